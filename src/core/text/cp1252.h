@@ -1,0 +1,46 @@
+// Windows-1252 text held as bytes: case mapping and trimming.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// Lower-cases A–Z and the Windows-1252 capitals with a small letter in the code page
+// (À–Þ except × to à–þ, Š Œ Ž Ÿ to š œ ž ÿ), as the legacy programs' LCase did.
+// Every other byte stays: legacy Greek and Hebrew signs ("Å", "È", "Î", "Ð" and the like
+// are marks in those codes) therefore survive only where their chains expect it —
+// callers that must keep a capital-looking sign strip or convert before lower-casing.
+std::string lowerCp1252(std::string_view s);
+char lowerCp1252(char c);
+
+// Upper-cases a–z and the Windows-1252 small letters with a capital (à–þ except ÷ and ß,
+// š œ ž ÿ).
+std::string upperCp1252(std::string_view s);
+char upperCp1252(char c);
+
+// Removes blanks (spaces only, as Trim did) at both ends.
+std::string_view trimView(std::string_view s);
+std::string trim(std::string_view s);
+std::string_view trimLeftView(std::string_view s);
+std::string_view trimRightView(std::string_view s);
+
+// Exact prefix / suffix tests on bytes.
+inline bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+inline bool endsWith(std::string_view s, std::string_view p) {
+    return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+}
+
+}  // namespace orvanel
+
+namespace orvanel {
+
+// Windows-1252 <-> UTF-8, for file names and the few UTF-8 edges. The five bytes that
+// Windows-1252 leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the C1 controls of the
+// same value, so every byte round-trips. Characters outside Windows-1252 become "?".
+std::string cp1252ToUtf8(std::string_view s);
+std::string utf8ToCp1252(std::string_view s);
+// The Unicode code point of one Windows-1252 byte.
+char32_t cp1252ToUnicode(unsigned char c);
+
+}  // namespace orvanel

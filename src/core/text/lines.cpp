@@ -1,0 +1,84 @@
+#include "core/text/lines.h"
+
+namespace orvanel {
+
+bool LineCursor::next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const auto end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size();
+        return true;
+    }
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    return true;
+}
+
+bool FieldCursor::next(std::string_view& field) {
+    if (pendingEmptyAfterComma_) {
+        // "a," at the end of a line: the comma closes one field and opens an empty one.
+        pendingEmptyAfterComma_ = false;
+        field = {};
+        return true;
+    }
+    if (pos_ >= text_.size()) return false;
+    const auto end = text_.find_first_of(",\r\n", pos_);
+    if (end == std::string_view::npos) {
+        field = text_.substr(pos_);
+        pos_ = text_.size();
+        return true;
+    }
+    field = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (text_[end] == ',') {
+        if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n') {
+            pendingEmptyAfterComma_ = true;
+            if (pos_ < text_.size()) {
+                if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+                ++pos_;
+            }
+        }
+    } else if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') {
+        ++pos_;
+    }
+    return true;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    LineCursor c(text);
+    std::string_view line;
+    while (c.next(line)) out.push_back(line);
+    return out;
+}
+
+Split2 splitAt(std::string_view line, char sep) {
+    const auto p = line.find(sep);
+    if (p == std::string_view::npos) return {line, {}, false};
+    return {line.substr(0, p), line.substr(p + 1), true};
+}
+
+std::vector<std::string_view> splitAll(std::string_view text, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (;;) {
+        const auto p = text.find(sep, start);
+        if (p == std::string_view::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+std::string tildeToComma(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '~') c = ',';
+    return out;
+}
+
+}  // namespace orvanel

@@ -1,0 +1,169 @@
+#include "core/text/chain.h"
+#include "core/text/cp1252.h"
+#include "core/text/datafolder.h"
+#include "core/text/lines.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+namespace {
+
+using test::W;
+
+TEST(Cp1252, LowerAndUpperKeepSignsWithoutCase) {
+    EXPECT_EQ(lowerCp1252(W("GENÈSE Œuvre ÉÀÇ")), W("genèse œuvre éàç"));
+    EXPECT_EQ(upperCp1252(W("genèse œuvre")), W("GENÈSE ŒUVRE"));
+    // × ÷ ß and the punctuation of the upper half have no case.
+    EXPECT_EQ(lowerCp1252(W("×ß÷‹»")), W("×ß÷‹»"));
+    EXPECT_EQ(upperCp1252(W("×ß÷")), W("×ß÷"));
+}
+
+TEST(Cp1252, TrimRemovesBlanksOnly) {
+    EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(trim(""), "");
+}
+
+TEST(Cp1252, AllBytesRoundTripThroughUtf8) {
+    std::string all;
+    for (int i = 1; i < 256; ++i) all += static_cast<char>(i);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+    EXPECT_EQ(cp1252ToUtf8("\x80\xE8"), "€è");
+    EXPECT_EQ(utf8ToCp1252("λ"), "?");
+}
+
+TEST(Chain, StepsRunInOrderOverWholeText) {
+    // Each step sees the previous step's output: "ab" -> "bb" -> "cc".
+    constexpr std::array<ChainStep, 2> chain{{{"a", "b"}, {"b", "c"}}};
+    EXPECT_EQ(applied("ab", chain), "cc");
+    constexpr std::array<ChainStep, 2> reversed{{{"b", "c"}, {"a", "b"}}};
+    EXPECT_EQ(applied("ab", reversed), "bc");
+}
+
+TEST(Chain, ReplaceAllDoesNotRescanReplacedText) {
+    EXPECT_EQ(replaced("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(replaced("--x--", "--", "-"), "-x-");
+    EXPECT_EQ(replaced("abc", "", "x"), "abc");
+    EXPECT_EQ(replaced("abcabc", "bc", ""), "aa");
+}
+
+TEST(Chain, DeleteChars) {
+    std::string s = W("a,b/c`dÅe");
+    deleteChars(s, W(",/`Å"));
+    EXPECT_EQ(s, "abcde");
+}
+
+TEST(Lines, TerminatorsAndLastLine) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> got;
+        for (auto l : splitLines(c.text)) got.emplace_back(l);
+        EXPECT_EQ(got, c.lines) << "text: " << c.text;
+    }
+}
+
+TEST(Lines, CommaFields) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"Gen-1-1-Au commencement~ Dieu\r\nGen-1-2-La terre", {"Gen-1-1-Au commencement~ Dieu", "Gen-1-2-La terre"}},
+        {"a,b\r\nc", {"a", "b", "c"}},
+        {"a,\r\nb", {"a", "", "b"}},
+        {"a,", {"a", ""}},
+        {"\r\na", {"", "a"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> got;
+        FieldCursor f(c.text);
+        std::string_view field;
+        while (f.next(field)) got.emplace_back(field);
+        EXPECT_EQ(got, c.fields) << "text: " << c.text;
+    }
+}
+
+TEST(Lines, SplitHelpers) {
+    auto s = splitAt("Gen 1:1 Au", ' ');
+    EXPECT_TRUE(s.found);
+    EXPECT_EQ(s.head, "Gen");
+    EXPECT_EQ(s.rest, "1:1 Au");
+    EXPECT_FALSE(splitAt("Gen", ' ').found);
+    EXPECT_EQ(splitAll("a,,b", ',').size(), 3u);
+    EXPECT_EQ(tildeToComma("a~ b~"), "a, b,");
+}
+
+TEST(DataFolder, FindsPathsWhateverTheLetterCase) {
+    test::TempDir data, user;
+    data.write("Tools/Prefs.INI", "BFC\r\n");
+    data.write("modules/NP/Genèse 1-1.txt", "note");
+    DataFolder df(data.path(), user.path());
+    ASSERT_TRUE(df.find("\\tools\\prefs.ini"));
+    EXPECT_EQ(*df.read("\\TOOLS\\prefs.ini"), "BFC\r\n");
+    EXPECT_EQ(*df.read("/tools/PREFS.ini"), "BFC\r\n");
+    EXPECT_TRUE(df.exists(W("\\modules\\np\\GENÈSE 1-1.txt")));
+    EXPECT_FALSE(df.exists("\\tools\\missing.txt"));
+    EXPECT_FALSE(df.exists("\\tools\\..\\tools\\prefs.ini"));
+    EXPECT_EQ(df.read("\\tools\\missing.txt"), nullptr);
+}
+
+TEST(DataFolder, WritesLandInUserLayerAndShadowTheData) {
+    test::TempDir data, user;
+    data.write("tools/prefs.ini", "BFC\r\n");
+    DataFolder df(data.path(), user.path());
+    ASSERT_TRUE(df.writeWhole("\\TOOLS\\PREFS.INI", "LSG\r\n"));
+    // The data folder keeps its file; the user layer takes the data layer's spelling.
+    EXPECT_EQ(*readFileBytes(data.path() / "tools/prefs.ini"), "BFC\r\n");
+    EXPECT_TRUE(std::filesystem::exists(user.path() / "tools/prefs.ini"));
+    EXPECT_EQ(*df.read("\\tools\\prefs.ini"), "LSG\r\n");
+    // A rewrite of the same size is seen (the cache checks the file on disk).
+    ASSERT_TRUE(df.writeWhole("\\tools\\prefs.ini", "KJV\r\n"));
+    EXPECT_EQ(*df.read("\\tools\\prefs.ini"), "KJV\r\n");
+}
+
+TEST(DataFolder, AppendCopiesTheDataFileUpFirst) {
+    test::TempDir data, user;
+    data.write("lex/mine.txt", "one\r\n");
+    DataFolder df(data.path(), user.path());
+    ASSERT_TRUE(df.append("\\lex\\mine.txt", "two\r\n"));
+    ASSERT_TRUE(df.append("\\lex\\mine.txt", "three\r\n"));
+    EXPECT_EQ(*df.read("\\lex\\mine.txt"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(*readFileBytes(data.path() / "lex/mine.txt"), "one\r\n");
+}
+
+TEST(DataFolder, AtomicWriteLeavesNoTemporaryFile) {
+    test::TempDir dir;
+    const auto p = dir.path() / "a" / "temp.html";
+    ASSERT_TRUE(writeFileAtomic(p, "<html>"));
+    EXPECT_EQ(*readFileBytes(p), "<html>");
+    std::size_t n = 0;
+    for (auto& e : std::filesystem::directory_iterator(p.parent_path())) { (void)e; ++n; }
+    EXPECT_EQ(n, 1u);
+    // A folder in the way: the write fails and reports it.
+    std::filesystem::create_directories(dir.path() / "blocked");
+    EXPECT_FALSE(writeFileAtomic(dir.path() / "blocked", "x"));
+}
+
+}  // namespace
+}  // namespace orvanel
