@@ -72,15 +72,61 @@ const std::array<Book, 66> kBooks = {{
     {"R\xE9""v\xE9""lation", "Rev"},
 }};
 
+const std::array<NamedKey, 26> kFurtherBookKeys = {{
+    {"Esther grec", "Esg"},
+    {"Judith", "Jdt"},
+    {"Tobit", "Tob"},
+    {"1 Maccab\xE9""es", "1Ma"},
+    {"2 Maccab\xE9""es", "2Ma"},
+    {"3 Maccab\xE9""es", "3Ma"},
+    {"4 Maccab\xE9""es", "4Ma"},
+    {"Sagesse", "Wis"},
+    {"Siracide", "Sir"},
+    {"Prologue du Siracide", "Sip"},
+    {"Baruch", "Bar"},
+    {"Lettre de J\xE9""r\xE9""mie", "Epj"},
+    {"Daniel grec", "Dng"},
+    // Josephus: each work under its title and the short forms typed for it.
+    {"Antiquit\xE9""s juda\xEF""ques", "Ant"},
+    {"aj", "Ant"},
+    {"AJ", "Ant"},
+    {"Guerre des Juifs", "Jwr"},
+    {"gj", "Jwr"},
+    {"bj", "Jwr"},
+    {"GJ", "Jwr"},
+    {"Vie de FJ", "Lif"},
+    {"Vita", "Lif"},
+    {"vita", "Lif"},
+    {"Contre Apion", "Apn"},
+    {"Apion", "Apn"},
+    {"apion", "Apn"},
+}};
+
 int bookIndex(std::string_view frenchName) {
     for (std::size_t i = 0; i < kBooks.size(); ++i)
         if (kBooks[i].french == frenchName) return static_cast<int>(i);
     return -1;
 }
 
-std::string fctLivresBW(std::string_view frenchName) {
+std::string canonBookKey(std::string_view frenchName) {
     const int i = bookIndex(frenchName);
     return i < 0 ? std::string() : std::string(kBooks[static_cast<std::size_t>(i)].key);
+}
+
+std::string fctLivresBW(std::string_view frenchName) {
+    if (bookIndex(frenchName) >= 0) return canonBookKey(frenchName);
+    for (const NamedKey& row : kFurtherBookKeys)
+        if (row.name == frenchName) return std::string(row.key);
+    return {};
+}
+
+std::string fctSetRange(std::string_view frenchName) {
+    const int i = bookIndex(frenchName);
+    return std::string(i < 0 ? frenchName : kBooks[static_cast<std::size_t>(i)].key);
+}
+
+std::string fctVerseGlossorFr(std::string_view shownBook) {
+    return isNewTestament(bookIndex(shownBook)) ? std::string("nt") : std::string(shownBook);
 }
 
 }  // namespace orvanel

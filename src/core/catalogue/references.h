@@ -1,0 +1,35 @@
+// Book keys and typed abbreviations back to French book names and work titles.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// A key or abbreviation and the French book name or work title it stands for.
+struct KeyName {
+    std::string_view key;   // Windows-1252 bytes
+    std::string_view name;  // Windows-1252 bytes
+};
+
+// Book key to French book name, for the copies and finds of result lists. The key is trimmed
+// of blanks; an exact match (case included) gives the name, any other text comes back trimmed
+// and otherwise unchanged. Knows the 66 keys ("Sol" gives "Cantique"), the shortened keys "Le"
+// and "Re", the lower-case keys of the numbered books ("1sa" … "3jo"), the Josephus keys and
+// the further Septuagint keys.
+std::string fctRefVerset(std::string_view key);
+
+// The key-to-title pairs of result lists without alternative keys: the 66 keys ("Sol" gives
+// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys. Empty for a key
+// it does not hold.
+std::string bookTitleForKey(std::string_view key);
+
+// The book abbreviations of the search box (lower case, at most three characters).
+extern const std::span<const KeyName> kBookAbbreviations;
+
+// A lower-cased search-box abbreviation ("gn", "jn", "1co", "aj") to the French book name or
+// Josephus title it stands for; empty for an abbreviation it does not know. Exact comparison.
+std::string fctRefversLivre(std::string_view abbreviation);
+
+}  // namespace orvanel
