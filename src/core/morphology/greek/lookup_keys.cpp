@@ -53,7 +53,7 @@ void remplacerDebut(std::string& s, std::string_view from, std::string_view to) 
 
 constexpr std::string_view kFichierItems = "\\modules\\WHpars\\morphwh.txt";
 
-enum class RegleCode { DernierePar, DernierReContextuelle, PremierePar };
+enum class RegleCode { NA27, Contextuelle, LXX };
 
 ItemMorph lireItem(const DataFolder& data, std::string_view word, RegleCode regle) {
     ItemMorph item;
@@ -83,21 +83,21 @@ ItemMorph lireItem(const DataFolder& data, std::string_view word, RegleCode regl
         }
         item.lemma = std::string(rest.substr(0, end));
 
-        const std::size_t par = regle == RegleCode::PremierePar ? line.find('(') : line.rfind('(');
+        const std::size_t par = regle == RegleCode::LXX ? line.find('(') : line.rfind('(');
         if (par == std::string_view::npos) {
-            if (regle != RegleCode::PremierePar) {
+            if (regle != RegleCode::LXX) {
                 item.lemma.clear();
                 item.status = ItemMorph::Status::Failed;
                 return item;
             }
         } else {
             item.code = std::string(line.substr(par + 1));
-            if (regle == RegleCode::DernierePar)
+            if (regle == RegleCode::NA27)
                 deleteChars(item.code, "()");
             else if (endsWith(item.code, ")"))
                 item.code.pop_back();
         }
-        item.lemmaKey = regle == RegleCode::PremierePar ? fctCleLemmeLXX(item.lemma)
+        item.lemmaKey = regle == RegleCode::LXX ? fctCleLemmeLXX(item.lemma)
                                                         : fctCleLemme(item.lemma);
         item.status = ItemMorph::Status::Found;
         return item;
@@ -143,15 +143,15 @@ std::string fctInitialeBailly(std::string_view word) {
 }
 
 ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word) {
-    return lireItem(data, word, RegleCode::DernierePar);
+    return lireItem(data, word, RegleCode::NA27);
 }
 
 ItemMorph fctMorphContextuelle(const DataFolder& data, std::string_view word) {
-    return lireItem(data, word, RegleCode::DernierReContextuelle);
+    return lireItem(data, word, RegleCode::Contextuelle);
 }
 
 ItemMorph fctMorphLXX(const DataFolder& data, std::string_view word) {
-    return lireItem(data, word, RegleCode::PremierePar);
+    return lireItem(data, word, RegleCode::LXX);
 }
 
 }  // namespace orvanel

@@ -1,10 +1,16 @@
 #include "core/morphology/greek/robinson.h"
 
+#include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
 #include "core/text/lines.h"
 
 #include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace orvanel {
 
@@ -104,11 +110,38 @@ void remplacerForm(std::string& text) {
     text.swap(out);
 }
 
+// For each distinct line of the description file, the line after its first occurrence
+// (nullopt when that occurrence is the last line). Every line counts, descriptions
+// included, as a top-to-bottom scan would see them; built once per version of the file.
+struct IndexDescriptions {
+    std::shared_ptr<const std::string> file;
+    std::unordered_map<std::string_view, std::optional<std::string_view>> lines;
+};
+
+std::shared_ptr<const IndexDescriptions> indexDescriptions(
+    const std::shared_ptr<const std::string>& file) {
+    static std::mutex mutex;
+    static std::shared_ptr<const IndexDescriptions> cache;
+    std::lock_guard lock(mutex);
+    if (cache && cache->file == file) return cache;
+
+    auto index = std::make_shared<IndexDescriptions>();
+    index->file = file;
+    const std::vector<std::string_view> lines = splitLines(*file);
+    index->lines.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<std::string_view> next;
+        if (i + 1 < lines.size()) next = lines[i + 1];
+        index->lines.try_emplace(lines[i], next);
+    }
+    cache = index;
+    return cache;
+}
+
 }  // namespace
 
-const std::span<const ChainStep> kChainRobinson{kRobinson};
-
 std::string traduireDescriptionRobinson(std::string_view englishLowerCase) {
+    // Runs the table in order; the "form" step skips the "(forme attique)" already written.
     std::string s(englishLowerCase);
     for (const auto& step : kRobinson) {
         if (step.from == "form")
@@ -127,17 +160,15 @@ ComplementResult fctLireComplement(const DataFolder& data, std::string_view code
     const auto file = data.read(kFichierRobinson);
     if (!file || file->empty()) return r;
 
-    LineCursor lines(*file);
-    std::string_view line;
-    while (lines.next(line)) {
-        if (line != r.code) continue;
-        std::string_view description;
-        if (!lines.next(description)) return r;  // the code is the last line
-        r.ok = true;
-        r.description = traduireDescriptionRobinson(lowerCp1252(description));
+    const auto index = indexDescriptions(file);
+    const auto it = index->lines.find(r.code);
+    r.ok = true;
+    if (it == index->lines.end()) return r;  // not described
+    if (!it->second) {                        // the code is the last line
+        r.ok = false;
         return r;
     }
-    r.ok = true;  // not described
+    r.description = traduireDescriptionRobinson(lowerCp1252(*it->second));
     return r;
 }
 

@@ -2,9 +2,6 @@
 // \lex\robinson.dat and are put into French by an ordered chain of replacements.
 #pragma once
 
-#include "core/text/chain.h"
-
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +24,7 @@ struct ComplementResult {
 // which is lower-cased and translated.
 ComplementResult fctLireComplement(const DataFolder& data, std::string_view code);
 
-// The English-to-French chain applied to a lower-cased description.
+// The English-to-French replacements, in their order, applied to a lower-cased description.
 std::string traduireDescriptionRobinson(std::string_view englishLowerCase);
-extern const std::span<const ChainStep> kChainRobinson;
 
 }  // namespace orvanel

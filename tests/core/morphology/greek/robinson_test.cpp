@@ -99,6 +99,19 @@ TEST(Robinson, UnreadableFileOrMissingDescriptionFails) {
     EXPECT_EQ(r.description, "");
 }
 
+TEST(Robinson, FirstEqualLineWinsAndAChangedFileIsReadAgain) {
+    test::TempDir dir;
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    dir.write("data/lex/robinson.dat", "PREP\npreposition\nPREP\nnoun\n");
+    EXPECT_EQ(fctLireComplement(data, "PREP").description, W("préposition"));
+    // Description lines are compared too.
+    EXPECT_EQ(fctLireComplement(data, "preposition").description, "prep");
+    EXPECT_FALSE(fctLireComplement(data, "noun").ok);
+
+    dir.write("data/lex/robinson.dat", "PREP\r\nverb, aorist passive infinitive\r\n");
+    EXPECT_EQ(fctLireComplement(data, "PREP").description, W("verbe, aoriste passif infinitif"));
+}
+
 TEST(Robinson, SampleDescriptionFile) {
     test::TempDir user;
     const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
