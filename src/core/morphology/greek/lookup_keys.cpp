@@ -1,0 +1,157 @@
+#include "core/morphology/greek/lookup_keys.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/text/cp1252.h"
+#include "core/text/datafolder.h"
+#include "core/text/lines.h"
+
+#include <array>
+
+namespace orvanel {
+
+namespace {
+
+// The order matters: "/" becomes "=" before "," becomes "/", "\" becomes "|" before "."
+// becomes "\".
+constexpr std::array<ChainStep, 15> kLemme{{
+    {"/", "="},
+    {"\\", "|"},
+    {"v", ")"},
+    {"~", "("},
+    {".", "\\"},
+    {"_", "(="},
+    {"+", ")="},
+    {"[", "(/"},
+    {"]", "(\\"},
+    {";", ")/"},
+    {"'", ")\\"},
+    {",", "/"},
+    {"-", ")"},
+    {"`", "("},
+    {"V", ")"},
+}};
+
+constexpr std::array<ChainStep, 13> kLemmeLXX{{
+    {"/", "="},
+    {"\\", "|"},
+    {"`", "("},
+    {"v", ")"},
+    {"~", "("},
+    {".", "\\"},
+    {"_", "(="},
+    {"+", ")="},
+    {"[", "(/"},
+    {"]", "(\\"},
+    {";", ")/"},
+    {"'", ")\\"},
+    {",", "/"},
+}};
+
+void remplacerDebut(std::string& s, std::string_view from, std::string_view to) {
+    if (startsWith(s, from)) s.replace(0, from.size(), to);
+}
+
+constexpr std::string_view kFichierItems = "\\modules\\WHpars\\morphwh.txt";
+
+enum class RegleCode { NA27, Contextuelle, LXX };
+
+ItemMorph lireItem(const DataFolder& data, std::string_view word, RegleCode regle) {
+    ItemMorph item;
+    const auto file = data.read(kFichierItems);
+    if (!file) {
+        item.status = ItemMorph::Status::Failed;
+        return item;
+    }
+    if (word.empty()) return item;  // an empty word is the form of no item
+
+    LineCursor lines(*file);
+    std::string_view line;
+    while (lines.next(line)) {
+        // The whole form must be the word: a longer form that only begins with it is
+        // another word.
+        if (!startsWith(line, word)) continue;
+        if (line.size() > word.size() && line[word.size()] != ' ') continue;
+
+        // Lemma: after the first blank, trimmed, up to its next blank.
+        const std::size_t blank = line.find(' ');
+        const std::string_view rest =
+            trimView(blank == std::string_view::npos ? line : line.substr(blank + 1));
+        const std::size_t end = rest.find(' ');
+        if (end == std::string_view::npos) {
+            item.status = ItemMorph::Status::Failed;
+            return item;
+        }
+        item.lemma = std::string(rest.substr(0, end));
+
+        const std::size_t par = regle == RegleCode::LXX ? line.find('(') : line.rfind('(');
+        if (par == std::string_view::npos) {
+            if (regle != RegleCode::LXX) {
+                item.lemma.clear();
+                item.status = ItemMorph::Status::Failed;
+                return item;
+            }
+        } else {
+            item.code = std::string(line.substr(par + 1));
+            if (regle == RegleCode::NA27)
+                deleteChars(item.code, "()");
+            else if (endsWith(item.code, ")"))
+                item.code.pop_back();
+        }
+        item.lemmaKey = regle == RegleCode::LXX ? fctCleLemmeLXX(item.lemma)
+                                                        : fctCleLemme(item.lemma);
+        item.status = ItemMorph::Status::Found;
+        return item;
+    }
+    return item;
+}
+
+}  // namespace
+
+const std::span<const ChainStep> kChainCleLemme{kLemme};
+const std::span<const ChainStep> kChainCleLemmeLXX{kLemmeLXX};
+
+std::string fctCleLemme(std::string_view lemma) {
+    std::string s = applied(lemma, kLemme);
+    remplacerDebut(s, ")A", "a)");
+    remplacerDebut(s, ")E", "e)");
+    return s;
+}
+
+std::string fctCleLemmeLXX(std::string_view lemma) { return applied(lemma, kLemmeLXX); }
+
+// Same effect as the catalogue's Bwgrkn-to-SPIonic chain, which serves both.
+std::string fctGrenetTOBw(std::string_view word) { return fctBWtoSPIonic(word); }
+
+std::string fctCleLexiqueEnLigne(std::string_view word) {
+    std::string s = fctGrenetTOBw(word);
+    remplacerDebut(s, ")A", "a)");
+    remplacerDebut(s, "(A", "a(");
+    return s;
+}
+
+std::string fctCleDictionnaire(std::string_view lemma) {
+    std::string s(lemma);
+    deleteChars(s, ",v`.|[];~/\\-");
+    replaceAll(s, "c", "x");
+    return s;
+}
+
+std::string fctInitialeBailly(std::string_view word) {
+    std::string s = lowerCp1252(word);
+    deleteChars(s, ")(");
+    return s.substr(0, s.empty() ? 0 : 1);
+}
+
+ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word) {
+    return lireItem(data, word, RegleCode::NA27);
+}
+
+ItemMorph fctMorphContextuelle(const DataFolder& data, std::string_view word) {
+    return lireItem(data, word, RegleCode::Contextuelle);
+}
+
+ItemMorph fctMorphLXX(const DataFolder& data, std::string_view word) {
+    return lireItem(data, word, RegleCode::LXX);
+}
+
+}  // namespace orvanel
