@@ -1,0 +1,317 @@
+#include "core/readers/chapter/extract.h"
+
+#include "core/catalogue/books.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+
+namespace orvanel::chapter {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digitRun(std::string_view s, std::size_t from = 0) {
+    std::size_t end = from;
+    while (end < s.size() && isDigit(s[end])) ++end;
+    return end - from;
+}
+
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+// Collects verses; a number met again replaces the text of the earlier one.
+class Collector {
+public:
+    std::string* add(std::string_view number, std::string_view text) {
+        for (auto& v : verses_)
+            if (v.number == number) {
+                v.text.assign(text);
+                return &v.text;
+            }
+        verses_.push_back({std::string(number), std::string(text)});
+        return &verses_.back().text;
+    }
+    std::vector<ChapterVerse> take() { return std::move(verses_); }
+
+private:
+    std::vector<ChapterVerse> verses_;
+};
+
+void appendWithBlank(std::string& to, std::string_view more) {
+    if (more.empty()) return;
+    if (!to.empty()) to += ' ';
+    to.append(more);
+}
+
+bool continuationEnds(Continuation rule, std::string_view line, std::string_view stopText) {
+    switch (rule) {
+    case Continuation::UntilStopText:
+        return contains(line, stopText);
+    case Continuation::UntilDashedStart:
+        for (std::size_t i = 1; i <= 3 && i < line.size(); ++i)
+            if (line[i] == '-') return true;
+        return false;
+    case Continuation::UntilDigitDash:
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            if (isDigit(line[i]) && line[i + 1] == '-') return true;
+        return false;
+    case Continuation::None:
+        return true;
+    }
+    return true;
+}
+
+// Keyed records: every record (line, or comma field) that begins with book part, chapter
+// and a verse number in the version's label form. The whole text is searched for the
+// chapter's prefix, so a chapter near the end of a large file costs one pass of find.
+std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersion& v, std::string_view part,
+                                       std::string_view chapter) {
+    Collector out;
+    const bool fields = v.layout == Layout::KeyedFields;
+    const std::string_view recordEnds = fields ? std::string_view("\r\n,") : std::string_view("\r\n");
+    std::string prefix;
+    if (!(v.flags & kPerBookFile)) {
+        if (part.empty()) return {};
+        prefix.append(part).append(v.label.afterBook);
+    }
+    prefix.append(chapter).append(v.label.afterChapter);
+    const std::string stopText = std::string(part) + " ";
+
+    std::size_t pos = 0;
+    while ((pos = text.find(prefix, pos)) != std::string_view::npos) {
+        const bool atStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r' ||
+                             (fields && text[pos - 1] == ',');
+        std::size_t end = text.find_first_of(recordEnds, pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view record = text.substr(pos, end - pos);
+        pos += prefix.size();
+        if (!atStart) continue;
+        const std::string_view rest = record.substr(prefix.size());
+        const std::size_t n = digitRun(rest);
+        if (n == 0 || !startsWith(rest.substr(n), v.label.afterVerse)) continue;
+        std::string* verseText = out.add(rest.substr(0, n), rest.substr(n + v.label.afterVerse.size()));
+        if (v.continuation == Continuation::None) continue;
+        LineCursor lines(text.substr(end));
+        std::string_view line;
+        lines.next(line);  // the rest of the verse's own line (empty)
+        while (lines.next(line)) {
+            if (line.empty() && v.continuation != Continuation::UntilDashedStart) continue;
+            if (continuationEnds(v.continuation, line, stopText)) break;
+            appendWithBlank(*verseText, trimView(line));
+        }
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> headedVerseText(std::string_view text, std::string_view book, std::string_view chapter) {
+    Collector out;
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.next(line) && line != book) {
+    }
+    const std::string heading = "Chapitre " + std::string(chapter);
+    while (lines.next(line) && line != heading) {
+    }
+    std::string* current = nullptr;
+    while (lines.next(line)) {
+        // The next chapter heading, or the next book's line, ends the chapter.
+        if (contains(line, "Chapitre") || bookIndex(line) >= 0) break;
+        const std::size_t n = digitRun(line);
+        if (n > 0 && line[0] != '0') {
+            const std::string_view body = line.size() > n + 1 ? line.substr(n + 1) : std::string_view();
+            current = out.add(line.substr(0, n), body);
+        } else if (current) {
+            current->append(line);
+        }
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> headedBlocks(std::string_view text, const ChapterVersion& v, std::string_view part,
+                                       std::string_view chapter) {
+    Collector out;
+    if (part.empty()) return {};
+    const std::string prefix = std::string(part) + " " + std::string(chapter) + ":";
+    const std::string codeBlank = std::string(part) + " ";
+    const bool trimmed = v.flags & kTrimmedHeadings;
+    LineCursor lines(text);
+    std::string_view line;
+    std::string* current = nullptr;
+    bool first = false;
+    while (lines.next(line)) {
+        const std::string_view heading = trimmed ? trimView(line) : line;
+        if (startsWith(heading, prefix)) {
+            const std::string_view number = heading.substr(prefix.size());
+            if (!number.empty() && digitRun(number) == number.size()) {
+                current = out.add(number, "");
+                first = true;
+                continue;
+            }
+        }
+        if (!current || line.empty()) continue;
+        if (first) {
+            current->append(line);
+            first = false;
+        } else if (contains(line, codeBlank) || (line.size() < 15 && contains(line, ":"))) {
+            current = nullptr;
+        } else {
+            appendWithBlank(*current, line);
+        }
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> bracketedMarker(std::string_view text, const ChapterVersion& v, std::string_view part,
+                                          std::string_view chapter) {
+    Collector out;
+    const std::string prefix = "(" + std::string(part) + " " + std::string(chapter) + ":";
+    const std::string_view closing = v.label.afterVerse;            // " FreBBB) "
+    const std::string_view endWord = closing.substr(1);              // "FreBBB) "
+    LineCursor lines(text);
+    std::string_view line;
+    std::string* current = nullptr;
+    while (lines.next(line)) {
+        const std::size_t at = line.find(prefix);
+        if (at != std::string_view::npos) {
+            const std::string_view rest = line.substr(at + prefix.size());
+            const std::size_t n = digitRun(rest);
+            if (n > 0 && startsWith(rest.substr(n), closing)) {
+                const std::size_t from = n + closing.size() + 1;  // one separator after the marker
+                current = out.add(rest.substr(0, n), from < rest.size() ? rest.substr(from) : std::string_view());
+                continue;
+            }
+        }
+        if (contains(line, endWord) || contains(line, "Chapter ")) {
+            current = nullptr;
+        } else if (current) {
+            appendWithBlank(*current, line);
+        }
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> saciText(std::string_view text, std::string_view book, std::string_view chapter,
+                                   bool newTestament) {
+    Collector out;
+    LineCursor lines(text);
+    std::string_view line;
+    if (newTestament) {
+        const std::string heading = bookPart(BookScheme::FrenchNameApocalypse, book) + " " + std::string(chapter);
+        while (lines.next(line) && line != heading) {
+        }
+    } else {
+        const std::string name = bookPart(BookScheme::SaciOldTestament, book);
+        while (lines.next(line) && line != name) {
+        }
+        const std::string heading = (book == "Psaumes" ? "PSAUME " : "CHAPITRE ") + std::string(chapter);
+        while (lines.next(line) && line != heading) {
+        }
+    }
+    while (lines.next(line)) {
+        if (line.empty()) continue;
+        const std::size_t n = digitRun(line);
+        if (n == 0) break;
+        std::string_view body = line.substr(n);
+        if (newTestament) {
+            body = body.empty() ? body : body.substr(1);
+        } else {
+            if (startsWith(body, ".")) body.remove_prefix(1);
+            body = trimView(body);
+        }
+        out.add(line.substr(0, n), body);
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> chouraquiText(std::string_view text, std::string_view part, std::string_view chapter) {
+    Collector out;
+    const std::string heading = std::string(part) + " " + std::string(chapter);
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.next(line) && line != heading) {
+    }
+    std::string* current = nullptr;
+    while (lines.next(line)) {
+        const std::string_view t = trimView(line);
+        if (t.empty()) break;
+        const std::size_t n = digitRun(t);
+        if (n > 0)
+            current = out.add(t.substr(0, n), trimView(t.substr(n)));
+        else if (current)
+            appendWithBlank(*current, t);
+    }
+    return out.take();
+}
+
+std::vector<ChapterVerse> tmnText(std::string_view text, std::string_view book, std::string_view chapter) {
+    Collector out;
+    const std::string bookHeading = "** " + std::string(book) + " **";
+    const std::string chapterLine = "Chapitre_" + std::string(chapter) + " ";
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.next(line) && !contains(line, bookHeading)) {
+    }
+    bool found = false;
+    while (lines.next(line)) {
+        if (contains(line, "** ")) return {};  // the next book: the chapter is not in this one
+        if (startsWith(line, chapterLine)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) return {};
+    std::string* current = out.add("1", trimView(line.substr(chapterLine.size())));
+    while (lines.next(line)) {
+        if (contains(line, "Chapitre_") || contains(line, "** ")) break;
+        const std::string_view t = trimView(line);
+        const std::size_t n = digitRun(t);
+        if (n > 0)
+            current = out.add(t.substr(0, n), trimView(t.substr(n)));
+        else if (!t.empty())
+            appendWithBlank(*current, t);
+    }
+    return out.take();
+}
+
+}  // namespace
+
+std::vector<ChapterVerse> extractChapterFromText(std::string_view text, const ChapterVersion& v,
+                                                 std::string_view book, std::string_view chapter) {
+    switch (v.layout) {
+    case Layout::KeyedLines:
+    case Layout::KeyedFields:
+        return keyedRecords(text, v, (v.flags & kPerBookFile) ? std::string() : bookPart(v.scheme, book), chapter);
+    case Layout::HeadedVerseText:
+        return headedVerseText(text, book, chapter);
+    case Layout::HeadedBlocks:
+        return headedBlocks(text, v, bookPart(v.scheme, book), chapter);
+    case Layout::BracketedMarker:
+        return bracketedMarker(text, v, bookPart(v.scheme, book), chapter);
+    case Layout::SaciText:
+        return saciText(text, book, chapter, isNewTestament(bookIndex(book)));
+    case Layout::ChouraquiText:
+        return chouraquiText(text, bookPart(v.scheme, book), chapter);
+    case Layout::TmnText:
+        return tmnText(text, book, chapter);
+    case Layout::None:
+        return {};
+    }
+    return {};
+}
+
+std::optional<std::vector<ChapterVerse>> extractChapter(const DataFolder& data, const ChapterVersion& v,
+                                                        std::string_view book, std::string_view chapter) {
+    std::string path;
+    if (v.flags & kPerBookFile)
+        path = std::string(v.file) + bookPart(v.scheme, book) + ".txt";
+    else if (!v.fileNewTestament.empty() && isNewTestament(bookIndex(book)))
+        path = v.fileNewTestament;
+    else
+        path = v.file;
+    if (path.empty()) return std::nullopt;
+    auto text = data.read(path);
+    if (!text || text->empty()) return std::nullopt;
+    return extractChapterFromText(*text, v, book, chapter);
+}
+
+}  // namespace orvanel::chapter

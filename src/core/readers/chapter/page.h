@@ -1,0 +1,41 @@
+// The chapter page and the plain chapter text built from a chapter's verses.
+#pragma once
+
+#include "core/readers/chapter/extract.h"
+#include "core/readers/chapter/versions.h"
+#include "core/text/datafolder.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanel::chapter {
+
+// The verse or verses asked for: "5", or a range "3-7".
+struct WantedVerses {
+    std::string first;  // as typed ("5", or "3" of "3-7")
+    std::string last;   // empty unless a range
+    bool contains(std::string_view number) const;
+};
+WantedVerses parseWanted(std::string_view verse);
+
+// "&", "<" and ">" as entities: the legacy Greek code uses "<" and "&" as letters.
+std::string escapeHtml(std::string_view text);
+
+// The chapter page header: every line of \tools\stylelien.txt, each preceded by CR LF.
+// nullopt when the file is missing or empty.
+std::optional<std::string> readPageHeader(const DataFolder& data);
+
+// The verse text as the page shows it: the version's replacements, then HTML escapes.
+std::string displayText(const ChapterVersion& version, std::string_view stored);
+
+// The whole page: header, then the chapter one verse a line, the wanted verses in bold.
+std::string buildChapterPage(const ChapterVersion& version, std::string_view header,
+                             const std::vector<ChapterVerse>& verses, const WantedVerses& wanted);
+
+// One line per verse from the wanted verse on: number, blank, words as stored.
+std::string buildPlainChapterText(const ChapterVersion& version, const std::vector<ChapterVerse>& verses,
+                                  const WantedVerses& wanted);
+
+}  // namespace orvanel::chapter

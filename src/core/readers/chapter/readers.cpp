@@ -1,0 +1,150 @@
+#include "core/readers/chapter/readers.h"
+
+#include "core/catalogue/books.h"
+#include "core/readers/chapter/extract.h"
+#include "core/readers/chapter/page.h"
+#include "core/text/lines.h"
+
+namespace orvanel {
+
+using namespace chapter;
+
+namespace {
+
+const ChapterVersion& row(std::string_view code) {
+    // The named readers' rows are part of the table; a missing row is a programming error.
+    return *findChapterVersion(code);
+}
+
+std::string verseAsLeft(const ChapterVersion& version, std::string_view verse) {
+    if (!(version.flags & kCutRange)) return std::string(verse);
+    return std::string(splitAt(verse, '-').head);
+}
+
+bool refusesBook(const ChapterVersion& version, std::string_view book) {
+    return (version.flags & kNewTestamentOnly) && !isNewTestament(bookIndex(book));
+}
+
+}  // namespace
+
+ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& version, std::string_view book,
+                            std::string_view chapterNumber, std::string_view verse) {
+    ChapterPage result;
+    result.verse = verseAsLeft(version, verse);
+    if (version.display != Display::Page || refusesBook(version, book)) return result;
+    const auto header = readPageHeader(data);
+    if (!header) return result;
+    const auto verses = extractChapter(data, version, book, chapterNumber);
+    if (!verses) return result;
+    const auto wanted = parseWanted(result.verse);
+    if (!data.writeWhole(version.pagePath, buildChapterPage(version, *header, *verses, wanted))) return result;
+    result.path = data.pathForWrite(version.pagePath);
+    return result;
+}
+
+PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& version, std::string_view book,
+                              std::string_view chapterNumber, std::string_view verse) {
+    PlainChapter result;
+    result.font = std::string(version.font);
+    if (version.flags & kFontByTestament) result.font = isNewTestament(bookIndex(book)) ? "BWSymbs" : "Bwtransh";
+    if (version.display != Display::PlainText || refusesBook(version, book)) return result;
+    const auto verses = extractChapter(data, version, book, chapterNumber);
+    if (!verses) return result;
+    result.found = true;
+    result.text = buildPlainChapterText(version, *verses, parseWanted(verseAsLeft(version, verse)));
+    if (version.flags & kWritesBhsText) data.writeWhole("\\tools\\bhstxt.txt", result.text);
+    return result;
+}
+
+ChapterPage fctLireDarby2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                             std::string_view verse) {
+    return readChapterPage(data, row("DRB"), book, chapter, verse);
+}
+
+ChapterPage fctLireJER2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                           std::string_view verse) {
+    return readChapterPage(data, row("JER"), book, chapter, verse);
+}
+
+ChapterPage fctLireVUL2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                           std::string_view verse) {
+    return readChapterPage(data, row("VUL"), book, chapter, verse);
+}
+
+ChapterPage fctLireBFC2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                           std::string_view verse) {
+    return readChapterPage(data, row("BFC"), book, chapter, verse);
+}
+
+ChapterPage fctLireTOB2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                           std::string_view verse) {
+    return readChapterPage(data, row("TOB"), book, chapter, verse);
+}
+
+ChapterPage fctLireNET2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                           std::string_view verse) {
+    return readChapterPage(data, row("NET"), book, chapter, verse);
+}
+
+ChapterPage fctLireNA272008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                            std::string_view verse) {
+    ChapterPage page = readChapterPage(data, row("NA27"), book, chapter, verse);
+    if (!page.path.empty()) page.plainText = readPlainChapter(data, row("NA27*"), book, chapter, verse).text;
+    return page;
+}
+
+PlainChapter fctLireBHS2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                            std::string_view verse) {
+    return readPlainChapter(data, row("TM*"), book, chapter, verse);
+}
+
+PlainChapter fctLireBHS2008H(const DataFolder& data, std::string_view code, std::string_view book,
+                             std::string_view chapter, std::string_view verse) {
+    const ChapterVersion* version = findChapterVersion(code);
+    if (!version || version->procedure != "fctLireBHS2008H") return {};
+    return readPlainChapter(data, *version, book, chapter, verse);
+}
+
+PlainChapter fctLireTrans2008(const DataFolder& data, std::string_view book, std::string_view chapter,
+                              std::string_view verse) {
+    return readPlainChapter(data, row("TRANS"), book, chapter, verse);
+}
+
+ChapterResult readChapter(const DataFolder& data, std::string_view code, std::string_view book,
+                          std::string_view chapterNumber, std::string_view verse) {
+    ChapterResult result;
+    const ChapterVersion* version = findChapterVersion(code);
+    if (!version) {
+        result.message = "Fonction indisponible";
+        return result;
+    }
+    result.caption = std::string(version->caption);
+    result.font = std::string(version->font);
+    result.fontSize = version->fontSize;
+    result.rightToLeft = version->rightToLeft;
+    result.verse = std::string(verse);
+    switch (version->display) {
+    case Display::Delegated:
+        result.kind = ChapterResult::Kind::Delegated;
+        result.procedure = std::string(version->procedure);
+        break;
+    case Display::Page: {
+        result.kind = ChapterResult::Kind::Page;
+        auto page = readChapterPage(data, *version, book, chapterNumber, verse);
+        result.pagePath = std::move(page.path);
+        result.verse = std::move(page.verse);
+        break;
+    }
+    case Display::PlainText: {
+        result.kind = ChapterResult::Kind::PlainText;
+        auto plain = readPlainChapter(data, *version, book, chapterNumber, verse);
+        result.text = std::move(plain.text);
+        result.font = std::move(plain.font);
+        result.verse = verseAsLeft(*version, verse);
+        break;
+    }
+    }
+    return result;
+}
+
+}  // namespace orvanel
