@@ -1,6 +1,7 @@
 #include "core/readers/chapter/bookschemes.h"
 
 #include "core/catalogue/books.h"
+#include "core/catalogue/schemes.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 
@@ -15,28 +16,11 @@ struct NamePart {
     std::string_view part;
 };
 
-// Codes in canonical order of the 66 books (index as in kBooks).
-constexpr std::array<std::string_view, 66> kFrenchCodes = {
-    "Gen", "Exo", "Lev", "Nom", "Deu", "Jos", "Jug", "Rut", "Samun", "Samde", "UnRo", "DeRo",
-    "UnCr", "DeCr", "Esd", "Neh", "Est", "Job", "Psa", "Pro", "Ecc", "Can", "Esa", "Jer",
-    "Lam", "Eze", "Dan", "Ose", "Joe", "Amo", "Oba", "Jon", "Mic", "Nah", "Hab", "Sop",
-    "Agg", "Zac", "Mal", "Mat", "Mar", "Luc", "Jea", "Act", "Rom", "UnCo", "DeCo", "Gal",
-    "Eph", "Php", "Col", "UnTh", "DeTh", "UnTi", "DeTi", "Tit", "Phi", "Heb", "Jac", "UnPi",
-    "DePi", "UnJn", "DeJn", "TrJn", "Jude", "Rev"};
-
 constexpr std::array<std::string_view, 39> kMasoreticCodes = {
     "Gen", "Exo", "Lev", "Nom", "Deu", "Jos", "Jug", "Rut", "Samun", "Samede", "UnRo", "DeRo",
     "UnCh", "DeCh", "Esd", "Neh", "Est", "Job", "Psa", "Pro", "Ecc", "Can", "Esa", "Jer",
     "Lam", "Eze", "Dan", "Ose", "Joe", "Amo", "Oba", "Jon", "Mic", "Nah", "Hab", "Sop",
     "Agg", "Zac", "Mal"};
-
-// Short French abbreviations; the text's own table gives only "Ge", "Le" and "Apo".
-constexpr std::array<std::string_view, 66> kZkCodes = {
-    "Ge", "Ex", "Le", "Nb", "De", "Jos", "Jg", "Ru", "1S", "2S", "1R", "2R", "1Ch", "2Ch",
-    "Esd", "Ne", "Est", "Job", "Ps", "Pr", "Ec", "Ct", "Es", "Jr", "La", "Ez", "Da", "Os",
-    "Jl", "Am", "Ab", "Jon", "Mi", "Na", "Ha", "So", "Ag", "Za", "Ml", "Mt", "Mc", "Lc",
-    "Jn", "Ac", "Ro", "1Co", "2Co", "Ga", "Ep", "Ph", "Col", "1Th", "2Th", "1Ti", "2Ti", "Tit",
-    "Phm", "He", "Jc", "1P", "2P", "1Jn", "2Jn", "3Jn", "Jude", "Apo"};
 
 constexpr std::array<std::string_view, 27> kNs21Abbr = {
     "Mt", "Mc", "Lc", "Jn", "Act", "Rom", "1.Cor", "2.Cor", "Gal", "Eph", "Ph", "Col", "1Thes",
@@ -116,7 +100,7 @@ std::string bookPart(BookScheme scheme, std::string_view name) {
     case BookScheme::LxxKey:
         return index >= 0 && index < 39 ? std::string(kBooks[index].key) : lookUp(kLxxExtra, name);
     case BookScheme::FrenchCode:
-        return index >= 0 ? std::string(kFrenchCodes[index]) : std::string();
+        return fctLivresFrCode(name);
     case BookScheme::MasoreticCode:
         return index >= 0 && index < 39 ? std::string(kMasoreticCodes[index]) : std::string();
     case BookScheme::NumberedCode: {
@@ -126,7 +110,7 @@ std::string bookPart(BookScheme scheme, std::string_view name) {
         return code + (isNewTestament(index) ? "N" : "O");
     }
     case BookScheme::ZkCode:
-        return index >= 0 ? std::string(kZkCodes[index]) : std::string();
+        return fctLivresZK(name);
     case BookScheme::FillionAbbr:
         return lookUp(kFillion, name);
     case BookScheme::Ns21Abbr:
