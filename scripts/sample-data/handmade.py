@@ -1,0 +1,421 @@
+#!/usr/bin/python3
+"""Writes the hand-made sample texts of data/ (kept in git) in the layout of each version.
+
+Run by hand after changing the wording in texts_fr.py / texts_old.py:
+    /usr/bin/python3 scripts/sample-data/handmade.py data
+The English placeholder wording is taken from the SWORD KJV and WEB modules (public
+domain), so the SWORD packages must be installed. Output: Windows-1252, CR LF.
+"""
+import os
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sword_export  # noqa: E402
+import texts_fr as fr  # noqa: E402
+import texts_old as old  # noqa: E402
+
+ROOT = "data"
+
+
+def verses(block):
+    return block.split("\n")
+
+
+# --- writing ------------------------------------------------------------------------------
+
+def write(rel, lines):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        for line in lines:
+            f.write(line.encode("cp1252") + b"\r\n")
+
+
+def tilde(text):
+    return text.replace(",", "~")
+
+
+# --- base texts ---------------------------------------------------------------------------
+
+FR = {("Genèse", 1): verses(fr.GENESE_1), ("Genèse", 2): verses(fr.GENESE_2),
+      ("Jean", 1): verses(fr.JEAN_1)}
+LATIN = {("Genèse", 1): verses(old.VULGATE_GEN_1), ("Genèse", 2): verses(old.VULGATE_GEN_2),
+         ("Jean", 1): verses(old.VULGATE_JEAN_1)}
+EXTRA_FR = {("Jean", 3, 16): fr.JEAN_3_16}
+EXTRA_LATIN = {("Jean", 3, 16): old.VULGATE_JEAN_3_16}
+
+BOOK_KEY = {"Genèse": "Gen", "Jean": "Joh"}
+FRENCH_CODE = {"Genèse": "Gen", "Jean": "Jea"}
+NUMBERED_CODE = {"Genèse": "01O", "Jean": "43N"}
+ENGLISH = {"Genèse": "Genesis", "Jean": "John"}
+SWORD_BOOK = {"Genèse": 0, "Jean": 42}
+
+
+def english(abbreviation):
+    """{(book, chapter): [verse texts]} for Genèse 1-2 and Jean 1, plus Jean 3:16."""
+    raw = sword_export.export_raw(sword_export.find_module(abbreviation))
+    wanted = {(SWORD_BOOK[b], c): (b, c) for (b, c) in FR}
+    out, extra = {}, {}
+    for book, chapter, verse, markup in sword_export.entries(raw):
+        text = sword_export.clean(markup, False)
+        if (book, chapter) in wanted:
+            out.setdefault(wanted[(book, chapter)], []).append(text)
+        elif (book, chapter, verse) == (42, 3, 16):
+            extra[("Jean", 3, 16)] = text
+    return out, extra
+
+
+def each(text, extra=None, books=("Genèse", "Jean")):
+    """(book, chapter, verse, text) in canonical order."""
+    for (book, chapter), vs in text.items():
+        if book in books:
+            for i, t in enumerate(vs, 1):
+                yield book, chapter, i, t
+    for (book, chapter, verse), t in (extra or {}).items():
+        if book in books:
+            yield book, chapter, verse, t
+
+
+# --- Greek in the legacy codes ------------------------------------------------------------
+
+GREEK_LETTERS = dict(zip("αβγδεζηθικλμνξοπρστυφχψως", "abgdezhqiklmnxoprstufcywj"))
+SMOOTH, ROUGH, ACUTE, GRAVE, CIRC, IOTA, DIAER = "\u0313", "\u0314", "\u0301", "\u0300", "\u0342", "\u0345", "\u0308"
+# One sign for a breathing and an accent together, as the Bwgrkn code writes them.
+BW_SIGN = {(SMOOTH, None): "v", (ROUGH, None): "`", (None, ACUTE): ",", (None, GRAVE): ".",
+           (None, CIRC): "=", (SMOOTH, ACUTE): ";", (SMOOTH, GRAVE): "'", (SMOOTH, CIRC): "+",
+           (ROUGH, ACUTE): "[", (ROUGH, GRAVE): "]", (ROUGH, CIRC): "_"}
+BW_PUNCT = {",": "(", ".": "Å", "·": "\\", "\u0387": "\\", ";": ";", "\u037e": ";", "'": "v", "’": "v"}
+
+
+def graphemes(text):
+    """(base character, set of combining marks) of an NFD text."""
+    out = []
+    for ch in unicodedata.normalize("NFD", text):
+        if unicodedata.combining(ch) and out:
+            out[-1][1].add(ch)
+        else:
+            out.append([ch, set()])
+    return out
+
+
+def to_bwgrkn(text):
+    out = []
+    for base, marks in graphemes(text):
+        lower = base.lower()
+        if lower not in GREEK_LETTERS:
+            out.append(BW_PUNCT.get(base, base))
+            continue
+        breathing = SMOOTH if SMOOTH in marks else ROUGH if ROUGH in marks else None
+        accent = ACUTE if ACUTE in marks else GRAVE if GRAVE in marks else CIRC if CIRC in marks else None
+        sign = BW_SIGN.get((breathing, accent), "")
+        if sign == "=" and IOTA in marks:
+            sign = "/"
+        letter = GREEK_LETTERS[lower]
+        if base != lower:
+            out.append(("V" if sign == "v" else sign) + letter.upper())
+        else:
+            out.append(letter + sign + ("|" if IOTA in marks else ""))
+    return "".join(out)
+
+
+def greek_bare(text, table, final_sigma, upper=False):
+    """Unaccented Greek in Latin letters (the older texts); punctuation kept, "," as "~"."""
+    out = []
+    words = text.replace("'", "").replace("’", "").replace("·", ":")
+    for base, _ in graphemes(words):
+        lower = base.lower()
+        if lower == "ς":
+            out.append(final_sigma)
+        elif lower in table:
+            out.append(table[lower])
+        else:
+            out.append("~" if base == "," else base)
+    s = "".join(out)
+    return s.upper() if upper else s
+
+
+STEPHANUS = dict(GREEK_LETTERS, **{"ς": "V"})          # shown after "c"->"x", "V"->"j"
+NA26 = dict(GREEK_LETTERS, **{"σ": "s", "χ": "x", "ξ": "c"})  # stored in capitals
+SYMBOL = dict(GREEK_LETTERS, **{"θ": "y", "ψ": "q", "σ": "s"})  # letters exchanged on display
+
+
+# --- Hebrew in the legacy codes -----------------------------------------------------------
+
+HEB_LETTERS = {"א": "a", "ב": "b", "ג": "g", "ד": "d", "ה": "h", "ו": "w", "ז": "z", "ח": "x",
+               "ט": "j", "י": "y", "כ": "k", "ך": "$", "ל": "l", "מ": "m", "ם": "~", "נ": "n",
+               "ן": "!", "ס": "s", "ע": "[", "פ": "p", "ף": "@", "צ": "c", "ץ": "#", "ק": "q",
+               "ר": "r", "ש": "v", "ת": "t"}
+HEB_VOWELS = {"\u05b0": ">", "\u05b1": "/", "\u05b2": "]", "\u05b3": "}", "\u05b4": "i", "\u05b5": "e",
+              "\u05b6": ",", "\u05b7": ";", "\u05b8": "'", "\u05b9": "{", "\u05bb": "u"}
+DAGESH, SHIN_DOT, SIN_DOT = "\u05bc", "\u05c1", "\u05c2"
+MAQAF, SOF_PASUQ = "\u05be", "\u05c3"
+
+
+def heb_clusters(word):
+    """A Hebrew word as Bwhebb clusters (letter then its marks), in logical order."""
+    out = []
+    for ch in word:
+        if ch in HEB_LETTERS:
+            out.append([ch, []])
+        elif ch == MAQAF:
+            out.append(["ƒ", None])
+        elif ch == SOF_PASUQ:
+            out.append([":", None])
+        elif out and out[-1][1] is not None:
+            out[-1][1].append(ch)
+    result = []
+    for base, marks in out:
+        if marks is None:
+            result.append(base)
+            continue
+        if base == "ו" and DAGESH in marks and not any(m in HEB_VOWELS for m in marks):
+            result.append("W")
+            continue
+        if base == "ו" and "\u05b9" in marks:
+            result.append("A")
+            continue
+        letter = "f" if (base == "ש" and SIN_DOT in marks) else HEB_LETTERS[base]
+        code = letter + ("." if DAGESH in marks else "")
+        code += "".join(HEB_VOWELS[m] for m in marks if m in HEB_VOWELS)
+        result.append(code)
+    return result
+
+
+def to_bwhebb(verse):
+    """Bwhebb code, words in verse order, each word's letters in display order."""
+    return " ".join("".join(reversed(heb_clusters(w))) for w in verse.split())
+
+
+def heb_consonants(word):
+    return [c for c in word if c in HEB_LETTERS]
+
+
+OLB_SOURCE = {"א": "`", "ב": "b", "ג": "g", "ד": "d", "ה": "h", "ו": "v", "ז": "z", "ח": "x",
+              "ט": "+", "י": "y", "כ": "k", "ך": "k", "ל": "l", "מ": "m", "ם": "m", "נ": "n",
+              "ן": "n", "ס": "$", "ע": "j", "פ": "p", "ף": "p", "צ": "&", "ץ": "&", "ק": "q",
+              "ר": "r", "ש": "s", "ת": "t"}
+OLB_WORD = {"א": "a", "ב": "b", "ג": "g", "ד": "d", "ה": "h", "ו": "w", "ז": "z", "ח": "x",
+            "ט": "j", "י": "y", "כ": "k", "ך": "K", "ל": "l", "מ": "m", "ם": "M", "נ": "n",
+            "ן": "N", "ס": "o", "ע": "e", "פ": "p", "ף": "P", "צ": "u", "ץ": "U", "ק": "q",
+            "ר": "r", "ש": "s", "ת": "t"}
+
+
+def to_olb_source(verse):
+    """Consonants in logical order, in the letters of the Masoretic text file (the reader
+    reverses the verse and writes the final forms itself)."""
+    words = verse.replace(MAQAF, " ").replace(SOF_PASUQ, "").split()
+    return " ".join("".join(OLB_SOURCE[c] for c in heb_consonants(w)) for w in words) + "."
+
+
+def olb_words(verse):
+    """Words in the OLB Hebrew code, consonants only, letters in display order."""
+    words = verse.replace(MAQAF, " ").replace(SOF_PASUQ, "").split()
+    return ["".join(OLB_WORD[c] for c in reversed(heb_consonants(w))) for w in words]
+
+
+# --- French Strong-tagged verses ----------------------------------------------------------
+
+STRONG_FR = {
+    ("Genèse", 1, 1): "Au commencement <07225>, Dieu <0430> créa <01254> (8804) les cieux <08064> et <0853> la terre <0776>.",
+    ("Genèse", 1, 2): "La terre <0776> était <01961> (8804) informe <08414> et vide <0922>: il y avait des ténèbres <02822> à la surface <06440> de l'abîme <08415>, et l'esprit <07307> de Dieu <0430> se mouvait <07363> (8764) au-dessus <05921> des eaux <04325>.",
+    ("Genèse", 1, 3): "Dieu <0430> dit <0559> (8799): Que la lumière <0216> soit <01961> (8799)! Et la lumière <0216> fut <01961> (8799).",
+    ("Jean", 1, 1): "Au commencement <746> était <2258> (5713) la Parole <3056>, et la Parole <3056> était <2258> (5713) avec <4314> Dieu <2316>, et la Parole <3056> était <2258> (5713) Dieu <2316>.",
+    ("Jean", 1, 2): "Elle <3778> était <2258> (5713) au commencement <746> avec <4314> Dieu <2316>.",
+    ("Jean", 1, 3): "Toutes choses <3956> ont été faites <1096> (5633) par <1223> elle <846>, et rien <3761> <1520> de ce qui a été fait <1096> (5754) n'a été fait <1096> (5633) sans <5565> elle <846>.",
+}
+
+
+# --- the files ----------------------------------------------------------------------------
+
+def main():
+    global ROOT
+    ROOT = sys.argv[1] if len(sys.argv) > 1 else "data"
+    kjv, kjv_extra = english("KJV")
+    web, web_extra = english("WEB")
+
+    def vpl(text, extra=None, comma=False, books=("Genèse", "Jean")):
+        return ["%s %d:%d %s" % (BOOK_KEY[b], c, v, tilde(t) if comma else t)
+                for b, c, v, t in each(text, extra, books)]
+
+    def french_label(text, extra=None, books=("Genèse", "Jean")):
+        return ["%s-%d-%d-%s" % (FRENCH_CODE[b], c, v, tilde(t)) for b, c, v, t in each(text, extra, books)]
+
+    # Verse-per-line texts keyed by the book key.
+    write("modules/LSG/lsgfr.txt", vpl(FR, EXTRA_FR))
+    write("modules/TOB/tob.txt", vpl(FR, EXTRA_FR, comma=True))
+    write("modules/NET/net.txt", vpl(web, web_extra, comma=True))
+    write("modules/JPS/jps.txt", vpl(kjv, books=("Genèse",), comma=True))
+    write("modules/ASV/asv.txt", vpl(kjv, kjv_extra))
+    for name in ("niv", "nib", "nabsn", "nkj", "nrssn", "njb", "nlt", "tnv", "esvsn", "hol", "nasb"):
+        write("modules/NIV/%s.txt" % name, vpl(web, web_extra))
+    write("modules/CJB/cjb.txt", vpl(web, web_extra))
+    write("modules/LXX/brenton.txt", vpl(kjv, books=("Genèse",)))
+
+    # French verse label (comma fields) and the dashed label of JER and BFC.
+    write("modules/Darby/darby.txt", french_label(FR, EXTRA_FR))
+    write("modules/Vg/vulgate.txt", french_label(LATIN, EXTRA_LATIN))
+    write("modules/YLT/ylt.txt", french_label(kjv, kjv_extra))
+    write("modules/BBE/bbe.txt", french_label(web, web_extra))
+    write("modules/DR/dr.txt", french_label(kjv, kjv_extra))
+    write("modules/Webster/webster.txt", french_label(kjv, kjv_extra))
+    dashed = ["%s %d-%d %s" % (BOOK_KEY[b], c, v, tilde(t)) for b, c, v, t in each(FR, EXTRA_FR)]
+    write("modules/JER/jer.txt", dashed)
+    write("modules/BFC/bfc.txt", dashed)
+
+    # Numbered dashed lines (Nova Vulgata, Clementine).
+    numbered = ["%s-%d-%d-%s" % (NUMBERED_CODE[b], c, v, t) for b, c, v, t in each(LATIN, EXTRA_LATIN)]
+    write("modules/Vg/nova.txt", numbered)
+    write("modules/Vg/clem.txt", numbered)
+
+    # Headed verse text (Crampon, Martin, Ostervald); verse 26 of Genèse 1 runs over two lines.
+    headed = []
+    for book in ("Genèse", "Jean"):
+        headed.append(book)
+        for (b, c), vs in FR.items():
+            if b != book:
+                continue
+            headed.append("Chapitre %d" % c)
+            for i, t in enumerate(vs, 1):
+                if (b, c, i) == ("Genèse", 1, 26):
+                    cut = t.index(" sur les oiseaux")
+                    headed += ["%d %s" % (i, t[:cut]), t[cut:]]
+                else:
+                    headed.append("%d %s" % (i, t))
+    for path in ("modules/CRP/Crp.txt", "modules/MRT/mrt.txt", "modules/OST/ost.txt"):
+        write(path, headed)
+
+    # Fillion, Tresmontant, Chouraqui, NS21, BDL, BA, Saci.
+    fillion_abbr = {"Genèse": "Gn", "Jean": "Jn"}
+    write("modules/Fillion/Fillion.txt",
+          ["%s %d,%d. %s" % (fillion_abbr[b], c, v, t) for b, c, v, t in each(FR, EXTRA_FR)])
+    write("modules/TRES/Tresmontant.txt",
+          ["Jn %d-%d- %s" % (c, v, tilde(t)) for b, c, v, t in each(FR, EXTRA_FR, ("Jean",))])
+    chou = []
+    for (b, c), vs in FR.items():
+        chou.append("%s %d" % (b, c))
+        chou += ["%d %s" % (i, t) for i, t in enumerate(vs, 1)]
+        chou.append("")
+    write("modules/CHOU/chou.txt", chou)
+    write("modules/NS21/NS21.txt",
+          ["Jn %d:%d* %s" % (c, v, t) for b, c, v, t in each(FR, EXTRA_FR, ("Jean",))])
+    for path, word in (("modules/BDL/bdl.txt", "Liturgie"), ("modules/BA/BA.txt", "FreBBB")):
+        lines, chapter = [], None
+        for b, c, v, t in each(FR, EXTRA_FR):
+            if (b, c) != chapter:
+                lines.append("%s Chapter %d" % (b, c))
+                chapter = (b, c)
+            lines.append("(%s %d:%d %s)  %s" % (b, c, v, word, t))
+        write(path, lines)
+    at = ["GENESE"]
+    for c in (1, 2):
+        at.append("CHAPITRE %d" % c)
+        at += ["%d. %s" % (i, t) for i, t in enumerate(FR[("Genèse", c)], 1)]
+    write("modules/SACI/AT.txt", at)
+    write("modules/SACI/Saci.txt", ["Jean 1"] + ["%d %s" % (i, t) for i, t in enumerate(FR[("Jean", 1)], 1)]
+          + ["Jean 3", "16 " + fr.JEAN_3_16])
+
+    # One file per book (NBS; "NT Annoté" for the New Testament).
+    for book in ("Genèse", "Jean"):
+        write("modules/NBS/%s.txt" % book, ["%d-%d %s" % (c, v, tilde(t)) for b, c, v, t in each(FR, EXTRA_FR, (book,))])
+    write("modules/DF/Jean.txt", ["%d-%d %s" % (c, v, tilde(t)) for b, c, v, t in each(FR, EXTRA_FR, ("Jean",))])
+
+    # TMN: book headings, chapter lines holding verse 1, verse lines.
+    tmn = []
+    for book in ("Genèse", "Jean"):
+        tmn.append("** %s **" % book)
+        for (b, c), vs in FR.items():
+            if b == book:
+                tmn.append("Chapitre_%d %s" % (c, vs[0]))
+                tmn += ["%d %s" % (i, t) for i, t in enumerate(vs[1:], 2)]
+    write("modules/TMN/TMN.txt", tmn)
+
+    # Headed blocks keyed by the ZK book code (Zadoc Kahn, Pirot-Clamer): Genèse only.
+    zk, pc = [], []
+    for c in (1, 2):
+        for i, t in enumerate(FR[("Genèse", c)], 1):
+            zk += ["Ge %d:%d" % (c, i), "", t]
+            pc += ["  Ge %d:%d" % (c, i), t, ""]
+    write("modules/ZK/ZK.txt", zk)
+    write("modules/PC/PC.txt", pc)
+
+    # Emphatic Diaglott: records keyed by the English book name, the text wrapped.
+    diaglott = []
+    for b, c, v, t in each(kjv, kjv_extra, ("Jean",)):
+        words, line, first = t.split(), "John %d:%d" % (c, v), True
+        for word in words:
+            if len(line) + len(word) > 70:
+                diaglott.append(line)
+                line, first = word, False
+            else:
+                line += " " + word
+        diaglott.append(line)
+    write("modules/Diaglott/Diaglott.txt", diaglott)
+
+    # Greek New Testament texts.
+    greek = verses(old.GREEK_JEAN_1)
+    na27 = ["Joh 1:%d %s" % (i, to_bwgrkn(t)) for i, t in enumerate(greek, 1)]
+    na27.append("Joh 3:16 " + to_bwgrkn(old.GREEK_JEAN_3_16))
+    write("modules/NA27/na27.txt", na27)
+    write("modules/WHpars/wh.txt", na27)
+    write("modules/TIS/tis.txt", [line.replace(",", "~") for line in na27])
+    parsed = ["Joh 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code)
+                                            for f, l, code, _, _ in items))
+              for i, items in enumerate(old.GREEK_JEAN_1_PARSED, 1)]
+    write("modules/NA27/na27p.txt", parsed)
+    write("modules/WHpars/whm.txt", parsed)
+    steph = ["Jea-1-%d-%s" % (i, greek_bare(t, STEPHANUS, "V")) for i, t in enumerate(greek, 1)]
+    write("modules/TR1550/stephanos.txt", steph)
+    write("modules/Scrivener/scrivener.txt", steph)
+    write("modules/NA26/na26.txt",
+          ["Jea-01-%02d %s" % (i, greek_bare(t, NA26, "s", upper=True)) for i, t in enumerate(greek, 1)])
+    whpar = ["Jean"]
+    for i, items in enumerate(old.GREEK_JEAN_1_PARSED, 1):
+        pieces = ["%s %s {%s}" % (greek_bare(f, SYMBOL, "v").lower(), strong, rob)
+                  for f, _, _, strong, rob in items]
+        line = "1:%d" % i
+        for p in pieces:
+            if len(line) > 60:
+                whpar.append(line)
+                line = " " + p
+            else:
+                line += " " + p
+        whpar.append(line)
+    write("modules/WHpars/whpar.txt", whpar)
+
+    # Septuagint.
+    lxx_text = verses(old.GREEK_LXX_GEN_1)
+    write("modules/LXX/lxxt.txt", ["Gen 1:%d %s" % (i, to_bwgrkn(t)) for i, t in enumerate(lxx_text, 1)])
+    write("modules/LXX/lxx.txt",
+          ["Gen 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code) for f, l, code in items))
+           for i, items in enumerate(old.GREEK_LXX_GEN_1_PARSED, 1)])
+
+    # Hebrew texts.
+    hebrew = verses(old.HEBREW_GEN_1)
+    wtt = ["Gen 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(hebrew, 1)]
+    write("modules/BHSv/wtt.txt", wtt)
+    write("modules/bhs/tm.txt", wtt)
+    write("modules/bhs/bhs.txt", ["Gen-1-%d-%s" % (i, to_olb_source(t)) for i, t in enumerate(hebrew, 1)])
+    olb = ["Genesis 1"]
+    for i, (t, numbers) in enumerate(zip(hebrew, old.HEBREW_GEN_1_STRONG), 1):
+        words = olb_words(t)
+        olb.append("(1:%d)" % i + "".join(" <%s> %s" % (n, w) for n, w in zip(numbers, words)))
+    write("modules/bhs/olb.txt", olb)
+    nth = ["Joh 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(verses(old.HEBREW_JEAN_1), 1)]
+    write("modules/NTH/sg.txt", nth)
+    write("modules/NTH/dlz.txt", nth)
+
+    # Strong-tagged French texts.
+    lsgstrongs, chapter = [], None
+    for (b, c, v), t in STRONG_FR.items():
+        if (b, c) != chapter:
+            lsgstrongs.append("%s %d" % (b, c))
+            chapter = (b, c)
+        lsgstrongs.append("%d %s" % (v, t.replace(",", "~").replace(":", "=").replace("!", "@")))
+    write("modules/LSG/lsgstrongs.txt", lsgstrongs)
+    write("modules/LSG/lsg.txt", ["%s %d-%d %s" % (BOOK_KEY[b], c, v, tilde(t)) for (b, c, v), t in STRONG_FR.items()])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
