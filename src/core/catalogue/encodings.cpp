@@ -15,8 +15,10 @@ namespace orvanel {
 // A run of consecutive steps whose `from` is one character acts on each byte independently
 // (a one-character pattern cannot straddle two bytes), so the whole run composes into one
 // table: byte -> the text the run makes of it. A run then costs one pass over the text
-// however long it is. Steps with a longer `from` stay `replaceAll` passes. A byte mapping
-// (lower-casing) composes into the tables the same way.
+// however long it is. A byte mapping (lower-casing) composes into the tables the same way.
+// Steps with a longer `from` stay passes of their own (in place when they do not lengthen
+// the text), unless later one-character deletions make them pointless. The result is the
+// one `applyChain` gives over the same tables.
 
 namespace {
 
