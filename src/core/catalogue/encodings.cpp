@@ -3,6 +3,7 @@
 #include "core/text/cp1252.h"
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -14,8 +15,10 @@ namespace orvanel {
 // A run of consecutive steps whose `from` is one character acts on each byte independently
 // (a one-character pattern cannot straddle two bytes), so the whole run composes into one
 // table: byte -> the text the run makes of it. A run then costs one pass over the text
-// however long it is. Steps with a longer `from` stay `replaceAll` passes. A byte mapping
-// (lower-casing) composes into the tables the same way.
+// however long it is. A byte mapping (lower-casing) composes into the tables the same way.
+// Steps with a longer `from` stay passes of their own (in place when they do not lengthen
+// the text), unless later one-character deletions make them pointless. The result is the
+// one `applyChain` gives over the same tables.
 
 namespace {
 
@@ -30,22 +33,50 @@ struct Stage {
 class CompiledChain {
 public:
     CompiledChain(std::initializer_list<Stage> stages) {
-        Table* open = nullptr;
+        struct Item {
+            ChainStep step;
+            ByteMap map = nullptr;
+            bool skip = false;
+        };
+        std::vector<Item> items;
         for (const Stage& stage : stages) {
-            if (stage.map) {
+            if (stage.map) items.push_back({{}, stage.map});
+            for (const ChainStep& step : stage.steps) items.push_back({step});
+        }
+
+        // A longer deletion followed only by one-character deletions that take every one of
+        // its characters changes nothing in the end: the text loses those characters anyway.
+        std::array<bool, 256> deletedLater{};
+        bool onlyDeletionsLater = true;
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            const ChainStep& step = it->step;
+            if (it->map) {
+                onlyDeletionsLater = false;
+            } else if (step.to.empty() && step.from.size() == 1) {
+                deletedLater[static_cast<unsigned char>(step.from[0])] = true;
+            } else if (step.to.empty() && onlyDeletionsLater) {
+                it->skip = true;
+                for (char c : step.from)
+                    if (!deletedLater[static_cast<unsigned char>(c)]) it->skip = false;
+                if (!it->skip) onlyDeletionsLater = false;
+            } else {
+                onlyDeletionsLater = false;
+            }
+        }
+
+        Table* open = nullptr;
+        for (const Item& item : items) {
+            if (item.skip) continue;
+            if (item.map) {
                 open = openTable(open);
                 for (auto& out : open->out)
-                    for (char& c : out) c = stage.map(c);
-                continue;
-            }
-            for (const ChainStep& step : stage.steps) {
-                if (step.from.size() != 1) {
-                    segments_.push_back({nullptr, step});
-                    open = nullptr;
-                    continue;
-                }
+                    for (char& c : out) c = item.map(c);
+            } else if (item.step.from.size() != 1) {
+                segments_.push_back({nullptr, item.step});
+                open = nullptr;
+            } else {
                 open = openTable(open);
-                for (auto& out : open->out) replaceAll(out, step.from, step.to);
+                for (auto& out : open->out) replaceAll(out, item.step.from, item.step.to);
             }
         }
         for (auto& seg : segments_)
@@ -57,6 +88,8 @@ public:
         for (const auto& seg : segments_) {
             if (seg.table)
                 seg.table->apply(text);
+            else if (seg.step.to.size() <= seg.step.from.size())
+                replaceShrinking(text, seg.step.from, seg.step.to);
             else
                 replaceAll(text, seg.step.from, seg.step.to);
         }
@@ -66,8 +99,12 @@ public:
 private:
     struct Table {
         std::array<std::string, 256> out;  // what the run makes of each byte
-        std::array<short, 256> single{};   // the one byte it becomes, or -1 when deleted
-        bool atMostOne = true;             // no byte grows: an in-place pass suffices
+        std::array<unsigned char, 256> len{};
+        std::array<char, 256> first{};
+        static constexpr std::size_t kWide = 16;
+        std::array<std::array<char, kWide>, 256> wide{};  // out, padded, when it fits
+        std::size_t maxLen = 0;
+        bool atMostOne = true;  // no byte grows: one in-place pass suffices
 
         Table() {
             for (int b = 0; b < 256; ++b) out[b] = std::string(1, static_cast<char>(b));
@@ -75,25 +112,88 @@ private:
         void finish() {
             for (int b = 0; b < 256; ++b) {
                 if (out[b].size() > 1) atMostOne = false;
-                single[b] = out[b].empty() ? -1 : static_cast<unsigned char>(out[b][0]);
+                len[b] = static_cast<unsigned char>(out[b].size());
+                first[b] = out[b].empty() ? '\0' : out[b][0];
+                if (out[b].size() > maxLen) maxLen = out[b].size();
+                if (out[b].size() <= kWide) std::memcpy(wide[b].data(), out[b].data(), out[b].size());
             }
         }
         void apply(std::string& text) const {
             if (atMostOne) {
+                // Branch-free: a deleted byte is written and then overwritten.
+                char* p = text.data();
                 std::size_t w = 0;
-                for (char c : text) {
-                    short v = single[static_cast<unsigned char>(c)];
-                    if (v >= 0) text[w++] = static_cast<char>(v);
+                for (std::size_t r = 0, n = text.size(); r < n; ++r) {
+                    const auto c = static_cast<unsigned char>(p[r]);
+                    p[w] = first[c];
+                    w += len[c];
                 }
                 text.resize(w);
                 return;
             }
+            std::size_t total = 0;
+            for (char c : text) total += len[static_cast<unsigned char>(c)];
             std::string result;
-            result.reserve(text.size() + text.size() / 8);
-            for (char c : text) result += out[static_cast<unsigned char>(c)];
+            if (maxLen <= kWide) {
+                // Every output fits a fixed-size copy; the slack at the end absorbs the last.
+                result.resize(total + kWide);
+                char* q = result.data();
+                for (char ch : text) {
+                    const auto c = static_cast<unsigned char>(ch);
+                    std::memcpy(q, wide[c].data(), kWide);
+                    q += len[c];
+                }
+                result.resize(total);
+            } else {
+                result.reserve(total);
+                for (char ch : text) result += out[static_cast<unsigned char>(ch)];
+            }
             text.swap(result);
         }
     };
+
+    // std::string::find. A two-character pattern of two different characters cannot overlap
+    // itself, so its occurrences are found by looking for its second character, which in
+    // these tables is the rarer one (" c" after every blank would stop the library search,
+    // and call memcmp, at every blank).
+    static std::size_t findStep(const std::string& text, std::string_view from, std::size_t pos) {
+        if (from.size() != 2 || from[0] == from[1]) return text.find(from, pos);
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        for (std::size_t i = pos + 1; i < n;) {
+            const void* hit = std::memchr(p + i, from[1], n - i);
+            if (!hit) break;
+            i = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+            if (p[i - 1] == from[0]) return i - 1;
+            ++i;
+        }
+        return std::string::npos;
+    }
+
+    // replaceAll for a step that does not lengthen the text, done in place: the text after
+    // the read position is never written, so the search sees the original text there.
+    static void replaceShrinking(std::string& text, std::string_view from, std::string_view to) {
+        std::size_t r = findStep(text, from, 0);
+        if (r == std::string::npos) return;
+        char* p = text.data();
+        if (to.size() == from.size()) {
+            for (; r != std::string::npos; r = findStep(text, from, r + from.size()))
+                std::memcpy(p + r, to.data(), to.size());
+            return;
+        }
+        std::size_t w = r;
+        while (r != std::string::npos) {
+            std::memcpy(p + w, to.data(), to.size());
+            w += to.size();
+            r += from.size();
+            const std::size_t next = findStep(text, from, r);
+            const std::size_t stop = next == std::string::npos ? text.size() : next;
+            std::memmove(p + w, p + r, stop - r);
+            w += stop - r;
+            r = next;
+        }
+        text.resize(w);
+    }
 
     struct Segment {
         std::unique_ptr<Table> table;  // null: a multi-character step
