@@ -1,18 +1,30 @@
 #include "core/text/lines.h"
 
+#include <cstring>
+
 namespace orvanel {
 
 bool LineCursor::next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
-    const auto end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
-        line = text_.substr(pos_);
-        pos_ = text_.size();
-        return true;
+    // memchr for the line feed, then for a carriage return before it: two vectorised
+    // scans instead of a byte-by-byte search for either terminator.
+    const char* base = text_.data();
+    const std::size_t size = text_.size();
+    const void* lf = std::memchr(base + pos_, '\n', size - pos_);
+    const std::size_t lfPos = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : size;
+    const void* cr = std::memchr(base + pos_, '\r', lfPos - pos_);
+    std::size_t end;
+    std::size_t next;
+    if (cr) {
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+        next = end + 1;
+        if (next < size && base[next] == '\n') ++next;
+    } else {
+        end = lfPos;
+        next = lf ? lfPos + 1 : size;
     }
     line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    pos_ = next;
     return true;
 }
 
