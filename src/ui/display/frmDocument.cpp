@@ -35,6 +35,7 @@ frmDocument::frmDocument(QWidget* parent)
 void frmDocument::Form_Load() {
     if (subWindow_) return;
     subWindow_ = Forms::frmMain()->addChild(this);
+    setVisible(true);  // hidden while it waited under the main window
     Form_Resize();
     // A child window becomes visible as soon as it is loaded.
     subWindow_->show();
