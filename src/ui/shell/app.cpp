@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QScreen>
 #include <system_error>
 
 namespace orvanel::ui {
@@ -51,6 +52,8 @@ int runApplication(int argc, char** argv) {
     registerProgramFonts();
 
     frmMain* main = Forms::frmMain();
+    // Opened maximised; the screen's size also stands where no window manager maximises.
+    if (const QScreen* screen = main->screen()) main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     const int rc = app.exec();
     Forms::unloadAll();
