@@ -1,16 +1,63 @@
 #include "ui/shell/app.h"
 
+#include "ui/platform/appdata.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/startoptions.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QScreen>
+#include <system_error>
 
 namespace orvanel::ui {
 
 int runApplication(int argc, char** argv) {
+    // Both must be in place before the application and its web engine start.
+    prepareFontConfig();
+    prepareWebEngine();
+
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Orvanel");
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("orvanel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvanel"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(ORVANEL_VERSION_MAJOR)
+                                            .arg(ORVANEL_VERSION_MINOR)
+                                            .arg(ORVANEL_VERSION_PATCH));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+                                        QStringLiteral("Dossier des données (modules, lex, tools, ref)."),
+                                        QStringLiteral("DOSSIER"));
+    const QCommandLineOption userOption(QStringLiteral("user-data"),
+                                        QStringLiteral("Dossier des fichiers de l'utilisateur."),
+                                        QStringLiteral("DOSSIER"));
+    parser.addOption(dataOption);
+    parser.addOption(userOption);
+    parser.process(app);
+
+    const StartOptions options = resolveStartOptions(parser.value(dataOption), parser.value(userOption));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.dataDir, ec))
+        QMessageBox::warning(nullptr, QStringLiteral("Orvanel"),
+                             QStringLiteral("Le dossier des données \"%1\" est introuvable.")
+                                 .arg(QString::fromStdString(options.dataDir.string())));
+    setDataFolder(DataFolder(options.dataDir, options.userDataDir));
+    registerProgramFonts();
+
+    frmMain* main = Forms::frmMain();
+    // Opened maximised; the screen's size also stands where no window manager maximises.
+    if (const QScreen* screen = main->screen()) main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+    const int rc = app.exec();
+    Forms::unloadAll();
+    return rc;
 }
 
 }  // namespace orvanel::ui

@@ -1,0 +1,77 @@
+#include "ui/display/frmDocument.h"
+
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace orvanel::ui {
+
+namespace {
+
+frmDocument::CitationLookUp& citationLookUpSlot() {
+    static frmDocument::CitationLookUp lookUp;
+    return lookUp;
+}
+
+}  // namespace
+
+void frmDocument::setCitationLookUp(CitationLookUp lookUp) { citationLookUpSlot() = std::move(lookUp); }
+
+frmDocument::frmDocument(QWidget* parent)
+    // Until it is loaded the window waits, hidden, under the main window.
+    : QWidget(parent ? parent : Forms::frmMain()), ctlDoc(new WebBrowser(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);  // mouse moves over the frame around the control
+    setWindowIcon(QApplication::windowIcon());
+    hide();
+    connect(ctlDoc, &WebBrowser::firstUse, this, &frmDocument::Form_Load);
+}
+
+void frmDocument::Form_Load() {
+    if (subWindow_) return;
+    subWindow_ = Forms::frmMain()->addChild(this);
+    setVisible(true);  // hidden while it waited under the main window
+    Form_Resize();
+    // A child window becomes visible as soon as it is loaded.
+    subWindow_->show();
+}
+
+void frmDocument::Show() {
+    Form_Load();
+    subWindow_->showNormal();
+    subWindow_->raise();
+    if (QMdiArea* area = subWindow_->mdiArea()) area->setActiveSubWindow(subWindow_);
+}
+
+void frmDocument::Form_Resize() {
+    // A 100-twip frame of the window's background around the control; a window too small for
+    // that keeps the control where it was.
+    const int frameX = twipsToPixelsX(100, this);
+    const int frameY = twipsToPixelsY(100, this);
+    const int w = width() - 2 * frameX;
+    const int h = height() - 2 * frameY;
+    if (w < 0 || h < 0) return;
+    ctlDoc->setGeometry(frameX, frameY, w, h);
+}
+
+void frmDocument::Form_MouseMove() {
+    // Only the frame sends these: the page takes the moves over it.
+    if (const auto& lookUp = citationLookUpSlot()) Forms::frmMain()->setStatusLine(lookUp());
+}
+
+void frmDocument::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmDocument::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    Form_MouseMove();
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,52 @@
+// The document window: a child window of the main window around one web-browser control.
+// Whoever creates one fills it: navigate, caption, show, arrange.
+//   auto* doc = new frmDocument;
+//   doc->ctlDoc->Navigate(page);
+//   doc->setWindowTitle(caption);
+//   doc->Show();
+//   Forms::frmMain()->Arrange(frmMain::TileVertical);
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QMdiSubWindow;
+
+namespace orvanel::ui {
+
+class WebBrowser;
+
+class frmDocument : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDocument(QWidget* parent = nullptr);
+
+    WebBrowser* const ctlDoc;
+
+    // Loads the window (if not yet) and brings it to the front.
+    void Show();
+
+    // Whether the window is loaded: a child of the main window since the first use of its
+    // control or its Show.
+    bool isLoaded() const { return subWindow_ != nullptr; }
+    QMdiSubWindow* subWindow() const { return subWindow_; }
+
+    // The passage-display code installs the look-up that the pointer on the window's frame
+    // runs: it returns the citation text of the main window's selected verse.
+    using CitationLookUp = std::function<QString()>;
+    static void setCitationLookUp(CitationLookUp lookUp);
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_MouseMove();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QMdiSubWindow* subWindow_ = nullptr;
+};
+
+}  // namespace orvanel::ui

@@ -1,0 +1,64 @@
+#include "ui/platform/shell.h"
+
+#include "ui/platform/text.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+
+namespace orvanel::ui {
+
+namespace {
+
+QString encode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace
+
+QString percentEncoded(std::string_view windows1252Bytes) { return encode(toQt(windows1252Bytes)); }
+
+AddressBuilder& AddressBuilder::text(std::string_view windows1252Bytes) {
+    address_ += percentEncoded(windows1252Bytes);
+    return *this;
+}
+
+AddressBuilder& AddressBuilder::text(const QString& text) {
+    address_ += encode(text);
+    return *this;
+}
+
+AddressBuilder& AddressBuilder::fixed(const QString& addressText) {
+    address_ += addressText;
+    return *this;
+}
+
+QUrl AddressBuilder::url() const { return QUrl(address_, QUrl::StrictMode); }
+
+QUrl buildAddress(const QString& base, std::initializer_list<std::string_view> parts) {
+    AddressBuilder b(base);
+    for (std::string_view p : parts) b.text(p);
+    return b.url();
+}
+
+bool openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
+
+bool openDocument(const std::filesystem::path& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+QUrl mailAddress(const QString& to, const QString& subject, const QString& body) {
+    QString address = "mailto:" + encode(to).replace("%40", "@");
+    QStringList fields;
+    if (!subject.isEmpty()) fields << "subject=" + encode(subject);
+    if (!body.isEmpty()) fields << "body=" + encode(body);
+    if (!fields.isEmpty()) address += "?" + fields.join('&');
+    return QUrl(address, QUrl::StrictMode);
+}
+
+bool openMail(const QString& to, const QString& subject, const QString& body) {
+    return openAddress(mailAddress(to, subject, body));
+}
+
+bool startProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,51 @@
+// What the Windows shell did for the program: open a document or an address with its default
+// application, write a mail, start a program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+
+namespace orvanel::ui {
+
+// Builds an outside address from a fixed base and pieces of typed or data text. Every piece of
+// text is percent-encoded (as UTF-8), so a blank, "&", "#", "?" or "/" in a word can never change
+// what the address means; fixed address text written in the code is appended as it stands.
+//   AddressBuilder("https://example.org/search?q=").text(word).fixed("&lang=fr").url()
+class AddressBuilder {
+public:
+    explicit AddressBuilder(QString base) : address_(std::move(base)) {}
+    AddressBuilder& text(std::string_view windows1252Bytes);
+    AddressBuilder& text(const QString& text);
+    AddressBuilder& fixed(const QString& addressText);
+    const QString& toString() const { return address_; }
+    QUrl url() const;
+
+private:
+    QString address_;
+};
+
+// The base followed by each part, every part percent-encoded.
+QUrl buildAddress(const QString& base, std::initializer_list<std::string_view> parts);
+
+// Percent-encodes one piece of text (Windows-1252 bytes, sent as UTF-8).
+QString percentEncoded(std::string_view windows1252Bytes);
+
+// Opens a web address (or any address) with the default application.
+bool openAddress(const QUrl& address);
+
+// Opens a local file with its default application.
+bool openDocument(const std::filesystem::path& file);
+
+// Opens a new mail message to the address, with the subject and body given.
+QUrl mailAddress(const QString& to, const QString& subject = {}, const QString& body = {});
+bool openMail(const QString& to, const QString& subject = {}, const QString& body = {});
+
+// Starts a program with an argument list (no shell ever sees the arguments); false when it
+// could not be started.
+bool startProgram(const QString& program, const QStringList& arguments = {});
+
+}  // namespace orvanel::ui

@@ -1,0 +1,105 @@
+#include "ui/platform/webbrowser.h"
+
+#include "ui/platform/compiledhelp.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webview.h"
+
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QRegularExpression>
+
+namespace orvanel::ui {
+
+namespace {
+
+// "http:", "file:", "about:" …: two letters or more, so that "C:\…" stays a file path.
+bool hasScheme(const QString& address) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return re.match(address).hasMatch();
+}
+
+bool isPdfFile(const QString& file) { return file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+WebBrowser::WebBrowser(QWidget* parent) : QStackedWidget(parent), web_(new WebView(this)) {
+    addWidget(web_);
+}
+
+void WebBrowser::touch() {
+    if (used_) return;
+    used_ = true;
+    emit firstUse();
+}
+
+void WebBrowser::Navigate(const std::filesystem::path& file) {
+    Navigate(QString::fromStdString(file.string()));
+}
+
+void WebBrowser::Navigate(const QString& address) {
+    touch();
+    const QString a = address.trimmed();
+    if (a.isEmpty()) return showWeb(QUrl(QStringLiteral("about:blank")));
+
+    if (isCompiledHelpAddress(a)) {
+        const auto parsed = parseCompiledHelpAddress(a);
+        const auto& resolve = compiledHelpResolver();
+        if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
+        return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" du fichier \"%2\" : "
+                              "le lecteur de fichiers d'aide n'est pas disponible.")
+                               .arg(parsed->page, parsed->file));
+    }
+    if (a.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
+        openAddress(QUrl(a));
+        return;
+    }
+    if (hasScheme(a)) {
+        const QUrl url(a);
+        if (url.isLocalFile() && isPdfFile(url.toLocalFile())) return showPdf(url.toLocalFile());
+        return showWeb(url);
+    }
+    if (a.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) return showWeb(QUrl("http://" + a));
+    if (isPdfFile(a)) return showPdf(a);
+    showWeb(QUrl::fromLocalFile(a));
+}
+
+bool WebBrowser::showsPdf() const { return pdf_ && currentWidget() == static_cast<QWidget*>(pdf_); }
+
+void WebBrowser::GoBack() {
+    touch();
+    if (showsPdf()) {
+        // The PDF was the last address; the page before it is still in the web view.
+        if (!web_->url().isEmpty()) setCurrentWidget(web_);
+        return;
+    }
+    web_->back();
+}
+
+void WebBrowser::showWeb(const QUrl& url) {
+    setCurrentWidget(web_);
+    web_->load(url);
+}
+
+void WebBrowser::showMessage(const QString& message) {
+    setCurrentWidget(web_);
+    web_->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
+}
+
+void WebBrowser::showPdf(const QString& file) {
+    if (!pdf_) {
+        pdfDocument_ = new QPdfDocument(this);
+        pdf_ = new QPdfView(this);
+        pdf_->setDocument(pdfDocument_);
+        pdf_->setPageMode(QPdfView::PageMode::MultiPage);
+        pdf_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        addWidget(pdf_);
+    }
+    if (!QFileInfo::exists(file) || pdfDocument_->load(file) != QPdfDocument::Error::None) {
+        pdfDocument_->close();
+        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
+    }
+    setCurrentWidget(pdf_);
+}
+
+}  // namespace orvanel::ui

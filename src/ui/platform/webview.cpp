@@ -1,0 +1,83 @@
+#include "ui/platform/webview.h"
+
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace orvanel::ui {
+
+namespace {
+
+std::optional<std::filesystem::path> relativeUnder(const std::filesystem::path& file,
+                                                   const std::filesystem::path& root) {
+    if (root.empty()) return std::nullopt;
+    std::error_code ec;
+    const auto base = std::filesystem::weakly_canonical(root, ec);
+    if (ec) return std::nullopt;
+    const auto rel = file.lexically_relative(base);
+    if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+    return rel;
+}
+
+class LayeredFileInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QUrl other = layeredFileAddress(info.requestUrl());
+        if (!other.isEmpty()) info.redirect(other);
+    }
+};
+
+void configureProfile(QWebEngineProfile* profile) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    profile->setUrlRequestInterceptor(new LayeredFileInterceptor(profile));
+}
+
+}  // namespace
+
+void prepareWebEngine() {
+    if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QUrl layeredFileAddress(const QUrl& address) {
+    if (!address.isLocalFile()) return {};
+    const QString local = address.toLocalFile();
+    if (QFileInfo::exists(local)) return {};
+    const DataFolder& folder = dataFolder();
+    std::error_code ec;
+    const auto file = std::filesystem::weakly_canonical(std::filesystem::path(local.toStdString()), ec);
+    if (ec) return {};
+    for (const auto* root : {&folder.userDir(), &folder.dataDir()}) {
+        const auto rel = relativeUnder(file, *root);
+        if (!rel) continue;
+        std::string legacy;
+        for (const auto& part : *rel) legacy += "\\" + fromQt(QString::fromStdString(part.string()));
+        if (const auto found = folder.find(legacy))
+            return QUrl::fromLocalFile(QString::fromStdString(found->string()));
+        return {};
+    }
+    return {};
+}
+
+WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
+    configureProfile(page()->profile());
+    QWebEngineSettings* s = settings();
+    s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,25 @@
+// The embedded web view: pages decoded as Windows-1252 unless they say otherwise, local pages
+// of both data layers free to read each other's files.
+#pragma once
+
+#include <QWebEngineView>
+
+namespace orvanel::ui {
+
+class WebView : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit WebView(QWidget* parent = nullptr);
+};
+
+// Before the QApplication exists: the web engine's process settings (its sandbox cannot run
+// for the root user, so it is turned off then).
+void prepareWebEngine();
+
+// A local file address whose file is missing from the layer it names is looked up in the
+// other layer (and ignoring letter case), so that a page written to the user layer finds the
+// pictures and style sheets of the data layer and the other way round. Returns the address to
+// load instead, or an empty address when there is nothing better.
+QUrl layeredFileAddress(const QUrl& address);
+
+}  // namespace orvanel::ui

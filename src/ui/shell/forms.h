@@ -1,0 +1,46 @@
+// The single windows of the program: one default instance each, created on first use and
+// kept until unloaded. (Document, plain-text and result-list windows are new per request and
+// are not kept here.)
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <typeindex>
+
+namespace orvanel::ui {
+
+class frmMain;
+
+class Forms {
+public:
+    static ui::frmMain* frmMain();
+
+    // The default instance of a window class, created (not shown) on first use.
+    template <class W>
+    static W* get() {
+        QPointer<QWidget>& slot = slotFor(typeid(W));
+        if (!slot) slot = new W();
+        return static_cast<W*>(slot.data());
+    }
+
+    // Whether the default instance exists now.
+    template <class W>
+    static bool isLoaded() {
+        return !slotFor(typeid(W)).isNull();
+    }
+
+    // Closes and destroys the default instance, if any; the next use creates a new one.
+    template <class W>
+    static void unload() {
+        unloadSlot(slotFor(typeid(W)));
+    }
+
+    // Closes and destroys every default instance.
+    static void unloadAll();
+
+private:
+    static QPointer<QWidget>& slotFor(std::type_index type);
+    static void unloadSlot(QPointer<QWidget>& slot);
+};
+
+}  // namespace orvanel::ui

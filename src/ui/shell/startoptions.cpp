@@ -1,0 +1,43 @@
+#include "ui/shell/startoptions.h"
+
+#include <QDir>
+#include <system_error>
+
+namespace orvanel::ui {
+
+namespace {
+
+std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+}  // namespace
+
+QString systemEnvironment(const char* name) { return qEnvironmentVariable(name); }
+
+StartOptions resolveStartOptions(const QString& dataOption, const QString& userDataOption,
+                                 const EnvironmentReader& env) {
+    StartOptions o;
+    std::error_code ec;
+    if (!dataOption.isEmpty()) {
+        o.dataDir = toPath(dataOption);
+    } else if (const QString e = env("ORVANEL_DATA"); !e.isEmpty()) {
+        o.dataDir = toPath(e);
+    } else if (std::filesystem::is_directory(ORVANEL_SOURCE_DATA_DIR, ec)) {
+        o.dataDir = ORVANEL_SOURCE_DATA_DIR;
+    } else {
+        o.dataDir = ORVANEL_INSTALL_DATA_DIR;
+    }
+
+    if (!userDataOption.isEmpty()) {
+        o.userDataDir = toPath(userDataOption);
+    } else if (const QString xdg = env("XDG_DATA_HOME"); !xdg.isEmpty()) {
+        o.userDataDir = toPath(xdg) / "orvanel";
+    } else {
+        const QString home = env("HOME");
+        o.userDataDir = toPath(home.isEmpty() ? QDir::homePath() : home) / ".local/share/orvanel";
+    }
+    o.dataDir = std::filesystem::absolute(o.dataDir, ec);
+    o.userDataDir = std::filesystem::absolute(o.userDataDir, ec);
+    return o;
+}
+
+}  // namespace orvanel::ui

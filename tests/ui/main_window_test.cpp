@@ -1,0 +1,113 @@
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace orvanel::ui;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    frmMain* main_ = nullptr;
+
+    QList<QMdiSubWindow*> openChildren(int n) {
+        QList<QMdiSubWindow*> out;
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* sub = main_->addChild(new QWidget);
+            sub->setGeometry(10 * i, 10 * i, 200, 150);
+            sub->show();
+            out << sub;
+        }
+        return out;
+    }
+    QRect area() const { return main_->mdiArea()->viewport()->rect(); }
+
+private slots:
+    void init() {
+        main_ = Forms::frmMain();
+        main_->resize(1200, 800);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+    void cleanup() { Forms::unloadAll(); }
+
+    void singleInstanceUntilUnloaded() {
+        QCOMPARE(Forms::frmMain(), main_);
+        QCOMPARE(main_->windowTitle(), QString("Orvanel"));
+        Forms::unload<frmMain>();
+        QVERIFY(!Forms::isLoaded<frmMain>());
+        frmMain* again = Forms::frmMain();
+        QVERIFY(again);
+        QVERIFY(Forms::isLoaded<frmMain>());
+        main_ = again;
+    }
+
+    void tileVerticallyPutsWindowsSideBySide() {
+        const auto w = openChildren(3);
+        w[1]->showMaximized();
+        main_->Arrange(frmMain::TileVertical);
+        const QRect a = area();
+        int x = a.left();
+        for (QMdiSubWindow* s : w) {
+            QVERIFY(!s->isMaximized());
+            QCOMPARE(s->geometry().left(), x);
+            QCOMPARE(s->geometry().top(), a.top());
+            QCOMPARE(s->geometry().height(), a.height());
+            QVERIFY(qAbs(s->geometry().width() - a.width() / 3) <= 1);
+            x = s->geometry().right() + 1;
+        }
+        QCOMPARE(x, a.right() + 1);
+    }
+
+    void tileHorizontallyStacksWindowsAndSkipsMinimisedOnes() {
+        const auto w = openChildren(3);
+        w[2]->showMinimized();
+        const QRect minimisedBefore = w[2]->geometry();
+        main_->Arrange(frmMain::TileHorizontal);
+        const QRect a = area();
+        QCOMPARE(w[0]->geometry().top(), a.top());
+        QCOMPARE(w[1]->geometry().top(), w[0]->geometry().bottom() + 1);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(w[i]->geometry().left(), a.left());
+            QCOMPARE(w[i]->geometry().width(), a.width());
+        }
+        // The two windows share the room above the minimised one's row.
+        QVERIFY(w[1]->geometry().bottom() < a.bottom());
+        QVERIFY(w[1]->geometry().bottom() > a.height() * 3 / 4);
+        QVERIFY(w[2]->isMinimized());
+        QCOMPARE(w[2]->geometry(), minimisedBefore);
+    }
+
+    void cascadeStepsDownAndRight() {
+        const auto w = openChildren(3);
+        main_->Arrange(frmMain::Cascade);
+        const QPoint step = w[1]->geometry().topLeft() - w[0]->geometry().topLeft();
+        QVERIFY(step.x() > 0 && step.x() == step.y());
+        QCOMPARE(w[2]->geometry().topLeft() - w[1]->geometry().topLeft(), step);
+        QCOMPARE(w[0]->geometry().topLeft(), area().topLeft());
+        QCOMPARE(w[2]->geometry().bottomRight(), area().bottomRight());
+        QCOMPARE(w[0]->size(), w[2]->size());
+        // The newest is in front.
+        QCOMPARE(main_->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), w[2]);
+    }
+
+    void otherModesAndNoWindowsDoNothing() {
+        main_->Arrange(frmMain::TileVertical);  // no children: nothing to do, no fault
+        const auto w = openChildren(2);
+        const QRect before = w[0]->geometry();
+        main_->Arrange(3);
+        main_->Arrange(-1);
+        QCOMPARE(w[0]->geometry(), before);
+    }
+
+    void statusLine() {
+        main_->setStatusLine(QString::fromUtf8("État"));
+        QCOMPARE(main_->statusLine(), QString::fromUtf8("État"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

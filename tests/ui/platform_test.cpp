@@ -1,0 +1,153 @@
+#include "ui/platform/appdata.h"
+#include "ui/platform/compiledhelp.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/startoptions.h"
+#include "ui_test_main.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <map>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+void writeFile(const QString& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips() {
+        std::string all;
+        for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+        const QString q = toQt(all);
+        QCOMPARE(q.size(), 256);
+        QCOMPARE(fromQt(q), all);
+        // Each byte is its own character: no two bytes share one.
+        QCOMPARE(QSet<QChar>(q.begin(), q.end()).size(), 256);
+    }
+
+    void codePageCharacters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("accented French") << QByteArray("Gen\xE8se \xE9glise") << QString::fromUtf8("Genèse église");
+        QTest::newRow("euro and quotes") << QByteArray("\x80 \x93x\x94 \x85") << QString::fromUtf8("€ “x” …");
+        QTest::newRow("oe and caron letters") << QByteArray("\x9C\x8A\x9F") << QString::fromUtf8("œŠŸ");
+        QTest::newRow("undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                         << QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D);
+        QTest::newRow("legacy Greek stays letters") << QByteArray("lo,goj avrch.") << QString("lo,goj avrch.");
+    }
+    void codePageCharacters() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const std::string b(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        QCOMPARE(toQt(b), text);
+        QCOMPARE(fromQt(text), b);
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks() {
+        QCOMPARE(fromQt(QString::fromUtf8("λ א €")), std::string("? ? \x80"));
+        QCOMPARE(fromQt(QString::fromUtf8("a\U0001F600b")), std::string("a?b"));  // one character, two code units
+        QCOMPARE(fromQt(QString(QChar(0x80))), std::string("?"));  // a C1 control no byte maps to
+    }
+
+    void addressPartsArePercentEncoded() {
+        const QUrl url = AddressBuilder("https://example.org/find?q=")
+                             .text(std::string("a&b=c #d/\xE9"))
+                             .fixed("&lang=fr")
+                             .url();
+        QVERIFY(url.isValid());
+        QCOMPARE(url.toEncoded(), QByteArray("https://example.org/find?q=a%26b%3Dc%20%23d%2F%C3%A9&lang=fr"));
+        QCOMPARE(url.query(QUrl::FullyEncoded), QString("q=a%26b%3Dc%20%23d%2F%C3%A9&lang=fr"));
+        QCOMPARE(buildAddress("https://example.org/w/", {"Jean", "3?16"}).toEncoded(),
+                 QByteArray("https://example.org/w/Jean3%3F16"));
+    }
+
+    void mailAddressEncodesSubjectAndBody() {
+        const QUrl url = mailAddress("bugs@example.org", QString::fromUtf8("Bogue & co"), "ligne 1\nligne 2?");
+        QCOMPARE(url.scheme(), QString("mailto"));
+        QCOMPARE(url.toEncoded(),
+                 QByteArray("mailto:bugs@example.org?subject=Bogue%20%26%20co&body=ligne%201%0Aligne%202%3F"));
+    }
+
+    void programsGetTheirArgumentsUnchanged() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out.txt");
+        const QString script = "printf '%s|' \"$@\" > \"$0\"";
+        QVERIFY(startProgram("/bin/sh", {"-c", script, out, "a b", "$(touch x)", ";", QString::fromUtf8("é")}));
+        QTRY_VERIFY(QFileInfo(out).size() > 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QString::fromUtf8("a b|$(touch x)|;|\xC3\xA9|"));
+        QVERIFY(!startProgram(dir.filePath("no-such-program")));
+    }
+
+    void compiledHelpAddresses() {
+        auto a = parseCompiledHelpAddress("mk:@MSITStore:/data/tools/Aide.chm::/pages/intro.htm");
+        QVERIFY(a);
+        QCOMPARE(a->file, QString("/data/tools/Aide.chm"));
+        QCOMPARE(a->page, QString("pages/intro.htm"));
+        a = parseCompiledHelpAddress("MK:@msitstore:/x/Book.chm");
+        QVERIFY(a);
+        QCOMPARE(a->file, QString("/x/Book.chm"));
+        QCOMPARE(a->page, QString());
+        QVERIFY(!parseCompiledHelpAddress("/data/tools/Aide.chm"));
+    }
+
+    void dataLayers_data() {
+        QTest::addColumn<QString>("dataOption");
+        QTest::addColumn<QString>("userOption");
+        QTest::addColumn<QString>("orvanelData");
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("wantData");
+        QTest::addColumn<QString>("wantUser");
+        const QString source = ORVANEL_SOURCE_DATA_DIR;
+        QTest::newRow("options win") << "/d" << "/u" << "/env" << "/xdg" << "/d" << "/u";
+        QTest::newRow("environment") << "" << "" << "/env" << "/xdg" << "/env" << "/xdg/orvanel";
+        QTest::newRow("defaults") << "" << "" << "" << "" << source << "/home/someone/.local/share/orvanel";
+    }
+    void dataLayers() {
+        QFETCH(QString, dataOption);
+        QFETCH(QString, userOption);
+        QFETCH(QString, orvanelData);
+        QFETCH(QString, xdg);
+        QFETCH(QString, wantData);
+        QFETCH(QString, wantUser);
+        std::map<std::string, QString> env{{"ORVANEL_DATA", orvanelData}, {"XDG_DATA_HOME", xdg},
+                                           {"HOME", "/home/someone"}};
+        const auto o = resolveStartOptions(dataOption, userOption, [&](const char* n) { return env[n]; });
+        if (wantData == ORVANEL_SOURCE_DATA_DIR && !QFileInfo(wantData).isDir()) wantData = ORVANEL_INSTALL_DATA_DIR;
+        QCOMPARE(QString::fromStdString(o.dataDir.string()), wantData);
+        QCOMPARE(QString::fromStdString(o.userDataDir.string()), wantUser);
+    }
+
+    void aFileMissingFromOneLayerIsTakenFromTheOther() {
+        QTemporaryDir data, user;
+        writeFile(data.filePath("tools/Style.css"), "p{}");
+        writeFile(user.filePath("tools/note.png"), "png");
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        // A page of the user layer asking for a style sheet of the data layer, in another case.
+        QCOMPARE(layeredFileAddress(QUrl::fromLocalFile(user.filePath("tools/style.css"))),
+                 QUrl::fromLocalFile(data.filePath("tools/Style.css")));
+        QCOMPARE(layeredFileAddress(QUrl::fromLocalFile(data.filePath("tools/note.png"))),
+                 QUrl::fromLocalFile(user.filePath("tools/note.png")));
+        // Present files, missing everywhere, outside both layers, web addresses: left alone.
+        QCOMPARE(layeredFileAddress(QUrl::fromLocalFile(data.filePath("tools/Style.css"))), QUrl());
+        QCOMPARE(layeredFileAddress(QUrl::fromLocalFile(user.filePath("tools/none.css"))), QUrl());
+        QCOMPARE(layeredFileAddress(QUrl::fromLocalFile("/etc/orvanel-none/tools/Style.css")), QUrl());
+        QCOMPARE(layeredFileAddress(QUrl("https://example.org/tools/Style.css")), QUrl());
+        setDataFolder({});
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(PlatformTest)
+#include "platform_test.moc"
