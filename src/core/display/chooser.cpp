@@ -4,6 +4,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvanel {
@@ -139,18 +140,20 @@ std::vector<std::string> chooserChapterList(const DataFolder& data, std::string_
     const auto index = data.read(kChooserChapterIndexPath);
     if (!index) return {};
 
+    // Jumps from one "<key> " to the next and keeps those that begin a line, rather than
+    // cutting the whole text into lines: the index is a whole Bible.
+    const std::string_view text = *index;
     const std::string head = key + " ";
     int runs = 0;
     bool havePrevious = false;
     std::string_view previous;
-    LineCursor cursor(*index);
-    std::string_view line;
-    while (cursor.next(line)) {
-        if (!startsWith(line, head)) continue;
-        const auto colon = line.find(':');
+    for (std::size_t pos = text.find(head); pos != std::string_view::npos; pos = text.find(head, pos + 1)) {
+        if (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r') continue;
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::size_t colon = text.find(':', pos);
         // A line of the book without a chapter ":" names no chapter and is passed over.
-        if (colon == std::string_view::npos || colon < head.size()) continue;
-        const std::string_view field = line.substr(head.size(), colon - head.size());
+        if (colon >= lineEnd) continue;
+        const std::string_view field = text.substr(pos + head.size(), colon - pos - head.size());
         if (havePrevious && field == previous) continue;
         ++runs;
         previous = field;
@@ -167,11 +170,15 @@ std::vector<std::string> chooserVerseList(const DataFolder& data, std::string_vi
 
     std::string label = key;
     label.append(" ").append(trimView(chapter)).append(":");
+    // Counts the lines holding the label: after a hit, the search goes on from the next line.
+    const std::string_view text = *index;
     int count = 0;
-    LineCursor cursor(*index);
-    std::string_view line;
-    while (cursor.next(line))
-        if (line.find(label) != std::string_view::npos) ++count;
+    for (std::size_t pos = text.find(label); pos != std::string_view::npos;) {
+        ++count;
+        const std::size_t lineEnd = text.find_first_of("\r\n", pos + label.size());
+        if (lineEnd == std::string_view::npos) break;
+        pos = text.find(label, lineEnd + 1);
+    }
     return numbersUpTo(count);
 }
 

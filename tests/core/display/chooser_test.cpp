@@ -157,7 +157,9 @@ TEST(ChooserChoice, RoutesOfAClick) {
         if (c.kind == Kind::MainWindow || c.kind == Kind::Page) {
             EXPECT_EQ(choice.passage, (Passage{c.passage.version, W(c.passage.book), c.passage.chapter, c.passage.verse}));
         }
-        if (c.kind == Kind::Page) EXPECT_EQ(chooserPageCaption(W(c.entry), choice), W(c.caption));
+        if (c.kind == Kind::Page) {
+            EXPECT_EQ(chooserPageCaption(W(c.entry), choice), W(c.caption));
+        }
         EXPECT_EQ(choice.opensNetNotes, std::string(c.entry) == "The NET Bible");
     }
 }
