@@ -1,0 +1,51 @@
+#include "core/display/remembered_passage.h"
+
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+namespace orvanel {
+
+Passage defaultPassage() { return {"BFC", "Gen\xE8se", "1", "1"}; }
+
+Passage resetPassage() { return {"LSG", "Gen\xE8se", "1", "1"}; }
+
+std::optional<Passage> readRememberedPassage(const DataFolder& data) {
+    const auto bytes = data.read(kRememberedPassagePath);
+    if (!bytes) return std::nullopt;
+    LineCursor cursor(*bytes);
+    std::string_view lines[4];
+    for (auto& line : lines)
+        if (!cursor.next(line)) return std::nullopt;
+    return Passage{std::string(lines[0]), std::string(lines[1]), std::string(lines[2]),
+                   std::string(lines[3])};
+}
+
+Passage passageAtStart(const DataFolder& data) {
+    if (auto remembered = readRememberedPassage(data)) return *std::move(remembered);
+    return defaultPassage();
+}
+
+std::string formatRememberedPassage(const Passage& passage) {
+    std::string out;
+    for (const std::string* text : {&passage.version, &passage.book, &passage.chapter, &passage.verse}) {
+        out += *text;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool writeRememberedPassage(const DataFolder& data, const Passage& passage) {
+    return data.writeWhole(kRememberedPassagePath, formatRememberedPassage(passage));
+}
+
+Passage passageForGo(const Passage& selectors) {
+    return {selectors.version, trim(selectors.book), trim(selectors.chapter), trim(selectors.verse)};
+}
+
+Passage passageForClose(const Passage& selectors) {
+    Passage out = selectors;
+    if (out.version == "TM") out.version = "BHS*";
+    return out;
+}
+
+}  // namespace orvanel

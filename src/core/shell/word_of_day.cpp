@@ -1,0 +1,144 @@
+#include "core/shell/word_of_day.h"
+
+#include "core/shell/splash.h"
+#include "core/text/chain.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orvanel {
+namespace {
+
+constexpr int kHebrewNumbers = 8673;
+constexpr int kGreekNumbers = 5624;
+
+// Letters of the Hebrew word file that the card's font shows under other codes.
+constexpr std::array<ChainStep, 5> kHebrewWordChain = {{
+    {"`", ""},
+    {"\xF6", "n"},
+    {".", "p"},
+    {"\xE8", "k"},
+    {"\xC5", "x"},
+}};
+
+// The text after "<number>;" of the first line that begins with it; nullopt when none.
+// Lines are keyed by their leading number: a "12;" further into a line (a count, a
+// cross-reference) is not the entry of 12.
+std::optional<std::string> entryAfterKey(const DataFolder& data, std::string_view path, const std::string& number) {
+    const auto file = data.read(path);
+    if (!file) return std::nullopt;
+    const std::string key = number + ";";
+    LineCursor cursor(*file);
+    std::string_view line;
+    while (cursor.next(line))
+        if (startsWith(line, key)) return std::string(line.substr(key.size()));
+    return std::nullopt;
+}
+
+// Drops ";" and the digits, as the card shows a gloss.
+std::string cleanGloss(std::string gloss) {
+    deleteChars(gloss, ";0123456789");
+    return gloss;
+}
+
+// Headword of the Hebrew entry list: the line before the first line holding "#H<n> " and
+// "Strong:", less its five-character label, up to the blank before "Pronunc".
+std::string hebrewHeadword(const DataFolder& data, const std::string& number) {
+    const auto file = data.read("\\lex\\lststrongheb.txt");
+    if (!file) return {};
+    const std::string numberTag = "#H" + number + " ";
+    LineCursor cursor(*file);
+    std::string_view line;
+    std::string_view previous;
+    bool havePrevious = false;
+    while (cursor.next(line)) {
+        if (line.find(numberTag) != std::string_view::npos && line.find("Strong:") != std::string_view::npos) {
+            if (!havePrevious) return {};
+            std::string_view head = previous.size() > 5 ? previous.substr(5) : std::string_view();
+            head = trimView(head);
+            const auto pronunc = head.find("Pronunc");
+            if (pronunc == std::string_view::npos) return {};
+            head = head.substr(0, pronunc + 1);
+            const auto blank = head.find(' ');
+            return std::string(blank == std::string_view::npos ? head.substr(0, pronunc) : head.substr(0, blank));
+        }
+        previous = line;
+        havePrevious = true;
+    }
+    return {};
+}
+
+WordCard hebrewCard(const DataFolder& data, const std::string& number) {
+    WordCard card;
+    card.number = number;
+    card.font = "HebrewUniversal";
+    card.word = hebrewHeadword(data, number);
+
+    std::string gloss = entryAfterKey(data, "\\lex\\StrongATfr.txt", number).value_or(std::string());
+
+    if (const auto file = data.read("\\lex\\nstrongot.txt")) {
+        const std::string tag = "{" + number + "}";
+        LineCursor cursor(*file);
+        std::string_view line;
+        while (cursor.next(line)) {
+            const auto at = line.find(tag);
+            if (at == std::string_view::npos) continue;
+            card.word = trim(line.substr(at + tag.size()));
+            card.font = "Gideon-Medium";
+            break;
+        }
+    }
+    applyChain(card.word, kHebrewWordChain);
+
+    if (const auto comma = gloss.find(','); comma != std::string::npos) gloss.resize(comma);
+    card.gloss = cleanGloss(std::move(gloss));
+    return card;
+}
+
+WordCard greekCard(const DataFolder& data, const std::string& number) {
+    WordCard card;
+    card.number = number;
+    card.font = "SPIonic";
+    card.word = lowerCp1252(entryAfterKey(data, "\\lex\\nstrong.txt", number).value_or(std::string()));
+    if (endsWith(card.word, "s")) card.word.back() = 'j';
+    card.gloss = cleanGloss(entryAfterKey(data, "\\lex\\StrongNTfr.txt", number).value_or(std::string()));
+    return card;
+}
+
+}  // namespace
+
+VocabLanguage readVocabLanguage(const DataFolder& data) {
+    const auto file = data.read(kVocabSettingsPath);
+    if (!file) return VocabLanguage::Greek;
+    LineCursor cursor(*file);
+    std::string_view first;
+    return cursor.next(first) && first == "hebreu" ? VocabLanguage::Hebrew : VocabLanguage::Greek;
+}
+
+bool writeVocabLanguage(const DataFolder& data, VocabLanguage language) {
+    return data.writeWhole(kVocabSettingsPath, language == VocabLanguage::Hebrew ? "hebreu\r\n" : "grec\r\n");
+}
+
+int drawStrongNumber(VocabLanguage language, double r) {
+    const int top = language == VocabLanguage::Hebrew ? kHebrewNumbers : kGreekNumbers;
+    if (!(r >= 0.0)) r = 0.0;  // also catches NaN
+    const int n = static_cast<int>(std::floor(r * top + 1.0));
+    return std::clamp(n, 1, top);
+}
+
+WordCard drawWordCard(const DataFolder& data, VocabLanguage language, int number) {
+    const std::string key = std::to_string(number);
+    return language == VocabLanguage::Hebrew ? hebrewCard(data, key) : greekCard(data, key);
+}
+
+SplashWord splashWordOfTheDay(const DataFolder& data, double r) {
+    const VocabLanguage language = readVocabLanguage(data);
+    const WordCard card = drawWordCard(data, language, drawStrongNumber(language, r));
+    writeVocabLanguage(data, language);
+    return {card.word, card.font, splashGloss(card.gloss)};
+}
+
+}  // namespace orvanel
