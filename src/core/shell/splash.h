@@ -13,7 +13,8 @@ struct ProgramVersion {
 };
 
 // This release.
-inline constexpr ProgramVersion kProgramVersion = {1, 0, 3};
+inline constexpr ProgramVersion kProgramVersion = {ORVANEL_VERSION_MAJOR, ORVANEL_VERSION_MINOR,
+                                                   ORVANEL_VERSION_PATCH};
 
 inline constexpr std::string_view kProductName = "Orvanel";
 
