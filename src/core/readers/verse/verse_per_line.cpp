@@ -53,7 +53,7 @@ struct LineReader {
 };
 
 // One read of a verse-per-line text: the last line with the verse's key wins. A missing or
-// empty file stops the reader before its font and heading, as the failure contract says.
+// empty file stops the reader before its font and heading: the verse box keeps both.
 VerseResult readVersePerLine(const DataFolder& data, const LineReader& reader, std::string_view bookKey,
                              std::string_view book, std::string_view chapter, std::string_view verse) {
     VerseResult result;
