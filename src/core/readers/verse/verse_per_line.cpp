@@ -49,7 +49,7 @@ constexpr ChainStep kTildeToComma[] = {{"~", ","}};
 struct LineReader {
     std::string_view path;
     std::span<const ChainStep> cleanUp;
-    bool setsFontAndHeading;  // false: fctLireLSG, whose font the show operation sets
+    bool setsFont;  // false: fctLireLSG, whose font the show operation sets
 };
 
 // One read of a verse-per-line text: the last line with the verse's key wins. A missing or
@@ -69,7 +69,7 @@ VerseResult readVersePerLine(const DataFolder& data, const LineReader& reader, s
             result.status = ReadStatus::Found;
         }
     }
-    if (reader.setsFontAndHeading) {
+    if (reader.setsFont) {
         result.font = "Times";
         result.fontSize = 12;
     }
