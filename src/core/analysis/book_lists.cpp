@@ -1,0 +1,204 @@
+#include "core/analysis/book_lists.h"
+
+#include "core/analysis/passage.h"
+#include "core/catalogue/books.h"
+#include "core/catalogue/schemes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::string_view kSeptuagintBooks[] = {
+    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
+    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
+    "N\xE9h\xE9mie", "Esther", "Judith", "Tobit", "1 Maccab\xE9""es", "2 Maccab\xE9""es",
+    "3 Maccab\xE9""es", "4 Maccab\xE9""es", "Psaumes", "Odes", "Proverbes", "Eccl\xE9siaste",
+    "Cantique des cantiques", "Job", "Sagesse", "Siracide", "Psaumes de Salomon", "Os\xE9""e",
+    "Amos", "Micah", "Jo\xEBl", "Abdias", "Jonas", "Nahum", "Habbacuc", "Sophonie", "Agg\xE9""e",
+    "Zacharie", "Malachie", "Isa\xEF""e", "J\xE9r\xE9mie", "Baruch", "Lamentations",
+    "Lettre de J\xE9r\xE9mie", "Ez\xE9""chiel", "Susanna", "Daniel", "Bel et Draco",
+};
+
+// Fillion's Old Testament and further books; its New Testament is that of the 66 books.
+constexpr std::string_view kFillionFirstBooks[] = {
+    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
+    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
+    "N\xE9h\xE9mie", "Esther", "Judith", "Tobit", "1 Maccab\xE9""es", "2 Maccab\xE9""es", "Psaumes",
+    "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques", "Job", "Sagesse", "Os\xE9""e", "Amos",
+    "Mich\xE9""e", "Jo\xEBl", "Abdias", "Jonas", "Nahum", "Habbacuc", "Sophonie", "Agg\xE9""e",
+    "Zacharie", "Malachie", "Isa\xEF""e", "J\xE9r\xE9mie", "Baruch", "Lamentations", "Ez\xE9kiel",
+    "Daniel",
+};
+
+constexpr std::string_view kNtAnnoteBooks[] = {
+    "Tite", "Phil\xE9mon", "Jacques", "1 Jean", "2 Jean", "3 Jean", "Jude",
+};
+
+constexpr std::string_view kGospelBooks[] = {
+    "Jean", "Matthieu", "Marc", "Luc",
+};
+
+constexpr std::string_view kJosephusTitles[] = {
+    "Antiquit\xE9s juda\xEFques", "Guerre des Juifs", "Vie de FJ", "Contre Apion",
+};
+
+constexpr std::string_view kHomerHesiodTitles[] = {
+    "Hom\xE8re - Iliade", "Hom\xE8re - Odyss\xE9""e", "Hom\xE8re - Hymnes",
+    "H\xE9siode - Th\xE9ogonie", "H\xE9siode - Travaux & Jours",
+    "H\xE9siode - Bouclier d'H\xE9rakl\xE8s",
+};
+
+constexpr std::string_view kApostolicFathersTitles[] = {
+    "1\xE8re de Cl\xE9ment", "2\xE8me de Cl\xE9ment", "Ep\xEEtre de Barnab\xE9",
+    "Ignace - 1\xE8re Eph\xE9siens", "Ignace - 2\xE8me Eph\xE9siens", "Ignace - aux Magn\xE9siens",
+    "Ignace - aux Tralliens", "Ignace - aux Romains", "Ignace - aux Philadelphiens",
+    "Ignace - aux Smyrniotes", "Ignace - \xE0 Polycarpe", "Polycarpe - aux Philippiens",
+    "Martyr de Polycarpe", "La Didach\xE8", "Hermas - Vision 1", "Hermas - Vision 2",
+    "Hermas - Vision 3", "Hermas - Vision 4", "Hermas - Vision 5", "Hermas - Pr\xE9""cepte 1",
+    "Hermas - Pr\xE9""cepte 2", "Hermas - Pr\xE9""cepte 3", "Hermas - Pr\xE9""cepte 4",
+    "Hermas - Pr\xE9""cepte 5", "Hermas - Pr\xE9""cepte 6", "Hermas - Pr\xE9""cepte 7",
+    "Hermas - Pr\xE9""cepte 8", "Hermas - Pr\xE9""cepte 9", "Hermas - Pr\xE9""cepte 10",
+    "Hermas - Pr\xE9""cepte 11", "Hermas - Pr\xE9""cepte 12", "Hermas - Similitudes 1",
+    "Hermas - Similitudes 2", "Hermas - Similitudes 3", "Hermas - Similitudes 4",
+    "Hermas - Similitudes 5", "Hermas - Similitudes 6", "Hermas - Similitudes 7",
+    "Hermas - Similitudes 8", "Hermas - Similitudes 9", "Hermas - Similitudes 10",
+};
+
+constexpr std::string_view kAnteNiceneTitles[] = {
+    "Justin - Apologie", "Justin - Dialogue avec Tryphon", "Justin - Discours avec les Grecs",
+    "Justin - Adresse aux Grecs", "Justin - Sur le gouvernement de Dieu",
+    "Justin - Fragments sur la R\xE9surrection",
+    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 1",
+    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 2",
+    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 3",
+    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 4",
+    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 5", "Tatien - Adresse aux Grecs",
+    "Th\xE9ophile d'Antioche \xE0 Autolycus", "Ath\xE9nagore - D\xE9""fense des Chr\xE9tiens",
+    "Ath\xE9nagore - Sur la R\xE9surrections des morts",
+    "Cl\xE9ment d'Alexandrie - Exhoration aux cieux",
+    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 1",
+    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 2",
+    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 3",
+    "Cl\xE9ment d'Alexandrie - Stromates Livre 1", "Cl\xE9ment d'Alexandrie - Stromates Livre 2",
+    "Cl\xE9ment d'Alexandrie - Stromates Livre 3", "Cl\xE9ment d'Alexandrie - Stromates Livre 4",
+    "Cl\xE9ment d'Alexandrie - Stromates Livre 5", "Cl\xE9ment d'Alexandrie - Stromates Livre 6",
+    "Cl\xE9ment d'Alexandrie - Stromates Livre 7", "Cl\xE9ment d'Alexandrie - Stromates Livre 8",
+    "Tertullien - Apologie", "Tertullien - Sur l'idol\xE2trie", "Tertullien - Sur les spectacles",
+    "Tertullien - Sur le chapelet", "Tertullien - A Scapula", "Tertullien - Ad Nationes",
+    "Tertullien - R\xE9ponse aux Juifs", "Tertullien - Le t\xE9moignage de l'\xE2me",
+    "Tertullien - Prescription contre les h\xE9r\xE9tiques", "Tertullien - Contre Marcion Livre 1",
+    "Tertullien - Contre Marcion Livre 2", "Tertullien - Contre Marcion Livre 3",
+    "Tertullien - Contre Marcion Livre 4", "Tertullien - Contre Marcion Livre 5",
+    "Tertullien - Contre Hermog\xE8ne", "Tertullien - Contre les Valentiniens",
+    "Tertullien - Sur la chair du Christ", "Tertullien - Sur la r\xE9surrection de la chair",
+    "Tertullien - Contre Praxeas", "Tertullien - Scorpiace",
+    "Tertullien - Contre toutes les h\xE9r\xE9sies", "Tertullien - Sur la repentance",
+    "Tertullien - Sur le bapt\xEAme", "Tertullien - Sur la pri\xE8re", "Tertullien - Ad martyras",
+    "Tertullien - Martyr de Perp\xE9tue et F\xE9l\xE9""cie", "Tertullien - Sur la patience",
+    "Tertullien - Sur le Pallium", "Tertullien - Sur les ornements des femmes",
+    "Tertullien - Sur le voile des vierges", "Tertullien - A sa femme",
+    "Tertullien - Exhortation \xE0 la chastet\xE9", "Tertullien - Sur la monogamie",
+    "Tertullien - Sur la modestie", "Tertullien - Sur les f\xEAtes",
+    "Tertullien - De fuga in persecutione", "Munucius Felix - L'Octavius",
+    "Munucius Felix - Instructions de Commodianus", "Orig\xE8ne - Prologue",
+    "Orig\xE8ne - De Principiis Livre 1", "Orig\xE8ne - De Principiis Livre 2",
+    "Orig\xE8ne - De Principiis Livre 3", "Orig\xE8ne - De Principiis Livre 4",
+    "Orig\xE8ne - Lettres", "Orig\xE8ne - Contre Celse",
+    "Hippolyte - R\xE9""futation de toutes les h\xE9r\xE9sies", "Anonyme - Canon de Muratori",
+};
+
+constexpr std::string_view kSeptuagintVersions[] = {"LXX", "BHS/LXX", "BRE"};
+constexpr std::string_view kHomerHesiodVersions[] = {"Hom\xE8re / H\xE9siode"};
+constexpr std::string_view kTresmontantVersions[] = {"Tresmontant"};
+constexpr std::string_view kJosephusVersions[] = {
+    "Flavius Jos\xE8phe", "Flavius Jos\xE8phe - En", "Flavius Jos\xE8phe - Fr"};
+constexpr std::string_view kApostolicFathersVersions[] = {"APF-G", "APF-F", "APF-E", "Lightfoot"};
+constexpr std::string_view kAnteNiceneVersions[] = {"ANF"};
+constexpr std::string_view kFillionVersions[] = {"Fillion"};
+constexpr std::string_view kBibleVersions[] = {
+    "ASV", "KJV", "YLT", "WEB", "BBE", "DR", "WBST", "JPS", "NEG+", "LSG+", "Chouraqui", "TMN", "PC",
+    "NIV", "ESV", "CJB", "NAB", "NLT", "NRS", "NKJ", "TNIV", "NASB", "NET", "LSG & Strong", "BA",
+    "Saci", "BDL", "CSB", "Vulgate", "LSG", "NBS", "NS21", "TOB", "JER", "Darby", "BFC", "Martin",
+    "Ostervald", "Crampon",
+};
+constexpr std::string_view kHebrewVersions[] = {"BHS", "WTT", "TM*", "WHM", "WLC", "BHS+", "ZK"};
+constexpr std::string_view kNtAnnoteVersions[] = {"NT Annot\xE9"};
+constexpr std::string_view kNewTestamentVersions[] = {
+    "NA27", "NT h\xE9""breu", "WH+", "SG", "Tischendorf+", "DIAGLOTT", "NA26+", "Stephanus",
+    "Scrivener", "W/H & Strong", "Onciales",
+};
+constexpr std::string_view kEnglishNewTestamentVersions[] = {"The Emphatic Diaglott"};
+constexpr std::string_view kPhiloVersions[] = {"Philon - Gr"};
+constexpr std::string_view kPlatoVersions[] = {"Platon", "Platon - En"};
+
+// The 66 French book names of the catalogue, as a list of names.
+const std::array<std::string_view, 66>& bibleBooks() {
+    static const std::array<std::string_view, 66> names = [] {
+        std::array<std::string_view, 66> a{};
+        std::transform(kBooks.begin(), kBooks.end(), a.begin(), [](const Book& b) { return b.french; });
+        return a;
+    }();
+    return names;
+}
+
+const std::array<std::string_view, 72>& fillionBooks() {
+    static const std::array<std::string_view, 72> names = [] {
+        std::array<std::string_view, 72> a{};
+        auto out = std::copy(std::begin(kFillionFirstBooks), std::end(kFillionFirstBooks), a.begin());
+        std::copy(bibleBooks().begin() + 39, bibleBooks().end(), out);
+        return a;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::span<const FamilyBookList> familyBookLists() {
+    const std::span<const std::string_view> bible(bibleBooks());
+    static const FamilyBookList families[] = {
+        {BookFamily::Septuagint, kSeptuagintVersions, kSeptuagintBooks, {}, false},
+        {BookFamily::HomerHesiod, kHomerHesiodVersions, kHomerHesiodTitles, kHomerHesiodTitles[0], false},
+        {BookFamily::Tresmontant, kTresmontantVersions, kGospelBooks, kGospelBooks[0], false},
+        {BookFamily::Josephus, kJosephusVersions, kJosephusTitles, kJosephusTitles[0], false},
+        {BookFamily::ApostolicFathers, kApostolicFathersVersions, kApostolicFathersTitles,
+         kApostolicFathersTitles[0], false},
+        {BookFamily::AnteNiceneFathers, kAnteNiceneVersions, kAnteNiceneTitles, kAnteNiceneTitles[0], false},
+        {BookFamily::Fillion, kFillionVersions, fillionBooks(), {}, false},
+        {BookFamily::Bible, kBibleVersions, bible, {}, false},
+        {BookFamily::Hebrew, kHebrewVersions, bible.first(39), {}, true},
+        {BookFamily::NtAnnote, kNtAnnoteVersions, kNtAnnoteBooks, {}, false},
+        {BookFamily::NewTestament, kNewTestamentVersions, bible.subspan(39), {}, false},
+        {BookFamily::EnglishNewTestament, kEnglishNewTestamentVersions,
+         std::span<const std::string_view>(kEnglishNames).subspan(39), {}, false},
+        {BookFamily::Philo, kPhiloVersions, {}, "De opificio mundi", false},
+        {BookFamily::Plato, kPlatoVersions, {}, "Apologie de Socrate", false},
+    };
+    return families;
+}
+
+const FamilyBookList* familyOfVersion(std::string_view version) {
+    for (const FamilyBookList& f : familyBookLists())
+        if (std::find(f.versions.begin(), f.versions.end(), version) != f.versions.end()) return &f;
+    return nullptr;
+}
+
+BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText) {
+    BookBoxRefill r;
+    r.version = expandVersionShortcut(version);
+    r.caption = analysisCaption(r.version);
+    r.bookText.assign(bookText);
+    const FamilyBookList* f = familyOfVersion(r.version);
+    if (!f) return r;
+    r.family = f->family;
+    r.refill = true;
+    r.books = f->books;
+    r.listFromCorpus = f->family == BookFamily::Philo || f->family == BookFamily::Plato;
+    if (!f->fixedTitle.empty()) r.bookText.assign(f->fixedTitle);
+    r.switchRightToLeftOn = f->rightToLeft;
+    return r;
+}
+
+}  // namespace orvanel

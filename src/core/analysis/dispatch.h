@@ -1,0 +1,103 @@
+// The analysis window's show operation: the dispatch from a version code to the verse reader
+// or window that shows it, as a table, and the operation that runs one display and returns
+// everything the window then shows.
+#pragma once
+
+#include "core/analysis/passage.h"
+#include "core/readers/verse/verse_reader.h"
+#include "core/text/datafolder.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// What the dispatcher does with the text a reader returns.
+enum class ReaderOutput {
+    AsIs,             // the text is the verse
+    Trimmed,          // the text without leading and trailing blanks
+    DropVerseLength,  // the text from the character after its first n, n = length of the verse
+};
+
+// When the row's font is set: before the call (the reader may set its own) or after it.
+enum class FontStep { None, Before, After };
+
+// Book name swapped by a row before its reader runs, in the book box and/or in the copy the
+// reader receives.
+struct BookSwap {
+    std::string_view from;  // empty: no swap
+    std::string_view to;
+    bool inBox = false;
+    bool inCopy = false;
+};
+
+// A window the row opens instead of (or besides) a reader.
+enum class Companion {
+    None,
+    HebrewTextWindow,   // frmWLC, its version box set to `companionVersion`
+    HebrewGreekWindow,  // frmBible.mnuBHSLXX_Click
+    WhmWindow,          // frmWHM, fed with the verse and its first word selected
+    JosephusPdf,        // frmPDF on \modules\JOS\jof.pdf at the page of the work
+};
+
+enum class RowStatus {
+    Ready,  // built: the row shows its verse
+    Later,  // its reader or window is not built yet: "Fonction non disponible."
+};
+
+struct DispatchRow {
+    int number = 0;                                   // 1..66, the order the codes are tested in
+    std::span<const std::string_view> codes;          // exact, case-sensitive
+    std::string_view reader;                          // procedure name; empty for rows without one
+    VerseReaderFn read = nullptr;                     // nullptr while the reader is not built
+    RowStatus status = RowStatus::Later;
+    ReaderOutput output = ReaderOutput::AsIs;
+    std::string_view font;
+    int fontSize = 0;                                 // 0: size unchanged
+    FontStep fontStep = FontStep::None;
+    bool rightAligned = false;                        // the verse box right-aligned
+    bool rightToLeft = false;                         // right-to-left reading order
+    BookSwap bookSwap;
+    bool headingBefore = false;                       // heading := book copy, " ", chapter, ":", verse
+    std::string_view tip;                             // tool tip set after the reader
+    bool noMatchStepAfter = false;                    // "Times New Roman", and " " for an empty verse
+    bool showsNothing = false;                        // no reader output: the verse box stays empty
+    Companion companion = Companion::None;
+    std::string_view companionVersion;                // HebrewTextWindow: the version it is set to
+    bool companionGo = false;                         // HebrewTextWindow: its go button runs
+    bool companionFocus = false;                      // the companion window receives the focus
+    std::span<const std::string_view> workingFiles;   // left by the reader for the word commands
+};
+
+// The 66 rows, in order.
+std::span<const DispatchRow> dispatchTable();
+
+// The first row holding the code (exact comparison); nullptr when no row does (the
+// separators "**" and "--", "NEG+", a mistyped code, a capital shortcut letter).
+const DispatchRow* dispatchRowFor(std::string_view version);
+
+inline constexpr std::string_view kNotAvailableMessage = "Fonction non disponible.";
+
+// Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.
+int josephusPdfPage(std::string_view title);
+
+// One display of the analysis window. The caller hands a verse range of "LSG" or "NA27" to the
+// passage print window first (printRange, core/analysis/passage.h), since that window may
+// write its own version into the version box before the dispatch.
+struct VerseDisplay {
+    Passage passage;           // the boxes afterwards (shortcut expanded, book swapped by the row)
+    std::string caption;       // the window caption
+    bool shown = false;        // false: the verse box was empty and the display stopped there,
+                               // leaving the verse box (and its text, font, heading) as it was
+    const DispatchRow* row = nullptr;      // nullptr: no row matched (the no-match step ran)
+    VerseResult verse;                     // text, font, direction, heading, tip, message
+    std::string readerBook;                // the book copy the reader received (companions use it)
+};
+
+// Runs the show operation on the passage: shortcut, caption, empty-verse stop, dispatch, the row's steps and the reader; writes the working files of the row's version
+// (cleared when the reader did not give them). Never throws; failures are in `verse`.
+VerseDisplay showVerse(const DataFolder& data, const Passage& passage);
+
+}  // namespace orvanel
