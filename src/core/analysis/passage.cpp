@@ -74,15 +74,8 @@ std::optional<VerseRange> printRange(std::string_view version, std::string_view 
     return VerseRange{std::string(parts.head), std::string(parts.rest)};
 }
 
-Passage readRememberedPassage(const DataFolder& data) {
-    std::string lines[4];
-    if (const auto file = data.read("\\tools\\prefs.ini")) {
-        LineCursor cursor(*file);
-        std::string_view line;
-        for (auto& l : lines)
-            if (cursor.next(line)) l.assign(line);
-    }
-    Passage p{std::move(lines[0]), std::move(lines[1]), std::move(lines[2]), std::move(lines[3])};
+Passage analysisPassageAtStart(const DataFolder& data) {
+    Passage p = readRememberedLines(data).passage;
     if (p.verse.empty()) p.verse = "1";
     return p;
 }

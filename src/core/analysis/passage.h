@@ -3,6 +3,7 @@
 // filters of the chapter and verse boxes, and the remembered passage read at start-up.
 #pragma once
 
+#include "core/display/remembered_passage.h"
 #include "core/text/datafolder.h"
 
 #include <array>
@@ -11,14 +12,6 @@
 #include <string_view>
 
 namespace orvanel {
-
-// The four passage boxes, as they stand (never trimmed).
-struct Passage {
-    std::string version;
-    std::string book;
-    std::string chapter;
-    std::string verse;  // a number, or a first and last verse joined by "-"
-};
 
 // "g", "h", "f", "a", "l" alone stand for "NA27", "BHS", "LSG & Strong", "NET", "Vulgate";
 // any other text (a capital, a blank around the letter) comes back unchanged.
@@ -58,6 +51,6 @@ std::optional<VerseRange> printRange(std::string_view version, std::string_view 
 // The remembered passage of \tools\prefs.ini (version, book, chapter, verse, one a line) as
 // the start-up reads it: a missing line reads as empty and an empty verse as "1", so a
 // missing file gives empty version, book and chapter and the verse "1".
-Passage readRememberedPassage(const DataFolder& data);
+Passage analysisPassageAtStart(const DataFolder& data);
 
 }  // namespace orvanel

@@ -9,15 +9,24 @@ Passage defaultPassage() { return {"BFC", "Gen\xE8se", "1", "1"}; }
 
 Passage resetPassage() { return {"LSG", "Gen\xE8se", "1", "1"}; }
 
-std::optional<Passage> readRememberedPassage(const DataFolder& data) {
+RememberedLines readRememberedLines(const DataFolder& data) {
+    RememberedLines out;
     const auto bytes = data.read(kRememberedPassagePath);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return out;
     LineCursor cursor(*bytes);
-    std::string_view lines[4];
-    for (auto& line : lines)
-        if (!cursor.next(line)) return std::nullopt;
-    return Passage{std::string(lines[0]), std::string(lines[1]), std::string(lines[2]),
-                   std::string(lines[3])};
+    std::string_view line;
+    for (std::string* text : {&out.passage.version, &out.passage.book, &out.passage.chapter, &out.passage.verse}) {
+        if (!cursor.next(line)) break;
+        text->assign(line);
+        ++out.count;
+    }
+    return out;
+}
+
+std::optional<Passage> readRememberedPassage(const DataFolder& data) {
+    auto lines = readRememberedLines(data);
+    if (lines.count < 4) return std::nullopt;
+    return std::move(lines.passage);
 }
 
 Passage passageAtStart(const DataFolder& data) {

@@ -27,6 +27,13 @@ Passage defaultPassage();
 // What "close all and reset" puts into the selectors: "LSG", Genèse 1:1.
 Passage resetPassage();
 
+// The file's first four lines as they stand (missing ones empty) and how many there were.
+struct RememberedLines {
+    Passage passage;
+    int count = 0;
+};
+RememberedLines readRememberedLines(const DataFolder& data);
+
 // The four lines of the file, untrimmed; nullopt when the file is missing, unreadable or
 // holds fewer than four lines (lines end at CR LF, LF or CR; a last line needs no break).
 std::optional<Passage> readRememberedPassage(const DataFolder& data);

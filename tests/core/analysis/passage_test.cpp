@@ -80,7 +80,7 @@ TEST(Passage, RememberedPassage) {
     for (const auto& c : cases) {
         test::TempDir dataDir, user;
         if (c.file) dataDir.write("tools/prefs.ini", c.file);
-        const Passage p = readRememberedPassage(DataFolder(dataDir.path(), user.path()));
+        const Passage p = analysisPassageAtStart(DataFolder(dataDir.path(), user.path()));
         EXPECT_EQ(p.version, c.expected.version);
         EXPECT_EQ(p.book, c.expected.book);
         EXPECT_EQ(p.chapter, c.expected.chapter);
