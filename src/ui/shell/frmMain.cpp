@@ -84,4 +84,10 @@ void frmMain::setStatusLine(const QString& text) { statusPanel1_->setText(text);
 
 QString frmMain::statusLine() const { return statusPanel1_->text(); }
 
+// The passage selectors and the go procedure come with the main road; until then the
+// buttons do nothing.
+void frmMain::btnGo_Click() {}
+void frmMain::Command7_Click() {}
+void frmMain::Command6_Click() {}
+
 }  // namespace orvanel::ui

@@ -4,8 +4,12 @@
 #include <QMainWindow>
 #include <QList>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMdiArea;
+class QPushButton;
 class QMdiSubWindow;
 
 namespace orvanel::ui {
@@ -31,6 +35,24 @@ public:
     // above the other), 2 tiled vertically (side by side). Maximised children are restored
     // first; any other value leaves them as they are.
     void Arrange(int mode);
+
+    // The current passage's selectors on the top bar (version code, French book name,
+    // chapter, verse), the search box, "Remplacer les fenêtres" and the go button.
+    QComboBox* cboVersions = nullptr;
+    QComboBox* cboLivre = nullptr;
+    QComboBox* cboChapitre = nullptr;
+    QComboBox* cboverset = nullptr;
+    QLineEdit* txtRecherche = nullptr;
+    QCheckBox* chkFenetres = nullptr;
+    QPushButton* btnGo = nullptr;
+
+    // Shows the passage the four selectors hold (new document or plain-text window).
+    void btnGo_Click();
+    // Closes every child window and resets the selectors to "LSG", Genèse 1:1, then go.
+    void Command7_Click();
+    // The active child's web view goes back one page.
+    void Command6_Click();
+    void mnuWindowTileVertical_Click() { Arrange(TileVertical); }
 
     // Panel 1 of the status bar, the program-wide status text.
     void setStatusLine(const QString& text);
