@@ -81,18 +81,18 @@ def bwgrkn_table():
     t["j"] = L(0x3C2)
     t["J"] = L(0x3A3)
     t.update({
-        ",": M(TOP, ACUTE), ".": M(TOP, GRAVE), "/": M(TOP, CIRC),
-        "v": M(TOP, PSILI), "`": M(TOP, DASIA),
-        ";": M(TOP, PSILI_ACUTE), "'": M(TOP, PSILI_GRAVE), "=": M(TOP, PSILI_CIRC),
-        "[": M(TOP, DASIA_ACUTE), "]": M(TOP, DASIA_GRAVE), "-": M(TOP, DASIA_CIRC),
+        ",": M(TOP, ACUTE), ".": M(TOP, GRAVE), "/": M(TOP, CIRC), "=": M(TOP, CIRC),
+        "v": M(TOP, PSILI), "-": M(TOP, PSILI), "`": M(TOP, DASIA),
+        ";": M(TOP, PSILI_ACUTE), "'": M(TOP, PSILI_GRAVE), "+": M(TOP, PSILI_CIRC),
+        "[": M(TOP, DASIA_ACUTE), "]": M(TOP, DASIA_GRAVE), "_": M(TOP, DASIA_CIRC),
         "<": M(TOP, DIAER_ACUTE), ">": M(TOP, DIAER),
-        "|": M(BOTTOM, IOTA_SUB), "\\": M(BOTTOM, IOTA_SUB),
+        "|": M(BOTTOM, IOTA_SUB),
         # signs written before a capital
         "V": M(TOP, PSILI), "~": M(TOP, DASIA),
-        ":": M(TOP, PSILI_ACUTE), '"': M(TOP, PSILI_GRAVE), "+": M(TOP, PSILI_CIRC),
-        "{": M(TOP, DASIA_ACUTE), "}": M(TOP, DASIA_GRAVE), "_": M(TOP, DASIA_CIRC),
-        # punctuation
-        "(": L(ord(",")), ")": L(0x0387), "\u00c5": L(ord(".")), "?": L(0x037E),
+        ":": M(TOP, PSILI_ACUTE), '"': M(TOP, PSILI_GRAVE),
+        "{": M(TOP, DASIA_ACUTE), "}": M(TOP, DASIA_GRAVE),
+        # punctuation ("\\" and ")" raised dot)
+        "(": L(ord(",")), ")": L(0x0387), "\\": L(0x0387), "\u00c5": L(ord(".")), "?": L(0x037E),
         # signs of the critical apparatus
         "\u00c8": L(0x2E00), "\u00ce": L(0x2E02), "\u00d0": L(0x2E03), "&": L(0x2E06),
         "@": L(0x2E01), "#": L(0x2E04), "$": L(0x2E05), "%": L(0x2E09), "^": L(0x2E0B),

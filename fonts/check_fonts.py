@@ -26,7 +26,7 @@ FAMILIES = {
 # (family, legacy characters, the Unicode letters they must show)
 LETTERS = [
     ("Bwgrkn", "abgdezhqiklmnxoprstufcywj", "αβγδεζηθικλμνξοπρστυφχψως"),
-    ("Bwgrkn", "AQXCYW(", "ΑΘΞΧΨΩ,"),
+    ("Bwgrkn", "AQXCYW(\\", "ΑΘΞΧΨΩ,\u0387"),
     ("Bwgrkl", "cxj", "χξς"),
     ("SPIonic", "abgdezhqiklmncoprstufxywj", "αβγδεζηθικλμνξοπρστυφχψως"),
     ("SPIonic", "ACX", "ΑΞΧ"),
@@ -55,8 +55,10 @@ MARKS = [
     ("Bwgrkn", "`", "\u1ffe", "o", "above"),
     ("Bwgrkn", "~", "\u1ffe", "o", "above"),
     ("Bwgrkn", ";", "\u1fce", "e", "above"),
-    ("Bwgrkn", "=", "\u1fcf", "h", "above"),
-    ("Bwgrkn", "-", "\u1fdf", "u", "above"),
+    ("Bwgrkn", "=", "\u1fc0", "h", "above"),
+    ("Bwgrkn", "+", "\u1fcf", "h", "above"),
+    ("Bwgrkn", "_", "\u1fdf", "w", "above"),
+    ("Bwgrkn", "-", "\u1fbf", "u", "above"),
     ("Bwgrkn", "|", "\u037a", "h", "below"),
     ("SPIonic", ")", "\u1fbf", "a", "above"),
     ("SPIonic", "/", "\u1ffd", "o", "above"),

@@ -142,12 +142,21 @@ SYMBOL = dict(GREEK_LETTERS, **{"θ": "y", "ψ": "q", "σ": "s"})  # letters exc
 
 # --- Hebrew in the legacy codes -----------------------------------------------------------
 
+# One table for the Bwhebb Hebrew code, the layout of the Bwhebb font (fonts/README.md):
+# a letter with dagesh is the capital letter (lower-casing removes the dagesh), the final
+# kaf carries its point in one sign, the points follow their letter, "`" is sof pasuq and
+# "\u0192" (byte 0x83) the maqaf of the text files.
 HEB_LETTERS = {"א": "a", "ב": "b", "ג": "g", "ד": "d", "ה": "h", "ו": "w", "ז": "z", "ח": "x",
                "ט": "j", "י": "y", "כ": "k", "ך": "$", "ל": "l", "מ": "m", "ם": "~", "נ": "n",
                "ן": "!", "ס": "s", "ע": "[", "פ": "p", "ף": "@", "צ": "c", "ץ": "#", "ק": "q",
                "ר": "r", "ש": "v", "ת": "t"}
-HEB_VOWELS = {"\u05b0": ">", "\u05b1": "/", "\u05b2": "]", "\u05b3": "}", "\u05b4": "i", "\u05b5": "e",
-              "\u05b6": ",", "\u05b7": ";", "\u05b8": "'", "\u05b9": "{", "\u05bb": "u"}
+HEB_DAGESH_LETTERS = {"b": "B", "g": "G", "d": "D", "h": "H", "w": "W", "z": "Z", "j": "J", "y": "Y",
+                      "k": "K", "l": "L", "m": "M", "n": "N", "s": "S", "p": "P", "c": "C", "q": "Q",
+                      "r": "R", "v": "V", "f": "F", "t": "T", "$": "&"}
+HEB_VOWELS = {"\u05b0": ">", "\u05b1": "/", "\u05b2": "]", "\u05b3": "\\", "\u05b4": "i",
+              "\u05b5": "e", "\u05b6": ",", "\u05b7": ";", "\u05b8": "'", "\u05b9": "{",
+              "\u05bb": "u", "\u05bd": "("}
+FINAL_KAF_WITH = {"\u05b0": "%", "\u05b8": "^"}  # final kaf and its shewa or qamets in one sign
 DAGESH, SHIN_DOT, SIN_DOT = "\u05bc", "\u05c1", "\u05c2"
 MAQAF, SOF_PASUQ = "\u05be", "\u05c3"
 
@@ -159,9 +168,9 @@ def heb_clusters(word):
         if ch in HEB_LETTERS:
             out.append([ch, []])
         elif ch == MAQAF:
-            out.append(["ƒ", None])
+            out.append(["\u0192", None])
         elif ch == SOF_PASUQ:
-            out.append([":", None])
+            out.append(["`", None])
         elif out and out[-1][1] is not None:
             out[-1][1].append(ch)
     result = []
@@ -169,22 +178,24 @@ def heb_clusters(word):
         if marks is None:
             result.append(base)
             continue
-        if base == "ו" and DAGESH in marks and not any(m in HEB_VOWELS for m in marks):
-            result.append("W")
-            continue
-        if base == "ו" and "\u05b9" in marks:
-            result.append("A")
+        points = [m for m in marks if m in HEB_VOWELS]
+        if base == "ו" and points == ["\u05b9"] and DAGESH not in marks:
+            result.append("A")  # holem waw
             continue
         letter = "f" if (base == "ש" and SIN_DOT in marks) else HEB_LETTERS[base]
-        code = letter + ("." if DAGESH in marks else "")
-        code += "".join(HEB_VOWELS[m] for m in marks if m in HEB_VOWELS)
-        result.append(code)
+        if DAGESH in marks:
+            letter = HEB_DAGESH_LETTERS.get(letter, letter)
+        if letter == "$" and len(points) == 1 and points[0] in FINAL_KAF_WITH:
+            result.append(FINAL_KAF_WITH[points[0]])
+            continue
+        result.append(letter + "".join(HEB_VOWELS[m] for m in points))
     return result
 
 
 def to_bwhebb(verse):
-    """Bwhebb code, words in verse order, each word's letters in display order."""
-    return " ".join("".join(reversed(heb_clusters(w))) for w in verse.split())
+    """Bwhebb code in display order: the verse's words from the last to the first, each
+    word's letters from its last to its first."""
+    return " ".join("".join(reversed(heb_clusters(w))) for w in reversed(verse.split()))
 
 
 def heb_consonants(word):
@@ -251,6 +262,8 @@ def main():
         write("modules/NIV/%s.txt" % name, vpl(web, web_extra))
     write("modules/CJB/cjb.txt", vpl(web, web_extra))
     write("modules/LXX/brenton.txt", vpl(kjv, books=("Genèse",)))
+    write("modules/PES/pes.txt", vpl(kjv, kjv_extra, comma=True))
+    write("modules/SEM/sem.txt", vpl(FR, EXTRA_FR, comma=True))
 
     # French verse label (comma fields) and the dashed label of JER and BFC.
     write("modules/Darby/darby.txt", french_label(FR, EXTRA_FR))
@@ -330,12 +343,13 @@ def main():
                 tmn += ["%d %s" % (i, t) for i, t in enumerate(vs[1:], 2)]
     write("modules/TMN/TMN.txt", tmn)
 
-    # Headed blocks keyed by the ZK book code (Zadoc Kahn, Pirot-Clamer): Genèse only.
+    # Headed blocks keyed by the ZK book code (Zadoc Kahn, Pirot-Clamer).
     zk, pc = [], []
-    for c in (1, 2):
-        for i, t in enumerate(FR[("Genèse", c)], 1):
-            zk += ["Ge %d:%d" % (c, i), "", t]
-            pc += ["  Ge %d:%d" % (c, i), t, ""]
+    for (b, c), vs in FR.items():
+        code = {"Genèse": "Ge", "Jean": "Jn"}[b]
+        for i, t in enumerate(vs, 1):
+            zk += ["%s %d:%d" % (code, c, i), "", t]
+            pc += ["  %s %d:%d" % (code, c, i), t, ""]
     write("modules/ZK/ZK.txt", zk)
     write("modules/PC/PC.txt", pc)
 
@@ -414,6 +428,12 @@ def main():
         lsgstrongs.append("%d %s" % (v, t.replace(",", "~").replace(":", "=").replace("!", "@")))
     write("modules/LSG/lsgstrongs.txt", lsgstrongs)
     write("modules/LSG/lsg.txt", ["%s %d-%d %s" % (BOOK_KEY[b], c, v, tilde(t)) for (b, c, v), t in STRONG_FR.items()])
+    write("modules/NEG/neg.txt", ["%s %d-%d %s" % (BOOK_KEY[b], c, v, tilde(t)) for (b, c, v), t in STRONG_FR.items()])
+
+    # Transliterated Old and New Testament.
+    write("modules/TRANS/trans.txt",
+          ["Gen 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_GEN_1), 1)] +
+          ["Joh 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_JEAN_1), 1)])
     return 0
 
 

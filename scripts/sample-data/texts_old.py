@@ -179,3 +179,11 @@ HEBREW_GEN_1_STRONG = [
 HEBREW_JEAN_1 = """בְּרֵאשִׁית הָיָה הַדָּבָר וְהַדָּבָר הָיָה אֵת הָאֱלֹהִים וֵאלֹהִים הָיָה הַדָּבָר׃
 הוּא הָיָה בְרֵאשִׁית אֵת הָאֱלֹהִים׃
 הַכֹּל נִהְיָה עַל־יָדוֹ וּמִבַּלְעָדָיו לֹא נִהְיָה כָּל־אֲשֶׁר נִהְיָה׃"""
+
+# Transliterated Hebrew Bible and Greek New Testament (our own simple transliteration).
+TRANS_GEN_1 = """bere'shit bara' 'elohim 'et hashamayim we'et ha'arets.
+weha'arets hayetah tohu wabohu wehoshek 'al-pene tehom weruah 'elohim merahephet 'al-pene hammayim.
+wayyo'mer 'elohim yehi 'or wayehi-'or."""
+TRANS_JEAN_1 = """en arche en ho logos kai ho logos en pros ton theon kai theos en ho logos.
+houtos en en arche pros ton theon.
+panta di' autou egeneto kai choris autou egeneto oude hen. ho gegonen"""

@@ -93,7 +93,9 @@ constexpr auto kTable = std::to_array<ChapterVersion>({
     latinLines("NAB", "\\modules\\NIV\\nabsn.txt", "The New American Bible"),
     latinLines("BRE", "\\modules\\LXX\\brenton.txt", "Brenton's LXX"),
     latinLines("CJB", "\\modules\\CJB\\cjb.txt", "The Complete Jewish Bible"),
-    latinLines("NEG", "\\modules\\NEG\\neg.txt", "Nouvelle Edition de Gen\xE8""ve"),
+    // The Strong-tagged NEG text: "Gen 1-1 Au commencement <07225>~ ...".
+    {"NEG", "", "\\modules\\NEG\\neg.txt", "", KeyedLines, BookKey, kDashedLabel, C::None,
+     "Nouvelle Edition de Gen\xE8""ve", kLatin, 12, false, Page, kTempPage, kLatinText},
     latinLines("PES", "\\modules\\PES\\pes.txt", "Peshitta"),
     latinLines("SEM", "\\modules\\SEM\\sem.txt", "Bible du Semeur"),
 
