@@ -62,7 +62,7 @@ void frmVersions::setMessageBoxHook(MessageBoxHook hook) { messageBoxHook() = st
 
 frmVersions::frmVersions(QWidget* parent)
     : QWidget(parent ? parent : Forms::frmMain(),
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       cbolivre(new QComboBox(this)),
       cbochapitre(new QComboBox(this)),
       cboverset(new QComboBox(this)),
@@ -192,7 +192,6 @@ void frmVersions::showMessage(const QString& text, const QString& title) {
 void frmVersions::showAgain() {
     show();
     raise();
-    activateWindow();
 }
 
 void frmVersions::showEvent(QShowEvent* event) {
@@ -203,6 +202,7 @@ void frmVersions::showEvent(QShowEvent* event) {
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
     }
+    activateWindow();
     lstVersions->setFocus();
 }
 
