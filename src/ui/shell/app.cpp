@@ -4,13 +4,12 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
-#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 #include "ui/shell/startoptions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
-#include <QScreen>
 #include <system_error>
 
 namespace orvanel::ui {
@@ -51,10 +50,8 @@ int runApplication(int argc, char** argv) {
     setDataFolder(DataFolder(options.dataDir, options.userDataDir));
     registerProgramFonts();
 
-    frmMain* main = Forms::frmMain();
-    // Opened maximised; the screen's size also stands where no window manager maximises.
-    if (const QScreen* screen = main->screen()) main->setGeometry(screen->availableGeometry());
-    main->showMaximized();
+    // The splash comes first; its timers bring up the analysis window and the main window.
+    Forms::get<frmSplash>();
     const int rc = app.exec();
     Forms::unloadAll();
     return rc;

@@ -1,0 +1,224 @@
+#include "ui/display/frmVersions.h"
+
+#include "core/catalogue/books.h"
+#include "core/display/chooser.h"
+#include "core/readers/chapter/readers.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace orvanel::ui {
+
+namespace {
+
+frmVersions::MessageBoxHook& messageBoxHook() {
+    static frmVersions::MessageBoxHook hook;
+    return hook;
+}
+
+// The page of a page-route row. The apparatus page has no builder yet: no page.
+ChapterPage buildPage(PageBuilder builder, const Passage& p) {
+    const DataFolder& data = dataFolder();
+    switch (builder) {
+    case PageBuilder::NA27: return fctLireNA272008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::Darby: return fctLireDarby2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::Jerusalem: return fctLireJER2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::TOB: return fctLireTOB2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::Vulgate: return fctLireVUL2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::BFC: return fctLireBFC2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::NET: return fctLireNET2008(data, p.book, p.chapter, p.verse);
+    case PageBuilder::Apparatus: break;
+    }
+    return {};
+}
+
+// Writes the text of a selector (not its list).
+void writeSelector(QComboBox* box, const std::string& text) {
+    if (box) box->setCurrentText(toQt(text));
+}
+
+void fillNumbers(QComboBox* box, const std::vector<std::string>& numbers) {
+    box->clear();
+    box->setEditText(QStringLiteral("1"));
+    for (const std::string& n : numbers) box->addItem(toQt(n));
+    box->setEditText(QStringLiteral("1"));
+}
+
+}  // namespace
+
+void frmVersions::setMessageBoxHook(MessageBoxHook hook) { messageBoxHook() = std::move(hook); }
+
+frmVersions::frmVersions(QWidget* parent)
+    : QWidget(parent ? parent : Forms::frmMain(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      cbolivre(new QComboBox(this)),
+      cbochapitre(new QComboBox(this)),
+      cboverset(new QComboBox(this)),
+      lstVersions(new QListWidget(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
+    setWindowTitle(toQt(kChooserCaption));
+    setFixedSize(twipsToPixelsX(4950, this), twipsToPixelsY(6285, this));
+
+    const auto place = [this](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixelsX(left, this), twipsToPixelsY(top, this), twipsToPixelsX(width, this),
+                       twipsToPixelsY(height, this));
+    };
+    place(cbolivre, 0, 0, 2535, 315);
+    place(cbochapitre, 2520, 0, 1215, 315);
+    place(cboverset, 3720, 0, 1215, 315);
+    place(lstVersions, 0, 360, 4935, 5910);
+
+    for (QComboBox* box : {cbolivre, cbochapitre, cboverset}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);  // typing never changes the lists
+        box->installEventFilter(this);
+    }
+    cbolivre->setEditText(QString::fromUtf8("Genèse"));
+    cbochapitre->setEditText(QStringLiteral("1"));
+    cboverset->setEditText(QStringLiteral("1"));
+    lstVersions->setSortingEnabled(false);
+    lstVersions->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list has the focus first, so the boxes keep their preset until entered.
+    setTabOrder(lstVersions, cbolivre);
+    setTabOrder(cbolivre, cbochapitre);
+    setTabOrder(cbochapitre, cboverset);
+
+    // A pick by mouse or keyboard changes the selection; clicking the entry already picked
+    // (after the chooser came back) picks it again.
+    connect(lstVersions, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstVersions->selectedItems().isEmpty()) lstVersions_Click();
+    });
+    lstVersions->viewport()->installEventFilter(this);
+    connect(lstVersions, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (lstVersions->row(item) == rowBeforePress_) lstVersions_Click();
+    });
+
+    Form_Load();
+}
+
+void frmVersions::Form_Load() {
+    // Preset from the main window's active document window, when its caption holds a reference.
+    const frmMain* main = Forms::frmMain();
+    QMdiSubWindow* active = main->mdiArea()->currentSubWindow();
+    if (!active) active = main->activeChild();
+    if (active) {
+        if (const auto preset = chooserPresetFromCaption(fromQt(active->windowTitle()))) {
+            cbolivre->setEditText(toQt(preset->book));
+            cbochapitre->setEditText(toQt(preset->chapter));
+            cboverset->setEditText(toQt(preset->verse));
+            setWindowTitle(toQt(preset->caption));
+        }
+    }
+
+    for (const std::string& line : readChooserVersionList(dataFolder())) lstVersions->addItem(toQt(line));
+    const QString book = cbolivre->currentText();
+    for (const Book& b : kBooks) cbolivre->addItem(toQt(b.french));
+    cbolivre->setEditText(book);
+}
+
+void frmVersions::cboChapitre_GotFocus() {
+    fillNumbers(cbochapitre, chooserChapterList(dataFolder(), fromQt(cbolivre->currentText())));
+}
+
+void frmVersions::cboverset_GotFocus() {
+    fillNumbers(cboverset,
+                chooserVerseList(dataFolder(), fromQt(cbolivre->currentText()), fromQt(cbochapitre->currentText())));
+}
+
+void frmVersions::lstVersions_Click() {
+    const QList<QListWidgetItem*> selected = lstVersions->selectedItems();
+    if (selected.isEmpty()) return;
+    const std::string entry = fromQt(selected.first()->text());
+    hide();
+
+    const ChooserChoice choice = chooseVersion(entry, fromQt(cbolivre->currentText()),
+                                               fromQt(cbochapitre->currentText()), fromQt(cboverset->currentText()));
+    switch (choice.kind) {
+    case ChooserChoice::Kind::Incomplete:
+        showMessage(toQt(kIncompleteReferenceMessage), toQt(kIncompleteReferenceTitle));
+        showAgain();
+        return;
+    case ChooserChoice::Kind::NoRow:
+        showAgain();
+        return;
+    case ChooserChoice::Kind::Page: {
+        const ChapterPage page = buildPage(choice.row->builder, choice.passage);
+        if (page.path.empty()) {
+            showAgain();
+            return;
+        }
+        auto* doc = new frmDocument;
+        doc->ctlDoc->Navigate(page.path);
+        doc->setWindowTitle(toQt(chooserPageCaption(entry, choice)));
+        doc->Show();
+        Forms::frmMain()->mnuWindowTileVertical_Click();
+        close();  // unloaded once this handler has returned
+        return;
+    }
+    case ChooserChoice::Kind::MainWindow: {
+        frmMain* main = Forms::frmMain();
+        writeSelector(main->cboVersions, choice.passage.version);
+        writeSelector(main->cboLivre, choice.passage.book);
+        writeSelector(main->cboChapitre, choice.passage.chapter);
+        writeSelector(main->cboverset, choice.passage.verse);
+        emit goRequested();
+        main->btnGo_Click();
+        return;  // stays loaded, hidden
+    }
+    }
+}
+
+void frmVersions::showMessage(const QString& text, const QString& title) {
+    if (const auto& hook = messageBoxHook()) {
+        hook(text, title);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parentWidget());
+    box.exec();
+}
+
+void frmVersions::showAgain() {
+    show();
+    raise();
+}
+
+void frmVersions::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Centred on the main window.
+    if (const QWidget* owner = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    activateWindow();
+    lstVersions->setFocus();
+}
+
+bool frmVersions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == cbochapitre || watched == cboverset)) {
+        // Entering the box, not coming back to it from its own list or from another program.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (watched == cbochapitre) cboChapitre_GotFocus();
+            else cboverset_GotFocus();
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == lstVersions->viewport()) {
+        const QList<QListWidgetItem*> selected = lstVersions->selectedItems();
+        rowBeforePress_ = selected.isEmpty() ? -1 : lstVersions->row(selected.first());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,49 @@
+// "  Nouveau Passage": opens the reference of its three boxes in the version picked in its
+// list, either in a new document window of its own or through the main window's go button.
+// Callers load it (Forms::get<frmVersions>()), may write its three boxes, and show it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+
+namespace orvanel::ui {
+
+class frmVersions : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmVersions(QWidget* parent = nullptr);
+
+    QComboBox* cbolivre = nullptr;
+    QComboBox* cbochapitre = nullptr;
+    QComboBox* cboverset = nullptr;
+    QListWidget* lstVersions = nullptr;
+
+    void Form_Load();
+    void cboChapitre_GotFocus();
+    void cboverset_GotFocus();
+    void lstVersions_Click();
+
+    // The chooser's message boxes go through here; tests put a hook in place of the modal box.
+    using MessageBoxHook = std::function<void(const QString& text, const QString& title)>;
+    static void setMessageBoxHook(MessageBoxHook hook);
+
+signals:
+    // Sent when a version was handed to the main window's selectors, just before its go button.
+    void goRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showMessage(const QString& text, const QString& title);
+    void showAgain();
+
+    int rowBeforePress_ = -1;
+};
+
+}  // namespace orvanel::ui

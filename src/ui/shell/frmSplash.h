@@ -1,0 +1,55 @@
+// The start-up window: version, date and word of the day; its two timers load the analysis
+// window hidden and then open the main window. A key press or a click on the picture or the
+// Greek verse opens the main window at once.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace orvanel::ui {
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // Loading the splash fills and shows it and starts its timers.
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    QLabel* lblProductName = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* Label2 = nullptr;  // the Greek verse, clickable
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;  // clickable
+    QLabel* Label6 = nullptr;
+    QLabel* lblMot = nullptr;
+    QLabel* lblDef = nullptr;
+    QLabel* lblTJ = nullptr;
+    // 800 ms, once: loads the analysis window hidden. 3000 ms: opens the main window.
+    QTimer* Timer3 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    void Form_Load();
+    void Timer3_Timer();
+    void Timer1_Timer();
+    void Image1_Click();
+    void Label2_Click();
+
+signals:
+    // Sent once, when the splash has shown the main window and is going away.
+    void mainWindowOpened();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Shows the main window maximised and unloads the splash; only the first call acts.
+    void openMainWindow();
+
+    bool opened_ = false;
+};
+
+}  // namespace orvanel::ui

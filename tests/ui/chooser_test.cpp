@@ -1,0 +1,286 @@
+#include "ui/display/frmDocument.h"
+#include "ui/display/frmVersions.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+// The lines of tests/fixtures/ui/start/tools/versions.ovf.
+enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby };
+
+QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+QStringList numbers(int last) {
+    QStringList out;
+    for (int i = 1; i <= last; ++i) out << QString::number(i);
+    return out;
+}
+
+struct Message {
+    QString text, title;
+};
+
+}  // namespace
+
+class ChooserTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<Message> messages_;
+
+    frmVersions* chooser() { return Forms::get<frmVersions>(); }
+    void setReference(const QString& book, const QString& chapter, const QString& verse) {
+        chooser()->cbolivre->setEditText(book);
+        chooser()->cbochapitre->setEditText(chapter);
+        chooser()->cboverset->setEditText(verse);
+    }
+    void openChild(const QString& caption) {
+        QMdiSubWindow* sub = main_->addChild(new QWidget);
+        sub->setWindowTitle(caption);
+        sub->show();
+        main_->mdiArea()->setActiveSubWindow(sub);
+    }
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/start", user_->path().toStdString()));
+        messages_.clear();
+        frmVersions::setMessageBoxHook([this](const QString& text, const QString& title) {
+            messages_ << Message{text, title};
+        });
+        main_ = Forms::frmMain();
+        // The selectors come with the main window's bars; stand-ins where they are not there.
+        for (QComboBox** box : {&main_->cboVersions, &main_->cboLivre, &main_->cboChapitre, &main_->cboverset}) {
+            if (*box) continue;
+            *box = new QComboBox(main_);
+            (*box)->setEditable(true);
+        }
+        main_->resize(1200, 800);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+    void cleanup() {
+        frmVersions::setMessageBoxHook({});
+        Forms::unloadAll();
+    }
+
+    void opensOnTheActiveWindowsReference_data() {
+        QTest::addColumn<QString>("activeCaption");  // empty: no child window
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("caption");
+        const QString genese = QString::fromUtf8("Genèse");
+        QTest::newRow("no window") << "" << QStringList{genese, "1", "1"} << "  Nouveau Passage";
+        QTest::newRow("passage") << "Louis Segond - 1 Samuel 3:4" << QStringList{"1 Samuel", "3", "4"}
+                                 << "1 Samuel 3:4";
+        QTest::newRow("range") << "Nestle-Aland 27 - Jean 3:16-18" << QStringList{"Jean", "3", "16-18"}
+                               << "Jean 3:16-18";
+        QTest::newRow("no reference") << "NET Bible Notes" << QStringList{genese, "1", "1"} << "  Nouveau Passage";
+    }
+    void opensOnTheActiveWindowsReference() {
+        QFETCH(QString, activeCaption);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, caption);
+        if (!activeCaption.isEmpty()) openChild(activeCaption);
+
+        frmVersions* w = chooser();
+        QVERIFY(!w->isVisible());  // loaded, not shown
+        QCOMPARE((QStringList{w->cbolivre->currentText(), w->cbochapitre->currentText(),
+                              w->cboverset->currentText()}),
+                 boxes);
+        QCOMPARE(w->windowTitle(), caption);
+        // Every line of the list file, blanks and empty lines kept; the 66 books behind the
+        // book box, whose text stays.
+        QCOMPARE(w->lstVersions->count(), 7);
+        QCOMPARE(w->lstVersions->item(DarbyWithBlanks)->text(), QString(" Darby "));
+        QCOMPARE(w->lstVersions->item(EmptyLine)->text(), QString());
+        QCOMPARE(w->cbolivre->count(), 66);
+        QCOMPARE(w->cbolivre->itemText(65), QString::fromUtf8("Révélation"));
+        QVERIFY(w->cbochapitre->count() == 0 && w->cboverset->count() == 0);
+    }
+
+    void showingItPutsTheFocusOnTheListWithoutPickingAnything() {
+        QSignalSpy go(chooser(), &frmVersions::goRequested);
+        chooser()->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser()));
+        QTRY_VERIFY(chooser()->lstVersions->hasFocus());
+        QVERIFY(chooser()->lstVersions->selectedItems().isEmpty());
+        QVERIFY(chooser()->isVisible());
+        QCOMPARE(go.count(), 0);
+        QCOMPARE(main_->childWindows().size(), 0);
+        QCOMPARE(chooser()->cbochapitre->currentText(), QString("1"));
+        // Centred on the main window.
+        QVERIFY((chooser()->frameGeometry().center() - main_->frameGeometry().center()).manhattanLength() <= 2);
+    }
+
+    void enteringTheBoxesFillsTheChapterAndVerseLists() {
+        frmVersions* w = chooser();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        setReference("Jean", "3", "16");
+
+        // The chapter index counts Jean's chapters; the box goes back to "1".
+        QTest::mouseClick(w->cbochapitre->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(items(w->cbochapitre), numbers(3));
+        QCOMPARE(w->cbochapitre->currentText(), QString("1"));
+
+        // The verse index counts the lines of "Joh 3:" (not "Joh 13:").
+        w->cbochapitre->setEditText("3");
+        QTest::mouseClick(w->cboverset->lineEdit(), Qt::LeftButton);
+        QTRY_COMPARE(items(w->cboverset), numbers(3));
+        QCOMPARE(w->cboverset->currentText(), QString("1"));
+
+        // Philémon is read from its own key; a book outside the table lists nothing.
+        w->cbolivre->setEditText(QString::fromUtf8("Philémon"));
+        w->cbochapitre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(items(w->cbochapitre), numbers(1));
+        w->cbolivre->setEditText(QString::fromUtf8("genèse"));
+        w->lstVersions->setFocus(Qt::TabFocusReason);
+        w->cbochapitre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(items(w->cbochapitre), QStringList());
+        QCOMPARE(w->cbochapitre->currentText(), QString("1"));
+    }
+
+    void pageRouteOpensTheChapterInANewDocumentWindow() {
+        frmVersions* w = chooser();
+        QSignalSpy go(w, &frmVersions::goRequested);
+        main_->cboLivre->setEditText("Marc");
+        w->show();
+        setReference(" Jean", "3", "16-18");
+        w->lstVersions->setCurrentRow(TOB);
+
+        QCOMPARE(main_->childWindows().size(), 1);
+        QMdiSubWindow* sub = main_->childWindows().first();
+        // The TOB reader cuts the range to its first verse, and so does the caption.
+        QCOMPARE(sub->windowTitle(), QString::fromUtf8("Traduction Oecuménique de la Bible - Jean 3:16"));
+        auto* doc = qobject_cast<frmDocument*>(sub->widget());
+        QVERIFY(doc);
+        const QString page = QString::fromStdString(dataFolder().pathForWrite("\\tools\\temp.html").string());
+        QTRY_COMPARE(doc->ctlDoc->webView()->url().toLocalFile(), page);
+        QFile written(page);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray html = written.readAll();
+        QVERIFY(html.contains("<strong>Car Dieu a tant aim\xE9 le monde.</strong>"));
+        QVERIFY(html.contains("Dieu n'a pas envoy\xE9"));
+        // The chooser is unloaded; the main window's selectors and go are not touched.
+        QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
+        QCOMPARE(go.count(), 0);
+        QCOMPARE(main_->cboLivre->currentText(), QString("Marc"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void pageRouteWithoutAPageShowsTheChooserAgain_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("book");
+        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse");
+        QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean";
+    }
+    void pageRouteWithoutAPageShowsTheChooserAgain() {
+        QFETCH(int, entry);
+        QFETCH(QString, book);
+        frmVersions* w = chooser();
+        w->show();
+        setReference(book, "1", "1");
+        w->lstVersions->setCurrentRow(entry);
+        QVERIFY(w->isVisible());
+        QCOMPARE(main_->childWindows().size(), 0);
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(w->cbolivre->currentText(), book);
+    }
+
+    void mainWindowRouteWritesTheSelectorsAndRunsGo_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QStringList>("selectors");
+        QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"};
+        QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"};
+    }
+    void mainWindowRouteWritesTheSelectorsAndRunsGo() {
+        QFETCH(int, entry);
+        QFETCH(QStringList, selectors);
+        frmVersions* w = chooser();
+        QStringList atGo;
+        connect(w, &frmVersions::goRequested, this, [&] {
+            atGo = {main_->cboVersions->currentText(), main_->cboLivre->currentText(),
+                    main_->cboChapitre->currentText(), main_->cboverset->currentText()};
+        });
+        w->show();
+        setReference(" Jean", "3 ", "16-18");
+        w->lstVersions->setCurrentRow(entry);
+
+        QCOMPARE(atGo, selectors);
+        // Hidden but kept: the next opening reuses it as it stands.
+        QTest::qWait(50);
+        QVERIFY(Forms::isLoaded<frmVersions>());
+        QCOMPARE(Forms::get<frmVersions>(), w);
+        QVERIFY(!w->isVisible());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void anIncompleteReferenceIsRefusedAndTheSameEntryCanBePickedAgain() {
+        frmVersions* w = chooser();
+        QSignalSpy go(w, &frmVersions::goRequested);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        setReference("Jean", "", "16");
+        w->lstVersions->setCurrentRow(LouisSegond);
+
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("La référence est incomplète !"));
+        QCOMPARE(messages_[0].title, QString("Orvanel 2009"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cbochapitre->currentText(), QString());
+        QCOMPARE(w->cbolivre->currentText(), QString("Jean"));
+        QCOMPARE(go.count(), 0);
+
+        // A box of blanks is not empty; clicking the entry already picked picks it again.
+        w->cbochapitre->setEditText("  ");
+        QListWidgetItem* item = w->lstVersions->item(LouisSegond);
+        QTest::mouseClick(w->lstVersions->viewport(), Qt::LeftButton, {},
+                          w->lstVersions->visualItemRect(item).center());
+        QCOMPARE(go.count(), 1);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(main_->cboChapitre->currentText(), QString("  "));
+    }
+
+    void entriesOutsideTheTableOnlyBringTheChooserBack_data() {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("other case") << int(LowerCaseDarby);
+        QTest::newRow("empty line") << int(EmptyLine);
+    }
+    void entriesOutsideTheTableOnlyBringTheChooserBack() {
+        QFETCH(int, entry);
+        frmVersions* w = chooser();
+        QSignalSpy go(w, &frmVersions::goRequested);
+        w->show();
+        w->lstVersions->setCurrentRow(entry);
+        QVERIFY(w->isVisible());
+        QCOMPARE(go.count(), 0);
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(main_->childWindows().size(), 0);
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ChooserTest)
+#include "chooser_test.moc"

@@ -1,0 +1,181 @@
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/units.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
+#include "ui_test_main.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+// Greek lexicons in which every Strong number has the same word and a 30-character gloss, so
+// that whatever number the splash draws, its card is known.
+void writeGreekLexicons(const QString& dataDir) {
+    std::filesystem::create_directories(dataDir.toStdString() + "/lex");
+    std::ofstream words(dataDir.toStdString() + "/lex/nstrong.txt", std::ios::binary);
+    std::ofstream glosses(dataDir.toStdString() + "/lex/StrongNTfr.txt", std::ios::binary);
+    for (int n = 1; n <= 5624; ++n) {
+        words << n << ";LOGOS\r\n";
+        glosses << n << ";parole, discours, raison d'\xEAtre\r\n";  // 30 characters
+    }
+}
+
+// Stops the splash's timers so that only the test moves the start on.
+frmSplash* splashWithoutTimers() {
+    frmSplash* splash = Forms::get<frmSplash>();
+    splash->Timer3->stop();
+    splash->Timer1->stop();
+    return splash;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dataDir_, userDir_;
+    QString dataPath() const { return dataDir_->path(); }
+
+private slots:
+    void init() {
+        dataDir_ = std::make_unique<QTemporaryDir>();
+        userDir_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(dataDir_->path().toStdString(), userDir_->path().toStdString()));
+    }
+    void cleanup() { Forms::unloadAll(); }
+
+    void splashShowsVersionDateAndWordOfTheDay() {
+        writeGreekLexicons(dataPath());
+        frmSplash* splash = splashWithoutTimers();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+
+        QCOMPARE(splash->lblVersion->text(), QString("Version %1.%2.%3")
+                                                 .arg(ORVANEL_VERSION_MAJOR)
+                                                 .arg(ORVANEL_VERSION_MINOR)
+                                                 .arg(ORVANEL_VERSION_PATCH));
+        QCOMPARE(splash->lblProductName->text(), QString("Orvanel"));
+        QCOMPARE(splash->lblTJ->text(),
+                 "Nous sommes le " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(splash->lblTJ->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(splash->Label6->text(), QString("Mot du jour"));
+        // The Greek word in its legacy code and font, size 14; the 30-character gloss is cut.
+        QCOMPARE(splash->lblMot->text(), QString("logoj"));
+        QCOMPARE(splash->lblMot->font().family(), QString("SPIonic"));
+        QCOMPARE(splash->lblMot->font().pointSize(), 14);
+        QCOMPARE(splash->lblDef->text(), QString("parole, discour..."));
+        QCOMPARE(splash->Label2->font().family(), QString("Bwgrkn"));
+        QCOMPARE(splash->size(), QSize(twipsToPixelsX(7395, splash), twipsToPixelsY(4245, splash)));
+        // The card's language is written back.
+        QVERIFY(QFile::exists(userDir_->filePath("vocab.ini")));
+    }
+
+    void missingLexiconsLeaveTheWordEmpty() {
+        frmSplash* splash = splashWithoutTimers();
+        QVERIFY(splash->isVisible());
+        QVERIFY(splash->lblVersion->text().startsWith("Version "));
+        QCOMPARE(splash->lblMot->text(), QString());
+        QCOMPARE(splash->lblDef->text(), QString());
+        QVERIFY(splash->lblTJ->text().startsWith("Nous sommes le "));
+    }
+
+    void timersLoadTheAnalysisWindowHiddenThenOpenTheMainWindow() {
+        frmSplash* splash = Forms::get<frmSplash>();
+        QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+
+        QTRY_VERIFY(Forms::isLoaded<frmBible>());
+        QVERIFY(!Forms::get<frmBible>()->isVisible());
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(splash->isVisible());
+
+        QTRY_COMPARE(opened.count(), 1);
+        frmMain* main = Forms::frmMain();
+        QVERIFY(main->isVisible());
+        QVERIFY(main->isMaximized());
+        QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
+        QVERIFY(!Forms::get<frmBible>()->isVisible());
+    }
+
+    void onlyCharacterKeysOpenTheMainWindowEarly_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+        QTest::newRow("blank") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << true;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << "" << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << "" << false;
+    }
+    void onlyCharacterKeysOpenTheMainWindowEarly() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        frmSplash* splash = Forms::get<frmSplash>();  // default timers: nothing is due yet
+        QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(splash, &press);
+        QCOMPARE(opened.count(), opens ? 1 : 0);
+        QCOMPARE(Forms::isLoaded<frmMain>() && Forms::frmMain()->isVisible(), opens);
+        if (opens) QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
+        else QVERIFY(splash->isVisible());
+    }
+
+    void anEarlyStartHappensOnceAndStillLoadsTheAnalysisWindow() {
+        frmSplash* splash = Forms::get<frmSplash>();
+        QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        splash->Timer1->setInterval(200);
+        QVERIFY(!Forms::isLoaded<frmBible>());
+
+        QTest::keyClick(splash, Qt::Key_A);
+        // Further keys and clicks before the splash is gone change nothing.
+        QTest::keyClick(splash, Qt::Key_Return);
+        QTest::mouseClick(splash->Image1, Qt::LeftButton);
+        QTest::mouseClick(splash->Label2, Qt::LeftButton);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!splash->isVisible());
+        QVERIFY(Forms::frmMain()->isVisible());
+        QVERIFY(Forms::isLoaded<frmBible>());
+        QVERIFY(!Forms::get<frmBible>()->isVisible());
+        QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
+
+        // The main window's timer died with the splash: the window is not shown again.
+        Forms::frmMain()->hide();
+        QTest::qWait(400);
+        QVERIFY(!Forms::frmMain()->isVisible());
+    }
+
+    void clicksOnThePictureOrTheVerseOpenTheMainWindow_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("picture") << "Image1";
+        QTest::newRow("Greek verse") << "Label2";
+        QTest::newRow("other label") << "Label3";
+    }
+    void clicksOnThePictureOrTheVerseOpenTheMainWindow() {
+        QFETCH(QString, target);
+        frmSplash* splash = splashWithoutTimers();
+        QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        QLabel* label = target == "Image1" ? splash->Image1 : target == "Label2" ? splash->Label2 : splash->Label3;
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(opened.count(), target == "Label3" ? 0 : 1);
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(StartupTest)
+#include "startup_test.moc"
