@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -236,10 +237,18 @@ private slots:
         frmBible* w = shownWindow();
         QVERIFY(w);
         setPassage(w, "LSG", kGenese, "1", "1");
-        QTest::mouseMove(w->lblprecedent);
-        QTRY_COMPARE(foreColour(w->lblprecedent), QColor(255, 0, 0));
-        QTest::mouseMove(w, QPoint(2, w->height() / 2));  // the window's background
-        QTRY_COMPARE(foreColour(w->lblprecedent), QColor(0, 0, 0));
+        // Moves are sent to the widgets themselves: other test windows may share the screen.
+        const auto moveOver = [](QWidget* target, QPoint pos) {
+            QMouseEvent move(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        };
+        moveOver(w->lblprecedent, QPoint(5, 5));
+        QCOMPARE(foreColour(w->lblprecedent), QColor(255, 0, 0));
+        moveOver(w->txtPassage->viewport(), QPoint(5, 5));  // onto the verse: still red
+        QCOMPARE(foreColour(w->lblprecedent), QColor(255, 0, 0));
+        moveOver(w, QPoint(2, w->height() / 2));  // the window's background
+        QCOMPARE(foreColour(w->lblprecedent), QColor(0, 0, 0));
         QTest::mouseClick(w->lblsuivant, Qt::LeftButton);
         QCOMPARE(w->txtVerset->text(), QString("2"));
         QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
