@@ -356,8 +356,15 @@ private slots:
         w->txtVerset->setText("1");
         QCOMPARE(w->txtPassage->toPlainText(), QString());
         w->cboVersion->setEditText("LSG");
+        QTest::keyRelease(w->txtChapitre, Qt::Key_Enter);  // pressed elsewhere: nothing
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
         QTest::keyClick(w->txtChapitre, Qt::Key_Enter);
         QCOMPARE(w->txtPassage->toPlainText(), kVerse1);
+        // Enter in the version box: the go button is the window's default button.
+        w->cboVersion->setEditText("TOB");
+        w->cboVersion->setFocus();
+        QTest::keyClick(w->cboVersion, Qt::Key_Return);
+        QCOMPARE(w->txtPassage->toPlainText(), QString::fromUtf8("Lorsque Dieu commença la création du ciel, de la terre"));
     }
 
     void bookBoxFocusRefillsTheFamilyList() {
@@ -398,6 +405,8 @@ private slots:
         frmBible* w = shownWindow();
         QVERIFY(w);
         QTest::keyClick(w->txtChapitre, Qt::Key_Escape);
+        // The release of an Escape that closed a message box elsewhere.
+        QTest::keyRelease(w->txtVerset, Qt::Key_Escape);
         QCOMPARE(endRequests_, 0);
         QVERIFY(!dataFolder().exists("\\tools\\prefs.ini"));
 

@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -113,7 +114,8 @@ frmBible::frmBible(QWidget* parent)
     for (QObject* o : {static_cast<QObject*>(btnGo), static_cast<QObject*>(lblprecedent),
                        static_cast<QObject*>(lblsuivant), static_cast<QObject*>(txtChapitre),
                        static_cast<QObject*>(txtVerset), static_cast<QObject*>(txtPassage),
-                       static_cast<QObject*>(txtPassage->viewport()), static_cast<QObject*>(cboLivre)})
+                       static_cast<QObject*>(txtPassage->viewport()), static_cast<QObject*>(cboVersion),
+                       static_cast<QObject*>(cboLivre)})
         o->installEventFilter(this);
 
     Form_Load();
@@ -394,9 +396,14 @@ void frmBible::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, [this] { showNormal(); });
 }
 
+void frmBible::keyPressEvent(QKeyEvent* event) {
+    keyPressedHere_ = event->key();
+    QWidget::keyPressEvent(event);
+}
+
 void frmBible::keyReleaseEvent(QKeyEvent* event) {
     if (isEnter(event) && !event->isAutoRepeat()) {
-        btnGo_Click();
+        if (std::exchange(keyPressedHere_, 0) == event->key()) btnGo_Click();
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -430,6 +437,12 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
+    // Enter and Escape act when released, and only when they were pressed here: the release
+    // of the key that closed a message box is no request of its own.
+    const bool keyBox = watched == txtChapitre || watched == txtVerset || watched == txtPassage || watched == btnGo ||
+                        watched == cboVersion || watched == cboLivre;
+    if (type == QEvent::KeyPress && keyBox) keyPressedHere_ = static_cast<QKeyEvent*>(event)->key();
+
     if (type == QEvent::KeyPress && (watched == txtChapitre || watched == txtVerset)) {
         const int c = typedCharacter(static_cast<QKeyEvent*>(event));
         if (c < 0) return false;
@@ -439,16 +452,18 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
 
-    if (type == QEvent::KeyRelease &&
-        (watched == txtChapitre || watched == txtVerset || watched == txtPassage || watched == btnGo)) {
+    // Enter released anywhere in the window shows the passage (the combo boxes keep their
+    // key releases to themselves, so they are watched too).
+    if (type == QEvent::KeyRelease && keyBox) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->isAutoRepeat()) return false;
+        const bool pressedHere = std::exchange(keyPressedHere_, 0) == k->key();
         if (isEnter(k)) {
-            btnGo_Click();
+            if (pressedHere) btnGo_Click();
             return true;
         }
         if (k->key() == Qt::Key_Escape && (watched == txtVerset || watched == txtPassage)) {
-            endProgram();
+            if (pressedHere) endProgram();
             return true;
         }
         return false;

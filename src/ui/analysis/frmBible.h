@@ -72,6 +72,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -100,6 +101,7 @@ private:
     bool pendingEvenWhenHidden_ = false;
     bool flushQueued_ = false;
     bool centred_ = false;
+    int keyPressedHere_ = 0;  // the last key pressed in the window, until released
 };
 
 }  // namespace orvanel::ui
