@@ -1,31 +1,492 @@
 #include "ui/analysis/frmBible.h"
 
+#include "core/analysis/book_lists.h"
+#include "core/analysis/passage.h"
+#include "core/display/remembered_passage.h"
+#include "core/shell/splash.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
-#include <QVBoxLayout>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace orvanel::ui {
 
+namespace {
+
+// Versions whose verse has a word menu on a right click. The menus' commands are not built
+// yet: the click says so instead of offering the text box's own edit menu.
+constexpr std::string_view kVersionsWithWordMenu[] = {
+    // Greek
+    "NA27", "LXX", "APF-G",
+    // Hebrew
+    "TM*", "WHM", "BHS", "BHS+",
+    // French
+    "LSG", "Darby", "Fillion", "Chouraqui", "Crampon", "Martin", "Ostervald", "Tresmontant",
+    // English
+    "WBST", "Flavius Jos\xE8phe - En", "Lightfoot", "APF-E", "ANF", "DIAGLOTT", "NET", "DR", "JPS", "BBE",
+    "WEB", "YLT", "KJV", "ASV",
+    // Latin
+    "Vulgate", "NOV", "CLEM",
+    // Strong numbers
+    "LSG & Strong",
+};
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+
+void setForeColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    if (p.color(QPalette::WindowText) == colour) return;
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// The character a key press types, as the key filters see it; -1 for keys that type nothing
+// the filters judge (navigation, Enter, Escape, Tab, Delete, shortcuts with Ctrl or Alt).
+int typedCharacter(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const QString t = e->text();
+    if (t.size() != 1) return -1;
+    const int c = t.at(0).unicode();
+    if (c == '\t' || c == '\r' || c == '\n' || c == 27 || c == 127) return -1;
+    return c;
+}
+
+QFont legacyFont(const char* family, double points, bool bold) {
+    QFont f{QString::fromLatin1(family)};
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
 frmBible::frmBible(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       cboVersion(new QComboBox(this)),
       cboLivre(new QComboBox(this)),
       txtChapitre(new QLineEdit(this)),
       txtVerset(new QLineEdit(this)),
       txtPassage(new QTextEdit(this)),
-      lblChapitre(new QLabel(this)) {
+      lblChapitre(new QLabel(this)),
+      btnGo(new QPushButton(this)),
+      lblprecedent(new QLabel(QStringLiteral("<"), this)),
+      lblsuivant(new QLabel(QStringLiteral(">"), this)),
+      Label4(new QLabel(this)),
+      txtSel(new QLineEdit(this)),
+      lbltampon(new QLineEdit(this)),
+      chkstrong(new QRadioButton(this)),
+      chkthayer(new QRadioButton(this)),
+      lblstrong(new QLabel(QStringLiteral("Strong"), this)),
+      lblthayer(new QLabel(QStringLiteral("Thayer"), this)),
+      optstrongfr(new QRadioButton(this)),
+      lblstrongfr(new QLabel(QStringLiteral("Strong fr (Internet)"), this)) {
+    // Closing unloads the window; the next use loads it again and runs the start-up again.
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mode Analyse"));
-    cboVersion->setEditable(true);
-    cboLivre->setEditable(true);
-    auto* layout = new QVBoxLayout(this);
-    for (QWidget* w : {static_cast<QWidget*>(cboVersion), static_cast<QWidget*>(cboLivre),
-                       static_cast<QWidget*>(txtChapitre), static_cast<QWidget*>(txtVerset),
-                       static_cast<QWidget*>(lblChapitre), static_cast<QWidget*>(txtPassage)})
-        layout->addWidget(w);
+    setMouseTracking(true);
+    layOut();
+
+    connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
+    connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
+    for (QObject* o : {static_cast<QObject*>(btnGo), static_cast<QObject*>(lblprecedent),
+                       static_cast<QObject*>(lblsuivant), static_cast<QObject*>(txtChapitre),
+                       static_cast<QObject*>(txtVerset), static_cast<QObject*>(txtPassage),
+                       static_cast<QObject*>(txtPassage->viewport()), static_cast<QObject*>(cboVersion),
+                       static_cast<QObject*>(cboLivre)})
+        o->installEventFilter(this);
+
+    Form_Load();
 }
 
-void frmBible::btnGo_Click() {}
+void frmBible::layOut() {
+    setFixedSize(twipsToPixelsX(9105, this), twipsToPixelsY(3645, this));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    const auto place = [this](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(twipsToPixelsX(left, this), twipsToPixelsY(top, this), twipsToPixelsX(width, this),
+                       twipsToPixelsY(height, this));
+    };
+    place(cboVersion, 120, 120, 2775, 315);
+    place(cboLivre, 3000, 120, 2655, 315);
+    place(txtChapitre, 5760, 120, 975, 285);
+    place(txtVerset, 6840, 120, 975, 285);
+    place(btnGo, 8040, 120, 375, 375);
+    place(lblprecedent, 120, 600, 375, 375);
+    place(lblChapitre, 360, 600, 8415, 495);
+    place(lblsuivant, 8760, 600, 375, 375);
+    place(txtPassage, 120, 1080, 8895, 2535);
+    place(Label4, 9840, 1800, 1815, 375);
+
+    for (QComboBox* c : {cboVersion, cboLivre}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMaxVisibleItems(20);
+    }
+    cboVersion->setEditText(QStringLiteral("Version"));
+    cboLivre->setEditText(QStringLiteral("Livre"));
+    txtChapitre->setAlignment(Qt::AlignCenter);
+    txtVerset->setAlignment(Qt::AlignCenter);
+
+    btnGo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    btnGo->setDefault(true);
+    btnGo->setAutoDefault(true);
+
+    for (QLabel* step : {lblprecedent, lblsuivant}) {
+        step->setFont(legacyFont("MS Sans Serif", 18, true));
+        step->setMouseTracking(true);
+        step->setAlignment(Qt::AlignCenter);
+        setForeColour(step, kBlack);
+    }
+    lblprecedent->setToolTip(QStringLiteral("Verset précedent"));
+    lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
+
+    lblChapitre->setFont(legacyFont("MS Sans Serif", 9.75, true));
+    lblChapitre->setAlignment(Qt::AlignCenter);
+    lblChapitre->setTextFormat(Qt::PlainText);
+    Label4->setTextFormat(Qt::PlainText);
+
+    txtPassage->setAcceptRichText(false);
+    txtPassage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    for (QWidget* hidden : {static_cast<QWidget*>(txtSel), static_cast<QWidget*>(lbltampon),
+                            static_cast<QWidget*>(chkstrong), static_cast<QWidget*>(chkthayer),
+                            static_cast<QWidget*>(lblstrong), static_cast<QWidget*>(lblthayer),
+                            static_cast<QWidget*>(optstrongfr), static_cast<QWidget*>(lblstrongfr)})
+        hidden->hide();
+    chkstrong->setChecked(true);
+
+    setTabOrder(cboVersion, cboLivre);
+    setTabOrder(cboLivre, txtChapitre);
+    setTabOrder(txtChapitre, txtVerset);
+    setTabOrder(txtVerset, btnGo);
+    setTabOrder(btnGo, txtPassage);
+}
+
+void frmBible::Form_Load() {
+    const ProgramVersion& v = kProgramVersion;
+    Label4->setText(QStringLiteral("version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+    lblprecedent->hide();
+    lblsuivant->hide();
+    QFont grenet = txtPassage->font();
+    grenet.setFamily(QStringLiteral("Grenet"));
+    txtPassage->setFont(grenet);
+    for (std::string_view item : kAnalysisVersionList) cboVersion->addItem(toQt(item));
+
+    // The verse last: writing it displays the passage (the verse-box rule).
+    const Passage p = analysisPassageAtStart(dataFolder());
+    cboVersion->setEditText(toQt(p.version));
+    cboLivre->setEditText(toQt(p.book));
+    txtChapitre->setText(toQt(p.chapter));
+    txtVerset->setText(toQt(p.verse));
+    btnGo_Click();
+
+    lblprecedent->show();
+    lblsuivant->show();
+    optstrongfr->hide();
+    lblstrongfr->hide();
+}
+
+void frmBible::btnGo_Click() {
+    txtPassage->setToolTip(QString());
+    Passage p{fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+              fromQt(txtVerset->text())};
+
+    // The shortcut is expanded before a verse range goes to the passage print window.
+    const std::string version = expandVersionShortcut(p.version);
+    if (version != p.version) {
+        cboVersion->setEditText(toQt(version));
+        p.version = version;
+    }
+    if (!p.verse.empty()) {
+        pendingMessage_.clear();
+        pendingEvenWhenHidden_ = false;
+    }
+    if (printRange(p.version, p.verse)) notify(toQt(kNotAvailableMessage), true);
+
+    showDisplay(showVerse(dataFolder(), p));
+}
+
+void frmBible::showDisplay(const VerseDisplay& d) {
+    if (fromQt(cboVersion->currentText()) != d.passage.version) cboVersion->setEditText(toQt(d.passage.version));
+    if (fromQt(cboLivre->currentText()) != d.passage.book) cboLivre->setEditText(toQt(d.passage.book));
+    setWindowTitle(toQt(d.caption));
+    if (!d.shown) return;  // an empty verse box: the verse text stays as it was
+
+    lbltampon->clear();
+    optstrongfr->hide();
+    lblstrongfr->hide();
+
+    // Every display writes the text, even an empty one, so a verse that is not found never
+    // leaves the previous verse under the new heading.
+    const VerseResult& v = d.verse;
+    QFont f = txtPassage->font();
+    if (!v.font.empty()) f.setFamily(toQt(v.font));
+    if (v.fontSize > 0) f.setPointSize(v.fontSize);
+    txtPassage->setFont(f);
+    txtPassage->setPlainText(toQt(v.text));
+    // Direction and alignment are those of this verse: a Hebrew verse's right-to-left
+    // reading does not carry over to the next verse.
+    setPassageLayout(v.alignment, v.rightToLeft);
+    txtPassage->setToolTip(toQt(v.tip));
+    if (v.heading) lblChapitre->setText(toQt(*v.heading));
+    // A version whose reader is not built yet names the passage asked for, not the last one shown.
+    else if (v.status == ReadStatus::Unavailable)
+        lblChapitre->setText(toQt(verseHeading(d.readerBook, d.passage.chapter, d.passage.verse)));
+    if (!v.message.empty()) notify(toQt(v.message), d.row && d.row->companion != Companion::None);
+}
+
+void frmBible::setPassageLayout(Alignment alignment, bool rightToLeft) {
+    alignment_ = alignment;
+    rightToLeft_ = rightToLeft;
+    applyPassageLayout();
+}
+
+void frmBible::applyPassageLayout() {
+    const Qt::LayoutDirection direction = rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight;
+    // Left and right are the box's edges whatever the reading order.
+    const Qt::Alignment align = (alignment_ == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    txtPassage->setLayoutDirection(direction);
+    QTextDocument* doc = txtPassage->document();
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setAlignment(align);
+    doc->setDefaultTextOption(option);
+    QTextBlockFormat block;
+    block.setAlignment(align);
+    block.setLayoutDirection(direction);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(block);
+}
+
+void frmBible::cboLivre_GotFocus() {
+    const BookBoxRefill r = bookBoxOnFocus(fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()));
+    if (fromQt(cboVersion->currentText()) != r.version) cboVersion->setEditText(toQt(r.version));
+    setWindowTitle(toQt(r.caption));
+    if (r.switchRightToLeftOn) setPassageLayout(alignment_, true);
+    if (!r.refill) return;
+    // Cleared first, so repeated focus never duplicates the list. The Philo and Plato lists
+    // come with their corpus readers; until then the box holds only the work's title.
+    cboLivre->clear();
+    for (std::string_view book : r.books) cboLivre->addItem(toQt(book));
+    cboLivre->setEditText(toQt(r.bookText));
+}
+
+void frmBible::txtVerset_Change() {
+    if (verseBoxShowsVerse(fromQt(cboVersion->currentText()), fromQt(txtVerset->text()))) btnGo_Click();
+}
+
+void frmBible::lblprecedent_Click() { stepVerse(-1); }
+void frmBible::lblsuivant_Click() { stepVerse(+1); }
+
+void frmBible::stepVerse(int step) {
+    // No bound and no change of chapter: a verse past the chapter's end is not found.
+    txtVerset->setText(toQt(steppedVerse(fromQt(txtVerset->text()), step)));
+    btnGo_Click();
+}
+
+void frmBible::txtVerset_Click() { txtVerset->clear(); }
+
+void frmBible::txtChapitre_GotFocus() { txtChapitre->clear(); }
+
+bool frmBible::txtPassage_ContextMenu() {
+    const std::string version = fromQt(cboVersion->currentText());
+    if (std::find(std::begin(kVersionsWithWordMenu), std::end(kVersionsWithWordMenu), version) ==
+        std::end(kVersionsWithWordMenu))
+        return false;  // the text box's own edit menu
+    notify(toQt(kNotAvailableMessage), true);
+    return true;
+}
+
+void frmBible::endProgram() {
+    // As the main window's close: the remembered passage from the main window's selectors
+    // (the version "TM" stored as "BHS*"), then every window closes and the program ends.
+    if (Forms::isLoaded<frmMain>()) {
+        const frmMain* m = Forms::frmMain();
+        if (m->cboVersions && m->cboLivre && m->cboChapitre && m->cboverset)
+            writeRememberedPassage(dataFolder(),
+                                   passageForClose({fromQt(m->cboVersions->currentText()),
+                                                    fromQt(m->cboLivre->currentText()),
+                                                    fromQt(m->cboChapitre->currentText()),
+                                                    fromQt(m->cboverset->currentText())}));
+    }
+    if (endProgramHook) {
+        endProgramHook();
+        return;
+    }
+    // Queued: the window is not closed while its own key handler runs. The other windows
+    // close first, so that one holding unsaved work can keep the program running; the main
+    // window's close comes last.
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* main = Forms::isLoaded<frmMain>() ? Forms::frmMain() : nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == main || !w->isVisible() || w->windowType() == Qt::Desktop) continue;
+            if (!w->close()) return;
+        }
+        if (main && main->isVisible() && !main->close()) return;
+        QCoreApplication::quit();
+    });
+}
+
+void frmBible::notify(const QString& text, bool evenWhenHidden) {
+    pendingMessage_ = text;
+    pendingEvenWhenHidden_ = pendingEvenWhenHidden_ || evenWhenHidden;
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, &frmBible::flushMessage);
+}
+
+void frmBible::flushMessage() {
+    flushQueued_ = false;
+    if (pendingMessage_.isEmpty()) return;
+    if (!isVisible() && !pendingEvenWhenHidden_) return;  // shown with the window
+    const QString text = pendingMessage_;
+    pendingMessage_.clear();
+    pendingEvenWhenHidden_ = false;
+    if (messageHook) messageHook(text);
+    else QMessageBox::information(isVisible() ? this : nullptr, QApplication::applicationDisplayName(), text);
+}
+
+void frmBible::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    if (!pendingMessage_.isEmpty() && !flushQueued_) {
+        flushQueued_ = true;
+        QTimer::singleShot(0, this, &frmBible::flushMessage);
+    }
+}
+
+void frmBible::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A maximised window is set back to normal.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+}
+
+void frmBible::keyPressEvent(QKeyEvent* event) {
+    keyPressedHere_ = event->key();
+    QWidget::keyPressEvent(event);
+}
+
+void frmBible::keyReleaseEvent(QKeyEvent* event) {
+    if (isEnter(event) && !event->isAutoRepeat()) {
+        if (std::exchange(keyPressedHere_, 0) == event->key()) btnGo_Click();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void frmBible::mouseMoveEvent(QMouseEvent* event) {
+    // Over the window's background the step labels turn black again.
+    if (!childAt(event->position().toPoint())) {
+        setForeColour(lblprecedent, kBlack);
+        setForeColour(lblsuivant, kBlack);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+bool frmBible::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+
+    if (watched == lblprecedent || watched == lblsuivant) {
+        auto* label = static_cast<QLabel*>(watched);
+        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress) {
+            setForeColour(label, kRed);
+        } else if (type == QEvent::MouseButtonRelease) {
+            setForeColour(label, kBlack);
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton && label->rect().contains(m->position().toPoint())) {
+                if (label == lblprecedent) lblprecedent_Click();
+                else lblsuivant_Click();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Enter and Escape act when released, and only when they were pressed here: the release
+    // of the key that closed a message box is no request of its own.
+    const bool keyBox = watched == txtChapitre || watched == txtVerset || watched == txtPassage || watched == btnGo ||
+                        watched == cboVersion || watched == cboLivre;
+    if (type == QEvent::KeyPress && keyBox) keyPressedHere_ = static_cast<QKeyEvent*>(event)->key();
+
+    if (type == QEvent::KeyPress && (watched == txtChapitre || watched == txtVerset)) {
+        const int c = typedCharacter(static_cast<QKeyEvent*>(event));
+        if (c < 0) return false;
+        const bool accepted = watched == txtChapitre ? chapterKeyAccepted(c) : verseKeyAccepted(c);
+        if (accepted) return false;
+        QApplication::beep();
+        return true;
+    }
+
+    // Enter released anywhere in the window shows the passage (the combo boxes keep their
+    // key releases to themselves, so they are watched too).
+    if (type == QEvent::KeyRelease && keyBox) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->isAutoRepeat()) return false;
+        const bool pressedHere = std::exchange(keyPressedHere_, 0) == k->key();
+        if (isEnter(k)) {
+            if (pressedHere) btnGo_Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape && (watched == txtVerset || watched == txtPassage)) {
+            if (pressedHere) endProgram();
+            return true;
+        }
+        return false;
+    }
+
+    if (watched == txtVerset && type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        txtVerset_Click();
+        return false;
+    }
+
+    if (type == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Coming back from the drop-down list or from another window is no new focus.
+        const bool newFocus = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (watched == txtChapitre && newFocus) txtChapitre_GotFocus();
+        if (watched == cboLivre && newFocus) cboLivre_GotFocus();
+        return false;
+    }
+
+    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) return txtPassage_ContextMenu();
+
+    return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace orvanel::ui

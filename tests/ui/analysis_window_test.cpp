@@ -1,0 +1,439 @@
+#include "core/analysis/dispatch.h"
+#include "core/shell/splash.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kVerse1 = QString::fromUtf8("Au commencement, Dieu créa les cieux et la terre.");
+const QString kVerse2 = QString::fromUtf8("La terre était informe et vide.");
+const QString kVerse3 = QString::fromUtf8("Dieu dit: Que la lumière soit!");
+const QString kGenese = QString::fromUtf8("Genèse");
+
+std::string W(const char* utf8) { return utf8ToCp1252(utf8); }
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+QColor foreColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+void selectText(QComboBox* box, const QString& text) {
+    box->addItem(text);
+    box->setCurrentIndex(box->count() - 1);
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+    int endRequests_ = 0;
+
+    // The remembered passage in the user layer; nullptr leaves the file missing.
+    void remember(const char* prefsUtf8) {
+        if (prefsUtf8) QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", W(prefsUtf8)));
+    }
+
+    frmBible* shownWindow() {
+        frmBible* w = Forms::get<frmBible>();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        settle();
+        messages_.clear();
+        return w;
+    }
+
+    void setPassage(frmBible* w, const QString& version, const QString& book, const QString& chapter,
+                    const QString& verse) {
+        w->cboVersion->setEditText(version);
+        w->cboLivre->setEditText(book);
+        w->txtChapitre->setText(chapter);
+        w->txtVerset->setText(verse);
+    }
+    // The passage through the go button alone.
+    void display(frmBible* w, const QString& version, const QString& book, const QString& chapter,
+                 const QString& verse) {
+        {
+            const QSignalBlocker quiet(w->txtVerset);
+            setPassage(w, version, book, chapter, verse);
+        }
+        w->btnGo_Click();
+    }
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(std::filesystem::path(ORVANEL_FIXTURES_DIR) / "ui" / "analysis",
+                                 user_->path().toStdString()));
+        messages_.clear();
+        endRequests_ = 0;
+        frmBible::messageHook = [this](const QString& text) { messages_ << text; };
+        frmBible::endProgramHook = [this] { ++endRequests_; };
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        settle();
+    }
+
+    void loadShowsTheRememberedPassage_data() {
+        QTest::addColumn<QString>("prefs");  // empty: no file
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("remembered") << QString::fromUtf8("LSG\r\nGenèse\r\n1\r\n2\r\n")
+                                    << QStringList{"LSG", kGenese, "1", "2"} << kVerse2 << "Times"
+                                    << QString::fromUtf8("Menu Général - LSG");
+        QTest::newRow("empty verse line reads 1") << QString::fromUtf8("LSG\r\nGenèse\r\n1\r\n\r\n")
+                                                  << QStringList{"LSG", kGenese, "1", "1"} << kVerse1 << "Times"
+                                                  << QString::fromUtf8("Menu Général - LSG");
+        QTest::newRow("no file") << QString() << QStringList{"", "", "", "1"} << " "
+                                 << "Times New Roman" << QString::fromUtf8("Menu Général - ");
+    }
+    void loadShowsTheRememberedPassage() {
+        QFETCH(QString, prefs);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        QFETCH(QString, caption);
+        if (!prefs.isEmpty()) remember(prefs.toUtf8().constData());
+
+        frmBible* w = Forms::get<frmBible>();
+        QVERIFY(!w->isVisible());
+        QCOMPARE((QStringList{w->cboVersion->currentText(), w->cboLivre->currentText(), w->txtChapitre->text(),
+                              w->txtVerset->text()}),
+                 boxes);
+        QCOMPARE(w->txtPassage->toPlainText(), text);
+        QCOMPARE(w->txtPassage->font().family(), font);
+        QCOMPARE(w->windowTitle(), caption);
+
+        const ProgramVersion& v = kProgramVersion;
+        QCOMPARE(w->Label4->text(), QString("version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+        QCOMPARE(w->cboVersion->count(), 57);
+        QCOMPARE(w->cboVersion->itemText(0), QString("LSG & Strong"));
+        QCOMPARE(w->cboVersion->itemText(4), QString("**"));
+        QCOMPARE(w->cboVersion->itemText(33), QString::fromUtf8("Flavius Josèphe"));
+        QVERIFY(!w->lblprecedent->isHidden() && !w->lblsuivant->isHidden());
+        QVERIFY(w->txtSel->isHidden() && w->lblstrongfr->isHidden() && w->optstrongfr->isHidden());
+        QVERIFY(w->chkstrong->isChecked());
+        settle();
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void closingUnloadsAndTheNextUseLoadsAgain() {
+        remember("LSG\r\nGenèse\r\n1\r\n2\r\n");
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        QPointer<frmBible> first = w;
+        setPassage(w, "TOB", kGenese, "1", "1");
+        w->close();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(!Forms::isLoaded<frmBible>());
+        frmBible* again = Forms::get<frmBible>();
+        QCOMPARE(again->cboVersion->currentText(), QString("LSG"));
+        QCOMPARE(again->txtPassage->toPlainText(), kVerse2);
+    }
+
+    void goShowsTheVerseItsHeadingAndFont_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LSG") << "LSG" << "1" << kVerse1;
+        QTest::newRow("TOB, ~ shown as a comma")
+            << "TOB" << "1" << QString::fromUtf8("Lorsque Dieu commença la création du ciel, de la terre");
+        QTest::newRow("LSG 1:10 is not 1:1") << "LSG" << "10" << QString::fromUtf8("Dieu appela le sec terre.");
+    }
+    void goShowsTheVerseItsHeadingAndFont() {
+        QFETCH(QString, version);
+        QFETCH(QString, verse);
+        QFETCH(QString, text);
+        frmBible* w = Forms::get<frmBible>();
+        w->lblChapitre->setText("avant");
+        w->txtPassage->setToolTip("avant");
+        display(w, version, kGenese, "1", verse);
+        QCOMPARE(w->txtPassage->toPlainText(), text);
+        QCOMPARE(w->lblChapitre->text(), kGenese + " 1:" + verse);
+        QCOMPARE(w->txtPassage->font().family(), QString("Times"));
+        QCOMPARE(w->txtPassage->font().pointSize(), 12);
+        QCOMPARE(w->txtPassage->toolTip(), QString());
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - ") + version);
+        QVERIFY(!w->passageRightToLeft());
+    }
+
+    void shortcutAndUnknownCodes() {
+        frmBible* w = Forms::get<frmBible>();
+        display(w, "a", kGenese, "1", "1");
+        // "a" is NET: the box shows the full code; the sample folder has no NET text.
+        QCOMPARE(w->cboVersion->currentText(), QString("NET"));
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        setPassage(w, "A", kGenese, "1", "2");
+        QCOMPARE(w->cboVersion->currentText(), QString("A"));
+        QCOMPARE(w->txtPassage->toPlainText(), QString(" "));
+        QCOMPARE(w->txtPassage->font().family(), QString("Times New Roman"));
+        // An empty verse box stops the display: the verse text stays.
+        w->txtVerset->clear();
+        QCOMPARE(w->txtPassage->toPlainText(), QString(" "));
+    }
+
+    void stepsThroughVerses_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("next") << "1" << +1 << "2" << kVerse2;
+        QTest::newRow("past the chapter's last verse") << "3" << +1 << "4" << "";
+        QTest::newRow("before verse 1") << "1" << -1 << "0" << "";
+        QTest::newRow("below zero") << "0" << -1 << "-1" << "";
+        QTest::newRow("from a range") << "2-3" << +1 << "3" << kVerse3;
+        QTest::newRow("from an empty box") << "" << +1 << "1" << kVerse1;
+    }
+    void stepsThroughVerses() {
+        QFETCH(QString, start);
+        QFETCH(int, step);
+        QFETCH(QString, verse);
+        QFETCH(QString, text);
+        frmBible* w = Forms::get<frmBible>();
+        setPassage(w, "LSG", kGenese, "1", "3");
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse3);
+        w->txtVerset->setText(start);
+        step > 0 ? w->lblsuivant_Click() : w->lblprecedent_Click();
+        QCOMPARE(w->txtVerset->text(), verse);
+        QCOMPARE(w->txtPassage->toPlainText(), text);  // never the next chapter's first verse
+        QCOMPARE(w->lblChapitre->text(), kGenese + " 1:" + verse);
+        QCOMPARE(w->cboLivre->currentText(), kGenese);
+        QCOMPARE(w->txtChapitre->text(), QString("1"));
+    }
+
+    void stepLabelsColourAndClick() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        setPassage(w, "LSG", kGenese, "1", "1");
+        // Moves are sent to the widgets themselves: other test windows may share the screen.
+        const auto moveOver = [](QWidget* target, QPoint pos) {
+            QMouseEvent move(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        };
+        moveOver(w->lblprecedent, QPoint(5, 5));
+        QCOMPARE(foreColour(w->lblprecedent), QColor(255, 0, 0));
+        moveOver(w->txtPassage->viewport(), QPoint(5, 5));  // onto the verse: still red
+        QCOMPARE(foreColour(w->lblprecedent), QColor(255, 0, 0));
+        moveOver(w, QPoint(2, w->height() / 2));  // the window's background
+        QCOMPARE(foreColour(w->lblprecedent), QColor(0, 0, 0));
+        QTest::mouseClick(w->lblsuivant, Qt::LeftButton);
+        QCOMPARE(w->txtVerset->text(), QString("2"));
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+        QCOMPARE(foreColour(w->lblsuivant), QColor(0, 0, 0));
+    }
+
+    void hebrewReadingOrderDoesNotCarryOver() {
+        // A stale word list from an earlier display.
+        QVERIFY(dataFolder().writeWhole("\\tools\\temp.txt", "old verse\r\n"));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        const auto blockDirection = [w] { return w->txtPassage->document()->begin().blockFormat().layoutDirection(); };
+
+        display(w, "BHS", kGenese, "1", "1");
+        QVERIFY(w->passageRightToLeft());
+        QCOMPARE(w->passageAlignment(), Alignment::Right);
+        QCOMPARE(w->txtPassage->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(blockDirection(), Qt::RightToLeft);
+        const auto wordList = dataFolder().read("\\tools\\temp.txt");
+        QVERIFY(!wordList || *wordList != "old verse\r\n");
+
+        setPassage(w, "LSG", kGenese, "1", "2");
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+        QVERIFY(!w->passageRightToLeft());
+        QCOMPARE(w->passageAlignment(), Alignment::Left);
+        QCOMPARE(w->txtPassage->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(blockDirection(), Qt::LeftToRight);
+
+        // The book box of a Hebrew version switches right-to-left on; the next French verse
+        // reads left to right again.
+        w->cboVersion->setEditText("ZK");
+        w->cboLivre_GotFocus();
+        QVERIFY(w->passageRightToLeft());
+        w->cboVersion->setEditText("LSG");
+        w->btnGo_Click();
+        QVERIFY(!w->passageRightToLeft());
+        QCOMPARE(blockDirection(), Qt::LeftToRight);
+    }
+
+    void everyRowShowsItsVerseOrSaysItIsNotAvailable() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        for (const DispatchRow& row : dispatchTable()) {
+            for (std::string_view code : row.codes) {
+                setPassage(w, "LSG", kGenese, "1", "2");
+                QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+                settle();
+                messages_.clear();
+                display(w, toQt(code), kGenese, "1", "1");
+                settle();
+                const QString text = w->txtPassage->toPlainText();
+                const QByteArray what = QByteArray::number(row.number) + " " + QByteArray(code.data(), code.size());
+                const bool ready = row.status == RowStatus::Ready;
+                QVERIFY2(ready || text.isEmpty(), what);
+                QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
+                QCOMPARE(messages_, ready ? QStringList() : QStringList{toQt(kNotAvailableMessage)});
+                if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
+            }
+        }
+    }
+
+    void notAvailableMessageWaitsForTheWindow() {
+        remember("BFC\r\nGenèse\r\n1\r\n1\r\n");
+        frmBible* w = Forms::get<frmBible>();
+        settle();
+        QVERIFY(messages_.isEmpty());  // loaded hidden: no box at start
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        // ">" displays twice (the verse box and the step); the user is told once.
+        messages_.clear();
+        w->lblsuivant_Click();
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+    }
+
+    void keyFiltersAndEnter() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        setPassage(w, "LSG", kGenese, "1", "1");
+        w->txtChapitre->clear();
+        QTest::keyClicks(w->txtChapitre, "1a-/2");
+        QCOMPARE(w->txtChapitre->text(), QString("1/2"));
+        w->txtChapitre->setText("1");
+
+        // Typing a range shows its first verse, then nothing until Enter.
+        w->txtVerset->clear();
+        QTest::keyClicks(w->txtVerset, "2x");
+        QCOMPARE(w->txtVerset->text(), QString("2"));
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+        QTest::keyClicks(w->txtVerset, "-3");
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+        settle();
+        QVERIFY(messages_.isEmpty());
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        // The range goes to the passage print window, not built yet; LSG finds no verse "2-3".
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+
+        // Enter in the chapter box shows the passage too; a verse box of "WHM" waits for it.
+        w->cboVersion->setEditText("WHM");
+        w->txtVerset->setText("1");
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        w->cboVersion->setEditText("LSG");
+        QTest::keyRelease(w->txtChapitre, Qt::Key_Enter);  // pressed elsewhere: nothing
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        QTest::keyClick(w->txtChapitre, Qt::Key_Enter);
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse1);
+        // Enter in the version box: the go button is the window's default button.
+        w->cboVersion->setEditText("TOB");
+        w->cboVersion->setFocus();
+        QTest::keyClick(w->cboVersion, Qt::Key_Return);
+        QCOMPARE(w->txtPassage->toPlainText(), QString::fromUtf8("Lorsque Dieu commença la création du ciel, de la terre"));
+    }
+
+    void bookBoxFocusRefillsTheFamilyList() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        setPassage(w, "g", kGenese, "1", "1");
+        w->txtChapitre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->txtChapitre->text(), QString());  // the chapter box empties on focus
+        for (int round = 0; round < 2; ++round) {
+            w->cboLivre->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(w->cboLivre->hasFocus());
+            QCOMPARE(w->cboVersion->currentText(), QString("NA27"));
+            QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - NA27"));
+            QCOMPARE(w->cboLivre->count(), 27);
+            QCOMPARE(w->cboLivre->itemText(0), QString("Matthieu"));
+            QCOMPARE(w->cboLivre->currentText(), kGenese);  // kept, though not in the list
+            w->txtVerset->setFocus(Qt::TabFocusReason);
+        }
+        w->cboVersion->setEditText(QString::fromUtf8("Flavius Josèphe - Fr"));
+        w->cboLivre_GotFocus();
+        QCOMPARE(items(w->cboLivre).size(), 4);
+        QCOMPARE(w->cboLivre->currentText(), QString::fromUtf8("Antiquités judaïques"));
+    }
+
+    void escapeClosesAsTheMainWindowDoes() {
+        frmMain* m = Forms::frmMain();
+        if (!m->cboVersions) m->cboVersions = new QComboBox(m);
+        if (!m->cboLivre) m->cboLivre = new QComboBox(m);
+        if (!m->cboChapitre) m->cboChapitre = new QComboBox(m);
+        if (!m->cboverset) m->cboverset = new QComboBox(m);
+        selectText(m->cboVersions, "TOB");
+        selectText(m->cboLivre, "Jean");
+        selectText(m->cboChapitre, "3");
+        selectText(m->cboverset, "16");
+
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        QTest::keyClick(w->txtChapitre, Qt::Key_Escape);
+        // The release of an Escape that closed a message box elsewhere.
+        QTest::keyRelease(w->txtVerset, Qt::Key_Escape);
+        QCOMPARE(endRequests_, 0);
+        QVERIFY(!dataFolder().exists("\\tools\\prefs.ini"));
+
+        QTest::keyClick(w->txtVerset, Qt::Key_Escape);
+        QCOMPARE(endRequests_, 1);
+        const auto prefs = dataFolder().read("\\tools\\prefs.ini");
+        QVERIFY(prefs);
+        QCOMPARE(*prefs, std::string("TOB\r\nJean\r\n3\r\n16\r\n"));
+
+        selectText(m->cboverset, "17");
+        QTest::keyClick(w->txtPassage, Qt::Key_Escape);
+        QCOMPARE(endRequests_, 2);
+        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), std::string("TOB\r\nJean\r\n3\r\n17\r\n"));
+    }
+
+    void rightClickOnTheVerseSaysTheWordMenuIsNotAvailable() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        setPassage(w, "LSG", kGenese, "1", "1");
+        settle();
+        messages_.clear();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), w->txtPassage->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(w->txtPassage->viewport(), &click);
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"
