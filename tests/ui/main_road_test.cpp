@@ -14,6 +14,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -377,6 +378,23 @@ private slots:
         main_->cboLivre->setEditText("Inconnu");
         main_->cboChapitre_GotFocus();
         QCOMPARE(main_->cboChapitre->count(), 0);
+    }
+
+    void anEntryPickedFromTheListStays() {
+        select("LSG", "Matthieu", "1", "1");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->cboLivre->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(main_->cboLivre->count(), 66);
+        main_->cboLivre->showPopup();
+        QAbstractItemView* list = main_->cboLivre->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex jean = list->model()->index(main_->cboLivre->findText("Jean"), 0);
+        list->setCurrentIndex(jean);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(jean).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(main_->cboLivre->currentText(), QString("Jean"));
     }
 
     void upDownStepsChapterAndVerse_data() {

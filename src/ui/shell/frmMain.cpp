@@ -632,6 +632,7 @@ void frmMain::refillKeepingText(QComboBox* box, const QStringList& items) {
     const QSignalBlocker blocker(box);
     box->clear();
     box->addItems(items);
+    box->setCurrentIndex(box->findText(text));  // the list opens on the entry shown, if any
     box->setEditText(text);
 }
 
@@ -888,12 +889,17 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // The focus coming back from the box's own list or from another program is no new
+        // visit: refilling then would also lose the entry just picked from the list.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
         if (watched == cboVersions) cboVersions_GotFocus();
         else if (watched == cboLivre) cboLivre_GotFocus();
         else if (watched == cboChapitre) cboChapitre_GotFocus();
         else if (watched == cboverset) cboverset_GotFocus();
         break;
+    }
     case QEvent::MouseMove:
         if (watched == Command6) Command6_MouseMove();
         else if (watched == Command7) Command7_MouseMove();
