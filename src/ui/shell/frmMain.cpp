@@ -734,8 +734,8 @@ void frmMain::btnGo_Click() {
             txt->Show();
             break;
         }
-        case ChapterResult::Kind::Delegated:
-            notYetAvailable(toQt(chapter.procedure));
+        case ChapterResult::Kind::Delegated:  // served by windows still to come
+            notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
             break;
         case ChapterResult::Kind::Unavailable:
             showMessage({toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message)),
