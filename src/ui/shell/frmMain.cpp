@@ -1,22 +1,540 @@
 #include "ui/shell/frmMain.h"
 
+#include "core/catalogue/books.h"
+#include "core/catalogue/schemes.h"
+#include "core/display/citations.h"
+#include "core/display/go.h"
+#include "core/display/remembered_passage.h"
+#include "core/display/selectors.h"
+#include "core/readers/chapter/readers.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/frmTxt.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/compiledhelp.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 namespace orvanel::ui {
+
+namespace {
+
+constexpr std::string_view kHelpFile = "\\tools\\Aide.chm";
+const QString kBugReportAddress = QStringLiteral("bogue@orvanel.org");
+// The NET Bible's interlinear page; the query keys are the site's.
+const QString kNetInterlinearPage = QStringLiteral("https://netbible.org/interlinear/");
+
+// "Analyse": the analysis window's text for the main window's versions that it names itself;
+// any other version leaves the testament's choice ("NA27" or "BHS").
+struct AnalysisVersion {
+    std::string_view mainCode;
+    std::string_view analysisVersion;  // Windows-1252 bytes
+};
+constexpr AnalysisVersion kAnalysisVersions[] = {
+    {"VUL", "Vulgate"},
+    {"LXX", "LXX"},
+    {"JOS", "Flavius Jos\xE8phe"},
+    {"JOS-E", "Flavius Jos\xE8phe - En"},
+    {"HH", "Hom\xE8re / H\xE9siode"},
+};
+
+// Status texts of the bottom bar's first two buttons while the pointer is over them.
+const QString kCommand7Text = QStringLiteral("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)");
+const QString kCommand6Text = QStringLiteral("Précédent");
+
+frmMain::ProgramEnd& programEndSlot() {
+    static frmMain::ProgramEnd end;
+    return end;
+}
+
+QString menuText(const QString& caption) {
+    QString text = caption;
+    return text.remove(QLatin1Char('&'));
+}
+
+QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& text, int minWidth) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);  // Enter shows the passage, it adds nothing
+    box->setCompleter(nullptr);
+    box->setMaxVisibleItems(25);
+    box->setMinimumWidth(minWidth);
+    box->setEditText(text);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tip, QStyle::StandardPixmap icon,
+                        const QString& caption = {}) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    if (caption.isEmpty()) button->setIcon(parent->style()->standardIcon(icon));
+    else button->setText(caption);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+// An up-down control: two small arrows, one above the other.
+QWidget* makeUpDown(QWidget* parent, const QString& name, const QString& tip, QToolButton** up, QToolButton** down) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    *up = new QToolButton(box);
+    *down = new QToolButton(box);
+    (*up)->setObjectName(name + QStringLiteral("Up"));
+    (*down)->setObjectName(name + QStringLiteral("Down"));
+    (*up)->setArrowType(Qt::UpArrow);
+    (*down)->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {*up, *down}) {
+        b->setAutoRepeat(true);
+        b->setFixedSize(18, 12);
+        b->setToolTip(tip);
+        layout->addWidget(b);
+    }
+    return box;
+}
+
+}  // namespace
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent), mdiArea_(new QMdiArea(this)), statusPanel1_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Orvanel"));
     mdiArea_->setActivationOrder(QMdiArea::CreationOrder);
+    mdiArea_->setBackground(palette().brush(QPalette::Dark));  // the application workspace
     setCentralWidget(mdiArea_);
-    statusBar()->addWidget(statusPanel1_, 1);
     resize(1200, 800);
+
+    buildMenus();
+    buildTopBar();
+    buildBottomBar();
+    buildStatusBar();
+    setDefaultButton(btnGo);
+
+    // Enter in the bars runs the default button; the selectors' focus and the pointer over the
+    // first two bottom buttons have handlers of their own.
+    qApp->installEventFilter(this);
+
+    // The pointer on a document window's frame shows the citation of the selected verse.
+    frmDocument::setCitationLookUp([] {
+        frmMain* main = Forms::frmMain();
+        const Passage p = main->selectors();
+        return toQt(fctCitationNT(dataFolder(), p.book, p.chapter, p.verse).text);
+    });
+}
+
+QAction* frmMain::menuItem(const QString& name) const {
+    for (QAction* action : findChildren<QAction*>(name))
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+QAction* frmMain::toolBarButton(const QString& key) const {
+    for (QAction* action : tbToolBar->actions())
+        if (!action->isSeparator() && action->data().toString() == key) return action;
+    return nullptr;
+}
+
+void frmMain::buildMenus() {
+    // One item: name, caption, shortcut, what it runs. An item without a procedure of its own
+    // answers that its window is not available.
+    struct Item {
+        const char* name;
+        QString caption;
+        QKeySequence key;
+        void (frmMain::*run)();
+    };
+    auto add = [this](QMenu* menu, const Item& item) {
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (!item.key.isEmpty()) {
+            action->setShortcut(item.key);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        if (item.run) {
+            connect(action, &QAction::triggered, this, item.run);
+        } else {
+            const QString what = menuText(item.caption);
+            connect(action, &QAction::triggered, this, [what] { notYetAvailable(what); });
+        }
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    QMenuBar* bar = menuBar();
+
+    mnuFile = bar->addMenu(QStringLiteral("&Fichier"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    add(mnuFile, {"mnuFileExit", QStringLiteral("&Quitter"), {}, &frmMain::mnuFileExit_Click});
+
+    mnuTools = bar->addMenu(QStringLiteral("&Outils"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    const Item tools[] = {
+        {"mnuAGI", QStringLiteral("Aide Grammaticale Intuitive"), QKeySequence(Qt::Key_F2), nullptr},
+        {"mnuApparat", QStringLiteral("Apparat critique grec"), QKeySequence(Qt::CTRL | Qt::Key_T), nullptr},
+        {"mnuBibliographie", QStringLiteral("Bibliographie"), QKeySequence(Qt::Key_F6), nullptr},
+        {"mnuBibliotheque", QStringLiteral("Bibliotheque"), QKeySequence(Qt::Key_F5), nullptr},
+        {"mnuConcordance", QStringLiteral("Concordance"), QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr},
+        {"mnuCom", QStringLiteral("Commentaires"), QKeySequence(Qt::Key_F3), nullptr},
+        {"mnuDicoGF", QStringLiteral("Dictionnaire Grec-Français"), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
+        {"mnuDicoHF", QStringLiteral("Dictionnaire Hébreu-Français"), QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
+        {"mnuLatinF", QStringLiteral("Dictionnaire Latin-Français"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr},
+        {"mnuENP", QStringLiteral("Editeur de Notes Personnelles"), QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+        {"mnuIP", QStringLiteral("Interlinear Glossor"), QKeySequence(Qt::Key_F12), nullptr},
+    };
+    for (const Item& item : tools) add(mnuTools, item);
+    QMenu* linear = mnuTools->addMenu(QStringLiteral("Linear Glossor"));
+    linear->setObjectName(QStringLiteral("mnuLP"));
+    linear->menuAction()->setObjectName(QStringLiteral("mnuLP"));
+    const Item linearItems[] = {
+        {"mnuLPve", QStringLiteral("versions d'étude"), {}, nullptr},
+        {"mnuLPla", QStringLiteral("langues anciennes"), {}, nullptr},
+        {"mnuLPfr", QStringLiteral("versions françaises"), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr},
+        {"mnuLPangl", QStringLiteral("versions anglaises"), QKeySequence(Qt::CTRL | Qt::Key_A), nullptr},
+    };
+    for (const Item& item : linearItems) add(linear, item);
+    const Item moreTools[] = {
+        {"mnuLinearGlossorOuvrir", QStringLiteral("ouvrir Linear Glossor"), QKeySequence(Qt::Key_F8), nullptr},
+        {"mnuNP", QStringLiteral("&NET Bible Notes"), {}, &frmMain::mnuNP_Click},
+        {"mnuPPr", QStringLiteral("Parallel Glossor"), QKeySequence(Qt::Key_F4), nullptr},
+        {"mnuPhraseGlossor", QStringLiteral("Phrase Glossor"), QKeySequence(Qt::Key_F11), nullptr},
+        {"mnuRechercherCriteres", QStringLiteral("Recherche multicritères..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+         nullptr},
+        {"mnuRequete", QStringLiteral("Requête..."), QKeySequence(Qt::CTRL | Qt::Key_R), nullptr},
+        {"mnuRoot", QStringLiteral("Root Finder"), QKeySequence(Qt::CTRL | Qt::Key_Y), nullptr},
+        {"mnuZarudov", QStringLiteral("Zarudov"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
+        {"mnuVP", QStringLiteral("Verse Glossor"), QKeySequence(Qt::Key_F7), &frmMain::btnVerseGlossor_Click},
+        {"mnuVocabBuilder", QStringLiteral("Vocab Builder"), {}, nullptr},
+    };
+    for (const Item& item : moreTools) add(mnuTools, item);
+    menuItem(QStringLiteral("mnuNP"))->setVisible(false);  // run by other code only
+
+    mnuWindow = bar->addMenu(QStringLiteral("Fe&nêtre"));
+    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+    add(mnuWindow, {"mnuWindowNewWindow", QStringLiteral("&Nouvelle fenêtre"), {}, &frmMain::mnuWindowNewWindow_Click});
+    separator(mnuWindow, "mnuWindowBar0");
+    add(mnuWindow, {"mnuWindowCascade", QStringLiteral("&En cascade"), {}, &frmMain::mnuWindowCascade_Click});
+    add(mnuWindow, {"mnuWindowTileHorizontal", QStringLiteral("Mosaïque &horizontale"), {},
+                    &frmMain::mnuWindowTileHorizontal_Click});
+    add(mnuWindow, {"mnuWindowTileVertical", QStringLiteral("Mosaïque &verticale"), {},
+                    &frmMain::mnuWindowTileVertical_Click});
+    connect(mnuWindow, &QMenu::aboutToShow, this, &frmMain::rebuildWindowList);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&?"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    add(mnuHelp, {"mnuHelpContents", QStringLiteral("Aide"), QKeySequence(Qt::Key_F1), &frmMain::mnuHelpContents_Click});
+    add(mnuHelp, {"mnuBogue", QStringLiteral("Signaler un bogue"), {}, &frmMain::mnuBogue_Click});
+    add(mnuHelp, {"mnuMAJ", QStringLiteral("Mise à jour de Orvanel..."), {}, &frmMain::mnuMAJ_Click});
+    separator(mnuHelp, "mnuHelpBar0");
+    add(mnuHelp, {"mnuHelpAbout", QStringLiteral("À &propos de Orvanel"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+                  &frmMain::mnuHelpAbout_Click});
+
+    // Not on the menu bar: the bottom bar's "Outils exégétiques" pops it up.
+    mnuExegese = new QMenu(QStringLiteral("Exegese"), this);
+    mnuExegese->setObjectName(QStringLiteral("mnuExegese"));
+    add(mnuExegese, {"mnuRWP", QStringLiteral("Robertson - Word Pictures in the New Testament"), {}, nullptr});
+    add(mnuExegese, {"mnuQRGP", QStringLiteral("Quellor - The Resurgence Greek Project"), {}, nullptr});
+    separator(mnuExegese, "mSJS");
+    add(mnuExegese, {"mnuTSK", QStringLiteral("Treasure of Scripture Knowledge"), {}, nullptr});
+    add(mnuExegese, {"mnuNPV", QStringLiteral("Notes Personnelles"), {}, nullptr});
+}
+
+void frmMain::rebuildWindowList() {
+    for (QAction* action : windowListItems_) {
+        mnuWindow->removeAction(action);
+        action->deleteLater();
+    }
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> children = childWindows();
+    if (children.isEmpty()) return;
+    windowListItems_ << mnuWindow->addSeparator();
+    QMdiSubWindow* active = activeChild();
+    int number = 0;
+    for (QMdiSubWindow* child : children) {
+        if (child->isHidden()) continue;
+        QString title = child->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        ++number;
+        QAction* action = mnuWindow->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                           : QStringLiteral("%1 %2").arg(number).arg(title));
+        action->setCheckable(true);
+        action->setChecked(child == active);
+        QPointer<QMdiSubWindow> target(child);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (target) mdiArea_->setActiveSubWindow(target);
+        });
+        windowListItems_ << action;
+    }
+}
+
+void frmMain::buildTopBar() {
+    tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    struct Button {
+        const char* key;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {"Passage", "Passage", QStyle::SP_FileDialogNewFolder},
+        {"Recherche", "Rechercher un mot ou une expression", QStyle::SP_FileDialogContentsView},
+        {"Grammaires", "Ouvrir les Grammaires", QStyle::SP_FileDialogDetailedView},
+        {"Dictionnaires", "Ouvrir les Dictionnaires", QStyle::SP_FileDialogInfoView},
+        {"Références", "Ouvrir les Références Encyclopédiques", QStyle::SP_DirHomeIcon},
+        {"Commentaires", "Ouvrir les Commentaires", QStyle::SP_FileIcon},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"Analyse", "Ouvrir le Mode Analyse", QStyle::SP_FileDialogListView},
+    };
+    for (const Button& b : buttons) {
+        if (!b.key) {
+            tbToolBar->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromUtf8(b.key);
+        QAction* action = tbToolBar->addAction(style()->standardIcon(b.icon), key);
+        action->setData(key);
+        action->setToolTip(QString::fromUtf8(b.tip));
+        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+    }
+
+    // The selectors of the current passage, to the right of the buttons.
+    auto* selectorsBox = new QWidget(tbToolBar);
+    auto* grid = new QGridLayout(selectorsBox);
+    grid->setContentsMargins(8, 2, 2, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    cboVersions = makeSelector(selectorsBox, QStringLiteral("cboVersions"), QStringLiteral("NA27"), 110);
+    chkFenetres = new QCheckBox(QStringLiteral("Remplacer les fenêtres"), selectorsBox);
+    chkFenetres->setObjectName(QStringLiteral("chkFenetres"));
+    chkFenetres->setToolTip(QStringLiteral("Remplacer toutes les fenêtres"));
+    chkFenetres->setChecked(true);
+    cboLivre = makeSelector(selectorsBox, QStringLiteral("cboLivre"), QStringLiteral("Matthieu"), 190);
+    cboChapitre = makeSelector(selectorsBox, QStringLiteral("cboChapitre"), QStringLiteral("1"), 60);
+    cboverset = makeSelector(selectorsBox, QStringLiteral("cboverset"), QStringLiteral("1"), 60);
+    btnGo = new QPushButton(selectorsBox);
+    btnGo->setObjectName(QStringLiteral("btnGo"));
+    btnGo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    btnGo->setAutoDefault(false);
+    QToolButton *chapterUp, *chapterDown, *verseUp, *verseDown;
+    upchapitre = makeUpDown(selectorsBox, QStringLiteral("upchapitre"), QStringLiteral("CHAPITRE : Haut = Moins, Bas = Plus"),
+                            &chapterUp, &chapterDown);
+    upverset = makeUpDown(selectorsBox, QStringLiteral("upverset"), QStringLiteral("VERSET : Haut = Moins, Bas = Plus"),
+                          &verseUp, &verseDown);
+    grid->addWidget(cboVersions, 0, 0);
+    grid->addWidget(chkFenetres, 1, 0, 1, 2);
+    grid->addWidget(cboLivre, 0, 1);
+    grid->addWidget(cboChapitre, 0, 2);
+    grid->addWidget(upchapitre, 0, 3);
+    grid->addWidget(cboverset, 0, 4);
+    grid->addWidget(upverset, 0, 5);
+    grid->addWidget(btnGo, 0, 6);
+
+    // Buttons at the far end that serve as procedures; only the audio button is ever shown.
+    struct Hidden {
+        QPushButton** button;
+        const char* name;
+        const char* tip;
+        void (frmMain::*run)();
+    };
+    const Hidden hidden[] = {
+        {&btnVerseGlossor, "btnVerseGlossor", "Verse Glossor", &frmMain::btnVerseGlossor_Click},
+        {&Command11, "Command11", "Analyse morphologique", &frmMain::Command11_Click},
+        {&btnListe, "btnListe", "Consulter l'analyse syntaxique du verset", &frmMain::btnListe_Click},
+        {&Command1, "Command1", "Interlinear Glossor", &frmMain::Command1_Click},
+        {&Command8, "Command8", "Interlinéaire EN (NeXt Bible)*", &frmMain::Command8_Click},
+        {&Command9, "Command9", "Judeopedia (assez long) : BHS / LXX / VG / CAHEN / LSG / DRB /KJV*",
+         &frmMain::Command9_Click},
+        {&Command10, "Command10", "Sefarim (assez rapide) : BHS / RABBINAT / KJV*", &frmMain::Command10_Click},
+        {&btnAudio, "btnAudio", "Lire le chapitre en hébreu", &frmMain::btnAudio_Click},
+    };
+    int column = 7;
+    for (const Hidden& h : hidden) {
+        *h.button = makeButton(selectorsBox, QString::fromLatin1(h.name), QString::fromUtf8(h.tip),
+                               QStyle::SP_MediaVolume);
+        (*h.button)->hide();
+        connect(*h.button, &QPushButton::clicked, this, h.run);
+        grid->addWidget(*h.button, 0, column++);
+    }
+    grid->setColumnStretch(column, 1);
+    tbToolBar->addWidget(selectorsBox);
+
+    connect(btnGo, &QPushButton::clicked, this, &frmMain::btnGo_Click);
+    connect(chapterUp, &QToolButton::clicked, this, &frmMain::upchapitre_UpClick);
+    connect(chapterDown, &QToolButton::clicked, this, &frmMain::upchapitre_DownClick);
+    connect(verseUp, &QToolButton::clicked, this, &frmMain::upverset_UpClick);
+    connect(verseDown, &QToolButton::clicked, this, &frmMain::upverset_DownClick);
+}
+
+void frmMain::buildBottomBar() {
+    Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    addToolBar(Qt::BottomToolBarArea, Toolbar1);
+
+    auto* barBox = new QWidget(Toolbar1);
+    auto* row = new QHBoxLayout(barBox);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(3);
+
+    auto button = [&](QPushButton** slot, const char* name, const QString& tip, QStyle::StandardPixmap icon,
+                      void (frmMain::*run)(), const QString& caption = {}) {
+        *slot = makeButton(barBox, QString::fromLatin1(name), tip, icon, caption);
+        connect(*slot, &QPushButton::clicked, this, run);
+        row->addWidget(*slot);
+    };
+    auto pair = [&](QRadioButton** top, const char* topName, const QString& topText, QRadioButton** bottom,
+                    const char* bottomName, const QString& bottomText) {
+        auto* box = new QWidget(barBox);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        *top = new QRadioButton(topText, box);
+        (*top)->setObjectName(QString::fromLatin1(topName));
+        column->addWidget(*top);
+        if (bottom) {
+            *bottom = new QRadioButton(bottomText, box);
+            (*bottom)->setObjectName(QString::fromLatin1(bottomName));
+            column->addWidget(*bottom);
+        }
+        row->addWidget(box);
+    };
+
+    button(&Command7, "Command7", kCommand7Text, QStyle::SP_BrowserReload, &frmMain::Command7_Click);
+    button(&Command6, "Command6", kCommand6Text, QStyle::SP_ArrowBack, &frmMain::Command6_Click);
+    button(&btnOutils, "btnOutils", QStringLiteral("Outils exégétiques"), QStyle::SP_FileDialogDetailedView,
+           &frmMain::btnOutils_Click);
+    button(&Command2, "Command2", QStringLiteral("Réorganiser les fenêtres verticalement"),
+           QStyle::SP_ToolBarHorizontalExtensionButton, &frmMain::Command2_Click);
+    button(&Command4, "Command4", QStringLiteral("Réorganiser les fenêtres horizontalement "),
+           QStyle::SP_ToolBarVerticalExtensionButton, &frmMain::Command4_Click);
+    button(&Command5, "Command5", QStringLiteral("Réorganiser les fenêtres en cascade"), QStyle::SP_TitleBarNormalButton,
+           &frmMain::Command5_Click);
+    Command6->setMouseTracking(true);  // their status texts follow the pointer
+    Command7->setMouseTracking(true);
+
+    txtRecherche = new QLineEdit(barBox);
+    txtRecherche->setObjectName(QStringLiteral("txtRecherche"));
+    QFont searchFont(QStringLiteral("Times New Roman"));
+    searchFont.setPointSizeF(15.75);
+    txtRecherche->setFont(searchFont);
+    txtRecherche->setMinimumWidth(180);
+    row->addWidget(txtRecherche, 2);
+    lblRacine = new QLabel(barBox);
+    lblRacine->setObjectName(QStringLiteral("lblRacine"));
+    QFont rootFont(QStringLiteral("Bwgrkn"));
+    rootFont.setPointSizeF(14.25);
+    rootFont.setBold(true);
+    lblRacine->setFont(rootFont);
+    lblRacine->setAttribute(Qt::WA_TranslucentBackground);
+    row->addWidget(lblRacine);
+    button(&btnRecherche, "btnRecherche", {}, QStyle::SP_FileDialogContentsView, &frmMain::btnRecherche_Click);
+    button(&Command3, "Command3", QStringLiteral("Ouvrir la liste des résultats"), QStyle::SP_FileDialogListView,
+           &frmMain::Command3_Click);
+    button(&btnToutesFormes, "btnToutesFormes", QStringLiteral("Recherche lemmatique (pour NA27)"),
+           QStyle::SP_FileDialogToParent, &frmMain::btnToutesFormes_Click);
+    button(&btnStats, "btnStats", QStringLiteral("Voir le tableau des statistiques (NA27, TM et LSG uniquement)"),
+           QStyle::SP_FileDialogInfoView, &frmMain::btnStats_Click);
+    button(&cmdClav, "cmdClav", QStringLiteral("Claviers grec/hébreu"), QStyle::SP_ComputerIcon, &frmMain::cmdClav_Click);
+    cmdClav->hide();
+
+    pair(&optHebreu, "optHebreu", QStringLiteral("Hébreu"), &optGrec, "optGrec", QStringLiteral("Grec"));
+    pair(&optLatin, "optLatin", QStringLiteral("Latin"), &optEncy, "optEncy", QStringLiteral("Encyclopédies"));
+    pair(&optZarudov, "optZarudov", QStringLiteral("Zarudov"), nullptr, nullptr, {});
+    auto* dictionaryOptions = new QButtonGroup(this);
+    for (QRadioButton* o : {optHebreu, optGrec, optLatin, optEncy, optZarudov}) dictionaryOptions->addButton(o);
+    optEncy->setChecked(true);
+
+    txtDico = new QLineEdit(barBox);
+    txtDico->setObjectName(QStringLiteral("txtDico"));
+    txtDico->setMinimumWidth(120);
+    row->addWidget(txtDico, 1);
+    button(&btnDico, "btnDico", {}, QStyle::SP_FileDialogContentsView, &frmMain::btnDico_Click);
+    button(&Command18, "Command18", QStringLiteral("Verse Glossor"), QStyle::SP_FileDialogDetailedView,
+           &frmMain::Command18_Click);
+    button(&Command12, "Command12", QStringLiteral("Analyse morphologique"), QStyle::SP_CustomBase,
+           &frmMain::Command12_Click, QStringLiteral("n"));
+    button(&Command19, "Command19", QStringLiteral("Consulter l'analyse syntaxique du verset"),
+           QStyle::SP_FileDialogListView, &frmMain::Command19_Click);
+    button(&Command17, "Command17", QStringLiteral("Interlinear Glossor"), QStyle::SP_FileDialogInfoView,
+           &frmMain::Command17_Click);
+    button(&Command15, "Command15", QStringLiteral("Interlinéaire EN (NeXt Bible)*"), QStyle::SP_DriveNetIcon,
+           &frmMain::Command15_Click);
+    button(&Command14, "Command14", QStringLiteral("Judeopedia (assez long) : BHS / LXX / VG / CAHEN / LSG / DRB /KJV*"),
+           QStyle::SP_CustomBase, &frmMain::Command14_Click, QStringLiteral("Command9"));
+    button(&Command13, "Command13", QStringLiteral("Sefarim (assez rapide) : BHS / RABBINAT / KJV*"),
+           QStyle::SP_DriveNetIcon, &frmMain::Command13_Click);
+    row->addStretch(1);
+    Toolbar1->addWidget(barBox);
+
+    // Scratch areas of the find procedures; never shown.
+    lstResultat = new QListWidget(this);
+    lstResultat->setObjectName(QStringLiteral("lstResultat"));
+    lstResultat->hide();
+    txtTemp = new QLineEdit(this);
+    txtTemp->setObjectName(QStringLiteral("txtTemp"));
+    txtTemp->hide();
+}
+
+void frmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    statusPanel1_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    bar->addWidget(statusPanel1_, 1);
+    statusDate_ = new QLabel(this);
+    statusTime_ = new QLabel(this);
+    bar->addPermanentWidget(statusDate_);
+    bar->addPermanentWidget(statusTime_);
+    auto showClock = [this] {
+        const QLocale locale = QLocale::system();
+        statusDate_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+        statusTime_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    showClock();
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, showClock);
+    clock->start(1000);
+    setStatusLine(QStringLiteral("État"));
 }
 
 QMdiSubWindow* frmMain::addChild(QWidget* widget) {
@@ -84,10 +602,327 @@ void frmMain::setStatusLine(const QString& text) { statusPanel1_->setText(text);
 
 QString frmMain::statusLine() const { return statusPanel1_->text(); }
 
-// The passage selectors and the go procedure come with the main road; until then the
-// buttons do nothing.
-void frmMain::btnGo_Click() {}
-void frmMain::Command7_Click() {}
-void frmMain::Command6_Click() {}
+void frmMain::notYetAvailable(const QString& what) {
+    showMessage({toQt(kUnknownVersionMessage), QStringLiteral("Orvanel"), QMessageBox::Information, what});
+}
+
+void frmMain::setProgramEnd(ProgramEnd end) { programEndSlot() = std::move(end); }
+
+void frmMain::endProgram() {
+    if (const ProgramEnd& end = programEndSlot()) end();
+    else QCoreApplication::exit(0);
+}
+
+// ---- the current passage -----------------------------------------------------------------
+
+Passage frmMain::selectors() const {
+    return {fromQt(cboVersions->currentText()), fromQt(cboLivre->currentText()), fromQt(cboChapitre->currentText()),
+            fromQt(cboverset->currentText())};
+}
+
+void frmMain::setSelectors(const Passage& passage) {
+    cboVersions->setEditText(toQt(passage.version));
+    cboLivre->setEditText(toQt(passage.book));
+    cboChapitre->setEditText(toQt(passage.chapter));
+    cboverset->setEditText(toQt(passage.verse));
+}
+
+void frmMain::refillKeepingText(QComboBox* box, const QStringList& items) {
+    const QString text = box->currentText();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(box->findText(text));  // the list opens on the entry shown, if any
+    box->setEditText(text);
+}
+
+void frmMain::MDIForm_Load() {
+    if (formLoaded_) return;
+    formLoaded_ = true;
+    QStringList books;
+    for (const Book& book : kBooks) books << toQt(book.french);
+    refillKeepingText(cboLivre, books);
+    QStringList versions;
+    for (std::string_view code : kMainVersionList) versions << toQt(code);
+    refillKeepingText(cboVersions, versions);
+    // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read.
+    setSelectors(passageAtStart(dataFolder()));
+    btnGo_Click();
+}
+
+void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
+
+void frmMain::cboLivre_GotFocus() {
+    QStringList books;
+    for (std::string_view book : RemplirLivres(fromQt(cboVersions->currentText()))) books << toQt(book);
+    refillKeepingText(cboLivre, books);
+}
+
+void frmMain::cboChapitre_GotFocus() {
+    QStringList chapters;
+    for (const std::string& c : chapterList(trim(fromQt(cboLivre->currentText())))) chapters << toQt(c);
+    refillKeepingText(cboChapitre, chapters);
+}
+
+void frmMain::cboverset_GotFocus() {
+    QStringList verses;
+    for (const std::string& v : verseList(trim(fromQt(cboLivre->currentText())), fromQt(cboChapitre->currentText())))
+        verses << toQt(v);
+    refillKeepingText(cboverset, verses);
+}
+
+namespace {
+
+void step(QComboBox* box, Step direction) { box->setEditText(toQt(stepNumber(fromQt(box->currentText()), direction))); }
+
+}  // namespace
+
+void frmMain::upchapitre_UpClick() { step(cboChapitre, Step::Up); }
+void frmMain::upchapitre_DownClick() { step(cboChapitre, Step::Down); }
+void frmMain::upverset_UpClick() { step(cboverset, Step::Up); }
+void frmMain::upverset_DownClick() { step(cboverset, Step::Down); }
+
+void frmMain::setDefaultButton(QPushButton* button) {
+    if (defaultButton_) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (defaultButton_) defaultButton_->setDefault(true);
+}
+
+// ---- showing a passage --------------------------------------------------------------------
+
+void frmMain::closeAllChildren() {
+    // Each window goes at the next turn of the event loop (a window may be the one whose
+    // handler is running now); it leaves the list of child windows at once.
+    for (QMdiSubWindow* child : childWindows()) child->close();
+}
+
+void frmMain::btnGo_Click() {
+    try {
+        if (chkFenetres->isChecked()) closeAllChildren();
+
+        // The analysis window (loaded hidden if it is not) takes the passage first, the verse last.
+        const Passage go = passageForGo(selectors());
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboVersion->setCurrentText(toQt(go.version));
+        bible->cboLivre->setCurrentText(toQt(go.book));
+        bible->txtChapitre->setText(toQt(go.chapter));
+        bible->txtVerset->setText(toQt(go.verse));
+        const Passage copies{fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
+                             fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text())};
+        writeRememberedPassage(dataFolder(), copies);  // a failed write changes nothing here
+
+        const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
+        switch (chapter.kind) {
+        case ChapterResult::Kind::Page:
+            if (!chapter.pagePath.empty()) {
+                auto* doc = new frmDocument;
+                doc->ctlDoc->Navigate(chapter.pagePath);
+                doc->setWindowTitle(toQt(documentCaption(chapter.caption, go.book, go.chapter, chapter.verse)));
+                doc->Show();
+            }
+            break;
+        case ChapterResult::Kind::PlainText: {
+            const std::optional<PlainTextView> view = plainTextView(go.version);
+            auto* txt = new frmTxt;
+            txt->rtf->setPlainText(toQt(chapter.text));
+            txt->setTextAlignment(view && view->rightAligned ? Qt::AlignRight : Qt::AlignLeft);
+            const std::string_view family = view && !view->font.empty() ? view->font : std::string_view(chapter.font);
+            QFont font(toQt(family));
+            font.setPointSize(view ? view->size : chapter.fontSize);
+            txt->rtf->setFont(font);
+            txt->setWindowTitle(toQt(view ? view->caption : std::string_view(chapter.caption)));
+            txt->Show();
+            break;
+        }
+        case ChapterResult::Kind::Delegated:  // served by windows still to come
+            notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
+            break;
+        case ChapterResult::Kind::Unavailable:
+            showMessage({toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message)),
+                         QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+            break;
+        }
+        if (chapter.kind == ChapterResult::Kind::Page && opensNetNotes(go.version)) mnuNP_Click();
+        btnAudio->setVisible(showsAudioButton(go.version));
+
+        mnuWindowTileVertical_Click();
+        txtRecherche->setFocus();
+        setStatusLine(toQt(fctCitationNT(dataFolder(), go.book, go.chapter, go.verse).status));
+    } catch (const std::exception&) {
+        // The go button never passes a failure on to its caller.
+    }
+}
+
+void frmMain::Command7_Click() {
+    closeAllChildren();
+    setSelectors(resetPassage());
+    setDefaultButton(btnGo);
+    btnGo->setFocus();
+    btnGo_Click();
+}
+
+void frmMain::Command6_Click() {
+    QMdiSubWindow* child = activeChild();
+    if (!child) return;
+    if (auto* doc = qobject_cast<frmDocument*>(child->widget())) doc->ctlDoc->GoBack();
+}
+
+void frmMain::Command6_MouseMove() { setStatusLine(kCommand6Text); }
+void frmMain::Command7_MouseMove() { setStatusLine(kCommand7Text); }
+
+// ---- the top bar ------------------------------------------------------------------------
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+    if (key == QLatin1String("Analyse")) {
+        const Passage p = passageForGo(selectors());
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setCurrentText(toQt(p.book));
+        bible->txtChapitre->setText(toQt(p.chapter));
+        bible->txtVerset->setText(toQt(p.verse));
+        std::string version =
+            fctVerseGlossorFr(fromQt(bible->cboLivre->currentText())) == "nt" ? "NA27" : "BHS";
+        for (const AnalysisVersion& row : kAnalysisVersions)
+            if (row.mainCode == p.version) version = row.analysisVersion;
+        bible->cboVersion->setCurrentText(toQt(version));
+        bible->btnGo_Click();
+        bible->show();
+        bible->raise();
+    } else if (toolBarButton(key)) {
+        notYetAvailable(key);
+    }
+    // After every button, a pop-up closed without a choice included.
+    mnuWindowTileVertical_Click();
+}
+
+// ---- launchers --------------------------------------------------------------------------
+
+void frmMain::btnOutils_Click() { mnuExegese->popup(QCursor::pos()); }
+
+void frmMain::Command8_Click() {
+    const Passage p = selectors();
+    const QString address = AddressBuilder(kNetInterlinearPage + QStringLiteral("?book="))
+                                .text(fctNETChiffre(p.book))
+                                .fixed(QStringLiteral("&chapter="))
+                                .text(p.chapter)
+                                .fixed(QStringLiteral("&verse="))
+                                .text(p.verse)
+                                .fixed(QStringLiteral("&version=net&dir=classic"))
+                                .toString();
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(QStringLiteral("NET Bible / Interlinear View"));
+    Arrange(TileHorizontal);
+}
+
+void frmMain::Command9_Click() { notYetAvailable(QStringLiteral("Judeopedia")); }
+void frmMain::Command10_Click() { notYetAvailable(QStringLiteral("Sefarim")); }
+void frmMain::btnVerseGlossor_Click() { notYetAvailable(QStringLiteral("Verse Glossor")); }
+void frmMain::Command11_Click() { notYetAvailable(QStringLiteral("Analyse morphologique")); }
+void frmMain::btnListe_Click() { notYetAvailable(QStringLiteral("Analyse syntaxique")); }
+void frmMain::Command19_Click() { notYetAvailable(QStringLiteral("Consulter l'analyse syntaxique du verset")); }
+void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
+void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
+void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
+void frmMain::cmdClav_Click() { notYetAvailable(QStringLiteral("Claviers grec/hébreu")); }
+void frmMain::btnRecherche_Click() { notYetAvailable(QStringLiteral("Recherche")); }
+void frmMain::Command3_Click() { notYetAvailable(QStringLiteral("Ouvrir la liste des résultats")); }
+void frmMain::btnToutesFormes_Click() { notYetAvailable(QStringLiteral("Recherche lemmatique (pour NA27)")); }
+void frmMain::btnStats_Click() { notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
+void frmMain::btnDico_Click() { notYetAvailable(QStringLiteral("Dictionnaires")); }
+void frmMain::mnuWindowNewWindow_Click() { notYetAvailable(QStringLiteral("Nouvelle fenêtre")); }
+void frmMain::mnuHelpAbout_Click() { notYetAvailable(QStringLiteral("À propos de Orvanel")); }
+void frmMain::mnuMAJ_Click() { notYetAvailable(QStringLiteral("Mise à jour de Orvanel...")); }
+void frmMain::mnuNP_Click() { notYetAvailable(QStringLiteral("NET Bible Notes")); }
+
+void frmMain::mnuBogue_Click() { openMail(kBugReportAddress, QStringLiteral("Bogue_Orvanel")); }
+
+void frmMain::mnuHelpContents_Click() {
+    const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
+    const QString shown = QString::fromStdString((file ? *file : dataFolder().fullPath(kHelpFile)).string());
+    const QString title = QStringLiteral("Aide");
+    if (!file) {
+        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(shown), title, QMessageBox::Warning, {}});
+        return;
+    }
+    const QString address = QStringLiteral("mk:@MSITStore:") + shown + QStringLiteral("::/");
+    const CompiledHelpResolver& resolver = compiledHelpResolver();
+    if (!resolver) {
+        showMessage({QStringLiteral("Aucun lecteur d'aide compilée n'est installé : le fichier d'aide %1 ne peut pas "
+                                    "être ouvert.")
+                         .arg(shown),
+                     title, QMessageBox::Warning, {}});
+        return;
+    }
+    if (!resolver(*parseCompiledHelpAddress(address))) {
+        showMessage({QStringLiteral("Le fichier d'aide %1 ne peut pas être lu.").arg(shown), title,
+                     QMessageBox::Warning, {}});
+        return;
+    }
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(title);
+    doc->Show();
+}
+
+// ---- closing ------------------------------------------------------------------------------
+
+void frmMain::mnuFileExit_Click() {
+    // At once: the passage is not remembered and no window is asked.
+    endingAtOnce_ = true;
+    endProgram();
+}
+
+void frmMain::MDIForm_QueryUnload() {
+    if (endingAtOnce_) return;
+    endingAtOnce_ = true;  // the program ends now; nothing is written twice
+    Passage p = selectors();
+    const Passage stored = passageForClose(p);
+    if (stored.version != p.version) cboVersions->setEditText(toQt(stored.version));
+    writeRememberedPassage(dataFolder(), stored);  // the program ends even when this fails
+    endProgram();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    MDIForm_QueryUnload();
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // The focus coming back from the box's own list or from another program is no new
+        // visit: refilling then would also lose the entry just picked from the list.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+        if (watched == cboVersions) cboVersions_GotFocus();
+        else if (watched == cboLivre) cboLivre_GotFocus();
+        else if (watched == cboChapitre) cboChapitre_GotFocus();
+        else if (watched == cboverset) cboverset_GotFocus();
+        break;
+    }
+    case QEvent::MouseMove:
+        if (watched == Command6) Command6_MouseMove();
+        else if (watched == Command7) Command7_MouseMove();
+        break;
+    case QEvent::KeyPress: {
+        // Enter in the bars runs the default button (a focused button keeps its own keys).
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) break;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !defaultButton_ || QApplication::activePopupWidget()) break;
+        if (qobject_cast<QAbstractButton*>(widget)) break;
+        if (!tbToolBar->isAncestorOf(widget) && !Toolbar1->isAncestorOf(widget)) break;
+        QPointer<QPushButton> target(defaultButton_);
+        // After the key's own handling has finished.
+        QTimer::singleShot(0, this, [target] {
+            if (target && target->isEnabled()) target->click();
+        });
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace orvanel::ui

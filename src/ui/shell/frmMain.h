@@ -1,16 +1,29 @@
-// The main window: a multiple-document window whose children are the document windows.
+// The main window: a multiple-document window whose children are the document windows, with
+// the menus, the top bar of the current passage, the bottom bar and the status bar.
 #pragma once
 
-#include <QMainWindow>
 #include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMdiArea;
-class QPushButton;
 class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+
+namespace orvanel {
+struct Passage;
+}
 
 namespace orvanel::ui {
 
@@ -46,21 +59,175 @@ public:
     QCheckBox* chkFenetres = nullptr;
     QPushButton* btnGo = nullptr;
 
+    // Up-down arrows beside the chapter and verse boxes (up gives the number before).
+    QWidget* upchapitre = nullptr;
+    QWidget* upverset = nullptr;
+
+    // The bars.
+    QToolBar* tbToolBar = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+
+    // Hidden buttons at the far end of the top bar; only btnAudio is ever shown.
+    QPushButton* btnVerseGlossor = nullptr;
+    QPushButton* Command11 = nullptr;
+    QPushButton* btnListe = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* btnAudio = nullptr;
+
+    // The bottom bar, left to right.
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* btnOutils = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* lblRacine = nullptr;
+    QPushButton* btnRecherche = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* btnToutesFormes = nullptr;
+    QPushButton* btnStats = nullptr;
+    QPushButton* cmdClav = nullptr;
+    QRadioButton* optHebreu = nullptr;
+    QRadioButton* optGrec = nullptr;
+    QRadioButton* optLatin = nullptr;
+    QRadioButton* optEncy = nullptr;
+    QRadioButton* optZarudov = nullptr;
+    QLineEdit* txtDico = nullptr;
+    QListWidget* lstResultat = nullptr;  // hidden scratch list
+    QLineEdit* txtTemp = nullptr;        // hidden scratch text
+    QPushButton* btnDico = nullptr;
+    QPushButton* Command18 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command19 = nullptr;
+    QPushButton* Command17 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command14 = nullptr;
+    QPushButton* Command13 = nullptr;
+
+    // Menus: "&Fichier", "&Outils", "Fe&nêtre", "&?" and the hidden "Exegese".
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuExegese = nullptr;
+    // A menu item by its name ("mnuHelpContents", "mnuZarudov" …); nullptr when none.
+    QAction* menuItem(const QString& name) const;
+    // A top-bar button by its key ("Passage" … "Analyse"); nullptr when none.
+    QAction* toolBarButton(const QString& key) const;
+
+    // The window's load: fills the book and version lists and shows the remembered passage
+    // (or "BFC", Genèse 1:1). Runs once; later calls do nothing.
+    void MDIForm_Load();
+    bool isFormLoaded() const { return formLoaded_; }
+
     // Shows the passage the four selectors hold (new document or plain-text window).
     void btnGo_Click();
     // Closes every child window and resets the selectors to "LSG", Genèse 1:1, then go.
     void Command7_Click();
     // The active child's web view goes back one page.
     void Command6_Click();
+    void Command6_MouseMove();
+    void Command7_MouseMove();
+
+    // Focus handlers of the selectors: the audio button hides; the lists follow version and book.
+    void cboVersions_GotFocus();
+    void cboLivre_GotFocus();
+    void cboChapitre_GotFocus();
+    void cboverset_GotFocus();
+    void upchapitre_UpClick();
+    void upchapitre_DownClick();
+    void upverset_UpClick();
+    void upverset_DownClick();
+
+    // The button the Enter key runs in the bars (the go button at start).
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+    // Arrangements.
     void mnuWindowTileVertical_Click() { Arrange(TileVertical); }
+    void mnuWindowTileHorizontal_Click() { Arrange(TileHorizontal); }
+    void mnuWindowCascade_Click() { Arrange(Cascade); }
+    void Command2_Click() { Arrange(TileVertical); }
+    void Command4_Click() { Arrange(TileHorizontal); }
+    void Command5_Click() { Arrange(Cascade); }
+
+    // The top bar's click, by the button's key.
+    void tbToolBar_ButtonClick(const QString& key);
+
+    // Launchers of the bars and menus.
+    void btnOutils_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command15_Click() { Command8_Click(); }
+    void Command14_Click() { Command9_Click(); }
+    void Command13_Click() { Command10_Click(); }
+    void btnVerseGlossor_Click();
+    void Command18_Click() { btnVerseGlossor_Click(); }
+    void Command11_Click();
+    void Command12_Click() { Command11_Click(); }
+    void btnListe_Click();
+    void Command19_Click();
+    void Command1_Click();
+    void Command17_Click();
+    void btnAudio_Click();
+    void cmdClav_Click();
+    void btnRecherche_Click();
+    void Command3_Click();
+    void btnToutesFormes_Click();
+    void btnStats_Click();
+    void btnDico_Click();
+
+    void mnuFileExit_Click();
+    void mnuWindowNewWindow_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+    void mnuBogue_Click();
+    void mnuMAJ_Click();
+    void mnuNP_Click();
+
+    // Closing the main window by its close box: the selectors are remembered ("TM" as
+    // "BHS*") and the program ends.
+    void MDIForm_QueryUnload();
 
     // Panel 1 of the status bar, the program-wide status text.
     void setStatusLine(const QString& text);
     QString statusLine() const;
 
+    // The one answer of the commands whose windows come later: "Fonction indisponible".
+    static void notYetAvailable(const QString& what);
+
+    // What ends the program (the application's event loop by default); tests replace it.
+    using ProgramEnd = std::function<void()>;
+    static void setProgramEnd(ProgramEnd end);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildMenus();
+    void buildTopBar();
+    void buildBottomBar();
+    void buildStatusBar();
+    void rebuildWindowList();
+    void closeAllChildren();
+    Passage selectors() const;
+    void setSelectors(const Passage& passage);
+    void refillKeepingText(QComboBox* box, const QStringList& items);
+    void endProgram();
+
     QMdiArea* mdiArea_;
     QLabel* statusPanel1_;
+    QLabel* statusDate_ = nullptr;
+    QLabel* statusTime_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    QList<QAction*> windowListItems_;
+    bool formLoaded_ = false;
+    bool endingAtOnce_ = false;
 };
 
 }  // namespace orvanel::ui

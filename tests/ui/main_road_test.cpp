@@ -1,0 +1,558 @@
+// The main road: the selectors, the go button and what it opens, the remembered passage at
+// start and at close, close-all-and-reset, and the main window's own commands.
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/frmTxt.h"
+#include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/compiledhelp.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/main");
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+class MainRoadTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+    int programEnds_ = 0;
+
+    std::filesystem::path prefsFile() const { return user_->path().toStdString() + "/tools/prefs.ini"; }
+
+    void useData(const QString& dataDir) {
+        setDataFolder(DataFolder(dataDir.toStdString(), user_->path().toStdString()));
+    }
+
+    void select(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboVersions->setEditText(version);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+    }
+
+    QStringList selectorTexts() const {
+        return {main_->cboVersions->currentText(), main_->cboLivre->currentText(), main_->cboChapitre->currentText(),
+                main_->cboverset->currentText()};
+    }
+
+    template <class W>
+    QList<W*> children() const {
+        QList<W*> out;
+        for (QMdiSubWindow* sub : main_->childWindows())
+            if (auto* w = qobject_cast<W*>(sub->widget())) out << w;
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        frmMain::setProgramEnd([this] { ++programEnds_; });
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        useData(kFixtureData);
+        messages_.clear();
+        programEnds_ = 0;
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setCompiledHelpResolver({});
+    }
+
+    void barsAndMenusCarryTheirTexts() {
+        QCOMPARE(main_->statusLine(), QString("État"));
+        QVERIFY(main_->chkFenetres->isChecked());
+        QCOMPARE(main_->chkFenetres->text(), QString("Remplacer les fenêtres"));
+        QCOMPARE(main_->defaultButton(), main_->btnGo);
+        QVERIFY(main_->btnAudio->isHidden());
+        QVERIFY(main_->cmdClav->isHidden());
+        QCOMPARE(main_->toolBarButton("Analyse")->toolTip(), QString("Ouvrir le Mode Analyse"));
+        QCOMPARE(main_->Command4->toolTip(), QString("Réorganiser les fenêtres horizontalement "));
+        QCOMPARE(main_->menuItem("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(main_->menuItem("mnuHelpAbout")->text(), QString("À &propos de Orvanel"));
+        QVERIFY(!main_->menuItem("mnuNP")->isVisible());
+        QVERIFY(!main_->menuBar()->actions().contains(main_->mnuExegese->menuAction()));
+    }
+
+    // ---- start and close ------------------------------------------------------------------
+
+    void loadShowsTheRememberedPassage_data() {
+        QTest::addColumn<QByteArray>("prefs");  // Windows-1252 bytes; "-" for no file
+        QTest::addColumn<QStringList>("shown");
+        const QStringList fallback{"BFC", "Genèse", "1", "1"};
+        QTest::newRow("no file") << QByteArray("-") << fallback;
+        QTest::newRow("three lines") << QByteArray("LSG\r\nGen\xE8se\r\n2\r\n") << fallback;
+        QTest::newRow("four lines") << QByteArray("LSG\r\nJean\r\n1\r\n2\r\n") << QStringList{"LSG", "Jean", "1", "2"};
+        QTest::newRow("TM stays TM") << QByteArray("TM\r\nGen\xE8se\r\n1\r\n1") << QStringList{"TM", "Genèse", "1", "1"};
+    }
+    void loadShowsTheRememberedPassage() {
+        QFETCH(QByteArray, prefs);
+        QFETCH(QStringList, shown);
+        if (prefs != "-") writeBytes(prefsFile(), prefs.toStdString());
+        main_->MDIForm_Load();
+        QCOMPARE(main_->cboLivre->count(), 66);
+        QCOMPARE(main_->cboVersions->count(), 23);
+        QCOMPARE(main_->cboVersions->itemText(8), QString("---"));
+        QCOMPARE(selectorTexts(), shown);
+        // The first display rewrote the file whole.
+        const std::string expected = fromQt(shown.join("\r\n") + "\r\n");
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray::fromStdString(expected));
+    }
+
+    void goWritesWhatTheNextStartReads() {
+        select("LSG", "  Jean ", " 1", "2 ");
+        main_->btnGo_Click();
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nJean\r\n1\r\n2\r\n"));
+        main_->mnuFileExit_Click();  // ends without rewriting the file from the selectors
+        Forms::unloadAll();
+        main_ = Forms::frmMain();
+        main_->MDIForm_Load();
+        QCOMPARE(selectorTexts(), (QStringList{"LSG", "Jean", "1", "2"}));
+    }
+
+    void closeRemembersTheSelectors_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("TM becomes BHS*") << "TM" << QByteArray("BHS*\r\nGen\xE8se\r\n 3\r\n4\r\n");
+        QTest::newRow("TM* stays") << "TM*" << QByteArray("TM*\r\nGen\xE8se\r\n 3\r\n4\r\n");
+    }
+    void closeRemembersTheSelectors() {
+        QFETCH(QString, version);
+        QFETCH(QByteArray, stored);
+        select(version, "Genèse", " 3", "4");  // as they stand, not as last shown
+        main_->close();
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), stored);
+        QCOMPARE(programEnds_, 1);
+    }
+
+    void quitEndsWithoutRemembering() {
+        select("LSG", "Genèse", "2", "1");
+        main_->menuItem("mnuFileExit")->trigger();
+        QCOMPARE(programEnds_, 1);
+        main_->close();
+        QVERIFY(!std::filesystem::exists(prefsFile()));
+        QCOMPARE(programEnds_, 1);
+    }
+
+    // ---- the go button ----------------------------------------------------------------------
+
+    void goShowsTheChapterPageInANewDocumentWindow() {
+        select("LSG", " Genèse ", " 2 ", "1");
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("Louis Segond - Genèse 2:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        QVERIFY(html.find("Ainsi furent achev\xE9s") != std::string::npos);
+        QVERIFY(html.find("Au commencement") == std::string::npos);  // chapter 2 only
+        // The analysis window got the trimmed passage and stays hidden.
+        auto* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboVersion->currentText(), QString("LSG"));
+        QCOMPARE(bible->cboLivre->currentText(), QString("Genèse"));
+        QCOMPARE(bible->txtChapitre->text(), QString("2"));
+        QCOMPARE(bible->txtVerset->text(), QString("1"));
+        QVERIFY(!bible->isVisible());
+        QCOMPARE(main_->statusLine(), QString("État"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void goEndsWithTheCitationOfTheVerse() {
+        select("LSG", "Jean", "1", "1");
+        main_->btnGo_Click();
+        QCOMPARE(main_->statusLine(), QString("Citation de Genèse 1:1"));
+        // The pointer on a document window's frame asks the same look-up.
+        main_->setStatusLine("x");
+        children<frmDocument>()[0]->Form_MouseMove();
+        QCOMPARE(main_->statusLine(), QString("Genèse 1:1"));
+    }
+
+    void replaceWindowsDecidesWhetherOthersClose() {
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        main_->btnGo_Click();
+        QCOMPARE(main_->childWindows().size(), 1);
+        main_->chkFenetres->setChecked(false);
+        main_->btnGo_Click();
+        QCOMPARE(main_->childWindows().size(), 2);
+        // Side by side after each display.
+        const auto subs = main_->childWindows();
+        QCOMPARE(subs[0]->geometry().top(), subs[1]->geometry().top());
+        QVERIFY(subs[0]->geometry().right() < subs[1]->geometry().left());
+    }
+
+    void plainTextVersionsOpenAPlainTextWindow_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("NA27*") << "NA27*" << "Jean" << "Nestle-Aland 27 / lemmatisé" << "Bwgrkn" << 16 << false;
+        QTest::newRow("BHS*") << "BHS*" << "Genèse"
+                              << "Biblia Hebraica Stuttgartensia with Westminster Morphology" << "Bwhebb" << 20 << true;
+    }
+    void plainTextVersionsOpenAPlainTextWindow() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, caption);
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        QFETCH(bool, right);
+        useData(kSourceData);  // read-only, the user layer is the temporary folder
+        select(version, book, "1", "1");
+        main_->btnGo_Click();
+        const auto txts = children<frmTxt>();
+        QCOMPARE(txts.size(), 1);
+        QCOMPARE(txts[0]->windowTitle(), caption);
+        QCOMPARE(txts[0]->rtf->font().family(), font);
+        QCOMPARE(txts[0]->rtf->font().pointSize(), size);
+        QCOMPARE(bool(txts[0]->textAlignment() & Qt::AlignRight), right);
+        QVERIFY(txts[0]->rtf->toPlainText().startsWith("1 "));  // one line a verse, from verse 1
+        QVERIFY(children<frmDocument>().isEmpty());
+    }
+
+    void goAnswersWhatItCannotShow_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("unknown code") << "XYZ" << "Jean" << 1;
+        QTest::newRow("separator entry") << "---" << "Jean" << 1;
+        QTest::newRow("served elsewhere later") << "TC" << "Jean" << 1;
+        QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << 0;
+    }
+    void goAnswersWhatItCannotShow() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(int, messages);
+        useData(kSourceData);
+        select(version, book, "1", "1");
+        main_->btnGo_Click();
+        QCOMPARE(main_->childWindows().size(), 0);
+        QCOMPARE(messages_.size(), messages);
+        if (messages) QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
+        // The passage is remembered all the same.
+        QVERIFY(std::filesystem::exists(prefsFile()));
+    }
+
+    void audioButtonFollowsTheVersion() {
+        useData(kSourceData);
+        select("BHS", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        QVERIFY(!main_->btnAudio->isHidden());
+        main_->cboVersions_GotFocus();
+        QVERIFY(main_->btnAudio->isHidden());
+        main_->btnGo_Click();
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        QVERIFY(main_->btnAudio->isHidden());
+    }
+
+    void enterInTheSelectorsRunsTheDefaultButton() {
+        select("LSG", "Genèse", "1", "1");
+        QTest::keyClick(main_->cboLivre, Qt::Key_Return);
+        QTRY_COMPARE(children<frmDocument>().size(), 1);
+        QCOMPARE(main_->cboLivre->count(), 0);  // Enter added nothing to the list
+    }
+
+    // ---- close all and reset, back ------------------------------------------------------------
+
+    void closeAllResetsToGenesisInLouisSegond() {
+        main_->chkFenetres->setChecked(false);  // close-all does not rely on it
+        select("LSG", "Jean", "1", "1");
+        for (int i = 0; i < 3; ++i) main_->btnGo_Click();
+        auto* list = new rtfDoc;
+        list->Show();
+        QList<QPointer<QMdiSubWindow>> before;
+        for (QMdiSubWindow* sub : main_->childWindows()) before << sub;
+        QCOMPARE(before.size(), 4);
+        main_->Command7_Click();
+        QCOMPARE(selectorTexts(), (QStringList{"LSG", "Genèse", "1", "1"}));
+        QCOMPARE(main_->defaultButton(), main_->btnGo);
+        const auto docs = children<frmDocument>();
+        QCOMPARE(main_->childWindows().size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("Louis Segond - Genèse 1:1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& sub : before) QVERIFY(sub.isNull());
+    }
+
+    void aWindowOutlivesItsOwnHandler() {
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        QPointer<frmDocument> doc = children<frmDocument>()[0];
+        bool aliveAfterCall = false;
+        // A handler of the window itself closes every window, its own included.
+        QMetaObject::invokeMethod(
+            doc.data(),
+            [&] {
+                main_->Command7_Click();
+                aliveAfterCall = !doc.isNull() && doc->ctlDoc != nullptr;
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(doc.isNull());
+        QVERIFY(aliveAfterCall);
+        QCOMPARE(main_->childWindows().size(), 1);
+    }
+
+    void backIgnoresWindowsWithoutAWebView() {
+        main_->Command6_Click();  // no child at all
+        auto* txt = new frmTxt;
+        txt->Show();
+        main_->Command6_Click();
+        QCOMPARE(main_->activeChild()->widget(), txt);
+    }
+
+    void firstTwoBottomButtonsDescribeThemselves() {
+        QTest::mouseMove(main_->Command7);
+        QTRY_COMPARE(main_->statusLine(), QString("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)"));
+        QTest::mouseMove(main_->Command6);
+        QTRY_COMPARE(main_->statusLine(), QString("Précédent"));
+    }
+
+    // ---- the selectors --------------------------------------------------------------------------
+
+    void focusRefillsListsByVersionAndBook() {
+        select("HH", "Hésiode - Théogonie", "2", "5");
+        main_->cboLivre_GotFocus();
+        QCOMPARE(main_->cboLivre->count(), 6);
+        QCOMPARE(main_->cboLivre->currentText(), QString("Hésiode - Théogonie"));  // text kept
+        select("LSG", "Ruth", "1", "5");
+        main_->cboLivre_GotFocus();
+        QCOMPARE(main_->cboLivre->count(), 66);
+        main_->cboChapitre_GotFocus();
+        QCOMPARE(main_->cboChapitre->count(), 4);
+        main_->cboverset_GotFocus();
+        QCOMPARE(main_->cboverset->count(), 22);
+        QCOMPARE(main_->cboverset->currentText(), QString("5"));
+        main_->cboLivre->setEditText("Inconnu");
+        main_->cboChapitre_GotFocus();
+        QCOMPARE(main_->cboChapitre->count(), 0);
+    }
+
+    void anEntryPickedFromTheListStays() {
+        select("LSG", "Matthieu", "1", "1");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->cboLivre->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(main_->cboLivre->count(), 66);
+        main_->cboLivre->showPopup();
+        QAbstractItemView* list = main_->cboLivre->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex jean = list->model()->index(main_->cboLivre->findText("Jean"), 0);
+        list->setCurrentIndex(jean);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(jean).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(main_->cboLivre->currentText(), QString("Jean"));
+    }
+
+    void upDownStepsChapterAndVerse_data() {
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::newRow("chapter up is minus") << "upchapitreUp" << "2" << "5";
+        QTest::newRow("chapter down is plus") << "upchapitreDown" << "4" << "5";
+        QTest::newRow("verse up is minus") << "upversetUp" << "3" << "4";
+        QTest::newRow("verse down is plus") << "upversetDown" << "3" << "6";
+    }
+    void upDownStepsChapterAndVerse() {
+        QFETCH(QString, arrow);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        select("LSG", "Jean", "3", "5");
+        QTest::mouseClick(main_->findChild<QToolButton*>(arrow), Qt::LeftButton);
+        QCOMPARE(main_->cboChapitre->currentText(), chapter);
+        QCOMPARE(main_->cboverset->currentText(), verse);
+    }
+
+    void upNeverGoesBelowOne() {
+        select("LSG", "Jean", "1", "x");
+        main_->upchapitre_UpClick();
+        main_->upverset_UpClick();
+        QCOMPARE(main_->cboChapitre->currentText(), QString("1"));
+        QCOMPARE(main_->cboverset->currentText(), QString("1"));
+    }
+
+    // ---- launchers --------------------------------------------------------------------------------
+
+    void analyseShowsThePassageInTheAnalysisWindow_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("analysis");
+        QTest::newRow("LSG, New Testament") << "LSG" << "Jean" << "NA27";
+        QTest::newRow("LSG, Old Testament") << "LSG" << "Genèse" << "BHS";
+        QTest::newRow("VUL") << "VUL" << "Jean" << "Vulgate";
+        QTest::newRow("JOS") << "JOS" << "Genèse" << "Flavius Josèphe";
+        QTest::newRow("JOS-E") << "JOS-E" << "Jean" << "Flavius Josèphe - En";
+    }
+    void analyseShowsThePassageInTheAnalysisWindow() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, analysis);
+        select(version, " " + book + " ", " 3", "16 ");
+        main_->toolBarButton("Analyse")->trigger();
+        auto* bible = Forms::get<frmBible>();
+        QVERIFY(bible->isVisible());
+        QCOMPARE(bible->cboVersion->currentText(), analysis);
+        QCOMPARE(bible->cboLivre->currentText(), book);
+        QCOMPARE(bible->txtChapitre->text(), QString("3"));
+        QCOMPARE(bible->txtVerset->text(), QString("16"));
+    }
+
+    void laterCommandsSayTheyAreNotAvailable() {
+        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuWindowNewWindow", "mnuHelpAbout", "mnuTSK"};
+        for (const QString& name : items) main_->menuItem(name)->trigger();
+        main_->toolBarButton("Passage")->trigger();
+        main_->Command13->click();
+        QCOMPARE(messages_.size(), items.size() + 2);
+        for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
+        QCOMPARE(messages_[1].detail, QString("Zarudov"));
+    }
+
+    void netInterlinearAddressIsBuiltFromTheSelectors() {
+        select("LSG", "Jean", "3", "16 b");
+        main_->Command15->click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("NET Bible / Interlinear View"));
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        const QString url = docs[0]->ctlDoc->webView()->url().toString(QUrl::FullyEncoded);
+        QVERIFY2(url.endsWith("/interlinear/?book=43&chapter=3&verse=16%20b&version=net&dir=classic"), qPrintable(url));
+    }
+
+    void helpSaysWhyItCannotOpen() {
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith("Le fichier d'aide "));
+        QVERIFY(messages_[0].text.endsWith("Aide.chm est introuvable."));
+
+        writeBytes(user_->path().toStdString() + "/tools/Aide.chm", "ITSF");
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 2);
+        QVERIFY(messages_[1].text.contains("Aucun lecteur d'aide compilée"));
+        QCOMPARE(main_->childWindows().size(), 0);
+
+        setCompiledHelpResolver([](const CompiledHelpAddress& a) -> std::optional<QUrl> {
+            if (!a.file.endsWith("Aide.chm")) return std::nullopt;
+            return QUrl("about:blank");
+        });
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(main_->childWindows().size(), 1);
+    }
+
+    void windowMenuListsTheChildWindows() {
+        main_->chkFenetres->setChecked(false);
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        select("LSG", "Jean", "1", "1");
+        main_->btnGo_Click();
+        emit main_->mnuWindow->aboutToShow();
+        QAction* first = nullptr;
+        QAction* second = nullptr;
+        for (QAction* a : main_->mnuWindow->actions()) {
+            if (a->text() == "&1 Louis Segond - Genèse 1:1") first = a;
+            if (a->text() == "&2 Louis Segond - Jean 1:1") second = a;
+        }
+        QVERIFY(first && second);
+        QVERIFY(second->isChecked() && !first->isChecked());
+        first->trigger();
+        QCOMPARE(main_->activeChild(), main_->childWindows()[0]);
+    }
+
+    // ---- the result-list window -------------------------------------------------------------------
+
+    void resultListCaptionShowsTheWordUnderThePointer() {
+        auto* list = new rtfDoc;
+        list->rtf->setPlainText("église Jean 3:16 fin");
+        list->setWindowTitle("Liste des résultats.");
+        list->Show();
+        const QTextDocument* doc = list->rtf->document();
+        struct Case {
+            int index;
+            const char* word;
+        };
+        const Case cases[] = {{0, ""}, {1, "glise"}, {5, "glise"}, {6, ""}, {7, "Jean"}, {14, "16"}, {16, ""}};
+        for (const Case& c : cases) QCOMPARE(rtfDoc::wordAt(doc, c.index), QString(c.word));
+
+        // Through the pointer: the middle of a character picks it.
+        auto centreOf = [&](int index) {
+            QTextCursor cursor(list->rtf->document());
+            cursor.setPosition(index);
+            const QRect left = list->rtf->cursorRect(cursor);
+            cursor.setPosition(index + 1);
+            const QRect right = list->rtf->cursorRect(cursor);
+            return QPoint((left.left() + right.left()) / 2, left.center().y());
+        };
+        const QPoint over = centreOf(8);
+        QMouseEvent move(QEvent::MouseMove, over, list->rtf->viewport()->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->rtf->viewport(), &move);
+        QCOMPARE(list->windowTitle(), QString("Jean"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(15)), QString("16"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(0)), QString(""));
+    }
+
+    void resultListIndexStopsAtThe16BitLimit() {
+        auto* list = new rtfDoc;
+        list->rtf->setPlainText(QString(32760, ' ') + "abcdefghijklmnop");
+        const QTextDocument* doc = list->rtf->document();
+        QCOMPARE(rtfDoc::wordAt(doc, 32767), QString("abcdefghijklmnop"));
+        QCOMPARE(rtfDoc::wordAt(doc, 32768), QString());
+        delete list;
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(MainRoadTest)
+#include "main_road_test.moc"
