@@ -266,7 +266,8 @@ private slots:
         QVERIFY(w->passageRightToLeft());
         QCOMPARE(w->passageAlignment(), Alignment::Right);
         QCOMPARE(w->txtPassage->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(blockDirection(), Qt::RightToLeft);
+        // The legacy Hebrew bytes are in display order: the paragraph keeps them as stored.
+        QCOMPARE(blockDirection(), Qt::LeftToRight);
         const auto wordList = dataFolder().read("\\tools\\temp.txt");
         QVERIFY(!wordList || *wordList != "old verse\r\n");
 

@@ -269,17 +269,20 @@ void frmBible::setPassageLayout(Alignment alignment, bool rightToLeft) {
 
 void frmBible::applyPassageLayout() {
     const Qt::LayoutDirection direction = rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight;
-    // Left and right are the box's edges whatever the reading order.
+    // Left and right are the box's edges whatever the reading order. The legacy Hebrew code is
+    // stored in display order, so the text itself is always laid out as stored (left to right):
+    // a right-to-left paragraph would move the signs at either end (sof pasuq, a last point)
+    // to the wrong side. Right to left is the box's own layout (scroll bar on the left).
     const Qt::Alignment align = (alignment_ == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     txtPassage->setLayoutDirection(direction);
     QTextDocument* doc = txtPassage->document();
     QTextOption option = doc->defaultTextOption();
-    option.setTextDirection(direction);
+    option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(align);
     doc->setDefaultTextOption(option);
     QTextBlockFormat block;
     block.setAlignment(align);
-    block.setLayoutDirection(direction);
+    block.setLayoutDirection(Qt::LeftToRight);
     QTextCursor all(doc);
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(block);

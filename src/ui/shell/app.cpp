@@ -4,6 +4,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/startoptions.h"
 
@@ -50,6 +51,8 @@ int runApplication(int argc, char** argv) {
     setDataFolder(DataFolder(options.dataDir, options.userDataDir));
     registerProgramFonts();
 
+    // Closing the main window ends the program, whatever other windows are open.
+    frmMain::setProgramEnd([] { QCoreApplication::exit(0); });
     // The splash comes first; its timers bring up the analysis window and the main window.
     Forms::get<frmSplash>();
     const int rc = app.exec();

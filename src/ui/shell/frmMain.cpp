@@ -610,7 +610,6 @@ void frmMain::setProgramEnd(ProgramEnd end) { programEndSlot() = std::move(end);
 
 void frmMain::endProgram() {
     if (const ProgramEnd& end = programEndSlot()) end();
-    else QCoreApplication::exit(0);
 }
 
 // ---- the current passage -----------------------------------------------------------------

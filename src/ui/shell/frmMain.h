@@ -200,7 +200,8 @@ public:
     // The one answer of the commands whose windows come later: "Fonction indisponible".
     static void notYetAvailable(const QString& what);
 
-    // What ends the program (the application's event loop by default); tests replace it.
+    // What ends the program when the main window closes: the application installs the end
+    // of its event loop; without one (a test's main window) closing ends nothing.
     using ProgramEnd = std::function<void()>;
     static void setProgramEnd(ProgramEnd end);
 

@@ -203,6 +203,8 @@ void frmSplash::openMainWindow() {
     // Maximised; the screen's size also stands where no window manager maximises.
     if (const QScreen* screen = main->screen()) main->setGeometry(screen->availableGeometry());
     main->showMaximized();
+    // The main window's load: selectors filled, the remembered passage shown.
+    main->MDIForm_Load();
     emit mainWindowOpened();
 
     // Unloaded once this handler has returned.

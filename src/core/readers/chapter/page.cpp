@@ -75,10 +75,14 @@ std::string buildChapterPage(const ChapterVersion& version, std::string_view hea
         firstLine = false;
         page.append("<font face = 'Arial'>").append(verse.number).append("</font> ");
         const std::string text = displayText(version, verse.text);
+        // Legacy Hebrew is stored in display order: drawn exactly as stored, so that the
+        // right-to-left block does not move the signs at either end of the line.
+        if (version.rightToLeft) page.append("<bdo dir='ltr'>");
         if (wanted.contains(verse.number))
             page.append("<strong>").append(text).append("</strong>");
         else
             page.append(text);
+        if (version.rightToLeft) page.append("</bdo>");
     }
     if (version.rightToLeft) page.append("</div>");
     page.append("</font>\r\n");

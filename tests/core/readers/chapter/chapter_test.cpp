@@ -150,7 +150,8 @@ TEST(ChapterPage, HebrewPagesReadRightToLeftAndTmGoesToItsOwnPage) {
     ASSERT_EQ(result.pagePath, d.dir.path() / "user/modules/TC/temp.html");
     const auto html = readFileBytes(result.pagePath).value_or("");
     EXPECT_NE(html.find("<div dir='rtl' align='right'>"), std::string::npos);
-    EXPECT_NE(html.find("<strong>tyviareB. ~yhil{a/</strong>"), std::string::npos);
+    // Stored in display order: the verse is drawn as stored, not reordered by the block.
+    EXPECT_NE(html.find("<bdo dir='ltr'><strong>tyviareB. ~yhil{a/</strong></bdo>"), std::string::npos);
     EXPECT_EQ(result.caption, W("Texte Massorétique"));
 }
 

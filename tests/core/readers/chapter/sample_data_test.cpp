@@ -119,7 +119,8 @@ TEST_F(SampleData, EveryCodeShowsVerseOneOfItsSampleChapter) {
             const auto html = readFileBytes(result.pagePath);
             ASSERT_TRUE(html);
             // The bold verse 1, blanks after the verse label aside.
-            const auto at = html->find("<font face = 'Arial'>1</font> <strong>");
+            auto at = html->find("<font face = 'Arial'>1</font> <strong>");
+            if (at == std::string::npos) at = html->find("<font face = 'Arial'>1</font> <bdo dir='ltr'><strong>");
             ASSERT_NE(at, std::string::npos) << cp1252ToUtf8(html->substr(0, 2000));
             const auto text = trimView(std::string_view(*html).substr(html->find("<strong>", at) + 8));
             EXPECT_TRUE(startsWith(text, chapter::escapeHtml(expected))) << cp1252ToUtf8(text.substr(0, 300));
