@@ -2,6 +2,7 @@
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
@@ -96,7 +97,7 @@ private slots:
                                  user_->path().toStdString()));
         messages_.clear();
         endRequests_ = 0;
-        frmBible::messageHook = [this](const QString& text) { messages_ << text; };
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
         frmBible::endProgramHook = [this] { ++endRequests_; };
     }
     void cleanup() {

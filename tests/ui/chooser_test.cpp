@@ -1,5 +1,6 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmVersions.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
@@ -68,9 +69,7 @@ private slots:
         user_ = std::make_unique<QTemporaryDir>();
         setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/start", user_->path().toStdString()));
         messages_.clear();
-        frmVersions::setMessageBoxHook([this](const QString& text, const QString& title) {
-            messages_ << Message{text, title};
-        });
+        setMessageHook([this](const MessageRequest& m) { messages_ << Message{m.text, m.title}; });
         main_ = Forms::frmMain();
         // The selectors come with the main window's bars; stand-ins where they are not there.
         for (QComboBox** box : {&main_->cboVersions, &main_->cboLivre, &main_->cboChapitre, &main_->cboverset}) {
@@ -83,7 +82,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main_));
     }
     void cleanup() {
-        frmVersions::setMessageBoxHook({});
+        setMessageHook({});
         Forms::unloadAll();
     }
 

@@ -1,5 +1,7 @@
 #include "ui/analysis/frmBible.h"
 
+#include "ui/display/messages.h"
+
 #include "core/analysis/book_lists.h"
 #include "core/analysis/passage.h"
 #include "core/display/remembered_passage.h"
@@ -372,8 +374,8 @@ void frmBible::flushMessage() {
     const QString text = pendingMessage_;
     pendingMessage_.clear();
     pendingEvenWhenHidden_ = false;
-    if (messageHook) messageHook(text);
-    else QMessageBox::information(isVisible() ? this : nullptr, QApplication::applicationDisplayName(), text);
+    showMessage({text, QApplication::applicationDisplayName(), QMessageBox::Information, {},
+                 isVisible() ? this : nullptr});
 }
 
 void frmBible::showEvent(QShowEvent* event) {

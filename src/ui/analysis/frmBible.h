@@ -65,8 +65,6 @@ public:
     bool passageRightToLeft() const { return rightToLeft_; }
     Alignment passageAlignment() const { return alignment_; }
 
-    // Messages go through here; a test sets the hook so that no modal box blocks it.
-    static inline std::function<void(const QString& text)> messageHook;
     // Ending the program (Escape in the verse box or the verse text); a test sets the hook.
     static inline std::function<void()> endProgramHook;
 

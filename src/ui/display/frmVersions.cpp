@@ -1,5 +1,7 @@
 #include "ui/display/frmVersions.h"
 
+#include "ui/display/messages.h"
+
 #include "core/catalogue/books.h"
 #include "core/display/chooser.h"
 #include "core/readers/chapter/readers.h"
@@ -23,10 +25,6 @@ namespace orvanel::ui {
 
 namespace {
 
-frmVersions::MessageBoxHook& messageBoxHook() {
-    static frmVersions::MessageBoxHook hook;
-    return hook;
-}
 
 // The page of a page-route row. The apparatus page has no builder yet: no page.
 ChapterPage buildPage(PageBuilder builder, const Passage& p) {
@@ -58,7 +56,6 @@ void fillNumbers(QComboBox* box, const std::vector<std::string>& numbers) {
 
 }  // namespace
 
-void frmVersions::setMessageBoxHook(MessageBoxHook hook) { messageBoxHook() = std::move(hook); }
 
 frmVersions::frmVersions(QWidget* parent)
     : QWidget(parent ? parent : Forms::frmMain(),
@@ -181,12 +178,7 @@ void frmVersions::lstVersions_Click() {
 }
 
 void frmVersions::showMessage(const QString& text, const QString& title) {
-    if (const auto& hook = messageBoxHook()) {
-        hook(text, title);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parentWidget());
-    box.exec();
+    ui::showMessage({text, title, QMessageBox::Information, {}, parentWidget()});
 }
 
 void frmVersions::showAgain() {

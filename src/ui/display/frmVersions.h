@@ -27,9 +27,6 @@ public:
     void cboverset_GotFocus();
     void lstVersions_Click();
 
-    // The chooser's message boxes go through here; tests put a hook in place of the modal box.
-    using MessageBoxHook = std::function<void(const QString& text, const QString& title)>;
-    static void setMessageBoxHook(MessageBoxHook hook);
 
 signals:
     // Sent when a version was handed to the main window's selectors, just before its go button.

@@ -25,7 +25,8 @@ void showMessage(const MessageRequest& message) {
         return;
     }
     QMessageBox box(message.icon, message.title.isEmpty() ? QStringLiteral("Orvanel") : message.title,
-                    message.text, QMessageBox::Ok, QApplication::activeWindow());
+                    message.text, QMessageBox::Ok,
+                    message.parent ? message.parent : QApplication::activeWindow());
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
     box.exec();
 }

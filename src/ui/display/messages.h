@@ -13,6 +13,7 @@ struct MessageRequest {
     QString title;
     QMessageBox::Icon icon = QMessageBox::Information;
     QString detail;  // a second, smaller paragraph; empty for none
+    QWidget* parent = nullptr;  // the window the box belongs to; the active window if none
 };
 
 // Shows the message modal (OK only), or hands it to the hook when one is installed.
