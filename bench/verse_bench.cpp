@@ -1,14 +1,12 @@
 // One verse from a full-size verse-per-line text: the first fetch reads the file, the following
 // ones find it in memory. The whole text is scanned either way, since the last line wins.
-#include "core/catalogue/books.h"
+#include "bench_data.h"
 #include "core/readers/verse/verse_per_line.h"
 #include "core/text/datafolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 namespace {
@@ -16,39 +14,16 @@ namespace {
 using namespace orvanel;
 namespace fs = std::filesystem;
 
-// About 5 MB: 66 books of 20 chapters of 30 verses, one verse a line.
-std::string generatedBible() {
-    std::string text;
-    text.reserve(5'600'000);
-    std::mt19937 random(11);
-    const std::string words =
-        "Au commencement Dieu cr\xE9""a les cieux et la terre~ la terre \xE9tait informe et vide ";
-    for (const Book& book : kBooks)
-        for (int c = 1; c <= 20; ++c)
-            for (int v = 1; v <= 30; ++v) {
-                text.append(book.key).append(" ").append(std::to_string(c)).append(":").append(std::to_string(v));
-                text.append(" ").append(words, random() % 20, 60).append(words, 0, 50).append("\r\n");
-            }
-    return text;
-}
-
 struct Folder {
-    fs::path root;
+    bench::BenchFolder dir{"verse-bench"};
     fs::path file;
     std::size_t bytes = 0;
     Folder() {
-        root = fs::temp_directory_path() / ("orvanel-verse-bench-" + std::to_string(std::random_device{}()));
-        file = root / "data/modules/lsg/lsgfr.txt";
-        fs::create_directories(file.parent_path());
-        const std::string text = generatedBible();
+        const std::string text = bench::generatedVersePerLineBible(11);
         bytes = text.size();
-        std::ofstream(file, std::ios::binary) << text;
+        file = dir.write("modules/lsg/lsgfr.txt", text);
     }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    DataFolder data() const { return DataFolder(root / "data", root / "user"); }
+    DataFolder data() const { return dir.data(); }
 };
 
 const Folder& folder() {
