@@ -30,6 +30,7 @@ inline bool startsWith(std::string_view s, std::string_view p) { return s.substr
 inline bool endsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
+inline bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 }  // namespace orvanel
 

@@ -1,5 +1,6 @@
 #include "core/morphology/hebrew/cantillation.h"
 
+#include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
 
 #include <span>
@@ -137,15 +138,11 @@ constexpr std::string_view kPentateuchNote =
     "indiqu\xE9""es par <font face='Bwhebb'>p</font> ou <font face='Bwhebb'>s</font> (par ex. Gn 1.6, "
     "3.16). Cf. Jo\xFCon \xA7""16 <i>c</i>";
 
-bool holds(std::string_view word, std::string_view sign) {
-    return word.find(sign) != std::string_view::npos;
-}
-
 bool matches(const AccentRow& row, std::string_view word) {
     switch (row.match) {
-        case Match::One: return holds(word, row.sign);
-        case Match::Either: return holds(word, row.sign) || holds(word, row.otherSign);
-        case Match::Both: return holds(word, row.sign) && holds(word, row.otherSign);
+        case Match::One: return contains(word, row.sign);
+        case Match::Either: return contains(word, row.sign) || contains(word, row.otherSign);
+        case Match::Both: return contains(word, row.sign) && contains(word, row.otherSign);
     }
     return false;
 }

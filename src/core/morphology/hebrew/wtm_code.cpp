@@ -1,5 +1,7 @@
 #include "core/morphology/hebrew/wtm_code.h"
 
+#include "core/text/cp1252.h"
+
 #include <initializer_list>
 #include <span>
 
@@ -114,8 +116,6 @@ void appendPositions(std::string& text, std::string_view letters, std::size_t fi
     for (Table table : tables) text += termAt(letters, pos++, table);
 }
 
-bool holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
-
 std::string_view codeLetters(std::string_view codeEntry) {
     return codeEntry.substr(0, codeEntry.find('+'));
 }
@@ -192,12 +192,12 @@ std::string fctWTM_Suffixe(std::string_view extra) {
     for (std::span<const Mark> group : kGroups) {
         std::string_view term;
         for (const Mark& m : group)
-            if (holds(extra, m.mark)) term = m.term;
+            if (contains(extra, m.mark)) term = m.term;
         text += ' ';
         text += term;
     }
     for (std::string_view mark : kSuffixMarks) {
-        if (!holds(extra, mark)) continue;
+        if (!contains(extra, mark)) continue;
         // The suffix mark is read from the start of the field, whatever comes first.
         std::string term = " + suffixe ";
         appendPositions(term, extra, 2, {kSuffixPersons, kSuffixGenders, kSuffixNumbers});

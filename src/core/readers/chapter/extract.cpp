@@ -17,8 +17,6 @@ std::size_t digitRun(std::string_view s, std::size_t from = 0) {
     return end - from;
 }
 
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
-
 // Collects verses; a number met again replaces the text of the earlier one.
 class Collector {
 public:
