@@ -260,6 +260,36 @@ const Tagged* fourCharacterSuffix(std::string_view token) {
     return lookup(kSuffixes, token);
 }
 
+// Gender, number and state read from `first` on into the combo boxes `box`, `box`+1, `box`+2,
+// and their bare terms appended to the analysis.
+void genderNumberState(std::string_view code, std::size_t first, WhmAnalysis& r, std::size_t box,
+                       std::string& text) {
+    const std::string_view gender = mid(code, first), number = mid(code, first + 1),
+                           state = mid(code, first + 2);
+    const Tagged* genderRow = lookup(kGenders, gender);
+    const Tagged* numberRow = lookup(kNumbers, number);
+    const Tagged* stateRow = lookup(kStates, state);
+    r.combos[box].text = comboText(genderRow, gender);
+    r.combos[box + 1].text = comboText(numberRow, number);
+    r.combos[box + 2].text = comboText(stateRow, state);
+    appendBare(text, " ", genderRow);
+    appendBare(text, " ", numberRow);
+    appendBare(text, " ", stateRow);
+}
+
+// Adjectives and pronouns: a category, then gender, number and state; two boxes hidden.
+WhmAnalysis categoryGenderNumberState(std::string_view code, std::string_view category, std::size_t first) {
+    WhmAnalysis r;
+    r.combos[0].text = category;
+    std::string text(bareTermWHM(category));
+    genderNumberState(code, first, r, 1, text);
+    appendMarkers(text, code, MarkerColumn::Other);
+    r.analysis = std::move(text);
+    r.combos[4].visibility = ComboVisibility::Hidden;
+    r.combos[5].visibility = ComboVisibility::Hidden;
+    return r;
+}
+
 }  // namespace
 
 std::string_view bareTermWHM(std::string_view tagged) {
@@ -272,24 +302,14 @@ WhmAnalysis fctLireCodeMorphNomWHM(std::string_view code) {
     auto& c = r.combos;
     c[0].text = kNoun;
 
-    const std::string_view type = mid(code, 2), gender = mid(code, 3), number = mid(code, 4),
-                           state = mid(code, 5);
+    const std::string_view type = mid(code, 2);
     const Tagged* typeRow = lookup(kNounTypes, type);
-    const Tagged* genderRow = lookup(kGenders, gender);
-    const Tagged* numberRow = lookup(kNumbers, number);
-    const Tagged* stateRow = lookup(kStates, state);
     c[1].text = comboText(typeRow, type);
-    c[2].text = comboText(genderRow, gender);
-    c[3].text = comboText(numberRow, number);
-    c[4].text = comboText(stateRow, state);
-    const Tagged* suffixRow = fourCharacterSuffix(fromFirstX(code, 4));
 
     std::string text(bareTermWHM(kNoun));
     appendBare(text, " ", typeRow);
-    appendBare(text, " ", genderRow);
-    appendBare(text, " ", numberRow);
-    appendBare(text, " ", stateRow);
-    appendBare(text, " ", suffixRow);
+    genderNumberState(code, 3, r, 2, text);
+    appendBare(text, " ", fourCharacterSuffix(fromFirstX(code, 4)));
     appendMarkers(text, code, MarkerColumn::Noun);
 
     r.analysis = std::move(text);
@@ -298,39 +318,9 @@ WhmAnalysis fctLireCodeMorphNomWHM(std::string_view code) {
 }
 
 WhmAnalysis fctLireCodeMorphAdjectifWHM(std::string_view code) {
-    WhmAnalysis r;
-    auto& c = r.combos;
-
-    std::string_view category = kAdjective;
-    std::size_t first = 2;  // position of the gender
-    if (startsWith(code, "uc")) {
-        category = kCardinal;
-        first = 3;
-    } else if (startsWith(code, "uo")) {
-        category = kOrdinal;
-        first = 3;
-    }
-    c[0].text = category;
-
-    const std::string_view gender = mid(code, first), number = mid(code, first + 1),
-                           state = mid(code, first + 2);
-    const Tagged* genderRow = lookup(kGenders, gender);
-    const Tagged* numberRow = lookup(kNumbers, number);
-    const Tagged* stateRow = lookup(kStates, state);
-    c[1].text = comboText(genderRow, gender);
-    c[2].text = comboText(numberRow, number);
-    c[3].text = comboText(stateRow, state);
-
-    std::string text(bareTermWHM(category));
-    appendBare(text, " ", genderRow);
-    appendBare(text, " ", numberRow);
-    appendBare(text, " ", stateRow);
-    appendMarkers(text, code, MarkerColumn::Other);
-
-    r.analysis = std::move(text);
-    c[4].visibility = ComboVisibility::Hidden;
-    c[5].visibility = ComboVisibility::Hidden;
-    return r;
+    if (startsWith(code, "uc")) return categoryGenderNumberState(code, kCardinal, 3);
+    if (startsWith(code, "uo")) return categoryGenderNumberState(code, kOrdinal, 3);
+    return categoryGenderNumberState(code, kAdjective, 2);
 }
 
 WhmAnalysis fctLireCodeMorphVerbeWHM(std::string_view code) {
@@ -411,28 +401,7 @@ WhmAnalysis fctLireCodeMorphParticuleWHM(std::string_view code) {
 }
 
 WhmAnalysis fctLireCodeMorphPronomWHM(std::string_view code) {
-    WhmAnalysis r;
-    auto& c = r.combos;
-    c[0].text = kPronoun;
-
-    const std::string_view gender = mid(code, 2), number = mid(code, 3), state = mid(code, 4);
-    const Tagged* genderRow = lookup(kGenders, gender);
-    const Tagged* numberRow = lookup(kNumbers, number);
-    const Tagged* stateRow = lookup(kStates, state);
-    c[1].text = comboText(genderRow, gender);
-    c[2].text = comboText(numberRow, number);
-    c[3].text = comboText(stateRow, state);
-
-    std::string text(bareTermWHM(kPronoun));
-    appendBare(text, " ", genderRow);
-    appendBare(text, " ", numberRow);
-    appendBare(text, " ", stateRow);
-    appendMarkers(text, code, MarkerColumn::Other);
-
-    r.analysis = std::move(text);
-    c[4].visibility = ComboVisibility::Hidden;
-    c[5].visibility = ComboVisibility::Hidden;
-    return r;
+    return categoryGenderNumberState(code, kPronoun, 2);
 }
 
 WhmAnalysis fctDecoderWHM(std::string_view code) {
