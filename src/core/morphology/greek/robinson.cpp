@@ -77,7 +77,7 @@ constexpr std::array<ChainStep, 66> kRobinson{{
     {"attic form", "(forme attique)"},
     {"contracted", "contracte"},
     {"inpure", "impropre"},
-    {"irregular", "irr\xE9gul\xE8re"},
+    {"irregular", "irr\xE9guli\xE8re"},
     {" or ", " ou "},
     {"form", "forme"},
     {"negative", "n\xE9gatif"},

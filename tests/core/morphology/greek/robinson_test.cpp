@@ -41,6 +41,7 @@ TEST(Robinson, TranslationChain) {
          "adjectif, nominatif singulier masculin, (forme attique)"},
         {"middle or passive", "moyen ou passif"},
         {"conjunction, negative", "conjonction , négatif"},
+        {"noun, irregular, contracted, inpure", "nom, irrégulière, contracte, impropre"},
         {"subjonctive", "subjonctif"},
         {"and standard", "et stetard"},
         {"hebrew transliterated word (indeclinable)", "hebrew transliterated word (indéclinable)"},
