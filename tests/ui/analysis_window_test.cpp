@@ -369,6 +369,34 @@ private slots:
         QCOMPARE(w->txtPassage->toPlainText(), QString::fromUtf8("Lorsque Dieu commença la création du ciel, de la terre"));
     }
 
+    // Typed codes stay as typed: the list completes nothing ("LSG" is a prefix of
+    // "LSG & Strong", the shortcut "a" of "ASV", "lsg" of "LSG" in another case).
+    void typedVersionIsTakenAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LSG") << "LSG" << "LSG" << kVerse1;
+        QTest::newRow("shortcut a") << "a" << "NET" << QString();  // no NET text in the fixture
+        QTest::newRow("lower case") << "lsg" << "lsg" << " ";
+    }
+    void typedVersionIsTakenAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, version);
+        QFETCH(QString, text);
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        setPassage(w, "TOB", kGenese, "1", "1");
+        w->cboVersion->setFocus();
+        w->cboVersion->lineEdit()->selectAll();
+        QTest::keyClicks(w->cboVersion, typed);
+        QTest::keyClick(w->cboVersion, Qt::Key_Return);
+        QCOMPARE(w->cboVersion->currentText(), version);
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - ") + version);
+        QCOMPARE(w->txtPassage->toPlainText(), text);
+    }
+
     void bookBoxFocusRefillsTheFamilyList() {
         frmBible* w = shownWindow();
         QVERIFY(w);

@@ -147,6 +147,9 @@ void frmBible::layOut() {
 
     for (QComboBox* c : {cboVersion, cboLivre}) {
         c->setEditable(true);
+        // What is typed stays as typed: no completion from the list, which would turn the
+        // shortcut "a" into "ASV" or "LSG" into "LSG & Strong".
+        c->setCompleter(nullptr);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(20);
     }
