@@ -199,6 +199,10 @@ TEST(ChapterLayouts, EachLayoutTakesItsChapterOnly) {
          {"1|Au commencement", "2|La terreétait informe"}},
         {"CRP", "Genèse", "50", "Genèse\r\nChapitre 50\r\n26 Joseph mourut\r\nExode\r\nChapitre 1\r\n1 Voici\r\n",
          {"26|Joseph mourut"}},
+        // A chapter the book lacks is not taken from the next book.
+        {"OST", "Ruth", "5", "Ruth\r\nChapitre 4\r\n22 Obed\r\n1 Samuel\r\nChapitre 5\r\n1 Les Philistins\r\n", {}},
+        {"CRP", "Esdras", "2", "Esdras\r\nChapitre 1\r\n1 La\r\nTobit\r\nChapitre 2\r\n1 Sous\r\n", {}},
+        {"SACI", "Ruth", "5", "RUTH\r\nCHAPITRE 4\r\n22 Obed\r\n1 SAMUEL\r\nCHAPITRE 5\r\n1 Les\r\n", {}},
         {"ZK", "Genèse", "1",
          "Ge 1:1\r\n\r\nAu commencement\r\n\r\nDieu créa\r\nGe 1:2\r\nLa terre\r\nGe 2:1\r\nAinsi\r\n",
          {"1|Au commencement Dieu créa", "2|La terre"}},
