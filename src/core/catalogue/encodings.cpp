@@ -278,10 +278,16 @@ constexpr ChainStep kCantillationFirstSteps[] = {{"A", "w"}};
 
 // After lower-casing, so the capital-looking marks ("Þ" tiphha, "Û" mahpakh, "Ÿ" passeq …)
 // arrive as their small forms and go with them. Every Windows-1252 sign above 0x7F is a mark
-// in this code except the maqqef "ƒ".
+// in this code except the maqqef "ƒ". The vowel points written with ASCII signs and letters
+// (qamets "'", segol ",", shewa ">", tsere "e", hireq "i", qibbuts "u", holem "o" "{", the
+// hatafs "/" "?" "]" "}" "\" "|"), the meteg "(" and the sof pasuq "`" go as well, so that
+// only the letters and the maqqef are left.
 constexpr ChainStep kCantillationSteps[] = {
     {"%", "$"}, {"&", "$"}, {"\x83", "-"},
     {"<", ""}, {"_", ""}, {"=", ""}, {"+", ""}, {".", ""}, {":", ""}, {";", ""},
+    {"'", ""}, {"\"", ""}, {",", ""}, {">", ""}, {"e", ""}, {"i", ""}, {"u", ""},
+    {"o", ""}, {"{", ""}, {"/", ""}, {"?", ""}, {"]", ""}, {"}", ""}, {"\\", ""},
+    {"|", ""}, {"(", ""}, {"`", ""},
     {"\x80", ""}, {"\x82", ""}, {"\x84", ""}, {"\x85", ""}, {"\x86", ""}, {"\x87", ""},
     {"\x88", ""}, {"\x89", ""}, {"\x8B", ""}, {"\x91", ""}, {"\x92", ""}, {"\x93", ""},
     {"\x94", ""}, {"\x95", ""}, {"\x96", ""}, {"\x97", ""}, {"\x98", ""}, {"\x99", ""},

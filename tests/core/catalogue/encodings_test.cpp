@@ -158,8 +158,10 @@ TEST(Encodings, EnleverCantillation) {
         {"\xDE\xDB\x9F\xC8", ""},
         // every sign above 0x7F is a mark, except the maqqef
         {allMarks, "-"},
-        // meteg, sof passouq and the hyphen are kept
-        {"a(`-b", "a(`-b"},
+        // the vowel points, the meteg and the sof pasuq go; the maqqef stays
+        {"a(`-b", "a-b"},
+        {"'\",>eiuo{/?]}\\|EIUO", ""},
+        {"`#r,a'h' taew> ~yim;V'h; tae ~yhil{a/ ar'B' tyviareB>", "#rah taw ~ymvh ta ~yhla arb tyvarb"},
         {"~yh\xE5la \xE4" "B", "~yhla b"},
     });
 }

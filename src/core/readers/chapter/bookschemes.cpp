@@ -103,12 +103,10 @@ std::string bookPart(BookScheme scheme, std::string_view name) {
         return fctLivresFrCode(name);
     case BookScheme::MasoreticCode:
         return index >= 0 && index < 39 ? std::string(kMasoreticCodes[index]) : std::string();
-    case BookScheme::NumberedCode: {
-        if (index < 0) return {};
-        const int number = index + 1;
-        std::string code{static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
-        return code + (isNewTestament(index) ? "N" : "O");
-    }
+    case BookScheme::AnyBookKey:
+        return fctLivresBW(name);
+    case BookScheme::NumberedCode:
+        return fctLireUnbound(name);
     case BookScheme::ZkCode:
         return fctLivresZK(name);
     case BookScheme::FillionAbbr:

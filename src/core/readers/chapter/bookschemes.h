@@ -11,10 +11,11 @@ namespace orvanel::chapter {
 enum class BookScheme {
     BookKey,          // "Gen" … "Rev", the 66 books
     BookKeyTob,       // the 66 book keys and ten deuterocanonical books
+    AnyBookKey,       // every key fctLivresBW gives: the 66, the Greek canon's further books, Josephus
     LxxKey,           // the Septuagint's own 58 names (Old Testament and deuterocanon)
     FrenchCode,       // "Gen", "Samde", "UnCo", "Php", "Phi" …: the French verse label files
     MasoreticCode,    // "Gen", "Samun", "Samede", "UnCh" …: the 39 books of the OLB Hebrew text
-    NumberedCode,     // "01O" … "39O", "40N" … "66N"
+    NumberedCode,     // "01O" … "39O", "40N" … "66N", "67A" … "86A"
     ZkCode,           // "Ge" … "Apo"
     FillionAbbr,      // "Gn", "I Cor" …
     Ns21Abbr,         // "Mt", "1.Cor" … (New Testament)

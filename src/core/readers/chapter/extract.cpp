@@ -101,19 +101,28 @@ std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersi
     return out.take();
 }
 
+// A book line of the headed texts: a French book name that has a book key.
+bool isBookLine(std::string_view line) { return !fctLivresBW(line).empty(); }
+
 std::vector<ChapterVerse> headedVerseText(std::string_view text, std::string_view book, std::string_view chapter) {
     Collector out;
     LineCursor lines(text);
     std::string_view line;
     while (lines.next(line) && line != book) {
     }
+    // The chapter is looked for in this book only: the next book line means it has none.
     const std::string heading = "Chapitre " + std::string(chapter);
-    while (lines.next(line) && line != heading) {
-    }
+    bool found = false;
+    while (lines.next(line) && !isBookLine(line))
+        if (line == heading) {
+            found = true;
+            break;
+        }
+    if (!found) return {};
     std::string* current = nullptr;
     while (lines.next(line)) {
         // The next chapter heading, or the next book's line, ends the chapter.
-        if (contains(line, "Chapitre") || bookIndex(line) >= 0) break;
+        if (contains(line, "Chapitre") || isBookLine(line)) break;
         const std::size_t n = digitRun(line);
         if (n > 0 && line[0] != '0') {
             const std::string_view body = line.size() > n + 1 ? line.substr(n + 1) : std::string_view();
@@ -188,6 +197,16 @@ std::vector<ChapterVerse> bracketedMarker(std::string_view text, const ChapterVe
     return out.take();
 }
 
+// A book line of the Saci Old Testament: the capitalised name of one of the 39 books.
+bool isSaciBookLine(std::string_view line) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i < 39; ++i) v.push_back(bookPart(BookScheme::SaciOldTestament, kBooks[i].french));
+        return v;
+    }();
+    return std::find(names.begin(), names.end(), line) != names.end();
+}
+
 std::vector<ChapterVerse> saciText(std::string_view text, std::string_view book, std::string_view chapter,
                                    bool newTestament) {
     Collector out;
@@ -201,9 +220,15 @@ std::vector<ChapterVerse> saciText(std::string_view text, std::string_view book,
         const std::string name = bookPart(BookScheme::SaciOldTestament, book);
         while (lines.next(line) && line != name) {
         }
+        // The chapter is looked for in this book only: the next book line means it has none.
         const std::string heading = (book == "Psaumes" ? "PSAUME " : "CHAPITRE ") + std::string(chapter);
-        while (lines.next(line) && line != heading) {
-        }
+        bool found = false;
+        while (lines.next(line) && !isSaciBookLine(line))
+            if (line == heading) {
+                found = true;
+                break;
+            }
+        if (!found) return {};
     }
     while (lines.next(line)) {
         if (line.empty()) continue;

@@ -186,6 +186,10 @@ TEST(ChapterLayouts, EachLayoutTakesItsChapterOnly) {
          {"4|La charité", "40|X"}},
         {"LXX", "Isaïe", "1", "Isa 1:1 o[rasij\r\nIsa 1:2 a;koue\r\n", {"1|o[rasij", "2|a;koue"}},
         {"TOB", "Prologue du Siracide", "1", "Sip 1:1 x\r\n", {}},
+        // The numbered codes go on past the 66 books; the English texts know every book key.
+        {"CLEM", "Tobit", "1", "67A-1-1-Tobias\r\n01O-1-1-In principio\r\n", {"1|Tobias"}},
+        {"BRE", "Judith", "2", "Jdt 2:1 And in\r\nJdt 2:10 x\r\n", {"1|And in", "10|x"}},
+        {"LSG", "Judith", "2", "Jdt 2:1 x\r\n", {}},
         {"NS21", "Matthieu", "5", "Mt 5:3*Heureux\r\nles pauvres\r\n\r\nMt 5:4*Heureux ceux\r\nMt 6:1*Gardez\r\n",
          {"3|Heureux les pauvres", "4|Heureux ceux"}},
         {"TRES", "Jean", "3", "Jn 3-16-Car ainsi\r\nil a aimé\r\nJn 3-17-Car\r\nJn 4-1-Quand\r\n",
@@ -195,6 +199,10 @@ TEST(ChapterLayouts, EachLayoutTakesItsChapterOnly) {
          {"1|Au commencement", "2|La terreétait informe"}},
         {"CRP", "Genèse", "50", "Genèse\r\nChapitre 50\r\n26 Joseph mourut\r\nExode\r\nChapitre 1\r\n1 Voici\r\n",
          {"26|Joseph mourut"}},
+        // A chapter the book lacks is not taken from the next book.
+        {"OST", "Ruth", "5", "Ruth\r\nChapitre 4\r\n22 Obed\r\n1 Samuel\r\nChapitre 5\r\n1 Les Philistins\r\n", {}},
+        {"CRP", "Esdras", "2", "Esdras\r\nChapitre 1\r\n1 La\r\nTobit\r\nChapitre 2\r\n1 Sous\r\n", {}},
+        {"SACI", "Ruth", "5", "RUTH\r\nCHAPITRE 4\r\n22 Obed\r\n1 SAMUEL\r\nCHAPITRE 5\r\n1 Les\r\n", {}},
         {"ZK", "Genèse", "1",
          "Ge 1:1\r\n\r\nAu commencement\r\n\r\nDieu créa\r\nGe 1:2\r\nLa terre\r\nGe 2:1\r\nAinsi\r\n",
          {"1|Au commencement Dieu créa", "2|La terre"}},
@@ -262,6 +270,8 @@ TEST(PlainChapter, TransliteratedFontFollowsTheTestament) {
     EXPECT_EQ(ot.text, "1 bereshit");
     EXPECT_EQ(ot.font, "Bwtransh");
     EXPECT_EQ(nt.font, "BWSymbs");
+    EXPECT_EQ(readChapter(d.folder(), "TR", W("Genèse"), "1", "1").caption, W("AT / NT Translitérés"));
+    EXPECT_EQ(readChapter(d.folder(), "TRANS", W("Genèse"), "1", "1").caption, W("AT/NT Translittérés"));
     const auto masoretic = fctLireBHS2008(d.folder(), "Matthieu", "1", "1");
     EXPECT_FALSE(masoretic.found);
 }
