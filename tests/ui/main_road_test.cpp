@@ -3,6 +3,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmTxt.h"
+#include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/platform/appdata.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +62,7 @@ class MainRoadTest : public QObject {
     std::unique_ptr<QTemporaryDir> user_;
     frmMain* main_ = nullptr;
     QList<MessageRequest> messages_;
+    QList<QUrl> openedByDesktop_;
     int programEnds_ = 0;
 
     std::filesystem::path prefsFile() const { return user_->path().toStdString() + "/tools/prefs.ini"; }
@@ -87,16 +91,23 @@ class MainRoadTest : public QObject {
         return out;
     }
 
+public slots:
+    // Stands in for the desktop's viewer of local files.
+    void openFile(const QUrl& url) { openedByDesktop_ << url; }
+
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
         frmMain::setProgramEnd([this] { ++programEnds_; });
+        QDesktopServices::setUrlHandler("file", this, "openFile");
     }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("file"); }
 
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
         useData(kFixtureData);
         messages_.clear();
+        openedByDesktop_.clear();
         programEnds_ = 0;
         main_ = Forms::frmMain();
         main_->resize(1400, 900);
@@ -451,13 +462,61 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuWindowNewWindow", "mnuHelpAbout", "mnuTSK"};
+        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuHelpAbout", "mnuTSK"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
-        main_->toolBarButton("Passage")->trigger();
+        main_->toolBarButton("Recherche")->trigger();
         main_->Command13->click();
         QCOMPARE(messages_.size(), items.size() + 2);
         for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
         QCOMPARE(messages_[1].detail, QString("Zarudov"));
+    }
+
+    void passageButtonOpensTheChooserModalThenTiles() {
+        main_->chkFenetres->setChecked(false);
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        main_->btnGo_Click();
+        main_->Arrange(frmMain::Cascade);
+        select("LSG", " Jean ", " 3", "16 ");
+        QStringList boxes;
+        bool modal = false;
+        // The button's procedure waits while the chooser is open.
+        QTimer::singleShot(0, this, [&] {
+            frmVersions* chooser = Forms::get<frmVersions>();
+            modal = chooser->isVisible() && chooser->isModal();
+            boxes = {chooser->cbolivre->currentText(), chooser->cbochapitre->currentText(),
+                     chooser->cboverset->currentText()};
+            chooser->close();
+        });
+        main_->toolBarButton("Passage")->trigger();
+        QVERIFY(modal);
+        QCOMPARE(boxes, (QStringList{"Jean", "3", "16"}));
+        const auto subs = main_->childWindows();
+        QCOMPARE(subs.size(), 2);
+        QCOMPARE(subs[0]->geometry().top(), subs[1]->geometry().top());  // side by side again
+        QVERIFY(subs[0]->geometry().right() < subs[1]->geometry().left());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void newWindowOpensTheChooserWithChapterAndVerse() {
+        select("LSG", "Jean", " 3", "5");
+        main_->menuItem("mnuWindowNewWindow")->trigger();
+        frmVersions* chooser = Forms::get<frmVersions>();
+        QVERIFY(chooser->isVisible());
+        QVERIFY(!chooser->isModal());
+        // The book stays what the chooser's load preset; chapter and verse as they stand.
+        QCOMPARE((QStringList{chooser->cbolivre->currentText(), chooser->cbochapitre->currentText(),
+                              chooser->cboverset->currentText()}),
+                 (QStringList{"Genèse", " 3", "5"}));
+        // Already open: only the two boxes change.
+        chooser->cbolivre->setEditText("Marc");
+        select("LSG", "Luc", "7", "8");
+        main_->menuItem("mnuWindowNewWindow")->trigger();
+        QCOMPARE(Forms::get<frmVersions>(), chooser);
+        QCOMPARE((QStringList{chooser->cbolivre->currentText(), chooser->cbochapitre->currentText(),
+                              chooser->cboverset->currentText()}),
+                 (QStringList{"Marc", "7", "8"}));
+        QVERIFY(messages_.isEmpty());
     }
 
     void netInterlinearAddressIsBuiltFromTheSelectors() {
@@ -471,25 +530,25 @@ private slots:
         QVERIFY2(url.endsWith("/interlinear/?book=43&chapter=3&verse=16%20b&version=net&dir=classic"), qPrintable(url));
     }
 
-    void helpSaysWhyItCannotOpen() {
-        main_->menuItem("mnuHelpContents")->trigger();
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_[0].text.startsWith("Le fichier d'aide "));
-        QVERIFY(messages_[0].text.endsWith("Aide.chm est introuvable."));
+    void helpOpensTheHelpFileWithoutMessagesOfItsOwn() {
+        main_->menuItem("mnuHelpContents")->trigger();  // no file: nothing at all
+        QVERIFY(openedByDesktop_.isEmpty());
 
-        writeBytes(user_->path().toStdString() + "/tools/Aide.chm", "ITSF");
-        main_->menuItem("mnuHelpContents")->trigger();
-        QCOMPARE(messages_.size(), 2);
-        QVERIFY(messages_[1].text.contains("Aucun lecteur d'aide compilée"));
+        const std::string help = user_->path().toStdString() + "/tools/Aide.chm";
+        writeBytes(help, "ITSF");
+        main_->menuItem("mnuHelpContents")->trigger();  // the desktop's viewer opens it
+        QCOMPARE(openedByDesktop_.size(), 1);
+        QCOMPARE(openedByDesktop_[0].toLocalFile().toStdString(), help);
         QCOMPARE(main_->childWindows().size(), 0);
 
         setCompiledHelpResolver([](const CompiledHelpAddress& a) -> std::optional<QUrl> {
             if (!a.file.endsWith("Aide.chm")) return std::nullopt;
             return QUrl("about:blank");
         });
-        main_->menuItem("mnuHelpContents")->trigger();
-        QCOMPARE(messages_.size(), 2);
+        main_->menuItem("mnuHelpContents")->trigger();  // a reader of the format shows it here
         QCOMPARE(main_->childWindows().size(), 1);
+        QCOMPARE(openedByDesktop_.size(), 1);
+        QVERIFY(messages_.isEmpty());
     }
 
     void windowMenuListsTheChildWindows() {

@@ -11,6 +11,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmTxt.h"
+#include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -131,6 +133,35 @@ QWidget* makeUpDown(QWidget* parent, const QString& name, const QString& tip, QT
         layout->addWidget(b);
     }
     return box;
+}
+
+// Shows a window modal and returns once it has been hidden (and not shown again at once) or
+// closed, as a modal dialog holds the procedure that opened it.
+void showModal(QWidget* window) {
+    QPointer<QWidget> guard(window);
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    struct UntilHidden : QObject {
+        QPointer<QWidget> watched;
+        QEventLoop* loop;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide) {
+                // A window that hides only to show itself again in the same handler stays open.
+                QTimer::singleShot(0, loop, [w = watched, l = loop] {
+                    if (!w || !w->isVisible()) l->quit();
+                });
+            }
+            return false;
+        }
+    } watcher;
+    watcher.watched = guard;
+    watcher.loop = &loop;
+    window->installEventFilter(&watcher);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    if (guard) guard->removeEventFilter(&watcher);
 }
 
 }  // namespace
@@ -772,7 +803,15 @@ void frmMain::Command7_MouseMove() { setStatusLine(kCommand7Text); }
 // ---- the top bar ------------------------------------------------------------------------
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
-    if (key == QLatin1String("Analyse")) {
+    if (key == QLatin1String("Passage")) {
+        const Passage p = passageForGo(selectors());
+        frmVersions* chooser = Forms::get<frmVersions>();
+        chooser->cbolivre->setEditText(toQt(p.book));
+        chooser->cbochapitre->setEditText(toQt(p.chapter));
+        chooser->cboverset->setEditText(toQt(p.verse));
+        showModal(chooser);
+        mnuWindowTileVertical_Click();
+    } else if (key == QLatin1String("Analyse")) {
         const Passage p = passageForGo(selectors());
         frmBible* bible = Forms::get<frmBible>();
         bible->cboLivre->setCurrentText(toQt(p.book));
@@ -828,39 +867,42 @@ void frmMain::Command3_Click() { notYetAvailable(QStringLiteral("Ouvrir la liste
 void frmMain::btnToutesFormes_Click() { notYetAvailable(QStringLiteral("Recherche lemmatique (pour NA27)")); }
 void frmMain::btnStats_Click() { notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
 void frmMain::btnDico_Click() { notYetAvailable(QStringLiteral("Dictionnaires")); }
-void frmMain::mnuWindowNewWindow_Click() { notYetAvailable(QStringLiteral("Nouvelle fenêtre")); }
 void frmMain::mnuHelpAbout_Click() { notYetAvailable(QStringLiteral("À propos de Orvanel")); }
 void frmMain::mnuMAJ_Click() { notYetAvailable(QStringLiteral("Mise à jour de Orvanel...")); }
 void frmMain::mnuNP_Click() { notYetAvailable(QStringLiteral("NET Bible Notes")); }
 
+void frmMain::mnuWindowNewWindow_Click() {
+    // Only chapter and verse, as they stand; the book stays the one the chooser's load preset.
+    frmVersions* chooser = Forms::get<frmVersions>();
+    chooser->cbochapitre->setEditText(cboChapitre->currentText());
+    chooser->cboverset->setEditText(cboverset->currentText());
+    if (chooser->isHidden()) {
+        chooser->setWindowModality(Qt::NonModal);
+        chooser->show();
+    }
+    chooser->raise();
+    chooser->activateWindow();
+}
+
 void frmMain::mnuBogue_Click() { openMail(kBugReportAddress, QStringLiteral("Bogue_Orvanel")); }
 
 void frmMain::mnuHelpContents_Click() {
+    // No message of the program's own: a missing file, or one nothing can open, does nothing.
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
-    const QString shown = QString::fromStdString((file ? *file : dataFolder().fullPath(kHelpFile)).string());
-    const QString title = QStringLiteral("Aide");
-    if (!file) {
-        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(shown), title, QMessageBox::Warning, {}});
-        return;
-    }
+    if (!file) return;
+    const QString shown = QString::fromStdString(file->string());
     const QString address = QStringLiteral("mk:@MSITStore:") + shown + QStringLiteral("::/");
-    const CompiledHelpResolver& resolver = compiledHelpResolver();
-    if (!resolver) {
-        showMessage({QStringLiteral("Aucun lecteur d'aide compilée n'est installé : le fichier d'aide %1 ne peut pas "
-                                    "être ouvert.")
-                         .arg(shown),
-                     title, QMessageBox::Warning, {}});
+    // With a reader of compiled-help files the help shows in a document window; without one the
+    // desktop opens the file with its own viewer, its answer ignored.
+    if (const CompiledHelpResolver& resolver = compiledHelpResolver();
+        resolver && resolver(*parseCompiledHelpAddress(address))) {
+        auto* doc = new frmDocument;
+        doc->ctlDoc->Navigate(address);
+        doc->setWindowTitle(QStringLiteral("Aide"));
+        doc->Show();
         return;
     }
-    if (!resolver(*parseCompiledHelpAddress(address))) {
-        showMessage({QStringLiteral("Le fichier d'aide %1 ne peut pas être lu.").arg(shown), title,
-                     QMessageBox::Warning, {}});
-        return;
-    }
-    auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(address);
-    doc->setWindowTitle(title);
-    doc->Show();
+    openDocument(*file);
 }
 
 // ---- closing ------------------------------------------------------------------------------
