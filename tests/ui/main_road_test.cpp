@@ -530,25 +530,25 @@ private slots:
         QVERIFY2(url.endsWith("/interlinear/?book=43&chapter=3&verse=16%20b&version=net&dir=classic"), qPrintable(url));
     }
 
-    void helpOpensTheHelpFileWithoutMessagesOfItsOwn() {
-        main_->menuItem("mnuHelpContents")->trigger();  // no file: nothing at all
-        QVERIFY(openedByDesktop_.isEmpty());
+    void helpSaysWhyItCannotOpen() {
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith("Le fichier d'aide "));
+        QVERIFY(messages_[0].text.endsWith("Aide.chm est introuvable."));
 
-        const std::string help = user_->path().toStdString() + "/tools/Aide.chm";
-        writeBytes(help, "ITSF");
-        main_->menuItem("mnuHelpContents")->trigger();  // the desktop's viewer opens it
-        QCOMPARE(openedByDesktop_.size(), 1);
-        QCOMPARE(openedByDesktop_[0].toLocalFile().toStdString(), help);
+        writeBytes(user_->path().toStdString() + "/tools/Aide.chm", "ITSF");
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 2);
+        QVERIFY(messages_[1].text.contains("Aucun lecteur d'aide compilée"));
         QCOMPARE(main_->childWindows().size(), 0);
 
         setCompiledHelpResolver([](const CompiledHelpAddress& a) -> std::optional<QUrl> {
             if (!a.file.endsWith("Aide.chm")) return std::nullopt;
             return QUrl("about:blank");
         });
-        main_->menuItem("mnuHelpContents")->trigger();  // a reader of the format shows it here
+        main_->menuItem("mnuHelpContents")->trigger();
+        QCOMPARE(messages_.size(), 2);
         QCOMPARE(main_->childWindows().size(), 1);
-        QCOMPARE(openedByDesktop_.size(), 1);
-        QVERIFY(messages_.isEmpty());
     }
 
     void windowMenuListsTheChildWindows() {

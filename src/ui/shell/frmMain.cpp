@@ -887,22 +887,31 @@ void frmMain::mnuWindowNewWindow_Click() {
 void frmMain::mnuBogue_Click() { openMail(kBugReportAddress, QStringLiteral("Bogue_Orvanel")); }
 
 void frmMain::mnuHelpContents_Click() {
-    // No message of the program's own: a missing file, or one nothing can open, does nothing.
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
-    if (!file) return;
-    const QString shown = QString::fromStdString(file->string());
-    const QString address = QStringLiteral("mk:@MSITStore:") + shown + QStringLiteral("::/");
-    // With a reader of compiled-help files the help shows in a document window; without one the
-    // desktop opens the file with its own viewer, its answer ignored.
-    if (const CompiledHelpResolver& resolver = compiledHelpResolver();
-        resolver && resolver(*parseCompiledHelpAddress(address))) {
-        auto* doc = new frmDocument;
-        doc->ctlDoc->Navigate(address);
-        doc->setWindowTitle(QStringLiteral("Aide"));
-        doc->Show();
+    const QString shown = QString::fromStdString((file ? *file : dataFolder().fullPath(kHelpFile)).string());
+    const QString title = QStringLiteral("Aide");
+    if (!file) {
+        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(shown), title, QMessageBox::Warning, {}});
         return;
     }
-    openDocument(*file);
+    const QString address = QStringLiteral("mk:@MSITStore:") + shown + QStringLiteral("::/");
+    const CompiledHelpResolver& resolver = compiledHelpResolver();
+    if (!resolver) {
+        showMessage({QStringLiteral("Aucun lecteur d'aide compilée n'est installé : le fichier d'aide %1 ne peut pas "
+                                    "être ouvert.")
+                         .arg(shown),
+                     title, QMessageBox::Warning, {}});
+        return;
+    }
+    if (!resolver(*parseCompiledHelpAddress(address))) {
+        showMessage({QStringLiteral("Le fichier d'aide %1 ne peut pas être lu.").arg(shown), title,
+                     QMessageBox::Warning, {}});
+        return;
+    }
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(title);
+    doc->Show();
 }
 
 // ---- closing ------------------------------------------------------------------------------
