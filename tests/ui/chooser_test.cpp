@@ -24,7 +24,7 @@ using namespace orvanel::ui;
 namespace {
 
 // The lines of tests/fixtures/ui/start/tools/versions.ovf.
-enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby };
+enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby, NetBible };
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         // Every line of the list file, blanks and empty lines kept; the 66 books behind the
         // book box, whose text stays.
-        QCOMPARE(w->lstVersions->count(), 7);
+        QCOMPARE(w->lstVersions->count(), 8);
         QCOMPARE(w->lstVersions->item(DarbyWithBlanks)->text(), QString(" Darby "));
         QCOMPARE(w->lstVersions->item(EmptyLine)->text(), QString());
         QCOMPARE(w->cbolivre->count(), 66);
@@ -188,6 +188,24 @@ private slots:
         QCOMPARE(go.count(), 0);
         QCOMPARE(main_->cboLivre->currentText(), QString("Marc"));
         QVERIFY(messages_.isEmpty());
+    }
+
+    void netBibleOpensTheNotesBeforeTheChapterWindow() {
+        frmVersions* w = chooser();
+        QList<int> windowsAtMessage;
+        setMessageHook([&](const MessageRequest& m) {
+            messages_ << Message{m.text, m.title};
+            windowsAtMessage << main_->childWindows().size();
+        });
+        w->show();
+        setReference("Jean", "3", "16-18");
+        w->lstVersions->setCurrentRow(NetBible);
+
+        // The notes (a message while their window is not there) come first, then the chapter.
+        QCOMPARE(windowsAtMessage, QList<int>{0});
+        QCOMPARE(main_->childWindows().size(), 1);
+        QCOMPARE(main_->childWindows().first()->windowTitle(), QString("The NET Bible - Jean 3:16"));
+        QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
     }
 
     void pageRouteWithoutAPageShowsTheChooserAgain_data() {

@@ -152,6 +152,8 @@ void frmVersions::lstVersions_Click() {
         return;
     case ChooserChoice::Kind::Page: {
         const ChapterPage page = buildPage(choice.row->builder, choice.passage);
+        // The NET notes of the current passage open at once, before the chapter window.
+        if (choice.opensNetNotes) Forms::frmMain()->mnuNP_Click();
         if (page.path.empty()) {
             showAgain();
             return;
