@@ -260,6 +260,8 @@ private slots:
         QSignalSpy go(w, &frmVersions::goRequested);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->move(w->pos() + QPoint(40, 30));  // moved by the user: it comes back where it was
+        const QPoint moved = w->pos();
         setReference("Jean", "", "16");
         w->lstVersions->setCurrentRow(LouisSegond);
 
@@ -267,6 +269,7 @@ private slots:
         QCOMPARE(messages_[0].text, QString::fromUtf8("La référence est incomplète !"));
         QCOMPARE(messages_[0].title, QString("Orvanel 2009"));
         QVERIFY(w->isVisible());
+        QTRY_COMPARE(w->pos(), moved);
         QCOMPARE(w->cbochapitre->currentText(), QString());
         QCOMPARE(w->cbolivre->currentText(), QString("Jean"));
         QCOMPARE(go.count(), 0);

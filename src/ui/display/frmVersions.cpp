@@ -190,8 +190,9 @@ void frmVersions::showAgain() {
 
 void frmVersions::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Centred on the main window.
-    if (const QWidget* owner = parentWidget()) {
+    // Centred on the main window when first shown; shown again, it stays where the user put it.
+    if (const QWidget* owner = parentWidget(); owner && !placed_) {
+        placed_ = true;
         QRect frame = frameGeometry();
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
