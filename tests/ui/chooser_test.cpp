@@ -24,7 +24,7 @@ using namespace orvanel::ui;
 namespace {
 
 // The lines of tests/fixtures/ui/start/tools/versions.ovf.
-enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby };
+enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby, NetBible };
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         // Every line of the list file, blanks and empty lines kept; the 66 books behind the
         // book box, whose text stays.
-        QCOMPARE(w->lstVersions->count(), 7);
+        QCOMPARE(w->lstVersions->count(), 8);
         QCOMPARE(w->lstVersions->item(DarbyWithBlanks)->text(), QString(" Darby "));
         QCOMPARE(w->lstVersions->item(EmptyLine)->text(), QString());
         QCOMPARE(w->cbolivre->count(), 66);
@@ -190,6 +190,24 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void netBibleOpensTheNotesBeforeTheChapterWindow() {
+        frmVersions* w = chooser();
+        QList<int> windowsAtMessage;
+        setMessageHook([&](const MessageRequest& m) {
+            messages_ << Message{m.text, m.title};
+            windowsAtMessage << main_->childWindows().size();
+        });
+        w->show();
+        setReference("Jean", "3", "16-18");
+        w->lstVersions->setCurrentRow(NetBible);
+
+        // The notes (a message while their window is not there) come first, then the chapter.
+        QCOMPARE(windowsAtMessage, QList<int>{0});
+        QCOMPARE(main_->childWindows().size(), 1);
+        QCOMPARE(main_->childWindows().first()->windowTitle(), QString("The NET Bible - Jean 3:16"));
+        QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
+    }
+
     void pageRouteWithoutAPageShowsTheChooserAgain_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("book");
@@ -242,6 +260,8 @@ private slots:
         QSignalSpy go(w, &frmVersions::goRequested);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->move(w->pos() + QPoint(40, 30));  // moved by the user: it comes back where it was
+        const QPoint moved = w->pos();
         setReference("Jean", "", "16");
         w->lstVersions->setCurrentRow(LouisSegond);
 
@@ -249,6 +269,7 @@ private slots:
         QCOMPARE(messages_[0].text, QString::fromUtf8("La référence est incomplète !"));
         QCOMPARE(messages_[0].title, QString("Orvanel 2009"));
         QVERIFY(w->isVisible());
+        QTRY_COMPARE(w->pos(), moved);
         QCOMPARE(w->cbochapitre->currentText(), QString());
         QCOMPARE(w->cbolivre->currentText(), QString("Jean"));
         QCOMPARE(go.count(), 0);

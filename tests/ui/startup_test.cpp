@@ -94,6 +94,10 @@ private slots:
     void timersLoadTheAnalysisWindowHiddenThenOpenTheMainWindow() {
         frmSplash* splash = Forms::get<frmSplash>();
         QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        // The main window is up before the splash goes.
+        bool splashUpWithMainWindow = false;
+        connect(splash, &frmSplash::mainWindowOpened, this,
+                [&] { splashUpWithMainWindow = splash->isVisible() && Forms::frmMain()->isVisible(); });
         splash->Timer3->setInterval(10);
         splash->Timer1->setInterval(300);
 
@@ -103,6 +107,7 @@ private slots:
         QVERIFY(splash->isVisible());
 
         QTRY_COMPARE(opened.count(), 1);
+        QVERIFY(splashUpWithMainWindow);
         frmMain* main = Forms::frmMain();
         QVERIFY(main->isVisible());
         QVERIFY(main->isMaximized());
@@ -129,9 +134,13 @@ private slots:
         QFETCH(bool, opens);
         frmSplash* splash = Forms::get<frmSplash>();  // default timers: nothing is due yet
         QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        // A key takes the splash away before the main window comes.
+        bool splashGoneFirst = false;
+        connect(splash, &frmSplash::mainWindowOpened, this, [&] { splashGoneFirst = !splash->isVisible(); });
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(splash, &press);
         QCOMPARE(opened.count(), opens ? 1 : 0);
+        QCOMPARE(splashGoneFirst, opens);
         QCOMPARE(Forms::isLoaded<frmMain>() && Forms::frmMain()->isVisible(), opens);
         if (opens) QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
         else QVERIFY(splash->isVisible());
@@ -171,9 +180,12 @@ private slots:
         QFETCH(QString, target);
         frmSplash* splash = splashWithoutTimers();
         QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
+        bool splashGoneFirst = false;
+        connect(splash, &frmSplash::mainWindowOpened, this, [&] { splashGoneFirst = !splash->isVisible(); });
         QLabel* label = target == "Image1" ? splash->Image1 : target == "Label2" ? splash->Label2 : splash->Label3;
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(opened.count(), target == "Label3" ? 0 : 1);
+        QCOMPARE(splashGoneFirst, target != "Label3");
     }
 };
 

@@ -152,6 +152,8 @@ void frmVersions::lstVersions_Click() {
         return;
     case ChooserChoice::Kind::Page: {
         const ChapterPage page = buildPage(choice.row->builder, choice.passage);
+        // The NET notes of the current passage open at once, before the chapter window.
+        if (choice.opensNetNotes) Forms::frmMain()->mnuNP_Click();
         if (page.path.empty()) {
             showAgain();
             return;
@@ -188,8 +190,9 @@ void frmVersions::showAgain() {
 
 void frmVersions::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Centred on the main window.
-    if (const QWidget* owner = parentWidget()) {
+    // Centred on the main window when first shown; shown again, it stays where the user put it.
+    if (const QWidget* owner = parentWidget(); owner && !placed_) {
+        placed_ = true;
         QRect frame = frameGeometry();
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());

@@ -41,6 +41,7 @@ private:
     void showAgain();
 
     int rowBeforePress_ = -1;
+    bool placed_ = false;
 };
 
 }  // namespace orvanel::ui

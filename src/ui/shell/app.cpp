@@ -21,8 +21,8 @@ int runApplication(int argc, char** argv) {
     prepareWebEngine();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvanel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvanel"));
+    // The name only: a display name would be appended to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("Orvanel"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(ORVANEL_VERSION_MAJOR)
                                             .arg(ORVANEL_VERSION_MINOR)

@@ -183,13 +183,13 @@ void frmSplash::Timer3_Timer() {
     Forms::get<frmBible>()->setVisible(false);
 }
 
-void frmSplash::Timer1_Timer() { openMainWindow(); }
+void frmSplash::Timer1_Timer() { openMainWindow(false); }
 
-void frmSplash::Image1_Click() { openMainWindow(); }
+void frmSplash::Image1_Click() { openMainWindow(true); }
 
-void frmSplash::Label2_Click() { openMainWindow(); }
+void frmSplash::Label2_Click() { openMainWindow(true); }
 
-void frmSplash::openMainWindow() {
+void frmSplash::openMainWindow(bool splashGoesFirst) {
     if (opened_) return;
     opened_ = true;
     // The splash's timers end with it. Opened before the analysis window's turn, the splash
@@ -198,6 +198,7 @@ void frmSplash::openMainWindow() {
     Timer3->stop();
     Timer1->stop();
     if (analysisPending) Forms::get<frmBible>()->setVisible(false);
+    if (splashGoesFirst) hide();
 
     frmMain* main = Forms::frmMain();
     // Maximised; the screen's size also stands where no window manager maximises.
@@ -220,13 +221,13 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Backspace:
-        openMainWindow();
+        openMainWindow(true);
         return;
     default:
         break;
     }
     if (!event->text().isEmpty()) {
-        openMainWindow();
+        openMainWindow(true);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -46,8 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows the main window maximised and unloads the splash; only the first call acts.
-    void openMainWindow();
+    // Shows the main window maximised and unloads the splash; only the first call acts. A key
+    // or a click takes the splash away first; the timer leaves it up until the main window is.
+    void openMainWindow(bool splashGoesFirst);
 
     bool opened_ = false;
 };
