@@ -9,6 +9,7 @@
 #include "ui/shell/startoptions.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <system_error>
@@ -51,6 +52,7 @@ int runApplication(int argc, char** argv) {
     setDataFolder(DataFolder(options.dataDir, options.userDataDir));
     registerProgramFonts();
 
+    app.setWindowIcon(QIcon(bookPicture(QSize(64, 64))));
     // Closing the main window ends the program, whatever other windows are open.
     frmMain::setProgramEnd([] { QCoreApplication::exit(0); });
     // The splash comes first; its timers bring up the analysis window and the main window.

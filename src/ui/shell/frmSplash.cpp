@@ -29,6 +29,9 @@ namespace {
 constexpr int kAnalysisWindowDelayMs = 800;
 constexpr int kMainWindowDelayMs = 3000;
 
+
+}  // namespace
+
 // The picture beside the texts: an open book on a lectern-coloured disc.
 QPixmap bookPicture(QSize size) {
     QPixmap pixmap(size);
@@ -69,8 +72,6 @@ QPixmap bookPicture(QSize size) {
     }
     return pixmap;
 }
-
-}  // namespace
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),

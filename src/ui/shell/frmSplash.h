@@ -3,12 +3,17 @@
 // Greek verse opens the main window at once.
 #pragma once
 
+#include <QPixmap>
+
 #include <QWidget>
 
 class QLabel;
 class QTimer;
 
 namespace orvanel::ui {
+
+// The program's picture: an open book on a lectern-coloured disc (the splash, the window icon).
+QPixmap bookPicture(QSize size);
 
 class frmSplash : public QWidget {
     Q_OBJECT
