@@ -281,9 +281,10 @@ constexpr ChainStep kCantillationFirstSteps[] = {{"A", "w"}};
 // in this code except the maqqef "ƒ". The vowel points written with ASCII signs and letters
 // (qamets "'", segol ",", shewa ">", tsere "e", hireq "i", qibbuts "u", holem "o" "{", the
 // hatafs "/" "?" "]" "}" "\" "|"), the meteg "(" and the sof pasuq "`" go as well, so that
-// only the letters and the maqqef are left.
+// only the letters and the maqqef are left. The three pointed final kafs ("%" with shewa,
+// "^" with qamets, "&" with dagesh) become the plain final kaf "$".
 constexpr ChainStep kCantillationSteps[] = {
-    {"%", "$"}, {"&", "$"}, {"\x83", "-"},
+    {"%", "$"}, {"^", "$"}, {"&", "$"}, {"\x83", "-"},
     {"<", ""}, {"_", ""}, {"=", ""}, {"+", ""}, {".", ""}, {":", ""}, {";", ""},
     {"'", ""}, {"\"", ""}, {",", ""}, {">", ""}, {"e", ""}, {"i", ""}, {"u", ""},
     {"o", ""}, {"{", ""}, {"/", ""}, {"?", ""}, {"]", ""}, {"}", ""}, {"\\", ""},

@@ -151,7 +151,7 @@ TEST(Encodings, EnleverCantillation) {
         {"A", "w"},
         {"hr;\xDE" "AT", "hrwt"},
         {"B", "b"},
-        {"%&", "$$"},
+        {"%^&", "$$$"},
         {"\x83", "-"},
         {"<_=+.:;", ""},
         // capital-looking marks go as their small forms
