@@ -125,6 +125,7 @@ bool writeVocabLanguage(const DataFolder& data, VocabLanguage language) {
 int drawStrongNumber(VocabLanguage language, double r) {
     const int top = language == VocabLanguage::Hebrew ? kHebrewNumbers : kGreekNumbers;
     if (!(r >= 0.0)) r = 0.0;  // also catches NaN
+    if (r > 1.0) r = 1.0;      // a far too large r would overflow the int below
     const int n = static_cast<int>(std::floor(r * top + 1.0));
     return std::clamp(n, 1, top);
 }

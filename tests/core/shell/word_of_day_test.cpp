@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvanel {
 namespace {
 
@@ -39,6 +41,8 @@ TEST(WordOfDay, DrawnNumberStaysInRange) {
     EXPECT_EQ(drawStrongNumber(VocabLanguage::Greek, 0.9999999999), 5624);
     EXPECT_EQ(drawStrongNumber(VocabLanguage::Greek, 1.0), 5624);  // out of [0, 1): clamped
     EXPECT_EQ(drawStrongNumber(VocabLanguage::Greek, -0.5), 1);
+    EXPECT_EQ(drawStrongNumber(VocabLanguage::Hebrew, 1e300), 8673);
+    EXPECT_EQ(drawStrongNumber(VocabLanguage::Greek, std::numeric_limits<double>::infinity()), 5624);
 }
 
 TEST(WordOfDay, HebrewCards) {
