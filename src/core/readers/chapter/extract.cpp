@@ -5,6 +5,9 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
+#include <unordered_map>
 
 namespace orvanel::chapter {
 namespace {
@@ -17,22 +20,27 @@ std::size_t digitRun(std::string_view s, std::size_t from = 0) {
     return end - from;
 }
 
-// Collects verses; a number met again replaces the text of the earlier one.
+// Collects verses; a number met again replaces the text of the earlier one. The numbers are
+// indexed, so that a damaged file with many thousands of verses in one chapter stays linear.
+// The texts live in a deque: the pointer `add` returns stays valid while later verses come.
 class Collector {
 public:
     std::string* add(std::string_view number, std::string_view text) {
-        for (auto& v : verses_)
-            if (v.number == number) {
-                v.text.assign(text);
-                return &v.text;
-            }
+        const auto [it, isNew] = index_.try_emplace(std::string(number), verses_.size());
+        if (!isNew) {
+            verses_[it->second].text.assign(text);
+            return &verses_[it->second].text;
+        }
         verses_.push_back({std::string(number), std::string(text)});
         return &verses_.back().text;
     }
-    std::vector<ChapterVerse> take() { return std::move(verses_); }
+    std::vector<ChapterVerse> take() {
+        return {std::make_move_iterator(verses_.begin()), std::make_move_iterator(verses_.end())};
+    }
 
 private:
-    std::vector<ChapterVerse> verses_;
+    std::deque<ChapterVerse> verses_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 void appendWithBlank(std::string& to, std::string_view more) {
@@ -73,18 +81,28 @@ std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersi
         prefix.append(part).append(v.label.afterBook);
     }
     prefix.append(chapter).append(v.label.afterChapter);
+    // A record cannot hold its own end: a chapter typed with a comma or a line break names none.
+    if (prefix.find_first_of(recordEnds) != std::string::npos) return {};
     const std::string stopText = std::string(part) + " ";
+
+    // A line that is itself a verse of the chapter.
+    const auto isVerseLine = [&](std::string_view line) {
+        if (!startsWith(line, prefix)) return false;
+        const std::string_view rest = line.substr(prefix.size());
+        const std::size_t n = digitRun(rest);
+        return n > 0 && startsWith(rest.substr(n), v.label.afterVerse);
+    };
 
     std::size_t pos = 0;
     while ((pos = text.find(prefix, pos)) != std::string_view::npos) {
         const bool atStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r' ||
                              (fields && text[pos - 1] == ',');
+        pos += prefix.size();
+        // Only a record's start is cut to its end: a prefix met inside a long line costs nothing.
+        if (!atStart) continue;
         std::size_t end = text.find_first_of(recordEnds, pos);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view record = text.substr(pos, end - pos);
-        pos += prefix.size();
-        if (!atStart) continue;
-        const std::string_view rest = record.substr(prefix.size());
+        const std::string_view rest = text.substr(pos, end - pos);
         const std::size_t n = digitRun(rest);
         if (n == 0 || !startsWith(rest.substr(n), v.label.afterVerse)) continue;
         std::string* verseText = out.add(rest.substr(0, n), rest.substr(n + v.label.afterVerse.size()));
@@ -94,7 +112,9 @@ std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersi
         lines.next(line);  // the rest of the verse's own line (empty)
         while (lines.next(line)) {
             if (line.empty() && v.continuation != Continuation::UntilDashedStart) continue;
-            if (continuationEnds(v.continuation, line, stopText)) break;
+            // The next verse of the chapter is never part of this one, even where the rule
+            // misses it (a dashed start only sees chapters of up to three characters).
+            if (continuationEnds(v.continuation, line, stopText) || isVerseLine(line)) break;
             appendWithBlank(*verseText, trimView(line));
         }
     }

@@ -224,6 +224,12 @@ TEST(ChapterLayouts, EachLayoutTakesItsChapterOnly) {
          "** Exode **\r\nChapitre_1 Voici\r\n** Genèse **\r\nChapitre_1 Au commencement\r\n  2 Or la terre\r\n"
          "Chapitre_10 Et voici\r\n",
          {"1|Au commencement", "2|Or la terre"}},
+        // A continuation stops at the next verse line even where its own rule misses it.
+        {"NBS", "Genèse", "1000", "1000-1 Au\r\ncommencement\r\n1000-2 La terre\r\n",
+         {"1|Au commencement", "2|La terre"}},
+        // A chapter typed with a record's end (comma, line break) names no record.
+        {"DRB", "Genèse", "1,2", "Gen-1,2-1-x\r\n", {}},
+        {"LSG", "Genèse", "1\n", "Gen 1\n:1 x\r\n", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.book + " " + c.chapter);
