@@ -150,7 +150,8 @@ std::vector<std::string> chooserChapterList(const DataFolder& data, std::string_
     for (std::size_t pos = text.find(head); pos != std::string_view::npos; pos = text.find(head, pos + 1)) {
         if (pos > 0 && text[pos - 1] != '\n' && text[pos - 1] != '\r') continue;
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", pos), text.size());
-        const std::size_t colon = text.find(':', pos);
+        // Looked for within the line only, so lines without ":" do not each scan the rest.
+        const std::size_t colon = std::min(text.substr(0, lineEnd).find(':', pos), lineEnd);
         // A line of the book without a chapter ":" names no chapter and is passed over.
         if (colon >= lineEnd) continue;
         const std::string_view field = text.substr(pos + head.size(), colon - pos - head.size());

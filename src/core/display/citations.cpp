@@ -72,9 +72,12 @@ CitationResult fctCitationNT(const DataFolder& data, std::string_view book, std:
         std::string_view line;
         while (cursor.next(line)) {
             if (findWholeReference(line, reference) == std::string_view::npos) continue;
-            collected += ' ';
-            collected.append(line);
-            collected = trim(collected);
+            // Joined by a blank and trimmed after each line, without copying what is already
+            // collected: the line's trailing blanks go, and so do its leading ones when first.
+            const std::string_view joined = collected.empty() ? trimView(line) : trimRightView(line);
+            if (joined.empty()) continue;
+            if (!collected.empty()) collected += ' ';
+            collected.append(joined);
         }
     }
 

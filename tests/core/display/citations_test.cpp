@@ -84,6 +84,16 @@ TEST(CitationLookUp, LineHoldingOnlyTheReferenceCollectsNothing) {
     EXPECT_EQ(r.status, W("État"));
 }
 
+TEST(CitationLookUp, EachLineIsTrimmedAsItJoins) {
+    // Leading and trailing blanks go line by line, so the third line's reference follows
+    // "2 " as a book number would and stays, while the second one's (after "3:2 ") goes.
+    test::TempDir data, user;
+    data.write("tools/Citations_AT.csv",
+               W("  Jude 1:9;Zacharie 3:2 \r\nJude 1:9;2 \r\nJude 1:9;Deutéronome 34:6\r\n"));
+    const CitationResult r = fctCitationNT(DataFolder(data.path(), user.path()), "Jude", "1", "9");
+    EXPECT_EQ(r.text, W("Zacharie 3:2 2 Jude 1:9Deutéronome 34:6"));
+}
+
 TEST(WholeReference, BoundariesOfTheMatch) {
     const struct {
         const char* line;
