@@ -24,7 +24,9 @@ using namespace orvanel::ui;
 namespace {
 
 // The lines of tests/fixtures/ui/start/tools/versions.ovf.
-enum Entry { TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby, NetBible };
+enum Entry {
+    TOB, DarbyWithBlanks, LouisSegond, NouvelleSegond21, NA27, EmptyLine, LowerCaseDarby, NetBible, Apparatus
+};
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -112,7 +114,7 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         // Every line of the list file, blanks and empty lines kept; the 66 books behind the
         // book box, whose text stays.
-        QCOMPARE(w->lstVersions->count(), 8);
+        QCOMPARE(w->lstVersions->count(), 9);
         QCOMPARE(w->lstVersions->item(DarbyWithBlanks)->text(), QString(" Darby "));
         QCOMPARE(w->lstVersions->item(EmptyLine)->text(), QString());
         QCOMPARE(w->cbolivre->count(), 66);
@@ -211,31 +213,39 @@ private slots:
     void pageRouteWithoutAPageShowsTheChooserAgain_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("book");
-        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse");
-        QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean";
+        QTest::addColumn<QString>("message");  // empty for none
+        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << QString();
+        QTest::newRow("Darby, no text file")
+            << int(DarbyWithBlanks) << "Jean" << "Le fichier \\modules\\Darby\\darby.txt est introuvable ou vide.";
+        QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "Fonction indisponible";
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
         QFETCH(int, entry);
         QFETCH(QString, book);
+        QFETCH(QString, message);
         frmVersions* w = chooser();
         w->show();
         setReference(book, "1", "1");
         w->lstVersions->setCurrentRow(entry);
         QVERIFY(w->isVisible());
         QCOMPARE(main_->childWindows().size(), 0);
-        QVERIFY(messages_.isEmpty());
+        QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
         QCOMPARE(w->cbolivre->currentText(), book);
     }
 
     void mainWindowRouteWritesTheSelectorsAndRunsGo_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QStringList>("selectors");
-        QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"};
-        QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"};
+        QTest::addColumn<QStringList>("messages");  // the go button's own, for a text the fixture lacks
+        QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"} << QStringList();
+        QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"}
+                                 << QStringList{"Le fichier \\modules\\NS21\\NS21.txt est introuvable ou vide."};
     }
     void mainWindowRouteWritesTheSelectorsAndRunsGo() {
         QFETCH(int, entry);
         QFETCH(QStringList, selectors);
+        QFETCH(QStringList, messages);
         frmVersions* w = chooser();
         QStringList atGo;
         connect(w, &frmVersions::goRequested, this, [&] {
@@ -252,7 +262,9 @@ private slots:
         QVERIFY(Forms::isLoaded<frmVersions>());
         QCOMPARE(Forms::get<frmVersions>(), w);
         QVERIFY(!w->isVisible());
-        QVERIFY(messages_.isEmpty());
+        QStringList shown;
+        for (const Message& m : messages_) shown << m.text;
+        QCOMPARE(shown, messages);
     }
 
     void anIncompleteReferenceIsRefusedAndTheSameEntryCanBePickedAgain() {

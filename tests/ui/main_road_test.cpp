@@ -277,24 +277,51 @@ private slots:
     void goAnswersWhatItCannotShow_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("book");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("unknown code") << "XYZ" << "Jean" << 1;
-        QTest::newRow("separator entry") << "---" << "Jean" << 1;
-        QTest::newRow("served elsewhere later") << "TC" << "Jean" << 1;
-        QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << 0;
+        QTest::addColumn<bool>("sourceData");  // else the small fixture data, which lacks most texts
+        QTest::addColumn<QString>("message");  // empty for none
+        const QString unknown = "Fonction indisponible";
+        QTest::newRow("unknown code") << "XYZ" << "Jean" << true << unknown;
+        QTest::newRow("separator entry") << "---" << "Jean" << true << unknown;
+        QTest::newRow("served elsewhere later") << "TC" << "Jean" << true << unknown;
+        QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << true << QString();
+        QTest::newRow("missing text") << "BFC" << "Genèse" << false
+                                      << "Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide.";
+        QTest::newRow("missing plain text") << "TM*" << "Genèse" << false
+                                            << "Le fichier \\modules\\bhs\\bhs.txt est introuvable ou vide.";
+        QTest::newRow("book without its file") << "NBS" << "Tobit" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
         QFETCH(QString, version);
         QFETCH(QString, book);
-        QFETCH(int, messages);
-        useData(kSourceData);
+        QFETCH(bool, sourceData);
+        QFETCH(QString, message);
+        useData(sourceData ? kSourceData : kFixtureData);
         select(version, book, "1", "1");
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
-        QCOMPARE(messages_.size(), messages);
-        if (messages) QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
+        QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
         // The passage is remembered all the same.
         QVERIFY(std::filesystem::exists(prefsFile()));
+    }
+
+    void goSaysWhenThePageCannotBeSaved() {
+        // A user folder that nothing can be written in: neither the remembered passage nor the
+        // page can be saved. The go button says so and the program goes on.
+        const std::filesystem::path blocked = user_->path().toStdString() + "/blocked";
+        writeBytes(blocked, "");
+        setDataFolder(DataFolder(kFixtureData.toStdString(), blocked));
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        QCOMPARE(main_->childWindows().size(), 0);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.startsWith("La page \\tools\\temp.html ne peut pas être écrite dans le dossier "),
+                 qPrintable(messages_[0].text));
+        QVERIFY(messages_[0].text.contains(QString::fromStdString(blocked.string())));
+
+        useData(kFixtureData);
+        main_->btnGo_Click();
+        QCOMPARE(children<frmDocument>().size(), 1);
     }
 
     void audioButtonFollowsTheVersion() {

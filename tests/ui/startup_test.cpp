@@ -1,4 +1,5 @@
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -47,6 +48,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dataDir_, userDir_;
+    QStringList messages_;
     QString dataPath() const { return dataDir_->path(); }
 
 private slots:
@@ -54,8 +56,13 @@ private slots:
         dataDir_ = std::make_unique<QTemporaryDir>();
         userDir_ = std::make_unique<QTemporaryDir>();
         setDataFolder(DataFolder(dataDir_->path().toStdString(), userDir_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
     }
-    void cleanup() { Forms::unloadAll(); }
+    void cleanup() {
+        setMessageHook({});
+        Forms::unloadAll();
+    }
 
     void splashShowsVersionDateAndWordOfTheDay() {
         writeGreekLexicons(dataPath());
@@ -113,6 +120,8 @@ private slots:
         QVERIFY(main->isMaximized());
         QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::get<frmBible>()->isVisible());
+        // The data folder is empty: the first display says which text it lacks.
+        QVERIFY(messages_.contains("Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide."));
     }
 
     void onlyCharacterKeysOpenTheMainWindowEarly_data() {

@@ -26,7 +26,7 @@ namespace orvanel::ui {
 namespace {
 
 
-// The page of a page-route row. The apparatus page has no builder yet: no page.
+// The page of a page-route row (the apparatus page has no builder yet).
 ChapterPage buildPage(PageBuilder builder, const Passage& p) {
     const DataFolder& data = dataFolder();
     switch (builder) {
@@ -151,10 +151,21 @@ void frmVersions::lstVersions_Click() {
         showAgain();
         return;
     case ChooserChoice::Kind::Page: {
+        if (choice.row->builder == PageBuilder::Apparatus) {
+            // The apparatus page is not built yet: say so rather than do nothing.
+            frmMain::notYetAvailable(QStringLiteral("NA27/Apparat"));
+            showAgain();
+            return;
+        }
         const ChapterPage page = buildPage(choice.row->builder, choice.passage);
         // The NET notes of the current passage open at once, before the chapter window.
         if (choice.opensNetNotes) Forms::frmMain()->mnuNP_Click();
         if (page.path.empty()) {
+            // No page for a book outside the version: nothing to say. A missing text or a
+            // page that cannot be saved is said.
+            if (!page.problem.empty())
+                ui::showMessage({toQt(page.problem), toQt(kIncompleteReferenceTitle), QMessageBox::Warning, {},
+                                 parentWidget()});
             showAgain();
             return;
         }

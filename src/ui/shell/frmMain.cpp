@@ -749,9 +749,16 @@ void frmMain::btnGo_Click() {
                 doc->ctlDoc->Navigate(chapter.pagePath);
                 doc->setWindowTitle(toQt(documentCaption(chapter.caption, go.book, go.chapter, chapter.verse)));
                 doc->Show();
+            } else if (!chapter.message.empty()) {
+                // A missing text or a page that cannot be saved: said, not passed over in silence.
+                showMessage({toQt(chapter.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
             }
             break;
         case ChapterResult::Kind::PlainText: {
+            if (!chapter.message.empty()) {
+                showMessage({toQt(chapter.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+                break;
+            }
             const std::optional<PlainTextView> view = plainTextView(go.version);
             auto* txt = new frmTxt;
             txt->rtf->setPlainText(toQt(chapter.text));

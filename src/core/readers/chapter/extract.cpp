@@ -342,15 +342,15 @@ std::vector<ChapterVerse> extractChapterFromText(std::string_view text, const Ch
     return {};
 }
 
+std::string chapterFilePath(const ChapterVersion& v, std::string_view book) {
+    if (v.flags & kPerBookFile) return std::string(v.file) + bookPart(v.scheme, book) + ".txt";
+    if (!v.fileNewTestament.empty() && isNewTestament(bookIndex(book))) return std::string(v.fileNewTestament);
+    return std::string(v.file);
+}
+
 std::optional<std::vector<ChapterVerse>> extractChapter(const DataFolder& data, const ChapterVersion& v,
                                                         std::string_view book, std::string_view chapter) {
-    std::string path;
-    if (v.flags & kPerBookFile)
-        path = std::string(v.file) + bookPart(v.scheme, book) + ".txt";
-    else if (!v.fileNewTestament.empty() && isNewTestament(bookIndex(book)))
-        path = v.fileNewTestament;
-    else
-        path = v.file;
+    const std::string path = chapterFilePath(v, book);
     if (path.empty()) return std::nullopt;
     auto text = data.read(path);
     if (!text || text->empty()) return std::nullopt;

@@ -17,6 +17,9 @@ struct ChapterVerse {
     std::string text;
 };
 
+// The legacy path of the text file that holds the book (empty when the version has none).
+std::string chapterFilePath(const ChapterVersion& version, std::string_view book);
+
 // The verses of a chapter, in file order; a verse stored twice keeps the later text in the
 // earlier place. nullopt when the text file is missing or empty; an empty list when the
 // book or chapter is not in it.

@@ -3,6 +3,7 @@
 #include "core/catalogue/books.h"
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/page.h"
+#include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
 namespace orvanel {
@@ -25,6 +26,23 @@ bool refusesBook(const ChapterVersion& version, std::string_view book) {
     return (version.flags & kNewTestamentOnly) && !isNewTestament(bookIndex(book));
 }
 
+constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
+
+std::string missingFile(std::string_view legacyPath) {
+    return "Le fichier " + std::string(legacyPath) + " est introuvable ou vide.";
+}
+
+// A version with one file per book has no file for a book outside its list.
+std::string missingText(const ChapterVersion& version, std::string_view book) {
+    if (version.flags & kPerBookFile) return "Ce livre n'est pas disponible.";
+    return missingFile(chapterFilePath(version, book));
+}
+
+std::string unwritablePage(const DataFolder& data, std::string_view legacyPath) {
+    return "La page " + std::string(legacyPath) + " ne peut pas \xEAtre \xE9" "crite dans le dossier " +
+           utf8ToCp1252(data.userDir().string()) + ".";
+}
+
 }  // namespace
 
 ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& version, std::string_view book,
@@ -32,12 +50,22 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
     ChapterPage result;
     result.verse = verseAsLeft(version, verse);
     if (version.display != Display::Page || refusesBook(version, book)) return result;
-    const auto header = readPageHeader(data);
-    if (!header) return result;
+    // The text first: when both are missing, the text is the one worth naming.
     const auto verses = extractChapter(data, version, book, chapterNumber);
-    if (!verses) return result;
+    if (!verses) {
+        result.problem = missingText(version, book);
+        return result;
+    }
+    const auto header = readPageHeader(data);
+    if (!header) {
+        result.problem = missingFile(kHeaderPath);
+        return result;
+    }
     const auto wanted = parseWanted(result.verse);
-    if (!data.writeWhole(version.pagePath, buildChapterPage(version, *header, *verses, wanted))) return result;
+    if (!data.writeWhole(version.pagePath, buildChapterPage(version, *header, *verses, wanted))) {
+        result.problem = unwritablePage(data, version.pagePath);
+        return result;
+    }
     result.path = data.pathForWrite(version.pagePath);
     return result;
 }
@@ -49,7 +77,10 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
     if (version.flags & kFontByTestament) result.font = isNewTestament(bookIndex(book)) ? "BWSymbs" : "Bwtransh";
     if (version.display != Display::PlainText || refusesBook(version, book)) return result;
     const auto verses = extractChapter(data, version, book, chapterNumber);
-    if (!verses) return result;
+    if (!verses) {
+        result.problem = missingText(version, book);
+        return result;
+    }
     result.found = true;
     result.text = buildPlainChapterText(version, *verses, parseWanted(verseAsLeft(version, verse)));
     if (version.flags & kWritesBhsText) data.writeWhole("\\tools\\bhstxt.txt", result.text);
@@ -133,6 +164,7 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
         auto page = readChapterPage(data, *version, book, chapterNumber, verse);
         result.pagePath = std::move(page.path);
         result.verse = std::move(page.verse);
+        result.message = std::move(page.problem);
         break;
     }
     case Display::PlainText: {
@@ -140,6 +172,7 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
         auto plain = readPlainChapter(data, *version, book, chapterNumber, verse);
         result.text = std::move(plain.text);
         result.font = std::move(plain.font);
+        result.message = std::move(plain.problem);
         result.verse = verseAsLeft(*version, verse);
         break;
     }

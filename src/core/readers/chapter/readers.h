@@ -16,6 +16,9 @@ struct ChapterPage {
     std::filesystem::path path;  // full path of the page; empty when no page was written
     std::string verse;           // the verse as the reader leaves it (a range may be cut)
     std::string plainText;       // fctLireNA272008 only: the plain chapter text as well
+    // Why no page was written when a data file is missing or the page cannot be saved
+    // (Windows-1252 text to show); empty otherwise, also when the reader refuses the book.
+    std::string problem;
 };
 
 // A plain chapter text for the plain text window.
@@ -23,6 +26,7 @@ struct PlainChapter {
     std::string text;  // one line per verse from the wanted verse on; empty: nothing found
     std::string font;  // font of the text (the transliterated text's depends on the testament)
     bool found = false;  // false when the text file is missing or empty
+    std::string problem;  // why nothing was found when a data file is missing; else empty
 };
 
 ChapterPage fctLireDarby2008(const DataFolder& data, std::string_view book, std::string_view chapter,
@@ -69,7 +73,8 @@ struct ChapterResult {
     bool rightToLeft = false;
     std::string verse;               // the verse as the reader leaves it, for the caption
     std::string procedure;           // Delegated: the procedure of another area to call
-    std::string message;             // Unavailable: the message to show
+    std::string message;             // Unavailable: the message to show; Page and PlainText:
+                                     // the reader's problem when nothing could be shown
 };
 
 // The one entry point of the dispatch: the row of the code decides the reader.

@@ -119,6 +119,40 @@ TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {
     }
 }
 
+// When no page can be shown, the result says why: the missing file by its path, a book
+// without its own file, or a user folder the page cannot be saved in. A book that the
+// version refuses is no problem to report.
+TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
+    {
+        ChapterData d;
+        EXPECT_EQ(readChapter(d.folder(), "NET", W("Genèse"), "1", "1").message,
+                  "Le fichier \\modules\\NET\\net.txt est introuvable ou vide.");
+        EXPECT_EQ(readChapter(d.folder(), "NBS", "xyz", "1", "1").message, "Ce livre n'est pas disponible.");
+        EXPECT_EQ(readChapter(d.folder(), "TM*", W("Genèse"), "1", "1").message,
+                  "Le fichier \\modules\\bhs\\bhs.txt est introuvable ou vide.");
+        d.text("modules/NA27/na27.txt", "Mat 1:1 a\r\n");
+        const auto refused = readChapter(d.folder(), "NA27", W("Genèse"), "1", "1");
+        EXPECT_TRUE(refused.pagePath.empty());
+        EXPECT_EQ(refused.message, "");
+    }
+    {
+        test::TempDir dir;  // no page header
+        dir.write("data/modules/NET/net.txt", kNet);
+        const DataFolder data(dir.path() / "data", dir.path() / "user");
+        EXPECT_EQ(fctLireNET2008(data, W("Genèse"), "1", "1").problem,
+                  "Le fichier \\tools\\stylelien.txt est introuvable ou vide.");
+    }
+    {
+        ChapterData d;  // the user folder is taken by a file: nothing can be saved there
+        d.text("modules/NET/net.txt", kNet);
+        d.dir.write("user", "");
+        const auto result = readChapter(d.folder(), "NET", W("Genèse"), "1", "1");
+        EXPECT_TRUE(result.pagePath.empty());
+        EXPECT_EQ(result.message, W("La page \\tools\\temp.html ne peut pas être écrite dans le dossier ") +
+                                      (d.dir.path() / "user").string() + ".");
+    }
+}
+
 TEST(ChapterPage, GreekIsEscapedAndKeepsItsTildes) {
     ChapterData d;
     d.text("modules/NA27/na27.txt",
