@@ -3,6 +3,7 @@
 #include "core/catalogue/books.h"
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/page.h"
+#include "core/readers/verse/tm_olb.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
@@ -25,6 +26,8 @@ std::string verseAsLeft(const ChapterVersion& version, std::string_view verse) {
 bool refusesBook(const ChapterVersion& version, std::string_view book) {
     return (version.flags & kNewTestamentOnly) && !isNewTestament(bookIndex(book));
 }
+
+constexpr std::string_view kMasoreticPlainCode = "TM*";
 
 constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
 
@@ -76,10 +79,14 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
     result.font = std::string(version.font);
     if (version.flags & kFontByTestament) result.font = isNewTestament(bookIndex(book)) ? "BWSymbs" : "Bwtransh";
     if (version.display != Display::PlainText || refusesBook(version, book)) return result;
-    const auto verses = extractChapter(data, version, book, chapterNumber);
+    auto verses = extractChapter(data, version, book, chapterNumber);
     if (!verses) {
         result.problem = missingText(version, book);
         return result;
+    }
+    // The stored Masoretic words are in reading order; OLBHEB draws them as stored.
+    if (version.code == kMasoreticPlainCode) {
+        for (auto& v : *verses) v.text = tmVerseForDisplay(v.text);
     }
     result.found = true;
     result.text = buildPlainChapterText(version, *verses, parseWanted(verseAsLeft(version, verse)));

@@ -302,6 +302,17 @@ TEST(PlainChapter, LinesBeginAtTheWantedVerse) {
     EXPECT_TRUE(fctLireBHS2008H(data, "LSG", "Matthieu", "1", "1").text.empty());
 }
 
+// The stored Masoretic words are in reading order: each verse is turned for OLBHEB.
+TEST(PlainChapter, MasoreticVersesAreTurnedForTheirFont) {
+    ChapterData d;
+    d.text("modules/bhs/bhs.txt", "Gen-1-1-br`syt br`.,Gen-1-2-,Gen-1-3-vyhy\r\nExo-1-1-v`lh\r\n");
+    const auto tm = readChapter(d.folder(), "TM*", W("Genèse"), "1", "1");
+    EXPECT_EQ(tm.kind, ChapterResult::Kind::PlainText);
+    EXPECT_EQ(tm.text, "1  arb tysarb:\r\n2 :\r\n3 yhyw:");
+    EXPECT_EQ(tm.font, "OLBHEB");
+    EXPECT_EQ(tm.fontSize, 14);
+}
+
 TEST(PlainChapter, TransliteratedFontFollowsTheTestament) {
     ChapterData d;
     d.text("modules/TRANS/trans.txt", "Gen 1:1 bereshit\r\nMat 1:1 biblos\r\n");

@@ -1,0 +1,44 @@
+#include "core/readers/verse/tm_olb.h"
+
+#include <algorithm>
+
+namespace orvanel {
+
+namespace {
+
+// After the reversal a letter that follows a blank was the last letter of its word: those
+// get the font's final forms. "." becomes a blank first, so a letter after it counts too;
+// "+" becomes "j" only after "j" has become "e".
+constexpr ChainStep kTmDisplayChain[] = {
+    {".", " "},
+    {"v ", "w "},
+    {"V ", "w "},
+    {"` ", "a "},
+    {" `", " a"},
+    {" &", " U"},
+    {"&", "u"},
+    {" m", " M"},
+    {" k", " K"},
+    {" p", " P"},
+    {" n", " N"},
+    {"j", "e"},
+    {"J", "e"},
+    {"$", "o"},
+    {"+", "j"},
+    {"v", "w"},
+    {"V", "w"},
+    {"`", "a"},
+};
+
+}  // namespace
+
+std::span<const ChainStep> tmDisplayChain() { return kTmDisplayChain; }
+
+std::string tmVerseForDisplay(std::string_view stored) {
+    std::string text(stored.rbegin(), stored.rend());
+    applyChain(text, kTmDisplayChain);
+    text.push_back(':');
+    return text;
+}
+
+}  // namespace orvanel
