@@ -27,7 +27,6 @@ bool refusesBook(const ChapterVersion& version, std::string_view book) {
     return (version.flags & kNewTestamentOnly) && !isNewTestament(bookIndex(book));
 }
 
-constexpr std::string_view kMasoreticPlainCode = "TM*";
 
 constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
 
@@ -85,7 +84,7 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
         return result;
     }
     // The stored Masoretic words are in reading order; OLBHEB draws them as stored.
-    if (version.code == kMasoreticPlainCode) {
+    if (version.flags & kMasoreticOrder) {
         for (auto& v : *verses) v.text = tmVerseForDisplay(v.text);
     }
     result.found = true;

@@ -54,7 +54,7 @@ constexpr auto kTable = std::to_array<ChapterVersion>({
      "Nestle-Aland 27 / lemmatis\xE9", "Bwgrkn", 16, false, PlainText, "",
      kNewTestamentOnly | kCutRange | kEmptyLineBetween},
     {"TM*", "fctLireBHS2008", "\\modules\\bhs\\bhs.txt", "", KeyedFields, MasoreticCode, kFrenchLabel, C::None,
-     "Texte Massor\xE9""tique / lemmatis\xE9", "OLBHEB", 14, true, PlainText, "", 0},
+     "Texte Massor\xE9""tique / lemmatis\xE9", "OLBHEB", 14, true, PlainText, "", kMasoreticOrder},
     {"BHS*", "fctLireBHS2008H", "\\modules\\BHSv\\wtt.txt", "", KeyedLines, BookKey, kVerseLabel, C::None,
      "Biblia Hebraica Stuttgartensia with Westminster Morphology", "Bwhebb", 20, true, PlainText, "",
      kWritesBhsText},

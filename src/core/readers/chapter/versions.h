@@ -46,6 +46,7 @@ enum VersionFlag : unsigned {
     kFontByTestament = 1u << 6,   // transliterated text: one font per testament
     kEmptyLineBetween = 1u << 7,  // plain text: an empty line between verse lines
     kWritesBhsText = 1u << 8,     // plain text also written to \tools\bhstxt.txt
+    kMasoreticOrder = 1u << 9,    // OLB words stored in reading order: turned for display
 };
 
 // How the label of a keyed verse is written: book part, `afterBook`, chapter,
