@@ -27,7 +27,6 @@ bool refusesBook(const ChapterVersion& version, std::string_view book) {
     return (version.flags & kNewTestamentOnly) && !isNewTestament(bookIndex(book));
 }
 
-
 constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
 
 std::string missingFile(std::string_view legacyPath) {
