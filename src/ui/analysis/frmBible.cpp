@@ -130,10 +130,7 @@ void frmBible::layOut() {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    const auto place = [this](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(twipsToPixelsX(left, this), twipsToPixelsY(top, this), twipsToPixelsX(width, this),
-                       twipsToPixelsY(height, this));
-    };
+    const auto place = placeInTwips;
     place(cboVersion, 120, 120, 2775, 315);
     place(cboLivre, 3000, 120, 2655, 315);
     place(txtChapitre, 5760, 120, 975, 285);

@@ -68,10 +68,7 @@ frmVersions::frmVersions(QWidget* parent)
     setWindowTitle(toQt(kChooserCaption));
     setFixedSize(twipsToPixelsX(4950, this), twipsToPixelsY(6285, this));
 
-    const auto place = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixelsX(left, this), twipsToPixelsY(top, this), twipsToPixelsX(width, this),
-                       twipsToPixelsY(height, this));
-    };
+    const auto place = placeInTwips;
     place(cbolivre, 0, 0, 2535, 315);
     place(cbochapitre, 2520, 0, 1215, 315);
     place(cboverset, 3720, 0, 1215, 315);

@@ -28,4 +28,10 @@ int twipsToPixelsY(double twips, const QWidget* widget) {
     return toPixels(twips, s ? s->logicalDotsPerInchY() : 96.0);
 }
 
+void placeInTwips(QWidget* control, double left, double top, double width, double height) {
+    const QWidget* window = control->window();
+    control->setGeometry(twipsToPixelsX(left, window), twipsToPixelsY(top, window), twipsToPixelsX(width, window),
+                         twipsToPixelsY(height, window));
+}
+
 }  // namespace orvanel::ui

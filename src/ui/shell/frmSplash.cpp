@@ -90,10 +90,7 @@ frmSplash::frmSplash(QWidget* parent)
     setFixedSize(twipsToPixelsX(7395, this), twipsToPixelsY(4245, this));
     setFocusPolicy(Qt::StrongFocus);
 
-    const auto place = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(twipsToPixelsX(left, this), twipsToPixelsY(top, this), twipsToPixelsX(width, this),
-                       twipsToPixelsY(height, this));
-    };
+    const auto place = placeInTwips;
     place(Image1, 240, 360, 1800, 2040);
     place(lblProductName, 2280, 240, 4900, 600);
     place(lblVersion, 2280, 840, 4900, 300);
