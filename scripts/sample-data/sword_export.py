@@ -58,6 +58,12 @@ NOTE_RE = re.compile(r"<note\b[^>]*>.*?</note>", re.S)
 TITLE_RE = re.compile(r"<title\b([^>]*)>(.*?)</title>", re.S)
 W_RE = re.compile(r"<w\b([^>]*)>(.*?)</w>", re.S)
 STRONG_RE = re.compile(r"strong:([GH])0*(\d+)")
+SPEAKER_RE = re.compile(r"<speaker\b[^>]*>.*?</speaker>", re.S)
+DIV_RE = re.compile(r"<div\b([^>]*)/>")
+# Division types of matter outside the books.
+OUTSIDE_BOOKS = ("glossary", "introduction", "front", "back", "colophon")
+# Source-format codes left in the markup, such as "\nd" (divine name) and "\+nd*".
+CODE_RE = re.compile(r"\\\+?[a-z]+\d*\*?")
 TAG_RE = re.compile(r"<[^>]*>")
 SPACE_BEFORE_PUNCT_RE = re.compile(r" +([,.;:!?])")
 GAP = "\x00"   # where a note stood, before we know whether it separated two words
@@ -104,15 +110,44 @@ def entries(raw):
         yield book, chapter, verse, "\n".join(body)
 
 
-def keep_canonical_titles(m):
-    return m.group(2) + " " if 'canonical="true"' in m.group(1) else ""
+def end_of_verse(markup):
+    """Where the verse's own matter stops: at the book's closing mark or at the start of
+    matter outside the books (a glossary after the last verse of Revelation, for one)."""
+    for m in DIV_RE.finditer(markup):
+        kind = re.search(r'\btype="([^"]*)"', m.group(1))
+        kind = kind.group(1) if kind else ""
+        if (kind == "book" and "eID=" in m.group(1)) or kind in OUTSIDE_BOOKS:
+            return m.start()
+    return len(markup)
+
 
 
 def clean(markup, with_strong):
-    """Plain verse text; with_strong puts " <n>" after each word that carries Strong numbers
-    (Hebrew numbers written with a leading "0", Greek numbers without)."""
-    text = NOTE_RE.sub(GAP, markup)
-    text = TITLE_RE.sub(keep_canonical_titles, text)
+    """Plain verse text and the set of non-verse kinds removed from it ("notes", "headings",
+    "format codes", "outside matter"); with_strong puts " <n>" after each word that carries
+    Strong numbers (Hebrew numbers written with a leading "0", Greek numbers without)."""
+    removed = set()
+    end = end_of_verse(markup)
+    if TAG_RE.sub("", markup[end:]).strip():
+        removed.add("outside matter")
+    text = markup[:end]
+    text, n = NOTE_RE.subn(GAP, text)
+    if n:
+        removed.add("notes")
+
+    def title(m):
+        if 'canonical="true"' in m.group(1):
+            return m.group(2) + " "
+        removed.add("headings")
+        return ""
+
+    text = TITLE_RE.sub(title, text)
+    text, n = SPEAKER_RE.subn(" ", text)
+    if n:
+        removed.add("headings")
+    text, n = CODE_RE.subn(" ", text)
+    if n:
+        removed.add("format codes")
 
     def word(m):
         inner = m.group(2)
@@ -125,13 +160,28 @@ def clean(markup, with_strong):
     text = W_RE.sub(word, text)
     text = TAG_RE.sub(" ", text)
     text = text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"').replace("&amp;", "&")
-    # A removed note between two words stood for the blank between them.
-    text = re.sub(r"(?<=[\w\x02])%s+(?=\w)" % GAP, " ", text)
+    # A removed note between a word or its punctuation and the next word stood for the
+    # blank between them ("Behold,<note/>you").
+    text = re.sub(r"(?<=[^\s\x00\u201c\u2018(\[])%s+(?=[\w\u201c\u2018(])" % GAP, " ", text)
     text = text.replace(GAP, "")
     text = text.replace("\u00b6", " ").replace("\x01", "<").replace("\x02", ">")
     text = " ".join(text.split())
     text = SPACE_BEFORE_PUNCT_RE.sub(r"\1", text)
-    return text
+    return text, removed
+
+
+LEFTOVER_RE = re.compile(r"[\\<>{}]")
+STRONG_TAG_RE = re.compile(r" <0?\d+>")
+
+
+def check_verse_text(text, with_strong, where):
+    """Fails the export when markup is left in a verse: a new module release would
+    otherwise slip format codes or tags into the texts unseen."""
+    plain = STRONG_TAG_RE.sub("", text) if with_strong else text
+    m = LEFTOVER_RE.search(plain)
+    if m:
+        raise SystemExit("make-sample-data: markup left in %s: ...%s..."
+                         % (where, plain[max(0, m.start() - 40):m.start() + 40]))
 
 
 def to_cp1252(text):
@@ -164,6 +214,25 @@ def verse_label(book, chapter, verse):
     return "%s %d:%d " % (BOOKS[book][1], chapter, verse)
 
 
+def export(root, name, verses, label, with_strong):
+    """Writes one text ("~" for ",") and reports how many verses it holds and how many of
+    them lost non-verse matter, by kind."""
+    lines = []
+    cleaned = 0
+    kinds = {}
+    for b, c, v, markup in verses:
+        text, removed = clean(markup, with_strong)
+        check_verse_text(text, with_strong, "%s %s" % (name, verse_label(b, c, v).strip()))
+        lines.append(label(b, c, v) + text.replace(",", "~"))
+        cleaned += bool(removed)
+        for kind in removed:
+            kinds[kind] = kinds.get(kind, 0) + 1
+    write_lines(os.path.join(root, name), lines)
+    detail = ", ".join("%s %d" % (k, kinds[k]) for k in sorted(kinds))
+    print("make-sample-data: %s: %d verses written, %d cleaned%s"
+          % (name, len(lines), cleaned, " (%s)" % detail if detail else ""))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "data"
     modules = {}
@@ -176,17 +245,11 @@ def main():
         modules[abbreviation] = module
 
     kjv = list(entries(export_raw(modules["KJV"])))
-    write_lines(os.path.join(root, "modules/KJV/kjv.txt"),
-                [french_label(b, c, v) + clean(m, False).replace(",", "~") for b, c, v, m in kjv])
-    write_lines(os.path.join(root, "modules/KJV/kjv-vpl.txt"),
-                [verse_label(b, c, v) + clean(m, False).replace(",", "~") for b, c, v, m in kjv])
-    write_lines(os.path.join(root, "modules/KJV/kjv-strong.txt"),
-                [verse_label(b, c, v) + clean(m, True).replace(",", "~") for b, c, v, m in kjv])
+    export(root, "modules/KJV/kjv.txt", kjv, french_label, False)
+    export(root, "modules/KJV/kjv-vpl.txt", kjv, verse_label, False)
+    export(root, "modules/KJV/kjv-strong.txt", kjv, verse_label, True)
     del kjv
-
-    web = entries(export_raw(modules["WEB"]))
-    write_lines(os.path.join(root, "modules/WEB/web.txt"),
-                [french_label(b, c, v) + clean(m, False).replace(",", "~") for b, c, v, m in web])
+    export(root, "modules/WEB/web.txt", entries(export_raw(modules["WEB"])), french_label, False)
     return 0
 
 
