@@ -167,6 +167,9 @@ def clean(markup, with_strong):
     text = text.replace("\u00b6", " ").replace("\x01", "<").replace("\x02", ">")
     text = " ".join(text.split())
     text = SPACE_BEFORE_PUNCT_RE.sub(r"\1", text)
+    # A closing quotation mark in a quotation element of its own follows the words without a
+    # blank, save after a closing single quotation mark ("’ ”").
+    text = re.sub(r"(?<=[^\s\u2019]) +\u201d", "\u201d", text)
     return text, removed
 
 

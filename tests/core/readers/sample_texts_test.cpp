@@ -118,6 +118,10 @@ TEST(SampleTexts, VersesOnceMarkedUpReadAsTheirText) {
         // The speaker headings of the Song of Songs dropped; a note after a comma leaves a blank.
         {"modules/WEB/web.txt", "Can-1-15-",
          "Behold~ you are beautiful~ my love. Behold~ you are beautiful. Your eyes are like doves."},
+        // Notes between the words and their quotation marks leave the marks where they belong.
+        {"modules/WEB/web.txt", "Rev-1-8-",
+         "“I am the Alpha and the Omega~” says the Lord God~ “who is and who was and who is to come~ the "
+         "Almighty.”"},
         // Canonical psalm titles kept; foot notes and section headings dropped.
         {"modules/KJV/kjv.txt", "Psa-3-1-",
          "A Psalm of David~ when he fled from Absalom his son. LORD~ how are they increased that trouble me! "
