@@ -28,7 +28,7 @@ TEST(TaggedSampleData, EveryTaggedVersionShowsItsSampleVerse) {
         {"BHS", "Genèse", "1", "1", "`#r,a'h' taew> ~yim;V'h; tae"},
         {"SG", "Jean", "1", "3", "`hy'h>ni rv,a]-lK' "},
         {"DLZ", "Jean", "1", "2", "`~yhil{a/h' tae"},
-        {"TM*", "Genèse", "1", "1", ""},
+        {"TM*", "Genèse", "1", "1", ""},  // reversed and repaired: the reader tests check the letters
         {"BHS+", "Genèse", "1", "1", " tysarb arb Myhla ta"},
         {"LSG & Strong", "Genèse", "1", "1", "Au commencement, Dieu créa les cieux et la terre."},
         {"LSG & Strong", "Jean", "1", "3", "Toutes choses ont été faites par elle, et rien"},
