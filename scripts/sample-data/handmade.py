@@ -413,7 +413,7 @@ def main():
     olb = ["Genesis 1"]
     for i, (t, numbers) in enumerate(zip(hebrew, old.HEBREW_GEN_1_STRONG), 1):
         words = olb_words(t)
-        olb.append("(1:%d)" % i + "".join(" <%s> %s" % (n, w) for n, w in zip(numbers, words)))
+        olb.append("(1:%d)" % i + "".join(" <0%s> %s" % (n, w) for n, w in zip(numbers, words)))
     write("modules/bhs/olb.txt", olb)
     nth = ["Joh 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(verses(old.HEBREW_JEAN_1), 1)]
     write("modules/NTH/sg.txt", nth)

@@ -452,6 +452,48 @@ private slots:
         QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), std::string("TOB\r\nJean\r\n3\r\n17\r\n"));
     }
 
+    void na27VerseInItsGreekFont() {
+        frmBible* w = Forms::get<frmBible>();
+        display(w, "NA27", "Jean", "1", "1");
+        QCOMPARE(w->txtPassage->toPlainText(), QString("VEn avrch/| h+n o` lo,goj "));
+        QCOMPARE(w->txtPassage->font().family(), QString("Bwgrkn"));
+        QCOMPARE(w->txtPassage->font().pointSize(), 14);
+        QCOMPARE(w->lblChapitre->text(), QString("Jean 1:1"));
+        QVERIFY(!w->passageRightToLeft());
+        const auto scratch = dataFolder().read("\\modules\\WHpars\\morphwh.txt");
+        QVERIFY(scratch);
+        QCOMPARE(*scratch, std::string("VEn evn (pd)\r\navrch/| avrch, (ndfsc)\r\nh+n eivmi, (viia3s)\r\n"
+                                       "o` o` (dnms)\r\nlo,goj lo,goj (nnmsc)\r\n"));
+    }
+
+    void bhsVerseRightToLeftInItsHebrewFont() {
+        frmBible* w = Forms::get<frmBible>();
+        display(w, "BHS", kGenese, "1", "1");
+        QCOMPARE(w->txtPassage->toPlainText(), QString("tyviareb.> ar'b.' ~yhil{a/ tae ~yim;v.'h; taew> :#r,a'h'"));
+        QCOMPARE(w->txtPassage->font().family(), QString("Bwhebb"));
+        QCOMPARE(w->txtPassage->font().pointSize(), 18);
+        QVERIFY(w->passageRightToLeft());
+        QCOMPARE(w->passageAlignment(), Alignment::Right);
+        QCOMPARE(w->lblChapitre->text(), kGenese + " 1:1");
+    }
+
+    void hebrewStrongTextOutsideItsBooksWarns() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        QList<MessageRequest> boxes;
+        const MessageHook previous = setMessageHook([&boxes](const MessageRequest& m) { boxes << m; });
+        w->lblChapitre->setText("avant");
+        display(w, "BHS+", "Actes", "1", "1");
+        settle();
+        setMessageHook(previous);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QString::fromUtf8("Vous n'avez pas sélectionné de livre !"));
+        QCOMPARE(boxes[0].title, QString::fromUtf8("Quel verset désirez-vous ?"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(w->lblChapitre->text(), QString("avant"));
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+    }
+
     void rightClickOnTheVerseSaysTheWordMenuIsNotAvailable() {
         frmBible* w = shownWindow();
         QVERIFY(w);

@@ -1,6 +1,10 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/readers/verse/hebrew.h"
+#include "core/readers/verse/parsed_greek.h"
+#include "core/readers/verse/strong_tagged.h"
 #include "core/readers/verse/verse_per_line.h"
+#include "core/readers/verse/wh_strong.h"
 #include "core/text/cp1252.h"
 
 #include <algorithm>
@@ -96,6 +100,27 @@ VerseResult readNet(const DataFolder& d, const VerseQuery& q) {
 VerseResult readLsg(const DataFolder& d, const VerseQuery& q) { return fctLireLSG(d, q.book, q.chapter, q.verse); }
 VerseResult readTob(const DataFolder& d, const VerseQuery& q) { return fctLireTOB(d, q.book, q.chapter, q.verse); }
 VerseResult readAsv(const DataFolder& d, const VerseQuery& q) { return fctLireASV(d, q.book, q.chapter, q.verse); }
+VerseResult readTmStar(const DataFolder& d, const VerseQuery& q) { return fctLireBHS(d, q.book, q.chapter, q.verse); }
+VerseResult readBhsv(const DataFolder& d, const VerseQuery& q) {
+    return fctLireBHSV(d, q.version, q.book, q.chapter, q.verse);
+}
+VerseResult readLsgStrong2(const DataFolder& d, const VerseQuery& q) {
+    return fctLireLSGStrong2(d, q.book, q.chapter, q.verse);
+}
+VerseResult readWestcottHort(const DataFolder& d, const VerseQuery& q) {
+    return fctLireWestcottHortParsed(d, q.version, q.book, q.chapter, q.verse);
+}
+VerseResult readBhsPlus(const DataFolder& d, const VerseQuery& q) {
+    return fctLireBHSStrongs(d, q.book, q.chapter, q.verse);
+}
+VerseResult readNa27(const DataFolder& d, const VerseQuery& q) { return fctLireNA27(d, q.book, q.chapter, q.verse); }
+VerseResult readWhPlus(const DataFolder& d, const VerseQuery& q) {
+    return fctLireWHPlus(d, q.book, q.chapter, q.verse);
+}
+VerseResult readLxx(const DataFolder& d, const VerseQuery& q) { return fctLireLXX(d, q.book, q.chapter, q.verse); }
+VerseResult readLsgPlus(const DataFolder& d, const VerseQuery& q) {
+    return fctLireLSGStrong(d, q.book, q.chapter, q.verse);
+}
 
 using enum RowStatus;
 using enum ReaderOutput;
@@ -107,10 +132,12 @@ using enum Companion;
 // Rows marked Later wait for readers and windows built elsewhere; their `read` is set when
 // the reader exists.
 const DispatchRow kDispatch[] = {
-    {.number = 1, .codes = kTmStar, .reader = "fctLireBHS", .font = "OLBHEB", .fontStep = FontStep::Before,
+    {.number = 1, .codes = kTmStar, .reader = "fctLireBHS", .read = readTmStar, .status = Ready,
+     .font = "OLBHEB", .fontStep = FontStep::Before,
      .rightAligned = true, .bookSwap = kMatthewToGenesis,
      .tip = "Double-cliquez sur un mot pour l'analyser ou le d\xE9""finir"},
-    {.number = 2, .codes = kBhs, .reader = "fctLireBHSV", .font = "Bwhebb", .fontStep = FontStep::Before,
+    {.number = 2, .codes = kBhs, .reader = "fctLireBHSV", .read = readBhsv, .status = Ready,
+     .font = "Bwhebb", .fontStep = FontStep::Before,
      .rightAligned = true, .rightToLeft = true, .workingFiles = kHebrewWordList},
     {.number = 3, .codes = kNova, .reader = "fctLireNova"},
     // Its reader only writes a page that nothing reads: the verse box stays empty.
@@ -133,7 +160,8 @@ const DispatchRow kDispatch[] = {
     {.number = 19, .codes = kTm, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Texte Massor\xE9tique", .companionGo = true},
     {.number = 20, .codes = kNet, .reader = "fctLireNET", .read = readNet, .status = Ready},
-    {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .workingFiles = kStrongWordList},
+    {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .read = readLsgStrong2, .status = Ready,
+     .workingFiles = kStrongWordList},
     {.number = 22, .codes = kBhsLxx, .showsNothing = true, .companion = HebrewGreekWindow},
     {.number = 23, .codes = kWlc, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Westminster Leningrad Codex", .companionGo = true, .companionFocus = true},
@@ -146,9 +174,11 @@ const DispatchRow kDispatch[] = {
     {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .rightAligned = true, .rightToLeft = true,
      .bookSwap = {"Matthieu", kGenese, false, true}, .companion = WhmWindow,
      .workingFiles = kHebrewWordList},
-    {.number = 28, .codes = kWhStrong, .reader = "fctLireWestcottHortParsed", .workingFiles = kWhFiles},
+    {.number = 28, .codes = kWhStrong, .reader = "fctLireWestcottHortParsed", .read = readWestcottHort,
+     .status = Ready, .workingFiles = kWhFiles},
     // Its reader right-aligns the verse.
-    {.number = 29, .codes = kBhsPlus, .reader = "fctLireBHSStrongs", .rightAligned = true,
+    {.number = 29, .codes = kBhsPlus, .reader = "fctLireBHSStrongs", .read = readBhsPlus, .status = Ready,
+     .rightAligned = true,
      .workingFiles = kBhsPlusFiles},
     {.number = 30, .codes = kFillion, .reader = "fctLireFillion"},
     {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs"},
@@ -161,18 +191,22 @@ const DispatchRow kDispatch[] = {
     {.number = 38, .codes = kOstervald, .reader = "fctLireOST"},
     {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS"},
     {.number = 40, .codes = kWtm, .status = Ready, .showsNothing = true},
-    {.number = 41, .codes = kNa27, .reader = "fctLireNA27", .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::After,
+    {.number = 41, .codes = kNa27, .reader = "fctLireNA27", .read = readNa27, .status = Ready,
+     .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::After,
      .workingFiles = kParsedVerse},
-    {.number = 42, .codes = kWhPlus, .reader = "fctLireWHPlus", .font = "Bwgrkn", .fontSize = 14,
+    {.number = 42, .codes = kWhPlus, .reader = "fctLireWHPlus", .read = readWhPlus, .status = Ready,
+     .font = "Bwgrkn", .fontSize = 14,
      .fontStep = FontStep::After, .bookSwap = kGenesisToMatthew, .workingFiles = kParsedVerse},
-    {.number = 43, .codes = kLxx, .reader = "fctLireLXX", .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::Before,
+    {.number = 43, .codes = kLxx, .reader = "fctLireLXX", .read = readLxx, .status = Ready,
+     .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::Before,
      .workingFiles = kParsedVerse},
     {.number = 44, .codes = kStephanus, .reader = "fctLireStephanos", .bookSwap = kGenesisToMatthewInBox},
     {.number = 45, .codes = kScrivener, .reader = "fctLireScrivener", .bookSwap = kGenesisToMatthewInBox},
     {.number = 46, .codes = kNa26, .reader = "fctLireNA26", .bookSwap = kGenesisToMatthew},
     {.number = 47, .codes = kLsg, .reader = "fctLireLSG", .read = readLsg, .status = Ready, .font = "Times",
      .fontSize = 12, .fontStep = FontStep::After},
-    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .workingFiles = kLsgPlusWordList},
+    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus, .status = Ready,
+     .workingFiles = kLsgPlusWordList},
     {.number = 49, .codes = kJer, .reader = "fctLireJerusalem"},
     {.number = 50, .codes = kBfc, .reader = "fctLireBFC"},
     {.number = 51, .codes = kDarby, .reader = "fctLireDarby"},
@@ -285,6 +319,8 @@ VerseDisplay showVerse(const DataFolder& data, const Passage& passage) {
         if (r.heading) v.heading = std::move(r.heading);
         if (!r.tip.empty()) v.tip = std::move(r.tip);
         v.message = std::move(r.message);
+        v.messageTitle = std::move(r.messageTitle);
+        v.messageIsWarning = r.messageIsWarning;
         v.workingFiles = std::move(r.workingFiles);
     }
     if (row.fontStep == FontStep::After) {

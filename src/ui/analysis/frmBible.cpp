@@ -260,7 +260,9 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     // A version whose reader is not built yet names the passage asked for, not the last one shown.
     else if (v.status == ReadStatus::Unavailable)
         lblChapitre->setText(toQt(verseHeading(d.readerBook, d.passage.chapter, d.passage.verse)));
-    if (!v.message.empty()) notify(toQt(v.message), d.row && d.row->companion != Companion::None);
+    if (!v.message.empty())
+        notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
+               v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
 }
 
 void frmBible::setPassageLayout(Alignment alignment, bool rightToLeft) {
@@ -359,8 +361,10 @@ void frmBible::endProgram() {
     });
 }
 
-void frmBible::notify(const QString& text, bool evenWhenHidden) {
+void frmBible::notify(const QString& text, bool evenWhenHidden, const QString& title, QMessageBox::Icon icon) {
     pendingMessage_ = text;
+    pendingTitle_ = title;
+    pendingIcon_ = icon;
     pendingEvenWhenHidden_ = pendingEvenWhenHidden_ || evenWhenHidden;
     if (flushQueued_) return;
     flushQueued_ = true;
@@ -374,8 +378,8 @@ void frmBible::flushMessage() {
     const QString text = pendingMessage_;
     pendingMessage_.clear();
     pendingEvenWhenHidden_ = false;
-    showMessage({text, QApplication::applicationDisplayName(), QMessageBox::Information, {},
-                 isVisible() ? this : nullptr});
+    const QString title = pendingTitle_.isEmpty() ? QApplication::applicationDisplayName() : pendingTitle_;
+    showMessage({text, title, pendingIcon_, {}, isVisible() ? this : nullptr});
 }
 
 void frmBible::showEvent(QShowEvent* event) {

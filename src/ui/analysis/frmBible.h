@@ -4,6 +4,7 @@
 
 #include "core/analysis/dispatch.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -90,12 +91,16 @@ private:
     void endProgram();
     // A message for the user, shown once the current event is done; a message about the
     // verse box waits until the window is visible.
-    void notify(const QString& text, bool evenWhenHidden);
+    // An empty title is the program's name.
+    void notify(const QString& text, bool evenWhenHidden, const QString& title = {},
+                QMessageBox::Icon icon = QMessageBox::Information);
     void flushMessage();
 
     Alignment alignment_ = Alignment::Left;
     bool rightToLeft_ = false;
     QString pendingMessage_;
+    QString pendingTitle_;
+    QMessageBox::Icon pendingIcon_ = QMessageBox::Information;
     bool pendingEvenWhenHidden_ = false;
     bool flushQueued_ = false;
     bool centred_ = false;

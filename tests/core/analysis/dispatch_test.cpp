@@ -78,7 +78,7 @@ TEST(Dispatch, RowsWaitingForReadersAreMarked) {
         if (r.status == RowStatus::Ready) ready.insert(r.number);
         if (r.status == RowStatus::Ready && !r.showsNothing) EXPECT_NE(r.read, nullptr) << r.number;
     }
-    EXPECT_EQ(ready, (std::set<int>{4, 20, 40, 47, 53, 58}));
+    EXPECT_EQ(ready, (std::set<int>{1, 2, 4, 20, 21, 28, 29, 40, 41, 42, 43, 47, 48, 53, 58}));
 }
 
 struct Display : testing::Test {
@@ -190,11 +190,11 @@ TEST_F(Display, BookSwapsOfTheRows) {
 TEST_F(Display, WorkingFilesNeverDescribeAnotherVerse) {
     for (const char* file : {"tools/temp2.txt", "tools/bhsplus.txt", "modules/WHpars/morphwh.txt"})
         user.write(file, "stale words of the previous verse\r\n");
-    show("BHS+", W("Genèse"), "1", "1");
+    show("BHS+", "Matthieu", "1", "1");
     show("NA27", "Matthieu", "1", "1");
     EXPECT_EQ(userFile("tools/temp2.txt"), "");
     EXPECT_EQ(userFile("tools/bhsplus.txt"), "");
-    EXPECT_EQ(userFile("modules/WHpars/morphwh.txt"), "");
+    EXPECT_EQ(userFile("modules/WHpars/morphwh.txt"), "\r\n");  // no items: one empty line
 }
 
 TEST_F(Display, MissingFileKeepsHeadingLsgStillGetsItsFont) {

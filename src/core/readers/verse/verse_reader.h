@@ -41,6 +41,8 @@ struct VerseResult {
     std::optional<std::string> heading;
     std::string tip;      // tool tip of the verse box (emptied on every display)
     std::string message;  // French message for the user; empty when there is none
+    std::string messageTitle;       // title of its box; empty: the program's name
+    bool messageIsWarning = false;  // shown with the exclamation icon
     // Working files for this verse. A reader that owns working files lists them on every
     // call, with empty content when the verse was not read, so that none of them is left
     // describing another verse.
