@@ -1,4 +1,5 @@
 #include "core/analysis/dispatch.h"
+#include "core/readers/verse/headed.h"
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
@@ -306,14 +307,17 @@ private slots:
                 const bool ready = row.status == RowStatus::Ready;
                 QVERIFY2(ready || text.isEmpty(), what);
                 QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
-                QCOMPARE(messages_, ready ? QStringList() : QStringList{toQt(kNotAvailableMessage)});
+                // The Gospels-only version says so for any other book.
+                const QStringList said = code == "Tresmontant" ? QStringList{toQt(kGospelsOnlyMessage)}
+                                                               : QStringList();
+                QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
         }
     }
 
     void notAvailableMessageWaitsForTheWindow() {
-        remember("BFC\r\nGenèse\r\n1\r\n1\r\n");
+        remember("ANF\r\nGenèse\r\n1\r\n1\r\n");
         frmBible* w = Forms::get<frmBible>();
         settle();
         QVERIFY(messages_.isEmpty());  // loaded hidden: no box at start
