@@ -467,6 +467,40 @@ private slots:
         settle();
         QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
     }
+
+    // The generated KJV, as published, in Times 12.
+    void kjvShowsJohn316InTimes12() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = Forms::get<frmBible>();
+        display(w, "KJV", "Jean", "3", "16");
+        QCOMPARE(w->txtPassage->toPlainText(),
+                 QString("For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+                         "in him should not perish, but have everlasting life."));
+        QCOMPARE(w->txtPassage->font().family(), QString("Times"));
+        QCOMPARE(w->txtPassage->font().pointSize(), 12);
+        QCOMPARE(w->lblChapitre->text(), QString("Jean 3:16"));
+        QVERIFY(!w->passageRightToLeft());
+    }
+
+    // A reader's own caption and book: the Diaglott names its work; Tresmontant, which holds
+    // only the Gospels, says so and shows Jean in the book box; Stephanus shows Matthieu.
+    void readerSetsTheCaptionAndTheBookBox() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "DIAGLOTT", "Jean", "1", "1");
+        QCOMPARE(w->windowTitle(), QString("The Emphatic Diaglott, Benjamin Rodeza [1942]"));
+        QVERIFY(w->txtPassage->toPlainText().startsWith("In the beginning was the Word,"));
+        display(w, "Tresmontant", "Actes", "1", "1");
+        settle();
+        QCOMPARE(w->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(messages_, QStringList{toQt(kGospelsOnlyMessage)});
+        QCOMPARE(w->lblChapitre->text(), QString::fromUtf8("Iôhanan 1:1"));
+        QVERIFY(!w->txtPassage->toPlainText().isEmpty());
+        display(w, "Stephanus", "Exode", "1", "1");
+        QCOMPARE(w->cboLivre->currentText(), QString("Matthieu"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - Stephanus"));
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(AnalysisWindowTest)
