@@ -86,5 +86,30 @@ TEST_F(VerseSampleData, EveryHandMadeSampleShowsAVerse) {
     }
 }
 
+// The samples' verses over two lines are shown whole.
+TEST_F(VerseSampleData, ContinuationLinesOfTheSamples) {
+    const std::string tail = W("afin que quiconque croit en lui ne périsse point");
+    const struct {
+        const char *version, *book, *chapter, *verse;
+        std::string joint;  // what stands between the two lines' words
+        std::string second;
+    } cases[] = {
+        {"NBS", "Genèse", "1", "26", "\r\n", "sur les oiseaux du ciel"},
+        {"NS21", "Jean", "3", "16", "\r\n", tail},
+        {"BDL", "Jean", "3", "16", " ", tail},
+        {"BA", "Jean", "3", "16", " ", tail},
+        {"Tresmontant", "Jean", "3", "16", "\r\n", tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const VerseDisplay d = showVerse(data, Passage{c.version, W(c.book), c.chapter, c.verse});
+        EXPECT_EQ(d.verse.status, ReadStatus::Found);
+        EXPECT_NE(d.verse.text.find(c.joint + c.second), std::string::npos) << d.verse.text;
+    }
+    const VerseDisplay nbs = showVerse(data, Passage{"NBS", W("Révélation"), "22", "21"});
+    EXPECT_EQ(nbs.verse.text, W("Que la grâce du Seigneur Jésus soit avec tous!"));
+    EXPECT_EQ(nbs.verse.heading, "Apocalypse 22:21");
+}
+
 }  // namespace
 }  // namespace orvanel
