@@ -86,6 +86,22 @@ TEST_F(VerseSampleData, EveryHandMadeSampleShowsAVerse) {
     }
 }
 
+// What a reader puts in the caption and the book box reaches the display.
+TEST_F(VerseSampleData, ReaderCaptionAndBookBox) {
+    const VerseDisplay diaglott = showVerse(data, Passage{"DIAGLOTT", "Jean", "1", "1"});
+    EXPECT_EQ(diaglott.caption, "The Emphatic Diaglott, Benjamin Rodeza [1942]");
+    EXPECT_EQ(showVerse(data, Passage{"KJV", "Jean", "1", "1"}).caption, W("Menu Général - KJV"));
+    const VerseDisplay acts = showVerse(data, Passage{"Tresmontant", "Actes", "1", "1"});
+    EXPECT_EQ(acts.passage.book, "Jean");
+    EXPECT_EQ(acts.verse.message, "Cette version ne contient que les Evangiles !");
+    EXPECT_EQ(acts.verse.heading, W("Iôhanan 1:1"));
+    EXPECT_EQ(acts.verse.status, ReadStatus::Found);
+    const VerseDisplay exodus = showVerse(data, Passage{"Scrivener", "Exode", "1", "1"});
+    EXPECT_EQ(exodus.passage.book, "Matthieu");
+    EXPECT_EQ(exodus.verse.heading, "Matthieu 1:1");
+    EXPECT_EQ(showVerse(data, Passage{"Scrivener", "Jean", "1", "1"}).passage.book, "Jean");
+}
+
 // The samples' verses over two lines are shown whole.
 TEST_F(VerseSampleData, ContinuationLinesOfTheSamples) {
     const std::string tail = W("afin que quiconque croit en lui ne périsse point");
