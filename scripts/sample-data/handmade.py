@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sword_export  # noqa: E402
 import texts_fr as fr  # noqa: E402
 import texts_old as old  # noqa: E402
+import verse_french  # noqa: E402
 
 ROOT = "data"
 
@@ -434,6 +435,7 @@ def main():
     write("modules/TRANS/trans.txt",
           ["Gen 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_GEN_1), 1)] +
           ["Joh 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_JEAN_1), 1)])
+    verse_french.amend(ROOT, write)
     return 0
 
 

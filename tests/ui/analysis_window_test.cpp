@@ -1,4 +1,5 @@
 #include "core/analysis/dispatch.h"
+#include "core/readers/verse/headed.h"
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
@@ -306,14 +307,17 @@ private slots:
                 const bool ready = row.status == RowStatus::Ready;
                 QVERIFY2(ready || text.isEmpty(), what);
                 QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
-                QCOMPARE(messages_, ready ? QStringList() : QStringList{toQt(kNotAvailableMessage)});
+                // The Gospels-only version says so for any other book.
+                const QStringList said = code == "Tresmontant" ? QStringList{toQt(kGospelsOnlyMessage)}
+                                                               : QStringList();
+                QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
         }
     }
 
     void notAvailableMessageWaitsForTheWindow() {
-        remember("BFC\r\nGenèse\r\n1\r\n1\r\n");
+        remember("ANF\r\nGenèse\r\n1\r\n1\r\n");
         frmBible* w = Forms::get<frmBible>();
         settle();
         QVERIFY(messages_.isEmpty());  // loaded hidden: no box at start
@@ -504,6 +508,40 @@ private slots:
         QApplication::sendEvent(w->txtPassage->viewport(), &click);
         settle();
         QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+    }
+
+    // The generated KJV, as published, in Times 12.
+    void kjvShowsJohn316InTimes12() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = Forms::get<frmBible>();
+        display(w, "KJV", "Jean", "3", "16");
+        QCOMPARE(w->txtPassage->toPlainText(),
+                 QString("For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+                         "in him should not perish, but have everlasting life."));
+        QCOMPARE(w->txtPassage->font().family(), QString("Times"));
+        QCOMPARE(w->txtPassage->font().pointSize(), 12);
+        QCOMPARE(w->lblChapitre->text(), QString("Jean 3:16"));
+        QVERIFY(!w->passageRightToLeft());
+    }
+
+    // A reader's own caption and book: the Diaglott names its work; Tresmontant, which holds
+    // only the Gospels, says so and shows Jean in the book box; Stephanus shows Matthieu.
+    void readerSetsTheCaptionAndTheBookBox() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "DIAGLOTT", "Jean", "1", "1");
+        QCOMPARE(w->windowTitle(), QString("The Emphatic Diaglott, Benjamin Rodeza [1942]"));
+        QVERIFY(w->txtPassage->toPlainText().startsWith("In the beginning was the Word,"));
+        display(w, "Tresmontant", "Actes", "1", "1");
+        settle();
+        QCOMPARE(w->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(messages_, QStringList{toQt(kGospelsOnlyMessage)});
+        QCOMPARE(w->lblChapitre->text(), QString::fromUtf8("Iôhanan 1:1"));
+        QVERIFY(!w->txtPassage->toPlainText().isEmpty());
+        display(w, "Stephanus", "Exode", "1", "1");
+        QCOMPARE(w->cboLivre->currentText(), QString("Matthieu"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - Stephanus"));
     }
 };
 

@@ -1,8 +1,19 @@
 #include "core/analysis/dispatch.h"
 
+<<<<<<< HEAD
 #include "core/readers/verse/hebrew.h"
 #include "core/readers/verse/parsed_greek.h"
 #include "core/readers/verse/strong_tagged.h"
+=======
+#include "core/readers/verse/chapter_files.h"
+#include "core/readers/verse/french_label.h"
+#include "core/readers/verse/further_french.h"
+#include "core/readers/verse/headed.h"
+#include "core/readers/verse/older_greek.h"
+#include "core/readers/verse/per_book.h"
+#include "core/readers/verse/tischendorf_diaglott.h"
+#include "core/readers/verse/tmn.h"
+>>>>>>> verse-b
 #include "core/readers/verse/verse_per_line.h"
 #include "core/readers/verse/wh_strong.h"
 #include "core/text/cp1252.h"
@@ -122,6 +133,19 @@ VerseResult readLsgPlus(const DataFolder& d, const VerseQuery& q) {
     return fctLireLSGStrong(d, q.book, q.chapter, q.verse);
 }
 
+// A reader of the book, chapter and verse alone, called with the query's.
+using BookReaderFn = VerseResult (*)(const DataFolder&, std::string_view, std::string_view, std::string_view);
+template <BookReaderFn F>
+VerseResult byBook(const DataFolder& d, const VerseQuery& q) {
+    return F(d, q.book, q.chapter, q.verse);
+}
+VerseResult readEnglish(const DataFolder& d, const VerseQuery& q) {
+    return fctVersionEn(d, q.version, q.book, q.chapter, q.verse);
+}
+VerseResult readNova(const DataFolder& d, const VerseQuery& q) {
+    return fctLireNova(d, q.version, q.book, q.chapter, q.verse);
+}
+
 using enum RowStatus;
 using enum ReaderOutput;
 using enum Companion;
@@ -139,22 +163,24 @@ const DispatchRow kDispatch[] = {
     {.number = 2, .codes = kBhs, .reader = "fctLireBHSV", .read = readBhsv, .status = Ready,
      .font = "Bwhebb", .fontStep = FontStep::Before,
      .rightAligned = true, .rightToLeft = true, .workingFiles = kHebrewWordList},
-    {.number = 3, .codes = kNova, .reader = "fctLireNova"},
+    {.number = 3, .codes = kNova, .reader = "fctLireNova", .read = readNova, .status = Ready},
     // Its reader only writes a page that nothing reads: the verse box stays empty.
     {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .status = Ready, .showsNothing = true},
-    {.number = 5, .codes = kZk, .reader = "fctLireZK"},
-    {.number = 6, .codes = kEnglish, .reader = "fctVersionEn"},
+    {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>, .status = Ready},
+    {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish, .status = Ready},
     {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH"},
-    {.number = 8, .codes = kCjb, .reader = "fctLireCJB"},
-    {.number = 9, .codes = kBa, .reader = "fctLireBA"},
-    {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .output = Trimmed},
-    {.number = 11, .codes = kBre, .reader = "fctLireBRE"},
-    {.number = 12, .codes = kBdl, .reader = "fctLireBDL"},
-    {.number = 13, .codes = kPc, .reader = "fctLirePC"},
-    {.number = 14, .codes = kNs21, .reader = "fctLireNS21", .output = DropVerseLength},
+    {.number = 8, .codes = kCjb, .reader = "fctLireCJB", .read = byBook<fctLireCJB>, .status = Ready},
+    {.number = 9, .codes = kBa, .reader = "fctLireBA", .read = byBook<fctLireBA>, .status = Ready},
+    {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .read = byBook<fctLireSaci>, .status = Ready,
+     .output = Trimmed},
+    {.number = 11, .codes = kBre, .reader = "fctLireBRE", .read = byBook<fctLireBRE>, .status = Ready},
+    {.number = 12, .codes = kBdl, .reader = "fctLireBDL", .read = byBook<fctLireBDL>, .status = Ready},
+    {.number = 13, .codes = kPc, .reader = "fctLirePC", .read = byBook<fctLirePC>, .status = Ready},
+    {.number = 14, .codes = kNs21, .reader = "fctLireNS21", .read = byBook<fctLireNS21>, .status = Ready,
+     .output = DropVerseLength},
     {.number = 15, .codes = kPlato, .reader = "fctLirePlaton"},
     {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr"},
-    {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple"},
+    {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple", .read = byBook<fctLireTMNSimple>, .status = Ready},
     {.number = 18, .codes = kHebrewNt, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Nouveau Testament H\xE9""breu", .companionGo = true},
     {.number = 19, .codes = kTm, .showsNothing = true, .companion = HebrewTextWindow,
@@ -168,8 +194,10 @@ const DispatchRow kDispatch[] = {
     // The Hebrew text window shows the verse through its own verse box: no go button here.
     {.number = 24, .codes = kAleppo, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Aleppo Codex", .companionFocus = true},
-    {.number = 25, .codes = kChouraqui, .reader = "fctLireChouraqui"},
-    {.number = 26, .codes = kTresmontant, .reader = "fctLireTresmontant"},
+    {.number = 25, .codes = kChouraqui, .reader = "fctLireChouraqui",
+     .read = byBook<fctLireChouraqui>, .status = Ready},
+    {.number = 26, .codes = kTresmontant, .reader = "fctLireTresmontant",
+     .read = byBook<fctLireTresmontant>, .status = Ready},
     // fctLireWHM gets "Genèse" for "Matthieu"; fctLireBHSV then gets the book box unchanged.
     {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .rightAligned = true, .rightToLeft = true,
      .bookSwap = {"Matthieu", kGenese, false, true}, .companion = WhmWindow,
@@ -180,16 +208,16 @@ const DispatchRow kDispatch[] = {
     {.number = 29, .codes = kBhsPlus, .reader = "fctLireBHSStrongs", .read = readBhsPlus, .status = Ready,
      .rightAligned = true,
      .workingFiles = kBhsPlusFiles},
-    {.number = 30, .codes = kFillion, .reader = "fctLireFillion"},
+    {.number = 30, .codes = kFillion, .reader = "fctLireFillion", .read = byBook<fctLireFillion>, .status = Ready},
     {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs"},
     {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn"},
     {.number = 33, .codes = kHomer, .reader = "fctLireHomere"},
     {.number = 34, .codes = kAnf, .reader = "fctLireANF"},
     {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .noMatchStepAfter = true},
     {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn"},
-    {.number = 37, .codes = kMartin, .reader = "fctLireMRT"},
-    {.number = 38, .codes = kOstervald, .reader = "fctLireOST"},
-    {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS"},
+    {.number = 37, .codes = kMartin, .reader = "fctLireMRT", .read = byBook<fctLireMRT>, .status = Ready},
+    {.number = 38, .codes = kOstervald, .reader = "fctLireOST", .read = byBook<fctLireOST>, .status = Ready},
+    {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS", .read = byBook<fctLireTIS>, .status = Ready},
     {.number = 40, .codes = kWtm, .status = Ready, .showsNothing = true},
     {.number = 41, .codes = kNa27, .reader = "fctLireNA27", .read = readNa27, .status = Ready,
      .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::After,
@@ -200,31 +228,45 @@ const DispatchRow kDispatch[] = {
     {.number = 43, .codes = kLxx, .reader = "fctLireLXX", .read = readLxx, .status = Ready,
      .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::Before,
      .workingFiles = kParsedVerse},
-    {.number = 44, .codes = kStephanus, .reader = "fctLireStephanos", .bookSwap = kGenesisToMatthewInBox},
-    {.number = 45, .codes = kScrivener, .reader = "fctLireScrivener", .bookSwap = kGenesisToMatthewInBox},
-    {.number = 46, .codes = kNa26, .reader = "fctLireNA26", .bookSwap = kGenesisToMatthew},
+    {.number = 44, .codes = kStephanus, .reader = "fctLireStephanos", .read = byBook<fctLireStephanos>, .status = Ready,
+     .bookSwap = kGenesisToMatthewInBox},
+    {.number = 45, .codes = kScrivener, .reader = "fctLireScrivener", .read = byBook<fctLireScrivener>, .status = Ready,
+     .bookSwap = kGenesisToMatthewInBox},
+    {.number = 46, .codes = kNa26, .reader = "fctLireNA26", .read = byBook<fctLireNA26>, .status = Ready,
+     .bookSwap = kGenesisToMatthew},
     {.number = 47, .codes = kLsg, .reader = "fctLireLSG", .read = readLsg, .status = Ready, .font = "Times",
      .fontSize = 12, .fontStep = FontStep::After},
+<<<<<<< HEAD
     {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus, .status = Ready,
      .workingFiles = kLsgPlusWordList},
     {.number = 49, .codes = kJer, .reader = "fctLireJerusalem"},
     {.number = 50, .codes = kBfc, .reader = "fctLireBFC"},
     {.number = 51, .codes = kDarby, .reader = "fctLireDarby"},
     {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .headingBefore = true},
+=======
+    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .workingFiles = kLsgPlusWordList},
+    {.number = 49, .codes = kJer, .reader = "fctLireJerusalem", .read = byBook<fctLireJerusalem>, .status = Ready},
+    {.number = 50, .codes = kBfc, .reader = "fctLireBFC", .read = byBook<fctLireBFC>, .status = Ready},
+    {.number = 51, .codes = kDarby, .reader = "fctLireDarby", .read = byBook<fctLireDarby>, .status = Ready},
+    {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .read = byBook<fctVersetNBS>, .status = Ready,
+     .headingBefore = true},
+>>>>>>> verse-b
     {.number = 53, .codes = kTob, .reader = "fctLireTOB", .read = readTob, .status = Ready, .headingBefore = true},
-    {.number = 54, .codes = kDiaglott, .reader = "fctDiaglott", .headingBefore = true},
-    {.number = 55, .codes = kNtAnnote, .reader = "fctLireNTDF", .headingBefore = true},
-    {.number = 56, .codes = kVulgate, .reader = "fctLireVulgate"},
-    {.number = 57, .codes = kCrampon, .reader = "fctLireCRP"},
+    {.number = 54, .codes = kDiaglott, .reader = "fctDiaglott", .read = byBook<fctDiaglott>, .status = Ready,
+     .headingBefore = true},
+    {.number = 55, .codes = kNtAnnote, .reader = "fctLireNTDF", .read = byBook<fctLireNTDF>, .status = Ready,
+     .headingBefore = true},
+    {.number = 56, .codes = kVulgate, .reader = "fctLireVulgate", .read = byBook<fctLireVulgate>, .status = Ready},
+    {.number = 57, .codes = kCrampon, .reader = "fctLireCRP", .read = byBook<fctLireCRP>, .status = Ready},
     {.number = 58, .codes = kAsv, .reader = "fctLireASV", .read = readAsv, .status = Ready},
-    {.number = 59, .codes = kKjv, .reader = "fctLireKJV"},
-    {.number = 60, .codes = kYlt, .reader = "fctLireYLT"},
-    {.number = 61, .codes = kWeb, .reader = "fctLireWEB"},
+    {.number = 59, .codes = kKjv, .reader = "fctLireKJV", .read = byBook<fctLireKJV>, .status = Ready},
+    {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>, .status = Ready},
+    {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>, .status = Ready},
     {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe"},
     {.number = 63, .codes = kJosephusFr, .showsNothing = true, .companion = JosephusPdf},
-    {.number = 64, .codes = kBbe, .reader = "fctLireBBE"},
-    {.number = 65, .codes = kDr, .reader = "fctLireDR"},
-    {.number = 66, .codes = kWebster, .reader = "fctLireWebster"},
+    {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>, .status = Ready},
+    {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>, .status = Ready},
+    {.number = 66, .codes = kWebster, .reader = "fctLireWebster", .read = byBook<fctLireWebster>, .status = Ready},
 };
 #pragma GCC diagnostic pop
 
@@ -322,6 +364,8 @@ VerseDisplay showVerse(const DataFolder& data, const Passage& passage) {
         v.messageTitle = std::move(r.messageTitle);
         v.messageIsWarning = r.messageIsWarning;
         v.workingFiles = std::move(r.workingFiles);
+        if (r.bookBox) d.passage.book = std::move(*r.bookBox);
+        if (r.caption) d.caption = std::move(*r.caption);
     }
     if (row.fontStep == FontStep::After) {
         v.font = row.font;

@@ -47,6 +47,12 @@ struct VerseResult {
     // call, with empty content when the verse was not read, so that none of them is left
     // describing another verse.
     std::vector<WorkingFile> workingFiles;
+    // The book box after the display, when the reader puts another book there (a version
+    // that holds only some books shows the one it read); nullopt leaves the box.
+    std::optional<std::string> bookBox;
+    // The window caption, when the reader names its work there; nullopt keeps the caption
+    // of the show operation.
+    std::optional<std::string> caption;
 
     bool found() const { return status == ReadStatus::Found; }
 };
