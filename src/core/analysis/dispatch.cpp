@@ -1,19 +1,16 @@
 #include "core/analysis/dispatch.h"
 
-<<<<<<< HEAD
-#include "core/readers/verse/hebrew.h"
-#include "core/readers/verse/parsed_greek.h"
-#include "core/readers/verse/strong_tagged.h"
-=======
 #include "core/readers/verse/chapter_files.h"
 #include "core/readers/verse/french_label.h"
 #include "core/readers/verse/further_french.h"
 #include "core/readers/verse/headed.h"
+#include "core/readers/verse/hebrew.h"
 #include "core/readers/verse/older_greek.h"
+#include "core/readers/verse/parsed_greek.h"
 #include "core/readers/verse/per_book.h"
+#include "core/readers/verse/strong_tagged.h"
 #include "core/readers/verse/tischendorf_diaglott.h"
 #include "core/readers/verse/tmn.h"
->>>>>>> verse-b
 #include "core/readers/verse/verse_per_line.h"
 #include "core/readers/verse/wh_strong.h"
 #include "core/text/cp1252.h"
@@ -236,21 +233,18 @@ const DispatchRow kDispatch[] = {
      .bookSwap = kGenesisToMatthew},
     {.number = 47, .codes = kLsg, .reader = "fctLireLSG", .read = readLsg, .status = Ready, .font = "Times",
      .fontSize = 12, .fontStep = FontStep::After},
-<<<<<<< HEAD
-    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus, .status = Ready,
+     .headingBefore = true},
      .workingFiles = kLsgPlusWordList},
-    {.number = 49, .codes = kJer, .reader = "fctLireJerusalem"},
-    {.number = 50, .codes = kBfc, .reader = "fctLireBFC"},
-    {.number = 51, .codes = kDarby, .reader = "fctLireDarby"},
-    {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .headingBefore = true},
-=======
+    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus, .status = Ready,
     {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .workingFiles = kLsgPlusWordList},
     {.number = 49, .codes = kJer, .reader = "fctLireJerusalem", .read = byBook<fctLireJerusalem>, .status = Ready},
+    {.number = 49, .codes = kJer, .reader = "fctLireJerusalem"},
     {.number = 50, .codes = kBfc, .reader = "fctLireBFC", .read = byBook<fctLireBFC>, .status = Ready},
+    {.number = 50, .codes = kBfc, .reader = "fctLireBFC"},
     {.number = 51, .codes = kDarby, .reader = "fctLireDarby", .read = byBook<fctLireDarby>, .status = Ready},
+    {.number = 51, .codes = kDarby, .reader = "fctLireDarby"},
+    {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .headingBefore = true},
     {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .read = byBook<fctVersetNBS>, .status = Ready,
-     .headingBefore = true},
->>>>>>> verse-b
     {.number = 53, .codes = kTob, .reader = "fctLireTOB", .read = readTob, .status = Ready, .headingBefore = true},
     {.number = 54, .codes = kDiaglott, .reader = "fctDiaglott", .read = byBook<fctDiaglott>, .status = Ready,
      .headingBefore = true},
