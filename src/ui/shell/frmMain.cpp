@@ -893,12 +893,14 @@ void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QSt
 
 void frmMain::mnuHelpContents_Click() {
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
-    const QString shown = QString::fromStdString((file ? *file : dataFolder().fullPath(kHelpFile)).string());
     const QString title = QStringLiteral("Aide");
     if (!file) {
-        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(shown), title, QMessageBox::Warning, {}});
+        // Names the places looked in: the data folder and the user layer.
+        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(toQt(dataFolder().placesLookedIn(kHelpFile))),
+                     title, QMessageBox::Warning, {}});
         return;
     }
+    const QString shown = QString::fromStdString(file->string());
     const QString address = QStringLiteral("mk:@MSITStore:") + shown + QStringLiteral("::/");
     const CompiledHelpResolver& resolver = compiledHelpResolver();
     if (!resolver) {

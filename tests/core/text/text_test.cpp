@@ -156,6 +156,20 @@ TEST(DataFolder, AppendCopiesTheDataFileUpFirst) {
     EXPECT_EQ(*readFileBytes(data.path() / "lex/mine.txt"), "one\r\n");
 }
 
+TEST(DataFolder, PlacesLookedInAreRealPathsAsWindows1252Text) {
+    test::TempDir data, user;
+    data.write("Modules/NP/x.txt", "");
+    const DataFolder df(data.path(), user.path());
+    // Missing: the data folder's path (the folders on disk spelled as there), then the user layer's.
+    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\Genèse.txt")),
+              W((data.path() / "Modules/NP/Genèse.txt").string() + " ou " +
+                (user.path() / "modules/np/Genèse.txt").string()));
+    // Found: where it was found, whichever layer.
+    user.write("modules/np/Genèse.txt", "");
+    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\genèse.txt")), W((user.path() / "modules/np/Genèse.txt").string()));
+    EXPECT_EQ(DataFolder({}, user.path()).placesLookedIn("\\a.txt"), (user.path() / "a.txt").string());
+}
+
 // The folder's entries, names only, to see that a failed append leaves no temporary file.
 std::vector<std::string> entries(const std::filesystem::path& dir) {
     std::vector<std::string> names;
