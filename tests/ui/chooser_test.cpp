@@ -220,7 +220,8 @@ private slots:
         QTest::addColumn<QString>("message");  // empty for none
         QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << QString();
         QTest::newRow("Darby, no text file")
-            << int(DarbyWithBlanks) << "Jean" << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
+            << int(DarbyWithBlanks) << "Jean"
+            << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
         QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "Fonction indisponible";
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
@@ -244,7 +245,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");  // the go button's own, for a text the fixture lacks
         QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"} << QStringList();
         QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"}
-                                 << QStringList{"Le fichier {data}/modules/NS21/NS21.txt ou {user}/modules/NS21/NS21.txt est introuvable ou vide."};
+                                 << QStringList{"Le fichier {data}/modules/NS21/NS21.txt ou "
+                                                "{user}/modules/NS21/NS21.txt est introuvable ou vide."};
     }
     void mainWindowRouteWritesTheSelectorsAndRunsGo() {
         QFETCH(int, entry);

@@ -285,9 +285,11 @@ private slots:
         QTest::newRow("served elsewhere later") << "TC" << "Jean" << true << unknown;
         QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << true << QString();
         QTest::newRow("missing text") << "BFC" << "Genèse" << false
-                                      << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt est introuvable ou vide.";
+                                      << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt "
+                                         "est introuvable ou vide.";
         QTest::newRow("missing plain text") << "TM*" << "Genèse" << false
-                                            << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt est introuvable ou vide.";
+                                            << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
+                                               "est introuvable ou vide.";
         QTest::newRow("book without its file") << "NBS" << "Tobit" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
@@ -317,7 +319,8 @@ private slots:
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
-                 QString("La page %1/tools/temp.html ne peut pas être écrite.").arg(QString::fromStdString(blocked.string())));
+                 QString("La page %1/tools/temp.html ne peut pas être écrite.")
+                     .arg(QString::fromStdString(blocked.string())));
 
         useData(kFixtureData);
         main_->btnGo_Click();

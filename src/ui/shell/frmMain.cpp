@@ -896,8 +896,9 @@ void frmMain::mnuHelpContents_Click() {
     const QString title = QStringLiteral("Aide");
     if (!file) {
         // Names the places looked in: the data folder and the user layer.
-        showMessage({QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(toQt(dataFolder().placesLookedIn(kHelpFile))),
-                     title, QMessageBox::Warning, {}});
+        const QString places = toQt(dataFolder().placesLookedIn(kHelpFile));
+        showMessage(
+            {QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(places), title, QMessageBox::Warning, {}});
         return;
     }
     const QString shown = QString::fromStdString(file->string());
