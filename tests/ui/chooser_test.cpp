@@ -54,6 +54,10 @@ class ChooserTest : public QObject {
     QList<Message> messages_;
 
     frmVersions* chooser() { return Forms::get<frmVersions>(); }
+    // A message with "{data}" and "{user}" standing for the data folder and the user layer.
+    QString placesIn(QString message) const {
+        return message.replace("{data}", ORVANEL_FIXTURES_DIR "/ui/start").replace("{user}", user_->path());
+    }
     void setReference(const QString& book, const QString& chapter, const QString& verse) {
         chooser()->cbolivre->setEditText(book);
         chooser()->cbochapitre->setEditText(chapter);
@@ -216,7 +220,8 @@ private slots:
         QTest::addColumn<QString>("message");  // empty for none
         QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << QString();
         QTest::newRow("Darby, no text file")
-            << int(DarbyWithBlanks) << "Jean" << "Le fichier \\modules\\Darby\\darby.txt est introuvable ou vide.";
+            << int(DarbyWithBlanks) << "Jean"
+            << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
         QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "Fonction indisponible";
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
@@ -230,7 +235,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
-        if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
+        if (!message.isEmpty()) QCOMPARE(messages_[0].text, placesIn(message));
         QCOMPARE(w->cbolivre->currentText(), book);
     }
 
@@ -240,7 +245,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");  // the go button's own, for a text the fixture lacks
         QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"} << QStringList();
         QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"}
-                                 << QStringList{"Le fichier \\modules\\NS21\\NS21.txt est introuvable ou vide."};
+                                 << QStringList{"Le fichier {data}/modules/NS21/NS21.txt ou "
+                                                "{user}/modules/NS21/NS21.txt est introuvable ou vide."};
     }
     void mainWindowRouteWritesTheSelectorsAndRunsGo() {
         QFETCH(int, entry);
@@ -264,6 +270,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QStringList shown;
         for (const Message& m : messages_) shown << m.text;
+        for (QString& m : messages) m = placesIn(m);
         QCOMPARE(shown, messages);
     }
 

@@ -285,9 +285,11 @@ private slots:
         QTest::newRow("served elsewhere later") << "TC" << "Jean" << true << unknown;
         QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << true << QString();
         QTest::newRow("missing text") << "BFC" << "Genèse" << false
-                                      << "Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide.";
+                                      << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt "
+                                         "est introuvable ou vide.";
         QTest::newRow("missing plain text") << "TM*" << "Genèse" << false
-                                            << "Le fichier \\modules\\bhs\\bhs.txt est introuvable ou vide.";
+                                            << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
+                                               "est introuvable ou vide.";
         QTest::newRow("book without its file") << "NBS" << "Tobit" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
@@ -300,6 +302,7 @@ private slots:
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
+        message.replace("{data}", sourceData ? kSourceData : kFixtureData).replace("{user}", user_->path());
         if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
         // The passage is remembered all the same.
         QVERIFY(std::filesystem::exists(prefsFile()));
@@ -315,9 +318,9 @@ private slots:
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.startsWith("La page \\tools\\temp.html ne peut pas être écrite dans le dossier "),
-                 qPrintable(messages_[0].text));
-        QVERIFY(messages_[0].text.contains(QString::fromStdString(blocked.string())));
+        QCOMPARE(messages_[0].text,
+                 QString("La page %1/tools/temp.html ne peut pas être écrite.")
+                     .arg(QString::fromStdString(blocked.string())));
 
         useData(kFixtureData);
         main_->btnGo_Click();
@@ -560,8 +563,9 @@ private slots:
     void helpSaysWhyItCannotOpen() {
         main_->menuItem("mnuHelpContents")->trigger();
         QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_[0].text.startsWith("Le fichier d'aide "));
-        QVERIFY(messages_[0].text.endsWith("Aide.chm est introuvable."));
+        // Sought in the data folder, then the user layer: both are named.
+        QCOMPARE(messages_[0].text, QString("Le fichier d'aide %1/tools/Aide.chm ou %2/tools/Aide.chm est introuvable.")
+                                        .arg(kFixtureData, user_->path()));
 
         writeBytes(user_->path().toStdString() + "/tools/Aide.chm", "ITSF");
         main_->menuItem("mnuHelpContents")->trigger();

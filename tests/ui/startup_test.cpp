@@ -121,7 +121,9 @@ private slots:
         QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::get<frmBible>()->isVisible());
         // The data folder is empty: the first display says which text it lacks.
-        QVERIFY(messages_.contains("Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide."));
+        QVERIFY(messages_.contains(
+            QString("Le fichier %1/modules/BFC/bfc.txt ou %2/modules/BFC/bfc.txt est introuvable ou vide.")
+                .arg(dataDir_->path(), userDir_->path())));
     }
 
     void onlyCharacterKeysOpenTheMainWindowEarly_data() {

@@ -61,6 +61,27 @@ fs::path userLayerPath(const fs::path& userDir, const fs::path& dataDir,
     return u;
 }
 
+// The path of `parts` under `root`: each component spelled as on disk while it exists, the
+// rest as given.
+fs::path spelledPath(const fs::path& root, const std::vector<std::string>& parts) {
+    fs::path p = root;
+    bool onDisk = true;
+    for (const auto& part : parts) {
+        if (onDisk) {
+            if (auto m = matchChild(p, part)) {
+                p = *m;
+                continue;
+            }
+            onDisk = false;
+        }
+        p /= fs::u8path(part);
+    }
+    return p;
+}
+
+// A path as message text: file names are UTF-8, messages Windows-1252.
+std::string shown(const fs::path& p) { return utf8ToCp1252(p.string()); }
+
 }  // namespace
 
 std::vector<std::string> legacyPathComponents(std::string_view legacyPath) {
@@ -104,10 +125,27 @@ fs::path DataFolder::fullPath(std::string_view legacyPath) const {
     return userLayerPath(userDir_, dataDir_, utf8Components(legacyPath));
 }
 
-fs::path DataFolder::pathForWrite(std::string_view legacyPath) const {
+std::string DataFolder::placesLookedIn(std::string_view legacyPath) const {
+    if (auto p = find(legacyPath)) return shown(*p);
     auto parts = utf8Components(legacyPath);
     std::erase(parts, std::string(".."));
-    fs::path p = userLayerPath(userDir_, dataDir_, parts);
+    std::string out;
+    for (const fs::path* root : {&dataDir_, &userDir_}) {
+        if (root->empty()) continue;
+        if (!out.empty()) out += " ou ";
+        out += shown(spelledPath(*root, parts));
+    }
+    return out.empty() ? std::string(legacyPath) : out;
+}
+
+fs::path DataFolder::userPath(std::string_view legacyPath) const {
+    auto parts = utf8Components(legacyPath);
+    std::erase(parts, std::string(".."));
+    return userLayerPath(userDir_, dataDir_, parts);
+}
+
+fs::path DataFolder::pathForWrite(std::string_view legacyPath) const {
+    fs::path p = userPath(legacyPath);
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
     return p;
@@ -124,23 +162,22 @@ bool DataFolder::writeWhole(std::string_view legacyPath, std::string_view bytes)
 }
 
 bool DataFolder::append(std::string_view legacyPath, std::string_view bytes) const {
+    // All or nothing: the old content and the new bytes are written whole beside the file,
+    // then renamed over it, so a failed append leaves the file exactly as it was.
     const fs::path target = pathForWrite(legacyPath);
     std::error_code ec;
-    if (!fs::exists(target, ec)) {
-        std::string whole;
-        if (auto base = findCaseInsensitive(dataDir_, utf8Components(legacyPath))) {
-            auto old = readFileBytes(*base);
-            if (!old) return false;
-            whole = std::move(*old);
-        }
-        whole.append(bytes);
-        return writeFileAtomic(target, whole);
+    std::string whole;
+    if (fs::exists(fs::symlink_status(target, ec))) {
+        auto old = readFileBytes(target);
+        if (!old) return false;
+        whole = std::move(*old);
+    } else if (auto base = findCaseInsensitive(dataDir_, utf8Components(legacyPath))) {
+        auto old = readFileBytes(*base);
+        if (!old) return false;
+        whole = std::move(*old);
     }
-    std::ofstream out(target, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    whole.append(bytes);
+    return writeFileAtomic(target, whole);
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {

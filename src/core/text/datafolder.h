@@ -31,8 +31,15 @@ public:
     // if any, else where a write would put it.
     std::filesystem::path fullPath(std::string_view legacyPath) const;
 
+    // The real places a legacy path was looked for, for messages (Windows-1252 text): the
+    // file found, else its path in the data folder and in the user layer, "A ou B" (the
+    // components that exist spelled as on disk).
+    std::string placesLookedIn(std::string_view legacyPath) const;
+
     // Where a write of this legacy path goes (user layer); parent folders are created.
     std::filesystem::path pathForWrite(std::string_view legacyPath) const;
+    // The same path, nothing created.
+    std::filesystem::path userPath(std::string_view legacyPath) const;
 
     // The whole file, from the cache (reread when the file changes on disk);
     // nullptr when it cannot be read.
@@ -43,7 +50,9 @@ public:
     bool writeWhole(std::string_view legacyPath, std::string_view bytes) const;
 
     // Appends to a file of the user layer; the first append copies the data layer's
-    // file up so that nothing of it is lost.
+    // file up so that nothing of it is lost. All or nothing: the whole new content is
+    // written beside the file and renamed over it, so a failed append (false) leaves the
+    // file byte for byte as it was.
     bool append(std::string_view legacyPath, std::string_view bytes) const;
 
 private:

@@ -29,19 +29,19 @@ bool refusesBook(const ChapterVersion& version, std::string_view book) {
 
 constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
 
-std::string missingFile(std::string_view legacyPath) {
-    return "Le fichier " + std::string(legacyPath) + " est introuvable ou vide.";
+// Names the real places looked in: the data folder's and the user layer's paths.
+std::string missingFile(const DataFolder& data, std::string_view legacyPath) {
+    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
 }
 
 // A version with one file per book has no file for a book outside its list.
-std::string missingText(const ChapterVersion& version, std::string_view book) {
+std::string missingText(const DataFolder& data, const ChapterVersion& version, std::string_view book) {
     if (version.flags & kPerBookFile) return "Ce livre n'est pas disponible.";
-    return missingFile(chapterFilePath(version, book));
+    return missingFile(data, chapterFilePath(version, book));
 }
 
 std::string unwritablePage(const DataFolder& data, std::string_view legacyPath) {
-    return "La page " + std::string(legacyPath) + " ne peut pas \xEAtre \xE9" "crite dans le dossier " +
-           utf8ToCp1252(data.userDir().string()) + ".";
+    return "La page " + utf8ToCp1252(data.userPath(legacyPath).string()) + " ne peut pas \xEAtre \xE9" "crite.";
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
     // The text first: when both are missing, the text is the one worth naming.
     const auto verses = extractChapter(data, version, book, chapterNumber);
     if (!verses) {
-        result.problem = missingText(version, book);
+        result.problem = missingText(data, version, book);
         return result;
     }
     const auto header = readPageHeader(data);
     if (!header) {
-        result.problem = missingFile(kHeaderPath);
+        result.problem = missingFile(data, kHeaderPath);
         return result;
     }
     const auto wanted = parseWanted(result.verse);
@@ -79,7 +79,7 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
     if (version.display != Display::PlainText || refusesBook(version, book)) return result;
     auto verses = extractChapter(data, version, book, chapterNumber);
     if (!verses) {
-        result.problem = missingText(version, book);
+        result.problem = missingText(data, version, book);
         return result;
     }
     // The stored Masoretic words are in reading order; OLBHEB draws them as stored.

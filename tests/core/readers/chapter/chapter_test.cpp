@@ -119,17 +119,22 @@ TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {
     }
 }
 
-// When no page can be shown, the result says why: the missing file by its path, a book
-// without its own file, or a user folder the page cannot be saved in. A book that the
-// version refuses is no problem to report.
+// When no page can be shown, the result says why: the missing file by the real places looked
+// in, a book without its own file, or a user folder the page cannot be saved in. A book that
+// the version refuses is no problem to report.
 TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
     {
         ChapterData d;
+        const std::string root = d.dir.path().string();
         EXPECT_EQ(readChapter(d.folder(), "NET", W("Genèse"), "1", "1").message,
-                  "Le fichier \\modules\\NET\\net.txt est introuvable ou vide.");
+                  "Le fichier " + root + "/data/modules/NET/net.txt ou " + root +
+                      "/user/modules/NET/net.txt est introuvable ou vide.");
         EXPECT_EQ(readChapter(d.folder(), "NBS", "xyz", "1", "1").message, "Ce livre n'est pas disponible.");
+        d.text("modules/BHS/other.txt", "");
+        d.dir.write("user/Modules/x", "");
         EXPECT_EQ(readChapter(d.folder(), "TM*", W("Genèse"), "1", "1").message,
-                  "Le fichier \\modules\\bhs\\bhs.txt est introuvable ou vide.");
+                  "Le fichier " + root + "/data/modules/BHS/bhs.txt ou " + root +
+                      "/user/Modules/bhs/bhs.txt est introuvable ou vide.");
         d.text("modules/NA27/na27.txt", "Mat 1:1 a\r\n");
         const auto refused = readChapter(d.folder(), "NA27", W("Genèse"), "1", "1");
         EXPECT_TRUE(refused.pagePath.empty());
@@ -140,7 +145,12 @@ TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
         dir.write("data/modules/NET/net.txt", kNet);
         const DataFolder data(dir.path() / "data", dir.path() / "user");
         EXPECT_EQ(fctLireNET2008(data, W("Genèse"), "1", "1").problem,
-                  "Le fichier \\tools\\stylelien.txt est introuvable ou vide.");
+                  "Le fichier " + (dir.path() / "data/tools/stylelien.txt").string() + " ou " +
+                      (dir.path() / "user/tools/stylelien.txt").string() + " est introuvable ou vide.");
+        // An empty file is named where it was found.
+        dir.write("user/tools/stylelien.txt", "");
+        EXPECT_EQ(fctLireNET2008(data, W("Genèse"), "1", "1").problem,
+                  "Le fichier " + (dir.path() / "user/tools/stylelien.txt").string() + " est introuvable ou vide.");
     }
     {
         ChapterData d;  // the user folder is taken by a file: nothing can be saved there
@@ -148,8 +158,8 @@ TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
         d.dir.write("user", "");
         const auto result = readChapter(d.folder(), "NET", W("Genèse"), "1", "1");
         EXPECT_TRUE(result.pagePath.empty());
-        EXPECT_EQ(result.message, W("La page \\tools\\temp.html ne peut pas être écrite dans le dossier ") +
-                                      (d.dir.path() / "user").string() + ".");
+        EXPECT_EQ(result.message,
+                  "La page " + (d.dir.path() / "user/tools/temp.html").string() + W(" ne peut pas être écrite."));
     }
 }
 
