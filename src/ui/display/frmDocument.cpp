@@ -23,17 +23,25 @@ frmDocument::CitationLookUp& citationLookUpSlot() {
 
 void frmDocument::setCitationLookUp(CitationLookUp lookUp) { citationLookUpSlot() = std::move(lookUp); }
 
-bool frmDocument::openInNewWindow(const std::filesystem::path& file) {
+frmDocument* frmDocument::openInNewWindow(const QString& address, const QString& caption) {
     auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(file);
-    doc->setWindowTitle(QString::fromStdString(file.filename().string()));
+    doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(caption);
     doc->Show();
-    return true;
+    // As a viewer of its own would: a window of a readable size, the others left where they are.
+    if (QMdiArea* area = doc->subWindow_->mdiArea())
+        doc->subWindow_->resize(area->width() * 3 / 4, area->height() * 3 / 4);
+    return doc;
 }
 
 namespace {
 // The shell's "open" of a compiled-help or DjVu file shows it in a new document window.
-const bool kOpensProgramReaderDocuments = (setProgramReaderOpener(&frmDocument::openInNewWindow), true);
+const bool kOpensProgramReaderDocuments = (setProgramReaderOpener([](const std::filesystem::path& file) {
+                                               frmDocument::openInNewWindow(QString::fromStdString(file.string()),
+                                                                            QString::fromStdString(file.filename().string()));
+                                               return true;
+                                           }),
+                                           true);
 }  // namespace
 
 frmDocument::frmDocument(QWidget* parent)

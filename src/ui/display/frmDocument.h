@@ -38,9 +38,9 @@ public:
     using CitationLookUp = std::function<QString()>;
     static void setCitationLookUp(CitationLookUp lookUp);
 
-    // A new document window on a file (a compiled-help or DjVu document the shell was asked
-    // to open), captioned with the file's name.
-    static bool openInNewWindow(const std::filesystem::path& file);
+    // A new document window on an address (a compiled-help or DjVu document the shell was
+    // asked to open), under the caption, at a readable size.
+    static frmDocument* openInNewWindow(const QString& address, const QString& caption);
 
     void Form_Load();
     void Form_Resize();
