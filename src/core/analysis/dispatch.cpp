@@ -252,7 +252,7 @@ const DispatchRow kDispatch[] = {
     {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>, .status = Ready},
     {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>, .status = Ready},
     {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe"},
-    {.number = 63, .codes = kJosephusFr, .showsNothing = true, .companion = JosephusPdf},
+    {.number = 63, .codes = kJosephusFr, .status = Ready, .showsNothing = true, .companion = JosephusPdf},
     {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>, .status = Ready},
     {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>, .status = Ready},
     {.number = 66, .codes = kWebster, .reader = "fctLireWebster", .read = byBook<fctLireWebster>, .status = Ready},

@@ -1,5 +1,6 @@
 #include "ui/display/frmDocument.h"
 
+#include "ui/platform/shell.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
@@ -21,6 +22,27 @@ frmDocument::CitationLookUp& citationLookUpSlot() {
 }  // namespace
 
 void frmDocument::setCitationLookUp(CitationLookUp lookUp) { citationLookUpSlot() = std::move(lookUp); }
+
+frmDocument* frmDocument::openInNewWindow(const QString& address, const QString& caption) {
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(caption);
+    doc->Show();
+    // As a viewer of its own would: a window of a readable size, the others left where they are.
+    if (QMdiArea* area = doc->subWindow_->mdiArea())
+        doc->subWindow_->resize(area->width() * 3 / 4, area->height() * 3 / 4);
+    return doc;
+}
+
+namespace {
+// The shell's "open" of a compiled-help or DjVu file shows it in a new document window.
+const bool kOpensProgramReaderDocuments = (setProgramReaderOpener([](const std::filesystem::path& file) {
+                                               frmDocument::openInNewWindow(QString::fromStdString(file.string()),
+                                                                            QString::fromStdString(file.filename().string()));
+                                               return true;
+                                           }),
+                                           true);
+}  // namespace
 
 frmDocument::frmDocument(QWidget* parent)
     // Until it is loaded the window waits, hidden, under the main window.

@@ -23,6 +23,11 @@ void showRefusal(const QString& message) {
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Orvanel"), message);
 }
 
+ProgramReaderOpener& programReaderOpener() {
+    static ProgramReaderOpener opener;
+    return opener;
+}
+
 }  // namespace
 
 QString percentEncoded(std::string_view windows1252Bytes) { return encode(toQt(windows1252Bytes)); }
@@ -78,7 +83,16 @@ bool openAddress(const QUrl& address) {
     return QDesktopServices::openUrl(address);
 }
 
+void setProgramReaderOpener(ProgramReaderOpener opener) { programReaderOpener() = std::move(opener); }
+
+bool isProgramReaderDocument(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.filename().string());
+    return name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive) ||
+           name.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive);
+}
+
 bool openDocument(const std::filesystem::path& file) {
+    if (isProgramReaderDocument(file) && programReaderOpener()) return programReaderOpener()(file);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 

@@ -48,8 +48,15 @@ QString addressRefusal(const QUrl& address);
 using AddressRefusalHook = std::function<void(const QString& message)>;
 AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook);
 
-// Opens a local file with its default application.
+// Opens a local file with its default application. Compiled-help (.chm) and DjVu (.djvu)
+// files, which desktops seldom have a viewer for, go to the program's own reader instead
+// (see setProgramReaderOpener).
 bool openDocument(const std::filesystem::path& file);
+
+// The document window installs what opens a .chm or .djvu file in a new window of its own.
+using ProgramReaderOpener = std::function<bool(const std::filesystem::path&)>;
+void setProgramReaderOpener(ProgramReaderOpener opener);
+bool isProgramReaderDocument(const std::filesystem::path& file);
 
 // Opens a new mail message to the address, with the subject and body given.
 QUrl mailAddress(const QString& to, const QString& subject = {}, const QString& body = {});

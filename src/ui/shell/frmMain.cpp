@@ -916,10 +916,7 @@ void frmMain::mnuHelpContents_Click() {
                      QMessageBox::Warning, {}});
         return;
     }
-    auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(address);
-    doc->setWindowTitle(title);
-    doc->Show();
+    frmDocument::openInNewWindow(address, title);
 }
 
 // ---- closing ------------------------------------------------------------------------------

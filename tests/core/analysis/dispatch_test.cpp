@@ -78,7 +78,7 @@ TEST(Dispatch, RowsWaitingForReadersAreMarked) {
         if (r.status == RowStatus::Ready) ready.insert(r.number);
         if (r.status == RowStatus::Ready && !r.showsNothing) EXPECT_NE(r.read, nullptr) << r.number;
     }
-    EXPECT_EQ(ready, (std::set<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 17, 20, 21, 25, 26, 28, 29, 30, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 64, 65, 66}));
+    EXPECT_EQ(ready, (std::set<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 17, 20, 21, 25, 26, 28, 29, 30, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66}));
 }
 
 struct Display : testing::Test {
@@ -240,6 +240,17 @@ TEST_F(Display, StepsAcrossChapterAndBookEnds) {
         EXPECT_EQ(d.verse.text, "");
         EXPECT_EQ(d.verse.heading, c.book + " " + c.chapter + ":" + next);
     }
+}
+
+// The French Josephus opens its PDF window: no verse, no message.
+TEST_F(Display, FrenchJosephusLeavesTheVerseEmpty) {
+    const VerseDisplay d = show(W("Flavius Josèphe - Fr"), "Contre Apion", "1", "1");
+    ASSERT_TRUE(d.row);
+    EXPECT_EQ(d.row->companion, Companion::JosephusPdf);
+    EXPECT_EQ(d.verse.text, "");
+    EXPECT_EQ(d.verse.message, "");
+    EXPECT_NE(d.verse.status, ReadStatus::Unavailable);
+    EXPECT_EQ(d.readerBook, "Contre Apion");
 }
 
 TEST(Dispatch, JosephusPages) {
