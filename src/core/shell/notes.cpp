@@ -111,18 +111,4 @@ const std::array<NoteTag, 8> kNoteTags = {{
     {"Command10", "D", "Aligner \xE0 droite", "<p align='right'>", "</p>"},
 }};
 
-TagInsertion wrapSelection(std::string_view text, std::size_t start, std::size_t length, const NoteTag& tag) {
-    start = std::min(start, text.size());
-    length = std::min(length, text.size() - start);
-    TagInsertion out;
-    out.text.reserve(text.size() + tag.open.size() + tag.close.size());
-    out.text.append(text.substr(0, start));
-    out.text.append(tag.open);
-    out.text.append(text.substr(start, length));
-    out.text.append(tag.close);
-    out.caret = out.text.size();
-    out.text.append(text.substr(start + length));
-    return out;
-}
-
 }  // namespace orvanel

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +49,5 @@ struct NoteTag {
     std::string_view close;
 };
 extern const std::array<NoteTag, 8> kNoteTags;
-
-// The text with the tags of `tag` around the `length` bytes at `start` (the selection, or
-// the caret when empty), and the caret position after the closing tag.
-struct TagInsertion {
-    std::string text;
-    std::size_t caret = 0;
-};
-TagInsertion wrapSelection(std::string_view text, std::size_t start, std::size_t length, const NoteTag& tag);
 
 }  // namespace orvanel

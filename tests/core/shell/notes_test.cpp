@@ -87,19 +87,14 @@ TEST(Notes, PreviewAndViewerPages) {
     EXPECT_EQ(noteViewPage(""), std::nullopt);
 }
 
-TEST(Notes, ButtonsPutTheirTagsAroundTheSelection) {
-    const NoteTag& bold = kNoteTags[0];
-    ASSERT_EQ(bold.open, "<b>");
-    TagInsertion r = wrapSelection("un mot ici", 3, 3, bold);
-    EXPECT_EQ(r.text, "un <b>mot</b> ici");
-    EXPECT_EQ(r.caret, 13u);
-    r = wrapSelection("ab", 1, 0, kNoteTags[4]);
-    EXPECT_EQ(r.text, "a<font face='Bwgrkn' size = '4'></font>b");
-    r = wrapSelection("ab", 7, 5, kNoteTags[7]);  // out of range: at the end
-    EXPECT_EQ(r.text, "ab<p align='right'></p>");
+TEST(Notes, EveryButtonHasAPairOfTags) {
     for (const NoteTag& t : kNoteTags) {
+        SCOPED_TRACE(std::string(t.button));
         EXPECT_EQ(t.open.front(), '<');
         EXPECT_EQ(t.close.substr(0, 2), "</");
+        // The closing tag closes the element the opening tag opened.
+        const std::string_view name = t.open.substr(1, t.open.find_first_of(" >") - 1);
+        EXPECT_EQ(t.close.substr(2, t.close.size() - 3), name);
     }
 }
 
