@@ -64,9 +64,6 @@ namespace orvanel::ui {
 namespace {
 
 constexpr std::string_view kHelpFile = "\\tools\\Aide.chm";
-const QString kBugReportAddress = QStringLiteral("bogue@orvanel.org");
-// The NET Bible's interlinear page; the query keys are the site's.
-const QString kNetInterlinearPage = QStringLiteral("https://netbible.org/interlinear/");
 
 // "Analyse": the analysis window's text for the main window's versions that it names itself;
 // any other version leaves the testament's choice ("NA27" or "BHS").
@@ -873,7 +870,8 @@ void frmMain::btnOutils_Click() { mnuExegese->popup(QCursor::pos()); }
 
 void frmMain::Command8_Click() {
     const Passage p = selectors();
-    const QString address = AddressBuilder(kNetInterlinearPage + QStringLiteral("?book="))
+    // The NET Bible's interlinear page (a setting); the query keys are the site's.
+    const QString address = AddressBuilder(settingText("net_interlinear_page") + QStringLiteral("?book="))
                                 .text(fctNETChiffre(p.book))
                                 .fixed(QStringLiteral("&chapter="))
                                 .text(p.chapter)
@@ -956,7 +954,7 @@ void frmMain::mnuWindowNewWindow_Click() {
     chooser->activateWindow();
 }
 
-void frmMain::mnuBogue_Click() { openMail(kBugReportAddress, QStringLiteral("Bogue_Orvanel")); }
+void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QStringLiteral("Bogue_Orvanel")); }
 
 void frmMain::mnuHelpContents_Click() {
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
