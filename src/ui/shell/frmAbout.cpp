@@ -10,7 +10,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/shell/questions.h"
-#include "ui/shell/shellsettings.h"
+#include "ui/shell/webaddress.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,17 +81,17 @@ void frmAbout::Form_Load() {
 void frmAbout::cmdOK_Click() { close(); }
 
 void frmAbout::StartSysInfo() {
-    const QString program = shellSettings().sysInfoProgram.trimmed();
+    const QString program = settingText("system_info_program").trimmed();
     if (!program.isEmpty() && startProgram(program)) return;
     showMessage({toQt(kSysInfoUnavailable), windowTitle(), QMessageBox::Information, {}, this});
 }
 
 void frmAbout::Picture1_Click() {
-    if (const QUrl site = webAddress(shellSettings().makerSite); !site.isEmpty()) openAddress(site);
+    if (const QUrl site = webAddress(settingText("maker_site")); !site.isEmpty()) openAddress(site);
 }
 
 void frmAbout::Picture2_Click() {
-    const QString to = shellSettings().makerMail.trimmed();
+    const QString to = settingText("maker_mail").trimmed();
     if (to.isEmpty()) return;
     openMail(to, toQt(aboutMailSubject(kProgramVersion)), toQt(kAboutMailBody));
 }

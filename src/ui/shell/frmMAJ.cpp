@@ -2,6 +2,7 @@
 
 #include "core/shell/update_check.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -9,7 +10,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
-#include "ui/shell/shellsettings.h"
+#include "ui/shell/webaddress.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -95,7 +96,7 @@ frmMAJ::frmMAJ(QWidget* parent)
 }
 
 void frmMAJ::Form_Load() {
-    Text1->setText(shellSettings().versionPage);
+    Text1->setText(settingText("update_version_page"));
     const QUrl page = versionPageAddress(Text1->text());
     // No version page: no check runs and nothing is claimed.
     if (page.isEmpty()) return;
@@ -153,7 +154,7 @@ void frmMAJ::btnDetails_Click() {
 }
 
 void frmMAJ::btnOpenWeb_Click() {
-    if (const QUrl page = webAddress(shellSettings().productPage); !page.isEmpty()) openAddress(page);
+    if (const QUrl page = webAddress(settingText("update_product_page")); !page.isEmpty()) openAddress(page);
 }
 
 void frmMAJ::Label2_Click() { Forms::unload<frmMAJ>(); }

@@ -26,7 +26,7 @@
 #include "ui/shell/frmNP.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/questions.h"
-#include "ui/shell/shellsettings.h"
+#include "ui/shell/webaddress.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -702,7 +702,7 @@ void frmMain::Timer2_Timer() {
     const auto answer = askQuestion({toQt(notice.question), QStringLiteral("Orvanel"), QMessageBox::Information,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this});
     if (answer != QMessageBox::Yes) return;
-    if (const QUrl page = webAddress(shellSettings().versionPage); !page.isEmpty()) openAddress(page);
+    if (const QUrl page = webAddress(settingText("update_version_page")); !page.isEmpty()) openAddress(page);
 }
 
 void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
