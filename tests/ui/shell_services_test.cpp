@@ -280,6 +280,12 @@ private slots:
         editor->txtNote->setTextCursor(c);
         editor->tagButtons[0]->click();  // "G": bold
         QCOMPARE(editor->txtNote->toPlainText(), QString("un <b>mot</b>\nb é"));
+        // The preview joins the lines with "<br>" in the browser's page; the note is not saved.
+        editor->Command2->click();
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.html"))),
+                 QByteArray("un <b>mot</b><br>b \xE9\r\n"));
+        QVERIFY(Forms::isLoaded<frmBrowser>() && Forms::get<frmBrowser>()->isVisible());
+        QVERIFY(!std::filesystem::exists(userPath("modules/NP")));
         editor->Command3->click();
         QVERIFY(messages_.isEmpty());
         const std::filesystem::path file = userPath("modules/NP/Genèse 1-1.txt");

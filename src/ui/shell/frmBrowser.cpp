@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWebEngineSettings>
 
 namespace orvanel::ui {
 
@@ -69,6 +70,8 @@ frmBrowser::frmBrowser(QWidget* parent)
     connect(cboAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::cboAddress_Click);
 
     WebView* view = brwWebBrowser->webView();
+    // Callers play sounds here with the window hidden: no click can start them.
+    view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     // Every completed download: the caption becomes the page's name.
     connect(view, &QWebEngineView::loadFinished, this, [this, view] {
