@@ -4,6 +4,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -224,6 +227,38 @@ private slots:
         QCOMPARE(opened_.size(), 1);
         QCOMPARE(opened_[0].scheme(), QString("mailto"));
         QCOMPARE(opened_[0].path(), QString("auteur@example.org"));
+    }
+
+    void browserTypingNavigatesAndTheViewFillsTheWindowUnderTheBars() {
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        browser->showNormal();
+        browser->resize(900, 600);
+        QTRY_COMPARE(browser->size(), QSize(900, 600));
+        const QRect view = browser->brwWebBrowser->geometry();
+        const int margin = twipsToPixelsX(50, browser);
+        QCOMPARE(view.left(), margin);
+        QCOMPARE(view.width(), 900 - 2 * margin);
+        QCOMPARE(view.top(), browser->tbToolBar->geometry().bottom() + 1);
+        QCOMPARE(view.bottom() + 1, 600 - twipsToPixelsY(100, browser));
+        // Each typed character navigates; Enter navigates once more to the whole text.
+        QSignalSpy finished(browser->brwWebBrowser->webView(), &QWebEngineView::loadFinished);
+        browser->setAddress(fixturePage("browser_1.htm") + "?");
+        QVERIFY(finished.wait(10000));
+        browser->cboAddress->lineEdit()->setFocus();
+        browser->cboAddress->lineEdit()->end(false);
+        finished.clear();
+        int n = 0;
+        for (char key : {'a', 'b', 'c'}) {
+            QTest::keyClick(browser->cboAddress->lineEdit(), key);
+            ++n;
+            QTRY_COMPARE(finished.size(), n);
+        }
+        QCOMPARE(browser->brwWebBrowser->webView()->url().query(), QString("abc"));
+        QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+        ++n;
+        QTRY_COMPARE(finished.size(), n);
+        QCOMPARE(browser->brwWebBrowser->webView()->url().query(), QString("abc"));
+        QCOMPARE(browser->cboAddress->count(), 0);  // no list of visited addresses
     }
 
     // ---- about box ----------------------------------------------------------------------
