@@ -15,6 +15,18 @@ constexpr std::array kSettingRows{
     SettingInfo{"net_interlinear_page", "https://netbible.org/interlinear/",
                 "Page de l'interlin\xE9" "aire anglais en ligne ouverte par le bouton \xAB Interlin\xE9" "aire EN \xBB "
                 "(le livre, le chapitre et le verset y sont ajout\xE9s)."},
+    SettingInfo{"update_version_page", "",
+                "Page du site de Orvanel o\xF9 la v\xE9rification des mises \xE0 jour lit la derni\xE8re version "
+                "(\xAB Version : 1.0.4 \xBB) ; vide : aucune v\xE9rification."},
+    SettingInfo{"update_product_page", "",
+                "Page des nouveaut\xE9s ouverte par la fen\xEAtre des mises \xE0 jour ; vide : aucune."},
+    SettingInfo{"maker_site", "https://www.orvanel.org/",
+                "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB)."},
+    SettingInfo{"maker_mail", "contact@orvanel.org",
+                "Adresse du courrier \xE0 l'auteur (bo\xEEte \xAB \xC0 propos \xBB)."},
+    SettingInfo{"system_info_program", "",
+                "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
+                "vide : non disponible."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

@@ -19,6 +19,14 @@
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "core/shell/notes.h"
+#include "core/shell/update_check.h"
+#include "ui/shell/frmEditeur.h"
+#include "ui/shell/frmMAJ.h"
+#include "ui/shell/frmNP.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/questions.h"
+#include "ui/shell/webaddress.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -245,7 +253,8 @@ void frmMain::buildMenus() {
         {"mnuDicoGF", QStringLiteral("Dictionnaire Grec-Français"), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
         {"mnuDicoHF", QStringLiteral("Dictionnaire Hébreu-Français"), QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
         {"mnuLatinF", QStringLiteral("Dictionnaire Latin-Français"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr},
-        {"mnuENP", QStringLiteral("Editeur de Notes Personnelles"), QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+        {"mnuENP", QStringLiteral("Editeur de Notes Personnelles"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         &frmMain::mnuENP_Click},
         {"mnuIP", QStringLiteral("Interlinear Glossor"), QKeySequence(Qt::Key_F12), nullptr},
     };
     for (const Item& item : tools) add(mnuTools, item);
@@ -302,7 +311,7 @@ void frmMain::buildMenus() {
     add(mnuExegese, {"mnuQRGP", QStringLiteral("Quellor - The Resurgence Greek Project"), {}, nullptr});
     separator(mnuExegese, "mSJS");
     add(mnuExegese, {"mnuTSK", QStringLiteral("Treasure of Scripture Knowledge"), {}, nullptr});
-    add(mnuExegese, {"mnuNPV", QStringLiteral("Notes Personnelles"), {}, nullptr});
+    add(mnuExegese, {"mnuNPV", QStringLiteral("Notes Personnelles"), {}, &frmMain::mnuNPV_Click});
 }
 
 void frmMain::rebuildWindowList() {
@@ -675,6 +684,25 @@ void frmMain::MDIForm_Load() {
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read.
     setSelectors(passageAtStart(dataFolder()));
     btnGo_Click();
+    // The update check's result so far (empty until it completes), then its notice in 5 s.
+    setStatusLine(Forms::get<frmMAJ>()->rtf->toPlainText());
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(5000);
+    connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
+    Timer2->start();
+}
+
+void frmMain::Timer2_Timer() {
+    if (Timer2) Timer2->stop();
+    const QString result = Forms::get<frmMAJ>()->rtf->toPlainText();
+    const UpdateNotice notice = updateNotice(fromQt(result), kProgramVersion);
+    setStatusLine(toQt(notice.status));
+    if (!notice.ask) return;
+    const auto answer = askQuestion({toQt(notice.question), QStringLiteral("Orvanel"), QMessageBox::Information,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this});
+    if (answer != QMessageBox::Yes) return;
+    if (const QUrl page = webAddress(settingText("update_version_page")); !page.isEmpty()) openAddress(page);
 }
 
 void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
@@ -872,8 +900,45 @@ void frmMain::Command3_Click() { notYetAvailable(QStringLiteral("Ouvrir la liste
 void frmMain::btnToutesFormes_Click() { notYetAvailable(QStringLiteral("Recherche lemmatique (pour NA27)")); }
 void frmMain::btnStats_Click() { notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
 void frmMain::btnDico_Click() { notYetAvailable(QStringLiteral("Dictionnaires")); }
-void frmMain::mnuHelpAbout_Click() { notYetAvailable(QStringLiteral("À propos de Orvanel")); }
-void frmMain::mnuMAJ_Click() { notYetAvailable(QStringLiteral("Mise à jour de Orvanel...")); }
+void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }
+void frmMain::mnuMAJ_Click() { Forms::get<frmBible>()->mnuwb_Click(); }
+
+void frmMain::mnuENP_Click() {
+    const Passage p = selectors();
+    const NoteFile file = noteFileName(p.book, p.chapter, p.verse);
+    if (!file.ok()) {
+        showMessage({toQt(file.message), QStringLiteral("Editeur de Notes Personnelles"), QMessageBox::Warning, {}});
+        return;
+    }
+    const bool wasOpen = Forms::isLoaded<frmEditeur>();
+    frmEditeur* editor = Forms::get<frmEditeur>();
+    // Another verse's note replaces the one open, never the other way round.
+    if (wasOpen && !editor->switchTo(file.path)) return;
+    editor->lblVerset->setText(toQt(p.book + " " + p.chapter + ":" + p.verse));
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+void frmMain::mnuNPV_Click() {
+    const Passage p = selectors();
+    const NoteFile file = noteFileName(p.book, p.chapter, p.verse);
+    if (!file.ok()) {
+        showMessage({toQt(file.message), QStringLiteral("Notes Personnelles"), QMessageBox::Information, {}});
+        return;
+    }
+    const auto bytes = dataFolder().read(file.path);
+    const std::optional<std::string> page = bytes ? noteViewPage(*bytes) : std::nullopt;
+    if (!page) {
+        showMessage({toQt(kNoNoteMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return;
+    }
+    if (!dataFolder().writeWhole(kNoteViewPage, *page)) return;
+    frmNP* viewer = Forms::get<frmNP>();
+    viewer->web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kNoteViewPage).string())));
+    viewer->show();
+    viewer->raise();
+}
 void frmMain::mnuNP_Click() { notYetAvailable(QStringLiteral("NET Bible Notes")); }
 
 void frmMain::mnuWindowNewWindow_Click() {
@@ -922,7 +987,8 @@ void frmMain::mnuHelpContents_Click() {
 // ---- closing ------------------------------------------------------------------------------
 
 void frmMain::mnuFileExit_Click() {
-    // At once: the passage is not remembered and no window is asked.
+    // At once: the passage is not remembered and no window is asked, but unsaved note edits.
+    if (!frmEditeur::QueryProgramEnd()) return;
     endingAtOnce_ = true;
     endProgram();
 }
@@ -938,6 +1004,11 @@ void frmMain::MDIForm_QueryUnload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Unsaved note edits: the user may keep the program running.
+    if (!endingAtOnce_ && !frmEditeur::QueryProgramEnd()) {
+        event->ignore();
+        return;
+    }
     MDIForm_QueryUnload();
     event->accept();
 }

@@ -18,6 +18,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -188,6 +189,13 @@ public:
     void mnuBogue_Click();
     void mnuMAJ_Click();
     void mnuNP_Click();
+    // Personal notes of the current verse: the editor (Ctrl+N) and the viewer.
+    void mnuENP_Click();
+    void mnuNPV_Click();
+
+    // The update notice: once, 5000 ms after the window's load.
+    QTimer* Timer2 = nullptr;
+    void Timer2_Timer();
 
     // Closing the main window by its close box: the selectors are remembered ("TM" as
     // "BHS*") and the program ends.
