@@ -110,19 +110,21 @@ void hide(WordMenuState& s, std::initializer_list<std::string_view> names) {
     for (std::string_view n : names) s[n].visible = false;
 }
 
-void prepareNA27(WordMenuState& s, const VerseMouseDown& in, const std::string& reference) {
+}  // namespace
+
+void fctContextuelNA27(WordMenuState& s, std::string_view selection, const std::string& reference) {
     s["mnuVerseGlossorNA27"].caption = reference + " interlin\xE9" "aire grec/fran\xE7" "ais";
-    // Every Greek item is shown: the visibility worked out above already has them all.
+    // The other Greek items are shown already: visibility is worked out afresh at each mouse-down.
     s["mnuVerseGlossorNA27"].visible = true;
     s["mnuNewApparatCritique"].caption = "Apparat critique : variantes pour " + reference;
     s["mnuRWPCont"].caption = "Robertson's Word Pictures [RWP] : " + reference;
-    const bool expression = contains(in.selection, " ");
+    const bool expression = contains(selection, " ");
     s["mnuNA27LXX"].caption = expression ? "Rechercher cette expression dans la LXX" : "Rechercher cette forme dans la LXX";
     s["mnuFormeExacte"].caption = expression ? "Rechercher cette expression" : "Rechercher forme exacte";
     for (std::string_view n : {"mnuLemme", "mnuMorphGlossor", "mnuRechercheMorphoC"}) s[n].enabled = !expression;
 }
 
-void prepareLXX(WordMenuState& s, const std::string& reference) {
+void fctContextuelLXX(WordMenuState& s, const std::string& reference) {
     s["mnuNA27LXX"].caption = "Rechercher cette forme dans NA27";
     s["mnuVerseGlossorNA27"].visible = true;
     s["mnuVerseGlossorNA27"].caption = reference + " interlin\xE9" "aire grec/fran\xE7" "ais";
@@ -130,6 +132,8 @@ void prepareLXX(WordMenuState& s, const std::string& reference) {
              "mnuSepRWP2", "mnuApparatCritique", "mnuNA28", "mnuNewApparatCritique", "mnuWordsworth"});
     s["mnuLemme"].enabled = true;
 }
+
+namespace {
 
 void captionFrench(WordMenuState& s, const VerseMouseDown& in, const std::string& reference, bool concordance) {
     const std::string word = fctEnleverPonctuation(in.selection, in.version);
@@ -163,14 +167,8 @@ MouseDownOutcome txtPassageMouseDown(WordMenuState& s, const VerseMouseDown& in)
 
     MouseDownOutcome out;
     if (in.rightButton) {
-        if (in.version == "NA27") {
-            prepareNA27(s, in, reference);
-            return {WordPopup::Menu, Recherche};
-        }
-        if (in.version == "LXX") {
-            prepareLXX(s, reference);
-            return {WordPopup::Menu, Recherche};
-        }
+        if (in.version == "NA27") return {WordPopup::ContextuelNA27, Recherche};
+        if (in.version == "LXX") return {WordPopup::ContextuelLXX, Recherche};
         if (in.version == "APF-G") return {WordPopup::ApostolicFathers, Recherche};
     }
 

@@ -67,6 +67,8 @@ struct VerseMouseDown {
 enum class WordPopup {
     None,              // no menu of the window: the text box's own edit menu (right button)
     Menu,              // `menu` pops up
+    ContextuelNA27,    // fctContextuelNA27 prepares and pops up the Greek menu
+    ContextuelLXX,     // fctContextuelLXX likewise
     ApostolicFathers,  // the Apostolic Fathers word menu of their own window
 };
 
@@ -79,6 +81,11 @@ struct MouseDownOutcome {
 // afresh from the version and the book at every mouse-down; captions and enabled states
 // that a pop-up leaves alone keep their last values.
 MouseDownOutcome txtPassageMouseDown(WordMenuState& state, const VerseMouseDown& in);
+
+// The Greek menu for the Nestle-Aland and the Septuagint text; `reference` is book, " ",
+// chapter, ":", verse.
+void fctContextuelNA27(WordMenuState& state, std::string_view selection, const std::string& reference);
+void fctContextuelLXX(WordMenuState& state, const std::string& reference);
 
 // A caption as a menu shows it: "&" doubled, so that it is a letter and no mnemonic.
 std::string escapeMnemonics(std::string_view caption);

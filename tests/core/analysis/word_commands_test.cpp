@@ -135,6 +135,15 @@ VerseMouseDown click(const std::string& version, const std::string& book, const 
     return in;
 }
 
+// A right click as the window runs it: the Greek menus prepared by their own procedures.
+MouseDownOutcome rightClick(WordMenuState& s, const VerseMouseDown& in) {
+    const MouseDownOutcome out = txtPassageMouseDown(s, in);
+    const std::string reference = std::string(in.book) + " 3:16";
+    if (out.popup == WordPopup::ContextuelNA27) fctContextuelNA27(s, in.selection, reference);
+    if (out.popup == WordPopup::ContextuelLXX) fctContextuelLXX(s, reference);
+    return out;
+}
+
 TEST(WordMenus, TableNamesEachItemOnce) {
     for (const WordMenuItem& item : kWordMenuItems) EXPECT_EQ(&kWordMenuItems[wordMenuItemIndex(item.name)], &item);
     EXPECT_EQ(wordMenuItemIndex("mnuNone"), -1);
@@ -161,16 +170,15 @@ TEST(WordMenus, LeftClickRewritesCaptionsOnly) {
 
 TEST(WordMenus, Na27ExpressionAndLxxAfterwards) {
     WordMenuState s;
-    MouseDownOutcome out = txtPassageMouseDown(s, click("NA27", "Jean", "o` lo,goj"));
-    EXPECT_EQ(out.popup, WordPopup::Menu);
-    EXPECT_EQ(out.menu, WordMenu::Recherche);
+    MouseDownOutcome out = rightClick(s, click("NA27", "Jean", "o` lo,goj"));
+    EXPECT_EQ(out.popup, WordPopup::ContextuelNA27);
     EXPECT_EQ(s["mnuNA27LXX"].caption, "Rechercher cette expression dans la LXX");
     EXPECT_EQ(s["mnuFormeExacte"].caption, "Rechercher cette expression");
     for (const char* n : {"mnuLemme", "mnuMorphGlossor", "mnuRechercheMorphoC"}) EXPECT_FALSE(s[n].enabled) << n;
     EXPECT_EQ(s["mnuNewApparatCritique"].caption, "Apparat critique : variantes pour Jean 3:16");
 
-    out = txtPassageMouseDown(s, click("LXX", W("Genèse"), "lo,goj"));
-    EXPECT_EQ(out.menu, WordMenu::Recherche);
+    out = rightClick(s, click("LXX", W("Genèse"), "lo,goj"));
+    EXPECT_EQ(out.popup, WordPopup::ContextuelLXX);
     EXPECT_EQ(s["mnuNA27LXX"].caption, "Rechercher cette forme dans NA27");
     EXPECT_TRUE(s["mnuLemme"].enabled);
     EXPECT_FALSE(s["mnuRechercheMorphoC"].enabled);  // as the last NA27 menu left it
@@ -180,7 +188,7 @@ TEST(WordMenus, Na27ExpressionAndLxxAfterwards) {
                           "mnuWordsworth", "mnuSepRWP2b", "mnuRM_NA27"})
         EXPECT_FALSE(s[n].visible) << n;
 
-    txtPassageMouseDown(s, click("NA27", "Jean", "lo,goj"));
+    rightClick(s, click("NA27", "Jean", "lo,goj"));
     for (const char* n : {"mnuExpositor", "mnuRWPCont", "mnuNA28", "mnuNewApparatCritique", "mnuApparatCritique",
                           "mnuWordsworth", "mnuRM_NA27"})
         EXPECT_TRUE(s[n].visible) << n;
