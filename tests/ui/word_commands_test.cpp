@@ -147,6 +147,31 @@ private slots:
         QCOMPARE(messages_, QStringList{kNotAvailable});
     }
 
+    void leftClickNamesTheVerseAndItsCitationsOnly() {
+        frmMain* main = shownMain();
+        QVERIFY(main);
+        frmBible* w = bibleOn("LSG", "Matthieu", "1", "23", "Voici, la vierge sera enceinte");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        QCOMPARE(main->statusLine(), QString::fromUtf8("Citation de Esaïe 7:14"));
+        QAction* citation = w->wordMenuItem("mnuSepFrCont");
+        QCOMPARE(citation->text(), QString::fromUtf8(">> Citation ou allusion à Esaïe 7:14"));
+        QVERIFY(!citation->isSeparator());
+        QCOMPARE(w->wordMenuItem("mnuVerseGlossorFr")->text(),
+                 QString::fromUtf8("Matthieu 1:23 interlinéaire grec/français"));
+        for (QMenu* m : {w->mnuRecherche, w->mnuDicoC, w->mnuVulgate, w->mnuAudioH, w->mnuContextuelFr,
+                         w->mnuLexiquesC})
+            QVERIFY(!m->isVisible());
+
+        // A verse without citations: the item is a separator again.
+        w = bibleOn("LSG", "Matthieu", "1", "22", "Tout cela arriva");
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w->wordMenuItem("mnuSepFrCont")->isSeparator());
+        QCOMPARE(main->statusLine(), QString::fromUtf8("État"));
+    }
+
     void greekMenuAfterTheSeptuagint() {
         frmBible* w = bibleOn("LXX", QString::fromUtf8("Genèse"), "1", "1", "evn avrch/| evpoi,hsen");
         QVERIFY(selectWord(w->txtPassage, "avrch/|"));

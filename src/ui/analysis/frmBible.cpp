@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,7 +468,8 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
-    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) return txtPassage_ContextMenu();
+    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu)
+        return txtPassage_MouseDown(Qt::RightButton, static_cast<QContextMenuEvent*>(event)->globalPos());
     if (watched == txtPassage->viewport() && type == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(event);
         // The right button acts on the context-menu event that follows.

@@ -141,7 +141,6 @@ private:
     void showDisplay(const VerseDisplay& display);
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
-    bool txtPassage_ContextMenu();
     void buildWordMenus();
     void applyWordMenus();
     void popUpWordMenu(QMenu* menu, QPoint globalPos);

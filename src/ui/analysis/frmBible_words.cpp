@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -230,8 +229,6 @@ void frmBible::txtPassage_DblClick() {
 }
 
 // ---- mouse-down and the menus -------------------------------------------------------------
-
-bool frmBible::txtPassage_ContextMenu() { return txtPassage_MouseDown(Qt::RightButton, QCursor::pos()); }
 
 bool frmBible::txtPassage_MouseDown(Qt::MouseButton button, QPoint globalPos) {
     const std::string version = fromQt(cboVersion->currentText());
