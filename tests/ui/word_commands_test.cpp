@@ -129,7 +129,8 @@ private slots:
         QTRY_VERIFY(w->mnuDicoC->isVisible());
         QCOMPARE(w->wordMenuItem("mnuZGC")->text(),
                  QString("Rechercher toutes les occurrences de \"world\" dans [KJV]"));
-        QCOMPARE(w->wordMenuItem("mnuLexiConc")->text(), QString::fromUtf8("Equivalents Hébreu et Grec pour \"world\""));
+        QCOMPARE(w->wordMenuItem("mnuLexiConc")->text(),
+                 QString::fromUtf8("Equivalents Hébreu et Grec pour \"world\""));
         QVERIFY(w->wordMenuItem("mnuLexiConc")->isVisible());
         QVERIFY(!w->wordMenuItem("mnuAudioEn")->isEnabled());
         w->mnuDicoC->close();

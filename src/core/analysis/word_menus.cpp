@@ -119,7 +119,8 @@ void fctContextuelNA27(WordMenuState& s, std::string_view selection, const std::
     s["mnuNewApparatCritique"].caption = "Apparat critique : variantes pour " + reference;
     s["mnuRWPCont"].caption = "Robertson's Word Pictures [RWP] : " + reference;
     const bool expression = contains(selection, " ");
-    s["mnuNA27LXX"].caption = expression ? "Rechercher cette expression dans la LXX" : "Rechercher cette forme dans la LXX";
+    s["mnuNA27LXX"].caption =
+        expression ? "Rechercher cette expression dans la LXX" : "Rechercher cette forme dans la LXX";
     s["mnuFormeExacte"].caption = expression ? "Rechercher cette expression" : "Rechercher forme exacte";
     for (std::string_view n : {"mnuLemme", "mnuMorphGlossor", "mnuRechercheMorphoC"}) s[n].enabled = !expression;
 }
@@ -142,7 +143,8 @@ void captionFrench(WordMenuState& s, const VerseMouseDown& in, const std::string
     if (concordance)
         s["mnuFrVuvaVururi"].caption = "Rechercher toutes les occurrences de " + quoted(word) + " dans [" +
                                        std::string(in.version) + "]";
-    s["mnuTFLI"].caption = "Rechercher la d\xE9" "finition de " + quoted(word) + " dans le Tr\xE9sor de la Langue Fran\xE7" "aise";
+    s["mnuTFLI"].caption =
+        "Rechercher la d\xE9" "finition de " + quoted(word) + " dans le Tr\xE9sor de la Langue Fran\xE7" "aise";
     s["mnuAnalyseMorphoFr"].caption = "Analyse morphologique de " + quoted(word);
     s["mnuFreCatena"].caption = "Allusion \xE0 " + reference + " chez les P\xE8res*";
 }
@@ -157,8 +159,8 @@ MouseDownOutcome txtPassageMouseDown(WordMenuState& s, const VerseMouseDown& in)
     const bool newTestament = fctVerseGlossorFr(in.book) == "nt";
     s["mnuSepRWP2b"].caption.assign(in.citationCaption);
     s["mnuSepFrCont"].caption.assign(in.citationCaption);
-    const std::string interlinear =
-        reference + (newTestament ? " interlin\xE9" "aire grec/fran\xE7" "ais" : " interlin\xE9" "aire h\xE9" "breu/fran\xE7" "ais");
+    const std::string interlinear = reference + (newTestament ? " interlin\xE9" "aire grec/fran\xE7" "ais"
+                                                              : " interlin\xE9" "aire h\xE9" "breu/fran\xE7" "ais");
     s["mnuVerseGlossorFr"].caption = interlinear;
     s["mnuVerseGlossor"].caption = interlinear;
     if (!newTestament) hide(s, {"mnuFreCatena", "mnuVerseGlossorNA27"});

@@ -207,7 +207,9 @@ void frmBible::txtPassage_DblClick() {
         if (analysis.found) QApplication::clipboard()->setText(toQt(analysisClipboardText(analysis, false)));
         break;
     }
-    case WordTool::GreekAnalysisLXX: targets::analyseMorphologique(greekWordAnalysis(dataFolder(), a.word, true)); break;
+    case WordTool::GreekAnalysisLXX:
+        targets::analyseMorphologique(greekWordAnalysis(dataFolder(), a.word, true));
+        break;
     case WordTool::StrongBhsPlus: targets::fctStrongBHSPlus(a.word); break;
     case WordTool::LatinDictionary: targets::dicoLatFr(a.word); break;
     case WordTool::StrongNeg: targets::fctLireStrongNEG(a.word); break;

@@ -82,7 +82,8 @@ void frmTxt::rtf_DblClick() {
     switch (plainTextToolFor(version)) {
     case PlainTextTool::None: break;
     case PlainTextTool::GreekAnalysis:
-        analyseGreekWord(word, verseNumberOfLine(fromQt(rtf->toPlainText()), static_cast<std::size_t>(cursor.selectionStart())));
+        analyseGreekWord(word, verseNumberOfLine(fromQt(rtf->toPlainText()),
+                                                 static_cast<std::size_t>(cursor.selectionStart())));
         break;
     case PlainTextTool::MainDictionary: targets::mainDictionaryBoxHebrew(word); break;
     case PlainTextTool::HebrewDictionary: {
