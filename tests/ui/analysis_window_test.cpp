@@ -497,19 +497,6 @@ private slots:
         QCOMPARE(w->lblChapitre->text(), QString("avant"));
         QCOMPARE(w->txtPassage->toPlainText(), QString());
     }
-
-    void rightClickOnTheVerseSaysTheWordMenuIsNotAvailable() {
-        frmBible* w = shownWindow();
-        QVERIFY(w);
-        setPassage(w, "LSG", kGenese, "1", "1");
-        settle();
-        messages_.clear();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), w->txtPassage->viewport()->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(w->txtPassage->viewport(), &click);
-        settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
-    }
-
     // The generated KJV, as published, in Times 12.
     void kjvShowsJohn316InTimes12() {
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));

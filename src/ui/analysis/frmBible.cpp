@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,24 +39,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-// Versions whose verse has a word menu on a right click. The menus' commands are not built
-// yet: the click says so instead of offering the text box's own edit menu.
-constexpr std::string_view kVersionsWithWordMenu[] = {
-    // Greek
-    "NA27", "LXX", "APF-G",
-    // Hebrew
-    "TM*", "WHM", "BHS", "BHS+",
-    // French
-    "LSG", "Darby", "Fillion", "Chouraqui", "Crampon", "Martin", "Ostervald", "Tresmontant",
-    // English
-    "WBST", "Flavius Jos\xE8phe - En", "Lightfoot", "APF-E", "ANF", "DIAGLOTT", "NET", "DR", "JPS", "BBE",
-    "WEB", "YLT", "KJV", "ASV",
-    // Latin
-    "Vulgate", "NOV", "CLEM",
-    // Strong numbers
-    "LSG & Strong",
-};
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -114,6 +97,7 @@ frmBible::frmBible(QWidget* parent)
     setWindowTitle(QStringLiteral("Mode Analyse"));
     setMouseTracking(true);
     layOut();
+    buildWordMenus();
 
     connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
@@ -334,15 +318,6 @@ void frmBible::txtVerset_Click() { txtVerset->clear(); }
 
 void frmBible::txtChapitre_GotFocus() { txtChapitre->clear(); }
 
-bool frmBible::txtPassage_ContextMenu() {
-    const std::string version = fromQt(cboVersion->currentText());
-    if (std::find(std::begin(kVersionsWithWordMenu), std::end(kVersionsWithWordMenu), version) ==
-        std::end(kVersionsWithWordMenu))
-        return false;  // the text box's own edit menu
-    notify(toQt(kNotAvailableMessage), true);
-    return true;
-}
-
 void frmBible::mnuwb_Click() {
     frmMAJ* check = Forms::get<frmMAJ>();
     check->show();
@@ -520,7 +495,19 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
-    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) return txtPassage_ContextMenu();
+    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu)
+        return txtPassage_MouseDown(Qt::RightButton, static_cast<QContextMenuEvent*>(event)->globalPos());
+    if (watched == txtPassage->viewport() && type == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        // The right button acts on the context-menu event that follows.
+        if (m->button() != Qt::RightButton) txtPassage_MouseDown(m->button(), m->globalPosition().toPoint());
+        return false;
+    }
+    if (watched == txtPassage->viewport() && type == QEvent::MouseButtonDblClick) {
+        // Once the box has selected the word under the pointer.
+        QTimer::singleShot(0, this, &frmBible::txtPassage_DblClick);
+        return false;
+    }
 
     return QWidget::eventFilter(watched, event);
 }

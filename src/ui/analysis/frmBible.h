@@ -3,15 +3,20 @@
 #pragma once
 
 #include "core/analysis/dispatch.h"
+#include "core/analysis/word_menus.h"
+#include "ui/display/messages.h"
 
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -70,6 +75,55 @@ public:
     bool passageRightToLeft() const { return rightToLeft_; }
     Alignment passageAlignment() const { return alignment_; }
 
+    // ---- word commands ----
+    // A double-click on the verse: the word goes to the study tool of the version shown.
+    // Other windows call it too, with a word written into txtSel and nothing selected.
+    void txtPassage_DblClick();
+    // A button pressed on the verse: the captions naming the verse and the status line's
+    // citation note; with the right button the version's word menu pops up at globalPos.
+    // False when the window has no menu for it (the text box's own edit menu then).
+    bool txtPassage_MouseDown(Qt::MouseButton button, QPoint globalPos);
+    void fctContextuelNA27(QPoint globalPos);
+    void fctContextuelLXX(QPoint globalPos);
+
+    // The word menus, only ever popped up ("Outils" never: its keys work), and their items.
+    QMenu* mnuRecherche = nullptr;
+    QMenu* mnuDicoC = nullptr;
+    QMenu* mnuVulgate = nullptr;
+    QMenu* mnuAudioH = nullptr;
+    QMenu* mnuContextuelFr = nullptr;
+    QMenu* mnuLexiquesC = nullptr;
+    QMenu* mnuOutils = nullptr;
+    QAction* wordMenuItem(const QString& name) const;
+
+    // The commands of the word menus.
+    void mnuContexte_Click();
+    void mnuRM_NA27_Click();
+    void mnuFormeExacte_Click();
+    void mnuLemme_Click();
+    void mnuMorphGlossor_Click();
+    void mnuRechercheMorphoC_Click();
+    void mnuNA27LXX_Click();
+    void mnuLXXLemme_Click();
+    void mnuMorphoLexNA27_Click();
+    void mnuZGC_Click();
+    void mnuDictionnairesC_Click();
+    void mnuVulZG_Click();
+    void mnuDicoLatC_Click();
+    void mnuDefinirBHS_Click();
+    void mnuRM_BHS_Click();
+    void mnuConcordBHS_Click();
+    void mnuConcordBHS2_Click();
+    void mnuMorphoLexBHS_Click();
+    void mnuFrWestphal_Click();
+    void mnuRM_LSG_Click();
+    void mnuFrVuvaVururi_Click();
+    void mnuMorphoLex_Click();
+
+    // A message of the word commands, shown once the current request is done (also while the
+    // window is hidden); several in one request show as one, the last.
+    void say(const QString& text, const QString& title = {}, QMessageBox::Icon icon = QMessageBox::Information);
+
     // Ending the program (Escape in the verse box or the verse text); a test sets the hook.
     static inline std::function<void()> endProgramHook;
 
@@ -91,7 +145,11 @@ private:
     void showDisplay(const VerseDisplay& display);
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
-    bool txtPassage_ContextMenu();
+    void buildWordMenus();
+    void applyWordMenus();
+    void popUpWordMenu(QMenu* menu, QPoint globalPos);
+    std::string selection() const;
+    std::string reference() const;
     void endProgram();
     // A message for the user, shown once the current event is done; a message about the
     // verse box waits until the window is visible.
@@ -109,6 +167,10 @@ private:
     bool flushQueued_ = false;
     bool centred_ = false;
     int keyPressedHere_ = 0;  // the last key pressed in the window, until released
+    MessageRequest said_;
+    bool sayQueued_ = false;
+    WordMenuState wordMenus_;
+    std::vector<QAction*> wordActions_;  // one per row of the word menu table
 };
 
 }  // namespace orvanel::ui

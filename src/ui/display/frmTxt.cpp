@@ -19,6 +19,7 @@ frmTxt::frmTxt(QWidget* parent)
     rtf->setAcceptRichText(false);
     rtf->setLineWrapMode(QTextEdit::WidgetWidth);
     rtf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rtf->viewport()->installEventFilter(this);
     hide();
 }
 

@@ -35,9 +35,12 @@ public:
 
     void Form_Load();
     void Form_Resize();
+    // A double-click on a word: the word goes to the analysis tool of the main window's version.
+    void rtf_DblClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiSubWindow* subWindow_ = nullptr;
