@@ -187,7 +187,7 @@ const DispatchRow kDispatch[] = {
     {.number = 60, .codes = kYlt, .reader = "fctLireYLT"},
     {.number = 61, .codes = kWeb, .reader = "fctLireWEB"},
     {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe"},
-    {.number = 63, .codes = kJosephusFr, .showsNothing = true, .companion = JosephusPdf},
+    {.number = 63, .codes = kJosephusFr, .status = Ready, .showsNothing = true, .companion = JosephusPdf},
     {.number = 64, .codes = kBbe, .reader = "fctLireBBE"},
     {.number = 65, .codes = kDr, .reader = "fctLireDR"},
     {.number = 66, .codes = kWebster, .reader = "fctLireWebster"},

@@ -1,6 +1,7 @@
 #include "ui/analysis/frmBible.h"
 
 #include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
 
 #include "core/analysis/book_lists.h"
 #include "core/analysis/passage.h"
@@ -261,6 +262,14 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     else if (v.status == ReadStatus::Unavailable)
         lblChapitre->setText(toQt(verseHeading(d.readerBook, d.passage.chapter, d.passage.verse)));
     if (!v.message.empty()) notify(toQt(v.message), d.row && d.row->companion != Companion::None);
+    if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
+        // The French complete works, at the page where the book's work begins (other titles:
+        // the document as it opens).
+        const int page = josephusPdfPage(d.readerBook);
+        frmPDF::open(dataFolder().fullPath("\\modules\\JOS\\jof.pdf"),
+                     toQt("Oeuvres compl\xE8tes de Flavius Jos\xE8phe"),
+                     page > 0 ? std::optional<qint32>(page) : std::nullopt);
+    }
 }
 
 void frmBible::setPassageLayout(Alignment alignment, bool rightToLeft) {

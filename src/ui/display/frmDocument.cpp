@@ -1,5 +1,6 @@
 #include "ui/display/frmDocument.h"
 
+#include "ui/platform/shell.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
@@ -21,6 +22,19 @@ frmDocument::CitationLookUp& citationLookUpSlot() {
 }  // namespace
 
 void frmDocument::setCitationLookUp(CitationLookUp lookUp) { citationLookUpSlot() = std::move(lookUp); }
+
+bool frmDocument::openInNewWindow(const std::filesystem::path& file) {
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(file);
+    doc->setWindowTitle(QString::fromStdString(file.filename().string()));
+    doc->Show();
+    return true;
+}
+
+namespace {
+// The shell's "open" of a compiled-help or DjVu file shows it in a new document window.
+const bool kOpensProgramReaderDocuments = (setProgramReaderOpener(&frmDocument::openInNewWindow), true);
+}  // namespace
 
 frmDocument::frmDocument(QWidget* parent)
     // Until it is loaded the window waits, hidden, under the main window.

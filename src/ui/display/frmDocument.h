@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 class QMdiSubWindow;
@@ -36,6 +37,10 @@ public:
     // runs: it returns the citation text of the main window's selected verse.
     using CitationLookUp = std::function<QString()>;
     static void setCitationLookUp(CitationLookUp lookUp);
+
+    // A new document window on a file (a compiled-help or DjVu document the shell was asked
+    // to open), captioned with the file's name.
+    static bool openInNewWindow(const std::filesystem::path& file);
 
     void Form_Load();
     void Form_Resize();

@@ -11,6 +11,11 @@ namespace {
 
 QString encode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
+ProgramReaderOpener& programReaderOpener() {
+    static ProgramReaderOpener opener;
+    return opener;
+}
+
 }  // namespace
 
 QString percentEncoded(std::string_view windows1252Bytes) { return encode(toQt(windows1252Bytes)); }
@@ -40,7 +45,16 @@ QUrl buildAddress(const QString& base, std::initializer_list<std::string_view> p
 
 bool openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
 
+void setProgramReaderOpener(ProgramReaderOpener opener) { programReaderOpener() = std::move(opener); }
+
+bool isProgramReaderDocument(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.filename().string());
+    return name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive) ||
+           name.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive);
+}
+
 bool openDocument(const std::filesystem::path& file) {
+    if (isProgramReaderDocument(file) && programReaderOpener()) return programReaderOpener()(file);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -37,8 +38,15 @@ QString percentEncoded(std::string_view windows1252Bytes);
 // Opens a web address (or any address) with the default application.
 bool openAddress(const QUrl& address);
 
-// Opens a local file with its default application.
+// Opens a local file with its default application. Compiled-help (.chm) and DjVu (.djvu)
+// files, which desktops seldom have a viewer for, go to the program's own reader instead
+// (see setProgramReaderOpener).
 bool openDocument(const std::filesystem::path& file);
+
+// The document window installs what opens a .chm or .djvu file in a new window of its own.
+using ProgramReaderOpener = std::function<bool(const std::filesystem::path&)>;
+void setProgramReaderOpener(ProgramReaderOpener opener);
+bool isProgramReaderDocument(const std::filesystem::path& file);
 
 // Opens a new mail message to the address, with the subject and body given.
 QUrl mailAddress(const QString& to, const QString& subject = {}, const QString& body = {});

@@ -1,6 +1,7 @@
 #include "ui/platform/webbrowser.h"
 
 #include "ui/platform/compiledhelp.h"
+#include "ui/platform/djvuview.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
 
@@ -20,11 +21,23 @@ bool hasScheme(const QString& address) {
 }
 
 bool isPdfFile(const QString& file) { return file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+bool isDjvuFile(const QString& file) { return file.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive); }
+bool isHelpFile(const QString& file) { return file.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive); }
+
+// "#page=N" of a DjVu address; 1 without one.
+int pageOfFragment(const QUrl& url) {
+    const QString f = url.fragment();
+    if (!f.startsWith(QStringLiteral("page="), Qt::CaseInsensitive)) return 1;
+    bool ok = false;
+    const int page = f.mid(5).toInt(&ok);
+    return ok ? page : 1;
+}
 
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QStackedWidget(parent), web_(new WebView(this)) {
     addWidget(web_);
+    connect(web_, &WebView::readerLinkClicked, this, &WebBrowser::openReaderLink);
 }
 
 void WebBrowser::touch() {
@@ -46,6 +59,10 @@ void WebBrowser::Navigate(const QString& address) {
         const auto parsed = parseCompiledHelpAddress(a);
         const auto& resolve = compiledHelpResolver();
         if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
+        if (resolve)
+            return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est "
+                                  "introuvable dans le dossier du programme ou illisible.")
+                                   .arg(parsed->page, parsed->file));
         return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" du fichier \"%2\" : "
                               "le lecteur de fichiers d'aide n'est pas disponible.")
                                .arg(parsed->page, parsed->file));
@@ -56,20 +73,40 @@ void WebBrowser::Navigate(const QString& address) {
     }
     if (hasScheme(a)) {
         const QUrl url(a);
-        if (url.isLocalFile() && isPdfFile(url.toLocalFile())) return showPdf(url.toLocalFile());
+        if (url.isLocalFile()) {
+            const QString file = url.toLocalFile();
+            if (isPdfFile(file)) return showPdf(file);
+            if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
+            if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
+        } else if (isDjvuFile(url.path()) || isHelpFile(url.path())) {
+            // The program reads these documents from its own folders only: never a download.
+            return showMessage(tr("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
+                                  "être affiché.")
+                                   .arg(url.toDisplayString()));
+        }
         return showWeb(url);
     }
     if (a.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) return showWeb(QUrl("http://" + a));
     if (isPdfFile(a)) return showPdf(a);
+    if (isDjvuFile(a)) return showDjvu(a, 1);
+    if (isHelpFile(a)) return Navigate(QStringLiteral("mk:@MSITStore:") + a);
     showWeb(QUrl::fromLocalFile(a));
+}
+
+void WebBrowser::openReaderLink(const QUrl& address) {
+    if (address.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0)
+        return Navigate(QUrl::fromPercentEncoding(address.toEncoded()));
+    Navigate(address.toString());
 }
 
 bool WebBrowser::showsPdf() const { return pdf_ && currentWidget() == static_cast<QWidget*>(pdf_); }
 
+bool WebBrowser::showsDjvu() const { return djvu_ && currentWidget() == static_cast<QWidget*>(djvu_); }
+
 void WebBrowser::GoBack() {
     touch();
-    if (showsPdf()) {
-        // The PDF was the last address; the page before it is still in the web view.
+    if (showsPdf() || showsDjvu()) {
+        // The document was the last address; the page before it is still in the web view.
         if (!web_->url().isEmpty()) setCurrentWidget(web_);
         return;
     }
@@ -100,6 +137,15 @@ void WebBrowser::showPdf(const QString& file) {
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
     }
     setCurrentWidget(pdf_);
+}
+
+void WebBrowser::showDjvu(const QString& file, int page) {
+    if (!djvu_) {
+        djvu_ = new DjvuView(this);
+        addWidget(djvu_);
+    }
+    if (!djvu_->open(file, page)) return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
+    setCurrentWidget(djvu_);
 }
 
 }  // namespace orvanel::ui

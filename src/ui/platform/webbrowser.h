@@ -11,6 +11,7 @@ class QPdfView;
 
 namespace orvanel::ui {
 
+class DjvuView;
 class WebView;
 
 class WebBrowser : public QStackedWidget {
@@ -18,9 +19,10 @@ class WebBrowser : public QStackedWidget {
 public:
     explicit WebBrowser(QWidget* parent = nullptr);
 
-    // Shows an address: a full file path (an HTML page, a PDF file …), "file:" and web
-    // addresses, "www." addresses, "mk:@MSITStore:file::/page" and "mailto:" addresses (handed
-    // to the mail program).
+    // Shows an address: a full file path (an HTML page, a PDF, DjVu or compiled-help file …),
+    // "file:" and web addresses, "www." addresses, "mk:@MSITStore:file::/page" and "mailto:"
+    // addresses (handed to the mail program). A "file:" address of a DjVu file may end in
+    // "#page=N".
     void Navigate(const QString& address);
     void Navigate(const std::filesystem::path& file);
 
@@ -31,6 +33,9 @@ public:
     // The PDF view, once a PDF file was shown (nullptr before).
     QPdfView* pdfView() const { return pdf_; }
     bool showsPdf() const;
+    // The DjVu view, once a DjVu file was shown (nullptr before).
+    DjvuView* djvuView() const { return djvu_; }
+    bool showsDjvu() const;
 
 signals:
     // Sent once, just before the control is first used; its window loads then.
@@ -40,11 +45,14 @@ private:
     void touch();
     void showMessage(const QString& message);
     void showPdf(const QString& file);
+    void showDjvu(const QString& file, int page);
     void showWeb(const QUrl& url);
+    void openReaderLink(const QUrl& address);
 
     WebView* web_ = nullptr;
     QPdfView* pdf_ = nullptr;
     QPdfDocument* pdfDocument_ = nullptr;
+    DjvuView* djvu_ = nullptr;
     bool used_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/platform/webview.h"
 
 #include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
 #include "ui/platform/text.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ void configureProfile(QWebEngineProfile* profile) {
     if (done) return;
     done = true;
     profile->setUrlRequestInterceptor(new LayeredFileInterceptor(profile));
+    installCompiledHelpHandlers(profile);
 }
 
 }  // namespace
@@ -70,7 +72,24 @@ QUrl layeredFileAddress(const QUrl& address) {
     return {};
 }
 
+bool opensInProgramReader(const QUrl& address) {
+    if (address.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0) return true;
+    const QString path = address.path();
+    return path.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive) ||
+           path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive);
+}
+
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (!opensInProgramReader(url)) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    emit readerLinkClicked(url);
+    return false;
+}
+
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
+    // The page first: the settings below are the page's.
+    auto* webPage = new WebPage(this);
+    setPage(webPage);
+    connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
     configureProfile(page()->profile());
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));

@@ -2,14 +2,36 @@
 // of both data layers free to read each other's files.
 #pragma once
 
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace orvanel::ui {
+
+// Addresses the web engine cannot show and would offer to download, that the program's own
+// readers show instead: compiled-help addresses ("mk:@MSITStore:…"), .chm and .djvu files.
+bool opensInProgramReader(const QUrl& address);
+
+// The page of the web view: a link to one of those addresses is handed to the view's owner
+// rather than to the web engine.
+class WebPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+signals:
+    void readerLinkClicked(const QUrl& address);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+};
 
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
     explicit WebView(QWidget* parent = nullptr);
+
+signals:
+    void readerLinkClicked(const QUrl& address);
 };
 
 // Before the QApplication exists: the web engine's process settings (its sandbox cannot run

@@ -78,7 +78,7 @@ TEST(Dispatch, RowsWaitingForReadersAreMarked) {
         if (r.status == RowStatus::Ready) ready.insert(r.number);
         if (r.status == RowStatus::Ready && !r.showsNothing) EXPECT_NE(r.read, nullptr) << r.number;
     }
-    EXPECT_EQ(ready, (std::set<int>{4, 20, 40, 47, 53, 58}));
+    EXPECT_EQ(ready, (std::set<int>{4, 20, 40, 47, 53, 58, 63}));
 }
 
 struct Display : testing::Test {
@@ -240,6 +240,17 @@ TEST_F(Display, StepsAcrossChapterAndBookEnds) {
         EXPECT_EQ(d.verse.text, "");
         EXPECT_EQ(d.verse.heading, c.book + " " + c.chapter + ":" + next);
     }
+}
+
+// The French Josephus opens its PDF window: no verse, no message.
+TEST_F(Display, FrenchJosephusLeavesTheVerseEmpty) {
+    const VerseDisplay d = show(W("Flavius Josèphe - Fr"), "Contre Apion", "1", "1");
+    ASSERT_TRUE(d.row);
+    EXPECT_EQ(d.row->companion, Companion::JosephusPdf);
+    EXPECT_EQ(d.verse.text, "");
+    EXPECT_EQ(d.verse.message, "");
+    EXPECT_NE(d.verse.status, ReadStatus::Unavailable);
+    EXPECT_EQ(d.readerBook, "Contre Apion");
 }
 
 TEST(Dispatch, JosephusPages) {

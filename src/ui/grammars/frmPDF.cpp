@@ -1,0 +1,136 @@
+#include "ui/grammars/frmPDF.h"
+
+#include "ui/shell/forms.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace orvanel::ui {
+
+namespace {
+
+// The window's outer size at 96 dots per inch.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 835;
+
+}  // namespace
+
+frmPDF::frmPDF(QWidget* parent)
+    // A fixed tool window: a thin title bar with a close box, no minimise or maximise button.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      pdfmain(new QPdfView(this)),
+      document_(new QPdfDocument(this)),
+      lblMessage_(new QLabel(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
+    setWindowIcon(QApplication::windowIcon());
+    const double scale = logicalDpiX() / 96.0;
+    setFixedSize(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    pdfmain->setDocument(document_);
+    pdfmain->setPageMode(QPdfView::PageMode::MultiPage);
+    pdfmain->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    lblMessage_->setAlignment(Qt::AlignCenter);
+    lblMessage_->setWordWrap(true);
+    lblMessage_->setAutoFillBackground(true);
+    lblMessage_->hide();
+    Form_Load();
+}
+
+void frmPDF::Form_Load() { Form_Resize(); }
+
+void frmPDF::Form_Resize() {
+    pdfmain->setGeometry(0, 0, width(), height());
+    lblMessage_->setGeometry(0, 0, width(), height());
+}
+
+frmPDF* frmPDF::open(const std::filesystem::path& file, const std::optional<QString>& caption,
+                     std::optional<qint32> page) {
+    frmPDF* w = Forms::get<frmPDF>();
+    const QString path = QString::fromStdString(file.string());
+    w->LoadFile(path);
+    // Without a caption the window names the file, never the previous document.
+    w->setWindowTitle(caption ? *caption : QString::fromStdString(file.filename().string()));
+    if (page) w->setCurrentPage(*page);
+    w->Show();
+    return w;
+}
+
+bool frmPDF::LoadFile(const QString& path) {
+    pendingPage_ = 1;
+    document_->close();
+    const bool ok = QFileInfo(path).isFile() && document_->load(path) == QPdfDocument::Error::None &&
+                    document_->pageCount() > 0;
+    if (!ok) {
+        document_->close();
+        lblMessage_->setText(QFileInfo::exists(path)
+                                 ? QStringLiteral("Le document \"%1\" ne peut pas être lu.").arg(path)
+                                 : QStringLiteral("Le document \"%1\" est introuvable.").arg(path));
+        lblMessage_->show();
+        lblMessage_->raise();
+        pendingPage_ = 0;
+        return false;
+    }
+    lblMessage_->hide();
+    lblMessage_->clear();
+    jumpToPendingPage();
+    return true;
+}
+
+void frmPDF::setCurrentPage(qint32 page) {
+    if (document_->pageCount() <= 0) return;
+    pendingPage_ = std::clamp(page, 1, document_->pageCount());
+    jumpToPendingPage();
+}
+
+void frmPDF::jumpToPendingPage() {
+    if (pendingPage_ <= 0 || document_->pageCount() <= 0) return;
+    pdfmain->pageNavigator()->jump(pendingPage_ - 1, QPointF(), pdfmain->zoomFactor());
+    // Until the window has been laid out the view cannot scroll there: the jump is made again
+    // once it is shown.
+    if (isVisible()) QTimer::singleShot(0, this, [this] {
+            if (pendingPage_ <= 0 || document_->pageCount() <= 0) return;
+            pdfmain->pageNavigator()->jump(pendingPage_ - 1, QPointF(), pdfmain->zoomFactor());
+        });
+}
+
+void frmPDF::Show() {
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+int frmPDF::currentPage() const {
+    return document_->pageCount() > 0 ? pdfmain->pageNavigator()->currentPage() + 1 : 0;
+}
+
+int frmPDF::pageCount() const { return document_->pageCount(); }
+
+QString frmPDF::message() const { return lblMessage_->isHidden() ? QString() : lblMessage_->text(); }
+
+void frmPDF::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmPDF::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    jumpToPendingPage();
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,240 @@
+// Compiled help: pages, pictures, style sheets and links of .chm files in the web views, F1.
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/grammars/frmKD.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/platform/fonts.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPdfView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebEngineProfile>
+#include <QTest>
+#include <fstream>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const std::filesystem::path kDocuments = ORVANEL_DOCUMENT_FIXTURES_DIR;
+const std::filesystem::path kSourceData = ORVANEL_SOURCE_DATA_DIR;
+
+void copyInto(const std::filesystem::path& from, const QString& to) {
+    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
+    std::filesystem::copy_file(from, to.toStdString(), std::filesystem::copy_options::overwrite_existing);
+}
+
+void writeBytes(const QString& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+QVariant evaluate(WebView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
+    return result;
+}
+
+// Waits until the view's page is loaded and its body holds something; returns its text.
+QString loadedText(WebView* view) {
+    QString text;
+    (void)QTest::qWaitFor(
+        [&] {
+            text = evaluate(view, "document.readyState == 'complete' && document.body ? document.body.innerText : ''")
+                       .toString();
+            return !text.isEmpty();
+        },
+        20000);
+    return text;
+}
+
+QString title(WebView* view) { return evaluate(view, "document.title").toString(); }
+
+
+}  // namespace
+
+class CompiledHelpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir user_;
+    QTemporaryDir data_;
+    QStringList messages_;
+
+    WebBrowser* shownBrowser() {
+        auto* doc = new frmDocument;
+        doc->Show();
+        return doc->ctlDoc;
+    }
+
+private slots:
+    void init() {
+        // The drawn documents, and the compiled-help samples of the data folder.
+        setDataFolder(DataFolder(kDocuments, user_.path().toStdString()));
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        messages_.clear();
+        Forms::frmMain()->resize(1200, 800);
+        Forms::frmMain()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Forms::frmMain()));
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
+
+    // ---- compiled help -------------------------------------------------------------------------
+
+    void compiledHelpPagesOfTheDataFolder_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("wantTitle");  // empty: a message page
+        QTest::addColumn<QString>("wantText");
+        QTest::newRow("blanks escaped, other case") << "/22-the%20song%20of%20SOLOMON-2.HTM" << "The Song of Solomon 2"
+                                                    << "banqueting house";
+        QTest::newRow("blanks as they are") << "22-The Song of Solomon-2.htm" << "The Song of Solomon 2" << "Sharon";
+        QTest::newRow("no page: default topic") << "" << "Keil and Delitzsch" << "Genesis 1";
+        QTest::newRow("missing page") << "/02-Exodus-1.htm" << "" << "La page \"02-Exodus-1.htm\" est introuvable";
+    }
+    void compiledHelpPagesOfTheDataFolder() {
+        QFETCH(QString, page);
+        QFETCH(QString, wantTitle);
+        QFETCH(QString, wantText);
+        copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", data_.filePath("ref/grk/Keil_and_Delitzsch.chm"));
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        WebBrowser* b = shownBrowser();
+        // The program-folder path as the callers build it, backslashes and another letter case.
+        b->Navigate("mk:@MSITStore:" + data_.path() + "\\REF\\grk\\keil_and_delitzsch.chm::" + page);
+        const QString text = loadedText(b->webView());
+        QVERIFY2(text.contains(wantText), qPrintable(text));
+        if (!wantTitle.isEmpty()) QCOMPARE(title(b->webView()), wantTitle);
+    }
+
+    void compiledHelpKeepsTheAnchor() {
+        copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", data_.filePath("ref/grk/Keil_and_Delitzsch.chm"));
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        WebBrowser* b = shownBrowser();
+        b->Navigate("mk:@MSITStore:" + data_.filePath("ref/grk/Keil_and_Delitzsch.chm") +
+                    "::/22-The%20Song%20of%20Solomon-2.htm#v4");
+        QVERIFY(loadedText(b->webView()).contains("Song 2:4"));
+        QCOMPARE(b->webView()->url().fragment(), QString("v4"));
+        QTRY_VERIFY(evaluate(b->webView(), "window.scrollY").toDouble() > 100);
+    }
+
+    void compiledHelpFilesMissingOrElsewhereSaySo() {
+        QTemporaryDir elsewhere;
+        copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", elsewhere.filePath("Keil_and_Delitzsch.chm"));
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        for (const QString& file : {elsewhere.filePath("Keil_and_Delitzsch.chm"), data_.filePath("ref/none.chm"),
+                                    data_.path() + "/../" + QFileInfo(elsewhere.path()).fileName() +
+                                        "/Keil_and_Delitzsch.chm"}) {
+            QVERIFY2(!resolveCompiledHelpAddress({file, "01-Genesis-1.htm"}), qPrintable(file));
+            WebBrowser* b = shownBrowser();
+            b->Navigate("mk:@MSITStore:" + file + "::/01-Genesis-1.htm");
+            QVERIFY(loadedText(b->webView()).contains("introuvable dans le dossier du programme"));
+        }
+        // A file of the data folder that is no compiled help.
+        writeBytes(data_.filePath("ref/bad.chm"), "ITSF but not really");
+        QVERIFY(!resolveCompiledHelpAddress({data_.filePath("ref/bad.chm"), ""}));
+    }
+
+    void keilDelitzschWindowShowsPictureAndFollowsLinks() {
+        copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", data_.filePath("ref/grk/Keil_and_Delitzsch.chm"));
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        auto* kd = new frmKD(Forms::frmMain());
+        QCOMPARE(kd->windowTitle(), QString("Keil and Delitzsch Commentary on the Old Testament"));
+        kd->ctl->Navigate("mk:@MSITStore:" + data_.filePath("ref/grk/Keil_and_Delitzsch.chm") + "::/01-Genesis-1.htm");
+        kd->setModal(true);
+        kd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(kd));
+        QCOMPARE(kd->ctl->geometry(), kd->rect());
+        WebView* view = kd->ctl->webView();
+        QVERIFY(loadedText(view).contains("Gen 1:1"));
+        QTRY_VERIFY(evaluate(view, "document.getElementById('picture').naturalWidth").toInt() > 0);
+        // The style sheet is served too.
+        QCOMPARE(evaluate(view, "getComputedStyle(document.querySelector('.verse')).fontWeight").toString(),
+                 QString("700"));
+        evaluate(view, "document.getElementById('song').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(view->url().path().endsWith("22-The Song of Solomon-2.htm"), 20000);
+        QTRY_COMPARE(title(view), QString("The Song of Solomon 2"));
+        QCOMPARE(view->url().fragment(), QString("v4"));
+        kd->close();
+    }
+
+    void helpShowsTheHomePage() {
+        setDataFolder(DataFolder(kSourceData, user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        Forms::frmMain()->mnuHelpContents_Click();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        const auto children = Forms::frmMain()->childWindows();
+        QCOMPARE(children.size(), 1);
+        auto* doc = qobject_cast<frmDocument*>(children[0]->widget());
+        QVERIFY(doc);
+        QCOMPARE(doc->windowTitle(), QString("Aide"));
+        const QString text = loadedText(doc->ctlDoc->webView());
+        QVERIFY2(text.contains(QString::fromUtf8("Bienvenue dans l'aide de Orvanel, programme d'étude")), qPrintable(text));
+        QCOMPARE(title(doc->ctlDoc->webView()), QString("Aide de Orvanel"));
+    }
+
+    void compiledHelpAddressPieces() {
+        const struct {
+            const char* page;
+            const char* name;
+            const char* anchor;
+        } cases[] = {
+            {"", "", ""},
+            {"/a%20b.htm#x", "/a b.htm", "x"},
+            {"\\dir\\Page.htm", "/dir/Page.htm", ""},
+            {"//p.htm#", "/p.htm", ""},
+            {"#only", "", "only"},
+        };
+        for (const auto& c : cases) {
+            const CompiledHelpPage p = splitCompiledHelpPage(c.page);
+            QCOMPARE(p.name, QString(c.name));
+            QCOMPARE(p.anchor, QString(c.anchor));
+        }
+        // The default topic record, and records cut short.
+        QByteArray system("\x03\0\0\0", 4);
+        system += QByteArray("\x09\0\x02\0ab", 6);
+        system += QByteArray("\x02\0\x0A\0index.htm\0", 14);
+        QCOMPARE(defaultTopicOfSystem(system), QString("index.htm"));
+        QCOMPARE(defaultTopicOfSystem(system.left(20)), QString());
+        QCOMPARE(defaultTopicOfSystem(QByteArray("\x03\0\0\0\x02\0\xFF\xFF", 8)), QString());
+        QCOMPARE(defaultTopicOfSystem(QByteArray()), QString());
+    }
+
+};
+
+int main(int argc, char** argv) {
+    prepareFontConfig();
+    prepareWebEngine();
+    installCompiledHelpReader();
+    QApplication app(argc, argv);
+    registerProgramFonts();
+    setCompiledHelpResolver({});
+    CompiledHelpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "compiled_help_test.moc"
