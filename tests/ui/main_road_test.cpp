@@ -489,7 +489,7 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuHelpAbout", "mnuTSK"};
+        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuRWP", "mnuTSK"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Recherche")->trigger();
         main_->Command13->click();

@@ -6,6 +6,8 @@
 #include "ui/shell/startoptions.h"
 #include "ui_test_main.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -25,6 +27,12 @@ void writeFile(const QString& path, const std::string& bytes) {
 
 class PlatformTest : public QObject {
     Q_OBJECT
+    QList<QUrl> handedToDesktop_;
+
+public slots:
+    // Stands in for the desktop's handlers of every scheme the address tests use.
+    void desktopOpens(const QUrl& url) { handedToDesktop_ << url; }
+
 private slots:
     void everyByteRoundTrips() {
         std::string all;
@@ -146,6 +154,78 @@ private slots:
         QCOMPARE(layeredFileAddress(QUrl::fromLocalFile("/etc/orvanel-none/tools/Style.css")), QUrl());
         QCOMPARE(layeredFileAddress(QUrl("https://example.org/tools/Style.css")), QUrl());
         setDataFolder({});
+    }
+
+    void onlyWebAndMailAddressesLeaveTheProgram_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("http") << "http://example.org/page?q=1" << true;
+        QTest::newRow("https") << "https://example.org/" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://example.org/" << true;
+        QTest::newRow("mail") << "mailto:bugs@example.org?subject=x" << true;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("windows share") << "smb://host/share/x.exe" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("relative") << "docs/page.html" << false;
+        QTest::newRow("no scheme, a host") << "//example.org/x" << false;
+        QTest::newRow("web without host") << "https:///path" << false;
+        QTest::newRow("mail without address") << "mailto:?subject=x" << false;
+        QTest::newRow("data") << "data:text/html,<script>alert(1)</script>" << false;
+    }
+    void onlyWebAndMailAddressesLeaveTheProgram() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        const QStringList schemes{"http", "https", "mailto", "javascript", "file", "smb", "data"};
+        for (const QString& scheme : schemes) QDesktopServices::setUrlHandler(scheme, this, "desktopOpens");
+        QStringList refusals;
+        const auto previous = setAddressRefusalHook([&](const QString& m) { refusals << m; });
+        handedToDesktop_.clear();
+
+        const QUrl url(address);
+        QCOMPARE(openAddress(url), opens);
+
+        setAddressRefusalHook(previous);
+        for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+        if (opens) {
+            QCOMPARE(handedToDesktop_, QList<QUrl>{url});
+            QVERIFY(refusals.isEmpty());
+            QVERIFY(addressRefusal(url).isEmpty());
+        } else {
+            QVERIFY(handedToDesktop_.isEmpty());
+            QCOMPARE(refusals.size(), 1);
+            QCOMPARE(refusals[0], addressRefusal(url));
+            if (address.isEmpty())
+                QCOMPARE(refusals[0], QString("Aucune adresse à ouvrir : l'adresse est vide."));
+            else
+                QCOMPARE(refusals[0], QString("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, "
+                                              "https) et de courrier (mailto) sont ouvertes hors du programme.")
+                                          .arg(url.toString()));
+        }
+    }
+
+    void mailGoesThroughTheAddressCheck() {
+        QDesktopServices::setUrlHandler("mailto", this, "desktopOpens");
+        handedToDesktop_.clear();
+        QVERIFY(openMail("bugs@example.org", "Bogue"));
+        QDesktopServices::unsetUrlHandler("mailto");
+        QCOMPARE(handedToDesktop_, QList<QUrl>{mailAddress("bugs@example.org", "Bogue")});
+    }
+
+    void settingsComeFromTheUserLayer() {
+        QTemporaryDir data, user;
+        writeFile(user.path() + "/tools/orvanel.ini", "# mine\nbug_report_address=moi@exemple.fr\n");
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        QCOMPARE(settingText("bug_report_address"), QString("moi@exemple.fr"));
+        QCOMPARE(settingText("net_interlinear_page"), QString("https://netbible.org/interlinear/"));
+        QVERIFY(changeSetting("net_interlinear_page", "https://ailleurs.example/i/"));
+        QCOMPARE(settingText("net_interlinear_page"), QString("https://ailleurs.example/i/"));
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        QCOMPARE(settingText("net_interlinear_page"), QString("https://ailleurs.example/i/"));
+        QCOMPARE(settingText("bug_report_address"), QString("moi@exemple.fr"));
+        QVERIFY(QFile(user.path() + "/tools/orvanel.ini").size() > 0);
+        setDataFolder({});
+        QCOMPARE(settingText("bug_report_address"), QString("bogue@orvanel.org"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
@@ -89,9 +90,9 @@ class ShellCommandsTest : public QObject {
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
-        setQuestionHook([this](const QString& q) {
-            questions_ << q;
-            return answerYes_;
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q.text;
+            return answerYes_ ? QMessageBox::Yes : QMessageBox::No;
         });
     }
 
@@ -253,6 +254,16 @@ private slots:
         QCOMPARE(launched_[0].args[2], QString("1003"));
     }
 
+    void historyOpensThePdfWindow() {
+        typeAndEnter("HE 10");
+        QVERIFY(Forms::isLoaded<frmPDF>());
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QTRY_VERIFY(pdf->isVisible());
+        QCOMPARE(pdf->windowTitle(), QString("Eusèbe de Césarée - Histoire Ecclésiastique - Grec / Français"));
+        QVERIFY(pdf->message().contains("HE.pdf"));  // the fixture has no History: the viewer says so
+        QVERIFY(messages_.isEmpty());
+    }
+
     void stubbedTargetSaysNotAvailable() {
         typeAndEnter("lumière");
         QCOMPARE(messages_.size(), 1);
@@ -336,7 +347,6 @@ private slots:
         QTest::newRow("mnuDicoGF") << "mnuDicoGF" << "frmDicoGrNT" << none << false;
         QTest::newRow("mnuDicoHF") << "mnuDicoHF" << "frmDicoHebreu" << none << false;
         QTest::newRow("mnuLatinF") << "mnuLatinF" << "frmDicoLatFr" << none << false;
-        QTest::newRow("mnuENP") << "mnuENP" << "frmEditeur" << untrimmed << false;
         QTest::newRow("mnuIP") << "mnuIP" << "frmInterlinearGlossor" << none << true;
         QTest::newRow("mnuLPve") << "mnuLPve" << "frmConcord" << (QStringList{"Etude"} + trimmed) << true;
         QTest::newRow("mnuLPla") << "mnuLPla" << "frmConcord" << (QStringList{"Langues anciennes"} + trimmed) << true;
@@ -353,7 +363,6 @@ private slots:
         QTest::newRow("mnuNP") << "mnuNP" << "frmNotesNET" << none << false;
         QTest::newRow("mnuRWP") << "mnuRWP" << "frmBible.mnuRWP_Click" << none << false;
         QTest::newRow("mnuQRGP") << "mnuQRGP" << "fctQuellor" << untrimmed << false;
-        QTest::newRow("mnuNPV") << "mnuNPV" << "frmNP" << untrimmed << false;
     }
     void menuItemsReachTheirTargetOnce() {
         QFETCH(QString, item);

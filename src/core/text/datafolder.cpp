@@ -124,23 +124,22 @@ bool DataFolder::writeWhole(std::string_view legacyPath, std::string_view bytes)
 }
 
 bool DataFolder::append(std::string_view legacyPath, std::string_view bytes) const {
+    // All or nothing: the old content and the new bytes are written whole beside the file,
+    // then renamed over it, so a failed append leaves the file exactly as it was.
     const fs::path target = pathForWrite(legacyPath);
     std::error_code ec;
-    if (!fs::exists(target, ec)) {
-        std::string whole;
-        if (auto base = findCaseInsensitive(dataDir_, utf8Components(legacyPath))) {
-            auto old = readFileBytes(*base);
-            if (!old) return false;
-            whole = std::move(*old);
-        }
-        whole.append(bytes);
-        return writeFileAtomic(target, whole);
+    std::string whole;
+    if (fs::exists(fs::symlink_status(target, ec))) {
+        auto old = readFileBytes(target);
+        if (!old) return false;
+        whole = std::move(*old);
+    } else if (auto base = findCaseInsensitive(dataDir_, utf8Components(legacyPath))) {
+        auto old = readFileBytes(*base);
+        if (!old) return false;
+        whole = std::move(*old);
     }
-    std::ofstream out(target, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    whole.append(bytes);
+    return writeFileAtomic(target, whole);
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {

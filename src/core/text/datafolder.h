@@ -43,7 +43,9 @@ public:
     bool writeWhole(std::string_view legacyPath, std::string_view bytes) const;
 
     // Appends to a file of the user layer; the first append copies the data layer's
-    // file up so that nothing of it is lost.
+    // file up so that nothing of it is lost. All or nothing: the whole new content is
+    // written beside the file and renamed over it, so a failed append (false) leaves the
+    // file byte for byte as it was.
     bool append(std::string_view legacyPath, std::string_view bytes) const;
 
 private:

@@ -11,6 +11,9 @@
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmEditeur.h"
+#include "ui/shell/frmMAJ.h"
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
@@ -338,7 +341,22 @@ bool frmBible::txtPassage_ContextMenu() {
     return true;
 }
 
+void frmBible::mnuwb_Click() {
+    frmMAJ* check = Forms::get<frmMAJ>();
+    check->show();
+    check->raise();
+    check->activateWindow();
+}
+
+void frmBible::mnuAPropos_Click() {
+    frmAbout* about = Forms::get<frmAbout>();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
+
 void frmBible::endProgram() {
+    if (!frmEditeur::QueryProgramEnd()) return;
     // As the main window's close: the remembered passage from the main window's selectors
     // (the version "TM" stored as "BHS*"), then every window closes and the program ends.
     if (Forms::isLoaded<frmMain>()) {

@@ -60,6 +60,10 @@ public:
     void lblsuivant_Click();
     // The book box got the focus: shortcut expanded, caption, list of the version's family.
     void cboLivre_GotFocus();
+    // The update-check window, shown modeless (loaded first when needed).
+    void mnuwb_Click();
+    // The about box (Ctrl+F2), shown modeless.
+    void mnuAPropos_Click();
 
     // How the verse box reads and is aligned now.
     bool passageRightToLeft() const { return rightToLeft_; }

@@ -2,7 +2,9 @@
 
 #include "ui/platform/text.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QProcess>
 
 namespace orvanel::ui {
@@ -14,6 +16,16 @@ QString encode(const QString& text) { return QString::fromLatin1(QUrl::toPercent
 ProgramReaderOpener& programReaderOpener() {
     static ProgramReaderOpener opener;
     return opener;
+}
+
+AddressRefusalHook& refusalHookSlot() {
+    static AddressRefusalHook hook;
+    return hook;
+}
+
+void showRefusal(const QString& message) {
+    if (const AddressRefusalHook& hook = refusalHookSlot()) return hook(message);
+    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Orvanel"), message);
 }
 
 }  // namespace
@@ -43,7 +55,33 @@ QUrl buildAddress(const QString& base, std::initializer_list<std::string_view> p
     return b.url();
 }
 
-bool openAddress(const QUrl& address) { return address.isValid() && QDesktopServices::openUrl(address); }
+QString addressRefusal(const QUrl& address) {
+    const QString scheme = address.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const bool mail = scheme == QLatin1String("mailto");
+    if (address.isValid() && ((web && !address.host().isEmpty()) || (mail && !address.path().isEmpty())))
+        return {};
+    QString shown = address.toString();
+    if (shown.trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
+    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+    return QStringLiteral("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, https) et de "
+                          "courrier (mailto) sont ouvertes hors du programme.")
+        .arg(shown);
+}
+
+AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook) {
+    AddressRefusalHook previous = std::move(refusalHookSlot());
+    refusalHookSlot() = std::move(hook);
+    return previous;
+}
+
+bool openAddress(const QUrl& address) {
+    if (const QString refusal = addressRefusal(address); !refusal.isEmpty()) {
+        showRefusal(refusal);
+        return false;
+    }
+    return QDesktopServices::openUrl(address);
+}
 
 void setProgramReaderOpener(ProgramReaderOpener opener) { programReaderOpener() = std::move(opener); }
 

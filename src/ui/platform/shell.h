@@ -35,8 +35,18 @@ QUrl buildAddress(const QString& base, std::initializer_list<std::string_view> p
 // Percent-encodes one piece of text (Windows-1252 bytes, sent as UTF-8).
 QString percentEncoded(std::string_view windows1252Bytes);
 
-// Opens a web address (or any address) with the default application.
+// Opens a web or mail address (http, https, mailto) with the default application. Any other
+// address (javascript:, file:, smb:, an empty or relative one…) never leaves the program: it
+// is refused with a message, and false is returned. A local file goes through openDocument.
 bool openAddress(const QUrl& address);
+
+// Why openAddress refuses an address (the French message), or an empty text when it opens it.
+QString addressRefusal(const QUrl& address);
+
+// Where openAddress shows its refusal: a warning box by default; a test records it instead.
+// Installs (or, with an empty function, removes) the hook; returns the previous one.
+using AddressRefusalHook = std::function<void(const QString& message)>;
+AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook);
 
 // Opens a local file with its default application. Compiled-help (.chm) and DjVu (.djvu)
 // files, which desktops seldom have a viewer for, go to the program's own reader instead

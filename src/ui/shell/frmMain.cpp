@@ -19,6 +19,14 @@
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "core/shell/notes.h"
+#include "core/shell/update_check.h"
+#include "ui/shell/frmEditeur.h"
+#include "ui/shell/frmMAJ.h"
+#include "ui/shell/frmNP.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/questions.h"
+#include "ui/shell/webaddress.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -56,9 +64,6 @@ namespace orvanel::ui {
 namespace {
 
 constexpr std::string_view kHelpFile = "\\tools\\Aide.chm";
-const QString kBugReportAddress = QStringLiteral("bogue@orvanel.org");
-// The NET Bible's interlinear page; the query keys are the site's.
-const QString kNetInterlinearPage = QStringLiteral("https://netbible.org/interlinear/");
 
 // "Analyse": the analysis window's text for the main window's versions that it names itself;
 // any other version leaves the testament's choice ("NA27" or "BHS").
@@ -679,6 +684,25 @@ void frmMain::MDIForm_Load() {
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read.
     setSelectors(passageAtStart(dataFolder()));
     btnGo_Click();
+    // The update check's result so far (empty until it completes), then its notice in 5 s.
+    setStatusLine(Forms::get<frmMAJ>()->rtf->toPlainText());
+    Timer2 = new QTimer(this);
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(5000);
+    connect(Timer2, &QTimer::timeout, this, &frmMain::Timer2_Timer);
+    Timer2->start();
+}
+
+void frmMain::Timer2_Timer() {
+    if (Timer2) Timer2->stop();
+    const QString result = Forms::get<frmMAJ>()->rtf->toPlainText();
+    const UpdateNotice notice = updateNotice(fromQt(result), kProgramVersion);
+    setStatusLine(toQt(notice.status));
+    if (!notice.ask) return;
+    const auto answer = askQuestion({toQt(notice.question), QStringLiteral("Orvanel"), QMessageBox::Information,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this});
+    if (answer != QMessageBox::Yes) return;
+    if (const QUrl page = webAddress(settingText("update_version_page")); !page.isEmpty()) openAddress(page);
 }
 
 void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
@@ -846,7 +870,8 @@ void frmMain::btnOutils_Click() { mnuExegese->popup(QCursor::pos()); }
 
 void frmMain::Command8_Click() {
     const Passage p = selectors();
-    const QString address = AddressBuilder(kNetInterlinearPage + QStringLiteral("?book="))
+    // The NET Bible's interlinear page (a setting); the query keys are the site's.
+    const QString address = AddressBuilder(settingText("net_interlinear_page") + QStringLiteral("?book="))
                                 .text(fctNETChiffre(p.book))
                                 .fixed(QStringLiteral("&chapter="))
                                 .text(p.chapter)
@@ -870,8 +895,45 @@ void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glo
 void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
 void frmMain::cmdClav_Click() { notYetAvailable(QStringLiteral("Claviers grec/hébreu")); }
-void frmMain::mnuHelpAbout_Click() { notYetAvailable(QStringLiteral("À propos de Orvanel")); }
-void frmMain::mnuMAJ_Click() { notYetAvailable(QStringLiteral("Mise à jour de Orvanel...")); }
+void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }
+void frmMain::mnuMAJ_Click() { Forms::get<frmBible>()->mnuwb_Click(); }
+
+void frmMain::mnuENP_Click() {
+    const Passage p = selectors();
+    const NoteFile file = noteFileName(p.book, p.chapter, p.verse);
+    if (!file.ok()) {
+        showMessage({toQt(file.message), QStringLiteral("Editeur de Notes Personnelles"), QMessageBox::Warning, {}});
+        return;
+    }
+    const bool wasOpen = Forms::isLoaded<frmEditeur>();
+    frmEditeur* editor = Forms::get<frmEditeur>();
+    // Another verse's note replaces the one open, never the other way round.
+    if (wasOpen && !editor->switchTo(file.path)) return;
+    editor->lblVerset->setText(toQt(p.book + " " + p.chapter + ":" + p.verse));
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+void frmMain::mnuNPV_Click() {
+    const Passage p = selectors();
+    const NoteFile file = noteFileName(p.book, p.chapter, p.verse);
+    if (!file.ok()) {
+        showMessage({toQt(file.message), QStringLiteral("Notes Personnelles"), QMessageBox::Information, {}});
+        return;
+    }
+    const auto bytes = dataFolder().read(file.path);
+    const std::optional<std::string> page = bytes ? noteViewPage(*bytes) : std::nullopt;
+    if (!page) {
+        showMessage({toQt(kNoNoteMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return;
+    }
+    if (!dataFolder().writeWhole(kNoteViewPage, *page)) return;
+    frmNP* viewer = Forms::get<frmNP>();
+    viewer->web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kNoteViewPage).string())));
+    viewer->show();
+    viewer->raise();
+}
 
 void frmMain::mnuWindowNewWindow_Click() {
     // Only chapter and verse, as they stand; the book stays the one the chooser's load preset.
@@ -886,7 +948,7 @@ void frmMain::mnuWindowNewWindow_Click() {
     chooser->activateWindow();
 }
 
-void frmMain::mnuBogue_Click() { openMail(kBugReportAddress, QStringLiteral("Bogue_Orvanel")); }
+void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QStringLiteral("Bogue_Orvanel")); }
 
 void frmMain::mnuHelpContents_Click() {
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
@@ -919,7 +981,8 @@ void frmMain::mnuHelpContents_Click() {
 // ---- closing ------------------------------------------------------------------------------
 
 void frmMain::mnuFileExit_Click() {
-    // At once: the passage is not remembered and no window is asked.
+    // At once: the passage is not remembered and no window is asked, but unsaved note edits.
+    if (!frmEditeur::QueryProgramEnd()) return;
     endingAtOnce_ = true;
     endProgram();
 }
@@ -935,6 +998,11 @@ void frmMain::MDIForm_QueryUnload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Unsaved note edits: the user may keep the program running.
+    if (!endingAtOnce_ && !frmEditeur::QueryProgramEnd()) {
+        event->ignore();
+        return;
+    }
     MDIForm_QueryUnload();
     event->accept();
 }

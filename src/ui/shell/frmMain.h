@@ -21,6 +21,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -211,7 +212,6 @@ public:
     void mnuDicoGF_Click();
     void mnuDicoHF_Click();
     void mnuLatinF_Click();
-    void mnuENP_Click();
     void mnuIP_Click();
     void mnuLPve_Click();
     void mnuLPla_Click();
@@ -228,7 +228,6 @@ public:
     void mnuRWP_Click();
     void mnuQRGP_Click();
     void mnuTSK_Click();
-    void mnuNPV_Click();
     // The chosen dictionary option.
     DictionaryOption dictionaryChoice() const;
 
@@ -239,6 +238,13 @@ public:
     void mnuBogue_Click();
     void mnuMAJ_Click();
     void mnuNP_Click();
+    // Personal notes of the current verse: the editor (Ctrl+N) and the viewer.
+    void mnuENP_Click();
+    void mnuNPV_Click();
+
+    // The update notice: once, 5000 ms after the window's load.
+    QTimer* Timer2 = nullptr;
+    void Timer2_Timer();
 
     // Closing the main window by its close box: the selectors are remembered ("TM" as
     // "BHS*") and the program ends.

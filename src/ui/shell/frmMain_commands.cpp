@@ -168,7 +168,9 @@ void frmMain::btnRecherche_Click() {
         case Action::LemmaSearch:
         case Action::Concordance:
         case Action::VersionMessage:
-            if (d.askShortText && !askYesNo(toQt(kShortTextQuestion))) return;
+            if (d.askShortText &&
+                askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes)
+                return;
             if (d.action == Action::LemmaSearch) {
                 launch::frmRecherche_Search(QStringLiteral("NA27"), text);
             } else if (d.action == Action::VersionMessage) {
@@ -342,10 +344,6 @@ void frmMain::mnuDicoGF_Click() { launch::frmDicoGrNT_Open(); }
 void frmMain::mnuDicoHF_Click() { launch::frmDicoHebreu_Open(); }
 void frmMain::mnuLatinF_Click() { launch::frmDicoLatFr_Open(); }
 
-void frmMain::mnuENP_Click() {
-    launch::frmEditeur_Open(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
-}
-
 void frmMain::mnuIP_Click() { launch::frmInterlinearGlossor_Open(); }
 
 void frmMain::linearGroup(std::string_view item) {
@@ -403,10 +401,6 @@ void frmMain::mnuTSK_Click() {
     mnuWindowTileVertical_Click();
     if (tskOutcome(*lines) == TskOutcome::Window) launch::frmTSK_Show();
     else showMessage({toQt(kTskEmptyMessage), toQt(kTskTitle), QMessageBox::Information, {}});
-}
-
-void frmMain::mnuNPV_Click() {
-    launch::frmNP_Show(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
 }
 
 }  // namespace orvanel::ui

@@ -3,6 +3,7 @@
 #include "core/shell/splash.h"
 #include "core/shell/word_of_day.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/shell/frmMAJ.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -174,6 +175,9 @@ void frmSplash::Form_Load() {
     lblTJ->setPalette(black);
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     lblTJ->setText(toQt(dateLabel(fromQt(today))));
+
+    // The update check starts now, out of sight.
+    Forms::get<frmMAJ>()->LancerVerification();
 }
 
 void frmSplash::Timer3_Timer() {

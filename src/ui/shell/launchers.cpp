@@ -1,6 +1,7 @@
 #include "ui/shell/launchers.h"
 
 #include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
 #include "ui/shell/frmMain.h"
@@ -81,7 +82,10 @@ bool frmRequete_Open() { return unavailable({QStringLiteral("frmRequete"), {}}, 
 
 // The shared PDF viewer.
 bool frmPDF_Open(const QString& file, const QString& caption, int page) {
-    return unavailable({QStringLiteral("frmPDF"), {file, caption, QString::number(page)}}, caption);
+    if (Request request{QStringLiteral("frmPDF"), {file, caption, QString::number(page)}}; recorderSlot())
+        return recorderSlot()(request);
+    frmPDF::open(file.toStdString(), caption, page);
+    return true;
 }
 
 // The Greek form analysis page.
@@ -236,15 +240,6 @@ bool frmRoot_Open() { return unavailable({QStringLiteral("frmRoot"), {}}, QStrin
 
 bool frmVocabLearn_Open() {
     return unavailable({QStringLiteral("frmVocabLearn"), {}, true}, QStringLiteral("Vocab Builder"));
-}
-
-// The personal notes: the editor and the viewer of the current verse's note.
-bool frmEditeur_Open(const QString& book, const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("frmEditeur"), {book, chapter, verse}},
-                       QStringLiteral("Editeur de Notes Personnelles"));
-}
-bool frmNP_Show(const QString& book, const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("frmNP"), {book, chapter, verse}}, QStringLiteral("Notes Personnelles"));
 }
 
 // The Word Pictures at the analysis window's passage.

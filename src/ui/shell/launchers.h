@@ -76,8 +76,6 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse);
 bool frmRoot_Open();
 bool frmVocabLearn_Open();
-bool frmEditeur_Open(const QString& book, const QString& chapter, const QString& verse);
-bool frmNP_Show(const QString& book, const QString& chapter, const QString& verse);
 bool frmBible_mnuRWP();
 bool fctQuellor(const QString& book, const QString& chapter, const QString& verse);
 // The cross-reference list of a verse: the number of lines it holds.

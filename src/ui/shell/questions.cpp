@@ -1,7 +1,7 @@
 #include "ui/shell/questions.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QScreen>
 
 namespace orvanel::ui {
 
@@ -20,10 +20,21 @@ QuestionHook setQuestionHook(QuestionHook hook) {
     return previous;
 }
 
-bool askYesNo(const QString& question, const QString& title) {
+QMessageBox::StandardButton askQuestion(const QuestionRequest& question) {
     if (const QuestionHook& hook = hookSlot()) return hook(question);
-    return QMessageBox::question(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Orvanel") : title,
-                                 question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(question.icon, question.title.isEmpty() ? QStringLiteral("Orvanel") : question.title,
+                    question.text, question.buttons,
+                    question.parent ? question.parent : QApplication::activeWindow());
+    if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 }  // namespace orvanel::ui

@@ -1,17 +1,30 @@
-// Yes/No questions of the main window's commands, through one door: the program asks modal;
-// a test installs a hook that answers instead.
+// Question boxes of the shell windows, through one door: the program shows them modal; a test
+// installs a hook that answers instead.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
 namespace orvanel::ui {
 
-// True for Yes.
-bool askYesNo(const QString& question, const QString& title = {});
+struct QuestionRequest {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget* parent = nullptr;  // the active window if none
+};
 
-using QuestionHook = std::function<bool(const QString& question)>;
+// The button the user chose (or the hook's answer).
+QMessageBox::StandardButton askQuestion(const QuestionRequest& question);
+
+using QuestionHook = std::function<QMessageBox::StandardButton(const QuestionRequest&)>;
 // Installs (or, with an empty function, removes) the hook; returns the previous one.
 QuestionHook setQuestionHook(QuestionHook hook);
+
+// Centres a top-level window on its screen.
+void centreOnScreen(QWidget* window);
 
 }  // namespace orvanel::ui

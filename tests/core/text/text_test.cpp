@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace orvanel {
 namespace {
@@ -150,6 +154,59 @@ TEST(DataFolder, AppendCopiesTheDataFileUpFirst) {
     ASSERT_TRUE(df.append("\\lex\\mine.txt", "three\r\n"));
     EXPECT_EQ(*df.read("\\lex\\mine.txt"), "one\r\ntwo\r\nthree\r\n");
     EXPECT_EQ(*readFileBytes(data.path() / "lex/mine.txt"), "one\r\n");
+}
+
+// The folder's entries, names only, to see that a failed append leaves no temporary file.
+std::vector<std::string> entries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(DataFolder, AppendThatFailsHalfWayLeavesTheFileAsItWas) {
+    test::TempDir data, user;
+    DataFolder df(data.path(), user.path());
+    const std::string earlier = "one\r\ntwo \xE9\r\n";
+    ASSERT_TRUE(df.append("\\lex\\mine.txt", earlier));
+    const auto file = user.path() / "lex/mine.txt";
+
+    // The disk refuses the bytes part way through the new record (a file-size limit stops
+    // root too): in place, half the record would stay behind.
+    {
+        const std::string record(4096, 'x');
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = earlier.size() + record.size() / 2;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool appended = df.append("\\lex\\mine.txt", record);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(appended);
+    }
+    EXPECT_EQ(*readFileBytes(file), earlier);
+    EXPECT_EQ(entries(file.parent_path()), std::vector<std::string>{"mine.txt"});
+
+    // The file replaced by a folder: nothing is written into or over it.
+    test::TempDir user2;
+    DataFolder df2(data.path(), user2.path());
+    std::filesystem::create_directories(user2.path() / "lex/mine.txt");
+    user2.write("lex/mine.txt/inside", earlier);
+    EXPECT_FALSE(df2.append("\\lex\\mine.txt", "three\r\n"));
+    EXPECT_EQ(*readFileBytes(user2.path() / "lex/mine.txt/inside"), earlier);
+    EXPECT_EQ(entries(user2.path() / "lex"), std::vector<std::string>{"mine.txt"});
+
+    // The user folder cannot take the file (a file stands where its folder should be): the
+    // data layer's file stays as it is.
+    test::TempDir data3, user3;
+    data3.write("lex/mine.txt", earlier);
+    user3.write("lex", "not a folder");
+    DataFolder df3(data3.path(), user3.path());
+    EXPECT_FALSE(df3.append("\\lex\\mine.txt", "three\r\n"));
+    EXPECT_EQ(*readFileBytes(data3.path() / "lex/mine.txt"), earlier);
+    EXPECT_EQ(*readFileBytes(user3.path() / "lex"), "not a folder");
 }
 
 TEST(DataFolder, AtomicWriteLeavesNoTemporaryFile) {

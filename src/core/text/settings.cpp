@@ -1,0 +1,151 @@
+#include "core/text/settings.h"
+
+#include "core/text/cp1252.h"
+#include "core/text/datafolder.h"
+
+#include <array>
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::array kSettingRows{
+    SettingInfo{"bug_report_address", "bogue@orvanel.org",
+                "Adresse du courrier de \xAB Signaler un bogue \xBB (menu Aide)."},
+    SettingInfo{"net_interlinear_page", "https://netbible.org/interlinear/",
+                "Page de l'interlin\xE9" "aire anglais en ligne ouverte par le bouton \xAB Interlin\xE9" "aire EN \xBB "
+                "(le livre, le chapitre et le verset y sont ajout\xE9s)."},
+    SettingInfo{"update_version_page", "",
+                "Page du site de Orvanel o\xF9 la v\xE9rification des mises \xE0 jour lit la derni\xE8re version "
+                "(\xAB Version : 1.0.4 \xBB) ; vide : aucune v\xE9rification."},
+    SettingInfo{"update_product_page", "",
+                "Page des nouveaut\xE9s ouverte par la fen\xEAtre des mises \xE0 jour ; vide : aucune."},
+    SettingInfo{"maker_site", "https://www.orvanel.org/",
+                "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB)."},
+    SettingInfo{"maker_mail", "contact@orvanel.org",
+                "Adresse du courrier \xE0 l'auteur (bo\xEEte \xAB \xC0 propos \xBB)."},
+    SettingInfo{"system_info_program", "",
+                "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
+                "vide : non disponible."},
+};
+
+// Keys are compared on their bytes, A-Z matching a-z.
+bool sameKey(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+// Strict enough to tell a UTF-8 file from a Windows-1252 one: well-formed sequences only.
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        if (c < 0x80) n = 1;
+        else if (c >= 0xC2 && c <= 0xDF) n = 2;
+        else if (c >= 0xE0 && c <= 0xEF) n = 3;
+        else if (c >= 0xF0 && c <= 0xF4) n = 4;
+        else return false;
+        if (i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string oneLine(std::string_view value) {
+    std::string v(value);
+    for (char& c : v)
+        if (c == '\r' || c == '\n') c = ' ';
+    return v;
+}
+
+}  // namespace
+
+const std::span<const SettingInfo> kSettings{kSettingRows};
+
+const SettingInfo* findSetting(std::string_view key) {
+    // The table's keys are ASCII, so the Windows-1252 key compares as it stands.
+    for (const SettingInfo& row : kSettings)
+        if (sameKey(row.key, key)) return &row;
+    return nullptr;
+}
+
+Settings Settings::parse(std::string_view bytes) {
+    Settings s;
+    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    // Kept internally in UTF-8: a Windows-1252 file converts without loss.
+    const std::string utf8 = isUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    std::string_view rest = utf8;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (endsWith(line, "\r")) {
+            line.remove_suffix(1);
+            s.crlf_ = true;
+        }
+        Line l{std::string(line), std::nullopt, {}};
+        const std::string_view body = trimView(line);
+        const std::size_t eq = body.find('=');
+        if (eq != std::string_view::npos && !body.starts_with('#') && !body.starts_with(';')) {
+            const std::string_view key = trimView(body.substr(0, eq));
+            if (!key.empty()) {
+                l.key = std::string(key);
+                l.value = std::string(trimView(body.substr(eq + 1)));
+            }
+        }
+        s.lines_.push_back(std::move(l));
+    }
+    return s;
+}
+
+Settings Settings::load(const DataFolder& data) {
+    const auto bytes = data.read(kSettingsPath);
+    return bytes ? parse(*bytes) : Settings{};
+}
+
+std::optional<std::size_t> Settings::lineOf(std::string_view key) const {
+    const std::string k = cp1252ToUtf8(key);
+    for (std::size_t i = lines_.size(); i-- > 0;)
+        if (lines_[i].key && sameKey(*lines_[i].key, k)) return i;
+    return std::nullopt;
+}
+
+std::string Settings::value(std::string_view key) const {
+    if (const auto i = lineOf(key)) return utf8ToCp1252(lines_[*i].value);
+    if (const SettingInfo* row = findSetting(key)) return std::string(row->defaultValue);
+    return {};
+}
+
+bool Settings::isSet(std::string_view key) const { return lineOf(key).has_value(); }
+
+void Settings::set(std::string_view key, std::string_view value) {
+    const std::string v = cp1252ToUtf8(oneLine(value));
+    if (const auto i = lineOf(key)) {
+        Line& l = lines_[*i];
+        l.value = v;
+        l.text = *l.key + "=" + v;
+        return;
+    }
+    const SettingInfo* row = findSetting(key);
+    const std::string k = cp1252ToUtf8(row ? row->key : key);
+    lines_.push_back(Line{k + "=" + v, k, v});
+}
+
+std::string Settings::toFileBytes() const {
+    const std::string_view eol = crlf_ ? "\r\n" : "\n";
+    std::string out;
+    for (const Line& l : lines_) {
+        out += l.text;
+        out += eol;
+    }
+    return out;
+}
+
+bool Settings::save(const DataFolder& data) const { return data.writeWhole(kSettingsPath, toFileBytes()); }
+
+}  // namespace orvanel

@@ -1,0 +1,148 @@
+#include "ui/shell/frmBrowser.h"
+
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr double kAddressBarHeight = 675;  // twips
+constexpr double kToolBarHeight = 540;
+
+}  // namespace
+
+frmBrowser::frmBrowser(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      picAddress(new QWidget(this)),
+      lblAddress(new QLabel(QStringLiteral("&Adresse:"), picAddress)),
+      cboAddress(new QComboBox(picAddress)),
+      tbToolBar(new QToolBar(this)),
+      brwWebBrowser(new WebBrowser(this)),
+      timTimer(new QTimer(this)) {
+    // Closing unloads the window: its page or sound ends with it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(twipsToPixelsX(6090, this), twipsToPixelsY(5160, this));
+
+    cboAddress->setEditable(true);
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    cboAddress->setCompleter(nullptr);
+    lblAddress->setBuddy(cboAddress);
+    placeInTwips(lblAddress, 50, 60, 3075, 255);
+
+    struct Button {
+        const char* key;
+        QString tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {"Back", QStringLiteral("Précédent"), QStyle::SP_ArrowBack},
+        {"Forward", QStringLiteral("Suivant"), QStyle::SP_ArrowForward},
+        {"Stop", QStringLiteral("Arrêter"), QStyle::SP_BrowserStop},
+        {"Refresh", QStringLiteral("Actualiser"), QStyle::SP_BrowserReload},
+        {"Home", QStringLiteral("Démarrage"), QStyle::SP_DirHomeIcon},
+        {"Search", QStringLiteral("Rechercher"), QStyle::SP_FileDialogContentsView},
+    };
+    for (const Button& b : buttons) {
+        QAction* action = tbToolBar->addAction(style()->standardIcon(b.icon), b.tip);
+        const QString key = QString::fromLatin1(b.key);
+        action->setData(key);
+        action->setToolTip(b.tip);
+        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+    }
+    tbToolBar->setMovable(false);
+
+    timTimer->setInterval(5);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    connect(cboAddress, &QComboBox::editTextChanged, this, &frmBrowser::cboAddress_Change);
+    connect(cboAddress, &QComboBox::textActivated, this, &frmBrowser::cboAddress_Click);
+    connect(cboAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::cboAddress_Click);
+
+    WebView* view = brwWebBrowser->webView();
+    connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
+    // Every completed download: the caption becomes the page's name.
+    connect(view, &QWebEngineView::loadFinished, this, [this, view] {
+        busy_ = false;
+        setWindowTitle(view->title());
+    });
+
+    Form_Resize();
+    showMaximized();
+}
+
+QAction* frmBrowser::toolBarButton(const QString& key) const {
+    for (QAction* action : tbToolBar->actions())
+        if (action->data().toString() == key) return action;
+    return nullptr;
+}
+
+void frmBrowser::setAddress(const QString& address) {
+    {
+        const QSignalBlocker blocker(cboAddress);
+        cboAddress->setEditText(address);
+    }
+    cboAddress_Change();
+}
+
+void frmBrowser::cboAddress_Change() { navigate(); }
+
+void frmBrowser::cboAddress_Click() { navigate(); }
+
+void frmBrowser::navigate() {
+    const QString address = cboAddress->currentText();
+    // A mail address goes to the mail program: the view loads nothing.
+    if (!address.trimmed().startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
+        busy_ = true;
+        timTimer->start();
+    }
+    brwWebBrowser->Navigate(address);
+}
+
+void frmBrowser::timTimer_Timer() {
+    if (busy_) {
+        setWindowTitle(QStringLiteral("Traitement en cours..."));
+        return;
+    }
+    timTimer->stop();
+    setWindowTitle(brwWebBrowser->webView()->title());
+}
+
+void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
+    WebView* view = brwWebBrowser->webView();
+    if (key == QLatin1String("Back")) brwWebBrowser->GoBack();
+    else if (key == QLatin1String("Forward")) view->forward();
+    else if (key == QLatin1String("Stop")) view->stop();
+    else if (key == QLatin1String("Refresh")) view->reload();
+    // "Home" and "Search" have no page of their own.
+}
+
+void frmBrowser::Form_Resize() {
+    const int w = width(), h = height();
+    const int margin = twipsToPixelsX(50, this);
+    const int barH = twipsToPixelsY(kAddressBarHeight, this);
+    const int toolH = twipsToPixelsY(kToolBarHeight, this);
+    picAddress->setGeometry(0, 0, w, barH);
+    tbToolBar->setGeometry(0, barH, w, toolH);
+    // The address box: 50 twips from the left, 15 twips under the label.
+    const int top = lblAddress->geometry().bottom() + 1 + twipsToPixelsY(15, this);
+    cboAddress->setGeometry(margin, top, std::max(0, w - 2 * margin), cboAddress->sizeHint().height());
+    brwWebBrowser->setGeometry(margin, barH + toolH, std::max(0, w - 2 * margin),
+                               std::max(0, h - barH - toolH - twipsToPixelsY(100, this)));
+}
+
+void frmBrowser::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,54 @@
+// The program's in-program browser: a web view under an address box. Callers set the address
+// and the window goes there at once; a new address replaces whatever page was shown.
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTimer;
+class QToolBar;
+
+namespace orvanel::ui {
+
+class WebBrowser;
+
+class frmBrowser : public QWidget {
+    Q_OBJECT
+public:
+    // Loading the window shows it (maximised); it does not navigate.
+    explicit frmBrowser(QWidget* parent = nullptr);
+
+    QWidget* picAddress = nullptr;
+    QLabel* lblAddress = nullptr;
+    QComboBox* cboAddress = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    WebBrowser* brwWebBrowser = nullptr;
+    QTimer* timTimer = nullptr;  // the busy caption, 5 ms while a page loads
+
+    // The callers' one operation: sets the address box's text, which navigates at once (even
+    // to the address already shown).
+    void setAddress(const QString& address);
+
+    // A toolbar button by its key ("Back", "Forward", "Stop", "Refresh", "Home", "Search").
+    QAction* toolBarButton(const QString& key) const;
+
+    void cboAddress_Change();
+    void cboAddress_Click();
+    void timTimer_Timer();
+    void Form_Resize();
+
+    bool isBusy() const { return busy_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void navigate();
+    void tbToolBar_ButtonClick(const QString& key);
+
+    bool busy_ = false;
+};
+
+}  // namespace orvanel::ui

@@ -1,0 +1,172 @@
+#include "ui/shell/frmMAJ.h"
+
+#include "core/shell/update_check.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
+#include "ui/shell/webaddress.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr int kCheckIntervalMs = 1500;
+
+// The addresses the hidden view may load as the version page: web pages, and local pages.
+QUrl versionPageAddress(const QString& address) {
+    if (const QUrl web = webAddress(address); !web.isEmpty()) return web;
+    const QUrl url(address.trimmed());
+    return url.isLocalFile() ? url : QUrl();
+}
+
+}  // namespace
+
+frmMAJ::frmMAJ(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      rtf(new QTextEdit(this)),
+      web(new WebView(this)),
+      btnGo(new QPushButton(this)),
+      btnDetails(new QPushButton(this)),
+      btnOpenWeb(new QPushButton(this)),
+      Label2(new QLabel(QStringLiteral("X"), this)),
+      Text1(new QLineEdit(this)),
+      Timer1(new QTimer(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  Mise à jour de Orvanel..."));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
+    setAutoFillBackground(true);
+    QPalette pale = palette();
+    pale.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
+    setPalette(pale);
+    setFixedSize(twipsToPixelsX(6300, this), twipsToPixelsY(1305, this));
+
+    placeInTwips(rtf, 120, 120, 4560, 735);
+    placeInTwips(web, 120, 120, 4560, 735);
+    placeInTwips(btnGo, 4800, 240, 375, 375);
+    placeInTwips(btnDetails, 5220, 240, 375, 375);
+    placeInTwips(btnOpenWeb, 5640, 240, 375, 375);
+    placeInTwips(Label2, 6000, 0, 240, 360);
+    rtf->setReadOnly(true);
+    rtf->setAcceptRichText(false);
+    web->hide();
+    Text1->hide();
+
+    btnGo->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnGo->setToolTip(QStringLiteral("Vérifier"));
+    btnGo->setDefault(true);
+    btnDetails->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnDetails->setToolTip(QStringLiteral("Voir les nouveautés"));
+    btnOpenWeb->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    btnOpenWeb->setToolTip(QStringLiteral("Aller sur le site officiel de Orvanel"));
+    btnOpenWeb->setEnabled(false);
+    QFont x(QStringLiteral("Tahoma"));
+    x.setPointSizeF(14.25);
+    x.setBold(true);
+    Label2->setFont(x);
+    Label2->setToolTip(QStringLiteral("Fermer cette fenêtre"));
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->installEventFilter(this);
+
+    connect(btnDetails, &QPushButton::clicked, this, &frmMAJ::btnDetails_Click);
+    connect(btnOpenWeb, &QPushButton::clicked, this, &frmMAJ::btnOpenWeb_Click);
+    connect(web, &QWebEngineView::loadFinished, this, [this] { documentLoaded_ = true; });
+    Timer1->setInterval(kCheckIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &frmMAJ::Timer1_Timer);
+
+    centreOnScreen(this);
+    Form_Load();
+}
+
+void frmMAJ::Form_Load() {
+    Text1->setText(settingText("update_version_page"));
+    const QUrl page = versionPageAddress(Text1->text());
+    // No version page: no check runs and nothing is claimed.
+    if (page.isEmpty()) return;
+    web->load(page);
+    Timer1->start();
+}
+
+void frmMAJ::LancerVerification() {
+    web->hide();
+    Timer1_Timer();
+}
+
+void frmMAJ::Timer1_Timer() {
+    if (completed_ || reading_ || !documentLoaded_) return;
+    reading_ = true;
+    QPointer<frmMAJ> self(this);
+    web->page()->toHtml([self](const QString& markup) {
+        if (!self) return;
+        self->reading_ = false;
+        if (self->completed_) return;
+        const auto result = checkUpdate(fromQt(markup), kProgramVersion);
+        // A page without a version (an error page, a changed page) completes nothing: the
+        // attempts go on.
+        if (!result) return;
+        self->completeCheck(result->newer, toQt(result->text));
+    });
+}
+
+void frmMAJ::completeCheck(bool newer, const QString& text) {
+    completed_ = true;
+    Timer1->stop();
+    rtf->setPlainText(text);
+    btnDetails->setEnabled(newer);
+    btnOpenWeb->setEnabled(newer);
+    frmBible* bible = Forms::get<frmBible>();
+    QPalette p = bible->Label4->palette();
+    p.setColor(QPalette::WindowText, newer ? Qt::red : Qt::black);
+    bible->Label4->setPalette(p);
+    if (newer) {
+        bible->Label4->setText(toQt(kUpdateNoticeCaption));
+        bible->Label4->setToolTip(toQt(kUpdateNoticeTip));
+        if (Forms::isLoaded<frmMain>() && Forms::frmMain()->isFormLoaded()) Forms::frmMain()->setStatusLine(text);
+    } else {
+        bible->Label4->setToolTip({});
+    }
+    emit checkFinished();
+}
+
+void frmMAJ::btnDetails_Click() {
+    // The page is shown as the view holds it, with the rights of its own address; with no page
+    // yet there is nothing to show.
+    if (!documentLoaded_) return;
+    web->show();
+    web->raise();
+}
+
+void frmMAJ::btnOpenWeb_Click() {
+    if (const QUrl page = webAddress(settingText("update_product_page")); !page.isEmpty()) openAddress(page);
+}
+
+void frmMAJ::Label2_Click() { Forms::unload<frmMAJ>(); }
+
+bool frmMAJ::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // After the click's own handling: unloading deletes the label.
+        QTimer::singleShot(0, this, &frmMAJ::Label2_Click);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvanel::ui

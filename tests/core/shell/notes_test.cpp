@@ -1,0 +1,116 @@
+#include "core/shell/about.h"
+#include "core/shell/notes.h"
+#include "core/text/datafolder.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanel {
+namespace {
+
+using test::W;
+
+TEST(Notes, FileNameOnlyFromAKnownVerse) {
+    const struct {
+        std::string book, chapter, verse;
+        std::string path;  // empty: refused
+    } cases[] = {
+        {W("Genèse"), "1", "1", W("\\modules\\NP\\Genèse 1-1.txt")},
+        {W("Genèse"), "1", "2", W("\\modules\\NP\\Genèse 1-2.txt")},
+        {" 1 Jean ", " 3", "16 ", "\\modules\\NP\\1 Jean 3-16.txt"},
+        {"Psaumes", "3", "5-7", "\\modules\\NP\\Psaumes 3-5-7.txt"},
+        {"../x", "1", "1", ""},
+        {"a\\b", "1", "1", ""},
+        {"Tobie", "1", "1", ""},
+        {W("genèse"), "1", "1", ""},
+        {W("Genèse"), "1", "1/2", ""},
+        {W("Genèse"), "1", "..", ""},
+        {W("Genèse"), "../1", "1", ""},
+        {W("Genèse"), "", "1", ""},
+        {W("Genèse"), "1", "5-", ""},
+        {W("Genèse"), "1", "5-7-9", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book + "|" + c.chapter + "|" + c.verse);
+        const NoteFile f = noteFileName(c.book, c.chapter, c.verse);
+        EXPECT_EQ(f.path, c.path);
+        EXPECT_EQ(f.ok(), !c.path.empty());
+        EXPECT_EQ(f.message.empty(), f.ok());
+    }
+}
+
+TEST(Notes, SaveThenLoadGivesTheTextBackEveryTime) {
+    const std::string texts[] = {
+        "a\r\nb",
+        "",
+        "une ligne",
+        "a\r\n\r\nb\r\n",
+        W("<b>gras</b>\r\n<br>déjà une balise\r\n<font face='Bwgrkn' size = '4'>lo,goj</font>"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string t = text;
+        for (int round = 0; round < 2; ++round) {
+            const std::string file = noteFileContent(t);
+            t = noteFromFile(file);
+            EXPECT_EQ(t, text) << "round " << round;
+        }
+    }
+    EXPECT_EQ(noteFileContent("a\r\nb"), "a\r\n<br>b\r\n");
+    EXPECT_EQ(noteFileContent("a\nb"), "a\r\n<br>b\r\n");  // a bare line feed is a line break too
+    EXPECT_EQ(noteFileContent(""), "\r\n");
+}
+
+TEST(Notes, LoadDropsLeadingEmptyLinesAndOneBreakTagPerLine) {
+    const struct {
+        std::string file, text;
+    } cases[] = {
+        {"a\r\n<br>b\r\n", "a\r\nb"},
+        {"a\r\n<br><br>b\r\n", "a\r\n<br>b"},  // a note saved twice by an older release
+        {"\r\n\r\na\r\n\r\nb\r\n", "a\r\n\r\nb"},
+        {"\r\n<br>a\r\n<br>\r\n<br>b", "a\r\n\r\nb"},
+        {"<br>a\r\n", "<br>a"},  // the first line keeps what the user typed
+        {"a\nb", "a\r\nb"},
+        {"", ""},
+        {"\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(noteFromFile(c.file), c.text);
+    }
+}
+
+TEST(Notes, PreviewAndViewerPages) {
+    EXPECT_EQ(notePreviewPage("a\r\nb"), "a<br>b\r\n");
+    EXPECT_EQ(noteViewPage("a\r\n<br>b\r\n"), "\r\na\r\n<br>b\r\n");
+    EXPECT_EQ(noteViewPage("\r\n"), "\r\n\r\n");  // a note saved empty: an empty page, no message
+    EXPECT_EQ(noteViewPage(""), std::nullopt);
+}
+
+TEST(Notes, EveryButtonHasAPairOfTags) {
+    for (const NoteTag& t : kNoteTags) {
+        SCOPED_TRACE(std::string(t.button));
+        EXPECT_EQ(t.open.front(), '<');
+        EXPECT_EQ(t.close.substr(0, 2), "</");
+        // The closing tag closes the element the opening tag opened.
+        const std::string_view name = t.open.substr(1, t.open.find_first_of(" >") - 1);
+        EXPECT_EQ(t.close.substr(2, t.close.size() - 3), name);
+    }
+}
+
+TEST(Notes, SavingCreatesTheMissingFolderAndTouchesNoOtherVerse) {
+    test::TempDir dir;
+    const DataFolder folder(dir.path() / "data", dir.path() / "user");
+    const NoteFile f = noteFileName(W("Genèse"), "1", "1");
+    ASSERT_TRUE(folder.writeWhole(f.path, noteFileContent("a\r\nb")));
+    EXPECT_EQ(noteFromFile(*folder.read(f.path)), "a\r\nb");
+    EXPECT_FALSE(folder.exists(noteFileName(W("Genèse"), "1", "2").path));
+}
+
+TEST(About, CaptionAndMailSubject) {
+    EXPECT_EQ(aboutCaption(), W("À propos de Orvanel"));
+    EXPECT_EQ(aboutMailSubject({1, 0, 3}), "Orvanel 2009 (v.1.0.3)");
+}
+
+}  // namespace
+}  // namespace orvanel

@@ -1,0 +1,385 @@
+// The shell's services: the update check on a local version page and its notice, the
+// in-program browser, the about box and the personal notes of a verse.
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmEditeur.h"
+#include "ui/shell/frmMAJ.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmNP.h"
+#include "ui/shell/questions.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(ORVANEL_FIXTURES_DIR);
+const QString kMainData = kFixtures + QStringLiteral("/ui/main");
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+QString fixturePage(const QString& name) {
+    return QUrl::fromLocalFile(kFixtures + QStringLiteral("/shell/") + name).toString();
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+class ShellServicesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    std::unique_ptr<QTemporaryDir> data_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+    QList<QuestionRequest> questions_;
+    QMessageBox::StandardButton answer_ = QMessageBox::No;
+    QList<QUrl> opened_;
+    int programEnds_ = 0;
+
+    std::filesystem::path userPath(const std::string& relative) const {
+        return std::filesystem::path(user_->path().toStdString()) / relative;
+    }
+
+    void useData(const QString& dataDir) {
+        setDataFolder(DataFolder(dataDir.toStdString(), user_->path().toStdString()));
+    }
+
+    void loadMain() {
+        main_ = Forms::frmMain();
+        main_->resize(1200, 800);
+        main_->show();
+        main_->MDIForm_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        messages_.clear();  // whatever the first passage had to say
+    }
+
+    void select(const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+    }
+
+    frmEditeur* openEditor() {
+        main_->menuItem("mnuENP")->trigger();
+        return Forms::isLoaded<frmEditeur>() ? Forms::get<frmEditeur>() : nullptr;
+    }
+
+public slots:
+    // Stand-ins for the desktop's browser and mail program.
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q;
+            return answer_;
+        });
+        frmMain::setProgramEnd([this] { ++programEnds_; });
+        for (const char* scheme : {"mailto", "http", "https"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"mailto", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        useData(kMainData);
+        messages_.clear();
+        questions_.clear();
+        opened_.clear();
+        answer_ = QMessageBox::No;
+        programEnds_ = 0;
+    }
+
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // ---- update check -------------------------------------------------------------------
+
+    void noVersionPageMeansNoCheck() {
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        QVERIFY(!check->isVisible());
+        QVERIFY(!check->Timer1->isActive());
+        QCOMPARE(check->rtf->toPlainText(), QString());
+        QCOMPARE(main_->Timer2->interval(), 5000);
+        QVERIFY(main_->Timer2->isSingleShot());
+        main_->Timer2_Timer();
+        QCOMPARE(main_->statusLine(), QString("Pas de mise à jour."));
+        QVERIFY(questions_.isEmpty());
+    }
+
+    void newerVersionOnTheLocalPage() {
+        QVERIFY(changeSetting("update_version_page", fromQt(fixturePage("maj_104.htm"))));
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        QCOMPARE(check->Timer1->interval(), 1500);
+        QVERIFY(check->Timer1->isActive());
+        check->LancerVerification();
+        QTRY_VERIFY_WITH_TIMEOUT(check->checkCompleted(), 10000);
+        const QString result("Il existe une nouvelle version : 1.0.4");
+        QCOMPARE(check->rtf->toPlainText(), result);
+        QCOMPARE(main_->statusLine(), result);
+        QVERIFY(!check->Timer1->isActive());
+        QVERIFY(check->btnDetails->isEnabled());
+        QVERIFY(check->btnOpenWeb->isEnabled());
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->Label4->text(), QString("Mise à jour disponible !"));
+        QCOMPARE(bible->Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(bible->Label4->toolTip(), QString("Cliquez pour vous rendre sur le site de Orvanel"));
+        // The page is shown as it was loaded, not as a local copy.
+        check->btnDetails_Click();
+        QVERIFY(!check->web->isHidden());
+        QCOMPARE(check->web->url(), QUrl(fixturePage("maj_104.htm")));
+        // The menu shows the window; "X" unloads it.
+        main_->menuItem("mnuMAJ")->trigger();
+        QVERIFY(check->isVisible());
+        QCOMPARE(check->windowTitle(), QString("  Mise à jour de Orvanel..."));
+        check->Label2_Click();
+        QVERIFY(!Forms::isLoaded<frmMAJ>());
+    }
+
+    void noMarkerClaimsNothing() {
+        QVERIFY(changeSetting("update_version_page", fromQt(fixturePage("maj_nomarker.htm"))));
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        QSignalSpy loaded(check->web, &QWebEngineView::loadFinished);
+        QVERIFY(loaded.wait(10000));
+        check->LancerVerification();
+        QTest::qWait(2000);  // the first attempt and one more tick of the timer
+        QVERIFY(!check->checkCompleted());
+        QVERIFY(check->Timer1->isActive());  // the attempts go on
+        QCOMPARE(check->rtf->toPlainText(), QString());
+        QVERIFY(!check->btnOpenWeb->isEnabled());
+        QCOMPARE(Forms::get<frmBible>()->Label4->text(), QString("version 1.0.3"));
+    }
+
+    void noticeAsksOnceAndOpensOnlyTheWebPage() {
+        loadMain();  // no version page yet: the hidden view loads nothing
+        QVERIFY(changeSetting("update_version_page", "https://example.invalid/version.htm"));
+        Forms::get<frmMAJ>()->rtf->setPlainText("Il existe une nouvelle version : 1.0.10");
+        answer_ = QMessageBox::Yes;
+        main_->Timer2_Timer();
+        QCOMPARE(questions_.size(), 1);
+        QCOMPARE(questions_[0].title, QString("Orvanel"));
+        QCOMPARE(questions_[0].text,
+                 QString("Il existe une nouvelle version : 1.0.10\r\n\r\nVoulez-vous consulter le site officiel ?"));
+        QCOMPARE(main_->statusLine(), QString("Il existe une nouvelle version : 1.0.10"));
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://example.invalid/version.htm")});
+    }
+
+    // ---- in-program browser -------------------------------------------------------------
+
+    void browserAddressNavigatesAndASecondCallerReplacesThePage() {
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        QVERIFY(browser->isVisible());  // its load shows it
+        WebView* view = browser->brwWebBrowser->webView();
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        browser->setAddress(fixturePage("browser_1.htm"));
+        QCOMPARE(browser->windowTitle(), QString());
+        QVERIFY(loaded.wait(10000));
+        QTRY_COMPARE(browser->windowTitle(), QString("Page un"));
+        Forms::get<frmBrowser>()->setAddress(fixturePage("browser_2.htm"));
+        QCOMPARE(Forms::get<frmBrowser>(), browser);
+        QTRY_COMPARE(browser->windowTitle(), QString("Page deux"));
+        QCOMPARE(view->url(), QUrl(fixturePage("browser_2.htm")));
+        browser->toolBarButton("Back")->trigger();
+        QTRY_COMPARE(view->url(), QUrl(fixturePage("browser_1.htm")));
+        // A mail address goes to the mail program.
+        browser->setAddress("mailto:auteur@example.org?subject=Bonjour");
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_[0].scheme(), QString("mailto"));
+        QCOMPARE(opened_[0].path(), QString("auteur@example.org"));
+    }
+
+    // ---- about box ----------------------------------------------------------------------
+
+    void aboutBoxShowsItsTextsAndMailsTheMaker() {
+        useData(kSourceData);
+        loadMain();
+        QCOMPARE(main_->menuItem("mnuHelpAbout")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+        main_->menuItem("mnuHelpAbout")->trigger();
+        QVERIFY(Forms::isLoaded<frmAbout>());
+        frmAbout* about = Forms::get<frmAbout>();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->windowTitle(), QString("À propos de Orvanel"));
+        QCOMPARE(about->lblVersion->text(), QString("Version 1.0.3"));
+        QCOMPARE(about->Label1->text(), QString("Orvanel"));
+        QTRY_COMPARE_WITH_TIMEOUT(about->ctlWeb->title(), QString("À propos de Orvanel"), 10000);
+
+        about->Picture2_Click();
+        QCOMPARE(opened_.size(), 1);
+        const QUrl mail = opened_[0];
+        QCOMPARE(mail.scheme(), QString("mailto"));
+        QCOMPARE(mail.path(), QString("contact@orvanel.org"));
+        QVERIFY2(mail.query(QUrl::FullyDecoded).contains("subject=Orvanel 2009 (v.1.0.3)"), qPrintable(mail.toString()));
+        about->Picture1_Click();
+        QCOMPARE(opened_.value(1), QUrl("https://www.orvanel.org/"));
+
+        // No system-information program set, or one that cannot start.
+        for (const char* program : {"", "/nonexistent/sysinfo"}) {
+            QVERIFY(changeSetting("system_info_program", program));
+            messages_.clear();
+            about->cmdSysInfo->click();
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Les informations système ne sont pas disponibles actuellement"));
+        }
+        QVERIFY(Forms::isLoaded<frmAbout>());  // the box stays open
+        about->cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmAbout>());
+    }
+
+    // ---- personal notes -----------------------------------------------------------------
+
+    void noteSavedForAVerseIsReadBackByteForByte() {
+        loadMain();
+        select("Genèse", "1", "1");
+        frmEditeur* editor = openEditor();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->lblVerset->text(), QString("Genèse 1:1"));
+        QCOMPARE(editor->txtNote->toPlainText(), QString());
+        editor->txtNote->setPlainText("un mot\nb é");
+        QTextCursor c = editor->txtNote->textCursor();
+        c.setPosition(3);
+        c.setPosition(6, QTextCursor::KeepAnchor);
+        editor->txtNote->setTextCursor(c);
+        editor->tagButtons[0]->click();  // "G": bold
+        QCOMPARE(editor->txtNote->toPlainText(), QString("un <b>mot</b>\nb é"));
+        editor->Command3->click();
+        QVERIFY(messages_.isEmpty());
+        const std::filesystem::path file = userPath("modules/NP/Genèse 1-1.txt");
+        QCOMPARE(QByteArray::fromStdString(readBytes(file)), QByteArray("un <b>mot</b>\r\n<br>b \xE9\r\n"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmEditeur>());
+
+        // Opened again: the same text, and saving it again writes the same bytes.
+        editor = openEditor();
+        QCOMPARE(editor->txtNote->toPlainText(), QString("un <b>mot</b>\nb é"));
+        editor->txtNote->document()->setModified(true);
+        editor->Command3->click();
+        QCOMPARE(QByteArray::fromStdString(readBytes(file)), QByteArray("un <b>mot</b>\r\n<br>b \xE9\r\n"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The viewer: the note of Genèse 1:1, none for Genèse 1:2.
+        main_->menuItem("mnuNPV")->trigger();
+        QVERIFY(Forms::isLoaded<frmNP>());
+        QCOMPARE(Forms::get<frmNP>()->windowTitle(), QString("Notes Personnelles"));
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.htm"))),
+                 QByteArray("\r\nun <b>mot</b>\r\n<br>b \xE9\r\n"));
+        select("Genèse", "1", "2");
+        main_->menuItem("mnuNPV")->trigger();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Pas de note personnelle pour ce verset."));
+        editor = openEditor();
+        QCOMPARE(editor->txtNote->toPlainText(), QString());
+    }
+
+    void anotherVerseNeverOverwritesTheNoteOpen() {
+        loadMain();
+        select("Genèse", "1", "1");
+        frmEditeur* editor = openEditor();
+        editor->txtNote->setPlainText("note de 1:1");
+        editor->txtNote->document()->setModified(true);
+        select("Genèse", "1", "2");
+        answer_ = QMessageBox::Cancel;  // keep the note of 1:1 open
+        QCOMPARE(openEditor(), editor);
+        QCOMPARE(questions_.size(), 1);
+        QCOMPARE(editor->lblVerset->text(), QString("Genèse 1:1"));
+        QCOMPARE(editor->txtNote->toPlainText(), QString("note de 1:1"));
+        answer_ = QMessageBox::Yes;  // save 1:1, then open 1:2
+        openEditor();
+        QCOMPARE(editor->lblVerset->text(), QString("Genèse 1:2"));
+        QCOMPARE(editor->txtNote->toPlainText(), QString());
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))),
+                 QByteArray("note de 1:1\r\n"));
+        QVERIFY(!std::filesystem::exists(userPath("modules/NP/Genèse 1-2.txt")));
+        // The same verse again keeps what the box holds.
+        editor->txtNote->setPlainText("brouillon");
+        openEditor();
+        QCOMPARE(editor->txtNote->toPlainText(), QString("brouillon"));
+        // An unknown book has no note file.
+        messages_.clear();
+        select("Tobie", "1", "1");
+        openEditor();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(editor->lblVerset->text(), QString("Genèse 1:2"));
+    }
+
+    void aFailedSaveKeepsTheTextAndTheOldFile() {
+        // The old note lies in the data layer; the user layer cannot take a folder "modules".
+        data_ = std::make_unique<QTemporaryDir>();
+        const std::filesystem::path data = data_->path().toStdString();
+        std::filesystem::copy(kMainData.toStdString(), data, std::filesystem::copy_options::recursive);
+        writeBytes(data / "modules/NP/Genèse 1-1.txt", "ancienne\r\n<br>note\r\n");
+        writeBytes(userPath("modules"), "not a folder");
+        setDataFolder(DataFolder(data, user_->path().toStdString()));
+        loadMain();
+        select("Genèse", "1", "1");
+        frmEditeur* editor = openEditor();
+        QCOMPARE(editor->txtNote->toPlainText(), QString("ancienne\nnote"));
+        editor->txtNote->setPlainText("nouvelle note");
+        editor->Command3->click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith("La note n'a pas pu être enregistrée"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Forms::isLoaded<frmEditeur>());
+        QCOMPARE(editor->txtNote->toPlainText(), QString("nouvelle note"));
+        QCOMPARE(readBytes(data / "modules/NP/Genèse 1-1.txt"), std::string("ancienne\r\n<br>note\r\n"));
+    }
+
+    void endingWithUnsavedEditsAsksFirst() {
+        loadMain();
+        select("Genèse", "1", "1");
+        frmEditeur* editor = openEditor();
+        editor->txtNote->setPlainText("pas encore enregistrée");
+        editor->txtNote->document()->setModified(true);
+        answer_ = QMessageBox::Cancel;
+        main_->close();
+        QCOMPARE(questions_.size(), 1);
+        QCOMPARE(programEnds_, 0);
+        QVERIFY(editor->isVisible());
+        answer_ = QMessageBox::Yes;
+        main_->close();
+        QCOMPARE(programEnds_, 1);
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))),
+                 QByteArray("pas encore enregistr\xE9" "e\r\n"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ShellServicesTest)
+#include "shell_services_test.moc"
