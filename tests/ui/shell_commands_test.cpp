@@ -188,6 +188,17 @@ private slots:
         QCOMPARE(main_->defaultButton(), main_->btnRecherche);
     }
 
+    void patristicsProgramStartsOnceWhenTheBoxBecomesMpg() {
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "mpg");
+        QCOMPARE(messages_.size(), 1);  // no program set in the fixture's settings
+        QVERIFY(messages_[0].text.contains("patristics_program"));
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Left);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Shift);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(main_->txtRecherche->text(), QString("mpg"));
+    }
+
     void queryModeLastsWhileTheStatusLineSaysSo() {
         record();
         main_->txtRecherche->setFocus();

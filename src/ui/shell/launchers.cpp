@@ -2,12 +2,12 @@
 
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
 #include "ui/shell/frmMain.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace orvanel::ui::launch {
 
@@ -126,18 +126,16 @@ bool frmVoruDurodu_Open(const QString& text) {
 }
 
 bool openPatristicsProgram() {
-    // The program and its arguments are settings of the user; nothing typed reaches them.
-    const QSettings settings;
-    const QString program = settings.value(QStringLiteral("programmes/patristique")).toString();
-    const QStringList arguments = settings.value(QStringLiteral("programmes/patristique_arguments")).toStringList();
-    if (Request request{QStringLiteral("patristique"), {program}}; recorderSlot()) return recorderSlot()(request);
+    // The program is a setting of the user, started without a shell and without arguments.
+    const QString program = settingText("patristics_program").trimmed();
+    if (Request request{QStringLiteral("patristics"), {program}}; recorderSlot()) return recorderSlot()(request);
     const QString title = QStringLiteral("Patristique");
     if (program.isEmpty()) {
-        showMessage({QStringLiteral("Aucun programme de patristique n'est réglé (réglage « programmes/patristique »)."),
+        showMessage({QStringLiteral("Aucun programme de patristique n'est indiqué (réglage « patristics_program »)."),
                      title, QMessageBox::Information, {}});
         return false;
     }
-    if (!startProgram(program, arguments)) {
+    if (!startProgram(program)) {
         showMessage({QStringLiteral("Le programme de patristique « %1 » n'a pas pu être lancé.").arg(program), title,
                      QMessageBox::Warning, {}});
         return false;
