@@ -188,6 +188,24 @@ private slots:
         QCOMPARE(main_->defaultButton(), main_->btnRecherche);
     }
 
+    void typedSignsSwitchTheMode() {
+        main_->txtRecherche->setFocus();
+        QTest::keyClick(main_->txtRecherche, '!');
+        QCOMPARE(main_->txtRecherche->text(), QString("!"));
+        QCOMPARE(main_->txtRecherche->font().family(), QString("SPIonic"));
+        QCOMPARE(main_->statusLine(), QString("Recherche Sémantique Activée"));
+        QTest::keyClick(main_->txtRecherche, ')');
+        QCOMPARE(main_->statusLine(), QString("Recherche Lemmatique Activée"));
+        // The keypad's decimal point empties the box and goes back to French.
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        QCOMPARE(main_->txtRecherche->font().family(), QString("Times New Roman"));
+        QCOMPARE(main_->statusLine(), QString("Recherche Verset Activée !"));
+        // The other full stop is only typed.
+        QTest::keyClicks(main_->txtRecherche, "a.");
+        QCOMPARE(main_->txtRecherche->text(), QString("a."));
+    }
+
     void patristicsProgramStartsOnceWhenTheBoxBecomesMpg() {
         main_->txtRecherche->setFocus();
         QTest::keyClicks(main_->txtRecherche, "mpg");
