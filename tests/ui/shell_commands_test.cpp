@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -55,6 +56,7 @@ class ShellCommandsTest : public QObject {
     QList<QString> questions_;
     bool answerYes_ = true;
     QVariant reply_;
+    QList<QUrl> mails_;
 
     void record() {
         launch::setRecorder([this](launch::Request& r) {
@@ -87,14 +89,21 @@ class ShellCommandsTest : public QObject {
         return out;
     }
 
+public slots:
+    // Stands in for the mail program.
+    void openMail(const QUrl& url) { mails_ << url; }
+
 private slots:
     void initTestCase() {
+        QDesktopServices::setUrlHandler("mailto", this, "openMail");
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
         setQuestionHook([this](const QuestionRequest& q) {
             questions_ << q.text;
             return answerYes_ ? QMessageBox::Yes : QMessageBox::No;
         });
     }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
 
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -408,6 +417,13 @@ private slots:
         QCOMPARE(launched_[0].args, args);
         QCOMPARE(launched_[0].modal, modal);
         QVERIFY(messages_.isEmpty());
+    }
+
+    void bugReportOpensTheMailProgram() {
+        main_->menuItem("mnuBogue")->trigger();
+        QCOMPARE(mails_.size(), 1);
+        QCOMPARE(mails_[0].scheme(), QString("mailto"));
+        QVERIFY(mails_[0].toString().contains("subject=Bogue_Orvanel"));
     }
 
     void linearGlossorStartPageAndApparatus() {
