@@ -27,6 +27,9 @@ constexpr std::array kSettingRows{
     SettingInfo{"system_info_program", "",
                 "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
                 "vide : non disponible."},
+    SettingInfo{"patristics_program", "",
+                "Programme de patristique lanc\xE9 par la commande \xAB mpg \xBB de la bo\xEEte de recherche ; "
+                "vide : non disponible."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

@@ -13,6 +13,11 @@ namespace {
 
 QString encode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
+ProgramReaderOpener& programReaderOpener() {
+    static ProgramReaderOpener opener;
+    return opener;
+}
+
 AddressRefusalHook& refusalHookSlot() {
     static AddressRefusalHook hook;
     return hook;
@@ -21,11 +26,6 @@ AddressRefusalHook& refusalHookSlot() {
 void showRefusal(const QString& message) {
     if (const AddressRefusalHook& hook = refusalHookSlot()) return hook(message);
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Orvanel"), message);
-}
-
-ProgramReaderOpener& programReaderOpener() {
-    static ProgramReaderOpener opener;
-    return opener;
 }
 
 }  // namespace

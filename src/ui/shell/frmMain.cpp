@@ -184,6 +184,7 @@ frmMain::frmMain(QWidget* parent)
     buildBottomBar();
     buildStatusBar();
     setDefaultButton(btnGo);
+    wireShellCommands();
 
     // Enter in the bars runs the default button; the selectors' focus and the pointer over the
     // first two bottom buttons have handlers of their own.
@@ -244,42 +245,41 @@ void frmMain::buildMenus() {
     mnuTools = bar->addMenu(QStringLiteral("&Outils"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     const Item tools[] = {
-        {"mnuAGI", QStringLiteral("Aide Grammaticale Intuitive"), QKeySequence(Qt::Key_F2), nullptr},
-        {"mnuApparat", QStringLiteral("Apparat critique grec"), QKeySequence(Qt::CTRL | Qt::Key_T), nullptr},
-        {"mnuBibliographie", QStringLiteral("Bibliographie"), QKeySequence(Qt::Key_F6), nullptr},
-        {"mnuBibliotheque", QStringLiteral("Bibliotheque"), QKeySequence(Qt::Key_F5), nullptr},
-        {"mnuConcordance", QStringLiteral("Concordance"), QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr},
-        {"mnuCom", QStringLiteral("Commentaires"), QKeySequence(Qt::Key_F3), nullptr},
-        {"mnuDicoGF", QStringLiteral("Dictionnaire Grec-Français"), QKeySequence(Qt::CTRL | Qt::Key_G), nullptr},
-        {"mnuDicoHF", QStringLiteral("Dictionnaire Hébreu-Français"), QKeySequence(Qt::CTRL | Qt::Key_H), nullptr},
-        {"mnuLatinF", QStringLiteral("Dictionnaire Latin-Français"), QKeySequence(Qt::CTRL | Qt::Key_L), nullptr},
-        {"mnuENP", QStringLiteral("Editeur de Notes Personnelles"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &frmMain::mnuENP_Click},
-        {"mnuIP", QStringLiteral("Interlinear Glossor"), QKeySequence(Qt::Key_F12), nullptr},
+        {"mnuAGI", QStringLiteral("Aide Grammaticale Intuitive"), QKeySequence(Qt::Key_F2), &frmMain::mnuAGI_Click},
+        {"mnuApparat", QStringLiteral("Apparat critique grec"), QKeySequence(Qt::CTRL | Qt::Key_T), &frmMain::mnuApparat_Click},
+        {"mnuBibliographie", QStringLiteral("Bibliographie"), QKeySequence(Qt::Key_F6), &frmMain::mnuBibliographie_Click},
+        {"mnuBibliotheque", QStringLiteral("Bibliotheque"), QKeySequence(Qt::Key_F5), &frmMain::mnuBibliotheque_Click},
+        {"mnuConcordance", QStringLiteral("Concordance"), QKeySequence(Qt::CTRL | Qt::Key_Z), &frmMain::mnuConcordance_Click},
+        {"mnuCom", QStringLiteral("Commentaires"), QKeySequence(Qt::Key_F3), &frmMain::mnuCom_Click},
+        {"mnuDicoGF", QStringLiteral("Dictionnaire Grec-Français"), QKeySequence(Qt::CTRL | Qt::Key_G), &frmMain::mnuDicoGF_Click},
+        {"mnuDicoHF", QStringLiteral("Dictionnaire Hébreu-Français"), QKeySequence(Qt::CTRL | Qt::Key_H), &frmMain::mnuDicoHF_Click},
+        {"mnuLatinF", QStringLiteral("Dictionnaire Latin-Français"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmMain::mnuLatinF_Click},
+        {"mnuENP", QStringLiteral("Editeur de Notes Personnelles"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::mnuENP_Click},
+        {"mnuIP", QStringLiteral("Interlinear Glossor"), QKeySequence(Qt::Key_F12), &frmMain::mnuIP_Click},
     };
     for (const Item& item : tools) add(mnuTools, item);
     QMenu* linear = mnuTools->addMenu(QStringLiteral("Linear Glossor"));
     linear->setObjectName(QStringLiteral("mnuLP"));
     linear->menuAction()->setObjectName(QStringLiteral("mnuLP"));
     const Item linearItems[] = {
-        {"mnuLPve", QStringLiteral("versions d'étude"), {}, nullptr},
-        {"mnuLPla", QStringLiteral("langues anciennes"), {}, nullptr},
-        {"mnuLPfr", QStringLiteral("versions françaises"), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr},
-        {"mnuLPangl", QStringLiteral("versions anglaises"), QKeySequence(Qt::CTRL | Qt::Key_A), nullptr},
+        {"mnuLPve", QStringLiteral("versions d'étude"), {}, &frmMain::mnuLPve_Click},
+        {"mnuLPla", QStringLiteral("langues anciennes"), {}, &frmMain::mnuLPla_Click},
+        {"mnuLPfr", QStringLiteral("versions françaises"), QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuLPfr_Click},
+        {"mnuLPangl", QStringLiteral("versions anglaises"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmMain::mnuLPangl_Click},
     };
     for (const Item& item : linearItems) add(linear, item);
     const Item moreTools[] = {
-        {"mnuLinearGlossorOuvrir", QStringLiteral("ouvrir Linear Glossor"), QKeySequence(Qt::Key_F8), nullptr},
+        {"mnuLinearGlossorOuvrir", QStringLiteral("ouvrir Linear Glossor"), QKeySequence(Qt::Key_F8), &frmMain::mnuLinearGlossorOuvrir_Click},
         {"mnuNP", QStringLiteral("&NET Bible Notes"), {}, &frmMain::mnuNP_Click},
-        {"mnuPPr", QStringLiteral("Parallel Glossor"), QKeySequence(Qt::Key_F4), nullptr},
-        {"mnuPhraseGlossor", QStringLiteral("Phrase Glossor"), QKeySequence(Qt::Key_F11), nullptr},
+        {"mnuPPr", QStringLiteral("Parallel Glossor"), QKeySequence(Qt::Key_F4), &frmMain::mnuPPr_Click},
+        {"mnuPhraseGlossor", QStringLiteral("Phrase Glossor"), QKeySequence(Qt::Key_F11), &frmMain::mnuPhraseGlossor_Click},
         {"mnuRechercherCriteres", QStringLiteral("Recherche multicritères..."), QKeySequence(Qt::CTRL | Qt::Key_M),
-         nullptr},
-        {"mnuRequete", QStringLiteral("Requête..."), QKeySequence(Qt::CTRL | Qt::Key_R), nullptr},
-        {"mnuRoot", QStringLiteral("Root Finder"), QKeySequence(Qt::CTRL | Qt::Key_Y), nullptr},
-        {"mnuZarudov", QStringLiteral("Zarudov"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
+         &frmMain::mnuRechercherCriteres_Click},
+        {"mnuRequete", QStringLiteral("Requête..."), QKeySequence(Qt::CTRL | Qt::Key_R), &frmMain::mnuRequete_Click},
+        {"mnuRoot", QStringLiteral("Root Finder"), QKeySequence(Qt::CTRL | Qt::Key_Y), &frmMain::mnuRoot_Click},
+        {"mnuZarudov", QStringLiteral("Zarudov"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::mnuZarudov_Click},
         {"mnuVP", QStringLiteral("Verse Glossor"), QKeySequence(Qt::Key_F7), &frmMain::btnVerseGlossor_Click},
-        {"mnuVocabBuilder", QStringLiteral("Vocab Builder"), {}, nullptr},
+        {"mnuVocabBuilder", QStringLiteral("Vocab Builder"), {}, &frmMain::mnuVocabBuilder_Click},
     };
     for (const Item& item : moreTools) add(mnuTools, item);
     menuItem(QStringLiteral("mnuNP"))->setVisible(false);  // run by other code only
@@ -307,10 +307,10 @@ void frmMain::buildMenus() {
     // Not on the menu bar: the bottom bar's "Outils exégétiques" pops it up.
     mnuExegese = new QMenu(QStringLiteral("Exegese"), this);
     mnuExegese->setObjectName(QStringLiteral("mnuExegese"));
-    add(mnuExegese, {"mnuRWP", QStringLiteral("Robertson - Word Pictures in the New Testament"), {}, nullptr});
-    add(mnuExegese, {"mnuQRGP", QStringLiteral("Quellor - The Resurgence Greek Project"), {}, nullptr});
+    add(mnuExegese, {"mnuRWP", QStringLiteral("Robertson - Word Pictures in the New Testament"), {}, &frmMain::mnuRWP_Click});
+    add(mnuExegese, {"mnuQRGP", QStringLiteral("Quellor - The Resurgence Greek Project"), {}, &frmMain::mnuQRGP_Click});
     separator(mnuExegese, "mSJS");
-    add(mnuExegese, {"mnuTSK", QStringLiteral("Treasure of Scripture Knowledge"), {}, nullptr});
+    add(mnuExegese, {"mnuTSK", QStringLiteral("Treasure of Scripture Knowledge"), {}, &frmMain::mnuTSK_Click});
     add(mnuExegese, {"mnuNPV", QStringLiteral("Notes Personnelles"), {}, &frmMain::mnuNPV_Click});
 }
 
@@ -895,11 +895,6 @@ void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glo
 void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
 void frmMain::cmdClav_Click() { notYetAvailable(QStringLiteral("Claviers grec/hébreu")); }
-void frmMain::btnRecherche_Click() { notYetAvailable(QStringLiteral("Recherche")); }
-void frmMain::Command3_Click() { notYetAvailable(QStringLiteral("Ouvrir la liste des résultats")); }
-void frmMain::btnToutesFormes_Click() { notYetAvailable(QStringLiteral("Recherche lemmatique (pour NA27)")); }
-void frmMain::btnStats_Click() { notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
-void frmMain::btnDico_Click() { notYetAvailable(QStringLiteral("Dictionnaires")); }
 void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }
 void frmMain::mnuMAJ_Click() { Forms::get<frmBible>()->mnuwb_Click(); }
 
@@ -939,7 +934,6 @@ void frmMain::mnuNPV_Click() {
     viewer->show();
     viewer->raise();
 }
-void frmMain::mnuNP_Click() { notYetAvailable(QStringLiteral("NET Bible Notes")); }
 
 void frmMain::mnuWindowNewWindow_Click() {
     // Only chapter and verse, as they stand; the book stays the one the chooser's load preset.

@@ -2,6 +2,9 @@
 // the menus, the top bar of the current passage, the bottom bar and the status bar.
 #pragma once
 
+#include "core/shell/dictionary_box.h"
+#include "core/shell/search_box.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -182,6 +185,52 @@ public:
     void btnStats_Click();
     void btnDico_Click();
 
+    // The search box, the dictionary box, the result list and the tools menus
+    // (frmMain_commands.cpp).
+    void txtRecherche_KeyUp(BoxKey key);
+    void txtRecherche_Click();
+    void txtRecherche_GotFocus();
+    void txtRecherche_Change();
+    void txtRecherche_MouseMove();
+    void btnRecherche_MouseMove();
+    void btnStats_MouseMove();
+    void btnToutesFormes_MouseMove();
+    // The box, btnRecherche, btnStats or btnToutesFormes losing the focus; txtDico and Command3 too.
+    void searchControl_LostFocus();
+    void txtDico_GotFocus();
+    void txtDico_Click();
+    void txtDico_LostFocus() { searchControl_LostFocus(); }
+    void dictionaryOption_MouseMove(DictionaryOption option);
+    void Command3_MouseMove();
+    void Command3_LostFocus() { searchControl_LostFocus(); }
+    void mnuAGI_Click();
+    void mnuApparat_Click();
+    void mnuBibliographie_Click();
+    void mnuBibliotheque_Click();
+    void mnuConcordance_Click();
+    void mnuCom_Click();
+    void mnuDicoGF_Click();
+    void mnuDicoHF_Click();
+    void mnuLatinF_Click();
+    void mnuIP_Click();
+    void mnuLPve_Click();
+    void mnuLPla_Click();
+    void mnuLPfr_Click();
+    void mnuLPangl_Click();
+    void mnuLinearGlossorOuvrir_Click();
+    void mnuPPr_Click();
+    void mnuPhraseGlossor_Click();
+    void mnuRechercherCriteres_Click();
+    void mnuRequete_Click();
+    void mnuRoot_Click();
+    void mnuZarudov_Click();
+    void mnuVocabBuilder_Click();
+    void mnuRWP_Click();
+    void mnuQRGP_Click();
+    void mnuTSK_Click();
+    // The chosen dictionary option.
+    DictionaryOption dictionaryChoice() const;
+
     void mnuFileExit_Click();
     void mnuWindowNewWindow_Click();
     void mnuHelpContents_Click();
@@ -228,6 +277,10 @@ private:
     void setSelectors(const Passage& passage);
     void refillKeepingText(QComboBox* box, const QStringList& items);
     void endProgram();
+    void wireShellCommands();
+    void linearGroup(std::string_view item);
+    QString currentCitation() const;
+    QString lastSearchKeyUpText_;
 
     QMdiArea* mdiArea_;
     QLabel* statusPanel1_;

@@ -1,0 +1,406 @@
+// The main window's commands that hand a word or a passage on: the search box and its buttons,
+// the dictionary box, the result list button, and the "Outils" and "Exegese" menus.
+#include "core/catalogue/books.h"
+#include "core/display/citations.h"
+#include "core/shell/result_list.h"
+#include "core/shell/tools_menu.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <exception>
+
+namespace orvanel::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Orvanel");
+
+QString trimmed(const QComboBox* box) { return toQt(trim(fromQt(box->currentText()))); }
+
+QString fullPath(std::string_view legacyPath) {
+    const DataFolder& data = dataFolder();
+    const std::optional<std::filesystem::path> found = data.find(legacyPath);
+    return QString::fromStdString((found ? *found : data.fullPath(legacyPath)).string());
+}
+
+void setBoxFont(QLineEdit* box, std::string_view family, qreal size) {
+    QFont font(toQt(family));
+    font.setPointSizeF(size);
+    box->setFont(font);
+}
+
+// The key released in the search box, told apart by the character typed (any keyboard
+// layout), the decimal point by its keypad key.
+BoxKey boxKeyOf(const QKeyEvent* event) {
+    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    if (keypad && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) return BoxKey::KeypadDecimal;
+    if (event->text() == QLatin1String("!") || event->key() == Qt::Key_Exclam) return BoxKey::Exclamation;
+    if (event->text() == QLatin1String(")") || event->key() == Qt::Key_ParenRight) return BoxKey::Parenthesis;
+    return BoxKey::Other;
+}
+
+// Sends the box and button events of the commands to the main window's handlers.
+class CommandEvents : public QObject {
+public:
+    explicit CommandEvents(frmMain* main) : QObject(main), main_(main) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        frmMain* m = main_;
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+            if (watched == m->txtRecherche && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                m->txtRecherche_KeyUp(boxKeyOf(static_cast<QKeyEvent*>(event)));
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == m->txtRecherche) m->txtRecherche_Click();
+            else if (watched == m->txtDico) m->txtDico_Click();
+            break;
+        case QEvent::FocusIn:
+            if (watched == m->txtRecherche) m->txtRecherche_GotFocus();
+            else if (watched == m->txtDico) m->txtDico_GotFocus();
+            else if (watched == m->btnDico) m->setDefaultButton(m->btnDico);
+            break;
+        case QEvent::FocusOut: {
+            // Another window taking the activation, or a pop-up, moves no focus inside the main window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (watched == m->txtRecherche || watched == m->btnRecherche || watched == m->btnStats ||
+                watched == m->btnToutesFormes || watched == m->txtDico || watched == m->Command3)
+                m->searchControl_LostFocus();
+            break;
+        }
+        case QEvent::MouseMove:
+            if (watched == m->txtRecherche) m->txtRecherche_MouseMove();
+            else if (watched == m->btnRecherche) m->btnRecherche_MouseMove();
+            else if (watched == m->btnStats) m->btnStats_MouseMove();
+            else if (watched == m->btnToutesFormes) m->btnToutesFormes_MouseMove();
+            else if (watched == m->Command3) m->Command3_MouseMove();
+            else
+                for (const DictionaryOptionRow& row : kDictionaryOptions)
+                    if (watched->objectName() == toQt(row.name)) m->dictionaryOption_MouseMove(row.option);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    frmMain* main_;
+};
+
+}  // namespace
+
+void frmMain::wireShellCommands() {
+    auto* events = new CommandEvents(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtRecherche, btnRecherche, btnStats, btnToutesFormes, Command3,
+                                                      txtDico, btnDico, optHebreu, optGrec, optLatin, optEncy,
+                                                      optZarudov}) {
+        w->installEventFilter(events);
+        w->setMouseTracking(true);
+    }
+    connect(txtRecherche, &QLineEdit::textChanged, this, &frmMain::txtRecherche_Change);
+}
+
+QString frmMain::currentCitation() const {
+    return toQt(fctCitationNT(dataFolder(), fromQt(cboLivre->currentText()), fromQt(cboChapitre->currentText()),
+                              fromQt(cboverset->currentText()))
+                    .text);
+}
+
+// ---- the search box ----------------------------------------------------------------------
+
+void frmMain::btnRecherche_Click() {
+    const SearchDecision d = searchDispatch(
+        {fromQt(txtRecherche->text()), fromQt(statusLine()), fromQt(cboVersions->currentText())});
+    const QString text = toQt(d.text);
+    if (txtRecherche->text() != text) txtRecherche->setText(text);
+    if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
+
+    using Action = SearchDecision::Action;
+    if (d.action == Action::Query) {
+        launch::frmRequete_Query(text);
+        return;
+    }
+    try {
+        setStatusLine(toQt(kSearchingStatus));
+        if (chkFenetres->isChecked()) closeAllChildren();
+        switch (d.action) {
+        case Action::Query:
+            break;
+        case Action::History:
+            launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
+            return;
+        case Action::GreekAnalysis:
+            launch::fctMorphoGrec(text);
+            return;
+        case Action::Reference:
+            cboLivre->setEditText(toQt(d.book));
+            cboChapitre->setEditText(toQt(d.chapter));
+            cboverset->setEditText(toQt(d.verse));
+            btnGo_Click();
+            mnuWindowTileVertical_Click();
+            break;
+        case Action::ReferenceMessage:
+            showMessage({toQt(d.message), kTitle, QMessageBox::Critical, {}});
+            break;
+        case Action::LemmaSearch:
+        case Action::Concordance:
+        case Action::VersionMessage:
+            if (d.askShortText &&
+                askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes)
+                return;
+            if (d.action == Action::LemmaSearch) {
+                launch::frmRecherche_Search(QStringLiteral("NA27"), text);
+            } else if (d.action == Action::VersionMessage) {
+                showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
+            } else if (d.concordance == Concordance::HH) {
+                launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text);
+                return;
+            } else if (launch::concordancePage(d.concordance, text)) {
+                auto* doc = new frmDocument;
+                doc->ctlDoc->Navigate(std::filesystem::path(fullPath(d.resultPage).toStdString()));
+                doc->setWindowTitle(toQt(d.resultCaption));
+                doc->Show();
+                mnuWindowTileVertical_Click();
+            }
+            break;
+        }
+    } catch (const std::exception&) {
+        // A file or window that cannot be opened ends the search quietly.
+    }
+    setStatusLine(toQt(kIdleStatus));
+}
+
+void frmMain::txtRecherche_KeyUp(BoxKey key) {
+    const BoxKeyEffects e = boxKeyUp({fromQt(txtRecherche->text()), fromQt(txtRecherche->font().family()),
+                                      fromQt(cboVersions->currentText())},
+                                     key, fromQt(lastSearchKeyUpText_));
+    if (e.hideKeyboards) cmdClav->hide();
+    if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
+    if (toQt(e.state.font) != txtRecherche->font().family()) {
+        QFont font = txtRecherche->font();
+        font.setFamily(toQt(e.state.font));
+        txtRecherche->setFont(font);
+    }
+    if (toQt(e.state.text) != txtRecherche->text()) txtRecherche->setText(toQt(e.state.text));
+    if (e.status) setStatusLine(toQt(*e.status));
+    if (e.showKeyboards) cmdClav->show();
+    lastSearchKeyUpText_ = txtRecherche->text();
+    if (e.openOutsideProgram) launch::openPatristicsProgram();
+}
+
+void frmMain::txtRecherche_Click() {
+    txtRecherche->clear();
+    QPalette palette = txtRecherche->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    txtRecherche->setPalette(palette);
+    setDefaultButton(btnRecherche);
+    setBoxFont(txtRecherche, clickFont(fromQt(cboVersions->currentText())), kClickFontSize);
+}
+
+void frmMain::txtRecherche_GotFocus() { setDefaultButton(btnRecherche); }
+void frmMain::txtRecherche_Change() { setDefaultButton(btnRecherche); }
+void frmMain::txtRecherche_MouseMove() { setStatusLine(toQt(kSearchBoxHover)); }
+void frmMain::btnRecherche_MouseMove() { setStatusLine(toQt(kSearchButtonHover)); }
+void frmMain::btnStats_MouseMove() { setStatusLine(toQt(kStatsButtonHover)); }
+void frmMain::btnToutesFormes_MouseMove() { setStatusLine(toQt(kLemmaButtonHover)); }
+void frmMain::searchControl_LostFocus() { setStatusLine(currentCitation()); }
+
+void frmMain::btnToutesFormes_Click() {
+    if (!lemmaSearchAllowed(fromQt(cboVersions->currentText()))) return;
+    if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + txtRecherche->text()))
+        lblRacine->setText(*lemma);
+}
+
+void frmMain::btnStats_Click() {
+    const StatsChoice choice = statsChoice(fromQt(txtRecherche->font().family()));
+    launch::frmRecherche_Stats(toQt(choice.version), choice.range, txtRecherche->text());
+}
+
+// ---- the dictionary box --------------------------------------------------------------------
+
+DictionaryOption frmMain::dictionaryChoice() const {
+    for (const DictionaryOptionRow& row : kDictionaryOptions)
+        if (auto* option = findChild<QRadioButton*>(toQt(row.name)); option && option->isChecked()) return row.option;
+    return DictionaryOption::Ency;
+}
+
+void frmMain::btnDico_Click() {
+    setStatusLine(toQt(kDictionaryBusyStatus));
+    setDefaultButton(btnDico);
+    const QString word = txtDico->text();
+    switch (dictionaryChoice()) {
+    case DictionaryOption::Grec: launch::frmDicoGrNT_Search(word); break;
+    case DictionaryOption::Hebreu: launch::frmDicoHebreu_Search(word); break;
+    case DictionaryOption::Latin: launch::frmDicoLatFr_Search(word); break;
+    case DictionaryOption::Zarudov: launch::frmZarudov_Analyse(word); break;
+    case DictionaryOption::Ency: {
+        const EncyclopediaRequest request = encyclopediaRequest(fromQt(word));
+        launch::fctEncyFr(toQt(request.word), request.complete);
+        break;
+    }
+    }
+    setStatusLine(toQt(kIdleStatus));
+}
+
+void frmMain::txtDico_GotFocus() {
+    txtDico->clear();
+    setDefaultButton(btnDico);
+    const bool chosen = optHebreu->isChecked() || optGrec->isChecked() || optLatin->isChecked() ||
+                        optEncy->isChecked() || optZarudov->isChecked();
+    if (chosen) setBoxFont(txtDico, dictionaryOption(dictionaryChoice()).font, kDictionaryFontSize);
+}
+
+void frmMain::txtDico_Click() { setDefaultButton(btnDico); }
+
+void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
+    setStatusLine(toQt(dictionaryOption(option).hover));
+}
+
+// ---- the result list -------------------------------------------------------------------------
+
+void frmMain::Command3_Click() {
+    const QString word = txtRecherche->text();  // as typed, blanks included
+    if (word.isEmpty()) return;
+    const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
+    if (!choice) {
+        showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});
+        return;
+    }
+    const std::optional<FindResult> found = launch::find(choice->finder, word);
+    if (!found) return;
+    // The list goes straight into its window: the user's clipboard is left alone.
+    const QString caption = toQt(kResultListCaption);
+    if (choice->form == ResultForm::PlainText) {
+        auto* list = new rtfDoc;
+        list->rtf->setPlainText(toQt(resultListText(fromQt(word), *found)));
+        list->setWindowTitle(caption);
+        list->Show();
+    } else {
+        if (choice->form != ResultForm::FinderPage &&
+            !dataFolder().writeWhole(kResultListPagePath, resultListPage(fromQt(word), choice->form, *found))) {
+            showMessage({QStringLiteral("La page des résultats %1 n'a pas pu être écrite.").arg(fullPath(kResultListPagePath)),
+                         kTitle, QMessageBox::Warning, {}});
+            return;
+        }
+        auto* doc = new frmDocument;
+        doc->setWindowTitle(caption);
+        doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kResultListPagePath).toStdString()));
+        doc->Show();
+    }
+    mnuWindowTileVertical_Click();
+}
+
+void frmMain::Command3_MouseMove() { setStatusLine(toQt(kResultListHover)); }
+
+// ---- the "Outils" menu -----------------------------------------------------------------------
+
+void frmMain::mnuAGI_Click() { launch::frmGrammaire_Open(); }
+
+void frmMain::mnuApparat_Click() {
+    const QString book = cboLivre->currentText();
+    const QString chapter = cboChapitre->currentText();
+    const QString caption = toQt(apparatusCaption(fromQt(book), fromQt(chapter), fromQt(cboverset->currentText())));
+    const std::optional<QString> address = launch::fctLaParola(book, chapter);
+    if (!address) return;
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(*address);
+    doc->setWindowTitle(caption);
+    doc->Show();
+    mnuWindowTileVertical_Click();
+}
+
+void frmMain::mnuBibliographie_Click() { launch::frmBiblio_Open(); }
+void frmMain::mnuBibliotheque_Click() { launch::frmBibliotheque_Open(); }
+void frmMain::mnuConcordance_Click() { launch::frmVoruDurodu_Open(QStringLiteral("LSG")); }
+
+void frmMain::mnuCom_Click() {
+    launch::frmCommentaires_Open(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
+}
+
+void frmMain::mnuDicoGF_Click() { launch::frmDicoGrNT_Open(); }
+void frmMain::mnuDicoHF_Click() { launch::frmDicoHebreu_Open(); }
+void frmMain::mnuLatinF_Click() { launch::frmDicoLatFr_Open(); }
+
+void frmMain::mnuIP_Click() { launch::frmInterlinearGlossor_Open(); }
+
+void frmMain::linearGroup(std::string_view item) {
+    for (const LinearGroup& g : kLinearGroups)
+        if (g.item == item)
+            launch::frmConcord_Parallel(toQt(g.group), trimmed(cboLivre), trimmed(cboChapitre), trimmed(cboverset),
+                                        g.modal);
+}
+
+void frmMain::mnuLPve_Click() { linearGroup("mnuLPve"); }
+void frmMain::mnuLPla_Click() { linearGroup("mnuLPla"); }
+void frmMain::mnuLPfr_Click() { linearGroup("mnuLPfr"); }
+void frmMain::mnuLPangl_Click() { linearGroup("mnuLPangl"); }
+
+void frmMain::mnuLinearGlossorOuvrir_Click() { launch::frmConcord_Open(fullPath(kLinearGlossorStartPage)); }
+
+void frmMain::mnuNP_Click() {
+    if (!launch::frmNotesNET_WritePage()) return;
+    auto* doc = new frmDocument;
+    doc->setWindowTitle(QStringLiteral("NET Bible Notes"));
+    doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kNetNotesPage).toStdString()));
+    doc->Show();
+    mnuWindowTileVertical_Click();
+}
+
+void frmMain::mnuPPr_Click() {
+    // The testament of the analysis window's book.
+    const std::string book = fromQt(Forms::get<frmBible>()->cboLivre->currentText());
+    launch::frmParallel_Open(toQt(parallelFirstVersion(book)), cboVersions->currentText(), cboLivre->currentText(),
+                             cboChapitre->currentText(), cboverset->currentText());
+}
+
+void frmMain::mnuPhraseGlossor_Click() {
+    launch::frmLinear_Open(cboLivre->currentText(), trimmed(cboChapitre), trimmed(cboverset));
+}
+
+void frmMain::mnuRechercherCriteres_Click() { launch::frmRecherche_Open(); }
+void frmMain::mnuRequete_Click() { launch::frmRequete_Open(); }
+void frmMain::mnuRoot_Click() { launch::frmRoot_Open(); }
+void frmMain::mnuZarudov_Click() { launch::frmZarudov_Open(); }
+void frmMain::mnuVocabBuilder_Click() { launch::frmVocabLearn_Open(); }
+
+// ---- the "Exegese" menu ----------------------------------------------------------------------
+
+void frmMain::mnuRWP_Click() { launch::frmBible_mnuRWP(); }
+
+void frmMain::mnuQRGP_Click() {
+    launch::fctQuellor(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
+}
+
+void frmMain::mnuTSK_Click() {
+    const std::optional<int> lines =
+        launch::fctLireTSK(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
+    if (!lines) return;
+    mnuWindowTileVertical_Click();
+    if (tskOutcome(*lines) == TskOutcome::Window) launch::frmTSK_Show();
+    else showMessage({toQt(kTskEmptyMessage), toQt(kTskTitle), QMessageBox::Information, {}});
+}
+
+}  // namespace orvanel::ui

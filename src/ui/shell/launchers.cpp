@@ -1,0 +1,283 @@
+#include "ui/shell/launchers.h"
+
+#include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/shell.h"
+#include "ui/shell/frmMain.h"
+
+#include <QFileInfo>
+
+namespace orvanel::ui::launch {
+
+namespace {
+
+Recorder& recorderSlot() {
+    static Recorder recorder;
+    return recorder;
+}
+
+// A target whose window is not built yet: the recorder's answer, or "Fonction indisponible"
+// naming the tool.
+bool unavailable(Request request, const QString& tool, QVariant* reply = nullptr) {
+    if (const Recorder& recorder = recorderSlot()) {
+        const bool ran = recorder(request);
+        if (reply) *reply = request.reply;
+        return ran;
+    }
+    frmMain::notYetAvailable(tool);
+    return false;
+}
+
+QString concordanceName(Concordance c) {
+    switch (c) {
+    case Concordance::LSG: return QStringLiteral("fctConcordanceLSG");
+    case Concordance::NA27: return QStringLiteral("fctConcordanceNA27Concord");
+    case Concordance::LXX: return QStringLiteral("fctConcordanceLXXConcord");
+    case Concordance::TM: return QStringLiteral("fctConcordTM");
+    case Concordance::VUL: return QStringLiteral("fctConcordanceVulgate");
+    case Concordance::TMN: return QStringLiteral("fctFindTMN");
+    case Concordance::TAL: return QStringLiteral("fctConcordanceTAL");
+    case Concordance::HH: return QStringLiteral("frmVoruDurodu");
+    }
+    return {};
+}
+
+QString finderName(Finder f) {
+    switch (f) {
+    case Finder::LSG: return QStringLiteral("fctFindLSG");
+    case Finder::NA27: return QStringLiteral("fctFindNA27");
+    case Finder::TM: return QStringLiteral("fctFindTM");
+    case Finder::LXX: return QStringLiteral("fctFindLXX");
+    case Finder::TMNT: return QStringLiteral("fctFindTMNT");
+    }
+    return {};
+}
+
+QString rangeName(StatsChoice::Range r) {
+    switch (r) {
+    case StatsChoice::Range::NT: return QStringLiteral("optNT");
+    case StatsChoice::Range::AT: return QStringLiteral("optAT");
+    case StatsChoice::Range::Bible: return QStringLiteral("optBible");
+    }
+    return {};
+}
+
+}  // namespace
+
+Recorder setRecorder(Recorder recorder) {
+    Recorder previous = std::move(recorderSlot());
+    recorderSlot() = std::move(recorder);
+    return previous;
+}
+
+// ---- search box ----------------------------------------------------------------------------
+
+// The morphological query window.
+bool frmRequete_Query(const QString& syntax) {
+    return unavailable({QStringLiteral("frmRequete"), {syntax}}, QStringLiteral("Requête"));
+}
+bool frmRequete_Open() { return unavailable({QStringLiteral("frmRequete"), {}}, QStringLiteral("Requête...")); }
+
+// The shared PDF viewer.
+bool frmPDF_Open(const QString& file, const QString& caption, int page) {
+    if (Request request{QStringLiteral("frmPDF"), {file, caption, QString::number(page)}}; recorderSlot())
+        return recorderSlot()(request);
+    frmPDF::open(file.toStdString(), caption, page);
+    return true;
+}
+
+// The Greek form analysis page.
+bool fctMorphoGrec(const QString& typed) {
+    return unavailable({QStringLiteral("fctMorphoGrec"), {typed}}, QStringLiteral("Recherche sémantique"));
+}
+
+// The multi-criteria search window.
+bool frmRecherche_Search(const QString& version, const QString& words) {
+    return unavailable({QStringLiteral("frmRecherche"), {version, words}}, QStringLiteral("Recherche lemmatique"));
+}
+std::optional<QString> frmRecherche_Lemma(const QString& words) {
+    QVariant reply;
+    if (!unavailable({QStringLiteral("frmRecherche"), {QStringLiteral("NA27"), words}},
+                     QStringLiteral("Recherche lemmatique (pour NA27)"), &reply))
+        return std::nullopt;
+    return reply.toString();
+}
+bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words) {
+    return unavailable({QStringLiteral("frmRecherche.btnStats"), {version, rangeName(range), words}},
+                       QStringLiteral("Voir le tableau des statistiques"));
+}
+bool frmRecherche_Open() {
+    return unavailable({QStringLiteral("frmRecherche"), {}, true}, QStringLiteral("Recherche multicritères..."));
+}
+
+// The concordance pages of the word search (and the modern-Hebrew and Talmud searches).
+bool concordancePage(Concordance concordance, const QString& word) {
+    return unavailable({concordanceName(concordance), {word}}, QStringLiteral("Concordance"));
+}
+
+// The list concordance window.
+bool frmVoruDurodu_Search(const QString& text, const QString& word) {
+    return unavailable({QStringLiteral("frmVoruDurodu"), {text, word}}, QStringLiteral("Concordance"));
+}
+bool frmVoruDurodu_Open(const QString& text) {
+    return unavailable({QStringLiteral("frmVoruDurodu"), {text}, true}, QStringLiteral("Concordance"));
+}
+
+bool openPatristicsProgram() {
+    // The program is a setting of the user, started without a shell and without arguments.
+    const QString program = settingText("patristics_program").trimmed();
+    if (Request request{QStringLiteral("patristics"), {program}}; recorderSlot()) return recorderSlot()(request);
+    const QString title = QStringLiteral("Patristique");
+    if (program.isEmpty()) {
+        showMessage({QStringLiteral("Aucun programme de patristique n'est indiqué (réglage « patristics_program »)."),
+                     title, QMessageBox::Information, {}});
+        return false;
+    }
+    if (!startProgram(program)) {
+        showMessage({QStringLiteral("Le programme de patristique « %1 » n'a pas pu être lancé.").arg(program), title,
+                     QMessageBox::Warning, {}});
+        return false;
+    }
+    return true;
+}
+
+// ---- dictionary box ------------------------------------------------------------------------
+
+// The Greek–French dictionary of the New Testament.
+bool frmDicoGrNT_Search(const QString& word) {
+    return unavailable({QStringLiteral("frmDicoGrNT"), {word}}, QStringLiteral("Dictionnaire Grec-Français"));
+}
+bool frmDicoGrNT_Open() {
+    return unavailable({QStringLiteral("frmDicoGrNT"), {}}, QStringLiteral("Dictionnaire Grec-Français"));
+}
+
+// The Hebrew–French dictionary.
+bool frmDicoHebreu_Search(const QString& word) {
+    return unavailable({QStringLiteral("frmDicoHebreu"), {word}}, QStringLiteral("Dictionnaire Hébreu-Français"));
+}
+bool frmDicoHebreu_Open() {
+    return unavailable({QStringLiteral("frmDicoHebreu"), {}}, QStringLiteral("Dictionnaire Hébreu-Français"));
+}
+
+// The Latin–French dictionary.
+bool frmDicoLatFr_Search(const QString& word) {
+    return unavailable({QStringLiteral("frmDicoLatFr"), {word}}, QStringLiteral("Dictionnaire Latin-Français"));
+}
+bool frmDicoLatFr_Open() {
+    return unavailable({QStringLiteral("frmDicoLatFr"), {}}, QStringLiteral("Dictionnaire Latin-Français"));
+}
+
+// The Greek word analyser.
+bool frmZarudov_Analyse(const QString& word) {
+    return unavailable({QStringLiteral("frmZarudov"), {word}}, QStringLiteral("Zarudov"));
+}
+bool frmZarudov_Open() { return unavailable({QStringLiteral("frmZarudov"), {}}, QStringLiteral("Zarudov")); }
+
+// The French Bible encyclopedias, and the English topical index for the complete search.
+bool fctEncyFr(const QString& word, bool complete) {
+    return unavailable({complete ? QStringLiteral("fctEncyFr+fctTorrey") : QStringLiteral("fctEncyFr"), {word}},
+                       QStringLiteral("Encyclopédies"));
+}
+
+// ---- tools menus ---------------------------------------------------------------------------
+
+bool frmGrammaire_Open() {
+    return unavailable({QStringLiteral("frmGrammaire"), {}}, QStringLiteral("Aide Grammaticale Intuitive"));
+}
+
+// The apparatus page's address inside the compiled-help apparatus.
+std::optional<QString> fctLaParola(const QString& book, const QString& chapter) {
+    QVariant reply;
+    if (!unavailable({QStringLiteral("fctLaParola"), {book, chapter}}, QStringLiteral("Apparat critique grec"), &reply))
+        return std::nullopt;
+    return reply.toString();
+}
+
+bool frmBiblio_Open() { return unavailable({QStringLiteral("frmBiblio"), {}, true}, QStringLiteral("Bibliographie")); }
+bool frmBibliotheque_Open() {
+    return unavailable({QStringLiteral("frmBibliotheque"), {}, true}, QStringLiteral("Bibliotheque"));
+}
+
+bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
+    return unavailable({QStringLiteral("frmCommentaires"), {book, chapter, verse}, true},
+                       QStringLiteral("Commentaires"));
+}
+
+// Modal, or modeless when the window is already open modeless.
+bool frmInterlinearGlossor_Open() {
+    return unavailable({QStringLiteral("frmInterlinearGlossor"), {}, true}, QStringLiteral("Interlinear Glossor"));
+}
+
+// The Linear Glossor window: parallel reading of a verse by group, or its start page.
+bool frmConcord_Parallel(const QString& group, const QString& book, const QString& chapter, const QString& verse,
+                         bool modal) {
+    return unavailable({QStringLiteral("frmConcord"), {group, book, chapter, verse}, modal},
+                       QStringLiteral("Linear Glossor"));
+}
+bool frmConcord_Open(const QString& startPage) {
+    return unavailable({QStringLiteral("frmConcord"), {startPage}}, QStringLiteral("Linear Glossor"));
+}
+
+bool frmNotesNET_WritePage() {
+    return unavailable({QStringLiteral("frmNotesNET"), {}}, QStringLiteral("NET Bible Notes"));
+}
+
+bool frmParallel_Open(const QString& firstVersion, const QString& version, const QString& book,
+                      const QString& chapter, const QString& verse) {
+    return unavailable({QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true},
+                       QStringLiteral("Parallel Glossor"));
+}
+
+bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {
+    return unavailable({QStringLiteral("frmLinear"), {book, chapter, verse}, true}, QStringLiteral("Phrase Glossor"));
+}
+
+bool frmRoot_Open() { return unavailable({QStringLiteral("frmRoot"), {}}, QStringLiteral("Root Finder")); }
+
+bool frmVocabLearn_Open() {
+    return unavailable({QStringLiteral("frmVocabLearn"), {}, true}, QStringLiteral("Vocab Builder"));
+}
+
+// The Word Pictures at the analysis window's passage.
+bool frmBible_mnuRWP() {
+    return unavailable({QStringLiteral("frmBible.mnuRWP_Click"), {}},
+                       QStringLiteral("Robertson - Word Pictures in the New Testament"));
+}
+
+bool fctQuellor(const QString& book, const QString& chapter, const QString& verse) {
+    return unavailable({QStringLiteral("fctQuellor"), {book, chapter, verse}},
+                       QStringLiteral("Quellor - The Resurgence Greek Project"));
+}
+
+// The cross-references of a verse, and their window.
+std::optional<int> fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {
+    QVariant reply;
+    if (!unavailable({QStringLiteral("fctLireTSK"), {book, chapter, verse}},
+                     QStringLiteral("Treasure of Scripture Knowledge"), &reply))
+        return std::nullopt;
+    return reply.toInt();
+}
+bool frmTSK_Show() {
+    return unavailable({QStringLiteral("frmTSK"), {}, true}, QStringLiteral("Treasure of Scripture Knowledge"));
+}
+
+// ---- result list ---------------------------------------------------------------------------
+
+std::optional<FindResult> find(Finder finder, const QString& word) {
+    QVariant reply;
+    if (!unavailable({finderName(finder), {word}}, QStringLiteral("Ouvrir la liste des résultats"), &reply))
+        return std::nullopt;
+    // A recorder answers with the list, the verse count and the occurrence count.
+    const QStringList parts = reply.toStringList();
+    FindResult found;
+    if (parts.size() == 3) {
+        found.references = fromQt(parts[0]);
+        found.verses = parts[1].toInt();
+        found.occurrences = parts[2].toInt();
+    }
+    return found;
+}
+
+}  // namespace orvanel::ui::launch

@@ -1,0 +1,501 @@
+// The search box, the dictionary box, the tools menus and the result list: what reaches the
+// passage display, the box's version and font, and each study window's launcher.
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/shellcmd");
+const QString kQueryMode = QStringLiteral("Formuler une requête : activé");
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+class ShellCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+    QList<launch::Request> launched_;
+    QList<QString> questions_;
+    bool answerYes_ = true;
+    QVariant reply_;
+    QList<QUrl> mails_;
+
+    void record() {
+        launch::setRecorder([this](launch::Request& r) {
+            r.reply = reply_;
+            launched_ << r;
+            return true;
+        });
+    }
+
+    void select(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboVersions->setEditText(version);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+    }
+
+    // Types a line into the search box and presses Enter there.
+    void typeAndEnter(const QString& text) {
+        main_->txtRecherche->setFocus();
+        main_->txtRecherche->setText(text);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);  // Enter runs the default button at the next turn of the event loop
+    }
+
+    template <class W>
+    QList<W*> children() const {
+        QList<W*> out;
+        for (QMdiSubWindow* sub : main_->childWindows())
+            if (auto* w = qobject_cast<W*>(sub->widget())) out << w;
+        return out;
+    }
+
+public slots:
+    // Stands in for the mail program.
+    void openMail(const QUrl& url) { mails_ << url; }
+
+private slots:
+    void initTestCase() {
+        QDesktopServices::setUrlHandler("mailto", this, "openMail");
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q.text;
+            return answerYes_ ? QMessageBox::Yes : QMessageBox::No;
+        });
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kFixtureData.toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        launched_.clear();
+        questions_.clear();
+        answerYes_ = true;
+        reply_ = {};
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+        QApplication::setActiveWindow(main_);
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        select("LSG", "Genèse", "1", "1");
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // ---- the search box ----------------------------------------------------------------------
+
+    void typedReferenceShowsThePassage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::newRow("jn 3:16") << "jn 3:16" << "Jean" << "3" << "16";
+        QTest::newRow("Jean 3:16") << " Jean 3:16 " << "Jean" << "3" << "16";
+        QTest::newRow("gn 1:3") << "gn 1:3" << "Genèse" << "1" << "3";
+    }
+    void typedReferenceShowsThePassage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        main_->btnGo_Click();  // one window open: "Remplacer les fenêtres" closes it
+        typeAndEnter(typed);
+        QCOMPARE(main_->cboLivre->currentText(), book);
+        QCOMPARE(main_->cboChapitre->currentText(), chapter);
+        QCOMPARE(main_->cboverset->currentText(), verse);
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QVERIFY2(docs[0]->windowTitle().endsWith(" - " + book + " " + chapter + ":" + verse),
+                 qPrintable(docs[0]->windowTitle()));
+        // Tiled: the one window fills the area.
+        QCOMPARE(docs[0]->subWindow()->geometry(), main_->mdiArea()->viewport()->rect());
+        QCOMPARE(main_->statusLine(), QString("État"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void unknownReferenceSaysSo() {
+        typeAndEnter("1 Jean 2:1");
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].icon, QMessageBox::Critical);
+        QVERIFY(messages_[0].text.startsWith("1 Jean 2:1: référence non reconnue."));
+        QCOMPARE(main_->cboLivre->currentText(), QString("Genèse"));
+        QCOMPARE(main_->statusLine(), QString("État"));
+    }
+
+    void boxCommandsSwitchVersionAndFont_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<bool>("keyboards");
+        QTest::newRow("tob") << "tob" << "TOB" << "Times New Roman" << false;
+        QTest::newRow("lsg") << "lsg" << "LSG" << "Times New Roman" << false;
+        QTest::newRow("hh") << "hh" << "TM" << "Bwhebb" << true;
+        QTest::newRow("gg") << "gg" << "NA27*" << "SPIOnic" << false;
+    }
+    void boxCommandsSwitchVersionAndFont() {
+        QFETCH(QString, typed);
+        QFETCH(QString, version);
+        QFETCH(QString, font);
+        QFETCH(bool, keyboards);
+        main_->cboVersions->setEditText("BFC");
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, typed);
+        QCOMPARE(main_->cboVersions->currentText(), version);
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        QCOMPARE(main_->txtRecherche->font().family(), font);
+        QCOMPARE(main_->cmdClav->isVisible(), keyboards);
+        // A click in the box sets the font of the version.
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        const QString clickFont = version == "TM" ? "Bwhebb" : version == "NA27*" ? "Bwgrkn" : "Times New Roman";
+        QCOMPARE(main_->txtRecherche->font().family(), clickFont);
+        QCOMPARE(main_->txtRecherche->font().pointSize(), 16);
+        QCOMPARE(main_->defaultButton(), main_->btnRecherche);
+    }
+
+    void typedSignsSwitchTheMode() {
+        main_->txtRecherche->setFocus();
+        QTest::keyClick(main_->txtRecherche, '!');
+        QCOMPARE(main_->txtRecherche->text(), QString("!"));
+        QCOMPARE(main_->txtRecherche->font().family(), QString("SPIonic"));
+        QCOMPARE(main_->statusLine(), QString("Recherche Sémantique Activée"));
+        QTest::keyClick(main_->txtRecherche, ')');
+        QCOMPARE(main_->statusLine(), QString("Recherche Lemmatique Activée"));
+        // The keypad's decimal point empties the box and goes back to French.
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        QCOMPARE(main_->txtRecherche->font().family(), QString("Times New Roman"));
+        QCOMPARE(main_->statusLine(), QString("Recherche Verset Activée !"));
+        // The other full stop is only typed.
+        QTest::keyClicks(main_->txtRecherche, "a.");
+        QCOMPARE(main_->txtRecherche->text(), QString("a."));
+    }
+
+    void patristicsProgramStartsOnceWhenTheBoxBecomesMpg() {
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "mpg");
+        QCOMPARE(messages_.size(), 1);  // no program set in the fixture's settings
+        QVERIFY(messages_[0].text.contains("patristics_program"));
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Left);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Shift);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(main_->txtRecherche->text(), QString("mpg"));
+    }
+
+    void queryModeLastsWhileTheStatusLineSaysSo() {
+        record();
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "**");
+        QCOMPARE(main_->statusLine(), kQueryMode);
+        QTest::keyClicks(main_->txtRecherche, "lo");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmRequete"));
+        QCOMPARE(launched_[0].args, QStringList{"lo"});
+        QCOMPARE(main_->statusLine(), kQueryMode);  // the next search is a query again
+        // The pointer over the box writes its hover text: the mode ends.
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), main_->txtRecherche->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(main_->txtRecherche, &move);
+        QVERIFY(main_->statusLine().startsWith("5 POSSIBILITES"));
+        main_->txtRecherche->setText("lo");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(launched_.size(), 2);
+        QCOMPARE(launched_[1].target, QString("fctConcordanceLSG"));
+        QCOMPARE(questions_, QStringList{"Etes-vous sûr de vouloir effectuer une recherche ?"});
+    }
+
+    void searchesReachTheirTargets_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("caption");  // the result window; empty for none
+        QTest::newRow("concordance") << "LSG" << "lumière" << "fctConcordanceLSG" << QStringList{"lumière"}
+                                     << "lumière dans LSG";
+        QTest::newRow("tmn prefix") << "LSG" << "tmn shalom" << "fctFindTMN" << QStringList{"shalom"}
+                                    << "shalom dans TMN";
+        QTest::newRow("lemma") << "LSG" << ")logos" << "frmRecherche" << QStringList{"NA27", ")logos"} << "";
+        QTest::newRow("analysis") << "LSG" << "!logos" << "fctMorphoGrec" << QStringList{"!logos"} << "";
+        QTest::newRow("HH") << "HH" << "menin" << "frmVoruDurodu" << QStringList{"Homère / Hésiode", "menin"} << "";
+    }
+    void searchesReachTheirTargets() {
+        QFETCH(QString, version);
+        QFETCH(QString, typed);
+        QFETCH(QString, target);
+        QFETCH(QStringList, args);
+        QFETCH(QString, caption);
+        record();
+        main_->cboVersions->setEditText(version);
+        typeAndEnter(typed);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, target);
+        QCOMPARE(launched_[0].args, args);
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), caption.isEmpty() ? 0 : 1);
+        if (!caption.isEmpty()) QCOMPARE(docs[0]->windowTitle(), caption);
+    }
+
+    void historyOpensThePdfAtItsPage() {
+        record();
+        typeAndEnter("he 3");
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmPDF"));
+        QVERIFY(launched_[0].args[0].endsWith("modules/HE/HE.pdf"));
+        QCOMPARE(launched_[0].args[1], QString("Eusèbe de Césarée - Histoire Ecclésiastique - Grec / Français"));
+        QCOMPARE(launched_[0].args[2], QString("1003"));
+    }
+
+    void historyOpensThePdfWindow() {
+        typeAndEnter("HE 10");
+        QVERIFY(Forms::isLoaded<frmPDF>());
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QTRY_VERIFY(pdf->isVisible());
+        QCOMPARE(pdf->windowTitle(), QString("Eusèbe de Césarée - Histoire Ecclésiastique - Grec / Français"));
+        QVERIFY(pdf->message().contains("HE.pdf"));  // the fixture has no History: the viewer says so
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void stubbedTargetSaysNotAvailable() {
+        typeAndEnter("lumière");
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
+        QVERIFY(children<frmDocument>().isEmpty());
+        main_->menuItem("mnuDicoHF")->trigger();
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, QString("Fonction indisponible"));
+        QCOMPARE(messages_[1].detail, QString("Dictionnaire Hébreu-Français"));
+    }
+
+    void versionWithoutConcordanceGivesTheMessage() {
+        main_->cboVersions->setEditText("BFC");
+        typeAndEnter("lumière");
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith("La recherche est possible pour les versions suivantes"));
+        QCOMPARE(main_->statusLine(), QString("État"));
+    }
+
+    void lemmaButtonShowsTheLemma() {
+        record();
+        reply_ = QStringLiteral("lo,goj");
+        main_->cboVersions->setEditText("NA27*");
+        main_->txtRecherche->setText("logou");
+        main_->btnToutesFormes->click();
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].args, (QStringList{"NA27", ")logou"}));
+        QCOMPARE(main_->lblRacine->text(), QString("lo,goj"));
+        main_->cboVersions->setEditText("LXX");
+        main_->btnToutesFormes->click();
+        QCOMPARE(launched_.size(), 1);
+    }
+
+    // ---- the dictionary box ------------------------------------------------------------------
+
+    void dictionaryFontFollowsTheOptionAtFocus() {
+        record();
+        main_->optGrec->setChecked(true);
+        main_->txtDico->setText("old");
+        main_->txtDico->setFocus();
+        QTRY_VERIFY(main_->txtDico->hasFocus());
+        QCOMPARE(main_->txtDico->text(), QString());
+        QCOMPARE(main_->txtDico->font().family().toLower(), QString("spionic"));
+        QCOMPARE(main_->txtDico->font().pointSize(), 14);
+        QCOMPARE(main_->defaultButton(), main_->btnDico);
+        QTest::keyClicks(main_->txtDico, "lo,goj");
+        QTest::keyClick(main_->txtDico, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmDicoGrNT"));
+        QCOMPARE(launched_[0].args, QStringList{"lo,goj"});
+        QCOMPARE(main_->statusLine(), QString("État"));
+        // A caller choosing another option leaves the font until the next focus.
+        main_->optHebreu->setChecked(true);
+        QCOMPARE(main_->txtDico->font().family().toLower(), QString("spionic"));
+        main_->txtRecherche->setFocus();
+        main_->txtDico->setFocus();
+        QTRY_COMPARE(main_->txtDico->font().family(), QString("OLBHEB"));
+        main_->optEncy->setChecked(true);
+        main_->txtDico->setText(".Abraham");
+        main_->btnDico_Click();
+        QCOMPARE(launched_.last().target, QString("fctEncyFr+fctTorrey"));
+        QCOMPARE(launched_.last().args, QStringList{"Abraham"});
+    }
+
+    // ---- the menus ---------------------------------------------------------------------------
+
+    void menuItemsReachTheirTargetOnce_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("modal");
+        const QStringList none;
+        const QStringList untrimmed{" Jean ", " 3", "16 "};
+        const QStringList trimmed{"Jean", "3", "16"};
+        QTest::newRow("mnuAGI") << "mnuAGI" << "frmGrammaire" << none << false;
+        QTest::newRow("mnuBibliographie") << "mnuBibliographie" << "frmBiblio" << none << true;
+        QTest::newRow("mnuBibliotheque") << "mnuBibliotheque" << "frmBibliotheque" << none << true;
+        QTest::newRow("mnuConcordance") << "mnuConcordance" << "frmVoruDurodu" << QStringList{"LSG"} << true;
+        QTest::newRow("mnuCom") << "mnuCom" << "frmCommentaires" << untrimmed << true;
+        QTest::newRow("mnuDicoGF") << "mnuDicoGF" << "frmDicoGrNT" << none << false;
+        QTest::newRow("mnuDicoHF") << "mnuDicoHF" << "frmDicoHebreu" << none << false;
+        QTest::newRow("mnuLatinF") << "mnuLatinF" << "frmDicoLatFr" << none << false;
+        QTest::newRow("mnuIP") << "mnuIP" << "frmInterlinearGlossor" << none << true;
+        QTest::newRow("mnuLPve") << "mnuLPve" << "frmConcord" << (QStringList{"Etude"} + trimmed) << true;
+        QTest::newRow("mnuLPla") << "mnuLPla" << "frmConcord" << (QStringList{"Langues anciennes"} + trimmed) << true;
+        QTest::newRow("mnuLPfr") << "mnuLPfr" << "frmConcord" << (QStringList{"Français"} + trimmed) << true;
+        QTest::newRow("mnuLPangl") << "mnuLPangl" << "frmConcord" << (QStringList{"Anglais"} + trimmed) << false;
+        QTest::newRow("mnuPPr") << "mnuPPr" << "frmParallel" << (QStringList{"BHS", "LSG"} + untrimmed) << true;
+        QTest::newRow("mnuPhraseGlossor") << "mnuPhraseGlossor" << "frmLinear" << QStringList{" Jean ", "3", "16"}
+                                          << true;
+        QTest::newRow("mnuRechercherCriteres") << "mnuRechercherCriteres" << "frmRecherche" << none << true;
+        QTest::newRow("mnuRequete") << "mnuRequete" << "frmRequete" << none << false;
+        QTest::newRow("mnuRoot") << "mnuRoot" << "frmRoot" << none << false;
+        QTest::newRow("mnuZarudov") << "mnuZarudov" << "frmZarudov" << none << false;
+        QTest::newRow("mnuVocabBuilder") << "mnuVocabBuilder" << "frmVocabLearn" << none << true;
+        QTest::newRow("mnuNP") << "mnuNP" << "frmNotesNET" << none << false;
+        QTest::newRow("mnuRWP") << "mnuRWP" << "frmBible.mnuRWP_Click" << none << false;
+        QTest::newRow("mnuQRGP") << "mnuQRGP" << "fctQuellor" << untrimmed << false;
+    }
+    void menuItemsReachTheirTargetOnce() {
+        QFETCH(QString, item);
+        QFETCH(QString, target);
+        QFETCH(QStringList, args);
+        QFETCH(bool, modal);
+        record();
+        select("LSG", " Jean ", " 3", "16 ");
+        QAction* action = main_->menuItem(item);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, target);
+        QCOMPARE(launched_[0].args, args);
+        QCOMPARE(launched_[0].modal, modal);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void bugReportOpensTheMailProgram() {
+        main_->menuItem("mnuBogue")->trigger();
+        QCOMPARE(mails_.size(), 1);
+        QCOMPARE(mails_[0].scheme(), QString("mailto"));
+        QVERIFY(mails_[0].toString().contains("subject=Bogue_Orvanel"));
+    }
+
+    void linearGlossorStartPageAndApparatus() {
+        record();
+        select("LSG", "Genèse", "1 ", " 2 ");
+        main_->menuItem("mnuLinearGlossorOuvrir")->trigger();
+        QCOMPARE(launched_.size(), 1);
+        QVERIFY(launched_[0].args[0].endsWith("modules/TC/accueil.htm"));
+        reply_ = QStringLiteral("about:blank");
+        main_->menuItem("mnuApparat")->trigger();
+        QCOMPARE(launched_.size(), 2);
+        QCOMPARE(launched_[1].args, (QStringList{"Genèse", "1 "}));
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("Apparat critique pour Genèse 1 :2"));
+    }
+
+    void crossReferencesFromTwoLines_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("3") << 3 << true;
+    }
+    void crossReferencesFromTwoLines() {
+        QFETCH(int, lines);
+        QFETCH(bool, window);
+        record();
+        reply_ = lines;
+        main_->menuItem("mnuTSK")->trigger();
+        QCOMPARE(launched_[0].target, QString("fctLireTSK"));
+        QCOMPARE(launched_.size(), window ? 2 : 1);
+        QCOMPARE(messages_.size(), window ? 0 : 1);
+        if (!window) QCOMPARE(messages_[0].text, QString("Pas d'entrée pour ce passage !"));
+    }
+
+    // ---- the result list ---------------------------------------------------------------------
+
+    void resultListLeavesTheClipboard() {
+        record();
+        QApplication::clipboard()->setText("gardé");
+        reply_ = QStringList{"Jean 3:16", "1", "2"};
+        main_->txtRecherche->setText("Dieu");
+        main_->Command3->click();
+        QCOMPARE(launched_[0].target, QString("fctFindLSG"));
+        const QList<rtfDoc*> lists = children<rtfDoc>();
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists[0]->windowTitle(), QString("Liste des résultats."));
+        QCOMPARE(lists[0]->rtf->toPlainText(),
+                 QString("Résultat pour \"Dieu\": 2 occurrences dans 1 versets : Jean 3:16."));
+        QCOMPARE(QApplication::clipboard()->text(), QString("gardé"));
+    }
+
+    void greekResultPageIsEscaped() {
+        record();
+        reply_ = QStringList{"Jean 1:1", "1", "1"};
+        main_->cboVersions->setEditText("NA27");
+        main_->txtRecherche->setText("lo<goj&");
+        main_->Command3->click();
+        QCOMPARE(launched_[0].target, QString("fctFindNA27"));
+        QCOMPARE(children<frmDocument>().size(), 1);
+        const std::string page = readBytes(user_->path().toStdString() + "/modules/TC/temp.html");
+        QCOMPARE(QByteArray::fromStdString(page),
+                 QByteArray("R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrences dans 1 "
+                            "versets : Jean 1:1."));
+        main_->cboVersions->setEditText("NET");
+        main_->Command3->click();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ShellCommandsTest)
+#include "shell_commands_test.moc"
