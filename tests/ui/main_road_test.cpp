@@ -277,26 +277,39 @@ private slots:
     void goAnswersWhatItCannotShow_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
         QTest::addColumn<bool>("sourceData");  // else the small fixture data, which lacks most texts
         QTest::addColumn<QString>("message");  // empty for none
         const QString unknown = "Fonction indisponible";
-        QTest::newRow("unknown code") << "XYZ" << "Jean" << true << unknown;
-        QTest::newRow("separator entry") << "---" << "Jean" << true << unknown;
-        QTest::newRow("served elsewhere later") << "TC" << "Jean" << true << unknown;
-        QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << true << QString();
-        QTest::newRow("missing text") << "BFC" << "Genèse" << false
+        QTest::newRow("unknown code") << "XYZ" << "Jean" << "1" << true << unknown;
+        QTest::newRow("separator entry") << "---" << "Jean" << "1" << true << unknown;
+        QTest::newRow("served elsewhere later") << "TC" << "Jean" << "1" << true << unknown;
+        QTest::newRow("book outside the version")
+            << "NA27" << "Genèse" << "1" << true << "Le passage Genèse 1:1 n'existe pas dans la version NA27.";
+        QTest::newRow("chapter past the end")
+            << "LSG" << "Genèse" << "99" << true << "Le passage Genèse 99:1 n'existe pas dans la version LSG.";
+        QTest::newRow("chapter 0") << "LSG" << "Jean" << "0" << true
+                                   << "Le passage Jean 0:1 n'existe pas dans la version LSG.";
+        QTest::newRow("chapter in letters")
+            << "LSG" << "Jean" << "abc" << true << "Le passage Jean abc:1 n'existe pas dans la version LSG.";
+        QTest::newRow("unknown book") << "LSG" << "Hector" << "1" << true
+                                      << "Le passage Hector 1:1 n'existe pas dans la version LSG.";
+        QTest::newRow("plain text chapter past the end")
+            << "TR" << "Jean" << "999" << true << "Le passage Jean 999:1 n'existe pas dans la version TR.";
+        QTest::newRow("missing text") << "BFC" << "Genèse" << "1" << false
                                       << "Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide.";
-        QTest::newRow("missing plain text") << "TM*" << "Genèse" << false
+        QTest::newRow("missing plain text") << "TM*" << "Genèse" << "1" << false
                                             << "Le fichier \\modules\\bhs\\bhs.txt est introuvable ou vide.";
-        QTest::newRow("book without its file") << "NBS" << "Tobit" << true << "Ce livre n'est pas disponible.";
+        QTest::newRow("book without its file") << "NBS" << "Tobit" << "1" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
         QFETCH(QString, version);
         QFETCH(QString, book);
+        QFETCH(QString, chapter);
         QFETCH(bool, sourceData);
         QFETCH(QString, message);
         useData(sourceData ? kSourceData : kFixtureData);
-        select(version, book, "1", "1");
+        select(version, book, chapter, "1");
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
@@ -601,7 +614,7 @@ private slots:
 
     void resultListCaptionShowsTheWordUnderThePointer() {
         auto* list = new rtfDoc;
-        list->rtf->setPlainText("église Jean 3:16 fin");
+        list->rtf->setPlainText("Jean 3:16 église fin");
         list->setWindowTitle("Liste des résultats.");
         list->Show();
         const QTextDocument* doc = list->rtf->document();
@@ -609,7 +622,9 @@ private slots:
             int index;
             const char* word;
         };
-        const Case cases[] = {{0, ""}, {1, "glise"}, {5, "glise"}, {6, ""}, {7, "Jean"}, {14, "16"}, {16, ""}};
+        // The text's first character is a word like any other.
+        const Case cases[] = {{0, "Jean"}, {3, "Jean"}, {4, ""}, {5, "3"}, {8, "16"}, {10, ""},
+                              {11, "glise"}, {15, "glise"}, {17, "fin"}, {20, ""}, {-1, ""}};
         for (const Case& c : cases) QCOMPARE(rtfDoc::wordAt(doc, c.index), QString(c.word));
 
         // Through the pointer: the middle of a character picks it.
@@ -621,21 +636,23 @@ private slots:
             const QRect right = list->rtf->cursorRect(cursor);
             return QPoint((left.left() + right.left()) / 2, left.center().y());
         };
-        const QPoint over = centreOf(8);
+        const QPoint over = centreOf(1);
         QMouseEvent move(QEvent::MouseMove, over, list->rtf->viewport()->mapToGlobal(over), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->rtf->viewport(), &move);
         QCOMPARE(list->windowTitle(), QString("Jean"));
-        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(15)), QString("16"));
-        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(0)), QString(""));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(0)), QString("Jean"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(8)), QString("16"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(4)), QString(""));
     }
 
-    void resultListIndexStopsAtThe16BitLimit() {
+    void resultListFindsWordsFarIntoALongText() {
         auto* list = new rtfDoc;
-        list->rtf->setPlainText(QString(32760, ' ') + "abcdefghijklmnop");
+        list->rtf->setPlainText(QString(32760, ' ') + "abcdefghijklmnop" + QString(70000, ' ') + "lointain");
         const QTextDocument* doc = list->rtf->document();
         QCOMPARE(rtfDoc::wordAt(doc, 32767), QString("abcdefghijklmnop"));
-        QCOMPARE(rtfDoc::wordAt(doc, 32768), QString());
+        QCOMPARE(rtfDoc::wordAt(doc, 32768), QString("abcdefghijklmnop"));
+        QCOMPARE(rtfDoc::wordAt(doc, 32760 + 16 + 70000 + 3), QString("lointain"));
         delete list;
     }
 };
