@@ -83,6 +83,7 @@ private:
     void txtVerset_Click();
     void txtChapitre_GotFocus();
     void stepVerse(int step);
+    void showTypedVerse();
     void showDisplay(const VerseDisplay& display);
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
@@ -100,6 +101,7 @@ private:
     bool flushQueued_ = false;
     bool centred_ = false;
     int keyPressedHere_ = 0;  // the last key pressed in the window, until released
+    bool typedDisplay_ = false;  // the verse shown as the user types: no message box
 };
 
 }  // namespace orvanel::ui
