@@ -33,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <filesystem>
 #include <fstream>
 
@@ -217,6 +218,23 @@ private slots:
         QVERIFY(!bible->isVisible());
         QCOMPARE(main_->statusLine(), QString("État"));
         QVERIFY(messages_.isEmpty());
+    }
+
+    void goShowsTheWantedVerseInView() {
+        useData(kSourceData);  // a long chapter
+        select("LSG", "Jean", "1", "50");
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        WebView* view = docs[0]->ctlDoc->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->scrollPosition().y() > 0, 20000);
+        QVariant inView;
+        view->page()->runJavaScript(
+            "(function(){var r=document.querySelector('strong').getBoundingClientRect();"
+            "return r.top>=0&&r.bottom<=window.innerHeight;})()",
+            [&](const QVariant& result) { inView = result; });
+        QTRY_VERIFY(inView.isValid());
+        QVERIFY(inView.toBool());
     }
 
     void goEndsWithTheCitationOfTheVerse() {

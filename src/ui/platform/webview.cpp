@@ -1,5 +1,6 @@
 #include "ui/platform/webview.h"
 
+#include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 
@@ -72,6 +73,13 @@ QUrl layeredFileAddress(const QUrl& address) {
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     configureProfile(page()->profile());
+    // A local chapter page opens on its wanted verse, in the middle of the view.
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!ok || !url().isLocalFile()) return;
+        page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
+                                             "if(a)a.scrollIntoView({block:'center'});})()")
+                                  .arg(toQt(chapter::kWantedVerseAnchor)));
+    });
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);

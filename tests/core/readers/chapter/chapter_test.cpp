@@ -49,7 +49,7 @@ TEST(ChapterPage, WholeChapterWithOnlyTheWantedVerseInBold) {
     EXPECT_EQ(html,
               "\r\n<style>p{}</style>\r\n<link rel='x'>"
               "<font face = 'Times New Roman'>"
-              "<font face = 'Arial'>1</font> <strong>In the beginning, God</strong><br>"
+              "<a id='versetchoisi'></a><font face = 'Arial'>1</font> <strong>In the beginning, God</strong><br>"
               "<font face = 'Arial'>2</font> Now the earth<br>"
               "<font face = 'Arial'>10</font> God called the dry ground"
               "</font>\r\n");
@@ -68,6 +68,12 @@ TEST(ChapterPage, VerseTenAndRangesAreKeyedApartFromVerseOne) {
     EXPECT_NE(d.page().find("<strong>In the beginning, God</strong>"), std::string::npos);
     EXPECT_NE(d.page().find("<strong>Now the earth</strong>"), std::string::npos);
     EXPECT_EQ(d.page().find("<strong>God called"), std::string::npos);
+    // One anchor, before the first verse of the range; none when no verse is wanted.
+    const std::string anchor = "<a id='versetchoisi'></a>";
+    EXPECT_NE(d.page().find(anchor + "<font face = 'Arial'>1</font>"), std::string::npos);
+    EXPECT_EQ(d.page().find(anchor), d.page().rfind(anchor));
+    ASSERT_FALSE(readChapter(data, "LSG", W("Genèse"), "1", "99").pagePath.empty());
+    EXPECT_EQ(d.page().find(anchor), std::string::npos);
 }
 
 TEST(ChapterPage, TobAndNetCutARangeToItsFirstVerse) {
