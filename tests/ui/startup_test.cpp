@@ -66,7 +66,10 @@ private slots:
 
     void splashShowsVersionDateAndWordOfTheDay() {
         writeGreekLexicons(dataPath());
+        // The date is French whatever the system's language.
+        QLocale::setDefault(QLocale::c());
         frmSplash* splash = splashWithoutTimers();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
 
         QCOMPARE(splash->lblVersion->text(), QString("Version %1.%2.%3")
@@ -75,7 +78,7 @@ private slots:
                                                  .arg(ORVANEL_VERSION_PATCH));
         QCOMPARE(splash->lblProductName->text(), QString("Orvanel"));
         QCOMPARE(splash->lblTJ->text(),
-                 "Nous sommes le " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                 "Nous sommes le " + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(splash->lblTJ->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(splash->Label6->text(), QString("Mot du jour"));
         // The Greek word in its legacy code and font, size 14; the 30-character gloss is cut.

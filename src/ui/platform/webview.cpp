@@ -2,6 +2,7 @@
 
 #include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/text.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,21 @@ void configureProfile(QWebEngineProfile* profile) {
 
 }  // namespace
 
+QByteArray webEngineFlags(const QByteArray& fromEnvironment) {
+    QByteArray flags = fromEnvironment.trimmed();
+    // Without it every document window starts a page process of its own (some 80 MB each);
+    // local pages are all one site, so they share one process.
+    const QByteArray processModel = "--process-per-site";
+    const bool modelGiven = flags.contains(processModel) || flags.contains("--process-per-tab") ||
+                            flags.contains("--single-process") || flags.contains("--renderer-process-limit");
+    if (!modelGiven) flags += (flags.isEmpty() ? "" : " ") + processModel;
+    return flags;
+}
+
 void prepareWebEngine() {
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).constData(), 1);
+    prepareProgramLocale();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -557,7 +558,7 @@ void frmMain::buildStatusBar() {
     bar->addPermanentWidget(statusDate_);
     bar->addPermanentWidget(statusTime_);
     auto showClock = [this] {
-        const QLocale locale = QLocale::system();
+        const QLocale locale = programLocale();
         statusDate_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
         statusTime_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
     };

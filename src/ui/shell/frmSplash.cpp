@@ -4,6 +4,7 @@
 #include "core/shell/word_of_day.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -172,7 +173,7 @@ void frmSplash::Form_Load() {
     QPalette black = lblTJ->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblTJ->setPalette(black);
-    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = programLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     lblTJ->setText(toQt(dateLabel(fromQt(today))));
 }
 
