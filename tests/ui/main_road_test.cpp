@@ -32,6 +32,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <filesystem>
@@ -360,6 +361,12 @@ private slots:
         select("BHS", "Genèse", "1", "1");
         main_->btnGo_Click();
         QVERIFY(!main_->btnAudio->isHidden());
+        // At the right end of the top bar, well apart from the go button.
+        QTRY_VERIFY(main_->btnAudio->isVisible());
+        const QRect audio(main_->btnAudio->mapTo(main_, QPoint(0, 0)), main_->btnAudio->size());
+        const QRect go(main_->btnGo->mapTo(main_, QPoint(0, 0)), main_->btnGo->size());
+        QVERIFY2(audio.right() > main_->width() - 60, qPrintable(QString::number(audio.right())));
+        QVERIFY(audio.left() > go.right() + 200);
         main_->cboVersions_GotFocus();
         QVERIFY(main_->btnAudio->isHidden());
         main_->btnGo_Click();
@@ -554,6 +561,29 @@ private slots:
         QCOMPARE(subs[0]->geometry().top(), subs[1]->geometry().top());  // side by side again
         QVERIFY(subs[0]->geometry().right() < subs[1]->geometry().left());
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The pointer left the main window while a modal window was up; when it closes, the
+    // button it last crossed may still be taken as under the pointer (the stale position of
+    // the last pointer event): it loses that look once the modal window is gone.
+    void aButtonLeftDuringAModalWindowLosesItsHoverLook() {
+        auto check = [&](const QString& key, auto close) {
+            auto* button = qobject_cast<QToolButton*>(main_->tbToolBar->widgetForAction(main_->toolBarButton(key)));
+            QVERIFY(button);
+            QTimer::singleShot(100, this, [&] {
+                QCursor::setPos(main_->mapToGlobal(QPoint(main_->width() + 50, main_->height() + 50)));
+                button->setAttribute(Qt::WA_UnderMouse, true);
+                close();
+            });
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QTRY_VERIFY(!button->underMouse());
+        };
+        check("Passage", [] { Forms::get<frmVersions>()->close(); });
+        const MessageHook recorder = setMessageHook({});
+        check("Recherche", [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        setMessageHook(recorder);
     }
 
     void newWindowOpensTheChooserWithChapterAndVerse() {

@@ -1,6 +1,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -8,6 +9,7 @@
 #include "ui_test_main.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
@@ -102,6 +104,9 @@ private slots:
     }
 
     void timersLoadTheAnalysisWindowHiddenThenOpenTheMainWindow() {
+        // A text and its page header, so that the start shows a page and says nothing.
+        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/main", userDir_->path().toStdString()));
+        QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", fromQt(QString("LSG\r\nGenèse\r\n1\r\n1\r\n"))));
         frmSplash* splash = Forms::get<frmSplash>();
         QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
         // The main window is up before the splash goes.
@@ -123,8 +128,25 @@ private slots:
         QVERIFY(main->isMaximized());
         QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::get<frmBible>()->isVisible());
+        QCOMPARE(main->childWindows().size(), 1);
+        QCOMPARE(messages_, QStringList());
+    }
+
+    void aMessageAtStartIsNotLeftUnderTheSplash() {
+        frmSplash* splash = Forms::get<frmSplash>();
+        QPointer<frmSplash> guard(splash);
+        QList<bool> splashShownAtMessage;
+        setMessageHook([&](const MessageRequest& m) {
+            messages_ << m.text;
+            splashShownAtMessage << (guard && guard->isVisible());
+        });
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmSplash>(), 10000);
         // The data folder is empty: the first display says which text it lacks.
         QVERIFY(messages_.contains("Le fichier \\modules\\BFC\\bfc.txt est introuvable ou vide."));
+        QVERIFY(!splashShownAtMessage.contains(true));
+        QVERIFY(Forms::frmMain()->isVisible());
     }
 
     void onlyCharacterKeysOpenTheMainWindowEarly_data() {

@@ -163,6 +163,7 @@ void showModal(QWidget* window) {
     window->show();
     loop.exec();
     if (guard) guard->removeEventFilter(&watcher);
+    clearStaleHover();
 }
 
 }  // namespace
@@ -426,9 +427,12 @@ void frmMain::buildTopBar() {
                                QStyle::SP_MediaVolume);
         (*h.button)->hide();
         connect(*h.button, &QPushButton::clicked, this, h.run);
-        grid->addWidget(*h.button, 0, column++);
+        if (*h.button != btnAudio) grid->addWidget(*h.button, 0, column++);
     }
-    grid->setColumnStretch(column, 1);
+    // The audio button stands apart, at the right end of the bar.
+    grid->setColumnStretch(column++, 1);
+    grid->addWidget(btnAudio, 0, column);
+    selectorsBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     tbToolBar->addWidget(selectorsBox);
 
     connect(btnGo, &QPushButton::clicked, this, &frmMain::btnGo_Click);

@@ -3,6 +3,7 @@
 #include "core/shell/splash.h"
 #include "core/shell/word_of_day.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/locale.h"
 #include "ui/platform/text.h"
@@ -141,8 +142,12 @@ frmSplash::frmSplash(QWidget* parent)
     Timer3->start();
     Timer1->start();
 
+    // A message at start (a missing text, a missing folder) is not left under the splash.
+    setBeforeMessage([this] { hide(); });
     Form_Load();
 }
+
+frmSplash::~frmSplash() { setBeforeMessage({}); }
 
 void frmSplash::Form_Load() {
     lblVersion->setText(toQt(versionLabel(kProgramVersion)));
