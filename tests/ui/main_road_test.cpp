@@ -313,6 +313,8 @@ private slots:
             << "LSG" << "Jean" << "abc" << true << "Le passage Jean abc:1 n'existe pas dans la version LSG.";
         QTest::newRow("unknown book") << "LSG" << "Hector" << "1" << true
                                       << "Le passage Hector 1:1 n'existe pas dans la version LSG.";
+        QTest::newRow("NET chapter past the end: no notes either")
+            << "NET" << "Genèse" << "99" << true << "Le passage Genèse 99:1 n'existe pas dans la version NET.";
         QTest::newRow("plain text chapter past the end")
             << "TR" << "Jean" << "999" << true << "Le passage Jean 999:1 n'existe pas dans la version TR.";
         QTest::newRow("missing text") << "BFC" << "Genèse" << "1" << false

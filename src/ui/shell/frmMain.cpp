@@ -784,7 +784,9 @@ void frmMain::btnGo_Click() {
                          QStringLiteral("Orvanel"), QMessageBox::Information, {}});
             break;
         }
-        if (chapter.kind == ChapterResult::Kind::Page && opensNetNotes(go.version)) mnuNP_Click();
+        // The notes go with a chapter shown, not with a passage the text does not hold.
+        if (chapter.kind == ChapterResult::Kind::Page && !chapter.pagePath.empty() && opensNetNotes(go.version))
+            mnuNP_Click();
         btnAudio->setVisible(showsAudioButton(go.version));
 
         mnuWindowTileVertical_Click();
