@@ -333,6 +333,36 @@ private slots:
         QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
     }
 
+    // A version without its reader: typing a verse keeps every key and says nothing; each
+    // request (Enter, the go button, a passage set from the main window) says it once.
+    void typingSaysNothingEachRequestSaysOnce() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "BFC", kGenese, "1", "1");
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        messages_.clear();
+
+        w->txtVerset->setFocus();
+        w->txtVerset->clear();
+        for (const char* key : {"1", "2", "3"}) {
+            QTest::keyClicks(w->txtVerset, key);
+            settle();
+        }
+        QCOMPARE(w->txtVerset->text(), QString("123"));
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(w->lblChapitre->text().endsWith(" 1:123"));
+
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+
+        messages_.clear();
+        w->txtVerset->setText("4");  // as the main window's go sets it
+        settle();
+        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+    }
+
     void keyFiltersAndEnter() {
         frmBible* w = shownWindow();
         QVERIFY(w);

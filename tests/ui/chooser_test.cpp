@@ -217,20 +217,27 @@ private slots:
     void pageRouteWithoutAPageShowsTheChooserAgain_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("message");  // empty for none
-        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << QString();
-        QTest::newRow("Darby, no text file")
-            << int(DarbyWithBlanks) << "Jean"
-            << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
-        QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "Fonction indisponible";
+        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << "1"
+                                             << QString::fromUtf8("Le passage Genèse 1:1 n'existe pas dans la version NA27.");
+        QTest::newRow("TOB, chapter past the end")
+            << int(TOB) << QString::fromUtf8("Genèse") << "99"
+            << QString::fromUtf8("Le passage Genèse 99:1 n'existe pas dans la version TOB.");
+        QTest::newRow("TOB, unknown book") << int(TOB) << "Hector" << "1"
+                                           << QString::fromUtf8("Le passage Hector 1:1 n'existe pas dans la version TOB.");
+        QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean" << "1"
+                                             << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
+        QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "1" << "Fonction indisponible";
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
         QFETCH(int, entry);
         QFETCH(QString, book);
+        QFETCH(QString, chapter);
         QFETCH(QString, message);
         frmVersions* w = chooser();
         w->show();
-        setReference(book, "1", "1");
+        setReference(book, chapter, "1");
         w->lstVersions->setCurrentRow(entry);
         QVERIFY(w->isVisible());
         QCOMPARE(main_->childWindows().size(), 0);
@@ -299,7 +306,9 @@ private slots:
         QTest::mouseClick(w->lstVersions->viewport(), Qt::LeftButton, {},
                           w->lstVersions->visualItemRect(item).center());
         QCOMPARE(go.count(), 1);
-        QCOMPARE(messages_.size(), 1);
+        // Go then says that the text holds no such passage.
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, QString::fromUtf8("Le passage Jean:16 n'existe pas dans la version LSG."));
         QCOMPARE(main_->cboChapitre->currentText(), QString("  "));
     }
 

@@ -32,7 +32,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <filesystem>
 #include <fstream>
 
@@ -219,6 +221,23 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void goShowsTheWantedVerseInView() {
+        useData(kSourceData);  // a long chapter
+        select("LSG", "Jean", "1", "50");
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        WebView* view = docs[0]->ctlDoc->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()->scrollPosition().y() > 0, 20000);
+        QVariant inView;
+        view->page()->runJavaScript(
+            "(function(){var r=document.querySelector('strong').getBoundingClientRect();"
+            "return r.top>=0&&r.bottom<=window.innerHeight;})()",
+            [&](const QVariant& result) { inView = result; });
+        QTRY_VERIFY(inView.isValid());
+        QVERIFY(inView.toBool());
+    }
+
     void goEndsWithTheCitationOfTheVerse() {
         select("LSG", "Jean", "1", "1");
         main_->btnGo_Click();
@@ -277,28 +296,43 @@ private slots:
     void goAnswersWhatItCannotShow_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
         QTest::addColumn<bool>("sourceData");  // else the small fixture data, which lacks most texts
         QTest::addColumn<QString>("message");  // empty for none
         const QString unknown = "Fonction indisponible";
-        QTest::newRow("unknown code") << "XYZ" << "Jean" << true << unknown;
-        QTest::newRow("separator entry") << "---" << "Jean" << true << unknown;
-        QTest::newRow("served elsewhere later") << "TC" << "Jean" << true << unknown;
-        QTest::newRow("empty page path, no window") << "NA27" << "Genèse" << true << QString();
-        QTest::newRow("missing text") << "BFC" << "Genèse" << false
+        QTest::newRow("unknown code") << "XYZ" << "Jean" << "1" << true << unknown;
+        QTest::newRow("separator entry") << "---" << "Jean" << "1" << true << unknown;
+        QTest::newRow("served elsewhere later") << "TC" << "Jean" << "1" << true << unknown;
+        QTest::newRow("book outside the version")
+            << "NA27" << "Genèse" << "1" << true << "Le passage Genèse 1:1 n'existe pas dans la version NA27.";
+        QTest::newRow("chapter past the end")
+            << "LSG" << "Genèse" << "99" << true << "Le passage Genèse 99:1 n'existe pas dans la version LSG.";
+        QTest::newRow("chapter 0") << "LSG" << "Jean" << "0" << true
+                                   << "Le passage Jean 0:1 n'existe pas dans la version LSG.";
+        QTest::newRow("chapter in letters")
+            << "LSG" << "Jean" << "abc" << true << "Le passage Jean abc:1 n'existe pas dans la version LSG.";
+        QTest::newRow("unknown book") << "LSG" << "Hector" << "1" << true
+                                      << "Le passage Hector 1:1 n'existe pas dans la version LSG.";
+        QTest::newRow("NET chapter past the end: no notes either")
+            << "NET" << "Genèse" << "99" << true << "Le passage Genèse 99:1 n'existe pas dans la version NET.";
+        QTest::newRow("plain text chapter past the end")
+            << "TR" << "Jean" << "999" << true << "Le passage Jean 999:1 n'existe pas dans la version TR.";
+        QTest::newRow("missing text") << "BFC" << "Genèse" << "1" << false
                                       << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt "
                                          "est introuvable ou vide.";
-        QTest::newRow("missing plain text") << "TM*" << "Genèse" << false
+        QTest::newRow("missing plain text") << "TM*" << "Genèse" << "1" << false
                                             << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
                                                "est introuvable ou vide.";
-        QTest::newRow("book without its file") << "NBS" << "Tobit" << true << "Ce livre n'est pas disponible.";
+        QTest::newRow("book without its file") << "NBS" << "Tobit" << "1" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
         QFETCH(QString, version);
         QFETCH(QString, book);
+        QFETCH(QString, chapter);
         QFETCH(bool, sourceData);
         QFETCH(QString, message);
         useData(sourceData ? kSourceData : kFixtureData);
-        select(version, book, "1", "1");
+        select(version, book, chapter, "1");
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
@@ -332,6 +366,12 @@ private slots:
         select("BHS", "Genèse", "1", "1");
         main_->btnGo_Click();
         QVERIFY(!main_->btnAudio->isHidden());
+        // At the right end of the top bar, well apart from the go button.
+        QTRY_VERIFY(main_->btnAudio->isVisible());
+        const QRect audio(main_->btnAudio->mapTo(main_, QPoint(0, 0)), main_->btnAudio->size());
+        const QRect go(main_->btnGo->mapTo(main_, QPoint(0, 0)), main_->btnGo->size());
+        QVERIFY2(audio.right() > main_->width() - 60, qPrintable(QString::number(audio.right())));
+        QVERIFY(audio.left() > go.right() + 200);
         main_->cboVersions_GotFocus();
         QVERIFY(main_->btnAudio->isHidden());
         main_->btnGo_Click();
@@ -528,6 +568,29 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The pointer left the main window while a modal window was up; when it closes, the
+    // button it last crossed may still be taken as under the pointer (the stale position of
+    // the last pointer event): it loses that look once the modal window is gone.
+    void aButtonLeftDuringAModalWindowLosesItsHoverLook() {
+        auto check = [&](const QString& key, auto close) {
+            auto* button = qobject_cast<QToolButton*>(main_->tbToolBar->widgetForAction(main_->toolBarButton(key)));
+            QVERIFY(button);
+            QTimer::singleShot(100, this, [&] {
+                QCursor::setPos(main_->mapToGlobal(QPoint(main_->width() + 50, main_->height() + 50)));
+                button->setAttribute(Qt::WA_UnderMouse, true);
+                close();
+            });
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QTRY_VERIFY(!button->underMouse());
+        };
+        check("Passage", [] { Forms::get<frmVersions>()->close(); });
+        const MessageHook recorder = setMessageHook({});
+        check("Recherche", [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        setMessageHook(recorder);
+    }
+
     void newWindowOpensTheChooserWithChapterAndVerse() {
         select("LSG", "Jean", " 3", "5");
         main_->menuItem("mnuWindowNewWindow")->trigger();
@@ -605,7 +668,7 @@ private slots:
 
     void resultListCaptionShowsTheWordUnderThePointer() {
         auto* list = new rtfDoc;
-        list->rtf->setPlainText("église Jean 3:16 fin");
+        list->rtf->setPlainText("Jean 3:16 église fin");
         list->setWindowTitle("Liste des résultats.");
         list->Show();
         const QTextDocument* doc = list->rtf->document();
@@ -613,7 +676,9 @@ private slots:
             int index;
             const char* word;
         };
-        const Case cases[] = {{0, ""}, {1, "glise"}, {5, "glise"}, {6, ""}, {7, "Jean"}, {14, "16"}, {16, ""}};
+        // The text's first character is a word like any other.
+        const Case cases[] = {{0, "Jean"}, {3, "Jean"}, {4, ""}, {5, "3"}, {8, "16"}, {10, ""},
+                              {11, "glise"}, {15, "glise"}, {17, "fin"}, {20, ""}, {-1, ""}};
         for (const Case& c : cases) QCOMPARE(rtfDoc::wordAt(doc, c.index), QString(c.word));
 
         // Through the pointer: the middle of a character picks it.
@@ -625,21 +690,23 @@ private slots:
             const QRect right = list->rtf->cursorRect(cursor);
             return QPoint((left.left() + right.left()) / 2, left.center().y());
         };
-        const QPoint over = centreOf(8);
+        const QPoint over = centreOf(1);
         QMouseEvent move(QEvent::MouseMove, over, list->rtf->viewport()->mapToGlobal(over), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->rtf->viewport(), &move);
         QCOMPARE(list->windowTitle(), QString("Jean"));
-        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(15)), QString("16"));
-        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(0)), QString(""));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(0)), QString("Jean"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(8)), QString("16"));
+        QCOMPARE(rtfDoc::RichWordOver(list->rtf, centreOf(4)), QString(""));
     }
 
-    void resultListIndexStopsAtThe16BitLimit() {
+    void resultListFindsWordsFarIntoALongText() {
         auto* list = new rtfDoc;
-        list->rtf->setPlainText(QString(32760, ' ') + "abcdefghijklmnop");
+        list->rtf->setPlainText(QString(32760, ' ') + "abcdefghijklmnop" + QString(70000, ' ') + "lointain");
         const QTextDocument* doc = list->rtf->document();
         QCOMPARE(rtfDoc::wordAt(doc, 32767), QString("abcdefghijklmnop"));
-        QCOMPARE(rtfDoc::wordAt(doc, 32768), QString());
+        QCOMPARE(rtfDoc::wordAt(doc, 32768), QString("abcdefghijklmnop"));
+        QCOMPARE(rtfDoc::wordAt(doc, 32760 + 16 + 70000 + 3), QString("lointain"));
         delete list;
     }
 };

@@ -1,5 +1,6 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webview.h"
@@ -8,7 +9,10 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QAction>
+#include <QDate>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <QTest>
 #include <fstream>
 #include <map>
@@ -34,6 +38,31 @@ public slots:
     void desktopOpens(const QUrl& url) { handedToDesktop_ << url; }
 
 private slots:
+    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses_data() {
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("none") << QByteArray() << QByteArray("--process-per-site");
+        QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ")
+                              << QByteArray("--no-sandbox --disable-gpu --process-per-site");
+        QTest::newRow("given already") << QByteArray("--process-per-site") << QByteArray("--process-per-site");
+        QTest::newRow("another model") << QByteArray("--renderer-process-limit=3")
+                                       << QByteArray("--renderer-process-limit=3");
+    }
+    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses() {
+        QFETCH(QByteArray, environment);
+        QFETCH(QByteArray, flags);
+        QCOMPARE(webEngineFlags(environment), flags);
+    }
+
+    void qtAndTheWebViewSpeakFrench() {
+        WebView view;
+        QCOMPARE(view.page()->action(QWebEnginePage::Back)->text(), QString("Précédent"));
+        QCOMPARE(view.page()->action(QWebEnginePage::Reload)->text(), QString("Actualiser"));
+        QCOMPARE(view.page()->action(QWebEnginePage::ViewSource)->text(), QString("Afficher le code source de la page"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
+        QCOMPARE(programLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat), QString("13/12/2026"));
+    }
+
     void everyByteRoundTrips() {
         std::string all;
         for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));

@@ -1,6 +1,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -8,6 +9,7 @@
 #include "ui_test_main.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
@@ -66,7 +68,10 @@ private slots:
 
     void splashShowsVersionDateAndWordOfTheDay() {
         writeGreekLexicons(dataPath());
+        // The date is French whatever the system's language.
+        QLocale::setDefault(QLocale::c());
         frmSplash* splash = splashWithoutTimers();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
 
         QCOMPARE(splash->lblVersion->text(), QString("Version %1.%2.%3")
@@ -75,7 +80,7 @@ private slots:
                                                  .arg(ORVANEL_VERSION_PATCH));
         QCOMPARE(splash->lblProductName->text(), QString("Orvanel"));
         QCOMPARE(splash->lblTJ->text(),
-                 "Nous sommes le " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                 "Nous sommes le " + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(splash->lblTJ->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(splash->Label6->text(), QString("Mot du jour"));
         // The Greek word in its legacy code and font, size 14; the 30-character gloss is cut.
@@ -99,6 +104,9 @@ private slots:
     }
 
     void timersLoadTheAnalysisWindowHiddenThenOpenTheMainWindow() {
+        // A text and its page header, so that the start shows a page and says nothing.
+        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/main", userDir_->path().toStdString()));
+        QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", fromQt(QString("LSG\r\nGenèse\r\n1\r\n1\r\n"))));
         frmSplash* splash = Forms::get<frmSplash>();
         QSignalSpy opened(splash, &frmSplash::mainWindowOpened);
         // The main window is up before the splash goes.
@@ -120,10 +128,27 @@ private slots:
         QVERIFY(main->isMaximized());
         QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::get<frmBible>()->isVisible());
+        QCOMPARE(main->childWindows().size(), 1);
+        QCOMPARE(messages_, QStringList());
+    }
+
+    void aMessageAtStartIsNotLeftUnderTheSplash() {
+        frmSplash* splash = Forms::get<frmSplash>();
+        QPointer<frmSplash> guard(splash);
+        QList<bool> splashShownAtMessage;
+        setMessageHook([&](const MessageRequest& m) {
+            messages_ << m.text;
+            splashShownAtMessage << (guard && guard->isVisible());
+        });
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmSplash>(), 10000);
         // The data folder is empty: the first display says which text it lacks.
         QVERIFY(messages_.contains(
             QString("Le fichier %1/modules/BFC/bfc.txt ou %2/modules/BFC/bfc.txt est introuvable ou vide.")
                 .arg(dataDir_->path(), userDir_->path())));
+        QVERIFY(!splashShownAtMessage.contains(true));
+        QVERIFY(Forms::frmMain()->isVisible());
     }
 
     void onlyCharacterKeysOpenTheMainWindowEarly_data() {

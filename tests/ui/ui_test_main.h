@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/platform/fonts.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/webview.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
         orvanel::ui::prepareFontConfig();               \
         orvanel::ui::prepareWebEngine();                \
         QApplication app(argc, argv);                   \
+        orvanel::ui::installFrenchTranslations();       \
         orvanel::ui::registerProgramFonts();            \
         TestClass test;                                 \
         return QTest::qExec(&test, argc, argv);         \

@@ -32,6 +32,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -248,7 +249,7 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     // A version whose reader is not built yet names the passage asked for, not the last one shown.
     else if (v.status == ReadStatus::Unavailable)
         lblChapitre->setText(toQt(verseHeading(d.readerBook, d.passage.chapter, d.passage.verse)));
-    if (!v.message.empty())
+    if (!v.message.empty() && !typedDisplay_)
         notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
                v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
     if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
@@ -302,7 +303,17 @@ void frmBible::cboLivre_GotFocus() {
 }
 
 void frmBible::txtVerset_Change() {
-    if (verseBoxShowsVerse(fromQt(cboVersion->currentText()), fromQt(txtVerset->text()))) btnGo_Click();
+    if (!verseBoxShowsVerse(fromQt(cboVersion->currentText()), fromQt(txtVerset->text()))) return;
+    // A verse typed key by key is shown as it comes, but a message box at every key would take
+    // the focus and the next keys: what cannot be shown is said on the next request (Enter,
+    // the go button, a step, or a passage set from elsewhere).
+    txtVerset->isModified() ? showTypedVerse() : btnGo_Click();
+}
+
+void frmBible::showTypedVerse() {
+    const QScopedValueRollback typing(typedDisplay_, true);
+    txtVerset->setModified(false);
+    btnGo_Click();
 }
 
 void frmBible::lblprecedent_Click() { stepVerse(-1); }

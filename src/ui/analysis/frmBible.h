@@ -142,6 +142,7 @@ private:
     void txtVerset_Click();
     void txtChapitre_GotFocus();
     void stepVerse(int step);
+    void showTypedVerse();
     void showDisplay(const VerseDisplay& display);
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
@@ -171,6 +172,7 @@ private:
     bool sayQueued_ = false;
     WordMenuState wordMenus_;
     std::vector<QAction*> wordActions_;  // one per row of the word menu table
+    bool typedDisplay_ = false;  // the verse shown as the user types: no message box
 };
 
 }  // namespace orvanel::ui

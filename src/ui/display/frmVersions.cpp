@@ -158,8 +158,7 @@ void frmVersions::lstVersions_Click() {
         // The NET notes of the current passage open at once, before the chapter window.
         if (choice.opensNetNotes) Forms::frmMain()->mnuNP_Click();
         if (page.path.empty()) {
-            // No page for a book outside the version: nothing to say. A missing text or a
-            // page that cannot be saved is said.
+            // A passage the text does not hold, a missing text or a page that cannot be saved.
             if (!page.problem.empty())
                 ui::showMessage({toQt(page.problem), toQt(kIncompleteReferenceTitle), QMessageBox::Warning, {},
                                  parentWidget()});

@@ -1,6 +1,10 @@
 #include "ui/display/messages.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace orvanel::ui {
 
@@ -11,7 +15,35 @@ MessageHook& hookSlot() {
     return hook;
 }
 
+BeforeMessage& beforeSlot() {
+    static BeforeMessage before;
+    return before;
+}
+
+void clearStaleHoverNow() {
+    const QPoint pointer = QCursor::pos();
+    QList<QPointer<QWidget>> stale;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->testAttribute(Qt::WA_UnderMouse)) continue;
+        if (w->isVisible() && w->rect().contains(w->mapFromGlobal(pointer))) continue;
+        stale << w;
+    }
+    for (const QPointer<QWidget>& w : stale) {
+        if (!w) continue;
+        w->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+        w->update();
+    }
+}
+
 }  // namespace
+
+BeforeMessage setBeforeMessage(BeforeMessage before) {
+    BeforeMessage previous = std::move(beforeSlot());
+    beforeSlot() = std::move(before);
+    return previous;
+}
 
 MessageHook setMessageHook(MessageHook hook) {
     MessageHook previous = std::move(hookSlot());
@@ -19,7 +51,15 @@ MessageHook setMessageHook(MessageHook hook) {
     return previous;
 }
 
+void clearStaleHover() {
+    clearStaleHoverNow();
+    // The mouse release that opened the modal window may still be under way: once handled, it
+    // marks the widget at its (old) position as under the pointer again.
+    QTimer::singleShot(0, qApp, &clearStaleHoverNow);
+}
+
 void showMessage(const MessageRequest& message) {
+    if (const BeforeMessage& before = beforeSlot()) before();
     if (const MessageHook& hook = hookSlot()) {
         hook(message);
         return;
@@ -29,6 +69,7 @@ void showMessage(const MessageRequest& message) {
                     message.parent ? message.parent : QApplication::activeWindow());
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
     box.exec();
+    clearStaleHover();
 }
 
 }  // namespace orvanel::ui

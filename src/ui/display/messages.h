@@ -19,6 +19,15 @@ struct MessageRequest {
 // Shows the message modal (OK only), or hands it to the hook when one is installed.
 void showMessage(const MessageRequest& message);
 
+// Runs before every message, shown or handed to the hook: a window that stays in front of the
+// others (the splash) steps aside so that the box is seen. Empty: nothing. Returns the previous.
+using BeforeMessage = std::function<void()>;
+BeforeMessage setBeforeMessage(BeforeMessage before);
+
+// After a modal window closed: a widget that was under the pointer when it opened, and no
+// longer is, loses its hover look (the pointer's leaving was not told while the window was up).
+void clearStaleHover();
+
 using MessageHook = std::function<void(const MessageRequest&)>;
 // Installs (or, with an empty function, removes) the hook; returns the previous one.
 MessageHook setMessageHook(MessageHook hook);

@@ -14,9 +14,6 @@ namespace orvanel::ui {
 
 namespace {
 
-// The list box's character index was a 16-bit signed number: beyond it there is no index.
-constexpr int kLastIndex = 32767;
-
 bool isWordChar(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
@@ -72,7 +69,7 @@ QString rtfDoc::RichWordOver(QTextEdit* box, QPoint point) {
 
 QString rtfDoc::wordAt(const QTextDocument* document, int index) {
     const int count = document->characterCount();
-    if (index <= 0 || index > kLastIndex || index >= count) return {};
+    if (index < 0 || index >= count) return {};
     if (!isWordChar(document->characterAt(index))) return {};
     int first = index;
     while (first > 0 && isWordChar(document->characterAt(first - 1))) --first;

@@ -30,8 +30,8 @@ public:
     QMdiSubWindow* subWindow() const { return subWindow_; }
 
     // The word under a point of the box (viewport pixels): the run of "0"-"9", "a"-"z",
-    // "A"-"Z" and "_" around the character there; empty between words, on the text's first
-    // character and beyond character 32,767.
+    // "A"-"Z" and "_" around the character there; empty between words. Every character
+    // counts, the first one and those far into a long text included.
     static QString RichWordOver(QTextEdit* box, QPoint point);
     // The same rule on a character index of a document.
     static QString wordAt(const QTextDocument* document, int index);

@@ -1,7 +1,9 @@
 #include "ui/platform/webview.h"
 
+#include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/text.h"
 
 #include <QCoreApplication>
@@ -47,8 +49,21 @@ void configureProfile(QWebEngineProfile* profile) {
 
 }  // namespace
 
+QByteArray webEngineFlags(const QByteArray& fromEnvironment) {
+    QByteArray flags = fromEnvironment.trimmed();
+    // Without it every document window starts a page process of its own (some 80 MB each);
+    // local pages are all one site, so they share one process.
+    const QByteArray processModel = "--process-per-site";
+    const bool modelGiven = flags.contains(processModel) || flags.contains("--process-per-tab") ||
+                            flags.contains("--single-process") || flags.contains("--renderer-process-limit");
+    if (!modelGiven) flags += (flags.isEmpty() ? "" : " ") + processModel;
+    return flags;
+}
+
 void prepareWebEngine() {
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).constData(), 1);
+    prepareProgramLocale();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
@@ -91,6 +106,13 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     setPage(webPage);
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
     configureProfile(page()->profile());
+    // A local chapter page opens on its wanted verse, in the middle of the view.
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!ok || !url().isLocalFile()) return;
+        page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
+                                             "if(a)a.scrollIntoView({block:'center'});})()")
+                                  .arg(toQt(chapter::kWantedVerseAnchor)));
+    });
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);

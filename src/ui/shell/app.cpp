@@ -2,6 +2,7 @@
 
 #include "ui/platform/appdata.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -22,6 +23,7 @@ int runApplication(int argc, char** argv) {
     prepareWebEngine();
 
     QApplication app(argc, argv);
+    installFrenchTranslations();
     // The name only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Orvanel"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -15,6 +15,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -167,6 +168,7 @@ void showModal(QWidget* window) {
     window->show();
     loop.exec();
     if (guard) guard->removeEventFilter(&watcher);
+    clearStaleHover();
 }
 
 }  // namespace
@@ -431,9 +433,12 @@ void frmMain::buildTopBar() {
                                QStyle::SP_MediaVolume);
         (*h.button)->hide();
         connect(*h.button, &QPushButton::clicked, this, h.run);
-        grid->addWidget(*h.button, 0, column++);
+        if (*h.button != btnAudio) grid->addWidget(*h.button, 0, column++);
     }
-    grid->setColumnStretch(column, 1);
+    // The audio button stands apart, at the right end of the bar.
+    grid->setColumnStretch(column++, 1);
+    grid->addWidget(btnAudio, 0, column);
+    selectorsBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     tbToolBar->addWidget(selectorsBox);
 
     connect(btnGo, &QPushButton::clicked, this, &frmMain::btnGo_Click);
@@ -563,7 +568,7 @@ void frmMain::buildStatusBar() {
     bar->addPermanentWidget(statusDate_);
     bar->addPermanentWidget(statusTime_);
     auto showClock = [this] {
-        const QLocale locale = QLocale::system();
+        const QLocale locale = programLocale();
         statusDate_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
         statusTime_->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
     };
@@ -804,7 +809,9 @@ void frmMain::btnGo_Click() {
                          QStringLiteral("Orvanel"), QMessageBox::Information, {}});
             break;
         }
-        if (chapter.kind == ChapterResult::Kind::Page && opensNetNotes(go.version)) mnuNP_Click();
+        // The notes go with a chapter shown, not with a passage the text does not hold.
+        if (chapter.kind == ChapterResult::Kind::Page && !chapter.pagePath.empty() && opensNetNotes(go.version))
+            mnuNP_Click();
         btnAudio->setVisible(showsAudioButton(go.version));
 
         mnuWindowTileVertical_Click();

@@ -4,7 +4,9 @@
 #include "core/shell/word_of_day.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/shell/frmMAJ.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/locale.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -141,8 +143,12 @@ frmSplash::frmSplash(QWidget* parent)
     Timer3->start();
     Timer1->start();
 
+    // A message at start (a missing text, a missing folder) is not left under the splash.
+    setBeforeMessage([this] { hide(); });
     Form_Load();
 }
+
+frmSplash::~frmSplash() { setBeforeMessage({}); }
 
 void frmSplash::Form_Load() {
     lblVersion->setText(toQt(versionLabel(kProgramVersion)));
@@ -173,7 +179,7 @@ void frmSplash::Form_Load() {
     QPalette black = lblTJ->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblTJ->setPalette(black);
-    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString today = programLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     lblTJ->setText(toQt(dateLabel(fromQt(today))));
 
     // The update check starts now, out of sight.

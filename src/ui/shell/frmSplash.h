@@ -20,6 +20,7 @@ class frmSplash : public QWidget {
 public:
     // Loading the splash fills and shows it and starts its timers.
     explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
 
     QLabel* lblProductName = nullptr;
     QLabel* lblVersion = nullptr;

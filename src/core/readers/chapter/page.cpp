@@ -70,15 +70,21 @@ std::string buildChapterPage(const ChapterVersion& version, std::string_view hea
     page.append("<font face = '").append(version.font).append("'>");
     if (version.rightToLeft) page.append("<div dir='rtl' align='right'>");
     bool firstLine = true;
+    bool anchored = false;
     for (const auto& verse : verses) {
         if (!firstLine) page.append("<br>");
         firstLine = false;
+        const bool isWanted = wanted.contains(verse.number);
+        if (isWanted && !anchored) {
+            page.append("<a id='").append(kWantedVerseAnchor).append("'></a>");
+            anchored = true;
+        }
         page.append("<font face = 'Arial'>").append(verse.number).append("</font> ");
         const std::string text = displayText(version, verse.text);
         // Legacy Hebrew is stored in display order: drawn exactly as stored, so that the
         // right-to-left block does not move the signs at either end of the line.
         if (version.rightToLeft) page.append("<bdo dir='ltr'>");
-        if (wanted.contains(verse.number))
+        if (isWanted)
             page.append("<strong>").append(text).append("</strong>");
         else
             page.append(text);

@@ -30,7 +30,11 @@ std::optional<std::string> readPageHeader(const DataFolder& data);
 // The verse text as the page shows it: the version's replacements, then HTML escapes.
 std::string displayText(const ChapterVersion& version, std::string_view stored);
 
-// The whole page: header, then the chapter one verse a line, the wanted verses in bold.
+// The id of the empty anchor before the first wanted verse: the view scrolls it into sight.
+inline constexpr std::string_view kWantedVerseAnchor = "versetchoisi";
+
+// The whole page: header, then the chapter one verse a line, the wanted verses in bold, the
+// first of them preceded by the anchor.
 std::string buildChapterPage(const ChapterVersion& version, std::string_view header,
                              const std::vector<ChapterVerse>& verses, const WantedVerses& wanted);
 

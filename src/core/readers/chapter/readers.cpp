@@ -40,6 +40,15 @@ std::string missingText(const DataFolder& data, const ChapterVersion& version, s
     return missingFile(data, chapterFilePath(version, book));
 }
 
+// A book, chapter or verse the text does not hold.
+std::string missingPassage(const ChapterVersion& version, std::string_view book, std::string_view chapterNumber,
+                           std::string_view verse) {
+    std::string passage = trim(book);
+    if (!trimView(chapterNumber).empty()) passage.append(" ").append(trimView(chapterNumber));
+    if (!trimView(verse).empty()) passage.append(":").append(trimView(verse));
+    return "Le passage " + passage + " n'existe pas dans la version " + std::string(version.code) + ".";
+}
+
 std::string unwritablePage(const DataFolder& data, std::string_view legacyPath) {
     return "La page " + utf8ToCp1252(data.userPath(legacyPath).string()) + " ne peut pas \xEAtre \xE9" "crite.";
 }
@@ -50,11 +59,19 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
                             std::string_view chapterNumber, std::string_view verse) {
     ChapterPage result;
     result.verse = verseAsLeft(version, verse);
-    if (version.display != Display::Page || refusesBook(version, book)) return result;
+    if (version.display != Display::Page) return result;
+    if (refusesBook(version, book)) {
+        result.problem = missingPassage(version, book, chapterNumber, verse);
+        return result;
+    }
     // The text first: when both are missing, the text is the one worth naming.
     const auto verses = extractChapter(data, version, book, chapterNumber);
     if (!verses) {
         result.problem = missingText(data, version, book);
+        return result;
+    }
+    if (verses->empty()) {
+        result.problem = missingPassage(version, book, chapterNumber, verse);
         return result;
     }
     const auto header = readPageHeader(data);
@@ -76,7 +93,11 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
     PlainChapter result;
     result.font = std::string(version.font);
     if (version.flags & kFontByTestament) result.font = isNewTestament(bookIndex(book)) ? "BWSymbs" : "Bwtransh";
-    if (version.display != Display::PlainText || refusesBook(version, book)) return result;
+    if (version.display != Display::PlainText) return result;
+    if (refusesBook(version, book)) {
+        result.problem = missingPassage(version, book, chapterNumber, verse);
+        return result;
+    }
     auto verses = extractChapter(data, version, book, chapterNumber);
     if (!verses) {
         result.problem = missingText(data, version, book);
@@ -88,6 +109,11 @@ PlainChapter readPlainChapter(const DataFolder& data, const ChapterVersion& vers
     }
     result.found = true;
     result.text = buildPlainChapterText(version, *verses, parseWanted(verseAsLeft(version, verse)));
+    if (result.text.empty()) {
+        // Nothing from the wanted verse on: the chapter or the verse is not in the text.
+        result.problem = missingPassage(version, book, chapterNumber, verse);
+        return result;
+    }
     if (version.flags & kWritesBhsText) data.writeWhole("\\tools\\bhstxt.txt", result.text);
     return result;
 }

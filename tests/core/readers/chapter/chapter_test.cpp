@@ -49,7 +49,7 @@ TEST(ChapterPage, WholeChapterWithOnlyTheWantedVerseInBold) {
     EXPECT_EQ(html,
               "\r\n<style>p{}</style>\r\n<link rel='x'>"
               "<font face = 'Times New Roman'>"
-              "<font face = 'Arial'>1</font> <strong>In the beginning, God</strong><br>"
+              "<a id='versetchoisi'></a><font face = 'Arial'>1</font> <strong>In the beginning, God</strong><br>"
               "<font face = 'Arial'>2</font> Now the earth<br>"
               "<font face = 'Arial'>10</font> God called the dry ground"
               "</font>\r\n");
@@ -68,6 +68,12 @@ TEST(ChapterPage, VerseTenAndRangesAreKeyedApartFromVerseOne) {
     EXPECT_NE(d.page().find("<strong>In the beginning, God</strong>"), std::string::npos);
     EXPECT_NE(d.page().find("<strong>Now the earth</strong>"), std::string::npos);
     EXPECT_EQ(d.page().find("<strong>God called"), std::string::npos);
+    // One anchor, before the first verse of the range; none when no verse is wanted.
+    const std::string anchor = "<a id='versetchoisi'></a>";
+    EXPECT_NE(d.page().find(anchor + "<font face = 'Arial'>1</font>"), std::string::npos);
+    EXPECT_EQ(d.page().find(anchor), d.page().rfind(anchor));
+    ASSERT_FALSE(readChapter(data, "LSG", W("Genèse"), "1", "99").pagePath.empty());
+    EXPECT_EQ(d.page().find(anchor), std::string::npos);
 }
 
 TEST(ChapterPage, TobAndNetCutARangeToItsFirstVerse) {
@@ -91,14 +97,43 @@ TEST(ChapterPage, LastChapterOfABookStopsAtTheNextBook) {
     EXPECT_EQ(html.find("These are the names"), std::string::npos);
 }
 
-TEST(ChapterPage, UnknownBookOrChapterGivesTheHeaderAlone) {
+// A passage the text does not hold writes no page and names the passage.
+TEST(ChapterPage, PassageNotInTheTextWritesNoPageAndIsNamed) {
     ChapterData d;
     d.text("modules/NET/net.txt", kNet);
-    for (auto [book, chapter] : {std::pair{std::string("Tobit"), "1"}, {W("Genèse"), "3"}, {W("genèse"), "1"}}) {
-        SCOPED_TRACE(book + " " + chapter);
-        ASSERT_FALSE(fctLireNET2008(d.folder(), book, chapter, "1").path.empty());
-        EXPECT_EQ(d.page(), "\r\n<style>p{}</style>\r\n<link rel='x'><font face = 'Times New Roman'></font>\r\n");
+    d.text("modules/NA27/na27.txt", "Mat 1:1 a\r\n");
+    d.text("modules/bhs/bhs.txt", "Gen-1-1-a\r\nGen-1-2-b\r\n");
+    struct Case {
+        const char* code;
+        const char* book;  // UTF-8
+        const char* chapter;
+        const char* verse;
+        const char* message;  // UTF-8
+    };
+    const Case cases[] = {
+        {"NET", "Tobit", "1", "1", "Le passage Tobit 1:1 n'existe pas dans la version NET."},
+        {"NET", "Genèse", "3", "1", "Le passage Genèse 3:1 n'existe pas dans la version NET."},
+        {"NET", "Genèse", "0", "1", "Le passage Genèse 0:1 n'existe pas dans la version NET."},
+        {"NET", "Genèse", "999", "", "Le passage Genèse 999 n'existe pas dans la version NET."},
+        {"NET", "Genèse", "abc", "1", "Le passage Genèse abc:1 n'existe pas dans la version NET."},
+        {"NET", "xyz", "1", "1", "Le passage xyz 1:1 n'existe pas dans la version NET."},
+        {"NET", "genèse", "1", "1", "Le passage genèse 1:1 n'existe pas dans la version NET."},
+        // A book outside the version is not in its text either.
+        {"NA27", "Genèse", "1", "1", "Le passage Genèse 1:1 n'existe pas dans la version NA27."},
+        // Plain texts: a chapter not there, or nothing from the wanted verse on.
+        {"TM*", "Genèse", "99", "1", "Le passage Genèse 99:1 n'existe pas dans la version TM*."},
+        {"TM*", "Genèse", "1", "7", "Le passage Genèse 1:7 n'existe pas dans la version TM*."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.book + " " + c.chapter);
+        const auto result = readChapter(d.folder(), c.code, W(c.book), c.chapter, c.verse);
+        EXPECT_TRUE(result.pagePath.empty());
+        EXPECT_EQ(result.text, "");
+        EXPECT_EQ(result.message, W(c.message));
+        EXPECT_EQ(d.page(), "");
     }
+    // The chapter is there, the verse is not: the chapter page still opens.
+    EXPECT_FALSE(readChapter(d.folder(), "NET", W("Genèse"), "1", "99").pagePath.empty());
 }
 
 TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {
@@ -120,8 +155,7 @@ TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {
 }
 
 // When no page can be shown, the result says why: the missing file by the real places looked
-// in, a book without its own file, or a user folder the page cannot be saved in. A book that
-// the version refuses is no problem to report.
+// in, a book without its own file, or a user folder the page cannot be saved in.
 TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
     {
         ChapterData d;
@@ -135,10 +169,6 @@ TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
         EXPECT_EQ(readChapter(d.folder(), "TM*", W("Genèse"), "1", "1").message,
                   "Le fichier " + root + "/data/modules/BHS/bhs.txt ou " + root +
                       "/user/Modules/bhs/bhs.txt est introuvable ou vide.");
-        d.text("modules/NA27/na27.txt", "Mat 1:1 a\r\n");
-        const auto refused = readChapter(d.folder(), "NA27", W("Genèse"), "1", "1");
-        EXPECT_TRUE(refused.pagePath.empty());
-        EXPECT_EQ(refused.message, "");
     }
     {
         test::TempDir dir;  // no page header
