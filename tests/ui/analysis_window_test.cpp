@@ -338,7 +338,7 @@ private slots:
     void typingSaysNothingEachRequestSaysOnce() {
         frmBible* w = shownWindow();
         QVERIFY(w);
-        display(w, "BFC", kGenese, "1", "1");
+        display(w, "ANF", kGenese, "1", "1");
         settle();
         QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
         messages_.clear();
