@@ -5,6 +5,8 @@
 #include "core/readers/chapter/versions.h"
 #include "fuzz_support.h"
 
+#include <set>
+
 using namespace orvanel;
 
 // Input: row byte, then lines book, chapter, verse, then the text file.
@@ -23,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = chapter::chapterFilePath(row, book);
     if (!path.empty()) folder.put(path, file);
 
-    chapter::extractChapterFromText(file, row, book, chapterText);
+    // A verse stored twice is listed once.
+    const auto verses = chapter::extractChapterFromText(file, row, book, chapterText);
+    std::set<std::string_view> numbers;
+    for (const auto& v : verses) fuzz::check(numbers.insert(v.number).second);
     readChapter(folder.data(), row.code, book, chapterText, verse);
     return 0;
 }
