@@ -41,6 +41,7 @@ public:
         verses_.push_back({std::string(number), std::string(text)});
         return &verses_.back().text;
     }
+    void reserve(std::size_t verses) { verses_.reserve(verses); }
     std::vector<ChapterVerse> take() { return std::move(verses_); }
 
 private:
@@ -153,13 +154,25 @@ std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersi
         return n > 0 && startsWith(rest.substr(n), v.label.afterVerse);
     };
 
-    std::size_t pos = 0;
-    while ((pos = text.find(prefix, pos)) != std::string_view::npos) {
-        const bool atStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r' ||
-                             (fields && text[pos - 1] == ',');
-        pos += prefix.size();
-        // Only a record's start is cut to its end: a prefix met inside a long line costs nothing.
-        if (!atStart) continue;
+    // Where the prefix begins a record, from `from` on (npos when nowhere). A prefix met inside
+    // a long line costs nothing more.
+    const auto nextRecord = [&](std::size_t from) {
+        std::size_t at = from;
+        while ((at = text.find(prefix, at)) != std::string_view::npos) {
+            if (at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || (fields && text[at - 1] == ','))
+                return at;
+            at += prefix.size();
+        }
+        return at;
+    };
+    // The records are counted first, so that the verses are stored once, in room of the right
+    // size, however many a damaged file holds.
+    std::size_t records = 0;
+    for (std::size_t at = nextRecord(0); at != std::string_view::npos; at = nextRecord(at + prefix.size())) ++records;
+    out.reserve(records);
+
+    for (std::size_t at = nextRecord(0); at != std::string_view::npos; at = nextRecord(at + prefix.size())) {
+        const std::size_t pos = at + prefix.size();
         std::size_t end = text.find_first_of(recordEnds, pos);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view rest = text.substr(pos, end - pos);
