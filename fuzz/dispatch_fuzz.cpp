@@ -1,6 +1,8 @@
 // The analysis window's show operation on every code of the dispatch table: the input is the
-// verse-per-line text the readers read, shown for a fuzzed book, chapter and verse.
+// text of every file the readers read, shown for a fuzzed book, chapter and verse.
 #include "core/analysis/dispatch.h"
+#include "core/readers/chapter/extract.h"
+#include "core/readers/chapter/versions.h"
 #include "fuzz_support.h"
 
 #include <vector>
@@ -19,10 +21,28 @@ const std::vector<std::string_view>& codes() {
     return list;
 }
 
+// The text files of the verse readers, besides those of the chapter table.
 constexpr std::string_view kVerseTexts[] = {
-    "\\modules\\lsg\\lsgfr.txt", "\\modules\\ASV\\asv.txt", "\\modules\\TOB\\tob.txt",
-    "\\modules\\NET\\net.txt",   "\\modules\\JPS\\jps.txt",
+    "\\modules\\lsg\\lsgfr.txt",        "\\modules\\LSG\\lsg.txt",          "\\modules\\LSG\\lsgstrongs.txt",
+    "\\modules\\ASV\\asv.txt",          "\\modules\\KJV\\kjv.txt",          "\\modules\\WEB\\web.txt",
+    "\\modules\\YLT\\ylt.txt",          "\\modules\\BBE\\bbe.txt",          "\\modules\\DR\\dr.txt",
+    "\\modules\\Webster\\webster.txt",  "\\modules\\LXX\\lxx.txt",          "\\modules\\NA27\\na27p.txt",
+    "\\modules\\NA26\\na26.txt",        "\\modules\\TIS\\tis.txt",          "\\modules\\Diaglott\\Diaglott.txt",
+    "\\modules\\Scrivener\\scrivener.txt", "\\modules\\TR1550\\stephanos.txt", "\\modules\\SACI\\Saci.txt",
+    "\\modules\\bhs\\olb.txt",          "\\modules\\WHpars\\whm.txt",       "\\modules\\WHpars\\whpar.txt",
+    "\\modules\\WHpars\\wh.txt",
 };
+
+// Every file a reader may read for the book: the input is each of them.
+std::vector<std::string> readerFiles(std::string_view book) {
+    std::vector<std::string> paths(std::begin(kVerseTexts), std::end(kVerseTexts));
+    for (const chapter::ChapterVersion& row : chapter::kChapterVersions) {
+        const std::string path = chapter::chapterFilePath(row, book);
+        if (!path.empty()) paths.push_back(path);
+        if (!row.fileNewTestament.empty()) paths.emplace_back(row.fileNewTestament);
+    }
+    return paths;
+}
 
 }  // namespace
 
@@ -39,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     passage.chapter = fields.line();
     passage.verse = fields.line();
     const std::string_view text = fields.rest();
-    for (std::string_view path : kVerseTexts) folder.put(path, text);
+    folder.putShared(readerFiles(passage.book), text);
 
     const VerseDisplay shown = showVerse(folder.data(), passage);
     fuzz::check(shown.shown == !passage.verse.empty());

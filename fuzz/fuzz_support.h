@@ -47,8 +47,10 @@ private:
 };
 
 // A data folder (data and user layers) under the system's temporary folder, made on first use
-// and removed at exit. `put` writes a file of the data layer; `clear` removes what the previous
-// input left in both layers, so that every input runs alone.
+// and removed at exit (libFuzzer may end without running exit handlers: scripts/fuzz gives each
+// target a temporary folder of its own and removes it). `put` writes a file of the data layer; `clear` removes what the previous
+// input left in both layers (but for the shared paths, which always hold the latest input), so
+// that every input runs alone.
 class Folder {
 public:
     static Folder& instance() {
@@ -59,15 +61,23 @@ public:
     const DataFolder& data() const { return data_; }
 
     void put(std::string_view legacyPath, std::string_view bytes) {
-        std::filesystem::path path = root_ / "data";
-        for (const std::string& part : legacyPathComponents(legacyPath)) path /= std::filesystem::u8path(cp1252ToUtf8(part));
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        // A time of its own, so that the file cache never serves an earlier input's bytes of
-        // the same size written within the same clock tick.
-        std::filesystem::last_write_time(path, start_ + std::chrono::seconds(++stamp_), ec);
+        const std::filesystem::path path = dataPath(legacyPath);
+        write(path, bytes);
         written_.push_back(path);
+    }
+
+    // The same bytes under many paths for the cost of one write: the paths are hard links to
+    // one file, made on first use and kept, and the file is rewritten in place.
+    void putShared(const std::vector<std::string>& legacyPaths, std::string_view bytes) {
+        const std::filesystem::path shared = root_ / "shared";
+        write(shared, bytes);
+        std::error_code ec;
+        for (const std::string& legacyPath : legacyPaths) {
+            const std::filesystem::path path = dataPath(legacyPath);
+            if (std::filesystem::exists(path, ec)) continue;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            std::filesystem::create_hard_link(shared, path, ec);
+        }
     }
 
     void clear() {
@@ -79,6 +89,21 @@ public:
     }
 
 private:
+    std::filesystem::path dataPath(std::string_view legacyPath) const {
+        std::filesystem::path path = root_ / "data";
+        for (const std::string& part : legacyPathComponents(legacyPath)) path /= std::filesystem::u8path(cp1252ToUtf8(part));
+        return path;
+    }
+
+    void write(const std::filesystem::path& path, std::string_view bytes) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        // A time of its own, so that the file cache never serves an earlier input's bytes of
+        // the same size written within the same clock tick.
+        std::filesystem::last_write_time(path, start_ + std::chrono::seconds(++stamp_), ec);
+    }
+
     Folder()
         : root_(std::filesystem::temp_directory_path() / ("orvanel-fuzz-" + std::to_string(::getpid()))),
           data_(root_ / "data", root_ / "user") {
