@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
-#include <iterator>
 #include <optional>
 
 namespace orvanel::chapter {
