@@ -205,6 +205,11 @@ ThayerResult fctLireThayer(const DataFolder& data, std::string_view number) {
     return result;
 }
 
+std::string& lastStrongWordList() {
+    static std::string list;
+    return list;
+}
+
 ClickedStrong fctLireStrongLSG2(std::string_view wordList, std::string_view word, std::string_view testament) {
     std::string_view w = trimView(word);
     for (const char c : {',', ':', '!', ';', '.'})

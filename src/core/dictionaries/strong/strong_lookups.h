@@ -79,6 +79,10 @@ struct ClickedStrong {
     StrongLexicon lexicon = StrongLexicon::Hebrew;  // where the look-up goes
 };
 
+// The Strong-tagged word list of the last displayed verse (what the verse reader wrote to
+// \tools\temp2.txt), kept apart from that file, which the entry look-ups overwrite.
+std::string& lastStrongWordList();
+
 // "LSG & Strong": the word (last "," ":" "!" ";" "." cut once each in this order, a leading
 // "-" cut) is matched as a whole word in the first line holding it; the number is the tag of
 // that line. A number starting "0" is Hebrew; another is Greek in a New Testament book
