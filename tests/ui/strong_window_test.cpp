@@ -99,6 +99,24 @@ private slots:
         QCOMPARE(Forms::get<frmResultatStrong>()->lblMotH->text(), QStringLiteral("Myhla"));
     }
 
+    void filledButHiddenUnderTheAnalysisWindows() {
+        QWidget automatos;
+        automatos.setObjectName(QStringLiteral("frmAutomatos"));
+        automatos.show();
+        showStrongNumber("25", StrongLexicon::Greek);
+        QVERIFY(Forms::isLoaded<frmResultatStrong>());
+        QVERIFY(!Forms::get<frmResultatStrong>()->isVisible());
+        QCOMPARE(Forms::get<frmResultatStrong>()->lblNStrong->text(), QStringLiteral("Strong : 25"));
+        automatos.hide();
+        QWidget whm;
+        whm.setObjectName(QStringLiteral("frmWHM"));
+        whm.show();
+        showStrongNumber("430", StrongLexicon::Hebrew);
+        QVERIFY(!Forms::get<frmResultatStrong>()->isVisible());
+        showStrongNumber("25", StrongLexicon::Greek);  // the Greek look-up ignores frmWHM
+        QVERIFY(Forms::get<frmResultatStrong>()->isVisible());
+    }
+
     void missingLexiconSaysSo() {
         QTemporaryDir empty;
         useData(empty.path());

@@ -6,6 +6,9 @@
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/shell/forms.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace orvanel::ui {
 namespace {
 
@@ -13,10 +16,22 @@ void showFileMessage(const std::string& message) {
     showMessage({toQt(message), QStringLiteral("Orvanel"), QMessageBox::Warning});
 }
 
+// The one place that asks whether those windows are up. They do not exist yet; when they come,
+// a visible top-level window of that class (or object name) counts, and nothing is loaded to
+// ask.
+bool visibleWindowNamed(const char* name) {
+    const QString suffix = QStringLiteral("::") + QLatin1String(name);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString className = QLatin1String(w->metaObject()->className());
+        if (w->isVisible() && (w->objectName() == QLatin1String(name) || className.endsWith(suffix))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool frmAutomatosVisible() { return false; }
-bool frmWHMVisible() { return false; }
+bool frmAutomatosVisible() { return visibleWindowNamed("frmAutomatos"); }
+bool frmWHMVisible() { return visibleWindowNamed("frmWHM"); }
 
 StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
     StrongEntry entry = fctLireStrongFrN(dataFolder(), number, lexicon);
