@@ -67,6 +67,7 @@ def renderings(definition, separator):
     """The KJV renderings at the end of a definition, as one comma list without ";"."""
     at = definition.rfind(separator)
     words = definition[at + len(separator):] if at >= 0 else ""
+    words = words.split(". ")[0]  # a following "Compare ..." or "See ..." is no rendering
     words = re.sub(r"[;\d]", "", words).replace(" X ", " ").strip(" .")
     return re.sub(r"\s+", " ", words).strip() or "?"
 
