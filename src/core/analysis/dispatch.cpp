@@ -1,5 +1,7 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/dictionaries/strong/strong_lookups.h"
+
 #include "core/readers/verse/chapter_files.h"
 #include "core/readers/verse/french_label.h"
 #include "core/readers/verse/further_french.h"
@@ -276,11 +278,16 @@ void noMatchStep(VerseResult& v) {
 }
 
 void writeWorkingFiles(const DataFolder& data, const DispatchRow& row, const VerseResult& v) {
-    for (const WorkingFile& f : v.workingFiles) data.writeWhole(f.path, f.content);
+    for (const WorkingFile& f : v.workingFiles) {
+        data.writeWhole(f.path, f.content);
+        if (f.path == kStrongWordListFile) lastStrongWordList() = f.content;
+    }
     for (std::string_view path : row.workingFiles) {
         const bool given = std::any_of(v.workingFiles.begin(), v.workingFiles.end(),
                                        [&](const WorkingFile& f) { return f.path == path; });
-        if (!given) data.writeWhole(path, "");
+        if (given) continue;
+        data.writeWhole(path, "");
+        if (path == kStrongWordListFile) lastStrongWordList().clear();
     }
 }
 

@@ -11,4 +11,14 @@ LineListBuffer& lstHebreu() {
     return list;
 }
 
+TextBuffers& scratchText() {
+    static TextBuffers buffers;
+    return buffers;
+}
+
+void resetScratchBuffers() {
+    lstHebreu().clear();
+    scratchText() = TextBuffers{};
+}
+
 }  // namespace orvanel

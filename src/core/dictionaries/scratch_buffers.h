@@ -28,4 +28,18 @@ private:
 // verse it shows; the WHM and WTT readers append their lines to it.
 LineListBuffer& lstHebreu();
 
+// The rich-text buffer (its text and its font name) and the plain text buffer that
+// procedures hand results through. A fresh store, or one reset, is empty with the design
+// font.
+struct TextBuffers {
+    static constexpr std::string_view kDesignFont = "MS Sans Serif";
+    std::string text1;
+    std::string text1Font = std::string(kDesignFont);
+    std::string text;
+};
+TextBuffers& scratchText();
+
+// Empties all three buffers and gives Text1 its design font back (the store unloaded).
+void resetScratchBuffers();
+
 }  // namespace orvanel

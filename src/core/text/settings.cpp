@@ -30,6 +30,12 @@ constexpr std::array kSettingRows{
     SettingInfo{"patristics_program", "",
                 "Programme de patristique lanc\xE9 par la commande \xAB mpg \xBB de la bo\xEEte de recherche ; "
                 "vide : non disponible."},
+    SettingInfo{"strong_pronunciation_page", "https://www.studylight.org/cgi-bin/lexicon.pl?id=",
+                "Page de prononciation de la fen\xEAtre Strong (le num\xE9ro sur 4 chiffres et \xAB g \xBB ou "
+                "\xAB h \xBB y sont ajout\xE9s)."},
+    SettingInfo{"strong_lexicon_page", "https://www.studylight.org/cgi-bin/words.pl?strongs=",
+                "Page Thayer / Gesenius de la fen\xEAtre Strong (le num\xE9ro et \xAB &page=1&flag_full=1 \xBB y "
+                "sont ajout\xE9s)."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

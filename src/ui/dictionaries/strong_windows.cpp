@@ -1,0 +1,89 @@
+#include "ui/dictionaries/strong_windows.h"
+
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/dictionaries/frmResultatStrong.h"
+#include "ui/shell/forms.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace orvanel::ui {
+namespace {
+
+void showFileMessage(const std::string& message) {
+    showMessage({toQt(message), QStringLiteral("Orvanel"), QMessageBox::Warning});
+}
+
+// The one place that asks whether those windows are up. They do not exist yet; when they come,
+// a visible top-level window of that class (or object name) counts, and nothing is loaded to
+// ask.
+bool visibleWindowNamed(const char* name) {
+    const QString suffix = QStringLiteral("::") + QLatin1String(name);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString className = QLatin1String(w->metaObject()->className());
+        if (w->isVisible() && (w->objectName() == QLatin1String(name) || className.endsWith(suffix))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool frmAutomatosVisible() { return visibleWindowNamed("frmAutomatos"); }
+bool frmWHMVisible() { return visibleWindowNamed("frmWHM"); }
+
+StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
+    StrongEntry entry = fctLireStrongFrN(dataFolder(), number, lexicon);
+    if (lexicon == StrongLexicon::Hebrew && number.empty()) return entry;
+    if (!entry.message.empty()) {
+        showFileMessage(entry.message);
+        return entry;
+    }
+    if (!writeStrongEntryFiles(dataFolder(), entry))
+        showFileMessage("Le fichier " + dataFolder().userPath(kStrongScratchPage).string() +
+                        " ou " + dataFolder().userPath(kStrongEntryTextFile).string() +
+                        " n'a pas pu \xEAtre \xE9" "crit.");
+    frmResultatStrong* window = Forms::get<frmResultatStrong>();
+    window->fill(entry);
+    const bool hiddenUnder =
+        frmAutomatosVisible() || (entry.lexicon == StrongLexicon::Hebrew && frmWHMVisible());
+    if (!hiddenUnder) {
+        window->show();
+        window->raise();
+    }
+    return entry;
+}
+
+void showStrongOfLsgWord(const std::string& word) {
+    const ClickedStrong clicked = fctLireStrongLSG2(lastStrongWordList(), word, currentTestament());
+    if (!clicked.message.empty()) {
+        showMessage({toQt(clicked.message), QStringLiteral("Orvanel"), QMessageBox::Information});
+        return;
+    }
+    showStrongNumber(clicked.number, clicked.lexicon);
+}
+
+void showStrongOfBhsPlusWord(const std::string& word) {
+    const ClickedStrong clicked = fctStrongBHSPlus(lastStrongWordList(), word);
+    if (!clicked.message.empty()) {
+        showMessage({toQt(clicked.message), QStringLiteral("Orvanel"), QMessageBox::Information});
+        return;
+    }
+    if (!clicked.number.empty()) showStrongNumber(clicked.number, StrongLexicon::Hebrew);
+}
+
+ThayerResult showThayerEntry(const std::string& number) {
+    const ThayerResult thayer = fctLireThayer(dataFolder(), number);
+    if (!thayer.message.empty()) {
+        showFileMessage(thayer.message);
+        return thayer;
+    }
+    frmResultatStrong* window = Forms::get<frmResultatStrong>();
+    window->fillThayer(thayer);
+    window->show();
+    window->raise();
+    return thayer;
+}
+
+}  // namespace orvanel::ui
