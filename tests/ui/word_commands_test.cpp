@@ -4,6 +4,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -13,6 +14,7 @@
 #include "ui_test_main.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -226,7 +228,11 @@ private slots:
         QVERIFY(selectWord(w->txtPassage, "en"));
         w->txtPassage_DblClick();
         settle();
-        QCOMPARE(messages_, QStringList{kNotAvailable});  // the French Strong entry comes later
+        // The Greek Strong entry of the word's number opens in the Strong result window.
+        QVERIFY(messages_.isEmpty());
+        frmResultatStrong* strong = Forms::get<frmResultatStrong>();
+        QVERIFY(strong->isVisible());
+        QCOMPARE(strong->lblNStrong->text(), QString("Strong : 1722"));
     }
 
     void na27DoubleClickPutsTheAnalysisOnTheClipboard() {

@@ -11,9 +11,4 @@ namespace orvanel {
 // version. Stands in unchanged: the word comes back as it was.
 std::string fctEnleverPonctuation(std::string_view word, std::string_view version);
 
-inline constexpr std::string_view kNoShortDefinition = "pas de d\xE9" "finition disponible";
-
-// The short French definition of a Strong number. Stands in with "pas de définition disponible".
-std::string fctStrongSimplifie(std::string_view strongNumber);
-
 }  // namespace orvanel

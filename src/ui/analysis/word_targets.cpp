@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/strong_windows.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -37,9 +38,9 @@ void mainDictionaryBoxHebrew(const std::string& word) {
     main->btnAudio->setVisible(true);
 }
 
-void fctLireStrongLSG2(const std::string&) { notAvailable(); }
-void fctStrongBHSPlus(const std::string&) { notAvailable(); }
-void fctLireStrongFrN(const std::string&) { notAvailable(); }
+void fctLireStrongLSG2(const std::string& word) { showStrongOfLsgWord(word); }
+void fctStrongBHSPlus(const std::string& word) { showStrongOfBhsPlusWord(word); }
+void fctLireStrongFrN(const std::string& strongNumber) { showStrongNumber(strongNumber, StrongLexicon::Greek); }
 void fctLireStrongNEG(const std::string&) { notAvailable(); }
 
 void westphal(const std::string&) { notAvailable(); }

@@ -2,6 +2,7 @@
 // main window's version.
 #include "ui/display/frmTxt.h"
 
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "core/analysis/double_click.h"
 #include "core/analysis/menu_commands.h"
 #include "core/analysis/word_services.h"
@@ -44,7 +45,8 @@ void analyseGreekWord(const std::string& word, const std::string& verse) {
 
     const DataFolder& data = dataFolder();
     const std::optional<std::string> number = strongNumberFromWhList(data, wordLookUpKeys(word));
-    targets::analyseMorphologiqueDefinition(number ? fctStrongSimplifie(*number) : std::string(kNoShortDefinition));
+    targets::analyseMorphologiqueDefinition(
+        number ? fctStrongSimplifie(data, *number, StrongLexicon::Greek).definition : std::string(kNoStrongDefinition));
     const GreekWordAnalysis analysis = greekWordAnalysis(data, word, false);
     if (analysis.found) QApplication::clipboard()->setText(toQt(analysisClipboardText(analysis, true)));
 }
