@@ -59,7 +59,7 @@ def english(abbreviation):
     wanted = {(SWORD_BOOK[b], c): (b, c) for (b, c) in FR}
     out, extra = {}, {}
     for book, chapter, verse, markup in sword_export.entries(raw):
-        text = sword_export.clean(markup, False)
+        text, _removed = sword_export.clean(markup, False)
         if (book, chapter) in wanted:
             out.setdefault(wanted[(book, chapter)], []).append(text)
         elif (book, chapter, verse) == (42, 3, 16):
