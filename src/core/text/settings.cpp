@@ -27,6 +27,11 @@ constexpr std::array kSettingRows{
     SettingInfo{"system_info_program", "",
                 "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
                 "vide : non disponible."},
+    SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
+                "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
+                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB)."},
+    SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
+                "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.
