@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace orvanel {
 
@@ -89,26 +88,15 @@ std::string_view elementResultat(std::string_view line) {
 RechercheMorphologique rechercheDansTexte(std::string_view text, std::string_view pattern) {
     RechercheMorphologique r;
     if (!pattern.empty()) {
-        // One pass over the whole text with a skip-table searcher; each hit is mapped to its
-        // line, which is then counted once.
-        const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
-        auto from = text.begin();
-        while (true) {
-            const auto hit = std::search(from, text.end(), searcher);
-            if (hit == text.end()) break;
-            const std::size_t pos = static_cast<std::size_t>(hit - text.begin());
-            std::size_t start = text.find_last_of("\r\n", pos);
-            start = start == std::string_view::npos ? 0 : start + 1;
-            std::size_t end = text.find_first_of("\r\n", pos);
-            if (end == std::string_view::npos) end = text.size();
-            const std::string_view line = text.substr(start, end - start);
+        LineCursor lines(text);
+        std::string_view line;
+        while (lines.next(line)) {
+            if (line.find(pattern) == std::string_view::npos) continue;
             const std::int64_t n = occurrencesDansLigne(line, pattern);
-            if (n > 0) {
-                ++r.versets;
-                r.occurrences += n;
-                r.passages.emplace_back(elementResultat(line));
-            }
-            from = text.begin() + static_cast<std::ptrdiff_t>(end);
+            if (n == 0) continue;
+            ++r.versets;
+            r.occurrences += n;
+            r.passages.emplace_back(elementResultat(line));
         }
     }
     r.lblOcc = texteOccurrences(r.versets, r.occurrences);
