@@ -133,6 +133,34 @@ private slots:
         QCOMPARE(w->lstPassages->count(), Forms::get<frmAssistant>()->lstPassages->count());
     }
 
+    void assistantBoxesRebuildAndParticiple() {
+        display("NA27", "Jean", "1", "1");
+        QVERIFY(showGreekWordAnalysis("h+n", "NA27"));  // a finite verb preset
+        auto* s = Forms::get<frmAssistant>();
+        QCOMPARE(s->cbo[1]->currentText(), QString("indicatif (i)"));
+        // Entering the second box twice: each list holds its items once, texts emptied.
+        s->cbo2_GotFocus();
+        s->cbo2_GotFocus();
+        QCOMPARE(s->cbo[1]->count(), 6);
+        QCOMPARE(s->cbo[1]->currentText(), QString());
+        QVERIFY(s->cbo[6]->isHidden());
+        s->cbo[1]->setCurrentIndex(s->cbo[1]->findText("participe (p)"));
+        s->cbo3_GotFocus();
+        QVERIFY(!s->cbo[6]->isHidden());
+        QCOMPARE(s->cbo[6]->count(), 2);
+        QCOMPARE(s->cbo[4]->itemText(0), QString("nominatif (n)"));
+        // The chart button writes the listed verses.
+        s->txtRecherche->setText("lo,goj");
+        s->fctRechercheMorphologique("lo,goj (nnmsc)");
+        s->btnStats_Click();
+        const auto lines = dataFolder().read("\\tools\\temp.txt");
+        QVERIFY(lines);
+        QVERIFY(lines->starts_with("Joh 1:1 \r\n"));
+        s->fctRechercheMorphologique("zzz (nnmsc)");
+        QCOMPARE(s->lblOcc->text(), QString("0 passages"));
+        QCOMPARE(s->Label1->text(), QString());
+    }
+
     void lsjAddressesAreEncodedWebAddresses() {
         const QUrl u = adresseLSJ("lo,goj");
         QCOMPARE(u.scheme(), QString("https"));

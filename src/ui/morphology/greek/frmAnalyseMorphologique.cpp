@@ -135,7 +135,11 @@ void frmAnalyseMorphologique::lblDefinition_Click() {
     frmMain::notYetAvailable(QString::fromUtf8("Dictionnaire grec"));
 }
 void frmAnalyseMorphologique::Picture4_Click() {
-    if (!fctInitialeBailly(fromQt(lblMot->text())).empty()) frmMain::notYetAvailable("Bailly");
+    // The 24 letters of the dictionary's pages ("c" xi, "x" chi); any other initial does nothing.
+    constexpr std::string_view kLettresBailly = "abgdezhqiklmncoprstufxyw";
+    const std::string initiale = fctInitialeBailly(fromQt(lblMot->text()));
+    if (initiale.size() == 1 && kLettresBailly.find(initiale[0]) != std::string_view::npos)
+        frmMain::notYetAvailable("Bailly");
 }
 
 void frmAnalyseMorphologique::Image1_Click() {
