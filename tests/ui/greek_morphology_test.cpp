@@ -122,6 +122,24 @@ private slots:
         QVERIFY(h->lblMorpho->isVisible());
     }
 
+    void hoverWindowWhmTooltipAndOtherVersions() {
+        display("WHM", QString::fromUtf8("Genèse"), "1", "1");
+        QVERIFY(dataFolder().writeWhole("\\modules\\WHM\\temp2.txt", "\r\ntyvar@Pp Ncfsa\r\narb@Vqp3ms\r\n"));
+        auto* h = Forms::get<frmAutomatos>();
+        QCOMPARE(h->RichTextBox1->toPlainText(), QString());
+        h->RichTextBox1_MouseMove(QPoint(5, 5));  // no word: the first non-empty line's code
+        QCOMPARE(h->RichTextBox1->toolTip(), QString("Pp Ncfsa"));
+        Forms::unloadAll();
+
+        display("LSG", QString::fromUtf8("Genèse"), "1", "1");
+        h = Forms::get<frmAutomatos>();
+        QVERIFY(h->windowTitle().startsWith("Verse Glossor : "));
+        const QRect r = h->RichTextBox1->cursorRect(h->RichTextBox1->textCursor());
+        h->RichTextBox1_MouseMove(QPoint(r.left() + 1, r.center().y()));
+        QCOMPARE(h->Label1->text(), QString("Au"));
+        QCOMPARE(h->lblStrong->text(), QString());
+    }
+
     void olderWindowListsItsOwnHits() {
         display("NA27", "Jean", "1", "1");
         QVERIFY(showGreekWordAnalysis("lo,goj", "NA27"));
