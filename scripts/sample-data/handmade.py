@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sword_export  # noqa: E402
 import texts_fr as fr  # noqa: E402
 import texts_old as old  # noqa: E402
+import lxx_analytic  # noqa: E402
 import verse_french  # noqa: E402
 
 ROOT = "data"
@@ -404,6 +405,7 @@ def main():
     write("modules/LXX/lxx.txt",
           ["Gen 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code) for f, l, code in items))
            for i, items in enumerate(old.GREEK_LXX_GEN_1_PARSED, 1)])
+    write("modules/LXX/lxxm.dat", lxx_analytic.lines(lambda w: greek_bare(w, SYMBOL, "v")))
 
     # Hebrew texts.
     hebrew = verses(old.HEBREW_GEN_1)

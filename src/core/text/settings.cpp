@@ -36,6 +36,11 @@ constexpr std::array kSettingRows{
     SettingInfo{"strong_lexicon_page", "https://www.studylight.org/cgi-bin/words.pl?strongs=",
                 "Page Thayer / Gesenius de la fen\xEAtre Strong (le num\xE9ro et \xAB &page=1&flag_full=1 \xBB y "
                 "sont ajout\xE9s)."},
+    SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
+                "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
+                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB)."},
+    SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
+                "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

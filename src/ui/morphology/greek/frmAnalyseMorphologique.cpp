@@ -1,0 +1,202 @@
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+
+#include "core/morphology/greek/lookup_keys.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAssistant.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+namespace {
+
+ClickLabel* etiquette(QWidget* parent, const QString& texte, double l, double t, double w, double h,
+                      const QString& infobulle = {}) {
+    auto* lb = new ClickLabel(texte, parent);
+    placeInTwips(lb, l, t, w, h);
+    if (!infobulle.isEmpty()) lb->setToolTip(infobulle);
+    return lb;
+}
+
+QFont police(const QString& famille, double taille, bool gras = false) {
+    QFont f(famille);
+    f.setPointSizeF(taille);
+    f.setBold(gras);
+    return f;
+}
+
+// The decoders' side effect: every analysed word presets the assistant's boxes.
+void presetAssistant(const AnalyseMotGrec& a) {
+    if (a.decodage.handled) Forms::get<frmAssistant>()->appliquerPresets(a.decodage);
+}
+
+}  // namespace
+
+frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) {
+    setWindowTitle(QStringLiteral("  Analyse morphologique..."));
+    setFixedSize(twipsToPixelsX(4350), twipsToPixelsY(2880));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 224, 192));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    const QFont titre = police("MS Sans Serif", 9.75, true);
+    const QString cherche = QString::fromUtf8("Cliquez ici pour chercher ce terme dans NA27");
+    etiquette(this, QString::fromUtf8("Mot :"), 120, 120, 1095, 375)->setFont(titre);
+    lblMot = etiquette(this, {}, 1320, 120, 1935, 495, cherche);
+    lblMot->setFont(police("Bwgrkn", 14.25));
+    Image3 = etiquette(this, QString::fromUtf8("\u2261"), 3960, 120, 240, 240,
+                       QString::fromUtf8("Recherche les occurrences de ce mot"));
+    etiquette(this, QString::fromUtf8("Vient de :"), 120, 600, 1095, 375)->setFont(titre);
+    lblVientde = etiquette(this, {}, 1320, 600, 2055, 495, cherche);
+    lblVientde->setFont(police("Bwgrkn", 14.25));
+    Picture4 = etiquette(this, "B", 3600, 600, 255, 255, QString::fromUtf8("Consulter le Bailly [abrégé]"));
+    Picture2 = etiquette(this, "L", 3960, 600, 255, 255, QString::fromUtf8("Consulter le LSJ"));
+    etiquette(this, QString::fromUtf8("Analyse :"), 120, 1200, 1095, 375)->setFont(titre);
+    lblAnalyse = etiquette(this, {}, 1320, 1200, 2415, 975,
+                           QString::fromUtf8("Cliquez ici pour accéder à l'Aide Grammaticale"));
+    lblAnalyse->setFont(police("Arial", 8.25));
+    lblAnalyse->setWordWrap(true);
+    Image1 = etiquette(this, "?", 3960, 1200, 240, 240,
+                       QString::fromUtf8("Faire une recherche morphologique sur ce mot"));
+    Picture3 = etiquette(this, "M", 3960, 1560, 255, 255,
+                         QString::fromUtf8("Analyse morphologique + Liddell-Scott-Jones"));
+    etiquette(this, QString::fromUtf8("Définition :"), 120, 1920, 1215, 375)->setFont(titre);
+    lblDefinition = etiquette(this, {}, 1320, 1920, 2415, 735,
+                              QString::fromUtf8("Cliquez ici pour consulter la définition complète"));
+    lblDefinition->setWordWrap(true);
+    lblanalyse2 = new QLabel(this);
+    lblanalyse2->hide();
+    Label2 = etiquette(this, "X", 3840, 2520, 615, 495, QString::fromUtf8("Fermer cette fenêtre"));
+    Label2->setFont(police("MS Sans Serif", 13.5, true));
+    Label2->setAlignment(Qt::AlignCenter);
+    Command1 = new QPushButton("X", this);
+    Command1->setGeometry(-100, -100, 10, 10);  // below the visible area: Enter and Escape only
+    Command1->setDefault(true);
+    Command1->setShortcut(Qt::Key_Escape);
+
+    for (ClickLabel* c : {lblAnalyse, lblDefinition, Picture2, Picture3, Picture4})
+        c->setCursor(Qt::CrossCursor);
+    Label2->onClick = [this] { Label2_Click(); };
+    Label2->onHover = [this](bool in) {
+        Label2->setStyleSheet(in ? "color: red" : "color: black");
+    };
+    connect(Command1, &QPushButton::clicked, this, [this] { Label2_Click(); });
+    lblMot->onClick = [this] { lblMot_Click(); };
+    lblVientde->onClick = [this] { lblVientde_Click(); };
+    Image3->onClick = [this] { Image3_Click(); };
+    Image1->onClick = [this] { Image1_Click(); };
+    lblAnalyse->onClick = [this] { lblAnalyse_Click(); };
+    lblDefinition->onClick = [this] { lblDefinition_Click(); };
+    Picture2->onClick = [this] { Picture2_Click(); };
+    Picture3->onClick = [this] { Picture3_Click(); };
+    Picture4->onClick = [this] { Picture4_Click(); };
+}
+
+void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
+    lblDefinition->setText(toQt(a.lblDefinition));
+    lblMot->setText(toQt(a.lblMot));
+    lblVientde->setText(toQt(a.lblVientde));
+    lblanalyse2->setText(toQt(a.lblanalyse2));
+    lblAnalyse->setText(toQt(a.lblAnalyse));
+}
+
+void frmAnalyseMorphologique::Label2_Click() { Forms::unload<frmAnalyseMorphologique>(); }
+
+// The concordances, the grammar help, the dictionary window and the Bailly pages come with
+// their own windows.
+void frmAnalyseMorphologique::lblMot_Click() {
+    frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+    hide();
+}
+void frmAnalyseMorphologique::lblVientde_Click() {
+    frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+    hide();
+}
+void frmAnalyseMorphologique::Image3_Click() {
+    const QString v = Forms::get<frmBible>()->cboVersion->currentText();
+    if (v == "NA27" || v == "LXX") frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+}
+void frmAnalyseMorphologique::lblAnalyse_Click() {
+    hide();
+    frmMain::notYetAvailable(QString::fromUtf8("Aide grammaticale"));
+}
+void frmAnalyseMorphologique::lblDefinition_Click() {
+    frmMain::notYetAvailable(QString::fromUtf8("Dictionnaire grec"));
+}
+void frmAnalyseMorphologique::Picture4_Click() {
+    // The 24 letters of the dictionary's pages ("c" xi, "x" chi); any other initial does nothing.
+    constexpr std::string_view kLettresBailly = "abgdezhqiklmncoprstufxyw";
+    const std::string initiale = fctInitialeBailly(fromQt(lblMot->text()));
+    if (initiale.size() == 1 && kLettresBailly.find(initiale[0]) != std::string_view::npos)
+        frmMain::notYetAvailable("Bailly");
+}
+
+void frmAnalyseMorphologique::Image1_Click() {
+    frmAssistant* a = Forms::get<frmAssistant>();
+    a->txtcode->setText(lblanalyse2->text());
+    a->txtMot->setText(lblMot->text());
+    a->txtRecherche->setText(lblVientde->text());
+    a->Command2_Click();
+    a->show();
+    hide();
+}
+
+void frmAnalyseMorphologique::Picture2_Click() { openAddress(adresseLSJ(fromQt(lblVientde->text()))); }
+void frmAnalyseMorphologique::Picture3_Click() { openAddress(adresseMorphologieLSJ(fromQt(lblMot->text()))); }
+
+QUrl adresseLSJ(std::string_view lemme) {
+    return AddressBuilder(settingText("lsj_site") + "/hopper/text.jsp?doc=")
+        .text(fromQt(settingText("lsj_document")))
+        .fixed(":entry=")
+        .text(fctCleLexiqueEnLigne(lemme))
+        .url();
+}
+
+QUrl adresseMorphologieLSJ(std::string_view mot) {
+    return AddressBuilder(settingText("lsj_site") + "/hopper/morph.jsp?l=")
+        .text(fctCleLexiqueEnLigne(mot))
+        .fixed("&la=greek&display=SPionic")
+        .url();
+}
+
+std::optional<AnalyseMotGrec> showGreekWordAnalysis(std::string_view word, std::string_view version) {
+    RouteAnalyse route;
+    if (version == "NA27")
+        route = RouteAnalyse::NA27;
+    else if (version == "LXX")
+        route = RouteAnalyse::LXX;
+    else
+        return std::nullopt;
+    auto a = analyserMotGrec(dataFolder(), word, route);
+    if (!a) return std::nullopt;
+    frmAnalyseMorphologique* f = Forms::get<frmAnalyseMorphologique>();
+    f->remplir(*a);
+    presetAssistant(*a);
+    f->setWindowState(Qt::WindowNoState);
+    f->show();
+    f->raise();
+    return a;
+}
+
+bool openMorphologicalSearch(std::string_view word) {
+    const auto a = analyserMotGrec(dataFolder(), word, RouteAnalyse::Contextuelle);
+    if (!a || !a->trouve) return false;
+    Forms::get<frmAnalyseMorphologique>()->remplir(*a);
+    presetAssistant(*a);
+    Forms::unload<frmAnalyseMorphologique>();
+    frmAssistant::openFor(a->lblMot, a->lblVientde, a->lblanalyse2);
+    return true;
+}
+
+}  // namespace orvanel::ui
