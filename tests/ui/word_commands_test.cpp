@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -296,7 +297,8 @@ private slots:
         QCOMPARE(bible->txtSel->text(), word);
         const GreekWordAnalysis a = greekWordAnalysis(dataFolder(), fromQt(word), false);
         if (a.found) QCOMPARE(QApplication::clipboard()->text(), toQt(analysisClipboardText(a, true)));
-        QCOMPARE(messages_, QStringList{kNotAvailable});  // the analysis pop-up comes later
+        QVERIFY(messages_.isEmpty());
+        if (a.found) QVERIFY(Forms::get<frmAnalyseMorphologique>()->isVisible());
 
         // Another version in the main window: the double-click does nothing.
         main->cboVersions->setEditText("LSG");

@@ -202,13 +202,13 @@ void frmBible::txtPassage_DblClick() {
     case WordTool::StrongLsg: targets::fctLireStrongLSG2(a.word); break;
     case WordTool::GreekAnalysisNA27: {
         const GreekWordAnalysis analysis = greekWordAnalysis(dataFolder(), a.word, false);
-        targets::analyseMorphologique(analysis);
+        targets::analyseMorphologique(a.word, "NA27");
         // A word that is not found leaves the clipboard as it was.
         if (analysis.found) QApplication::clipboard()->setText(toQt(analysisClipboardText(analysis, false)));
         break;
     }
     case WordTool::GreekAnalysisLXX:
-        targets::analyseMorphologique(greekWordAnalysis(dataFolder(), a.word, true));
+        targets::analyseMorphologique(a.word, "LXX");
         break;
     case WordTool::StrongBhsPlus: targets::fctStrongBHSPlus(a.word); break;
     case WordTool::LatinDictionary: targets::dicoLatFr(a.word); break;

@@ -3,6 +3,9 @@
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/strong_windows.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/greek/frmAssistant.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -20,9 +23,13 @@ void notAvailable() { Forms::get<frmBible>()->say(toQt(kNotAvailableMessage)); }
 
 }  // namespace
 
-void analyseMorphologique(const GreekWordAnalysis&) { notAvailable(); }
-void analyseMorphologiqueDefinition(const std::string&) { notAvailable(); }
-void assistantSearch(const std::string&, const std::string&, const std::string&) { notAvailable(); }
+void analyseMorphologique(const std::string& word, std::string_view version) { showGreekWordAnalysis(word, version); }
+void analyseMorphologiqueDefinition(const std::string& definition) {
+    Forms::get<frmAnalyseMorphologique>()->lblDefinition->setText(toQt(definition));
+}
+void assistantSearch(const std::string& word, const std::string& code, const std::string& lemma) {
+    frmAssistant::openFor(word, lemma, code);
+}
 void morphoLex(const std::string&) { notAvailable(); }
 void zarudov(const std::string&) { notAvailable(); }
 

@@ -11,8 +11,8 @@
 namespace orvanel::ui::targets {
 
 // ---- word analysis ----
-// The word-analysis pop-up (frmAnalyseMorphologique) on an analysed Greek word.
-void analyseMorphologique(const GreekWordAnalysis& analysis);
+// The word-analysis pop-up (frmAnalyseMorphologique) on a Greek word of "NA27" or "LXX".
+void analyseMorphologique(const std::string& word, std::string_view version);
 // Its definition label (lblDefinition) replaced.
 void analyseMorphologiqueDefinition(const std::string& definition);
 // The morphological search assistant (frmAssistant): word, parsing code, lemma.
