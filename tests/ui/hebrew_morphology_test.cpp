@@ -118,7 +118,8 @@ private slots:
 
     void verseAnalysisPageFromTheMainWindow() {
         frmMain* main = Forms::frmMain();
-        analysisAt(QStringLiteral("BHS"));
+        // The analysis window on another verse: the page is still the main window's verse.
+        analysisAt(QStringLiteral("BHS"))->txtVerset->setText(QStringLiteral("3"));
         main->cboLivre->setEditText(kGenese);
         main->cboChapitre->setEditText(QStringLiteral("1"));
         main->cboverset->setEditText(QStringLiteral("1"));
@@ -130,6 +131,7 @@ private slots:
         QVERIFY(toQt(*page).startsWith(
             QString::fromUtf8("<font face = 'Arial' size = '3'><strong>Analyse morphologique de Genèse 1:1</font>")));
         QVERIFY(page->find("<a title='particule, pr") != std::string::npos);
+        QCOMPARE(toQt(*page).count(QStringLiteral("Vient de :")), 7);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTextEdit>
@@ -84,8 +85,9 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     lstLemme = new QListWidget(this);
     lstLemme->setFont(heb);
     placeInTwips(lstLemme, 2520, 360, 2535, 4560);
-    connect(lstBHS2, &QListWidget::itemClicked, this, [this] { lstBHS2_Click(); });
-    connect(lstLemme, &QListWidget::itemClicked, this, [this] { lstLemme_Click(); });
+    // Selecting an entry, by the user or from code, runs its click at once.
+    connect(lstBHS2, &QListWidget::currentRowChanged, this, [this](int) { lstBHS2_Click(); });
+    connect(lstLemme, &QListWidget::currentRowChanged, this, [this](int) { lstLemme_Click(); });
 
     placeInTwips(heading(this, "Analyse"), 5280, 120, 3015, 255);
     lblAnalyse = new QLabel(this);
@@ -170,19 +172,30 @@ void frmWTM::Command5_Click() {
     // fctAfficheBHS_HTML: the analysis window shows the verse in "BHS".
     frmBible* bible = Forms::get<frmBible>();
     bible->cboVersion->setEditText(QStringLiteral("BHS"));
+    {
+        // The analysis window is put on this window's passage, so that the words listed are
+        // always those of the verse the lemmas were read for.
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboLivre->setEditText(cboLivre->currentText());
+        bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+        bible->txtVerset->setText(cboverset->currentText().trimmed());
+    }
     bible->btnGo_Click();
     const std::string text = fromQt(bible->txtPassage->toPlainText());
     dataFolder().writeWhole(kScratchListFile, wordsOneALine(text));
+    lstBHS2->blockSignals(true);
     lstBHS2->clear();
     for (const std::string& w : bhsWordList(text)) lstBHS2->addItem(toQt(w));
+    lstBHS2->setCurrentRow(-1);
+    lstBHS2->blockSignals(false);
 
     lstBHS3 = fctAssocierBHS(verse.items);
     show();
 }
 
 void frmWTM::selectWordRow(int row) {
-    lstBHS2->setCurrentRow(row);
-    lstBHS2_Click();
+    if (lstBHS2->currentRow() != row) lstBHS2->setCurrentRow(row);
+    else lstBHS2_Click();
 }
 
 void frmWTM::lstBHS2_Click() {
@@ -199,20 +212,22 @@ void frmWTM::lstBHS2_Click() {
     // A word without its joined entry lists nothing rather than an earlier word's lemmas.
     lblVision = static_cast<std::size_t>(row) < lstBHS3.size() ? lstBHS3[static_cast<std::size_t>(row)] : std::string();
     dataFolder().writeWhole(kScratchListFile, itemLinesOfEntry(lblVision));
+    lstLemme->blockSignals(true);
     lstLemme->clear();
     lstCodeLemme.clear();
     for (const WtmLemma& l : lemmasOfEntry(lblVision)) {
         lstLemme->addItem(toQt(l.lemma));
         lstCodeLemme.push_back(l.codeEntry);
     }
+    lstLemme->setCurrentRow(-1);
+    lstLemme->blockSignals(false);
     if (lstLemme->count() == 0) {
         lblAnalyse->clear();
         lblNbOcc->clear();
         dictionaryFirstLine.clear();
         return;
     }
-    lstLemme->setCurrentRow(lstLemme->count() - 1);
-    lstLemme_Click();
+    lstLemme->setCurrentRow(lstLemme->count() - 1);  // runs the lemma selection
 }
 
 void frmWTM::lstLemme_Click() {
@@ -239,7 +254,7 @@ void frmWTM::btnAnalyse_Click() {
     for (int i = 0; i < lstBHS2->count(); ++i) words.push_back(fromQt(lstBHS2->item(i)->text()));
     const auto found = preselectIndex(words, word);
     if (found) {
-        lstBHS2->setCurrentRow(static_cast<int>(*found));
+        lstBHS2->setCurrentRow(static_cast<int>(*found));  // with "*" in the caption: nothing runs
         setWindowTitle(toQt(kPreselectedCaption));
         lstBHS2_Click();
         return;
@@ -258,8 +273,8 @@ void frmWTM::Command7_Click() {
         VersePageWord w;
         w.word = fromQt(lstBHS2->item(i)->text());
         for (int k = 0; k < lstLemme->count(); ++k) {
-            lstLemme->setCurrentRow(k);
-            lstLemme_Click();
+            if (lstLemme->currentRow() != k) lstLemme->setCurrentRow(k);
+            else lstLemme_Click();
             w.lemmaLinks.emplace_back(fromQt(lstLemme->item(k)->text()), fromQt(lblAnalyse->text()));
         }
         // A word without lemma gets no earlier word's analysis.
