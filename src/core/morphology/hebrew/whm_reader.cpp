@@ -21,7 +21,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kWhmBook
     {"1 Samuel", "1s"}, {"2 Samuel", "2s"}, {"1 Rois", "1k"}, {"2 Rois", "2k"},
     {"1 Chroniques", "1c"}, {"2 Chroniques", "2c"}, {"Esdras", "er"}, {"N\xE9h\xE9mie", "ne"},
     {"Esther", "es"}, {"Job", "jb"}, {"Psaumes", "ps"}, {"Proverbes", "pr"},
-    {"Eccl\xE9siaste", "ec"}, {"Cantique des cantiques", "ca"}, {"Esa\xEFe", "is"},
+    {"Eccl\xE9siaste", "ec"}, {"Cantique des cantiques", "ca"}, {"Esa\xEF" "e", "is"},
     {"J\xE9r\xE9mie", "je"}, {"Lamentations", "lm"}, {"Ez\xE9" "chiel", "ek"}, {"Daniel", "da"},
     {"Os\xE9" "e", "ho"}, {"Jo\xEBl", "jl"}, {"Amos", "am"}, {"Abdias", "ob"}, {"Jonas", "jn"},
     {"Mich\xE9" "e", "mi"}, {"Nahoum", "na"}, {"Habaquq", "hb"}, {"Sophonie", "zp"},

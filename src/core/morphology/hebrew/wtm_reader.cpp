@@ -20,7 +20,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kWtmBook
     {"1 Samuel", "1Sa"}, {"2 Samuel", "2Sa"}, {"1 Rois", "1Ki"}, {"2 Rois", "2Ki"},
     {"1 Chroniques", "1Ch"}, {"2 Chroniques", "2Ch"}, {"Esdras", "Ezr"}, {"N\xE9h\xE9mie", "Neh"},
     {"Esther", "Est"}, {"Job", "Job"}, {"Psaumes", "Psa"}, {"Proverbes", "Pro"},
-    {"Eccl\xE9siaste", "Ecc"}, {"Cantique des cantiques", "Sol"}, {"Esa\xEFe", "Isa"},
+    {"Eccl\xE9siaste", "Ecc"}, {"Cantique des cantiques", "Sol"}, {"Esa\xEF" "e", "Isa"},
     {"J\xE9r\xE9mie", "Jer"}, {"Lamentations", "Lam"}, {"Ez\xE9" "chiel", "Eze"}, {"Daniel", "Dan"},
     {"Os\xE9" "e", "Hos"}, {"Jo\xEBl", "Joe"}, {"Amos", "Amo"}, {"Abdias", "Oba"}, {"Jonas", "Jon"},
     {"Mich\xE9" "e", "Mic"}, {"Nahoum", "Nah"}, {"Habaquq", "Hab"}, {"Sophonie", "Zep"},

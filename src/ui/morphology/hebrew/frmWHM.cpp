@@ -39,7 +39,7 @@ constexpr std::string_view kOldTestament[] = {
     "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
     "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
     "N\xE9h\xE9mie", "Esther", "Job", "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques",
-    "Esa\xEFe", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
+    "Esa\xEF" "e", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
     "Abdias", "Jonas", "Mich\xE9" "e", "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie"};
 
 QLabel* label(QWidget* parent, const char* family, double size, bool bold) {

@@ -94,6 +94,14 @@ TEST_F(WhmReaderTest, MissingMarkerMalformedLineAndUnknownBook) {
     EXPECT_EQ(readUser(data, kWhmFormScratch3), "\r\n");
 }
 
+TEST(WhmBooks, FileCodesOfTheFrenchNames) {
+    const struct { const char* utf8; std::optional<std::string_view> code; } cases[] = {
+        {"Genèse", "gn"}, {"Esaïe", "is"}, {"Ezéchiel", "ek"}, {"Malachie", "ma"}, {"Psaumes", "ps"},
+        {"esaïe", std::nullopt}, {"Matthieu", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(whmBookCode(W(c.utf8)), c.code) << c.utf8;
+}
+
 TEST(WhmWordChain, LemmaInHebrewLettersWithItsFinalFormsRepaired) {
     struct Case { std::string_view entry, lemma; };
     const Case cases[] = {

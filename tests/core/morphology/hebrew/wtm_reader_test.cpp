@@ -30,6 +30,9 @@ TEST(WtmReader, FindsTheVerseLineAndItsItems) {
     EXPECT_EQ(parseWtmVerse(kWtm, W("Genèse"), "1", "").label, "Gen 1:");
     // A book outside the table and a missing verse give nothing.
     EXPECT_TRUE(parseWtmVerse(kWtm, "Jean", "1", "1").items.empty());
+    EXPECT_EQ(wtmBookKey(W("Esaïe")), "Isa");
+    EXPECT_EQ(wtmBookKey(W("Cantique des cantiques")), "Sol");
+    EXPECT_EQ(wtmBookKey("Jean"), "");
     EXPECT_EQ(parseWtmVerse(kWtm, W("Genèse"), "2", "1").itemList, "\r\n");
 }
 
