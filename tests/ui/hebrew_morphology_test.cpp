@@ -2,6 +2,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/morphology/hebrew/bhs_word.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/morphology/hebrew/frmWTM.h"
@@ -92,6 +93,11 @@ private slots:
         QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("arb"));
         QVERIFY(whm->lblAnalyse->text().startsWith(QStringLiteral("verbe")));
         QCOMPARE(QString::fromStdString(whm->txtcode), QStringLiteral("vqp3ms"));
+
+        // The Brown-Driver-Briggs picture opens the PDF window under its caption.
+        whm->imgBDB_Click();
+        QVERIFY(Forms::isLoaded<frmPDF>());
+        QCOMPARE(Forms::get<frmPDF>()->windowTitle(), QStringLiteral("The Abridged Brown-Driver-Briggs"));
     }
 
     void doubleClickedBhsWordOpensTheWestminsterWindow() {

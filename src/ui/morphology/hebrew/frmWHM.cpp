@@ -4,6 +4,7 @@
 #include "core/morphology/hebrew/whm_code.h"
 #include "core/morphology/hebrew/whm_reader.h"
 #include "core/readers/verse/strong_tagged.h"
+#include "core/readers/verse/verse_per_line.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/grammars/frmPDF.h"
@@ -78,6 +79,7 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     RichTextBox1->setFont(heb);
     connect(RichTextBox1, &QTextEdit::textChanged, this, [this] { lblAnalyse->clear(); });
     RichTextBox1->viewport()->installEventFilter(this);
+    RichTextBox1->viewport()->setMouseTracking(true);
 
     cboLivre = new QComboBox(this);
     cboLivre->setEditable(true);
@@ -108,6 +110,7 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     lstWHM->setFont(heb);
     placeInTwips(lstWHM, 120, 1560, 2415, 1185);
     lstWHM->viewport()->installEventFilter(this);
+    lstWHM->viewport()->setMouseTracking(true);
     connect(lstWHM, &QListWidget::currentRowChanged, this, [this](int) { lstWHM_Click(); });
     connect(lstWHM, &QListWidget::itemClicked, this, [this] {
         // A click on the word already selected analyses it again.
@@ -176,6 +179,12 @@ bool frmWHM::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == lblMotOriginal) lblMotOriginal_Click();
         else if (watched == lblFormes) lblFormes_Click();
         else if (watched == Command1) Command1_Click();
+    }
+    if (event->type() == QEvent::MouseMove && watched == RichTextBox1->viewport()) {
+        // The verse in the Louis Segond version as the verse box's tooltip.
+        const VerseResult lsg = fctLireLSG(dataFolder(), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                                           fromQt(txtverset->text()));
+        RichTextBox1->setToolTip(toQt(lsg.text));
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         if (watched == lstWHM->viewport())
