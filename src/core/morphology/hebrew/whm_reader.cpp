@@ -137,7 +137,8 @@ WhmVerse fctLireWHM(const DataFolder& data, std::string_view book, std::string_v
     LineCursor lines(*file);
     std::string_view line;
     while (lines.next(line)) {
-        if (fctdecrypter(line, key) == marker) {
+        // Deciphering keeps the length: only lines as long as the marker can be it.
+        if (line.size() == marker.size() && fctdecrypter(line, key) == marker) {
             result.markerFound = true;
             break;
         }
