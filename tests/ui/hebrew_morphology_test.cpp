@@ -94,6 +94,17 @@ private slots:
         QVERIFY(whm->lblAnalyse->text().startsWith(QStringLiteral("verbe")));
         QCOMPARE(QString::fromStdString(whm->txtcode), QStringLiteral("vqp3ms"));
 
+        // "ok" loads the verse named in the window's own boxes.
+        whm->txtverset->setText(QStringLiteral("2"));
+        whm->Command3_Click();
+        QCOMPARE(whm->lstWHM->count(), 14);
+        QCOMPARE(whm->lstWHM->currentRow(), 0);
+        QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("#ra"));
+        // A word whose display form begins with "-" (before a maqqef) keeps its own analysis.
+        whm->lstWHM->setCurrentRow(5);
+        QCOMPARE(whm->lstWHM->currentItem()->text(), QStringLiteral("-l["));
+        QVERIFY(whm->lblAnalyse->text().startsWith(QStringLiteral("particule")));
+
         // The Brown-Driver-Briggs picture opens the PDF window under its caption.
         whm->imgBDB_Click();
         QVERIFY(Forms::isLoaded<frmPDF>());
