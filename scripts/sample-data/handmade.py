@@ -12,6 +12,7 @@ import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sword_export  # noqa: E402
+import hebrew_morph  # noqa: E402
 import texts_fr as fr  # noqa: E402
 import texts_old as old  # noqa: E402
 import lxx_analytic  # noqa: E402
@@ -418,6 +419,7 @@ def main():
         words = olb_words(t)
         olb.append("(1:%d)" % i + "".join(" <0%s> %s" % (n, w) for n, w in zip(numbers, words)))
     write("modules/bhs/olb.txt", olb)
+    hebrew_morph.write_all(ROOT, write)
     nth = ["Joh 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(verses(old.HEBREW_JEAN_1), 1)]
     write("modules/NTH/sg.txt", nth)
     write("modules/NTH/dlz.txt", nth)

@@ -114,6 +114,10 @@ VerseResult readTmStar(const DataFolder& d, const VerseQuery& q) { return fctLir
 VerseResult readBhsv(const DataFolder& d, const VerseQuery& q) {
     return fctLireBHSV(d, q.version, q.book, q.chapter, q.verse);
 }
+// "WHM": the verse box shows the BHS verse; the WHM window reads the tagged text itself.
+VerseResult readWhmBhsVerse(const DataFolder& d, const VerseQuery& q) {
+    return fctLireBHSV(d, "BHS", q.book, q.chapter, q.verse);
+}
 VerseResult readLsgStrong2(const DataFolder& d, const VerseQuery& q) {
     return fctLireLSGStrong2(d, q.book, q.chapter, q.verse);
 }
@@ -198,7 +202,8 @@ const DispatchRow kDispatch[] = {
     {.number = 26, .codes = kTresmontant, .reader = "fctLireTresmontant",
      .read = byBook<fctLireTresmontant>, .status = Ready},
     // fctLireWHM gets "Genèse" for "Matthieu"; fctLireBHSV then gets the book box unchanged.
-    {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .rightAligned = true, .rightToLeft = true,
+    {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .read = readWhmBhsVerse, .status = Ready,
+     .font = "Bwhebb", .fontStep = FontStep::Before, .rightAligned = true, .rightToLeft = true,
      .bookSwap = {"Matthieu", kGenese, false, true}, .companion = WhmWindow,
      .workingFiles = kHebrewWordList},
     {.number = 28, .codes = kWhStrong, .reader = "fctLireWestcottHortParsed", .read = readWestcottHort,

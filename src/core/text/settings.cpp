@@ -24,6 +24,12 @@ constexpr std::array kSettingRows{
                 "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB)."},
     SettingInfo{"maker_mail", "contact@orvanel.org",
                 "Adresse du courrier \xE0 l'auteur (bo\xEEte \xAB \xC0 propos \xBB)."},
+    SettingInfo{"whm_line_key", "mzr",
+                "Cl\xE9 de lecture des lignes du texte h\xE9" "breu WHM (\\modules\\WHM\\*.whm)."},
+    SettingInfo{"jastrow_site", "https://www.tyndalearchive.com",
+                "Site du dictionnaire de Jastrow en ligne (la page /jastrow/ y est ouverte)."},
+    SettingInfo{"strong_lexicon_site", "https://www.studylight.org",
+                "Site du lexique de Strong en ligne (page /cgi-bin/words.pl d'un num\xE9ro de Strong)."},
     SettingInfo{"system_info_program", "",
                 "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
                 "vide : non disponible."},

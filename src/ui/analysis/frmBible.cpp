@@ -2,8 +2,10 @@
 
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/morphology/hebrew/frmWHM.h"
 
 #include "core/analysis/book_lists.h"
+#include "core/morphology/hebrew/whm_reader.h"
 #include "core/analysis/passage.h"
 #include "core/display/remembered_passage.h"
 #include "core/shell/splash.h"
@@ -252,6 +254,11 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     if (!v.message.empty() && !typedDisplay_)
         notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
                v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
+    if (d.row && d.row->companion == Companion::WhmWindow && v.status != ReadStatus::Unavailable) {
+        const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
+                                        fromQt(settingText("whm_line_key")));
+        Forms::get<frmWHM>()->showVerse(whm, v.text, d.passage.book, d.passage.chapter, d.passage.verse);
+    }
     if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
         // The French complete works, at the page where the book's work begins (other titles:
         // the document as it opens).

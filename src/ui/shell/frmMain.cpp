@@ -20,6 +20,7 @@
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "ui/morphology/hebrew/frmWTM.h"
 #include "core/shell/notes.h"
 #include "core/shell/update_check.h"
 #include "ui/shell/frmEditeur.h"
@@ -895,9 +896,24 @@ void frmMain::Command8_Click() {
 void frmMain::Command9_Click() { notYetAvailable(QStringLiteral("Judeopedia")); }
 void frmMain::Command10_Click() { notYetAvailable(QStringLiteral("Sefarim")); }
 void frmMain::btnVerseGlossor_Click() { notYetAvailable(QStringLiteral("Verse Glossor")); }
-void frmMain::Command11_Click() { notYetAvailable(QStringLiteral("Analyse morphologique")); }
+void frmMain::Command11_Click() {
+    frmWTM* wtm = Forms::get<frmWTM>();
+    wtm->cboLivre->setEditText(cboLivre->currentText().trimmed());
+    wtm->cboChapitre->setEditText(cboChapitre->currentText().trimmed());
+    wtm->cboverset->setEditText(cboverset->currentText().trimmed());
+    wtm->Command5_Click();
+    wtm->show();
+}
 void frmMain::btnListe_Click() { notYetAvailable(QStringLiteral("Analyse syntaxique")); }
-void frmMain::Command19_Click() { notYetAvailable(QStringLiteral("Consulter l'analyse syntaxique du verset")); }
+void frmMain::Command19_Click() {
+    if (isNewTestament(bookIndex(fromQt(cboLivre->currentText())))) {
+        btnListe_Click();
+        return;
+    }
+    Command11_Click();
+    Forms::get<frmWTM>()->hide();
+    Forms::get<frmWTM>()->Command7_Click();
+}
 void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }

@@ -1,0 +1,359 @@
+#include "ui/morphology/hebrew/frmWHM.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/morphology/hebrew/whm_code.h"
+#include "core/morphology/hebrew/whm_reader.h"
+#include "core/readers/verse/strong_tagged.h"
+#include "core/readers/verse/verse_per_line.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <cstdlib>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr std::string_view kOldTestament[] = {
+    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
+    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
+    "N\xE9h\xE9mie", "Esther", "Job", "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques",
+    "Esa\xEF" "e", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
+    "Abdias", "Jonas", "Mich\xE9" "e", "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie"};
+
+QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
+    auto* l = new QLabel(parent);
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+void notAvailable(QWidget* parent) {
+    QMessageBox::information(parent, QApplication::applicationName(), toQt(kNotAvailableMessage));
+}
+
+}  // namespace
+
+frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("  WHM : Analyse morphologique"));
+    setFixedSize(twipsToPixelsX(6495, this), twipsToPixelsY(4170, this));
+
+    RichTextBox1 = new QTextEdit(this);
+    placeInTwips(RichTextBox1, 0, 0, 6495, 855);
+    QFont heb(QStringLiteral("Bwhebb"));
+    heb.setPointSize(18);
+    RichTextBox1->setFont(heb);
+    connect(RichTextBox1, &QTextEdit::textChanged, this, [this] { lblAnalyse->clear(); });
+    RichTextBox1->viewport()->installEventFilter(this);
+    RichTextBox1->viewport()->setMouseTracking(true);
+
+    cboLivre = new QComboBox(this);
+    cboLivre->setEditable(true);
+    placeInTwips(cboLivre, 600, 960, 2295, 315);
+    txtChapitre = new QLineEdit(this);
+    txtChapitre->setAlignment(Qt::AlignCenter);
+    txtChapitre->setToolTip(QStringLiteral("Chapitre"));
+    placeInTwips(txtChapitre, 3000, 960, 975, 285);
+    txtverset = new QLineEdit(this);
+    txtverset->setAlignment(Qt::AlignCenter);
+    txtverset->setToolTip(QStringLiteral("Verset"));
+    placeInTwips(txtverset, 4080, 960, 975, 285);
+    Command3 = new QPushButton(QStringLiteral("ok"), this);
+    Command3->setDefault(true);
+    placeInTwips(Command3, 5160, 960, 375, 375);
+    connect(Command3, &QPushButton::clicked, this, &frmWHM::Command3_Click);
+    Command12 = picture(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Analyse morphologique"));
+    placeInTwips(Command12, 5760, 960, 375, 375);
+    connect(Command12, &QToolButton::clicked, this, &frmWHM::Command12_Click);
+    btnInterlineaire = picture(this, QStyle::SP_FileDialogListView, toQt("Consulter ce verset de mani\xE8re interlin\xE9" "aire"));
+    placeInTwips(btnInterlineaire, 6120, 960, 375, 375);
+    connect(btnInterlineaire, &QToolButton::clicked, this, &frmWHM::btnInterlineaire_Click);
+
+    lblFormes = label(this, "MS Sans Serif", 13.5, true);
+    lblFormes->setText(QStringLiteral("+"));
+    placeInTwips(lblFormes, 120, 1200, 255, 375);
+    lstWHM = new QListWidget(this);
+    lstWHM->setFont(heb);
+    placeInTwips(lstWHM, 120, 1560, 2415, 1185);
+    lstWHM->viewport()->installEventFilter(this);
+    lstWHM->viewport()->setMouseTracking(true);
+    connect(lstWHM, &QListWidget::currentRowChanged, this, [this](int) { lstWHM_Click(); });
+    connect(lstWHM, &QListWidget::itemClicked, this, [this] {
+        // A click on the word already selected analyses it again.
+        if (!userClick_) lstWHM_Click();
+        userClick_ = false;
+    });
+
+    lblAnalyse = label(this, "MS Sans Serif", 8.25, true);
+    placeInTwips(lblAnalyse, 2640, 1560, 2295, 1215);
+    lblMotOriginal = label(this, "Bwhebb", 20.25, false);
+    placeInTwips(lblMotOriginal, 2640, 2640, 2295, 495);
+    lblDefinitionFr = label(this, "MS Reference Sans Serif", 9.75, true);
+    placeInTwips(lblDefinitionFr, 2640, 3000, 2295, 495);
+    for (QLabel* l : {lblAnalyse, lblMotOriginal, lblDefinitionFr, lblFormes}) {
+        l->installEventFilter(this);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+
+    Picture1 = picture(this, QStyle::SP_DriveNetIcon,
+                       QStringLiteral("Consulter le Gesenius Hebrew and Chaldee Lexicon to the Old Testament*"));
+    pctJastrow = picture(this, QStyle::SP_DriveNetIcon, QStringLiteral("Consulter M. Jastrow - Dictionary of the Targumim..."));
+    imgBDB = picture(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Brown-Driver-Briggs"));
+    imgST = picture(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Sander et Trenel"));
+    placeInTwips(Picture1, 6120, 1920, 375, 375);
+    placeInTwips(pctJastrow, 6120, 2400, 375, 375);
+    placeInTwips(imgBDB, 6120, 2880, 375, 375);
+    placeInTwips(imgST, 6120, 3360, 375, 375);
+    connect(Picture1, &QToolButton::clicked, this, &frmWHM::Picture1_Click);
+    connect(pctJastrow, &QToolButton::clicked, this, &frmWHM::pctJastrow_Click);
+    connect(imgBDB, &QToolButton::clicked, this, &frmWHM::imgBDB_Click);
+    connect(imgST, &QToolButton::clicked, this, &frmWHM::imgST_Click);
+
+    lblInfo = label(this, "MS Sans Serif", 8.25, true);
+    placeInTwips(lblInfo, 120, 3600, 5655, 375);
+    Command1 = label(this, "MS Sans Serif", 13.5, true);
+    Command1->setText(QStringLiteral("X"));
+    Command1->setToolTip(QStringLiteral("Fermer l'Analyse Morphologique WHM"));
+    Command1->setCursor(Qt::PointingHandCursor);
+    Command1->installEventFilter(this);
+    placeInTwips(Command1, 6120, 3840, 855, 495);
+
+    for (QComboBox*& c : cbo) {
+        c = new QComboBox(this);
+        c->hide();
+    }
+    Form_Load();
+}
+
+void frmWHM::Form_Load() {
+    RichTextBox1->setAlignment(Qt::AlignRight);
+    for (const char* item : {"particule (P)", "nom (n)", "pronom (p)", "adjetif (a)", "verbe (v)"})
+        cbo[0]->addItem(QString::fromLatin1(item));
+    for (std::string_view book : kOldTestament) cboLivre->addItem(toQt(book));
+}
+
+bool frmWHM::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == lstWHM->viewport()) {
+        // A press on another word changes the selection (which analyses it); on the same
+        // word, the click that follows analyses it again.
+        QListWidgetItem* item = lstWHM->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        userClick_ = item && lstWHM->row(item) != lstWHM->currentRow();
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblAnalyse) lblAnalyse_Click();
+        else if (watched == lblDefinitionFr) lblDefinitionFr_Click();
+        else if (watched == lblMotOriginal) lblMotOriginal_Click();
+        else if (watched == lblFormes) lblFormes_Click();
+        else if (watched == Command1) Command1_Click();
+    }
+    if (event->type() == QEvent::MouseMove && watched == RichTextBox1->viewport()) {
+        // The verse in the Louis Segond version as the verse box's tooltip.
+        const VerseResult lsg = fctLireLSG(dataFolder(), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                                           fromQt(txtverset->text()));
+        RichTextBox1->setToolTip(toQt(lsg.text));
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == lstWHM->viewport())
+            lblInfo->setText(QStringLiteral("Cliquez pour consulter l'analyse morphologique."));
+        else if (watched == lblAnalyse) lblInfo->setText(toQt("Cliquez pour acc\xE9" "der \xE0 l'aide grammaticale"));
+        else if (watched == lblDefinitionFr || watched == lblMotOriginal)
+            lblInfo->setText(toQt("Cliquez consulter la d\xE9" "finition compl\xE8te et la Concordance"));
+        else if (watched == lblFormes)
+            lblInfo->setText(toQt("Cliquez ici pour visionner toutes les formes du terme s\xE9lectionn\xE9."));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmWHM::showVerse(const WhmVerse& verse, const std::string& verseText, const std::string& book,
+                       const std::string& chapter, const std::string& verseNumber) {
+    lstWHM->blockSignals(true);
+    lstWHM->clear();
+    for (const std::string& form : verse.lstWHM) lstWHM->addItem(toQt(form));
+    lstWHM->setCurrentRow(-1);
+    lstWHM->blockSignals(false);
+    lstWHM2 = verse.lstWHM2;
+    RichTextBox1->setPlainText(toQt(verseText));
+    RichTextBox1->setAlignment(Qt::AlignRight);
+    cboLivre->setEditText(toQt(book));
+    txtChapitre->setText(toQt(chapter));
+    txtverset->setText(toQt(verseNumber));
+    selectWord(0);
+    show();
+    raise();
+}
+
+void frmWHM::selectWord(int index) {
+    if (index < 0 || index >= lstWHM->count() || lstWHM->currentRow() == index) return;
+    lstWHM->setCurrentRow(index);  // runs the word analysis
+}
+
+void frmWHM::Command3_Click() {
+    lblMotOriginal->clear();
+    lblAnalyse->clear();
+    txtDefinition.clear();
+    lblDefinitionFr->clear();
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(QStringLiteral("WHM"));
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(txtChapitre->text());
+    bible->txtVerset->setText(txtverset->text());
+    bible->btnGo_Click();
+    RichTextBox1->setPlainText(bible->txtPassage->toPlainText());
+    RichTextBox1->setAlignment(Qt::AlignRight);
+    selectWord(0);
+}
+
+void frmWHM::lstWHM_Click() {
+    const int i = lstWHM->currentRow();
+    if (i < 0 || static_cast<std::size_t>(i) >= lstWHM2.size()) return;
+    const std::string entry = lstWHM2[static_cast<std::size_t>(i)];
+    lblMotOriginal->clear();
+    txtstrong.clear();
+    txtDefinition.clear();
+    lblDefinitionFr->clear();
+    txtMot = entry;
+
+    const std::string lemma = whmLemmaBW(entry);
+    lblMotOriginal->setText(toQt(lemma));
+
+    // The Strong number comes from the word list the "BHS+" reader writes.
+    const std::string book = fromQt(cboLivre->currentText());
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(QStringLiteral("BHS+"));
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(txtChapitre->text());
+    bible->txtVerset->setText(toQt(whmBhsPlusVerse(book, fromQt(txtverset->text()))));
+    bible->btnGo_Click();
+
+    const std::string key = whmWordKey(fromQt(lstWHM->item(i)->text()));
+    const auto wordList = dataFolder().read(kStrongWordListFile);
+    txtstrong = wordList ? strongFromWordList(*wordList, key) : std::string();
+
+    // The Strong entry (written over the word list by the Strong look-up) gives the gloss.
+    const auto entryText = dataFolder().read(kStrongWordListFile);
+    const StrongGloss g = glossFromStrongEntry(entryText ? std::string_view(*entryText) : std::string_view());
+    if (g.hasRenderings) txtDefinitionPlusComplete = g.complete;
+    txtDefinition = g.definition;
+    if (txtstrong != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
+    const std::string_view particle = particleGlossWHM(lemma);
+    if (!particle.empty()) lblDefinitionFr->setText(toQt(particle));
+
+    txtcode = whmCodeOfEntry(entry);
+    const WhmAnalysis a = fctDecoderWHM(txtcode);
+    for (std::size_t k = 0; k < cbo.size(); ++k) {
+        cbo[k]->setEditText(toQt(a.combos[k].text));
+        cbo[k]->setCurrentText(toQt(a.combos[k].text));
+    }
+    lblAnalyse->setText(toQt(a.analysis));
+}
+
+void frmWHM::Command1_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    bible->show();
+    bible->cboVersion->setEditText(QStringLiteral("LSG"));
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(txtChapitre->text());
+    bible->txtVerset->setText(txtverset->text());
+    bible->btnGo_Click();
+    hide();
+}
+
+void frmWHM::closeEvent(QCloseEvent* event) {
+    if (cboLivre->currentText() == QStringLiteral("Psaumes") && Forms::isLoaded<frmBible>()) {
+        frmBible* bible = Forms::get<frmBible>();
+        const std::string shown = fromQt(bible->txtVerset->text());
+        // The verse one higher than the one the word analysis showed (the title is verse 0).
+        bible->txtVerset->setText(toQt(std::to_string(std::atol(shown.c_str()) + 1)));
+        bible->cboVersion->setEditText(QStringLiteral("LSG"));
+        bible->btnGo_Click();
+        bible->cboVersion->setEditText(QStringLiteral("BHS"));
+        bible->btnGo_Click();
+        bible->show();
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmWHM::imgBDB_Click() {
+    frmPDF::open(dataFolder().fullPath("\\ref\\bdb.pdf"), QStringLiteral("The Abridged Brown-Driver-Briggs"));
+}
+
+void frmWHM::imgST_Click() {
+    frmPDF::open(dataFolder().fullPath("\\ref\\ST.pdf"), toQt("Sander et Trenel - Dictionnaire h\xE9" "breu-fran\xE7" "ais"));
+}
+
+void frmWHM::pctJastrow_Click() { openAddress(QUrl(toQt(jastrowUrl(fromQt(settingText("jastrow_site")))))); }
+
+void frmWHM::Picture1_Click() {
+    frmBrowser* browser = Forms::get<frmBrowser>();
+    browser->setAddress(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), txtstrong)));
+    browser->show();
+}
+
+// The grammar help, the Strong entry window and the forms window are other windows' work.
+void frmWHM::lblAnalyse_Click() { notAvailable(this); }
+void frmWHM::lblDefinitionFr_Click() {
+    if (!txtstrong.empty()) notAvailable(this);
+}
+void frmWHM::lblMotOriginal_Click() { notAvailable(this); }
+void frmWHM::lblFormes_Click() {
+    if (txtstrong.empty()) {
+        QMessageBox::information(this, QApplication::applicationName(), toQt("Fonction non disponible pour ce terme."));
+        return;
+    }
+    notAvailable(this);
+}
+
+void frmWHM::Command12_Click() { Forms::frmMain()->btnListe_Click(); }
+
+void frmWHM::btnInterlineaire_Click() {
+    std::vector<InterlinearWord> words(static_cast<std::size_t>(lstWHM->count()));
+    for (int i = lstWHM->count() - 1; i >= 0; --i) {
+        if (lstWHM->currentRow() != i) lstWHM->setCurrentRow(i);
+        else lstWHM_Click();
+        words[static_cast<std::size_t>(i)] = {fromQt(lstWHM->item(i)->text()), fromQt(lblDefinitionFr->text()),
+                                              fromQt(lblAnalyse->text())};
+    }
+    const std::string_view page = "\\modules\\TC\\temp.htm";
+    dataFolder().writeWhole(page, whmInterlinearPage(words));
+    // Shown in a document window until the concordance window exists.
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(dataFolder().fullPath(page));
+    doc->setWindowTitle(toQt("Consulter ce verset de mani\xE8re interlin\xE9" "aire"));
+    doc->Show();
+}
+
+}  // namespace orvanel::ui

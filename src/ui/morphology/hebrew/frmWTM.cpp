@@ -1,0 +1,348 @@
+#include "ui/morphology/hebrew/frmWTM.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/catalogue/encodings.h"
+#include "core/morphology/hebrew/cantillation.h"
+#include "core/morphology/hebrew/whm_reader.h"
+#include "core/morphology/hebrew/wtm_code.h"
+#include "core/morphology/hebrew/wtm_reader.h"
+#include "core/readers/verse/hebrew.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr std::string_view kCaption = "Westminster Hebrew Morphology";
+constexpr std::string_view kPreselectedCaption = "Westminister Hebrew Morphology";
+
+constexpr std::string_view kOldTestament[] = {
+    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
+    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
+    "N\xE9h\xE9mie", "Esther", "Job", "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques",
+    "Esa\xEF" "e", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
+    "Abdias", "Jonas", "Mich\xE9" "e", "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie"};
+
+QLabel* heading(QWidget* parent, const char* text) {
+    auto* l = new QLabel(toQt(text), parent);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, std::string_view tip, double left, double top) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(toQt(tip));
+    b->setAutoRaise(true);
+    placeInTwips(b, left, top, 375, 375);
+    return b;
+}
+
+QString mainBook() { return Forms::frmMain()->cboLivre->currentText(); }
+
+}  // namespace
+
+frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setWindowTitle(toQt(kCaption));
+    setAttribute(Qt::WA_DeleteOnClose);  // closing unloads it
+
+    placeInTwips(heading(this, "Forme"), 0, 0, 2535, 255);
+    placeInTwips(heading(this, "Lemme"), 2520, 0, 2535, 255);
+    Command2 = button(this, QStyle::SP_FileDialogContentsView, "chercher !", 0, 0);
+    btnGo = button(this, QStyle::SP_FileDialogContentsView, "chercher !", 2520, 0);
+
+    QFont heb(QStringLiteral("Bwhebb"));
+    heb.setPointSizeF(21.75);
+    heb.setBold(true);
+    lstBHS2 = new QListWidget(this);
+    lstBHS2->setFont(heb);
+    placeInTwips(lstBHS2, 0, 360, 2535, 4560);
+    lstLemme = new QListWidget(this);
+    lstLemme->setFont(heb);
+    placeInTwips(lstLemme, 2520, 360, 2535, 4560);
+    // Selecting an entry, by the user or from code, runs its click at once.
+    connect(lstBHS2, &QListWidget::currentRowChanged, this, [this](int) { lstBHS2_Click(); });
+    connect(lstLemme, &QListWidget::currentRowChanged, this, [this](int) { lstLemme_Click(); });
+
+    placeInTwips(heading(this, "Analyse"), 5280, 120, 3015, 255);
+    lblAnalyse = new QLabel(this);
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(8.25);
+    small.setBold(true);
+    lblAnalyse->setFont(small);
+    lblAnalyse->setWordWrap(true);
+    lblAnalyse->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    lblAnalyse->setToolTip(toQt("Cliquez ici pour consulter l'Aide Grammaticale"));
+    placeInTwips(lblAnalyse, 5160, 600, 3135, 1455);
+    placeInTwips(heading(this, "D\xE9" "finition"), 5040, 1920, 1215, 255);
+    Command3 = button(this, QStyle::SP_DirOpenIcon, "Ouvrir le Dictionnaire", 7680, 1920);
+    Command6 = button(this, QStyle::SP_FileDialogDetailedView, "Consulter les autres dictionnaires de Orvanel", 8040, 1920);
+    ctlResultat = new WebBrowser(this);
+    placeInTwips(ctlResultat, 5160, 2280, 2895, 2535);
+    imgST = button(this, QStyle::SP_FileIcon, "Consulter le Sander et Trenel", 8160, 2400);
+    pctJastrow = button(this, QStyle::SP_DriveNetIcon, "Consulter M. Jastrow - Dictionary of the Targumim...", 8160, 2880);
+    Picture1 = button(this, QStyle::SP_DriveNetIcon,
+                      "Consulter le Gesenius Hebrew and Chaldee Lexicon to the Old Testament*", 8160, 3360);
+    imgBDB = button(this, QStyle::SP_FileIcon, "Consulter le Brown-Driver-Briggs", 8160, 3840);
+    lblNbOcc = new QLabel(this);
+    lblNbOcc->setToolTip(toQt("Occurrence du **n\xB0Strong** associ\xE9. Cliquez pour visualiser les versets."));
+    placeInTwips(lblNbOcc, 5160, 4800, 2175, 495);
+    Command7 = button(this, QStyle::SP_FileDialogListView, "Analyse morphologique", 6600, 4800);
+    btnVerseGlossor = button(this, QStyle::SP_FileDialogInfoView, "Verse Glossor", 6960, 4800);
+    btnListe = button(this, QStyle::SP_FileDialogInfoView, "BHS/LXX", 7320, 4800);
+    Command4 = button(this, QStyle::SP_FileDialogInfoView, "Interlinear Glossor", 7680, 4800);
+    Command8 = button(this, QStyle::SP_DialogHelpButton, "Consulter le manuel du Westminster Hebrew Morphology Database",
+                      8040, 4800);
+    optAccents = new QCheckBox(QStringLiteral("Analyser la cantilation"), this);
+    optAccents->setToolTip(QStringLiteral("Analyser les accents et la cantilation"));
+    optAccents->setStyleSheet(QStringLiteral("background-color: rgb(255, 224, 192)"));
+    optAccents->setChecked(true);
+    placeInTwips(optAccents, 0, 4920, 2775, 255);
+    ctlVP = new WebBrowser(this);
+    placeInTwips(ctlVP, 0, 5280, 8055, 2415);
+
+    cboLivre = new QComboBox(this);
+    cboChapitre = new QComboBox(this);
+    cboverset = new QComboBox(this);
+    for (QComboBox* c : {cboLivre, cboChapitre, cboverset}) {
+        c->setEditable(true);
+        c->hide();
+    }
+
+    connect(Command7, &QToolButton::clicked, this, &frmWTM::Command7_Click);
+    connect(Command8, &QToolButton::clicked, this, &frmWTM::Command8_Click);
+    connect(imgBDB, &QToolButton::clicked, this, &frmWTM::imgBDB_Click);
+    connect(imgST, &QToolButton::clicked, this, &frmWTM::imgST_Click);
+    connect(pctJastrow, &QToolButton::clicked, this, &frmWTM::pctJastrow_Click);
+    connect(Picture1, &QToolButton::clicked, this, &frmWTM::Picture1_Click);
+    // The dictionary window, the searches and the side views belong to other windows.
+    for (QToolButton* b : {Command2, btnGo, Command3, Command6, btnVerseGlossor, btnListe, Command4})
+        connect(b, &QToolButton::clicked, this, [this] {
+            QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
+        });
+
+    // Form_Load.
+    for (std::string_view book : kOldTestament) cboLivre->addItem(toQt(book));
+    cboLivre->setEditText(toQt("Gen\xE8se"));
+    cboChapitre->setEditText(QStringLiteral("1"));
+    cboverset->setEditText(QStringLiteral("1"));
+    ctlResultat->Navigate(dataFolder().fullPath("\\lex\\dicoheb.htm"));
+    setFixedWidth(twipsToPixelsX(8595, this));
+    setHeightTwips(5745);
+}
+
+void frmWTM::setHeightTwips(double twips) { setFixedHeight(twipsToPixelsY(twips, this)); }
+
+void frmWTM::Command5_Click() {
+    frmMain* main = Forms::frmMain();
+    main->cboLivre->setEditText(cboLivre->currentText());
+    main->cboChapitre->setEditText(cboChapitre->currentText());
+    main->cboverset->setEditText(cboverset->currentText());
+
+    const WtmVerse verse = fctLireWTM(dataFolder(), fromQt(cboLivre->currentText()), fromQt(cboChapitre->currentText()),
+                                      fromQt(cboverset->currentText()));
+    lstMots = verse.lstMots;
+    lstCode = verse.lstCode;
+
+    // fctAfficheBHS_HTML: the analysis window shows the verse in "BHS".
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(QStringLiteral("BHS"));
+    {
+        // The analysis window is put on this window's passage, so that the words listed are
+        // always those of the verse the lemmas were read for.
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboLivre->setEditText(cboLivre->currentText());
+        bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+        bible->txtVerset->setText(cboverset->currentText().trimmed());
+    }
+    bible->btnGo_Click();
+    const std::string text = fromQt(bible->txtPassage->toPlainText());
+    dataFolder().writeWhole(kScratchListFile, wordsOneALine(text));
+    lstBHS2->blockSignals(true);
+    lstBHS2->clear();
+    for (const std::string& w : bhsWordList(text)) lstBHS2->addItem(toQt(w));
+    lstBHS2->setCurrentRow(-1);
+    lstBHS2->blockSignals(false);
+
+    lstBHS3 = fctAssocierBHS(verse.items);
+    show();
+}
+
+void frmWTM::selectWordRow(int row) {
+    if (lstBHS2->currentRow() != row) lstBHS2->setCurrentRow(row);
+    else lstBHS2_Click();
+}
+
+void frmWTM::lstBHS2_Click() {
+    if (windowTitle().contains(QLatin1Char('*'))) return;
+    const int row = lstBHS2->currentRow();
+    if (row < 0) return;
+    const std::string word = fromQt(lstBHS2->item(row)->text());
+    if (optAccents->isChecked()) {
+        const CantillationPage page = usesPoeticAccents(fromQt(mainBook())) ? fctLireAccentsBHSPoesie(word)
+                                                                           : fctLireAccentsBHS(word);
+        if (writeCantillationPage(dataFolder(), page.page)) ctlVP->Navigate(dataFolder().fullPath(kCantillationPagePath));
+        setHeightTwips(7800);
+    }
+    // A word without its joined entry lists nothing rather than an earlier word's lemmas.
+    lblVision = static_cast<std::size_t>(row) < lstBHS3.size() ? lstBHS3[static_cast<std::size_t>(row)] : std::string();
+    dataFolder().writeWhole(kScratchListFile, itemLinesOfEntry(lblVision));
+    lstLemme->blockSignals(true);
+    lstLemme->clear();
+    lstCodeLemme.clear();
+    for (const WtmLemma& l : lemmasOfEntry(lblVision)) {
+        lstLemme->addItem(toQt(l.lemma));
+        lstCodeLemme.push_back(l.codeEntry);
+    }
+    lstLemme->setCurrentRow(-1);
+    lstLemme->blockSignals(false);
+    if (lstLemme->count() == 0) {
+        lblAnalyse->clear();
+        lblNbOcc->clear();
+        dictionaryFirstLine.clear();
+        return;
+    }
+    lstLemme->setCurrentRow(lstLemme->count() - 1);  // runs the lemma selection
+}
+
+void frmWTM::lstLemme_Click() {
+    const int row = lstLemme->currentRow();
+    if (row < 0) return;
+    lstCodeLemme_Click(row);
+    // The dictionary look-up of the word is the Hebrew dictionary window's; until it runs the
+    // pane keeps its start page and the verse page shows no definition.
+    dictionaryFirstLine.clear();
+    lblNbOcc->clear();
+}
+
+void frmWTM::lstCodeLemme_Click(int index) {
+    const std::string entry = static_cast<std::size_t>(index) < lstCodeLemme.size()
+                                  ? lstCodeLemme[static_cast<std::size_t>(index)]
+                                  : std::string();
+    lblAnalyse->setText(toQt(decodeCodeEntryWTM(entry)));
+}
+
+void frmWTM::btnAnalyse_Click() {
+    const std::string word = fromQt(txtMot.trimmed());
+    txtMot.clear();
+    std::vector<std::string> words;
+    for (int i = 0; i < lstBHS2->count(); ++i) words.push_back(fromQt(lstBHS2->item(i)->text()));
+    const auto found = preselectIndex(words, word);
+    if (found) {
+        lstBHS2->setCurrentRow(static_cast<int>(*found));  // with "*" in the caption: nothing runs
+        setWindowTitle(toQt(kPreselectedCaption));
+        lstBHS2_Click();
+        return;
+    }
+    if (!words.empty()) lstBHS2->setCurrentRow(static_cast<int>(words.size()) - 1);
+    if (windowTitle().contains(QLatin1Char('*'))) {
+        setWindowTitle(toQt(kPreselectedCaption));
+        lstBHS2_Click();
+    }
+}
+
+void frmWTM::Command7_Click() {
+    std::vector<VersePageWord> words;
+    for (int i = 0; i < lstBHS2->count(); ++i) {
+        selectWordRow(i);
+        VersePageWord w;
+        w.word = fromQt(lstBHS2->item(i)->text());
+        for (int k = 0; k < lstLemme->count(); ++k) {
+            if (lstLemme->currentRow() != k) lstLemme->setCurrentRow(k);
+            else lstLemme_Click();
+            w.lemmaLinks.emplace_back(fromQt(lstLemme->item(k)->text()), fromQt(lblAnalyse->text()));
+        }
+        // A word without lemma gets no earlier word's analysis.
+        w.analysis = lstLemme->count() > 0 ? fromQt(lblAnalyse->text()) : std::string();
+        w.definition = definitionFromDictionaryLine(dictionaryFirstLine);
+        words.push_back(std::move(w));
+    }
+    frmMain* main = Forms::frmMain();
+    const std::string reference = fromQt(main->cboLivre->currentText()) + " " +
+                                  trim(fromQt(main->cboChapitre->currentText())) + ":" +
+                                  trim(fromQt(main->cboverset->currentText()));
+    dataFolder().writeWhole(kWtmVersePage, wtmVersePage(reference, words));
+
+    hide();
+    Forms::unload<frmBible>();
+    main->Command7_Click();
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(dataFolder().fullPath(kWtmVersePage));
+    doc->setWindowTitle(toQt("Analyse morphologique de " + reference));
+    doc->Show();
+    main->Arrange(frmMain::TileVertical);
+    close();  // unloads the window once this click returns
+}
+
+void frmWTM::Command8_Click() { openDocument(dataFolder().fullPath("\\modules\\WHM\\MORPHmanual44.pdf")); }
+
+void frmWTM::imgBDB_Click() {
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(dataFolder().fullPath("\\ref\\bdb.pdf"));
+    doc->Show();
+}
+
+void frmWTM::imgST_Click() {
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(dataFolder().fullPath("\\ref\\ST.pdf"));
+    doc->setWindowTitle(toQt("Sander et Trenel - Dictionnaire h\xE9" "breu-fran\xE7" "ais"));
+    doc->Show();
+}
+
+void frmWTM::pctJastrow_Click() {
+    frmMain* main = Forms::frmMain();
+    main->Command7_Click();
+    const QUrl address(toQt(jastrowUrl(fromQt(settingText("jastrow_site")))));
+    if (!addressRefusal(address).isEmpty()) {
+        openAddress(address);  // says why it is refused
+        return;
+    }
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address.toString());
+    doc->setWindowTitle(QStringLiteral("Jastrow - Dictionary of the Targumim...*"));
+    doc->Show();
+    main->Arrange(frmMain::TileVertical);
+}
+
+void frmWTM::Picture1_Click() {
+    frmMain* main = Forms::frmMain();
+    main->Command7_Click();
+    // The Strong number of the last dictionary look-up (none until the dictionary runs).
+    const QUrl address(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), "")));
+    if (!addressRefusal(address).isEmpty()) {
+        openAddress(address);  // says why it is refused
+        return;
+    }
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(address.toString());
+    doc->setWindowTitle(QStringLiteral("Gesenius - Hebrew and Chaldee Lexicon to the Old Testament*"));
+    doc->Show();
+    main->Arrange(frmMain::TileVertical);
+}
+
+}  // namespace orvanel::ui

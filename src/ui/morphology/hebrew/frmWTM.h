@@ -1,0 +1,68 @@
+// The Westminster Hebrew morphology window: the words of a verse as the BHS text writes them;
+// selecting a word lists the lemmas of its morphemes and shows the French analysis of the
+// selected morpheme's code and the cantillation of the word; Command7 builds the analysis page
+// of the whole verse.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+namespace orvanel::ui {
+
+class WebBrowser;
+
+class frmWTM : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmWTM(QWidget* parent = nullptr);
+
+    QListWidget* lstBHS2 = nullptr;
+    QListWidget* lstLemme = nullptr;
+    QLabel* lblAnalyse = nullptr;
+    QLabel* lblNbOcc = nullptr;
+    WebBrowser* ctlResultat = nullptr;
+    WebBrowser* ctlVP = nullptr;
+    QCheckBox* optAccents = nullptr;
+    QToolButton *Command2 = nullptr, *btnGo = nullptr, *Command3 = nullptr, *Command6 = nullptr;
+    QToolButton *imgST = nullptr, *pctJastrow = nullptr, *Picture1 = nullptr, *imgBDB = nullptr;
+    QToolButton *Command7 = nullptr, *btnVerseGlossor = nullptr, *btnListe = nullptr, *Command4 = nullptr,
+                *Command8 = nullptr;
+
+    // The window's passage (hidden selectors).
+    QComboBox* cboLivre = nullptr;
+    QComboBox* cboChapitre = nullptr;
+    QComboBox* cboverset = nullptr;
+    // Work state.
+    QString txtMot;
+    std::vector<std::string> lstBHS3, lstCodeLemme, lstMots, lstCode;
+    std::string lblVision;
+    // The first line of the dictionary page of the last look-up (empty until one ran).
+    std::string dictionaryFirstLine;
+
+    void Command5_Click();
+    void btnAnalyse_Click();
+    void Command7_Click();
+    void lstBHS2_Click();
+    void lstLemme_Click();
+    void Command8_Click();
+    void imgBDB_Click();
+    void imgST_Click();
+    void pctJastrow_Click();
+    void Picture1_Click();
+    // Height of the window in twips (7800 with a cantillation page).
+    void setHeightTwips(double twips);
+
+private:
+    void lstCodeLemme_Click(int index);
+    void selectWordRow(int row);
+};
+
+}  // namespace orvanel::ui
