@@ -123,10 +123,13 @@ private slots:
     }
 
     void hoverWindowWhmTooltipAndOtherVersions() {
+        // The WHM verse's first word sends the analysis window to "BHS+" (its Strong number):
+        // the hover window is asked with the version box on "WHM".
         display("WHM", QString::fromUtf8("Genèse"), "1", "1");
-        QVERIFY(dataFolder().writeWhole("\\modules\\WHM\\temp2.txt", "\r\ntyvar@Pp Ncfsa\r\narb@Vqp3ms\r\n"));
         auto* h = Forms::get<frmAutomatos>();
-        QCOMPARE(h->RichTextBox1->toPlainText(), QString());
+        Forms::get<frmBible>()->cboVersion->setEditText("WHM");
+        QVERIFY(dataFolder().writeWhole("\\modules\\WHM\\temp2.txt", "\r\ntyvar@Pp Ncfsa\r\narb@Vqp3ms\r\n"));
+        h->RichTextBox1->clear();
         h->RichTextBox1_MouseMove(QPoint(5, 5));  // no word: the first non-empty line's code
         QCOMPARE(h->RichTextBox1->toolTip(), QString("Pp Ncfsa"));
         Forms::unloadAll();

@@ -6,6 +6,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/hebrew/frmWTM.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -347,7 +348,8 @@ private slots:
         QCOMPARE(main->cboverset->currentText(), QString("1"));
         QCOMPARE(plainTextWindows().size(), 1);
         QVERIFY(plainTextWindows()[0]->rtf->toPlainText().startsWith("1 "));
-        QCOMPARE(messages_, QStringList{kNotAvailable});  // the Westminster window comes later
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(Forms::get<frmWTM>()->isVisible());  // the Westminster window on the word
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/strong_windows.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/hebrew/bhs_word.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/greek/frmAssistant.h"
 #include "ui/platform/text.h"
@@ -33,8 +34,11 @@ void assistantSearch(const std::string& word, const std::string& code, const std
 void morphoLex(const std::string&) { notAvailable(); }
 void zarudov(const std::string&) { notAvailable(); }
 
-void fctDbleClickBHS2(const std::string&) { notAvailable(); }
-void wtmAnalyseWord(const std::string&) { notAvailable(); }
+void fctDbleClickBHS2(const std::string& word) { ui::fctDbleClickBHS2(toQt(word)); }
+void wtmAnalyseWord(const std::string& word) {
+    Forms::frmMain()->Command11_Click();
+    analyseWordInWtm(toQt(word));
+}
 void dicoHebreu(std::span<const std::string>) { notAvailable(); }
 
 void mainDictionaryBoxHebrew(const std::string& word) {

@@ -17,6 +17,10 @@ void fctDbleClickBHS2(const QString& word) {
     main->cboChapitre->setEditText(bible->txtChapitre->text());
     main->cboverset->setEditText(bible->txtVerset->text());
     main->Command11_Click();
+    analyseWordInWtm(word);
+}
+
+void analyseWordInWtm(const QString& word) {
     frmWTM* wtm = Forms::get<frmWTM>();
     wtm->hide();
     // While the caption holds "*", selecting a word does not analyse it.

@@ -9,4 +9,7 @@ namespace orvanel::ui {
 // `word`: the double-clicked word in the Bwhebb code, as the verse box holds it.
 void fctDbleClickBHS2(const QString& word);
 
+// The Westminster window, already on its verse, analyses `word` (Bwhebb) and comes to the front.
+void analyseWordInWtm(const QString& word);
+
 }  // namespace orvanel::ui
