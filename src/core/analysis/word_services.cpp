@@ -2,8 +2,6 @@
 
 namespace orvanel {
 
-std::string fctEnleverPonctuation(std::string_view word, std::string_view /*version*/) { return std::string(word); }
-
 std::string fctStrongSimplifie(std::string_view /*strongNumber*/) { return std::string(kNoShortDefinition); }
 
 }  // namespace orvanel

@@ -2,14 +2,12 @@
 // build them: each keeps the answer its callers can live with meanwhile.
 #pragma once
 
+#include "core/dictionaries/french/word_cleanup.h"
+
 #include <string>
 #include <string_view>
 
 namespace orvanel {
-
-// Punctuation and a leading elided article stripped from a word of the analysis window's
-// version. Stands in unchanged: the word comes back as it was.
-std::string fctEnleverPonctuation(std::string_view word, std::string_view version);
 
 inline constexpr std::string_view kNoShortDefinition = "pas de d\xE9" "finition disponible";
 
