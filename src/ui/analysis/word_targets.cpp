@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmWestphal.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -42,7 +43,14 @@ void fctStrongBHSPlus(const std::string&) { notAvailable(); }
 void fctLireStrongFrN(const std::string&) { notAvailable(); }
 void fctLireStrongNEG(const std::string&) { notAvailable(); }
 
-void westphal(const std::string&) { notAvailable(); }
+void westphal(const std::string& word) {
+    frmWestphal* w = Forms::get<frmWestphal>();
+    w->txtMot->setText(toQt(word));
+    w->btnGo_Click();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 void dictionnairesEaston(const std::string&) { notAvailable(); }
 void dicoLatFr(const std::string&) { notAvailable(); }
 void lexiqueNT(const std::string&, const std::string&) { notAvailable(); }
