@@ -5,9 +5,8 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
-#include <deque>
-#include <iterator>
-#include <unordered_map>
+#include <cstdint>
+#include <optional>
 
 namespace orvanel::chapter {
 namespace {
@@ -20,27 +19,87 @@ std::size_t digitRun(std::string_view s, std::size_t from = 0) {
     return end - from;
 }
 
-// Collects verses; a number met again replaces the text of the earlier one. The numbers are
-// indexed, so that a damaged file with many thousands of verses in one chapter stays linear.
-// The texts live in a deque: the pointer `add` returns stays valid while later verses come.
+// Collects verses; a number met again replaces the text of the earlier one, in its place.
+// A damaged file may hold many thousands of verses in one chapter, so this stays linear and
+// allocates nothing per verse: a plain decimal number above every one met so far is new
+// without a look-up (the usual order of a chapter), and the look-up table of the numbers is
+// only built, lazily, once a number comes that may repeat an earlier one.
 class Collector {
 public:
+    // The verse's text, to append continuation lines to; valid until the next add.
     std::string* add(std::string_view number, std::string_view text) {
-        const auto [it, isNew] = index_.try_emplace(std::string(number), verses_.size());
-        if (!isNew) {
-            verses_[it->second].text.assign(text);
-            return &verses_[it->second].text;
+        const std::optional<std::uint64_t> value = plainValue(number);
+        if (!value || *value < nextNew_) {
+            if (const std::size_t i = find(number); i != kNone) {
+                verses_[i].text.assign(text);
+                return &verses_[i].text;
+            }
         }
+        if (value) nextNew_ = std::max(nextNew_, *value + 1);
         verses_.push_back({std::string(number), std::string(text)});
         return &verses_.back().text;
     }
-    std::vector<ChapterVerse> take() {
-        return {std::make_move_iterator(verses_.begin()), std::make_move_iterator(verses_.end())};
-    }
+    void reserve(std::size_t verses) { verses_.reserve(verses); }
+    std::vector<ChapterVerse> take() { return std::move(verses_); }
 
 private:
-    std::deque<ChapterVerse> verses_;
-    std::unordered_map<std::string, std::size_t> index_;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t index = 0;  // 1 + index into verses_; 0: empty
+    };
+
+    // The value of a number written without leading zeros and short enough to fit; nullopt
+    // for any other spelling, which two different texts could share no value with.
+    static std::optional<std::uint64_t> plainValue(std::string_view number) {
+        if (number.empty() || number.size() > 18 || (number[0] == '0' && number.size() > 1)) return std::nullopt;
+        std::uint64_t value = 0;
+        for (char c : number) {
+            if (!isDigit(c)) return std::nullopt;
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return value;
+    }
+
+    static std::uint32_t hashOf(std::string_view s) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(s));
+    }
+
+    // Index of the verse with this number, or kNone. Indexes the verses added since the last
+    // look-up first.
+    std::size_t find(std::string_view number) {
+        for (; indexed_ < verses_.size(); ++indexed_) {
+            if (2 * (indexed_ + 1) > slots_.size()) grow();
+            const std::uint32_t hash = hashOf(verses_[indexed_].number);
+            std::size_t at = hash & (slots_.size() - 1);
+            while (slots_[at].index != 0) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = {hash, static_cast<std::uint32_t>(indexed_ + 1)};
+        }
+        if (slots_.empty()) return kNone;
+        const std::uint32_t hash = hashOf(number);
+        for (std::size_t at = hash & (slots_.size() - 1); slots_[at].index != 0; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].hash == hash && verses_[slots_[at].index - 1].number == number)
+                return slots_[at].index - 1;
+        return kNone;
+    }
+
+    // Doubles the table, kept at most half full.
+    void grow() {
+        std::vector<Slot> slots(slots_.empty() ? 64 : 2 * slots_.size());
+        for (const Slot& s : slots_) {
+            if (s.index == 0) continue;
+            std::size_t at = s.hash & (slots.size() - 1);
+            while (slots[at].index != 0) at = (at + 1) & (slots.size() - 1);
+            slots[at] = s;
+        }
+        slots_.swap(slots);
+    }
+
+    std::vector<ChapterVerse> verses_;
+    std::uint64_t nextNew_ = 0;  // a plain number from this value on is new
+    std::vector<Slot> slots_;
+    std::size_t indexed_ = 0;  // verses_[0, indexed_) are in slots_
 };
 
 void appendWithBlank(std::string& to, std::string_view more) {
@@ -93,13 +152,25 @@ std::vector<ChapterVerse> keyedRecords(std::string_view text, const ChapterVersi
         return n > 0 && startsWith(rest.substr(n), v.label.afterVerse);
     };
 
-    std::size_t pos = 0;
-    while ((pos = text.find(prefix, pos)) != std::string_view::npos) {
-        const bool atStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r' ||
-                             (fields && text[pos - 1] == ',');
-        pos += prefix.size();
-        // Only a record's start is cut to its end: a prefix met inside a long line costs nothing.
-        if (!atStart) continue;
+    // Where the prefix begins a record, from `from` on (npos when nowhere). A prefix met inside
+    // a long line costs nothing more.
+    const auto nextRecord = [&](std::size_t from) {
+        std::size_t at = from;
+        while ((at = text.find(prefix, at)) != std::string_view::npos) {
+            if (at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || (fields && text[at - 1] == ','))
+                return at;
+            at += prefix.size();
+        }
+        return at;
+    };
+    // The records are counted first, so that the verses are stored once, in room of the right
+    // size, however many a damaged file holds.
+    std::size_t records = 0;
+    for (std::size_t at = nextRecord(0); at != std::string_view::npos; at = nextRecord(at + prefix.size())) ++records;
+    out.reserve(records);
+
+    for (std::size_t at = nextRecord(0); at != std::string_view::npos; at = nextRecord(at + prefix.size())) {
+        const std::size_t pos = at + prefix.size();
         std::size_t end = text.find_first_of(recordEnds, pos);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view rest = text.substr(pos, end - pos);

@@ -271,6 +271,10 @@ TEST(ChapterLayouts, EachLayoutTakesItsChapterOnly) {
         // A continuation stops at the next verse line even where its own rule misses it.
         {"NBS", "Genèse", "1000", "1000-1 Au\r\ncommencement\r\n1000-2 La terre\r\n",
          {"1|Au commencement", "2|La terre"}},
+        // A verse stored again keeps its later text in its first place, whatever the order;
+        // "03" is another label than "3".
+        {"LSG", "Genèse", "1", "Gen 1:5 a\r\nGen 1:3 b\r\nGen 1:5 c\r\nGen 1:03 d\r\nGen 1:4 e\r\nGen 1:3 f\r\n",
+         {"5|c", "3|f", "03|d", "4|e"}},
         // A chapter typed with a record's end (comma, line break) names no record.
         {"DRB", "Genèse", "1,2", "Gen-1,2-1-x\r\n", {}},
         {"LSG", "Genèse", "1\n", "Gen 1\n:1 x\r\n", {}},
