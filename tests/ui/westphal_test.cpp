@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -84,6 +85,18 @@ private slots:
         w->Command1_Click();
         QVERIFY(Forms::isLoaded<frmBrowser>());
         QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith("West/Atlas/12.jpg"));
+    }
+
+    void leavingTheListLooksItsTextUp() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->cboContenu->setCurrentIndex(w->cboContenu->findText("ZACHARIE"));
+        QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);  // opening the list
+        QApplication::sendEvent(w->cboContenu, &toPopup);
+        QCOMPARE(w->txtMot->text(), QString());
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->cboContenu, &leave);
+        QCOMPARE(w->txtMot->text(), QString("ZACHARIE"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith("ZACHARIE Proph"));
     }
 
     void escapeInTheWordBoxCloses() {

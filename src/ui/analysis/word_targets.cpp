@@ -47,6 +47,11 @@ void westphal(const std::string& word) {
     frmWestphal* w = Forms::get<frmWestphal>();
     w->txtMot->setText(toQt(word));
     w->btnGo_Click();
+    // Centred on the analysis window, its owner.
+    if (Forms::isLoaded<frmBible>()) {
+        const QWidget* owner = Forms::get<frmBible>();
+        w->move(owner->mapToGlobal(owner->rect().center()) - w->rect().center());
+    }
     w->show();
     w->raise();
     w->activateWindow();

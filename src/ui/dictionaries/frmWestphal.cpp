@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,10 @@ bool frmWestphal::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == txtMot) txtMot_Click();
         return watched == btnFermer;
     }
-    if (watched == cboContenu && event->type() == QEvent::FocusOut) cboContenu_LostFocus();
+    // Opening the list takes the focus to the pop-up: that is not leaving the box.
+    if (watched == cboContenu && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        cboContenu_LostFocus();
     if (watched == txtMot && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         btnFermer_Click();
