@@ -11,6 +11,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import encyclopedias_fr  # noqa: E402
 import sword_export  # noqa: E402
 import hebrew_morph  # noqa: E402
 import texts_fr as fr  # noqa: E402
@@ -440,6 +441,7 @@ def main():
           ["Gen 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_GEN_1), 1)] +
           ["Joh 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_JEAN_1), 1)])
     verse_french.amend(ROOT, write)
+    encyclopedias_fr.write_all(write, lambda rel, data: open(os.path.join(ROOT, rel), "wb").write(data))
     return 0
 
 

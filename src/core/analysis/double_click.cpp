@@ -1,6 +1,6 @@
 #include "core/analysis/double_click.h"
 
-#include "core/analysis/word_services.h"
+#include "core/dictionaries/french/word_cleanup.h"
 #include "core/catalogue/encodings.h"
 #include "core/morphology/greek/parsing_code.h"
 #include "core/readers/verse/wh_strong.h"

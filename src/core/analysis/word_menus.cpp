@@ -1,6 +1,6 @@
 #include "core/analysis/word_menus.h"
 
-#include "core/analysis/word_services.h"
+#include "core/dictionaries/french/word_cleanup.h"
 #include "core/catalogue/books.h"
 #include "core/text/cp1252.h"
 

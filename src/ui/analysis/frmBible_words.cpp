@@ -4,7 +4,7 @@
 
 #include "core/analysis/double_click.h"
 #include "core/analysis/menu_commands.h"
-#include "core/analysis/word_services.h"
+#include "core/dictionaries/french/word_cleanup.h"
 #include "core/display/citations.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "core/text/cp1252.h"

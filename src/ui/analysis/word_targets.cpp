@@ -2,11 +2,12 @@
 
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmWestphal.h"
 #include "ui/dictionaries/strong_windows.h"
 #include "ui/morphology/greek/clicklabel.h"
-#include "ui/morphology/hebrew/bhs_word.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/greek/frmAssistant.h"
+#include "ui/morphology/hebrew/bhs_word.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -54,7 +55,19 @@ void fctStrongBHSPlus(const std::string& word) { showStrongOfBhsPlusWord(word); 
 void fctLireStrongFrN(const std::string& strongNumber) { showStrongNumber(strongNumber, StrongLexicon::Greek); }
 void fctLireStrongNEG(const std::string&) { notAvailable(); }
 
-void westphal(const std::string&) { notAvailable(); }
+void westphal(const std::string& word) {
+    frmWestphal* w = Forms::get<frmWestphal>();
+    w->txtMot->setText(toQt(word));
+    w->btnGo_Click();
+    // Centred on the analysis window, its owner.
+    if (Forms::isLoaded<frmBible>()) {
+        const QWidget* owner = Forms::get<frmBible>();
+        w->move(owner->mapToGlobal(owner->rect().center()) - w->rect().center());
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
 void dictionnairesEaston(const std::string&) { notAvailable(); }
 void dicoLatFr(const std::string&) { notAvailable(); }
 void lexiqueNT(const std::string&, const std::string&) { notAvailable(); }

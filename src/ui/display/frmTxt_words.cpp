@@ -5,7 +5,7 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/analysis/double_click.h"
 #include "core/analysis/menu_commands.h"
-#include "core/analysis/word_services.h"
+#include "core/dictionaries/french/word_cleanup.h"
 #include "core/display/plain_text_word.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"

@@ -1,5 +1,7 @@
 #include "ui/shell/launchers.h"
 
+#include "core/dictionaries/english/torrey.h"
+#include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
@@ -177,8 +179,23 @@ bool frmZarudov_Open() { return unavailable({QStringLiteral("frmZarudov"), {}}, 
 
 // The French Bible encyclopedias, and the English topical index for the complete search.
 bool fctEncyFr(const QString& word, bool complete) {
-    return unavailable({complete ? QStringLiteral("fctEncyFr+fctTorrey") : QStringLiteral("fctEncyFr"), {word}},
-                       QStringLiteral("Encyclopédies"));
+    if (recorderSlot())
+        return unavailable({complete ? QStringLiteral("fctEncyFr+fctTorrey") : QStringLiteral("fctEncyFr"), {word}},
+                           QStringLiteral("Encyclopédies"));
+    const std::string typed = fromQt(word);
+    std::string topical;
+    if (complete) {
+        const TorreyTopic topic = fctTorrey(dataFolder(), typed);
+        if (!topic.error.empty()) {
+            MessageRequest message;
+            message.text = toQt(topic.error);
+            message.title = QStringLiteral("Orvanel");
+            showMessage(message);
+        }
+        topical = topic.html;
+    }
+    ui::fctEncyFr(typed, topical);
+    return true;
 }
 
 // ---- tools menus ---------------------------------------------------------------------------

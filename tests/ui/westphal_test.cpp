@@ -1,0 +1,157 @@
+// The Westphal window, its atlas and the French encyclopedias page, on the sample data.
+#include "ui/analysis/word_targets.h"
+#include "ui/dictionaries/frmWestphal.h"
+#include "ui/shell/launchers.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class WestphalTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kSourceData.toStdString(), user_->path().toStdString()));
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        settle();
+    }
+
+    void loadFillsTheListsAndShowsTheLicencePage() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        QCOMPARE(w->cboAtlas->count(), 36);
+        QCOMPARE(w->cboAtlas->currentText(), QString(44, '-') + " Atlas " + QString(44, '-'));
+        QCOMPARE(w->cboContenu->itemText(0), QString("AARON"));
+        QCOMPARE(w->cboContenu->currentText(), QString::fromUtf8(" ---- Liste des entrées ----"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith("A. Westphal\nDictionnaire encyclop"));
+        QVERIFY(!w->txtResultat->toPlainText().contains("Arial"));
+    }
+
+    void lookUpKeepsTheTypedWordAndWritesTheEntryPage() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->txtMot->setText("abra");
+        w->btnGo_Click();
+        QCOMPARE(w->txtMot->text(), QString("abra"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith("ABRAHAM Patriarche"));
+        QVERIFY(w->txtResultat->toPlainText().contains("ABRAM Premier nom"));
+        QVERIFY(fileBytes(user_->filePath("tools/temp.html")).startsWith("ABRAHAM Patriarche"));
+        w->txtMot->setText("chose");  // c.txt is not in the sample: the missing file is named
+        w->btnGo_Click();
+        QVERIFY(w->txtResultat->toPlainText().endsWith(" est introuvable ou vide."));
+    }
+
+    void atlasOpensOnlyAMapOfTheList() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->cboAtlas->setEditText("abc");
+        w->Command1_Click();
+        QVERIFY(!Forms::isLoaded<frmBrowser>());
+        w->cboAtlas->setCurrentIndex(11);
+        QCOMPARE(w->cboAtlas->currentText(), QString("12. Le Croissant des Civilisations primitives "));
+        w->Command1_Click();
+        QVERIFY(Forms::isLoaded<frmBrowser>());
+        QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith("West/Atlas/12.jpg"));
+    }
+
+    void leavingTheListLooksItsTextUp() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->cboContenu->setCurrentIndex(w->cboContenu->findText("ZACHARIE"));
+        QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);  // opening the list
+        QApplication::sendEvent(w->cboContenu, &toPopup);
+        QCOMPARE(w->txtMot->text(), QString());
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->cboContenu, &leave);
+        QCOMPARE(w->txtMot->text(), QString("ZACHARIE"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith("ZACHARIE Proph"));
+    }
+
+    void escapeInTheWordBoxCloses() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClick(w->txtMot, Qt::Key_Escape);
+        settle();
+        QVERIFY(!Forms::isLoaded<frmWestphal>());
+    }
+
+    void analysisCommandShowsTheWindowOnTheWord() {
+        targets::westphal("Aaron");
+        frmWestphal* w = Forms::get<frmWestphal>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtMot->text(), QString("Aaron"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QString::fromUtf8("AARON Frère")));
+    }
+
+    void encyclopediasPageInANewDocumentWindow() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        fctEncyFr("Abraham");
+        const QList<QMdiSubWindow*> children = main->childWindows();
+        QCOMPARE(children.size(), 1);
+        auto* doc = qobject_cast<frmDocument*>(children.front()->widget());
+        QVERIFY(doc);
+        QCOMPARE(doc->windowTitle(), QString::fromUtf8("\"Abraham\" dans Encyclopédies FR"));
+        const QByteArray page = fileBytes(user_->filePath("tools/temp.htm"));
+        QVERIFY(page.contains("<b>ABRAHAM</b>, fils de Thar\xE9"));
+        QVERIFY(page.contains("<font name='Trebuchet MS' color = 'black'>ABRAHAM Patriarche"));
+        QCOMPARE(main->statusLine(), QString::fromUtf8("État"));
+        // The licence word gives an empty Westphal section, never an older entry page.
+        fctEncyFr("copyright");
+        QVERIFY(!fileBytes(user_->filePath("tools/temp.htm")).contains("Trebuchet"));
+    }
+
+    // The dictionary box's complete search (".abraham"): the French entries, then the English
+    // topical references of the word.
+    void completeSearchAddsTheTopicalReferences() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(launch::fctEncyFr("Abraham", true));
+        const QByteArray page = fileBytes(user_->filePath("tools/temp.htm"));
+        QVERIFY(page.contains("<b>ABRAHAM</b>, fils de Thar\xE9"));
+        const int french = page.indexOf("ABRAHAM Patriarche");
+        const int topical = page.indexOf("<strong>ABRAHAM</strong>");
+        QVERIFY(french >= 0);
+        QVERIFY(topical > french);
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(WestphalTest)
+#include "westphal_test.moc"
