@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto page = pageVersion(text);
         const auto result = checkUpdate(text, kProgramVersion);
         fuzz::check(page.has_value() == result.has_value());
-        if (result) (void)updateNotice(result->text, kProgramVersion);
+        // The notice asks exactly when the check found a newer version.
+        if (result) fuzz::check(updateNotice(result->text, kProgramVersion).ask == result->newer);
         if (const auto version = parseVersion(a)) {
             fuzz::check(!isNewer(*version, *version));
             // A version written out reads back the same.
@@ -39,7 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(file.path.find("..") == std::string::npos);
         (void)noteFromFile(text);
         (void)noteViewPage(text);
-        (void)noteFromFile(noteFileContent(text));
+        // A note saved and read again is the editor's text with CR LF line breaks, less its
+        // leading empty lines.
+        std::string expected;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' || text[i] == '\n') {
+                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                expected += "\r\n";
+            } else {
+                expected += text[i];
+            }
+        }
+        while (expected.starts_with("\r\n")) expected.erase(0, 2);
+        fuzz::check(noteFromFile(noteFileContent(text)) == expected);
         (void)notePreviewPage(text);
         break;
     }
