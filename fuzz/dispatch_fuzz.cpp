@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/versions.h"
+#include "core/readers/verse/per_book.h"
 #include "fuzz_support.h"
 
 #include <vector>
@@ -21,16 +22,31 @@ const std::vector<std::string_view>& codes() {
     return list;
 }
 
-// The text files of the verse readers, besides those of the chapter table.
+// The files of the verse readers (and the word lists and lexicon they read), besides those of
+// the chapter table.
 constexpr std::string_view kVerseTexts[] = {
-    "\\modules\\lsg\\lsgfr.txt",        "\\modules\\LSG\\lsg.txt",          "\\modules\\LSG\\lsgstrongs.txt",
-    "\\modules\\ASV\\asv.txt",          "\\modules\\KJV\\kjv.txt",          "\\modules\\WEB\\web.txt",
-    "\\modules\\YLT\\ylt.txt",          "\\modules\\BBE\\bbe.txt",          "\\modules\\DR\\dr.txt",
-    "\\modules\\Webster\\webster.txt",  "\\modules\\LXX\\lxx.txt",          "\\modules\\NA27\\na27p.txt",
-    "\\modules\\NA26\\na26.txt",        "\\modules\\TIS\\tis.txt",          "\\modules\\Diaglott\\Diaglott.txt",
-    "\\modules\\Scrivener\\scrivener.txt", "\\modules\\TR1550\\stephanos.txt", "\\modules\\SACI\\Saci.txt",
-    "\\modules\\bhs\\olb.txt",          "\\modules\\WHpars\\whm.txt",       "\\modules\\WHpars\\whpar.txt",
-    "\\modules\\WHpars\\wh.txt",
+    "\\lex\\robinson.dat", "\\modules\\ASV\\asv.txt", "\\modules\\BA\\BA.txt",
+    "\\modules\\BBE\\bbe.txt", "\\modules\\BDL\\bdl.txt", "\\modules\\BFC\\bfc.txt",
+    "\\modules\\BHSv\\wtt.txt", "\\modules\\CHOU\\chou.txt", "\\modules\\CJB\\cjb.txt",
+    "\\modules\\CRP\\Crp.txt", "\\modules\\DR\\dr.txt", "\\modules\\Darby\\darby.txt",
+    "\\modules\\Diaglott\\Diaglott.txt", "\\modules\\Fillion\\Fillion.txt",
+    "\\modules\\JER\\jer.txt", "\\modules\\JPS\\jps.txt", "\\modules\\KJV\\kjv.txt",
+    "\\modules\\LSG\\lsg.txt", "\\modules\\LSG\\lsgstrongs.txt", "\\modules\\LXX\\brenton.txt",
+    "\\modules\\LXX\\lxx.txt", "\\modules\\MRT\\mrt.txt", "\\modules\\NA26\\na26.txt",
+    "\\modules\\NA27\\na27p.txt", "\\modules\\NET\\net.txt", "\\modules\\NIV\\esvsn.txt",
+    "\\modules\\NIV\\hol.txt", "\\modules\\NIV\\nabsn.txt", "\\modules\\NIV\\nasb.txt",
+    "\\modules\\NIV\\niv.txt", "\\modules\\NIV\\njb.txt", "\\modules\\NIV\\nkj.txt",
+    "\\modules\\NIV\\nlt.txt", "\\modules\\NIV\\nrssn.txt", "\\modules\\NIV\\tnv.txt",
+    "\\modules\\NS21\\NS21.txt", "\\modules\\NTH\\dlz.txt", "\\modules\\NTH\\sg.txt",
+    "\\modules\\OST\\ost.txt", "\\modules\\PC\\PC.txt", "\\modules\\SACI\\AT.txt",
+    "\\modules\\SACI\\Saci.txt", "\\modules\\Scrivener\\scrivener.txt", "\\modules\\TIS\\tis.txt",
+    "\\modules\\TMN\\TMN.txt", "\\modules\\TOB\\tob.txt", "\\modules\\TR1550\\stephanos.txt",
+    "\\modules\\TRES\\Tresmontant.txt", "\\modules\\Vg\\clem.txt", "\\modules\\Vg\\nova.txt",
+    "\\modules\\Vg\\vulgate.txt", "\\modules\\WEB\\web.txt", "\\modules\\WHpars\\morphwh.txt",
+    "\\modules\\WHpars\\wh.txt", "\\modules\\WHpars\\whm.txt", "\\modules\\WHpars\\whpar.txt",
+    "\\modules\\Webster\\webster.txt", "\\modules\\YLT\\ylt.txt", "\\modules\\ZK\\ZK.txt",
+    "\\modules\\bhs\\bhs.txt", "\\modules\\bhs\\olb.txt", "\\modules\\lsg\\lsgfr.txt",
+    "\\tools\\corrwh.txt",
 };
 
 // Every file a reader may read for the book: the input is each of them.
@@ -40,6 +56,11 @@ std::vector<std::string> readerFiles(std::string_view book) {
         const std::string path = chapter::chapterFilePath(row, book);
         if (!path.empty()) paths.push_back(path);
         if (!row.fileNewTestament.empty()) paths.emplace_back(row.fileNewTestament);
+    }
+    // The versions stored one file per book.
+    for (std::string_view folder : {"\\modules\\NBS\\", "\\modules\\DF\\"}) {
+        std::string path = perBookPath(folder, book);
+        if (!path.empty()) paths.push_back(std::move(path));
     }
     return paths;
 }

@@ -144,7 +144,8 @@ std::string Settings::value(std::string_view key) const {
 bool Settings::isSet(std::string_view key) const { return lineOf(key).has_value(); }
 
 void Settings::set(std::string_view key, std::string_view value) {
-    const std::string v = cp1252ToUtf8(oneLine(value));
+    // Trimmed as the file's values are read, so that the value set is the value saved.
+    const std::string v = cp1252ToUtf8(trimView(oneLine(value)));
     if (const auto i = lineOf(key)) {
         Line& l = lines_[*i];
         l.value = v;

@@ -72,6 +72,16 @@ TEST(Settings, FileInEitherEncodingReadsAsCoreText) {
     EXPECT_EQ(Settings::parse("").value("bug_report_address"), "bogue@orvanel.org");
 }
 
+TEST(Settings, ValueSetIsTheValueReadBack) {
+    Settings s = Settings::parse("maker_site=a\n");
+    s.set("maker_site", "  https://x.example/\r\n ");
+    s.set("maker_mail", "\nmoi@example.fr ");
+    const Settings back = Settings::parse(s.toFileBytes());
+    for (const char* key : {"maker_site", "maker_mail"}) EXPECT_EQ(s.value(key), back.value(key)) << key;
+    EXPECT_EQ(back.value("maker_site"), "https://x.example/");
+    EXPECT_EQ(back.value("maker_mail"), "moi@example.fr");
+}
+
 TEST(Settings, SaveWritesTheUserLayerAndLoadReadsItBack) {
     test::TempDir data, user;
     data.write("tools/orvanel.ini", "bug_report_address=data@example.org\n");
