@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
+#include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/hebrew/frmWTM.h"
 #include "ui/display/frmTxt.h"
@@ -260,6 +261,29 @@ private slots:
         QCOMPARE(clipboard->text(), toQt(analysisClipboardText(a, false)));
         QVERIFY(clipboard->text().startsWith("h+n : "));
         QVERIFY(clipboard->text().endsWith(", de eivmi,"));
+        // The word-analysis pop-up shows the word.
+        frmAnalyseMorphologique* popup = Forms::get<frmAnalyseMorphologique>();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->lblMot->text(), QString("h+n"));
+    }
+
+    // A word of the "LSG & Strong" verse opens its entry in the Strong result window.
+    void lsgStrongDoubleClickOpensTheStrongEntry() {
+        frmBible* w = Forms::get<frmBible>();
+        w->cboVersion->setEditText("LSG & Strong");
+        w->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        w->txtChapitre->setText("1");
+        w->txtVerset->setText("1");
+        w->btnGo_Click();
+        settle();
+        messages_.clear();
+        QVERIFY(selectWord(w->txtPassage, "commencement"));
+        w->txtPassage_DblClick();
+        settle();
+        QVERIFY(messages_.isEmpty());
+        frmResultatStrong* strong = Forms::get<frmResultatStrong>();
+        QVERIFY(strong->isVisible());
+        QCOMPARE(strong->lblNStrong->text(), QString("Strong : 7225"));
     }
 
     // ---- plain text windows --------------------------------------------------------------
