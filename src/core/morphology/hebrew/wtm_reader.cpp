@@ -1,6 +1,7 @@
 #include "core/morphology/hebrew/wtm_reader.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/morphology/hebrew/hebrew_books.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
@@ -13,19 +14,6 @@
 namespace orvanel {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kWtmBooks{{
-    {"Gen\xE8se", "Gen"}, {"Exode", "Exo"}, {"L\xE9vitique", "Lev"}, {"Nombres", "Num"},
-    {"Deut\xE9ronome", "Deu"}, {"Josu\xE9", "Jos"}, {"Juges", "Jdg"}, {"Ruth", "Rut"},
-    {"1 Samuel", "1Sa"}, {"2 Samuel", "2Sa"}, {"1 Rois", "1Ki"}, {"2 Rois", "2Ki"},
-    {"1 Chroniques", "1Ch"}, {"2 Chroniques", "2Ch"}, {"Esdras", "Ezr"}, {"N\xE9h\xE9mie", "Neh"},
-    {"Esther", "Est"}, {"Job", "Job"}, {"Psaumes", "Psa"}, {"Proverbes", "Pro"},
-    {"Eccl\xE9siaste", "Ecc"}, {"Cantique des cantiques", "Sol"}, {"Esa\xEF" "e", "Isa"},
-    {"J\xE9r\xE9mie", "Jer"}, {"Lamentations", "Lam"}, {"Ez\xE9" "chiel", "Eze"}, {"Daniel", "Dan"},
-    {"Os\xE9" "e", "Hos"}, {"Jo\xEBl", "Joe"}, {"Amos", "Amo"}, {"Abdias", "Oba"}, {"Jonas", "Jon"},
-    {"Mich\xE9" "e", "Mic"}, {"Nahoum", "Nah"}, {"Habaquq", "Hab"}, {"Sophonie", "Zep"},
-    {"Agg\xE9" "e", "Hag"}, {"Zacharie", "Zec"}, {"Malachie", "Mal"},
-}};
 
 std::string escape(std::string_view text) {
     std::string out;
@@ -57,8 +45,8 @@ std::string withoutPlus(std::string_view s) {
 }  // namespace
 
 std::string_view wtmBookKey(std::string_view frenchBook) {
-    for (const auto& [name, key] : kWtmBooks)
-        if (name == frenchBook) return key;
+    for (const auto& b : kHebrewBooks)
+        if (b.french == frenchBook) return b.wtm;
     return {};
 }
 
