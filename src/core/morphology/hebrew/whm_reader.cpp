@@ -52,6 +52,8 @@ bool holdsWord(std::string_view line, std::string_view key) {
     return false;
 }
 
+}  // namespace
+
 std::string attributeEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -67,8 +69,6 @@ std::string attributeEscape(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string fctdecrypter(std::string_view text, std::string_view key) {
     std::string out(text.size(), '\0');

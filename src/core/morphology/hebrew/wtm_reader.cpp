@@ -2,6 +2,7 @@
 
 #include "core/catalogue/encodings.h"
 #include "core/morphology/hebrew/hebrew_books.h"
+#include "core/morphology/hebrew/whm_reader.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
@@ -14,22 +15,6 @@
 namespace orvanel {
 
 namespace {
-
-std::string escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&#39;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 bool isPrefixItem(std::string_view item) {
     return contains(item.substr(0, item.find('(')), "+");
@@ -180,18 +165,18 @@ std::string definitionFromDictionaryLine(std::string_view firstLine) {
 
 std::string wtmVersePage(std::string_view reference, const std::vector<VersePageWord>& words) {
     std::string page = "<font face = 'Arial' size = '3'><strong>Analyse morphologique de ";
-    page.append(escape(reference)).append("</font></strong><br><hr><br>");
+    page.append(attributeEscape(reference)).append("</font></strong><br><hr><br>");
     bool first = true;
     for (const VersePageWord& w : words) {
         if (!first) page += "<br><br>";
         first = false;
-        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(escape(w.word)).append("</font><br>");
+        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(attributeEscape(w.word)).append("</font><br>");
         page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Vient de : <font face = 'Bwhebb' size = '6'>");
         for (const auto& [lemma, analysis] : w.lemmaLinks)
-            page.append("   <a title='").append(escape(trim(analysis))).append("'>").append(escape(trim(lemma))).append("</a>");
+            page.append("   <a title='").append(attributeEscape(trim(analysis))).append("'>").append(attributeEscape(trim(lemma))).append("</a>");
         page.append("</font><br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(escape(trim(w.analysis))).append("<br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(escape(w.definition)).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(attributeEscape(trim(w.analysis))).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(attributeEscape(w.definition)).append("<br>");
     }
     page += "\r\n";
     return page;
