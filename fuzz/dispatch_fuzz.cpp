@@ -4,6 +4,7 @@
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/versions.h"
 #include "core/readers/verse/per_book.h"
+#include "dispatch_codes.h"
 #include "fuzz_support.h"
 
 #include <vector>
@@ -11,16 +12,6 @@
 using namespace orvanel;
 
 namespace {
-
-// Every code of the table; one more choice takes the code from the input.
-const std::vector<std::string_view>& codes() {
-    static const std::vector<std::string_view> list = [] {
-        std::vector<std::string_view> all;
-        for (const DispatchRow& row : dispatchTable()) all.insert(all.end(), row.codes.begin(), row.codes.end());
-        return all;
-    }();
-    return list;
-}
 
 // The files of the verse readers (and the word lists and lexicon they read), besides those of
 // the chapter table.
@@ -72,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Folder& folder = fuzz::Folder::instance();
     folder.clear();
     fuzz::Fields fields(data, size);
-    const std::size_t choice = fields.byte() % (codes().size() + 1);
+    const std::size_t choice = fields.byte() % (fuzz::dispatchCodes().size() + 1);
     Passage passage;
     passage.version = fields.line();
-    if (choice < codes().size()) passage.version = codes()[choice];
+    if (choice < fuzz::dispatchCodes().size()) passage.version = fuzz::dispatchCodes()[choice];
     passage.book = fields.line();
     passage.chapter = fields.line();
     passage.verse = fields.line();

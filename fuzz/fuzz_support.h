@@ -30,6 +30,13 @@ public:
         text_.remove_prefix(end == std::string_view::npos ? text_.size() : end + 1);
         return field;
     }
+    // The bytes up to a line "@@" (all that is left when there is none); the mark is passed over.
+    std::string_view upToMark() {
+        const std::size_t cut = text_.find("\n@@\n");
+        const std::string_view field = text_.substr(0, cut);
+        text_.remove_prefix(cut == std::string_view::npos ? text_.size() : cut + 4);
+        return field;
+    }
     std::string_view rest() {
         const std::string_view field = text_;
         text_ = {};

@@ -8,10 +8,8 @@ using namespace orvanel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
     const std::string_view word = fields.line();
-    const std::string_view rest = fields.rest();
-    const std::size_t cut = rest.find("\n@@\n");
-    const std::string_view list = rest.substr(0, cut);
-    const std::string_view text = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 4);
+    const std::string_view list = fields.upToMark();
+    const std::string_view text = fields.rest();
     const TorreyTopic r = fctTorrey(list, text, word);
     fuzz::check(r.html.empty() || r.html.starts_with("<strong>"));
     fuzz::check(r.html.find('\n') == std::string::npos);

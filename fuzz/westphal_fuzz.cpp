@@ -13,10 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.clear();
     fuzz::Fields fields(data, size);
     const std::string_view word = fields.line();
-    const std::string_view rest = fields.rest();
-    const std::size_t cut = rest.find("\n@@\n");
-    const std::string_view list = rest.substr(0, cut);
-    const std::string_view text = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 4);
+    const std::string_view list = fields.upToMark();
+    const std::string_view text = fields.rest();
     folder.put(kWestphalList, list);
     for (std::string_view file : {"A.TXT", "E.TXT", "O.TXT", "XYZ.TXT", "copyright.txt"})
         folder.put(std::string(kWestphalFolder) + std::string(file), text);

@@ -8,34 +8,21 @@
 #include "core/display/plain_text_word.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "core/readers/verse/wh_strong.h"
+#include "dispatch_codes.h"
 #include "fuzz_support.h"
 
 #include <vector>
 
 using namespace orvanel;
 
-namespace {
-
-// Every version code of the dispatch table; one more choice takes the code from the input.
-const std::vector<std::string_view>& codes() {
-    static const std::vector<std::string_view> list = [] {
-        std::vector<std::string_view> all;
-        for (const DispatchRow& row : dispatchTable()) all.insert(all.end(), row.codes.begin(), row.codes.end());
-        return all;
-    }();
-    return list;
-}
-
-}  // namespace
-
 // Input: byte choosing what runs, byte choosing the version, lines version (for the last
 // choice), book, chapter, verse, selection, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
     const unsigned char choice = fields.byte();
-    const std::size_t code = fields.byte() % (codes().size() + 1);
+    const std::size_t code = fields.byte() % (fuzz::dispatchCodes().size() + 1);
     std::string_view version = fields.line();
-    if (code < codes().size()) version = codes()[code];
+    if (code < fuzz::dispatchCodes().size()) version = fuzz::dispatchCodes()[code];
     const std::string_view book = fields.line();
     const std::string_view chapter = fields.line();
     const std::string_view verse = fields.line();

@@ -10,6 +10,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "web_test_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,48 +29,12 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::webtest;
 
 namespace {
 
 const std::filesystem::path kDocuments = ORVANEL_DOCUMENT_FIXTURES_DIR;
 const std::filesystem::path kSourceData = ORVANEL_SOURCE_DATA_DIR;
-
-void copyInto(const std::filesystem::path& from, const QString& to) {
-    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
-    std::filesystem::copy_file(from, to.toStdString(), std::filesystem::copy_options::overwrite_existing);
-}
-
-void writeBytes(const QString& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-QVariant evaluate(WebView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
-    return result;
-}
-
-// Waits until the view's page is loaded and its body holds something; returns its text.
-QString loadedText(WebView* view) {
-    QString text;
-    (void)QTest::qWaitFor(
-        [&] {
-            text = evaluate(view, "document.readyState == 'complete' && document.body ? document.body.innerText : ''")
-                       .toString();
-            return !text.isEmpty();
-        },
-        20000);
-    return text;
-}
-
-QString title(WebView* view) { return evaluate(view, "document.title").toString(); }
-
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::analysistest;
 
 class GreekMorphologyTest : public QObject {
     Q_OBJECT
@@ -31,13 +33,7 @@ class GreekMorphologyTest : public QObject {
 
     frmBible* display(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
         frmBible* w = Forms::get<frmBible>();
-        {
-            const QSignalBlocker quiet(w->txtVerset);
-            w->cboVersion->setEditText(version);
-            w->cboLivre->setEditText(book);
-            w->txtChapitre->setText(chapter);
-            w->txtVerset->setText(verse);
-        }
+        fillPassage(w, version, book, chapter, verse);
         w->btnGo_Click();
         return w;
     }

@@ -10,6 +10,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::analysistest;
 
 namespace {
 
@@ -48,13 +50,7 @@ class HebrewMorphologyTest : public QObject {
 
     frmBible* analysisAt(const QString& version) {
         frmBible* w = Forms::get<frmBible>();
-        {
-            const QSignalBlocker quiet(w->txtVerset);
-            w->cboVersion->setEditText(version);
-            w->cboLivre->setEditText(kGenese);
-            w->txtChapitre->setText(QStringLiteral("1"));
-            w->txtVerset->setText(QStringLiteral("1"));
-        }
+        fillPassage(w, version, kGenese, QStringLiteral("1"), QStringLiteral("1"));
         w->btnGo_Click();
         return w;
     }

@@ -13,6 +13,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QAbstractItemView>
@@ -40,21 +41,12 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
 
 namespace {
 
 const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/main");
 const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 }  // namespace
 
@@ -87,10 +79,7 @@ class MainRoadTest : public QObject {
 
     template <class W>
     QList<W*> children() const {
-        QList<W*> out;
-        for (QMdiSubWindow* sub : main_->childWindows())
-            if (auto* w = qobject_cast<W*>(sub->widget())) out << w;
-        return out;
+        return childForms<W>(main_);
     }
 
 public slots:

@@ -10,6 +10,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
+#include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -33,16 +34,12 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
 
 namespace {
 
 const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/shellcmd");
 const QString kQueryMode = QStringLiteral("Formuler une requête : activé");
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 }  // namespace
 
@@ -83,10 +80,7 @@ class ShellCommandsTest : public QObject {
 
     template <class W>
     QList<W*> children() const {
-        QList<W*> out;
-        for (QMdiSubWindow* sub : main_->childWindows())
-            if (auto* w = qobject_cast<W*>(sub->widget())) out << w;
-        return out;
+        return childForms<W>(main_);
     }
 
 public slots:

@@ -15,6 +15,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmNP.h"
 #include "ui/shell/questions.h"
+#include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
 
 namespace {
 
@@ -44,16 +46,6 @@ const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
 
 QString fixturePage(const QString& name) {
     return QUrl::fromLocalFile(kFixtures + QStringLiteral("/shell/") + name).toString();
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@
 
 using namespace orvanel;
 using namespace orvanel::ui;
+using namespace orvanel::ui::analysistest;
 
 namespace {
 
@@ -72,13 +74,7 @@ class WordCommandsTest : public QObject {
     frmBible* bibleOn(const QString& version, const QString& book, const QString& chapter, const QString& verse,
                       const QString& text) {
         frmBible* w = Forms::get<frmBible>();
-        {
-            const QSignalBlocker quiet(w->txtVerset);
-            w->cboVersion->setEditText(version);
-            w->cboLivre->setEditText(book);
-            w->txtChapitre->setText(chapter);
-            w->txtVerset->setText(verse);
-        }
+        fillPassage(w, version, book, chapter, verse);
         if (!text.isNull()) w->txtPassage->setPlainText(text);
         settle();
         messages_.clear();

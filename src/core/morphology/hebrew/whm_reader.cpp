@@ -2,6 +2,7 @@
 
 #include "core/catalogue/encodings.h"
 #include "core/dictionaries/scratch_buffers.h"
+#include "core/morphology/hebrew/hebrew_books.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
@@ -14,19 +15,6 @@
 namespace orvanel {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kWhmBooks{{
-    {"Gen\xE8se", "gn"}, {"Exode", "ex"}, {"L\xE9vitique", "lv"}, {"Nombres", "nu"},
-    {"Deut\xE9ronome", "dt"}, {"Josu\xE9", "js"}, {"Juges", "ju"}, {"Ruth", "ru"},
-    {"1 Samuel", "1s"}, {"2 Samuel", "2s"}, {"1 Rois", "1k"}, {"2 Rois", "2k"},
-    {"1 Chroniques", "1c"}, {"2 Chroniques", "2c"}, {"Esdras", "er"}, {"N\xE9h\xE9mie", "ne"},
-    {"Esther", "es"}, {"Job", "jb"}, {"Psaumes", "ps"}, {"Proverbes", "pr"},
-    {"Eccl\xE9siaste", "ec"}, {"Cantique des cantiques", "ca"}, {"Esa\xEF" "e", "is"},
-    {"J\xE9r\xE9mie", "je"}, {"Lamentations", "lm"}, {"Ez\xE9" "chiel", "ek"}, {"Daniel", "da"},
-    {"Os\xE9" "e", "ho"}, {"Jo\xEBl", "jl"}, {"Amos", "am"}, {"Abdias", "ob"}, {"Jonas", "jn"},
-    {"Mich\xE9" "e", "mi"}, {"Nahoum", "na"}, {"Habaquq", "hb"}, {"Sophonie", "zp"},
-    {"Agg\xE9" "e", "hg"}, {"Zacharie", "zc"}, {"Malachie", "ma"},
-}};
 
 // Particle lemmas (Bwhebb) and their glosses; the first equal row wins.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kParticleGlosses{{
@@ -64,6 +52,8 @@ bool holdsWord(std::string_view line, std::string_view key) {
     return false;
 }
 
+}  // namespace
+
 std::string attributeEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -79,8 +69,6 @@ std::string attributeEscape(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string fctdecrypter(std::string_view text, std::string_view key) {
     std::string out(text.size(), '\0');
@@ -105,8 +93,8 @@ std::string encipherWHM(std::string_view text, std::string_view key) {
 }
 
 std::optional<std::string_view> whmBookCode(std::string_view frenchBook) {
-    for (const auto& [name, code] : kWhmBooks)
-        if (name == frenchBook) return code;
+    for (const auto& b : kHebrewBooks)
+        if (b.french == frenchBook) return b.whm;
     return std::nullopt;
 }
 

@@ -98,4 +98,8 @@ std::string strongLexiconUrl(std::string_view site, std::string_view number);
 // The Jastrow dictionary page: site + "/jastrow/".
 std::string jastrowUrl(std::string_view site);
 
+// The text with "&", "<", ">", "'" and '"' as entities: safe as HTML text and as a quoted
+// attribute value of the morphology pages.
+std::string attributeEscape(std::string_view text);
+
 }  // namespace orvanel

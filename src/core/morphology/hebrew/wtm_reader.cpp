@@ -1,6 +1,8 @@
 #include "core/morphology/hebrew/wtm_reader.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/morphology/hebrew/hebrew_books.h"
+#include "core/morphology/hebrew/whm_reader.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
@@ -13,35 +15,6 @@
 namespace orvanel {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 39> kWtmBooks{{
-    {"Gen\xE8se", "Gen"}, {"Exode", "Exo"}, {"L\xE9vitique", "Lev"}, {"Nombres", "Num"},
-    {"Deut\xE9ronome", "Deu"}, {"Josu\xE9", "Jos"}, {"Juges", "Jdg"}, {"Ruth", "Rut"},
-    {"1 Samuel", "1Sa"}, {"2 Samuel", "2Sa"}, {"1 Rois", "1Ki"}, {"2 Rois", "2Ki"},
-    {"1 Chroniques", "1Ch"}, {"2 Chroniques", "2Ch"}, {"Esdras", "Ezr"}, {"N\xE9h\xE9mie", "Neh"},
-    {"Esther", "Est"}, {"Job", "Job"}, {"Psaumes", "Psa"}, {"Proverbes", "Pro"},
-    {"Eccl\xE9siaste", "Ecc"}, {"Cantique des cantiques", "Sol"}, {"Esa\xEF" "e", "Isa"},
-    {"J\xE9r\xE9mie", "Jer"}, {"Lamentations", "Lam"}, {"Ez\xE9" "chiel", "Eze"}, {"Daniel", "Dan"},
-    {"Os\xE9" "e", "Hos"}, {"Jo\xEBl", "Joe"}, {"Amos", "Amo"}, {"Abdias", "Oba"}, {"Jonas", "Jon"},
-    {"Mich\xE9" "e", "Mic"}, {"Nahoum", "Nah"}, {"Habaquq", "Hab"}, {"Sophonie", "Zep"},
-    {"Agg\xE9" "e", "Hag"}, {"Zacharie", "Zec"}, {"Malachie", "Mal"},
-}};
-
-std::string escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&#39;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 bool isPrefixItem(std::string_view item) {
     return contains(item.substr(0, item.find('(')), "+");
@@ -57,8 +30,8 @@ std::string withoutPlus(std::string_view s) {
 }  // namespace
 
 std::string_view wtmBookKey(std::string_view frenchBook) {
-    for (const auto& [name, key] : kWtmBooks)
-        if (name == frenchBook) return key;
+    for (const auto& b : kHebrewBooks)
+        if (b.french == frenchBook) return b.wtm;
     return {};
 }
 
@@ -192,18 +165,18 @@ std::string definitionFromDictionaryLine(std::string_view firstLine) {
 
 std::string wtmVersePage(std::string_view reference, const std::vector<VersePageWord>& words) {
     std::string page = "<font face = 'Arial' size = '3'><strong>Analyse morphologique de ";
-    page.append(escape(reference)).append("</font></strong><br><hr><br>");
+    page.append(attributeEscape(reference)).append("</font></strong><br><hr><br>");
     bool first = true;
     for (const VersePageWord& w : words) {
         if (!first) page += "<br><br>";
         first = false;
-        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(escape(w.word)).append("</font><br>");
+        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(attributeEscape(w.word)).append("</font><br>");
         page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Vient de : <font face = 'Bwhebb' size = '6'>");
         for (const auto& [lemma, analysis] : w.lemmaLinks)
-            page.append("   <a title='").append(escape(trim(analysis))).append("'>").append(escape(trim(lemma))).append("</a>");
+            page.append("   <a title='").append(attributeEscape(trim(analysis))).append("'>").append(attributeEscape(trim(lemma))).append("</a>");
         page.append("</font><br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(escape(trim(w.analysis))).append("<br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(escape(w.definition)).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(attributeEscape(trim(w.analysis))).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(attributeEscape(w.definition)).append("<br>");
     }
     page += "\r\n";
     return page;

@@ -123,19 +123,15 @@ VerseResult fctLireNS21(const DataFolder& data, std::string_view book, std::stri
     label.append(" ").append(chapter).append(":");
     const std::string key = label + std::string(verse) + "*";
 
-    LineCursor lines(*file);
-    std::string_view line;
-    bool pending = lines.next(line);
-    while (pending) {
-        if (!startsWith(line, key)) {
-            pending = lines.next(line);
-            continue;
-        }
-        r.text.assign(line.substr(label.size()));  // the leading label only
-        r.status = ReadStatus::Found;
-        while ((pending = lines.next(line)) && !isNs21VerseLine(line))
+    scanKeyedRecords(
+        *file, key, isNs21VerseLine,
+        [&](std::string_view line) {
+            r.text.assign(line.substr(label.size()));  // the leading label only
+            r.status = ReadStatus::Found;
+        },
+        [&](std::string_view line) {
             if (!line.empty()) r.text.append("\r\n").append(line);
-    }
+        });
     for (char& c : r.text)
         if (c == '*') c = ' ';
     return r;

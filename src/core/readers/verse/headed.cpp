@@ -137,20 +137,16 @@ VerseResult fctLireTresmontant(const DataFolder& data, std::string_view book, st
     std::string key(gospel->abbreviation);
     key.append(" ").append(chapter).append("-").append(verse).append("-");
 
-    LineCursor lines(*file);
-    std::string_view line;
-    bool pending = lines.next(line);
-    while (pending) {
-        if (!startsWith(line, key)) {
-            pending = lines.next(line);
-            continue;
-        }
-        r.text.append(trimView(line.substr(key.size())));
-        r.status = ReadStatus::Found;
-        // Continuation lines, up to the next verse line (every one holds a digit and "-").
-        while ((pending = lines.next(line)) && !holdsDigitDash(line))
+    // Continuation lines, up to the next verse line (every one holds a digit and "-").
+    scanKeyedRecords(
+        *file, key, holdsDigitDash,
+        [&](std::string_view line) {
+            r.text.append(trimView(line.substr(key.size())));
+            r.status = ReadStatus::Found;
+        },
+        [&](std::string_view line) {
             if (!line.empty()) r.text.append("\r\n").append(line);
-    }
+        });
     for (char& c : r.text)
         if (c == '~') c = ',';
     return r;

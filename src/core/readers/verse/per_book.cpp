@@ -40,18 +40,13 @@ VerseResult fctVersetNBS(const DataFolder& data, std::string_view book, std::str
     VerseResult r = timesResult(verseHeading(fileBook, chapter, verse));
     const std::string key = perBookKey(chapter, verse);
 
-    LineCursor lines(*file);
-    std::string_view line;
-    bool pending = lines.next(line);
-    while (pending) {
-        if (!startsWith(line, key)) {
-            pending = lines.next(line);
-            continue;
-        }
-        r.text.assign(line.substr(key.size()));
-        r.status = ReadStatus::Found;
-        while ((pending = lines.next(line)) && !beginsNbsVerse(line)) r.text.append("\r\n").append(line);
-    }
+    scanKeyedRecords(
+        *file, key, beginsNbsVerse,
+        [&](std::string_view line) {
+            r.text.assign(line.substr(key.size()));
+            r.status = ReadStatus::Found;
+        },
+        [&](std::string_view line) { r.text.append("\r\n").append(line); });
     for (char& c : r.text)
         if (c == '~') c = ',';
     return r;

@@ -63,19 +63,14 @@ VerseResult fctDiaglott(const DataFolder& data, std::string_view book, std::stri
     if (english == "Jude") key.append(" ").append(verse).append(" ");
     else key.append(" ").append(chapter).append(":").append(verse).append(" ");
 
-    LineCursor lines(*file);
-    std::string_view line;
-    bool pending = lines.next(line);
-    while (pending) {
-        if (!startsWith(line, key)) {
-            pending = lines.next(line);
-            continue;
-        }
-        r.text.assign(line.substr(key.size()));
-        r.status = ReadStatus::Found;
-        // The record's further lines, up to the next record (itself tested for the key).
-        while ((pending = lines.next(line)) && !isDiaglottRecordStart(line)) r.text.append(" ").append(line);
-    }
+    // The record's further lines, up to the next record (itself tested for the key).
+    scanKeyedRecords(
+        *file, key, isDiaglottRecordStart,
+        [&](std::string_view line) {
+            r.text.assign(line.substr(key.size()));
+            r.status = ReadStatus::Found;
+        },
+        [&](std::string_view line) { r.text.append(" ").append(line); });
     return r;
 }
 

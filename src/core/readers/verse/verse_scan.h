@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/readers/verse/verse_reader.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +31,24 @@ bool allDigits(std::string_view s);
 // The result of a reader whose text file is missing or empty: it stops before its font and
 // heading, so the verse box keeps both.
 VerseResult fileMissing();
+
+// Multi-line records: for every line of `text` that begins with `key`, calls onStart(line),
+// then onMore(line) for each following line up to the next one for which isNext(line) is
+// true; that line is itself tested for the key, so a record may follow another at once.
+template <class IsNext, class OnStart, class OnMore>
+void scanKeyedRecords(std::string_view text, std::string_view key, IsNext isNext, OnStart onStart, OnMore onMore) {
+    LineCursor lines(text);
+    std::string_view line;
+    bool pending = lines.next(line);
+    while (pending) {
+        if (!startsWith(line, key)) {
+            pending = lines.next(line);
+            continue;
+        }
+        onStart(line);
+        while ((pending = lines.next(line)) && !isNext(line)) onMore(line);
+    }
+}
 
 // A result with the font and the heading most readers set, the verse not (yet) found.
 VerseResult timesResult(std::string heading, std::string_view font = "Times", int size = 12);

@@ -1,6 +1,7 @@
 #include "ui/morphology/hebrew/frmWHM.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/morphology/hebrew/hebrew_books.h"
 #include "core/morphology/hebrew/whm_code.h"
 #include "core/morphology/hebrew/whm_reader.h"
 #include "core/readers/verse/strong_tagged.h"
@@ -35,13 +36,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-constexpr std::string_view kOldTestament[] = {
-    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
-    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
-    "N\xE9h\xE9mie", "Esther", "Job", "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques",
-    "Esa\xEF" "e", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
-    "Abdias", "Jonas", "Mich\xE9" "e", "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie"};
 
 QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
     auto* l = new QLabel(parent);
@@ -163,7 +157,7 @@ void frmWHM::Form_Load() {
     RichTextBox1->setAlignment(Qt::AlignRight);
     for (const char* item : {"particule (P)", "nom (n)", "pronom (p)", "adjetif (a)", "verbe (v)"})
         cbo[0]->addItem(QString::fromLatin1(item));
-    for (std::string_view book : kOldTestament) cboLivre->addItem(toQt(book));
+    for (const HebrewBookCodes& book : kHebrewBooks) cboLivre->addItem(toQt(book.french));
 }
 
 bool frmWHM::eventFilter(QObject* watched, QEvent* event) {

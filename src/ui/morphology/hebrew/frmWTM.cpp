@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/encodings.h"
 #include "core/morphology/hebrew/cantillation.h"
+#include "core/morphology/hebrew/hebrew_books.h"
 #include "core/morphology/hebrew/whm_reader.h"
 #include "core/morphology/hebrew/wtm_code.h"
 #include "core/morphology/hebrew/wtm_reader.h"
@@ -36,13 +37,6 @@ namespace {
 
 constexpr std::string_view kCaption = "Westminster Hebrew Morphology";
 constexpr std::string_view kPreselectedCaption = "Westminister Hebrew Morphology";
-
-constexpr std::string_view kOldTestament[] = {
-    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth",
-    "1 Samuel", "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras",
-    "N\xE9h\xE9mie", "Esther", "Job", "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques",
-    "Esa\xEF" "e", "J\xE9r\xE9mie", "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos",
-    "Abdias", "Jonas", "Mich\xE9" "e", "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie"};
 
 QLabel* heading(QWidget* parent, const char* text) {
     auto* l = new QLabel(toQt(text), parent);
@@ -147,7 +141,7 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
         });
 
     // Form_Load.
-    for (std::string_view book : kOldTestament) cboLivre->addItem(toQt(book));
+    for (const HebrewBookCodes& book : kHebrewBooks) cboLivre->addItem(toQt(book.french));
     cboLivre->setEditText(toQt("Gen\xE8se"));
     cboChapitre->setEditText(QStringLiteral("1"));
     cboverset->setEditText(QStringLiteral("1"));

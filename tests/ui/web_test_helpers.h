@@ -1,0 +1,53 @@
+// Helpers for the window tests that load pages in the web views: files put in a temporary
+// data folder, scripts run in a page, and the text of a loaded page.
+#pragma once
+
+#include "ui/platform/webview.h"
+
+#include <QString>
+#include <QTest>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace orvanel::ui::webtest {
+
+inline void copyInto(const std::filesystem::path& from, const QString& to) {
+    std::filesystem::create_directories(std::filesystem::path(to.toStdString()).parent_path());
+    std::filesystem::copy_file(from, to.toStdString(), std::filesystem::copy_options::overwrite_existing);
+}
+
+inline void writeBytes(const QString& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+inline QVariant evaluate(WebView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
+    return result;
+}
+
+// Waits until the view's page is loaded and its body holds something; returns its text.
+inline QString loadedText(WebView* view) {
+    QString text;
+    (void)QTest::qWaitFor(
+        [&] {
+            text = evaluate(view, "document.readyState == 'complete' && document.body ? document.body.innerText : ''")
+                       .toString();
+            return !text.isEmpty();
+        },
+        20000);
+    return text;
+}
+
+inline QString title(WebView* view) { return evaluate(view, "document.title").toString(); }
+
+}  // namespace orvanel::ui::webtest
