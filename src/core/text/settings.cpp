@@ -10,6 +10,8 @@ namespace orvanel {
 namespace {
 
 constexpr std::array kSettingRows{
+    SettingInfo{"hebrew_lexicon_access_code", "zofirma",
+                "Mot de passe du \xAB Mode Edition \xBB du dictionnaire h\xE9" "breu (ajout au lexique de l'utilisateur)."},
     SettingInfo{"bug_report_address", "bogue@orvanel.org",
                 "Adresse du courrier de \xAB Signaler un bogue \xBB (menu Aide)."},
     SettingInfo{"net_interlinear_page", "https://netbible.org/interlinear/",
