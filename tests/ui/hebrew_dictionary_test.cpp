@@ -4,7 +4,9 @@
 #include "ui/platform/appdata.h"
 #include "ui_test_main.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -122,6 +124,20 @@ private slots:
         window_->btnAjouter_Click();
         QCOMPARE(fileBytes(user_->filePath("lex/lexiqueheb.dic")),
                  QByteArray("\"ba1/2/p\xE8re~ anc\xEAtre3/Gen 3~'x' fin\"\r\n\"Mya1/2/3/\"\r\n"));
+    }
+
+    void referenceMenuHasItsItems() {
+        int items = 0;
+        for (QAction* action : window_->mnuDicos->findChildren<QAction*>())
+            if (action->objectName().startsWith("mnu")) ++items;
+        QCOMPARE(items, 17);
+        // "Strong (Biblos)*" needs the number of a search first.
+        QAction* biblos = window_->mnuDicos->findChild<QAction*>("mnuBiblos_Click");
+        QVERIFY(biblos);
+        QString message;
+        answerNextMessage(&message);
+        biblos->trigger();
+        QVERIFY(message.startsWith("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong"));
     }
 
     void failedWriteKeepsTheFields() {

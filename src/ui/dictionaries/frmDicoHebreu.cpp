@@ -1,6 +1,8 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
+#include "core/dictionaries/hebrew/reference_lexicons.h"
 #include "core/dictionaries/shared/occurrences.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/text/cp1252.h"
@@ -8,7 +10,10 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
 
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace orvanel::ui {
 
@@ -61,7 +67,9 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       btnAjouter(new QPushButton(QStringLiteral("&Ajouter"), this)),
       btnEffacer(new QPushButton(QStringLiteral("&Effacer"), this)),
       Command1(new QPushButton(QStringLiteral("<>"), this)),
-      Label5(new QLabel(QStringLiteral("Prononciation"), this)) {
+      Label5(new QLabel(QStringLiteral("Prononciation"), this)),
+      Command4(new QPushButton(QStringLiteral("+"), this)),
+      mnuDicos(new QMenu(this)) {
     setWindowTitle(QStringLiteral("Dictionnaire Hébreu-Français"));
     resize(760, 560);
     auto* grid = new QGridLayout(this);
@@ -71,6 +79,27 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     grid->addWidget(lblStrong, 1, 1);
     grid->addWidget(btnSon, 1, 2);
     grid->addWidget(lblOcc, 2, 0);
+    grid->addWidget(Command4, 0, 3);
+    Command4->setToolTip(QStringLiteral("Consulter les autres dictionnaires de Orvanel"));
+    connect(Command4, &QPushButton::clicked, this, &frmDicoHebreu::Command4_Click);
+    lblStrong->setCursor(Qt::PointingHandCursor);
+    lblStrong->installEventFilter(this);
+    connect(btnSon, &QPushButton::clicked, this, &frmDicoHebreu::btnSon_Click);
+    {
+        QMenu* submenu = nullptr;
+        std::string_view current;
+        for (const ReferenceLexicon& work : referenceLexicons()) {
+            if (work.submenu.empty()) continue;
+            if (work.separatorBefore && work.submenu != current) mnuDicos->addSeparator();
+            if (work.submenu != current) {
+                submenu = mnuDicos->addMenu(toQt(work.submenu));
+                current = work.submenu;
+            }
+            QAction* action = submenu->addAction(toQt(work.item));
+            action->setObjectName(toQt(work.procedure));
+            connect(action, &QAction::triggered, this, [this, &work] { openReferenceLexicon(work); });
+        }
+    }
     grid->addWidget(Label2, 2, 1, 1, 2);
     grid->addWidget(lstRefs, 3, 0);
     grid->addWidget(lstChoix, 4, 0);
@@ -143,6 +172,7 @@ void frmDicoHebreu::keyPressEvent(QKeyEvent* event) {
 
 bool frmDicoHebreu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtRecherche && event->type() == QEvent::MouseButtonPress) txtRecherche_Click();
+    if (watched == lblStrong && event->type() == QEvent::MouseButtonPress) lblStrong_Click();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -280,5 +310,67 @@ void frmDicoHebreu::btnEffacer_Click() {
 }
 
 void frmDicoHebreu::Command1_Click() { txtHebreu->setText(toQt(reverseHebrewWord(fromQt(txtHebreu->text())))); }
+
+}  // namespace orvanel::ui
+
+namespace orvanel::ui {
+
+void frmDicoHebreu::Command4_Click() { mnuDicos->popup(QCursor::pos()); }
+
+bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
+    const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    if (work.procedure == "mnuBiblos_Click" && lblStrong->text().isEmpty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong. Vous devez d'abord rechercher un mot"));
+        return false;
+    }
+    QString address;
+    if (!work.localPath.empty()) {
+        address = QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(work.localPath).string())).toString();
+    } else {
+        address = toQt(referenceLexiconAddress(work, fromQt(settingText(work.hostSetting)), number));
+        if (address.isEmpty()) {
+            QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
+            return false;
+        }
+    }
+    frmMain* main = Forms::frmMain();
+    if (work.closeAllFirst && main) main->Command7_Click();
+    auto* doc = new frmDocument;
+    if (!work.localPath.empty())
+        doc->ctlDoc->Navigate(dataFolder().fullPath(work.localPath));
+    else
+        doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(toQt(work.caption));
+    doc->Show();
+    if (main && work.arrangement == LexiconArrangement::Vertical) main->Arrange(frmMain::TileVertical);
+    if (main && work.arrangement == LexiconArrangement::Horizontal) main->Arrange(frmMain::TileHorizontal);
+    return true;
+}
+
+void frmDicoHebreu::lblStrong_Click() {
+    const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    const QString host = settingText("hebrew_lexicons_site");
+    if (number.empty()) return;
+    if (host.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
+        return;
+    }
+    auto* browser = Forms::get<frmBrowser>();
+    browser->setAddress(host + QStringLiteral("/cgi-bin/words.pl?strongs=H") + percentEncoded(number) +
+                         QStringLiteral("&page=1&flag_full=1"));
+    browser->show();
+}
+
+void frmDicoHebreu::btnSon_Click() {
+    std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    const QString host = settingText("hebrew_lexicons_site");
+    if (number.empty() || host.isEmpty()) return;
+    while (number.size() < 4) number.insert(0, "0");
+    auto* browser = Forms::get<frmBrowser>();
+    browser->setAddress(host + QStringLiteral("/cgi-bin/lexicon.pl?id=") + percentEncoded(number) + QStringLiteral("h"));
+    browser->hide();
+}
 
 }  // namespace orvanel::ui

@@ -12,6 +12,9 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTextEdit;
+class QMenu;
+
+namespace orvanel { struct ReferenceLexicon; }
 
 namespace orvanel::ui {
 
@@ -42,6 +45,8 @@ public:
     QPushButton* const btnEffacer;
     QPushButton* const Command1;
     QLabel* const Label5;
+    QPushButton* const Command4;
+    QMenu* const mnuDicos;
 
     // A caller's word searched in the direction the caller names (Hebrew by default).
     void searchWord(const QString& word, bool french = false);
@@ -58,6 +63,12 @@ public:
     void btnEffacer_Click();
     void Command1_Click();
     bool editMode() const { return editMode_; }
+    void Command4_Click();
+    void lblStrong_Click();
+    void btnSon_Click();
+    // A work of the reference-lexicon menu (or a launcher no menu calls) opened in a new
+    // document window; false when it could not be (no number, no host).
+    bool openReferenceLexicon(const ReferenceLexicon& work);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

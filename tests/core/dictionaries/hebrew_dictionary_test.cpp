@@ -1,4 +1,5 @@
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
+#include "core/dictionaries/hebrew/reference_lexicons.h"
 #include "core/dictionaries/shared/occurrences.h"
 #include "test_util.h"
 
@@ -222,6 +223,40 @@ TEST(HebrewLexicon, ReversedWords) {
     } cases[] = {{"m", "M"}, {"ab", "ba"}, {"alhym", "Myhla"}, {"1txeT", "Text1"}, {"", ""},
                  {"xp", "Px"}, {"au", "Ua"}, {"bk", "Kb"}, {"bn", "Nb"}, {"bM", "Mb"}};
     for (const auto& c : cases) EXPECT_EQ(reverseHebrewWord(c.word), c.reversed);
+}
+
+}  // namespace
+}  // namespace orvanel
+
+namespace orvanel {
+namespace {
+
+TEST(ReferenceLexicons, TableAndAddresses) {
+    const auto works = referenceLexicons();
+    std::size_t menu = 0, closing = 0;
+    for (const auto& work : works) {
+        if (!work.submenu.empty()) ++menu;
+        if (work.closeAllFirst) ++closing;
+        EXPECT_NE(work.localPath.empty(), work.hostSetting.empty()) << work.item;
+    }
+    EXPECT_EQ(menu, 17u);
+    EXPECT_EQ(works.size(), 27u);
+    EXPECT_EQ(closing, 3u);
+
+    const auto find = [&](std::string_view procedure) {
+        for (const auto& work : works)
+            if (work.procedure == procedure) return work;
+        return ReferenceLexicon{};
+    };
+    EXPECT_EQ(referenceLexiconAddress(find("mnuBiblos_Click"), "https://h.org/", "430"), "https://h.org/hebrew/430.htm");
+    EXPECT_EQ(referenceLexiconAddress(find("mnuBiblos_Click"), "https://h.org", "4 3"), "https://h.org/hebrew/4%203.htm");
+    EXPECT_EQ(referenceLexiconAddress(find("mnuST_Click"), "", "430"), "");  // unset host
+    EXPECT_EQ(referenceLexiconAddress(works.back(), "https://h.org", "430"), "");  // a local document
+    EXPECT_EQ(referenceLexiconAddress(works[17], "https://c.org", "43"),
+              "https://c.org/Lexicons/Hebrew/heb.cgi?number=0043&version=nas");
+    EXPECT_EQ(find("mnuSDBH_Click").arrangement, LexiconArrangement::Horizontal);
+    EXPECT_EQ(strongNumberOfLabel("Strong : 430"), "430");
+    EXPECT_EQ(strongNumberOfLabel(""), "");
 }
 
 }  // namespace
