@@ -301,10 +301,10 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
         QVERIFY(children<frmDocument>().isEmpty());
-        main_->menuItem("mnuDicoHF")->trigger();
+        main_->menuItem("mnuLatinF")->trigger();
         QCOMPARE(messages_.size(), 2);
         QCOMPARE(messages_[1].text, QString("Fonction indisponible"));
-        QCOMPARE(messages_[1].detail, QString("Dictionnaire Hébreu-Français"));
+        QCOMPARE(messages_[1].detail, QString("Dictionnaire Latin-Français"));
     }
 
     void versionWithoutConcordanceGivesTheMessage() {
@@ -377,7 +377,6 @@ private slots:
         QTest::newRow("mnuConcordance") << "mnuConcordance" << "frmVoruDurodu" << QStringList{"LSG"} << true;
         QTest::newRow("mnuCom") << "mnuCom" << "frmCommentaires" << untrimmed << true;
         QTest::newRow("mnuDicoGF") << "mnuDicoGF" << "frmDicoGrNT" << none << false;
-        QTest::newRow("mnuDicoHF") << "mnuDicoHF" << "frmDicoHebreu" << none << false;
         QTest::newRow("mnuLatinF") << "mnuLatinF" << "frmDicoLatFr" << none << false;
         QTest::newRow("mnuIP") << "mnuIP" << "frmInterlinearGlossor" << none << true;
         QTest::newRow("mnuLPve") << "mnuLPve" << "frmConcord" << (QStringList{"Etude"} + trimmed) << true;

@@ -10,6 +10,12 @@ namespace orvanel {
 namespace {
 
 constexpr std::array kSettingRows{
+    SettingInfo{"hebrew_lexicons_site", "", "Site des lexiques h\xE9" "breux en ligne (Gesenius, Rodeza, Jastrow) ; vide : fonction non disponible."},
+    SettingInfo{"strong_dictionary_site", "https://biblehub.com", "Site du dictionnaire Strong en ligne (\xAB Strong (Biblos)* \xBB)."},
+    SettingInfo{"sdbh_site", "https://semanticdictionary.org", "Site du Semantic Dictionary of Biblical Hebrew."},
+    SettingInfo{"crosswalk_site", "", "Site du lexique h\xE9" "breu NAS en ligne ; vide : fonction non disponible."},
+    SettingInfo{"hebrew_lexicon_access_code", "zofirma",
+                "Mot de passe du \xAB Mode Edition \xBB du dictionnaire h\xE9" "breu (ajout au lexique de l'utilisateur)."},
     SettingInfo{"bug_report_address", "bogue@orvanel.org",
                 "Adresse du courrier de \xAB Signaler un bogue \xBB (menu Aide)."},
     SettingInfo{"net_interlinear_page", "https://netbible.org/interlinear/",

@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/dictionaries/strong_windows.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/frmMain.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -40,7 +42,15 @@ void wtmAnalyseWord(const std::string& word) {
     Forms::frmMain()->Command11_Click();
     analyseWordInWtm(toQt(word));
 }
-void dicoHebreu(std::span<const std::string>) { notAvailable(); }
+void dicoHebreu(std::span<const std::string> keys) {
+    auto* window = Forms::get<frmDicoHebreu>();
+    for (const auto& key : keys) {
+        window->searchWord(toQt(key));
+        if (window->lstRefs->count() > 0) break;
+    }
+    window->show();
+    window->raise();
+}
 
 void mainDictionaryBoxHebrew(const std::string& word) {
     frmMain* main = Forms::frmMain();

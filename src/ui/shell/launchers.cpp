@@ -1,7 +1,9 @@
 #include "ui/shell/launchers.h"
 
 #include "core/dictionaries/english/torrey.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
+#include "ui/shell/forms.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
@@ -157,10 +159,17 @@ bool frmDicoGrNT_Open() {
 
 // The Hebrew–French dictionary.
 bool frmDicoHebreu_Search(const QString& word) {
-    return unavailable({QStringLiteral("frmDicoHebreu"), {word}}, QStringLiteral("Dictionnaire Hébreu-Français"));
+    auto* window = Forms::get<ui::frmDicoHebreu>();
+    window->searchWord(word);
+    window->show();
+    window->raise();
+    return true;
 }
 bool frmDicoHebreu_Open() {
-    return unavailable({QStringLiteral("frmDicoHebreu"), {}}, QStringLiteral("Dictionnaire Hébreu-Français"));
+    auto* window = Forms::get<ui::frmDicoHebreu>();
+    window->show();
+    window->raise();
+    return true;
 }
 
 // The Latin–French dictionary.

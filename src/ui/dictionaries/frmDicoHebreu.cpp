@@ -1,0 +1,376 @@
+#include "ui/dictionaries/frmDicoHebreu.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/dictionaries/hebrew/hebrew_dictionary.h"
+#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/shared/occurrences.h"
+#include "core/dictionaries/strong/strong_lookups.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/forms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+namespace {
+
+const QString kHebrewToFrench = QStringLiteral("hébreu > français");
+const QString kFrenchToHebrew = QStringLiteral("français > hébreu");
+constexpr std::string_view kCopyFile = "\\tools\\copie_dicoheb.txt";
+
+void fillList(QListWidget* list, const std::vector<std::string>& items) {
+    list->clear();
+    for (const auto& item : items) list->addItem(toQt(item));
+}
+
+}  // namespace
+
+frmDicoHebreu::frmDicoHebreu(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      txtRecherche(new QLineEdit(this)),
+      Check1(new QCheckBox(kHebrewToFrench, this)),
+      Command2(new QPushButton(QStringLiteral("?"), this)),
+      lstRefs(new QListWidget(this)),
+      lstChoix(new QListWidget(this)),
+      lstStrong(new QListWidget(this)),
+      lblOcc(new QLabel(this)),
+      lblStrong(new QLabel(this)),
+      btnSon(new QPushButton(QStringLiteral("Son"), this)),
+      Label2(new QPushButton(QStringLiteral("Copier les Résultats"), this)),
+      web(new WebBrowser(this)),
+      txtHebreu(new QLineEdit(QStringLiteral("Text1"), this)),
+      txtPrononciation(new QLineEdit(this)),
+      txtFrancais(new QLineEdit(this)),
+      txtNotes(new QTextEdit(this)),
+      btnAjouter(new QPushButton(QStringLiteral("&Ajouter"), this)),
+      btnEffacer(new QPushButton(QStringLiteral("&Effacer"), this)),
+      Command1(new QPushButton(QStringLiteral("<>"), this)),
+      Label5(new QLabel(QStringLiteral("Prononciation"), this)),
+      Command4(new QPushButton(QStringLiteral("+"), this)),
+      mnuDicos(new QMenu(this)) {
+    setWindowTitle(QStringLiteral("Dictionnaire Hébreu-Français"));
+    resize(760, 560);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(txtRecherche, 0, 0, 1, 2);
+    grid->addWidget(Command2, 0, 2);
+    grid->addWidget(Check1, 1, 0);
+    grid->addWidget(lblStrong, 1, 1);
+    grid->addWidget(btnSon, 1, 2);
+    grid->addWidget(lblOcc, 2, 0);
+    grid->addWidget(Command4, 0, 3);
+    Command4->setToolTip(QStringLiteral("Consulter les autres dictionnaires de Orvanel"));
+    connect(Command4, &QPushButton::clicked, this, &frmDicoHebreu::Command4_Click);
+    lblStrong->setCursor(Qt::PointingHandCursor);
+    lblStrong->installEventFilter(this);
+    connect(btnSon, &QPushButton::clicked, this, &frmDicoHebreu::btnSon_Click);
+    {
+        QMenu* submenu = nullptr;
+        std::string_view current;
+        for (const ReferenceLexicon& work : referenceLexicons()) {
+            if (work.submenu.empty()) continue;
+            if (work.separatorBefore && work.submenu != current) mnuDicos->addSeparator();
+            if (work.submenu != current) {
+                submenu = mnuDicos->addMenu(toQt(work.submenu));
+                current = work.submenu;
+            }
+            QAction* action = submenu->addAction(toQt(work.item));
+            action->setObjectName(toQt(work.procedure));
+            connect(action, &QAction::triggered, this, [this, &work] { openReferenceLexicon(work); });
+        }
+    }
+    grid->addWidget(Label2, 2, 1, 1, 2);
+    grid->addWidget(lstRefs, 3, 0);
+    grid->addWidget(lstChoix, 4, 0);
+    grid->addWidget(web, 3, 1, 2, 2);
+    auto* edit = new QWidget(this);
+    auto* editGrid = new QGridLayout(edit);
+    editGrid->addWidget(new QLabel(QStringLiteral("Hébreu"), edit), 0, 0);
+    editGrid->addWidget(txtHebreu, 0, 1);
+    editGrid->addWidget(Command1, 0, 2);
+    editGrid->addWidget(Label5, 1, 0);
+    editGrid->addWidget(txtPrononciation, 1, 1);
+    editGrid->addWidget(new QLabel(QStringLiteral("Français"), edit), 2, 0);
+    editGrid->addWidget(txtFrancais, 2, 1);
+    editGrid->addWidget(txtNotes, 3, 0, 1, 3);
+    editGrid->addWidget(btnAjouter, 4, 1);
+    editGrid->addWidget(btnEffacer, 4, 2);
+    grid->addWidget(edit, 5, 0, 1, 3);
+    edit->setVisible(false);
+    edit->setObjectName(QStringLiteral("editPanel"));
+
+    lstStrong->setVisible(false);
+    btnSon->setVisible(false);
+    txtPrononciation->setToolTip(QStringLiteral("Cliquez ici pour écouter la prononciation de ce mot"));
+    Command1->setToolTip(QStringLiteral("Cliquez ici pour inverser votre mot hébreu"));
+    txtRecherche->setFont(QFont(QStringLiteral("OLBHEB"), 14));
+    txtRecherche->installEventFilter(this);
+    Command2->setDefault(true);
+
+    connect(Command2, &QPushButton::clicked, this, &frmDicoHebreu::Command2_Click);
+    connect(txtRecherche, &QLineEdit::returnPressed, this, &frmDicoHebreu::Command2_Click);
+    connect(Check1, &QCheckBox::clicked, this, &frmDicoHebreu::Check1_Click);
+    connect(lstChoix, &QListWidget::itemClicked, this, &frmDicoHebreu::lstChoix_Click);
+    connect(lstRefs, &QListWidget::itemClicked, this, &frmDicoHebreu::lstRefs_Click);
+    connect(Label2, &QPushButton::clicked, this, &frmDicoHebreu::Label2_Click);
+    connect(btnAjouter, &QPushButton::clicked, this, &frmDicoHebreu::btnAjouter_Click);
+    connect(btnEffacer, &QPushButton::clicked, this, &frmDicoHebreu::btnEffacer_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmDicoHebreu::Command1_Click);
+
+    // The context menu reaches the edit-mode prompt and the abbreviations.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Mode Edition"), this, [this] {
+            bool ok = false;
+            const QString code = QInputDialog::getText(
+                this, QStringLiteral("Mode Edition"),
+                QStringLiteral("Vous allez modifier le lexique de Orvanel.\n\nVeuillez sasisir le mot de passe !"),
+                QLineEdit::Password, {}, &ok);
+            if (ok) enterEditMode(code);
+        });
+        menu.addAction(QStringLiteral("Abréviations"), this, [this] {
+            QMessageBox::information(
+                this, windowTitle(),
+                QStringLiteral("Abbréviations :\n- S + numéro = Numéro strong\n- EP : Etude Perspicaces des Ecritures "
+                               "(2 vol.)\n- BDB : Brown-Driver-Briggs Hebrew and Chaldee Lexicon, Hendrikson "
+                               "Publishers, 7e éd.\n- DHAB: Dictionnaire d'Hébreu et d'Araméen Bibliques, Ph. "
+                               "Reymond, éd. CERF/SBF, 2002"));
+        });
+        menu.exec(mapToGlobal(at));
+    });
+}
+
+void frmDicoHebreu::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmDicoHebreu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtRecherche && event->type() == QEvent::MouseButtonPress) txtRecherche_Click();
+    if (watched == lblStrong && event->type() == QEvent::MouseButtonPress) lblStrong_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDicoHebreu::showPage(const std::string& html) {
+    const DataFolder& data = dataFolder();
+    if (data.writeWhole(kStrongScratchPage, html)) web->Navigate(data.userPath(kStrongScratchPage));
+}
+
+void frmDicoHebreu::searchWord(const QString& word, bool french) {
+    if (french != (Check1->text() == kFrenchToHebrew)) Check1_Click();
+    txtRecherche->setText(word);
+    Command2_Click();
+}
+
+void frmDicoHebreu::Command2_Click() {
+    const std::string box = fromQt(txtRecherche->text());
+    const std::string word = hebrewDictionarySearchWord(box);
+    if (word.empty()) return;
+    const DataFolder& data = dataFolder();
+    lstRefs->clear();
+    if (Check1->text() != kHebrewToFrench) {
+        const auto result = fctFrancaisHebreuStrong(data, word);
+        lstChoix->clear();
+        lstStrong->clear();
+        for (const auto& choice : result.choices) {
+            lstStrong->addItem(toQt(choice.number));
+            lstChoix->addItem(toQt(choice.headWord));
+        }
+        showPage(result.message.empty() ? result.page : result.message);
+        return;
+    }
+    const auto result = fctHebreuFrancaisStrong(data, word);
+    fillList(lstRefs, result.references);
+    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    lblStrong->setText(result.number.empty() ? QString() : toQt(strongNumberLabel(result.number)));
+    btnSon->setVisible(!result.number.empty());
+    data.writeWhole(kOccurrenceListFile, hebrewOccurrenceListText(result.references));
+    showPage(!result.message.empty() && result.number.empty() ? result.message
+                                                                : hebrewSearchPage(trim(box), result.definition));
+}
+
+void frmDicoHebreu::Check1_Click() {
+    const bool toFrench = Check1->text() == kHebrewToFrench;
+    Check1->setText(toFrench ? kFrenchToHebrew : kHebrewToFrench);
+    txtRecherche->setFont(toFrench ? QFont(QStringLiteral("MS Sans Serif"), 10) : QFont(QStringLiteral("OLBHEB"), 14));
+}
+
+void frmDicoHebreu::txtRecherche_Click() {
+    btnSon->setVisible(false);
+    lblStrong->clear();
+    lstStrong->clear();
+    lblOcc->clear();
+    lstRefs->clear();
+    lstChoix->clear();
+    txtRecherche->clear();
+    if (const auto start = dataFolder().find(kHebrewDictionaryStartPage)) web->Navigate(*start);
+    QFont font = txtRecherche->font();
+    font.setFamily(Check1->text() == kHebrewToFrench ? QStringLiteral("OLBHEB") : QStringLiteral("MS Sans Serif"));
+    txtRecherche->setFont(font);
+}
+
+void frmDicoHebreu::lstChoix_Click() {
+    if (editMode_) return;
+    const int row = lstChoix->currentRow();
+    if (row < 0 || row >= lstStrong->count()) return;
+    lstStrong->setCurrentRow(row);
+    const std::string number = fromQt(lstStrong->item(row)->text());
+    Check1->setText(kHebrewToFrench);
+    txtRecherche->setFont(QFont(QStringLiteral("HebrewUniversal"), 16));
+    txtRecherche->setText(lstChoix->item(row)->text());
+    const auto result = hebrewChoice(dataFolder(), number);
+    lblStrong->setText(toQt(strongNumberLabel(number)));
+    btnSon->setVisible(true);
+    showPage(result.page);
+    fillList(lstRefs, result.references);
+    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+}
+
+void frmDicoHebreu::lstRefs_Click() {
+    QListWidgetItem* item = lstRefs->currentItem();
+    if (!item) return;
+    const auto verse = parseOccurrenceReference(fromQt(item->text()));
+    if (!verse) return;
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setCurrentText(QStringLiteral("TMN"));
+    bible->cboLivre->setCurrentText(toQt(verse->book));
+    bible->txtChapitre->setText(toQt(verse->chapter));
+    bible->txtVerset->setText(toQt(verse->verse));
+    bible->btnGo_Click();
+    const QString french = bible->txtPassage->toPlainText();
+    bible->cboVersion->setCurrentText(QStringLiteral("BHS+"));
+    bible->btnGo_Click();
+    bible->txtPassage->setToolTip(french);
+    bible->show();
+    bible->raise();
+}
+
+void frmDicoHebreu::Label2_Click() {
+    const DataFolder& data = dataFolder();
+    const auto list = data.read(kOccurrenceListFile);
+    const std::string text = hebrewOccurrenceCopyText(list ? std::string_view(*list) : std::string_view());
+    QApplication::clipboard()->setText(toQt(text));
+    if (data.writeWhole(kCopyFile, text + "\r\n")) openDocument(data.userPath(kCopyFile));
+}
+
+bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
+    if (accessCode != settingText("hebrew_lexicon_access_code")) return false;
+    editMode_ = true;
+    findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(true);
+    btnAjouter->setVisible(true);
+    btnAjouter->setEnabled(true);
+    Command1->setVisible(true);
+    txtPrononciation->setVisible(true);
+    Label5->setVisible(true);
+    Command1_Click();
+    return true;
+}
+
+void frmDicoHebreu::btnAjouter_Click() {
+    const HebrewLexiconEntry entry{fromQt(txtHebreu->text()), fromQt(txtPrononciation->text()),
+                                   fromQt(txtFrancais->text()), fromQt(txtNotes->toPlainText())};
+    const auto result = appendHebrewLexiconRecord(dataFolder(), entry);
+    if (!result.ok) {
+        QMessageBox::warning(this, windowTitle(), toQt(result.message));
+        return;
+    }
+    btnEffacer_Click();
+}
+
+void frmDicoHebreu::btnEffacer_Click() {
+    txtHebreu->clear();
+    txtPrononciation->clear();
+    txtFrancais->clear();
+    txtNotes->clear();
+}
+
+void frmDicoHebreu::Command1_Click() { txtHebreu->setText(toQt(reverseHebrewWord(fromQt(txtHebreu->text())))); }
+
+}  // namespace orvanel::ui
+
+namespace orvanel::ui {
+
+void frmDicoHebreu::Command4_Click() { mnuDicos->popup(QCursor::pos()); }
+
+bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
+    const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    if (work.procedure == "mnuBiblos_Click" && lblStrong->text().isEmpty()) {
+        QMessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong. Vous devez d'abord rechercher un mot"));
+        return false;
+    }
+    QString address;
+    if (!work.localPath.empty()) {
+        address = QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(work.localPath).string())).toString();
+    } else {
+        address = toQt(referenceLexiconAddress(work, fromQt(settingText(work.hostSetting)), number));
+        if (address.isEmpty()) {
+            QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
+            return false;
+        }
+    }
+    frmMain* main = Forms::frmMain();
+    if (work.closeAllFirst && main) main->Command7_Click();
+    auto* doc = new frmDocument;
+    if (!work.localPath.empty())
+        doc->ctlDoc->Navigate(dataFolder().fullPath(work.localPath));
+    else
+        doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(toQt(work.caption));
+    doc->Show();
+    if (main && work.arrangement == LexiconArrangement::Vertical) main->Arrange(frmMain::TileVertical);
+    if (main && work.arrangement == LexiconArrangement::Horizontal) main->Arrange(frmMain::TileHorizontal);
+    return true;
+}
+
+void frmDicoHebreu::lblStrong_Click() {
+    const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    const QString host = settingText("hebrew_lexicons_site");
+    if (number.empty()) return;
+    if (host.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
+        return;
+    }
+    auto* browser = Forms::get<frmBrowser>();
+    browser->setAddress(host + QStringLiteral("/cgi-bin/words.pl?strongs=H") + percentEncoded(number) +
+                         QStringLiteral("&page=1&flag_full=1"));
+    browser->show();
+}
+
+void frmDicoHebreu::btnSon_Click() {
+    std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
+    const QString host = settingText("hebrew_lexicons_site");
+    if (number.empty() || host.isEmpty()) return;
+    while (number.size() < 4) number.insert(0, "0");
+    auto* browser = Forms::get<frmBrowser>();
+    browser->setAddress(host + QStringLiteral("/cgi-bin/lexicon.pl?id=") + percentEncoded(number) + QStringLiteral("h"));
+    browser->hide();
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,161 @@
+// The Hebrew dictionary window on a small data folder: searches, the forced direction of a
+// caller, the choice click, Escape, and the user's lexicon records.
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/platform/appdata.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Closes the next message box and keeps its text.
+void answerNextMessage(QString* text) {
+    QTimer::singleShot(200, [text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                *text = box->text();
+                box->accept();
+            }
+    });
+}
+
+}  // namespace
+
+class HebrewDictionaryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_, user_;
+    std::unique_ptr<frmDicoHebreu> window_;
+
+private slots:
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        user_ = std::make_unique<QTemporaryDir>();
+        writeFile(data_->filePath("modules/bhs/olb.txt"),
+                  "Genesis 1\r\n(1:1) <07225> tysarb <01254> arb <0430> Myhla <0853> ta\r\n");
+        writeFile(data_->filePath("modules/NEG/neg.txt"),
+                  "Gen 1-1 Au commencement <07225>~ Dieu <0430> cr\xE9" "a <01254>.\r\n"
+                  "Psa 119-100 Dieu <0430>\r\n");
+        writeFile(data_->filePath("lex/StrongATfr.txt"), "1;chief father, ancestor; 1\r\n430;dieux, Dieu; 2606\r\n");
+        writeFile(data_->filePath("lex/lststrongheb.txt"),
+                  "Word: ba Pronunc: awb\r\nStrong: #H1 'M\r\nWord: Myhla Pronunc: el\r\nStrong: #H430 'M\r\n");
+        setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
+        window_ = std::make_unique<frmDicoHebreu>();
+    }
+    void cleanup() { window_.reset(); }
+
+    void hebrewSearchEvenWhenTheBoxSaysFrench() {
+        window_->Check1_Click();
+        QCOMPARE(window_->Check1->text(), QString("français > hébreu"));
+        window_->searchWord("Myhla");
+        QCOMPARE(window_->Check1->text(), QString("hébreu > français"));
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
+        QCOMPARE(window_->lblOcc->text(), QString("2 occ."));
+        QCOMPARE(window_->lstRefs->item(1)->text(), QString("Psa 119:100"));
+        QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("\r\nGen 1:1\r\nPsa 119:100\r\n"));
+
+        // An unknown word: no stale number, no sound button.
+        window_->searchWord("zzz");
+        QCOMPARE(window_->lblStrong->text(), QString());
+        QVERIFY(window_->btnSon->isHidden());
+        QCOMPARE(window_->lblOcc->text(), QString("0 occ."));
+    }
+
+    void frenchSearchThenChoice() {
+        window_->searchWord("father", true);
+        QCOMPARE(window_->lstChoix->count(), 1);
+        QCOMPARE(window_->lstChoix->item(0)->text(), QString("ba"));
+        window_->searchWord("dieux", true);
+        QCOMPARE(window_->lstChoix->count(), 1);  // afresh
+        window_->lstChoix->setCurrentRow(0);
+        window_->lstChoix_Click();
+        QCOMPARE(window_->txtRecherche->text(), QString("Myhla"));
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
+        QCOMPARE(window_->lstRefs->count(), 2);
+        QCOMPARE(window_->txtHebreu->text(), QString("Text1"));  // searches never write the edit boxes
+    }
+
+    void escapeCloses() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+    }
+
+    void twoRecordsAppendedWhole() {
+        QVERIFY(!window_->enterEditMode("Zofirma"));
+        QVERIFY(window_->enterEditMode("zofirma"));
+        QCOMPARE(window_->txtHebreu->text(), QString("1txeT"));
+        window_->txtHebreu->setText("ba");
+        window_->txtFrancais->setText("p\u00E8re, anc\u00EAtre");
+        window_->txtNotes->setPlainText("Gen 3,\"x\"\nfin");
+        window_->btnAjouter_Click();
+        QCOMPARE(window_->txtHebreu->text(), QString());
+        window_->txtHebreu->setText("Mya");
+        window_->btnAjouter_Click();
+        QCOMPARE(fileBytes(user_->filePath("lex/lexiqueheb.dic")),
+                 QByteArray("\"ba1/2/p\xE8re~ anc\xEAtre3/Gen 3~'x' fin\"\r\n\"Mya1/2/3/\"\r\n"));
+    }
+
+    void referenceMenuHasItsItems() {
+        int items = 0;
+        for (QAction* action : window_->mnuDicos->findChildren<QAction*>())
+            if (action->objectName().startsWith("mnu")) ++items;
+        QCOMPARE(items, 17);
+        // "Strong (Biblos)*" needs the number of a search first.
+        QAction* biblos = window_->mnuDicos->findChild<QAction*>("mnuBiblos_Click");
+        QVERIFY(biblos);
+        QString message;
+        answerNextMessage(&message);
+        biblos->trigger();
+        QVERIFY(message.startsWith("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong"));
+    }
+
+    void failedWriteKeepsTheFields() {
+        // A user "folder" that is a file: nothing can be written.
+        const QString blocker = user_->filePath("blocker");
+        writeFile(blocker, "x");
+        setDataFolder(DataFolder(data_->path().toStdString(), (blocker + "/user").toStdString()));
+        QVERIFY(window_->enterEditMode("zofirma"));
+        window_->txtHebreu->setText("ba");
+        window_->txtNotes->setPlainText("note");
+        QString message;
+        answerNextMessage(&message);
+        window_->btnAjouter_Click();
+        QVERIFY(message.contains("n'a pas pu"));
+        QCOMPARE(window_->txtHebreu->text(), QString("ba"));
+        QCOMPARE(window_->txtNotes->toPlainText(), QString("note"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(HebrewDictionaryTest)
+#include "hebrew_dictionary_test.moc"
