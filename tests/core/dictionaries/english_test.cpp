@@ -1,5 +1,9 @@
 #include "core/dictionaries/english/english_dictionaries.h"
 
+#include <algorithm>
+
+#include "test_util.h"
+
 #include <gtest/gtest.h>
 
 namespace orvanel {
@@ -113,6 +117,29 @@ TEST(EnglishSearch, ReSearchWords) {
     EXPECT_EQ(englishDblClickWord(" (Moses. "), "Moses");
     EXPECT_EQ(englishRightClickWord("Aaron; "), "aaron");
     EXPECT_EQ(englishRightClickWord(" "), "");
+}
+
+// The hand-made samples of data/: one search per work.
+TEST(EnglishSearch, SampleData) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    struct Case { std::string_view work, word, begins; };
+    const Case cases[] = {
+        {"Easton", "abraham", "ABRAHAM :\r\nfather of a multitude"}, {"Smith", "moses", "MOSES :\r\nthe legislator"},
+        {"ISBE", "abel", "ABEL :\r\na'-bel"}, {"Hitchcock", "Aaron", "AARON :\r\na teacher"},
+        {"ATSBD", "moses", "MOSES:\r\nThe great lawgiver"}, {"Webster", "abbey", "Abbey n. A monastery"},
+        {"Nuttall", "aaron", " AARON, the elder"}, {"Wace", "Arius", "Arius, a presbyter"},
+        {"Vine", "25", "\r\nWord: Love (Noun and Verb)\r\n[ A-1, Verb, G25, agapao ]"},
+        {"Vine", "love", "Love (Noun and Verb)"}, {"Nelson", "0430", "'elohim (430), God, gods."},
+        {"Nelson", "ABIDE", "yashab (3427)"}};
+    for (const auto& c : cases) {
+        const auto r = searchEnglishDictionary(data, c.work, c.word);
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        EXPECT_TRUE(r.text.starts_with(c.begins)) << c.work << " " << c.word << ": " << r.text;
+    }
+    const std::string vine = searchEnglishDictionary(data, "Vine", "25").text;
+    EXPECT_EQ(std::count(vine.begin(), vine.end(), 'W'), 2);  // two citing entries, not G125
+    EXPECT_NE(searchEnglishDictionary(data, "Webster", "zeal").error.find("z.txt"), std::string::npos);
 }
 
 }  // namespace
