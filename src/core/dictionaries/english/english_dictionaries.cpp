@@ -24,10 +24,16 @@ bool startsWithLower(std::string_view line, std::string_view lowerKey) {
 
 bool containsLower(std::string_view line, std::string_view lowerKey) {
     if (lowerKey.empty()) return true;
-    for (std::size_t i = 0; i + lowerKey.size() <= line.size(); ++i) {
-        if (lowerCp1252(line[i]) != lowerKey[0]) continue;
-        if (startsWithLower(line.substr(i), lowerKey)) return true;
+    // Fast path for a key such as "g25,": its tail has no letters, so an exact search for the
+    // tail and a case-free test of the byte before it do.
+    const std::string_view tail = lowerKey.substr(1);
+    if (!tail.empty() && upperCp1252(std::string(tail)) == tail) {
+        for (std::size_t i = line.find(tail, 1); i != std::string_view::npos; i = line.find(tail, i + 1))
+            if (lowerCp1252(line[i - 1]) == lowerKey[0]) return true;
+        return false;
     }
+    for (std::size_t i = 0; i + lowerKey.size() <= line.size(); ++i)
+        if (startsWithLower(line.substr(i), lowerKey)) return true;
     return false;
 }
 
