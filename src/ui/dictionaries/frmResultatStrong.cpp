@@ -1,5 +1,7 @@
 #include "ui/dictionaries/frmResultatStrong.h"
 
+#include "ui/dictionaries/frmDictionnaires.h"
+
 #include "core/catalogue/books.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -115,8 +117,15 @@ bool frmResultatStrong::eventFilter(QObject* watched, QEvent* event) {
 void frmResultatStrong::Label1_Click() { Forms::unload<frmResultatStrong>(); }
 
 void frmResultatStrong::Label2_Click() {
-    // The expository dictionaries window does not exist yet.
-    showMessage({QStringLiteral("Fonction non disponible."), windowTitle(), QMessageBox::Information, {}, this});
+    if (Label2->text() == QStringLiteral("Vine")) {
+        frmDictionnaires* d = Forms::get<frmDictionnaires>();
+        d->cboEncyclo->setEditText(QStringLiteral("Vine"));
+        showEnglishDictionaries(linkNumber(lblNStrong));
+        return;
+    }
+    // Nelson's own window does not exist yet.
+    if (Label2->text() == QStringLiteral("Nelson"))
+        showMessage({QStringLiteral("Fonction non disponible."), windowTitle(), QMessageBox::Information, {}, this});
 }
 
 QUrl frmResultatStrong::pronunciationAddress() const {
