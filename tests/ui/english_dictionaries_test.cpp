@@ -2,6 +2,7 @@
 // word command and the Strong result window's "Vine" link.
 #include "ui/analysis/word_targets.h"
 #include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmFBD.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
@@ -71,6 +72,21 @@ private slots:
         QCOMPARE(w->txtRecherche->text(), QStringLiteral("25"));
         QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("\nWord: Love (Noun and Verb)\n[ A-1, Verb, G25")));
         QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("Word: Beloved")));
+    }
+
+    void faussetListAndMiss() {
+        frmFBD* f = Forms::get<frmFBD>();
+        QCOMPARE(f->cboListe->itemText(2), QStringLiteral("JACOB'S WELL"));
+        f->cboListe->setEditText(QStringLiteral("AARON"));
+        f->btnGo_Click();
+        QCOMPARE(f->txtMot->text(), QStringLiteral("AARON"));
+        QVERIFY(f->txtResultat->toPlainText().contains(QStringLiteral("God. \n1.His call \n2.His priesthood\nHis death")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
+        f->txtMot->setText(QStringLiteral("foo"));
+        f->btnGo_Click();
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y pas d'articles pour \"FOO\".")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("F"));
+        QCOMPARE(f->cboListe->toolTip(), QStringLiteral("Cliquez pour parcourir le FBD"));
     }
 };
 
