@@ -3,7 +3,9 @@
 #include "ui/analysis/word_targets.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmFBD.h"
+#include "ui/dictionaries/frmNelson.h"
 #include "ui/dictionaries/frmResultatStrong.h"
+#include "core/dictionaries/english/english_dictionaries.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui_test_main.h"
@@ -72,6 +74,26 @@ private slots:
         QCOMPARE(w->txtRecherche->text(), QStringLiteral("25"));
         QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("\nWord: Love (Noun and Verb)\n[ A-1, Verb, G25")));
         QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("Word: Beloved")));
+    }
+
+    void nelsonLinkAndList() {
+        frmResultatStrong* s = Forms::get<frmResultatStrong>();
+        s->Label2->setText(QStringLiteral("Nelson"));
+        s->lblNStrong->setText(QStringLiteral("Strong : 430"));
+        s->Label2_Click();
+        frmNelson* n = Forms::get<frmNelson>();
+        QVERIFY(n->isVisible());
+        QCOMPARE(n->cbochoix->itemText(0), QStringLiteral("ABIDE"));
+        const auto page = dataFolder().read(kNelsonPagePath);
+        QVERIFY(page && page->find("<body>\r\n\r\n'elohim (430), God, gods.(placeholder) the plural") != std::string::npos);
+        QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("'elohim (430)")));
+        // The list's prompt does nothing; a chosen entry is searched.
+        n->txtRecherche->setText(QStringLiteral("x"));
+        n->btnok_Click();
+        QCOMPARE(n->txtRecherche->text(), QStringLiteral("x"));
+        n->cbochoix->setEditText(QStringLiteral("abide"));
+        n->btnok_Click();
+        QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427)")));
     }
 
     void faussetListAndMiss() {

@@ -1,6 +1,7 @@
 #include "ui/dictionaries/frmDictionnaires.h"
 
 #include "core/dictionaries/english/english_dictionaries.h"
+#include "ui/dictionaries/frmNelson.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -90,8 +91,11 @@ void frmDictionnaires::Form_Load() {
 void frmDictionnaires::btnRechercher_Click() {
     const std::string word = fromQt(txtRecherche->text());
     if (word.empty()) return;
+    if (cboEncyclo->currentText() == QStringLiteral("Nelson")) {
+        fctRechercherNelson(word);  // also shows the page in Nelson's window
+        return;
+    }
     const EnglishSearch r = searchEnglishDictionary(dataFolder(), fromQt(cboEncyclo->currentText()), word);
-    if (r.nelson && r.error.empty()) dataFolder().writeWhole(kNelsonPagePath, r.nelsonPage);
     txtResultat->setPlainText(boxText(r.text));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dictionaries/frmResultatStrong.h"
 
 #include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmNelson.h"
 
 #include "core/catalogue/books.h"
 #include "ui/analysis/frmBible.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/questions.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
@@ -123,9 +125,13 @@ void frmResultatStrong::Label2_Click() {
         showEnglishDictionaries(linkNumber(lblNStrong));
         return;
     }
-    // Nelson's own window does not exist yet.
-    if (Label2->text() == QStringLiteral("Nelson"))
-        showMessage({QStringLiteral("Fonction non disponible."), windowTitle(), QMessageBox::Information, {}, this});
+    if (Label2->text() == QStringLiteral("Nelson")) {
+        frmNelson* n = Forms::get<frmNelson>();
+        n->txtRecherche->setText(toQt(linkNumber(lblNStrong)));
+        n->btnRechercher_Click();
+        n->show();
+        n->raise();
+    }
 }
 
 QUrl frmResultatStrong::pronunciationAddress() const {
