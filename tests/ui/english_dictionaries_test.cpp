@@ -3,9 +3,11 @@
 #include "ui/analysis/word_targets.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmFBD.h"
+#include "ui/dictionaries/frmISBE.h"
 #include "ui/dictionaries/frmNelson.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "core/dictionaries/english/english_dictionaries.h"
+#include "core/dictionaries/english/isbe_fausset.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui_test_main.h"
@@ -94,6 +96,20 @@ private slots:
         n->cbochoix->setEditText(QStringLiteral("abide"));
         n->btnok_Click();
         QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427)")));
+    }
+
+    void isbeArticlePage() {
+        frmISBE* w = Forms::get<frmISBE>();
+        QCOMPARE(w->cboListe->itemText(0), QStringLiteral("ABEL (1)"));
+        w->cboListe->setEditText(QStringLiteral("ABEL (1)"));
+        w->btnGo_Click();
+        const auto page = dataFolder().read(kIsbePagePath);
+        QVERIFY(page && *page == "\r\n<p>a'-bel (hebhel): the second son of Adam and Eve.</p>\r\n");
+        w->txtMot_Click();
+        QCOMPARE(w->cboListe->currentText(), QString::fromLatin1(kIsbeListCaption.data(), kIsbeListCaption.size()));
+        w->txtMot->setText(QStringLiteral("abraham"));
+        w->btnGo_Click();
+        QVERIFY(dataFolder().read(kIsbePagePath)->find("the friend of God") != std::string::npos);
     }
 
     void faussetListAndMiss() {
