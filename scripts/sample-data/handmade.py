@@ -12,6 +12,7 @@ import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import encyclopedias_fr  # noqa: E402
+import english_dicts  # noqa: E402
 import sword_export  # noqa: E402
 import hebrew_morph  # noqa: E402
 import texts_fr as fr  # noqa: E402
@@ -442,6 +443,7 @@ def main():
           ["Joh 1:%d %s" % (i, t) for i, t in enumerate(verses(old.TRANS_JEAN_1), 1)])
     verse_french.amend(ROOT, write)
     encyclopedias_fr.write_all(write, lambda rel, data: open(os.path.join(ROOT, rel), "wb").write(data))
+    english_dicts.write_all(write)
     return 0
 
 

@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/dictionaries/strong_windows.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -78,7 +79,7 @@ void westphal(const std::string& word) {
     w->raise();
     w->activateWindow();
 }
-void dictionnairesEaston(const std::string&) { notAvailable(); }
+void dictionnairesEaston(const std::string& word) { showEnglishDictionaries(word); }
 void dicoLatFr(const std::string&) { notAvailable(); }
 void lexiqueNT(const std::string&, const std::string&) { notAvailable(); }
 

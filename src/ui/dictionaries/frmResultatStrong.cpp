@@ -1,5 +1,8 @@
 #include "ui/dictionaries/frmResultatStrong.h"
 
+#include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmNelson.h"
+
 #include "core/catalogue/books.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -14,6 +17,7 @@
 #include "ui/shell/questions.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
@@ -115,8 +119,19 @@ bool frmResultatStrong::eventFilter(QObject* watched, QEvent* event) {
 void frmResultatStrong::Label1_Click() { Forms::unload<frmResultatStrong>(); }
 
 void frmResultatStrong::Label2_Click() {
-    // The expository dictionaries window does not exist yet.
-    showMessage({QStringLiteral("Fonction non disponible."), windowTitle(), QMessageBox::Information, {}, this});
+    if (Label2->text() == QStringLiteral("Vine")) {
+        frmDictionnaires* d = Forms::get<frmDictionnaires>();
+        d->cboEncyclo->setEditText(QStringLiteral("Vine"));
+        showEnglishDictionaries(linkNumber(lblNStrong));
+        return;
+    }
+    if (Label2->text() == QStringLiteral("Nelson")) {
+        frmNelson* n = Forms::get<frmNelson>();
+        n->txtRecherche->setText(toQt(linkNumber(lblNStrong)));
+        n->btnRechercher_Click();
+        n->show();
+        n->raise();
+    }
 }
 
 QUrl frmResultatStrong::pronunciationAddress() const {

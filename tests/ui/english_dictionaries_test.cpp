@@ -1,0 +1,132 @@
+// The English dictionaries window on the sample data: search, re-search, the analysis window's
+// word command and the Strong result window's "Vine" link.
+#include "ui/analysis/word_targets.h"
+#include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmFBD.h"
+#include "ui/dictionaries/frmISBE.h"
+#include "ui/dictionaries/frmNelson.h"
+#include "ui/dictionaries/frmResultatStrong.h"
+#include "core/dictionaries/english/english_dictionaries.h"
+#include "core/dictionaries/english/isbe_fausset.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class EnglishDictionariesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(QStringLiteral(ORVANEL_SOURCE_DATA_DIR).toStdString(), user_->path().toStdString()));
+    }
+    void cleanup() { Forms::unloadAll(); }
+
+    void enterSearchesAndAClickEmptiesBothBoxes() {
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        QCOMPARE(w->cboEncyclo->count(), 4);
+        QCOMPARE(w->cboEncyclo->currentText(), QStringLiteral("Easton"));
+        w->show();
+        QTest::keyClicks(w->txtRecherche, QStringLiteral("abraham"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("ABRAHAM :\nfather of a multitude")));
+        // A double-clicked word of the result is searched without its punctuation.
+        w->txtResultat->setPlainText(QStringLiteral("the (Moses. lawgiver"));
+        QTextCursor c = w->txtResultat->textCursor();
+        c.setPosition(4);
+        c.setPosition(12, QTextCursor::KeepAnchor);
+        w->txtResultat->setTextCursor(c);
+        w->txtResultat_DblClick();
+        QCOMPARE(w->txtRecherche->text(), QStringLiteral("Moses"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("MOSES :\ndrawn out")));
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        QVERIFY(w->txtRecherche->text().isEmpty());
+        QVERIFY(w->txtResultat->toPlainText().isEmpty());
+        // A missing file is named.
+        w->cboEncyclo->setEditText(QStringLiteral("Webster"));
+        w->txtRecherche->setText(QStringLiteral("zeal"));
+        w->btnRechercher_Click();
+        QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("est introuvable ou vide.")));
+    }
+
+    void wordCommandAndVineLink() {
+        targets::dictionnairesEaston("Moses");
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("MOSES :")));
+        frmResultatStrong* s = Forms::get<frmResultatStrong>();
+        s->Label2->setText(QStringLiteral("Vine"));
+        s->lblNStrong->setText(QStringLiteral("Strong : 25"));
+        s->Label2_Click();
+        QCOMPARE(w->cboEncyclo->currentText(), QStringLiteral("Vine"));
+        QCOMPARE(w->txtRecherche->text(), QStringLiteral("25"));
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("\nWord: Love (Noun and Verb)\n[ A-1, Verb, G25")));
+        QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("Word: Beloved")));
+    }
+
+    void nelsonLinkAndList() {
+        frmResultatStrong* s = Forms::get<frmResultatStrong>();
+        s->Label2->setText(QStringLiteral("Nelson"));
+        s->lblNStrong->setText(QStringLiteral("Strong : 430"));
+        s->Label2_Click();
+        frmNelson* n = Forms::get<frmNelson>();
+        QVERIFY(n->isVisible());
+        QCOMPARE(n->cbochoix->itemText(0), QStringLiteral("ABIDE"));
+        const auto page = dataFolder().read(kNelsonPagePath);
+        QVERIFY(page && page->find("<body>\r\n\r\n'elohim (430), God, gods.(placeholder) the plural") != std::string::npos);
+        QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("'elohim (430)")));
+        // The list's prompt does nothing; a chosen entry is searched.
+        n->txtRecherche->setText(QStringLiteral("x"));
+        n->btnok_Click();
+        QCOMPARE(n->txtRecherche->text(), QStringLiteral("x"));
+        n->cbochoix->setEditText(QStringLiteral("abide"));
+        n->btnok_Click();
+        QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427)")));
+    }
+
+    void isbeArticlePage() {
+        frmISBE* w = Forms::get<frmISBE>();
+        QCOMPARE(w->cboListe->itemText(0), QStringLiteral("ABEL (1)"));
+        w->cboListe->setEditText(QStringLiteral("ABEL (1)"));
+        w->btnGo_Click();
+        const auto page = dataFolder().read(kIsbePagePath);
+        QVERIFY(page && *page == "\r\n<p>a'-bel (hebhel): the second son of Adam and Eve.</p>\r\n");
+        w->txtMot_Click();
+        QCOMPARE(w->cboListe->currentText(), QString::fromLatin1(kIsbeListCaption.data(), kIsbeListCaption.size()));
+        w->txtMot->setText(QStringLiteral("abraham"));
+        w->btnGo_Click();
+        QVERIFY(dataFolder().read(kIsbePagePath)->find("the friend of God") != std::string::npos);
+    }
+
+    void faussetListAndMiss() {
+        frmFBD* f = Forms::get<frmFBD>();
+        QCOMPARE(f->cboListe->itemText(2), QStringLiteral("JACOB'S WELL"));
+        f->cboListe->setEditText(QStringLiteral("AARON"));
+        f->btnGo_Click();
+        QCOMPARE(f->txtMot->text(), QStringLiteral("AARON"));
+        QVERIFY(f->txtResultat->toPlainText().contains(QStringLiteral("God. \n1.His call \n2.His priesthood\nHis death")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
+        f->txtMot->setText(QStringLiteral("foo"));
+        f->btnGo_Click();
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y pas d'articles pour \"FOO\".")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("F"));
+        QCOMPARE(f->cboListe->toolTip(), QStringLiteral("Cliquez pour parcourir le FBD"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(EnglishDictionariesTest)
+#include "english_dictionaries_test.moc"
