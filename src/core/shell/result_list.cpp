@@ -1,6 +1,6 @@
 #include "core/shell/result_list.h"
 
-#include "core/readers/chapter/page.h"
+#include "core/text/html.h"
 
 namespace orvanel {
 
@@ -45,9 +45,9 @@ std::string resultListText(std::string_view word, const FindResult& found) {
 std::string resultListPage(std::string_view word, ResultForm form, const FindResult& found) {
     std::string s = "R\xE9sultat pour ";
     s += form == ResultForm::HebrewPage ? "<font face = 'Bwhebb'>" : "<font face = 'Bwgrkn'>";
-    s += chapter::escapeHtml(word);
+    s += escapeHtml(word);
     s += "</font>";
-    return s + countsAndList(found, chapter::escapeHtml(found.references));
+    return s + countsAndList(found, escapeHtml(found.references));
 }
 
 }  // namespace orvanel

@@ -1,8 +1,8 @@
 #include "core/dictionaries/english/english_dictionaries.h"
 
-#include "core/readers/chapter/page.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 namespace orvanel {
@@ -248,7 +248,7 @@ NelsonLookUp fctRechercherNelson(std::string_view list, std::string_view text, s
             const std::string_view t = trimView(line);
             if (t.size() < 2 || (!next.empty() && (t == next || t == toNext))) break;
             r.lines.push_back(blankQuestionMarks(t));
-            gathered += chapter::escapeHtml(r.lines.back()) + "<br>";
+            gathered += escapeHtml(r.lines.back()) + "<br>";
             r.boxText += r.lines.back() + "\r\n";
         }
     } else if (r.strongMode) {
@@ -257,11 +257,11 @@ NelsonLookUp fctRechercherNelson(std::string_view list, std::string_view text, s
         while (!found && lines.next(line)) found = contains(line, key);
         if (found) {
             r.lines.push_back(blankQuestionMarks(line));
-            gathered = "\r\n" + chapter::escapeHtml(r.lines.back());
+            gathered = "\r\n" + escapeHtml(r.lines.back());
             r.boxText = r.lines.back();
             while (lines.next(line) && line.size() >= 2 && !citesAnotherNumber(line)) {
                 r.lines.push_back(blankQuestionMarks(line));
-                gathered += chapter::escapeHtml(r.lines.back()) + "<br>";
+                gathered += escapeHtml(r.lines.back()) + "<br>";
                 r.boxText += r.lines.back() + "\r\n";
             }
         }

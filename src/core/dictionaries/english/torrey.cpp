@@ -1,7 +1,7 @@
 #include "core/dictionaries/english/torrey.h"
 
-#include "core/readers/chapter/page.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 namespace orvanel {
@@ -25,17 +25,17 @@ TorreyTopic fctTorrey(std::string_view list, std::string_view text, std::string_
     bool found = false;
     while (!found && lines.next(line)) found = trimView(line) == r.word;
     if (!found) return r;
-    r.html = "<strong>" + chapter::escapeHtml(r.word) + "</strong>";
+    r.html = "<strong>" + escapeHtml(r.word) + "</strong>";
     while (lines.next(line)) {
         std::string_view item = trimView(line);
         if (item == endMarker) break;
         std::string out;
         if (startsWith(item, "-")) {
-            out = "&#8226;" + chapter::escapeHtml(item.substr(1));
+            out = "&#8226;" + escapeHtml(item.substr(1));
         } else if (startsWith(item, ".")) {
-            out = "<i>" + chapter::escapeHtml(item.substr(1)) + "</i>";
+            out = "<i>" + escapeHtml(item.substr(1)) + "</i>";
         } else {
-            out = chapter::escapeHtml(item);
+            out = escapeHtml(item);
         }
         r.html += "<br>";
         r.html += out;

@@ -3,6 +3,7 @@
 #include "core/readers/chapter/page.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 namespace orvanel {
@@ -23,7 +24,7 @@ std::string calmetSection(const DataFolder& data, std::string_view word) {
     const std::string head = calmetHeadWord(word);
     const auto path = calmetArticlePath(word);
     const auto text = path ? data.read(*path) : nullptr;
-    if (!text) return "Pas de r\xE9sultat pour <strong>\"" + chapter::escapeHtml(upperCp1252(head)) + "\"</strong>";
+    if (!text) return "Pas de r\xE9sultat pour <strong>\"" + escapeHtml(upperCp1252(head)) + "\"</strong>";
     if (text->empty()) return std::string(kCrLf);
     std::string section;
     LineCursor lines(*text);

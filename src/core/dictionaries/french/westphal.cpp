@@ -1,9 +1,9 @@
 #include "core/dictionaries/french/westphal.h"
 
 #include "core/catalogue/encodings.h"
-#include "core/readers/chapter/page.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <charconv>
@@ -130,7 +130,7 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
     replaceAll(page, kCrLf, "<br>");
     page = fctAccentsHTML(page);
     if (page.empty())
-        page = "Pas de r\xE9sultat pour : <strong>" + chapter::escapeHtml(r.word) +
+        page = "Pas de r\xE9sultat pour : <strong>" + escapeHtml(r.word) +
                "</strong>.<br>Reportez-vous \xE0 la liste des entr\xE9" "es.";
     r.page = std::move(page);
     r.writesPage = true;
@@ -206,7 +206,7 @@ std::optional<std::string> westphalAtlasPicture(std::string_view caption) {
 namespace orvanel {
 
 std::string westphalPageOrMessage(const WestphalLookUp& result) {
-    if (!result.error.empty()) return chapter::escapeHtml(result.error);
+    if (!result.error.empty()) return escapeHtml(result.error);
     return result.writesPage ? result.page : std::string();
 }
 

@@ -3,8 +3,8 @@
 #include "core/dictionaries/shared/occurrences.h"
 #include "core/dictionaries/strong/strong_files.h"
 #include "core/dictionaries/strong/strong_lookups.h"
-#include "core/readers/chapter/page.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 namespace orvanel {
@@ -113,7 +113,7 @@ std::string hebrewSearchPage(std::string_view boxText, std::string_view definiti
         return "<strong>section ouverte </strong><br>(parmi les 54 de la lecture synagogale du Pentateuque)";
     if (boxText == "s")
         return "<strong>section ferm\xE9" "e </strong><br>(parmi les 54 de la lecture synagogale du Pentateuque)";
-    return "<strong>" + replaceText(chapter::escapeHtml(definition), ",", "</strong></li><br><li>");
+    return "<strong>" + replaceText(escapeHtml(definition), ",", "</strong></li><br><li>");
 }
 
 FrenchSearchResult fctFrancaisHebreuStrong(const DataFolder& data, std::string_view word) {
@@ -145,7 +145,7 @@ ChoiceResult hebrewChoice(const DataFolder& data, std::string_view number) {
     ChoiceResult result;
     auto definition = fctStrongSimplifie(data, number, StrongLexicon::Hebrew);
     result.definition = definition.definition.empty() ? std::string(kNoStrongDefinition) : definition.definition;
-    result.page = replaceText(chapter::escapeHtml(result.definition), ",", "</li><br><li>");
+    result.page = replaceText(escapeHtml(result.definition), ",", "</li><br><li>");
     if (const auto neg = data.read(kNegText)) result.references = negOccurrences(*neg, stripLeadingZeros(number));
     return result;
 }

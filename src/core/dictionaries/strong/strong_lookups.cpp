@@ -1,9 +1,9 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 
 #include "core/dictionaries/strong/strong_files.h"
-#include "core/readers/chapter/page.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ StrongEntry readEntry(const DataFolder& data, StrongLexicon lexicon, std::string
         for (const auto line : record->body) {
             text.append(line);
             if (!isReferenceLine(line, greek ? "TDNT" : "TWOT")) {
-                page.append(chapter::escapeHtml(line));
+                page.append(escapeHtml(line));
                 page.append("<br>");
             } else if (!greek) {
                 entry.caption = grammarLabel(line);

@@ -6,6 +6,7 @@
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -53,22 +54,6 @@ bool holdsWord(std::string_view line, std::string_view key) {
 }
 
 }  // namespace
-
-std::string attributeEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&#39;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string fctdecrypter(std::string_view text, std::string_view key) {
     std::string out(text.size(), '\0');
@@ -262,11 +247,11 @@ std::string whmInterlinearPage(const std::vector<InterlinearWord>& words) {
         "<font face = 'Bwhebb' size='8'>";
     for (auto it = words.rbegin(); it != words.rend(); ++it)
         page.append(" <a href='#' title = '")
-            .append(attributeEscape(it->gloss))
+            .append(escapeHtmlAttribute(it->gloss))
             .append("\r\n")
-            .append(attributeEscape(it->analysis))
+            .append(escapeHtmlAttribute(it->analysis))
             .append("'>")
-            .append(attributeEscape(it->form))
+            .append(escapeHtmlAttribute(it->form))
             .append("</a>");
     page += "\r\n";
     return page;

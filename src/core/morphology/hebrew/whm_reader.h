@@ -5,6 +5,7 @@
 // Also the word chain of the WHM window: lemma in Hebrew letters, word key, Strong number
 // from the Strong-tagged word list, gloss from the Strong entry.
 #pragma once
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,8 +99,5 @@ std::string strongLexiconUrl(std::string_view site, std::string_view number);
 // The Jastrow dictionary page: site + "/jastrow/".
 std::string jastrowUrl(std::string_view site);
 
-// The text with "&", "<", ">", "'" and '"' as entities: safe as HTML text and as a quoted
-// attribute value of the morphology pages.
-std::string attributeEscape(std::string_view text);
 
 }  // namespace orvanel

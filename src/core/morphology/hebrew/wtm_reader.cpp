@@ -6,6 +6,7 @@
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -165,18 +166,18 @@ std::string definitionFromDictionaryLine(std::string_view firstLine) {
 
 std::string wtmVersePage(std::string_view reference, const std::vector<VersePageWord>& words) {
     std::string page = "<font face = 'Arial' size = '3'><strong>Analyse morphologique de ";
-    page.append(attributeEscape(reference)).append("</font></strong><br><hr><br>");
+    page.append(escapeHtmlAttribute(reference)).append("</font></strong><br><hr><br>");
     bool first = true;
     for (const VersePageWord& w : words) {
         if (!first) page += "<br><br>";
         first = false;
-        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(attributeEscape(w.word)).append("</font><br>");
+        page.append("</strong><font face = 'Bwhebb' size = '6'>").append(escapeHtmlAttribute(w.word)).append("</font><br>");
         page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Vient de : <font face = 'Bwhebb' size = '6'>");
         for (const auto& [lemma, analysis] : w.lemmaLinks)
-            page.append("   <a title='").append(attributeEscape(trim(analysis))).append("'>").append(attributeEscape(trim(lemma))).append("</a>");
+            page.append("   <a title='").append(escapeHtmlAttribute(trim(analysis))).append("'>").append(escapeHtmlAttribute(trim(lemma))).append("</a>");
         page.append("</font><br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(attributeEscape(trim(w.analysis))).append("<br>");
-        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(attributeEscape(w.definition)).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; Analyse : ").append(escapeHtmlAttribute(trim(w.analysis))).append("<br>");
+        page.append("</strong><font face = 'Arial' size = '2'>&#8212;&#8212; D\xE9" "finition : ").append(escapeHtmlAttribute(w.definition)).append("<br>");
     }
     page += "\r\n";
     return page;

@@ -33,20 +33,6 @@ bool WantedVerses::contains(std::string_view number) const {
     return a && b && n && *a <= *n && *n <= *b;
 }
 
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> readPageHeader(const DataFolder& data) {
     auto file = data.read("\\tools\\stylelien.txt");
     if (!file || file->empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/versions.h"
 #include "core/text/datafolder.h"
+#include "core/text/html.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +21,7 @@ struct WantedVerses {
 };
 WantedVerses parseWanted(std::string_view verse);
 
-// "&", "<" and ">" as entities: the legacy Greek code uses "<" and "&" as letters.
-std::string escapeHtml(std::string_view text);
+using orvanel::escapeHtml;
 
 // The chapter page header: every line of \tools\stylelien.txt, each preceded by CR LF.
 // nullopt when the file is missing or empty.
