@@ -257,9 +257,8 @@ void frmWHM::lstWHM_Click() {
     const auto wordList = dataFolder().read(kStrongWordListFile);
     txtstrong = wordList ? strongFromWordList(*wordList, key) : std::string();
 
-    // The Strong entry (written over the word list by the Strong look-up) gives the gloss.
-    const auto entryText = dataFolder().read(kStrongWordListFile);
-    const StrongGloss g = glossFromStrongEntry(entryText ? std::string_view(*entryText) : std::string_view());
+    // The gloss is read from the same file: a Strong look-up writes its entry over the word list.
+    const StrongGloss g = glossFromStrongEntry(wordList ? std::string_view(*wordList) : std::string_view());
     if (g.hasRenderings) txtDefinitionPlusComplete = g.complete;
     txtDefinition = g.definition;
     if (txtstrong != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
