@@ -1,5 +1,5 @@
 // The word of the day over any lexicon text, for any drawn value and Strong number.
-#include "core/shell/word_of_day.h"
+#include "core/studytools/word_of_day.h"
 #include "fuzz_support.h"
 
 #include <charconv>

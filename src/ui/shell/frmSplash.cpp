@@ -1,7 +1,7 @@
 #include "ui/shell/frmSplash.h"
 
 #include "core/shell/splash.h"
-#include "core/shell/word_of_day.h"
+#include "core/studytools/word_of_day.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/shell/frmMAJ.h"
 #include "ui/display/messages.h"

@@ -1,7 +1,7 @@
 // The Strong lexicons of the sample data, when scripts/make-sample-data has made them.
 #include "core/dictionaries/strong/strong_files.h"
 #include "core/dictionaries/strong/strong_lookups.h"
-#include "core/shell/word_of_day.h"
+#include "core/studytools/word_of_day.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/shell/word_of_day.h"
+#include "core/studytools/word_of_day.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/shell/word_of_day.h"
+#include "core/studytools/word_of_day.h"
 
 #include "core/shell/splash.h"
 #include "core/text/chain.h"
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace orvanel {
 namespace {
@@ -71,30 +72,52 @@ std::string hebrewHeadword(const DataFolder& data, const std::string& number) {
     return {};
 }
 
+// The Hebrew word of the line holding "{<n>}", its letters rewritten for the card's font;
+// nullopt when no line holds it.
+std::optional<std::string> hebrewWord(const DataFolder& data, const std::string& number) {
+    const auto file = data.read("\\lex\\nstrongot.txt");
+    if (!file) return std::nullopt;
+    const std::string tag = "{" + number + "}";
+    LineCursor cursor(*file);
+    std::string_view line;
+    while (cursor.next(line)) {
+        const auto at = line.find(tag);
+        if (at == std::string_view::npos) continue;
+        std::string word = trim(line.substr(at + tag.size()));
+        applyChain(word, kHebrewWordChain);
+        return word;
+    }
+    return std::nullopt;
+}
+
+// The Greek word of the number, lower-cased, its final "s" as the final sigma "j".
+std::string greekWord(const DataFolder& data, const std::string& number) {
+    std::string word = lowerCp1252(entryAfterKey(data, "\\lex\\nstrong.txt", number).value_or(std::string()));
+    if (endsWith(word, "s")) word.back() = 'j';
+    return word;
+}
+
+std::string cutAtComma(std::string gloss) {
+    if (const auto comma = gloss.find(','); comma != std::string::npos) gloss.resize(comma);
+    return gloss;
+}
+
+std::string_view glossFile(VocabLanguage language) {
+    return language == VocabLanguage::Hebrew ? "\\lex\\StrongATfr.txt" : "\\lex\\StrongNTfr.txt";
+}
+
 WordCard hebrewCard(const DataFolder& data, const std::string& number) {
     WordCard card;
     card.number = number;
     card.font = "HebrewUniversal";
-    card.word = hebrewHeadword(data, number);
-
-    std::string gloss = entryAfterKey(data, "\\lex\\StrongATfr.txt", number).value_or(std::string());
-
-    if (const auto file = data.read("\\lex\\nstrongot.txt")) {
-        const std::string tag = "{" + number + "}";
-        LineCursor cursor(*file);
-        std::string_view line;
-        while (cursor.next(line)) {
-            const auto at = line.find(tag);
-            if (at == std::string_view::npos) continue;
-            card.word = trim(line.substr(at + tag.size()));
-            card.font = "Gideon-Medium";
-            break;
-        }
+    if (auto word = hebrewWord(data, number)) {
+        card.word = std::move(*word);
+        card.font = "Gideon-Medium";
+    } else {
+        card.word = applied(hebrewHeadword(data, number), kHebrewWordChain);
     }
-    applyChain(card.word, kHebrewWordChain);
-
-    if (const auto comma = gloss.find(','); comma != std::string::npos) gloss.resize(comma);
-    card.gloss = cleanGloss(std::move(gloss));
+    const std::string gloss = entryAfterKey(data, glossFile(VocabLanguage::Hebrew), number).value_or(std::string());
+    card.gloss = cleanGloss(cutAtComma(gloss));
     return card;
 }
 
@@ -102,9 +125,8 @@ WordCard greekCard(const DataFolder& data, const std::string& number) {
     WordCard card;
     card.number = number;
     card.font = "SPIonic";
-    card.word = lowerCp1252(entryAfterKey(data, "\\lex\\nstrong.txt", number).value_or(std::string()));
-    if (endsWith(card.word, "s")) card.word.back() = 'j';
-    card.gloss = cleanGloss(entryAfterKey(data, "\\lex\\StrongNTfr.txt", number).value_or(std::string()));
+    card.word = greekWord(data, number);
+    card.gloss = cleanGloss(entryAfterKey(data, glossFile(VocabLanguage::Greek), number).value_or(std::string()));
     return card;
 }
 
@@ -133,6 +155,21 @@ int drawStrongNumber(VocabLanguage language, double r) {
 WordCard drawWordCard(const DataFolder& data, VocabLanguage language, int number) {
     const std::string key = std::to_string(number);
     return language == VocabLanguage::Hebrew ? hebrewCard(data, key) : greekCard(data, key);
+}
+
+WordCard trainerCard(const DataFolder& data, VocabLanguage language, const std::string& number) {
+    WordCard card;
+    card.number = number;
+    if (language == VocabLanguage::Hebrew) {
+        card.word = hebrewWord(data, number).value_or(std::string());
+        card.font = "Gideon-Medium";
+    } else {
+        card.word = greekWord(data, number);
+        card.font = "SPIonic";
+    }
+    const std::string gloss = entryAfterKey(data, glossFile(language), number).value_or(std::string());
+    card.gloss = cleanGloss(cutAtComma(gloss));
+    return card;
 }
 
 SplashWord splashWordOfTheDay(const DataFolder& data, double r) {

@@ -33,6 +33,11 @@ struct WordCard {
 // empty.
 WordCard drawWordCard(const DataFolder& data, VocabLanguage language, int number);
 
+// The trainer's card of a deck item: the same look-ups (each line found by its number
+// field), but a Hebrew word always in "Gideon-Medium" with no headword in its place, and
+// both glosses cut at their first comma.
+WordCard trainerCard(const DataFolder& data, VocabLanguage language, const std::string& number);
+
 // What the splash shows: the word with its font, and the gloss cut as the splash cuts it.
 struct SplashWord {
     std::string word;
