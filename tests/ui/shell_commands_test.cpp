@@ -390,7 +390,6 @@ private slots:
         QTest::newRow("mnuRequete") << "mnuRequete" << "frmRequete" << none << false;
         QTest::newRow("mnuRoot") << "mnuRoot" << "frmRoot" << none << false;
         QTest::newRow("mnuZarudov") << "mnuZarudov" << "frmZarudov" << none << false;
-        QTest::newRow("mnuVocabBuilder") << "mnuVocabBuilder" << "frmVocabLearn" << none << true;
         QTest::newRow("mnuNP") << "mnuNP" << "frmNotesNET" << none << false;
         QTest::newRow("mnuRWP") << "mnuRWP" << "frmBible.mnuRWP_Click" << none << false;
         QTest::newRow("mnuQRGP") << "mnuQRGP" << "fctQuellor" << untrimmed << false;

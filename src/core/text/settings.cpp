@@ -43,8 +43,11 @@ constexpr std::array kSettingRows{
                 "Programme de patristique lanc\xE9 par la commande \xAB mpg \xBB de la bo\xEEte de recherche ; "
                 "vide : non disponible."},
     SettingInfo{"strong_pronunciation_page", "https://www.studylight.org/cgi-bin/lexicon.pl?id=",
-                "Page de prononciation de la fen\xEAtre Strong (le num\xE9ro sur 4 chiffres et \xAB g \xBB ou "
+                "Page de prononciation de la fen\xEAtre Strong et des cartes de vocabulaire (le num\xE9ro sur 4 chiffres et \xAB g \xBB ou "
                 "\xAB h \xBB y sont ajout\xE9s)."},
+    SettingInfo{"flashcards_home_host", "www.crosswire.org",
+                "Site (sans \xAB https:// \xBB) du programme Flashcards, cit\xE9 dans sa description (\xAB Plus "
+                "d'options \xBB de l'outil d'apprentissage du vocabulaire)."},
     SettingInfo{"strong_lexicon_page", "https://www.studylight.org/cgi-bin/words.pl?strongs=",
                 "Page Thayer / Gesenius de la fen\xEAtre Strong (le num\xE9ro et \xAB &page=1&flag_full=1 \xBB y "
                 "sont ajout\xE9s)."},

@@ -10,6 +10,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/studytools/keyboards.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/frmBrowser.h"
@@ -69,6 +70,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       Command1(new QPushButton(QStringLiteral("<>"), this)),
       Label5(new QLabel(QStringLiteral("Prononciation"), this)),
       Command4(new QPushButton(QStringLiteral("+"), this)),
+      Command3(new QPushButton(QStringLiteral("\u05D0"), this)),
       mnuDicos(new QMenu(this)) {
     setWindowTitle(QStringLiteral("Dictionnaire Hébreu-Français"));
     resize(760, 560);
@@ -82,6 +84,10 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     grid->addWidget(Command4, 0, 3);
     Command4->setToolTip(QStringLiteral("Consulter les autres dictionnaires de Orvanel"));
     connect(Command4, &QPushButton::clicked, this, &frmDicoHebreu::Command4_Click);
+    grid->addWidget(Command3, 1, 3);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Clavier hébreu / Aide à la saisie"));
+    connect(Command3, &QPushButton::clicked, this, &frmDicoHebreu::Command3_Click);
     lblStrong->setCursor(Qt::PointingHandCursor);
     lblStrong->installEventFilter(this);
     connect(btnSon, &QPushButton::clicked, this, &frmDicoHebreu::btnSon_Click);
@@ -372,5 +378,7 @@ void frmDicoHebreu::btnSon_Click() {
     browser->setAddress(host + QStringLiteral("/cgi-bin/lexicon.pl?id=") + percentEncoded(number) + QStringLiteral("h"));
     browser->hide();
 }
+
+void frmDicoHebreu::Command3_Click() { frmClavierOlbheb::open(); }
 
 }  // namespace orvanel::ui

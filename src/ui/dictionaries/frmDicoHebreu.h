@@ -46,6 +46,7 @@ public:
     QPushButton* const Command1;
     QLabel* const Label5;
     QPushButton* const Command4;
+    QPushButton* const Command3;  // the OLB Hebrew letter table
     QMenu* const mnuDicos;
 
     // A caller's word searched in the direction the caller names (Hebrew by default).
@@ -64,6 +65,7 @@ public:
     void Command1_Click();
     bool editMode() const { return editMode_; }
     void Command4_Click();
+    void Command3_Click();
     void lblStrong_Click();
     void btnSon_Click();
     // A work of the reference-lexicon menu (or a launcher no menu calls) opened in a new

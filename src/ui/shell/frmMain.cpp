@@ -28,6 +28,7 @@
 #include "ui/shell/frmNP.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/questions.h"
+#include "ui/studytools/keyboards.h"
 #include "ui/shell/webaddress.h"
 
 #include <QApplication>
@@ -917,7 +918,7 @@ void frmMain::Command19_Click() {
 void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
 void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
-void frmMain::cmdClav_Click() { notYetAvailable(QStringLiteral("Claviers grec/hébreu")); }
+void frmMain::cmdClav_Click() { frmClaviers::openFromMainWindow(); }
 void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }
 void frmMain::mnuMAJ_Click() { Forms::get<frmBible>()->mnuwb_Click(); }
 

@@ -254,19 +254,22 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::paintEvent(QPaintEvent*) {
+void paintParchment(QWidget* widget) {
     // The background: warm parchment under a raised frame.
-    QPainter p(this);
-    QLinearGradient parchment(0, 0, 0, height());
+    QPainter p(widget);
+    const int width = widget->width(), height = widget->height();
+    QLinearGradient parchment(0, 0, 0, height);
     parchment.setColorAt(0, QColor(252, 246, 230));
     parchment.setColorAt(1, QColor(232, 214, 176));
-    p.fillRect(rect(), parchment);
+    p.fillRect(widget->rect(), parchment);
     p.setPen(QPen(QColor(255, 255, 255), 2));
-    p.drawLine(1, 1, width() - 2, 1);
-    p.drawLine(1, 1, 1, height() - 2);
+    p.drawLine(1, 1, width - 2, 1);
+    p.drawLine(1, 1, 1, height - 2);
     p.setPen(QPen(QColor(120, 90, 50), 2));
-    p.drawLine(1, height() - 1, width() - 1, height() - 1);
-    p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+    p.drawLine(1, height - 1, width - 1, height - 1);
+    p.drawLine(width - 1, 1, width - 1, height - 1);
 }
+
+void frmSplash::paintEvent(QPaintEvent*) { paintParchment(this); }
 
 }  // namespace orvanel::ui

@@ -15,6 +15,10 @@ namespace orvanel::ui {
 // The program's picture: an open book on a lectern-coloured disc (the splash, the window icon).
 QPixmap bookPicture(QSize size);
 
+// The splash's background (warm parchment under a raised frame), shared by the vocabulary
+// windows.
+void paintParchment(QWidget* widget);
+
 class frmSplash : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
 #include "ui/shell/frmMain.h"
+#include "ui/studytools/frmVocabLearn.h"
 
 #include <QFileInfo>
 
@@ -263,7 +264,8 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
 bool frmRoot_Open() { return unavailable({QStringLiteral("frmRoot"), {}}, QStringLiteral("Root Finder")); }
 
 bool frmVocabLearn_Open() {
-    return unavailable({QStringLiteral("frmVocabLearn"), {}, true}, QStringLiteral("Vocab Builder"));
+    frmVocabLearn::showModal();
+    return true;
 }
 
 // The Word Pictures at the analysis window's passage.

@@ -1,0 +1,239 @@
+#include "ui/studytools/frmVocabLearn.h"
+
+#include "core/studytools/vocab_trainer.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmSplash.h"
+#include "ui/studytools/click_label.h"
+#include "ui/studytools/frmVocab.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace orvanel::ui {
+
+namespace {
+
+const QString kHebrew = QStringLiteral("Hébreu");
+
+QFont sansSerif(double points, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+frmVocabLearn::frmVocabLearn(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      cboLangue(new QComboBox(this)),
+      lstChoix(new QListWidget(this)),
+      txtMin(new QLineEdit(this)),
+      txtMax(new QLineEdit(this)),
+      btnGo(new QPushButton(this)),
+      lblMot(new ClickLabel(this)),
+      lblDef(new QLabel(this)),
+      lblprecedent(new ClickLabel(QStringLiteral("<"), this)),
+      lblsuivant(new ClickLabel(QStringLiteral(">"), this)),
+      lblOcc(new QLabel(this)),
+      Picture1(new ClickLabel(this)),
+      Command2(new QPushButton(this)),
+      lstMots(new QListWidget(this)),
+      Command1(new QPushButton(QStringLiteral("Command1"), this)) {
+    setObjectName(QStringLiteral("frmVocabLearn"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(twipsToPixelsX(6450, this), twipsToPixelsY(3735, this));
+
+    auto* ou = new QLabel(QStringLiteral("ou"), this);
+    auto* entre = new QLabel(QStringLiteral("entre"), this);
+    auto* et = new QLabel(QStringLiteral("et"), this);
+    for (QLabel* l : {ou, entre, et}) l->setFont(sansSerif(9.75, true));
+
+    const struct {
+        QWidget* control;
+        const char* name;
+        double left, top, width, height;
+    } places[] = {
+        {cboLangue, "cboLangue", 120, 120, 1815, 315},   {lstChoix, "lstChoix", 120, 720, 1815, 1815},
+        {ou, "", 600, 2640, 495, 255},                   {entre, "", 120, 3000, 495, 255},
+        {txtMin, "txtMin", 720, 3000, 735, 285},         {et, "", 240, 3360, 255, 255},
+        {txtMax, "txtMax", 720, 3360, 735, 285},         {btnGo, "btnGo", 1560, 3120, 375, 375},
+        {lblMot, "lblMot", 2520, 1080, 3135, 975},       {lblDef, "lblDef", 2520, 1920, 3375, 1455},
+        {lblprecedent, "lblprecedent", 1920, 1440, 615, 615},
+        {lblsuivant, "lblsuivant", 6000, 1440, 615, 615},
+        {lblOcc, "lblOcc", 2160, 3240, 4335, 375},       {Picture1, "Picture1", 5400, 120, 375, 375},
+        {Command2, "Command2", 5880, 120, 375, 375},     {lstMots, "lstMots", 2400, 3840, 2295, 2010},
+        {Command1, "Command1", 1080, 4440, 615, 495},
+    };
+    for (const auto& p : places) {
+        if (*p.name) p.control->setObjectName(QString::fromLatin1(p.name));
+        placeInTwips(p.control, p.left, p.top, p.width, p.height);
+    }
+
+    btnGo->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    btnGo->setToolTip(QStringLiteral("chercher !"));
+    btnGo->setDefault(true);
+    lblMot->setAlignment(Qt::AlignCenter);
+    lblMot->setCursor(Qt::UpArrowCursor);
+    lblMot->setFont(sansSerif(24, true));
+    lblDef->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblDef->setWordWrap(true);
+    lblDef->setVisible(false);
+    for (ClickLabel* arrow : {lblprecedent, lblsuivant}) {
+        arrow->setFont(sansSerif(18, true));
+        arrow->setVisible(false);
+    }
+    Picture1->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(20, 20));
+    Picture1->setCursor(Qt::UpArrowCursor);
+    Picture1->setToolTip(QStringLiteral("Prononcer le mot"));
+    Picture1->setVisible(false);
+    Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    Command2->setToolTip(QStringLiteral("Plus d'options"));
+
+    // Form_Load: the lists filled, nothing selected, the deck empty; always on "Hébreu".
+    cboLangue->addItems({kHebrew, QStringLiteral("Grec")});
+    cboLangue->setCurrentIndex(0);
+    for (std::string_view band : kFrequencyBands) lstChoix->addItem(toQt(band));
+    lstChoix->setCurrentRow(-1);
+
+    connect(cboLangue, &QComboBox::activated, this, &frmVocabLearn::cboLangue_Click);
+    connect(lstChoix, &QListWidget::itemClicked, this, &frmVocabLearn::lstChoix_Click);
+    connect(btnGo, &QPushButton::clicked, this, &frmVocabLearn::btnGo_Click);
+    connect(lstMots, &QListWidget::currentRowChanged, this, &frmVocabLearn::lstMots_Click);
+    connect(lblMot, &ClickLabel::clicked, this, &frmVocabLearn::lblMot_Click);
+    connect(lblprecedent, &ClickLabel::clicked, this, &frmVocabLearn::lblprecedent_Click);
+    connect(lblsuivant, &ClickLabel::clicked, this, &frmVocabLearn::lblsuivant_Click);
+    connect(Picture1, &ClickLabel::clicked, this, &frmVocabLearn::Picture1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmVocabLearn::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmVocabLearn::Command1_Click);
+}
+
+frmVocabLearn* frmVocabLearn::showModeless() {
+    frmVocabLearn* window = Forms::get<frmVocabLearn>();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmVocabLearn::showModal() {
+    frmVocabLearn* window = Forms::get<frmVocabLearn>();
+    if (window->isVisible()) {
+        window->raise();
+        return;
+    }
+    window->exec();
+}
+
+VocabLanguage frmVocabLearn::language() const {
+    return cboLangue->currentText() == kHebrew ? VocabLanguage::Hebrew : VocabLanguage::Greek;
+}
+
+void frmVocabLearn::emptyDeck() {
+    const QSignalBlocker quiet(lstMots);
+    lstMots->clear();
+}
+
+void frmVocabLearn::cboLangue_Click() {
+    emptyDeck();
+    txtMin->clear();
+    txtMax->clear();
+    lstChoix->setCurrentRow(-1);
+    lstChoix->clearSelection();
+}
+
+void frmVocabLearn::lstChoix_Click() {
+    emptyDeck();
+    txtMin->clear();
+    txtMax->clear();
+    search();
+}
+
+void frmVocabLearn::btnGo_Click() {
+    emptyDeck();
+    lstChoix->setCurrentRow(-1);
+    lstChoix->clearSelection();
+    search();
+}
+
+void frmVocabLearn::search() {
+    const QListWidgetItem* band = lstChoix->currentRow() >= 0 ? lstChoix->currentItem() : nullptr;
+    const std::string caption = band ? fromQt(band->text()) : std::string();
+    const std::string typedMin = fromQt(txtMin->text());
+    const std::string typedMax = fromQt(txtMax->text());
+    const std::vector<std::string> deck =
+        buildDeck(dataFolder(), language(), searchBounds(caption, typedMin, typedMax));
+    {
+        const QSignalBlocker quiet(lstMots);
+        for (const std::string& number : deck) lstMots->addItem(toQt(number));
+    }
+    lblOcc->setText(toQt(deckCountLabel(deck.size())));
+    setWindowTitle(toQt(deckCaption(caption, typedMin, typedMax)));
+    if (deck.empty()) {
+        // Nothing found: no card, rather than the last search's word under a count of 0.
+        lblMot->clear();
+        lblDef->clear();
+        lblDef->setVisible(false);
+    } else {
+        lstMots->setCurrentRow(0);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{lblprecedent, lblsuivant, Picture1}) w->setVisible(true);
+}
+
+void frmVocabLearn::lstMots_Click() {
+    const QListWidgetItem* item = lstMots->currentItem();
+    if (!item) return;
+    lblDef->setVisible(false);
+    const WordCard card = trainerCard(dataFolder(), language(), fromQt(item->text()));
+    QFont font = lblMot->font();
+    font.setFamily(toQt(card.font));
+    lblMot->setFont(font);
+    lblMot->setText(toQt(card.word));
+    lblDef->setText(toQt(card.gloss));
+}
+
+void frmVocabLearn::lblMot_Click() { lblDef->setVisible(true); }
+
+void frmVocabLearn::lblprecedent_Click() {
+    if (lstMots->currentRow() > 0) lstMots->setCurrentRow(lstMots->currentRow() - 1);
+}
+
+void frmVocabLearn::lblsuivant_Click() {
+    const int row = lstMots->currentRow();
+    if (row >= 0 && row + 1 < lstMots->count()) lstMots->setCurrentRow(row + 1);
+}
+
+void frmVocabLearn::Picture1_Click() {
+    if (const QListWidgetItem* item = lstMots->currentItem()) openPronunciationPage(fromQt(item->text()), language());
+}
+
+void frmVocabLearn::Command2_Click() { frmVocab::showModal(this); }
+
+void frmVocabLearn::Command1_Click() {
+    std::vector<std::string> deck;
+    deck.reserve(static_cast<std::size_t>(lstMots->count()));
+    for (int i = 0; i < lstMots->count(); ++i) deck.push_back(fromQt(lstMots->item(i)->text()));
+    const ExportResult result = exportCards(dataFolder(), language(), deck);
+    // The card of the last exported position is left showing, with its definition; the
+    // trainer shows no message.
+    if (result.records > 0) {
+        lstMots->setCurrentRow(static_cast<int>(result.lastPosition));
+        lblDef->setVisible(true);
+    }
+}
+
+void frmVocabLearn::done(int result) {
+    writeVocabLanguage(dataFolder(), language());  // a failure is ignored
+    QDialog::done(result);
+}
+
+void frmVocabLearn::paintEvent(QPaintEvent*) { paintParchment(this); }
+
+}  // namespace orvanel::ui

@@ -1,0 +1,66 @@
+// The vocabulary trainer ("Vocab Builder"): Hebrew or Greek Strong words as flash cards, dealt
+// by frequency band or by typed occurrence counts.
+#pragma once
+
+#include "core/studytools/word_of_day.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace orvanel::ui {
+
+class ClickLabel;
+
+class frmVocabLearn : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVocabLearn(QWidget* parent = nullptr);
+
+    QComboBox* const cboLangue;
+    QListWidget* const lstChoix;
+    QLineEdit* const txtMin;
+    QLineEdit* const txtMax;
+    QPushButton* const btnGo;
+    ClickLabel* const lblMot;
+    QLabel* const lblDef;
+    ClickLabel* const lblprecedent;
+    ClickLabel* const lblsuivant;
+    QLabel* const lblOcc;
+    ClickLabel* const Picture1;
+    QPushButton* const Command2;
+    QListWidget* const lstMots;  // the deck, below the visible area
+    QPushButton* const Command1;  // batch export, below the visible area
+
+    // The single window, shown modeless (analysis window, word-of-the-day card) or modal
+    // (main window's menu).
+    static frmVocabLearn* showModeless();
+    static void showModal();
+
+    void cboLangue_Click();
+    void lstChoix_Click();
+    void btnGo_Click();
+    void lstMots_Click();
+    void lblMot_Click();
+    void lblprecedent_Click();
+    void lblsuivant_Click();
+    void Picture1_Click();
+    void Command2_Click();
+    void Command1_Click();
+
+    VocabLanguage language() const;
+
+protected:
+    void done(int result) override;  // closing writes "\vocab.ini"
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void search();  // VocabHebreu / VocabGrec
+    void emptyDeck();
+};
+
+}  // namespace orvanel::ui

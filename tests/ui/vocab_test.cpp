@@ -1,0 +1,225 @@
+// The vocabulary trainer, the word-of-the-day card's program chooser and the keyboards on a
+// small data folder.
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/studytools/click_label.h"
+#include "ui/studytools/frmVocab.h"
+#include "ui/studytools/frmVocabLearn.h"
+#include "ui/studytools/keyboards.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A one-colour picture, told apart by its colour.
+void writePicture(const QString& path, QColor colour) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "JPG"));
+}
+
+QColor pictureColour(const ClickLabel* pct) { return pct->pixmap().toImage().pixelColor(10, 10); }
+
+bool near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
+
+}  // namespace
+
+class VocabTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_, user_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        user_ = std::make_unique<QTemporaryDir>();
+        writeFile(data_->filePath("lex/StrongATfr.txt"),
+                  "Strong;d\xE9" "finition; 0\r\n1;p\xE8re, chef 2; 60\r\n2;fils; 500\r\n3;main; 75\r\n4;terre; 50\r\n");
+        writeFile(data_->filePath("lex/nstrongot.txt"), "{1}ba\r\n{3}dy.\r\n{4}Cra\r\n");
+        writeFile(data_->filePath("lex/StrongNTfr.txt"), "1;alpha; 4\r\n40;saint, sacr\xE9; 229\r\n");
+        writeFile(data_->filePath("lex/nstrong.txt"), "1;A\r\n40;AGIOS\r\n");
+        setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() {
+        setMessageHook({});
+        Forms::unloadAll();
+    }
+
+    void trainerDealsABandAndPagesThroughIt() {
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        QCOMPARE(w->cboLangue->currentText(), QString("Hébreu"));
+        QVERIFY(w->lblsuivant->isHidden());
+        QVERIFY(w->Picture1->isHidden());
+        w->lstChoix->setCurrentRow(7);
+        QCOMPARE(w->lstChoix->currentItem()->text(), QString("Entre 50 et 75 x"));
+        w->lstChoix_Click();
+        QCOMPARE(w->lstMots->count(), 3);
+        QCOMPARE(w->lblOcc->text(), QString(" 3 mots correspondent à vos critères"));
+        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 x"));
+        QCOMPARE(w->lblMot->text(), QString("ba"));
+        QCOMPARE(w->lblMot->font().family(), QString("Gideon-Medium"));
+        QVERIFY(w->lblDef->isHidden());
+        QTest::mouseClick(w->lblMot, Qt::LeftButton);
+        QVERIFY(w->lblDef->isVisible());
+        QCOMPARE(w->lblDef->text(), QString("père"));
+        QVERIFY(w->lblsuivant->isVisible());
+
+        w->lblprecedent_Click();  // at the first card: nothing
+        QCOMPARE(w->lstMots->currentRow(), 0);
+        QTest::mouseClick(w->lblsuivant, Qt::LeftButton);
+        QCOMPARE(w->lblMot->text(), QString("dyp"));  // "." shown as "p"
+        QVERIFY(w->lblDef->isHidden());
+        w->lblsuivant_Click();
+        w->lblsuivant_Click();  // past the last card: nothing
+        QCOMPARE(w->lstMots->currentItem()->text(), QString("4"));
+
+        // The pronunciation page goes to the hidden browser.
+        w->Picture1_Click();
+        QVERIFY(Forms::isLoaded<frmBrowser>());
+        QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith("lexicon.pl?id=0004h"));
+        QVERIFY(Forms::get<frmBrowser>()->isHidden());
+
+        // Typed bounds clear the band; a search that finds nothing clears the card.
+        w->txtMin->setText("20");
+        w->txtMax->setText("30");
+        w->btnGo_Click();
+        QCOMPARE(w->lstChoix->currentRow(), -1);
+        QCOMPARE(w->lstMots->count(), 0);
+        QCOMPARE(w->lblOcc->text(), QString(" 0 mots correspondent à vos critères"));
+        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 20 et 30 fois."));
+        QCOMPARE(w->lblMot->text(), QString());
+        QCOMPARE(w->lblDef->text(), QString());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void trainerClosingWritesItsLanguage() {
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        w->txtMin->setText("1");
+        w->cboLangue->setCurrentIndex(1);
+        w->cboLangue_Click();
+        QCOMPARE(w->txtMin->text(), QString());
+        w->lstChoix->setCurrentRow(10);
+        w->lstChoix_Click();
+        QCOMPARE(w->lstMots->count(), 1);
+        QCOMPARE(w->lblMot->text(), QString("a"));
+        QCOMPARE(w->lblMot->font().family(), QString("SPIonic"));
+        w->close();
+        QCOMPARE(fileBytes(user_->filePath("vocab.ini")), QByteArray("grec\r\n"));
+    }
+
+    void chooserDescribesAndStartsThePrograms() {
+        writeFile(user_->filePath("vocab.ini"), "hebreu\r\n");
+        auto* w = new frmVocab;
+        QVERIFY(w->optHebreu->isChecked());
+        const int drawn = w->lblStrong->text().toInt();
+        QVERIFY(drawn >= 1 && drawn <= 8673);
+        QCOMPARE(w->Text1->text(), w->lblStrong->text());
+        QCOMPARE(w->lstChoix->count(), 2);
+        QCOMPARE(w->lstChoix->item(0)->text(), QString("Crosswire Flashcards"));
+        QVERIFY(!w->btnGo_Click());  // nothing chosen: nothing happens
+        QVERIFY(messages_.isEmpty());
+
+        w->lstChoix->setCurrentRow(0);
+        w->lstChoix_Click();
+        QVERIFY(w->txtDescription->toPlainText().contains("www.crosswire.org/flashcards/ Fonctionnement"));
+        QVERIFY(!w->btnGo_Click());
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].startsWith("Programme introuvable : "));
+        QVERIFY(messages_[0].contains("flashcards.jar"));
+
+        // Choosing Greek writes it at once and draws a Greek card.
+        w->optGrec->click();
+        QCOMPARE(fileBytes(user_->filePath("vocab.ini")), QByteArray("grec\r\n"));
+        QVERIFY(w->optGrec->isChecked());
+        QVERIFY(!w->optHebreu->isChecked());
+        QCOMPARE(w->lblMot->font().family(), QString("SPIonic"));
+        w->close();
+    }
+
+    void keyboardFromTheSearchWindowBringsItBack() {
+        writePicture(data_->filePath("tools/hebfontmap.jpg"), Qt::red);
+        QWidget search;
+        search.show();
+        frmClaviers* k = frmClaviers::openFromSearchWindow(&search);
+        QVERIFY(search.isHidden());
+        QVERIFY(k->optGrec->isChecked());
+        QTest::mouseClick(k->pct, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded<frmClaviers>());
+        QVERIFY(search.isVisible());
+
+        // From the main window: the Hebrew picture, and closing brings nothing back.
+        search.hide();
+        k = frmClaviers::openFromMainWindow();
+        QVERIFY(k->optHebreu->isChecked());
+        QVERIFY(!k->optGrec->isChecked());
+        QVERIFY(near(pictureColour(k->pct), Qt::red));
+        // No Greek picture file: the Hebrew one stays.
+        k->optGrec->click();
+        QVERIFY(k->optGrec->isChecked());
+        QVERIFY(!k->optHebreu->isChecked());
+        QVERIFY(near(pictureColour(k->pct), Qt::red));
+        writePicture(data_->filePath("tools/grfontmap.jpg"), Qt::blue);
+        k->optGrec->click();
+        QVERIFY(near(pictureColour(k->pct), Qt::blue));
+        k->close();
+        QTRY_VERIFY(!Forms::isLoaded<frmClaviers>());
+        QVERIFY(search.isHidden());
+    }
+
+    void letterTablesOpenAndClose() {
+        frmDicoHebreu dico;
+        QCOMPARE(dico.Command3->toolTip(), QString("Clavier hébreu / Aide à la saisie"));
+        dico.Command3->click();
+        QVERIFY(Forms::isLoaded<frmClavierOlbheb>());
+        frmClavierOlbheb* olb = Forms::get<frmClavierOlbheb>();
+        QCOMPARE(olb->Label4->text(), QString("K k y j x z w h d g b a"));
+        QCOMPARE(olb->Label4->font().family(), QString("OLBHEB"));
+        QTest::mouseClick(olb->Label1, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded<frmClavierOlbheb>());
+
+        frmClavierSPIonic* sp = frmClavierSPIonic::open();
+        QCOMPARE(sp->Label4->font().family(), QString("SPIonic"));
+        QVERIFY(sp->isVisible());
+        QTest::mouseClick(sp->Label1, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded<frmClavierSPIonic>());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(VocabTest)
+#include "vocab_test.moc"
