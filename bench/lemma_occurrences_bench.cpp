@@ -1,5 +1,6 @@
 // The first verse of a lemma over a full-size parsed New Testament (7,957 verses made from the
-// sample's lines): an absent lemma scans the whole text, as most of the export's 200 calls do.
+// sample's lines): an absent lemma searches the whole text, as most of the export's 200 calls do
+// (the searched form of the text is made on the first call and kept while the file stays).
 #include "bench_data.h"
 #include "core/studytools/lemma_occurrences.h"
 #include "core/text/datafolder.h"

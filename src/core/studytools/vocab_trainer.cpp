@@ -115,8 +115,7 @@ std::string spionicToParsedText(std::string_view word) {
 ExportResult exportCards(const DataFolder& data, VocabLanguage language, const std::vector<std::string>& deck) {
     ExportResult result;
     if (deck.size() <= kExportFirst) return result;
-    const auto text = data.read(kParsedNA27Path);
-    if (!text) {
+    if (!fctConcordanceNA27Temp(data, "")) {  // no parsed text: nothing is written
         result.written = false;
         return result;
     }
@@ -126,7 +125,7 @@ ExportResult exportCards(const DataFolder& data, VocabLanguage language, const s
         const WordCard card = trainerCard(data, language, deck[position]);
         std::string reference;
         if (language == VocabLanguage::Greek) {
-            reference = firstLemmaReference(*text, spionicToParsedText(card.word));
+            reference = fctConcordanceNA27Temp(data, spionicToParsedText(card.word)).value_or(std::string());
             if (endsWith(reference, ",")) reference.pop_back();
         }
         records += exportRecord(deck[position], card.word, card.gloss, reference);
