@@ -10,6 +10,8 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
+#include "ui/studytools/frmVocabLearn.h"
+#include "ui/studytools/keyboards.h"
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -408,6 +411,32 @@ private slots:
         QCOMPARE(launched_[0].target, target);
         QCOMPARE(launched_[0].args, args);
         QCOMPARE(launched_[0].modal, modal);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void keyboardButtonAndVocabBuilder() {
+        // "hh" shows the keyboard button; it opens the keyboard on the Hebrew picture.
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "hh");
+        QVERIFY(main_->cmdClav->isVisible());
+        main_->cmdClav->click();
+        QVERIFY(Forms::isLoaded<frmClaviers>());
+        QVERIFY(Forms::get<frmClaviers>()->optHebreu->isChecked());
+        Forms::unload<frmClaviers>();
+
+        // "Vocab Builder" shows the trainer modal, on "Hébreu".
+        bool wasModal = false;
+        QString language;
+        QTimer::singleShot(300, [&] {
+            if (!Forms::isLoaded<frmVocabLearn>()) return;
+            frmVocabLearn* trainer = Forms::get<frmVocabLearn>();
+            wasModal = trainer->isModal() && trainer->isVisible();
+            language = trainer->cboLangue->currentText();
+            trainer->close();
+        });
+        main_->menuItem("mnuVocabBuilder")->trigger();
+        QVERIFY(wasModal);
+        QCOMPARE(language, QString("Hébreu"));
         QVERIFY(messages_.isEmpty());
     }
 
