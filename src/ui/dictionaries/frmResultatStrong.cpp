@@ -4,6 +4,7 @@
 #include "ui/dictionaries/frmNelson.h"
 
 #include "core/catalogue/books.h"
+#include "core/studytools/vocab_trainer.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -135,13 +136,9 @@ void frmResultatStrong::Label2_Click() {
 }
 
 QUrl frmResultatStrong::pronunciationAddress() const {
-    std::string n = linkNumber(lblNStrong);
-    if (n.size() == 3) n = "0" + n;
-    else if (n.size() == 2) n = "00" + n;
-    else if (n.size() == 1) n = "000" + n;
+    const VocabLanguage language = currentTestament() == "nt" ? VocabLanguage::Greek : VocabLanguage::Hebrew;
     return AddressBuilder(settingText("strong_pronunciation_page"))
-        .text(n)
-        .fixed(currentTestament() == "nt" ? QStringLiteral("g") : QStringLiteral("h"))
+        .text(pronunciationId(linkNumber(lblNStrong), language))
         .url();
 }
 
