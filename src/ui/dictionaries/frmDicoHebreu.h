@@ -47,6 +47,9 @@ public:
     QLabel* const Label5;
     QPushButton* const Command4;
     QMenu* const mnuDicos;
+    QPushButton* const Command3;   // Hebrew keyboard chart
+    QPushButton* const Label10;    // "X": closes the window
+    QPushButton* const btnFermer;  // edit mode: closes the window
 
     // A caller's word searched in the direction the caller names (Hebrew by default).
     void searchWord(const QString& word, bool french = false);
