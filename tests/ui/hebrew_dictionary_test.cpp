@@ -9,6 +9,7 @@
 #include "ui/platform/djvuview.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
@@ -122,6 +123,18 @@ private slots:
         QCOMPARE(window_->lblOcc->text(), QString("2 occ."));
         QCOMPARE(window_->lstRefs->item(1)->text(), QString("Psa 119:100"));
         QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("\r\nGen 1:1\r\nPsa 119:100\r\n"));
+
+        // The number's pronunciation page loads unseen; its full entry is shown.
+        QVERIFY(changeSetting("strong_pronunciation_page", "http://127.0.0.1:9/lexicon.pl?id="));
+        QVERIFY(changeSetting("strong_lexicon_site", "http://127.0.0.1:9/"));
+        window_->btnSon_Click();
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        QCOMPARE(browser->cboAddress->currentText(), QString("http://127.0.0.1:9/lexicon.pl?id=0430h"));
+        QVERIFY(!browser->isVisible());
+        window_->lblStrong_Click();
+        QCOMPARE(browser->cboAddress->currentText(),
+                 QString("http://127.0.0.1:9/cgi-bin/words.pl?strongs=H430&page=1&flag_full=1"));
+        QVERIFY(browser->isVisible());
 
         // An unknown word: no stale number, no sound button.
         window_->searchWord("zzz");

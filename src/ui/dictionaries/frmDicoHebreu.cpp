@@ -392,12 +392,13 @@ void frmDicoHebreu::lblStrong_Click() {
 }
 
 void frmDicoHebreu::btnSon_Click() {
+    // The pronunciation page of the Strong result window, loaded unseen.
     std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
-    const QString host = settingText("hebrew_lexicons_site");
-    if (number.empty() || host.isEmpty()) return;
+    const QString page = settingText("strong_pronunciation_page");
+    if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();
-    browser->setAddress(host + QStringLiteral("/cgi-bin/lexicon.pl?id=") + percentEncoded(number) + QStringLiteral("h"));
+    browser->setAddress(AddressBuilder(page).text(number).fixed(QStringLiteral("h")).toString());
     browser->hide();
 }
 
