@@ -1,41 +1,42 @@
-// The Hebrew dictionary searches on full-size generated files: a French word over the 8,674
-// short definitions and the entry list, and the occurrences of a number over a
-// verse-per-line NEG-layout Bible (about 31,000 tagged verses).
+// The Hebrew dictionary searches on the real lexicon files of the sample data: a French word
+// over the 8,674 short definitions and the entry list, one head word of the entry list, and
+// the occurrences of a number over a full-size NEG-layout text made from the Strong-tagged
+// King James text (its tags are already "<0430>"; only the "-" of the verse labels differs).
 #include "bench_data.h"
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
 #include "core/dictionaries/shared/occurrences.h"
+#include "core/dictionaries/strong/strong_files.h"
+#include "core/text/datafolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
 
 using namespace orvanel;
 
-constexpr int kHebrew = 8674;
+const std::filesystem::path kSampleData = ORVANEL_SOURCE_DATA_DIR;
 
 struct Files {
-    bench::BenchFolder folder{"hebrew-dictionary"};
-    DataFolder data;
+    bench::BenchFolder user{"hebrew-dictionary"};
+    DataFolder data{kSampleData, user.data().userDir()};
+    bool lexicons = data.exists("\\lex\\StrongATfr.txt") && data.exists("\\lex\\lststrongheb.txt");
     std::string neg;
     Files() {
-        std::string definitions, entries;
-        for (int n = 1; n <= kHebrew; ++n) {
-            definitions += std::to_string(n) + (n % 400 == 0 ? ";chief father, ancestor; " : ";light, lumi\xE8re; ") +
-                           std::to_string(n % 300) + "\r\n";
-            entries += "Word: ba" + std::to_string(n) + " Pronunc: awb\r\nStrong: #H" + std::to_string(n) + " 'M\r\n";
+        const auto kjv = data.read("\\modules\\KJV\\kjv-strong.txt");
+        if (!kjv) return;
+        // "Gen 1:1 ..." -> "Gen 1-1 ...": the first ":" of each line.
+        neg = *kjv;
+        bool lineStart = true;
+        for (char& c : neg) {
+            if (c == '\n') lineStart = true;
+            else if (c == ':' && lineStart) {
+                c = '-';
+                lineStart = false;
+            }
         }
-        folder.write("lex/StrongATfr.txt", definitions);
-        folder.write("lex/lststrongheb.txt", entries);
-        for (int book = 0; book < 66; ++book)
-            for (int c = 1; c <= 20; ++c)
-                for (int v = 1; v <= 24; ++v)
-                    neg += "Gen " + std::to_string(c) + "-" + std::to_string(v) +
-                           " Au commencement <07225>~ Dieu <0430> cr\xE9" "a <01254> (8804) les cieux <08064> et "
-                           "<0853> la terre <0776>.\r\n";
-        folder.write("modules/NEG/neg.txt", neg);
-        data = folder.data();
     }
 };
 
@@ -46,13 +47,32 @@ Files& files() {
 
 void BM_FrenchSearchFather(benchmark::State& state) {
     auto& f = files();
-    fctFrancaisHebreuStrong(f.data, "father");
+    if (!f.lexicons) {
+        state.SkipWithError("no Hebrew lexicon files: run scripts/make-sample-data");
+        return;
+    }
+    fctFrancaisHebreuStrong(f.data, "father");  // first read fills the file cache
     for (auto _ : state) benchmark::DoNotOptimize(fctFrancaisHebreuStrong(f.data, "father"));
 }
 BENCHMARK(BM_FrenchSearchFather)->Unit(benchmark::kMillisecond);
 
+void BM_OneHeadWord(benchmark::State& state) {
+    auto& f = files();
+    if (!f.lexicons) {
+        state.SkipWithError("no Hebrew lexicon files: run scripts/make-sample-data");
+        return;
+    }
+    hebrewEntryListWord(f.data, "8674");
+    for (auto _ : state) benchmark::DoNotOptimize(hebrewEntryListWord(f.data, "8674"));
+}
+BENCHMARK(BM_OneHeadWord)->Unit(benchmark::kMicrosecond);
+
 void BM_NegOccurrences(benchmark::State& state) {
     auto& f = files();
+    if (f.neg.empty()) {
+        state.SkipWithError("no Strong-tagged King James text: run scripts/make-sample-data");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(negOccurrences(f.neg, "430"));
 }
 BENCHMARK(BM_NegOccurrences)->Unit(benchmark::kMillisecond);

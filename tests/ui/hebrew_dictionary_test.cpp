@@ -1,10 +1,27 @@
 // The Hebrew dictionary window on a small data folder: searches, the forced direction of a
 // caller, the choice click, Escape, and the user's lexicon records.
+#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/djvuview.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
 #include <QCheckBox>
 #include <QMenu>
 #include <QDir>
@@ -48,7 +65,26 @@ void answerNextMessage(QString* text) {
     });
 }
 
+void copyFile(const std::filesystem::path& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).path());
+    QFile::remove(to);
+    QVERIFY(QFile::copy(QString::fromStdString(from.string()), to));
+}
+
+frmDocument* documentOf(QMdiSubWindow* sub) { return qobject_cast<frmDocument*>(sub->widget()); }
+
+const std::filesystem::path kDocuments = ORVANEL_DOCUMENT_FIXTURES_DIR;
+
 }  // namespace
+
+// Records the local files handed to the desktop's default application.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QStringList files;
+public slots:
+    void open(const QUrl& url) { files << url.toLocalFile(); }
+};
 
 class HebrewDictionaryTest : public QObject {
     Q_OBJECT
@@ -71,7 +107,12 @@ private slots:
         setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
         window_ = std::make_unique<frmDicoHebreu>();
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        setMessageHook({});
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
 
     void hebrewSearchEvenWhenTheBoxSaysFrench() {
         window_->Check1_Click();
@@ -82,6 +123,18 @@ private slots:
         QCOMPARE(window_->lblOcc->text(), QString("2 occ."));
         QCOMPARE(window_->lstRefs->item(1)->text(), QString("Psa 119:100"));
         QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("\r\nGen 1:1\r\nPsa 119:100\r\n"));
+
+        // The number's pronunciation page loads unseen; its full entry is shown.
+        QVERIFY(changeSetting("strong_pronunciation_page", "http://127.0.0.1:9/lexicon.pl?id="));
+        QVERIFY(changeSetting("strong_lexicon_site", "http://127.0.0.1:9/"));
+        window_->btnSon_Click();
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        QCOMPARE(browser->cboAddress->currentText(), QString("http://127.0.0.1:9/lexicon.pl?id=0430h"));
+        QVERIFY(!browser->isVisible());
+        window_->lblStrong_Click();
+        QCOMPARE(browser->cboAddress->currentText(),
+                 QString("http://127.0.0.1:9/cgi-bin/words.pl?strongs=H430&page=1&flag_full=1"));
+        QVERIFY(browser->isVisible());
 
         // An unknown word: no stale number, no sound button.
         window_->searchWord("zzz");
@@ -154,6 +207,96 @@ private slots:
         QVERIFY(message.contains("n'a pas pu"));
         QCOMPARE(window_->txtHebreu->text(), QString("ba"));
         QCOMPARE(window_->txtNotes->toPlainText(), QString("note"));
+    }
+
+    void entrySurvivesARestart() {
+        QVERIFY(window_->enterEditMode("zofirma"));
+        window_->txtHebreu->setText("ba");
+        window_->txtFrancais->setText("p\u00E8re");
+        window_->btnAjouter_Click();
+        // The program again: a new data folder on the same places, a new window.
+        window_.reset();
+        setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
+        window_ = std::make_unique<frmDicoHebreu>();
+        QVERIFY(window_->enterEditMode("zofirma"));
+        window_->txtHebreu->setText("Mya");
+        window_->btnAjouter_Click();
+        const auto file = dataFolder().read("\\lex\\lexiqueheb.dic");
+        QVERIFY(file);
+        QCOMPARE(QByteArray::fromStdString(*file), QByteArray("\"ba1/2/p\xE8re3/\"\r\n\"Mya1/2/3/\"\r\n"));
+    }
+
+    void referenceWorksOpenInDocumentWindows() {
+        copyFile(kDocuments / "ref/grk/MM.djvu", data_->filePath("ref/heb/Allouch.djvu"));
+        copyFile(kDocuments / "ref/grk/MM.djvu", data_->filePath("ref/heb/Cohn.djvu"));
+        copyFile(kDocuments / "ref/bdb.pdf", data_->filePath("ref/heb/TLOT.pdf"));
+        QStringList messages;  // the start passage, which this folder lacks, says so
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+
+        // A DjVu work, twice: two windows side by side.
+        QAction* allouch = window_->mnuDicos->findChild<QAction*>("mnuAllouch_Click");
+        QVERIFY(allouch);
+        allouch->trigger();
+        allouch->trigger();
+        auto children = main->childWindows();
+        QCOMPARE(children.size(), 2);
+        for (QMdiSubWindow* sub : children) {
+            QVERIFY(documentOf(sub)->ctlDoc->showsDjvu());
+            QCOMPARE(sub->windowTitle(), QString("Allouch - Dictionnaire Fran\u00E7ais-H\u00E9" "breu"));
+            QCOMPARE(sub->geometry().height(), main->mdiArea()->viewport()->height());
+        }
+        QVERIFY(children[0]->geometry().right() < children[1]->geometry().left() ||
+                children[1]->geometry().right() < children[0]->geometry().left());
+
+        // "TLOT" closes every document window first, then shows its PDF.
+        const QPointer<QMdiSubWindow> earlier = children[0];
+        window_->mnuDicos->findChild<QAction*>("mnuTLOT_Click")->trigger();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(earlier.isNull());
+        frmDocument* tlot = documentOf(main->childWindows().last());
+        QCOMPARE(tlot->windowTitle(), QString("Jenni & Westermann - Theological Lexicon of the Old Testament"));
+        QTRY_VERIFY(tlot->ctlDoc->pdfView()->document()->pageCount() > 0);
+
+        // A launcher no menu item calls, reached through the same table.
+        for (const ReferenceLexicon& work : referenceLexicons())
+            if (work.item == "Cohn") QVERIFY(window_->openReferenceLexicon(work));
+        frmDocument* cohn = documentOf(main->childWindows().last());
+        QVERIFY(cohn->ctlDoc->showsDjvu());
+        QCOMPARE(cohn->windowTitle(), QString("Cohn - Dictionnaire H\u00E9" "breu > Fran\u00E7" "ais"));
+    }
+
+    void occurrenceShowsTheHebrewVerseWithTheFrenchOne() {
+        // The sample data: Genesis 1 in the tagged texts, the French and Hebrew verse readers.
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        window_ = std::make_unique<frmDicoHebreu>();
+        window_->searchWord("Myhla");
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
+        QVERIFY(window_->lstRefs->count() > 1);
+        window_->lstRefs->setCurrentRow(0);
+        QCOMPARE(window_->lstRefs->currentItem()->text(), QString("Gen 1:1"));
+        window_->lstRefs_Click();
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboVersion->currentText(), QString("BHS+"));
+        QCOMPARE(bible->cboLivre->currentText(), QString("Gen\u00E8se"));
+        QVERIFY(!bible->txtPassage->toPlainText().isEmpty());
+        QVERIFY(bible->txtPassage->toolTip().contains("Au commencement"));
+        QVERIFY(bible->isVisible());
+
+        // "Copier les Résultats": the list on the clipboard and in a file for the editor.
+        OpenedFiles opened;
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+        window_->Label2_Click();
+        QDesktopServices::unsetUrlHandler("file");
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith("Gen 1:1, Gen 1:2"));
+        QVERIFY(copied.endsWith("."));
+        QCOMPARE(opened.files.size(), 1);
+        QCOMPARE(QString::fromLatin1(fileBytes(opened.files[0])).trimmed(), copied);
+        QCOMPARE(window_->txtNotes->toPlainText(), QString());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/morphology/hebrew/wtm_reader.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/morphology/hebrew/bhs_word.h"
@@ -120,6 +121,17 @@ private slots:
         QCOMPARE(items(wtm->lstLemme), QStringList{"arb"});
         QVERIFY(wtm->lblAnalyse->text().startsWith(QStringLiteral("verbe")));
         QCOMPARE(Forms::frmMain()->cboLivre->currentText(), kGenese);
+        // The word was looked up in the Hebrew dictionary, loaded but not shown.
+        QVERIFY(Forms::isLoaded<frmDicoHebreu>());
+        frmDicoHebreu* dictionary = Forms::get<frmDicoHebreu>();
+        QVERIFY(!dictionary->isVisible());
+        QCOMPARE(dictionary->lblStrong->text(), QStringLiteral("Strong : 1254"));
+        QCOMPARE(wtm->lblNbOcc->text(), dictionary->lblOcc->text());
+        QVERIFY(wtm->lblNbOcc->text().endsWith(QStringLiteral(" occ.")) && !wtm->lblNbOcc->text().startsWith('0'));
+        QVERIFY(!wtm->dictionaryFirstLine.empty());
+        // "Ouvrir le Dictionnaire" shows it.
+        wtm->Command3_Click();
+        QVERIFY(dictionary->isVisible());
 
         // The first word: its prefix and its host, the host selected.
         wtm->lstBHS2->setCurrentRow(0);

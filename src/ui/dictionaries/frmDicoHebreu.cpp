@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace orvanel::ui {
 
@@ -70,9 +71,11 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       Command1(new QPushButton(QStringLiteral("<>"), this)),
       Label5(new QLabel(QStringLiteral("Prononciation"), this)),
       Command4(new QPushButton(QStringLiteral("+"), this)),
-      Command3(new QPushButton(QStringLiteral("\u05D0"), this)),
-      mnuDicos(new QMenu(this)) {
-    setWindowTitle(QStringLiteral("Dictionnaire Hébreu-Français"));
+      mnuDicos(new QMenu(this)),
+      Command3(new QPushButton(QStringLiteral("Clavier"), this)),
+      Label10(new QPushButton(QStringLiteral("X"), this)),
+      btnFermer(new QPushButton(QStringLiteral("&Fermer"), this)) {
+    setWindowTitle(QStringLiteral(" Dictionnaire Hébreu / Français de l'Ancien Testament"));
     resize(760, 560);
     auto* grid = new QGridLayout(this);
     grid->addWidget(txtRecherche, 0, 0, 1, 2);
@@ -82,11 +85,22 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     grid->addWidget(btnSon, 1, 2);
     grid->addWidget(lblOcc, 2, 0);
     grid->addWidget(Command4, 0, 3);
-    Command4->setToolTip(QStringLiteral("Consulter les autres dictionnaires de Orvanel"));
-    connect(Command4, &QPushButton::clicked, this, &frmDicoHebreu::Command4_Click);
     grid->addWidget(Command3, 1, 3);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    grid->addWidget(Label10, 2, 3);
+    Command2->setToolTip(QStringLiteral("chercher !"));
     Command3->setToolTip(QStringLiteral("Clavier hébreu / Aide à la saisie"));
+    Command4->setToolTip(QStringLiteral("Consulter les autres dictionnaires de Orvanel"));
+    Check1->setChecked(true);
+    Check1->setToolTip(QStringLiteral("Cliquez ici pour changer le sens de traduction"));
+    lblStrong->setToolTip(QStringLiteral("Consulter la définition complète dans le GESENIUS*"));
+    btnSon->setToolTip(QStringLiteral("Prononcer le mot d'origine*"));
+    lblOcc->setAlignment(Qt::AlignCenter);
+    Label10->setToolTip(QStringLiteral("Fermer cette fenêtre"));
+    lstChoix->setFont(QFont(QStringLiteral("HebrewUniversal"), 16, QFont::Bold));
+    connect(Label10, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnFermer, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &frmDicoHebreu::Command4_Click);
+    Command3->setObjectName(QStringLiteral("Command3"));
     connect(Command3, &QPushButton::clicked, this, &frmDicoHebreu::Command3_Click);
     lblStrong->setCursor(Qt::PointingHandCursor);
     lblStrong->installEventFilter(this);
@@ -107,9 +121,13 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
         }
     }
     grid->addWidget(Label2, 2, 1, 1, 2);
-    grid->addWidget(lstRefs, 3, 0);
-    grid->addWidget(lstChoix, 4, 0);
-    grid->addWidget(web, 3, 1, 2, 2);
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(new QLabel(QStringLiteral("Références"), this));
+    lists->addWidget(lstRefs);
+    lists->addWidget(new QLabel(QStringLiteral("Choix possibles"), this));
+    lists->addWidget(lstChoix);
+    grid->addLayout(lists, 3, 0, 2, 1);
+    grid->addWidget(web, 3, 1, 2, 3);
     auto* edit = new QWidget(this);
     auto* editGrid = new QGridLayout(edit);
     editGrid->addWidget(new QLabel(QStringLiteral("Hébreu"), edit), 0, 0);
@@ -122,6 +140,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     editGrid->addWidget(txtNotes, 3, 0, 1, 3);
     editGrid->addWidget(btnAjouter, 4, 1);
     editGrid->addWidget(btnEffacer, 4, 2);
+    editGrid->addWidget(btnFermer, 4, 3);
     grid->addWidget(edit, 5, 0, 1, 3);
     edit->setVisible(false);
     edit->setObjectName(QStringLiteral("editPanel"));
@@ -133,6 +152,9 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     txtRecherche->setFont(QFont(QStringLiteral("OLBHEB"), 14));
     txtRecherche->installEventFilter(this);
     Command2->setDefault(true);
+
+    // Form_Load: the start page.
+    if (const auto start = dataFolder().find(kHebrewDictionaryStartPage)) web->Navigate(*start);
 
     connect(Command2, &QPushButton::clicked, this, &frmDicoHebreu::Command2_Click);
     connect(txtRecherche, &QLineEdit::returnPressed, this, &frmDicoHebreu::Command2_Click);
@@ -262,16 +284,15 @@ void frmDicoHebreu::lstRefs_Click() {
     if (!item) return;
     const auto verse = parseOccurrenceReference(fromQt(item->text()));
     if (!verse) return;
+    // The French verse is read by the core display; the analysis window shows the Hebrew one.
+    const VerseDisplay french = showVerse(dataFolder(), Passage{"TMN", verse->book, verse->chapter, verse->verse});
     frmBible* bible = Forms::get<frmBible>();
-    bible->cboVersion->setCurrentText(QStringLiteral("TMN"));
-    bible->cboLivre->setCurrentText(toQt(verse->book));
+    bible->cboVersion->setEditText(QStringLiteral("BHS+"));
+    bible->cboLivre->setEditText(toQt(verse->book));
     bible->txtChapitre->setText(toQt(verse->chapter));
     bible->txtVerset->setText(toQt(verse->verse));
     bible->btnGo_Click();
-    const QString french = bible->txtPassage->toPlainText();
-    bible->cboVersion->setCurrentText(QStringLiteral("BHS+"));
-    bible->btnGo_Click();
-    bible->txtPassage->setToolTip(french);
+    bible->txtPassage->setToolTip(toQt(french.verse.text));
     bible->show();
     bible->raise();
 }
@@ -357,25 +378,27 @@ bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
 
 void frmDicoHebreu::lblStrong_Click() {
     const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
-    const QString host = settingText("hebrew_lexicons_site");
+    QString host = settingText("strong_lexicon_site");
     if (number.empty()) return;
     if (host.isEmpty()) {
         QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
         return;
     }
     auto* browser = Forms::get<frmBrowser>();
+    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
     browser->setAddress(host + QStringLiteral("/cgi-bin/words.pl?strongs=H") + percentEncoded(number) +
                          QStringLiteral("&page=1&flag_full=1"));
     browser->show();
 }
 
 void frmDicoHebreu::btnSon_Click() {
+    // The pronunciation page of the Strong result window, loaded unseen.
     std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
-    const QString host = settingText("hebrew_lexicons_site");
-    if (number.empty() || host.isEmpty()) return;
+    const QString page = settingText("strong_pronunciation_page");
+    if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();
-    browser->setAddress(host + QStringLiteral("/cgi-bin/lexicon.pl?id=") + percentEncoded(number) + QStringLiteral("h"));
+    browser->setAddress(AddressBuilder(page).text(number).fixed(QStringLiteral("h")).toString());
     browser->hide();
 }
 

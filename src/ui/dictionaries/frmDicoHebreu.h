@@ -46,8 +46,10 @@ public:
     QPushButton* const Command1;
     QLabel* const Label5;
     QPushButton* const Command4;
-    QPushButton* const Command3;  // the OLB Hebrew letter table
     QMenu* const mnuDicos;
+    QPushButton* const Command3;   // the OLB Hebrew letter table
+    QPushButton* const Label10;    // "X": closes the window
+    QPushButton* const btnFermer;  // edit mode: closes the window
 
     // A caller's word searched in the direction the caller names (Hebrew by default).
     void searchWord(const QString& word, bool french = false);

@@ -56,11 +56,20 @@ std::string negOccurrenceReference(std::string_view line) {
 std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number) {
     std::vector<std::string> references;
     if (number.empty()) return references;
+    // The key is searched across the whole text, not line by line; only the lines that hold
+    // it are cut out.
     const std::string key = "<0" + std::string(number) + ">";
-    LineCursor cursor(negText);
-    std::string_view line;
-    while (cursor.next(line))
-        if (contains(line, key)) references.push_back(negOccurrenceReference(line));
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = negText.find(key, from);
+        if (at == std::string_view::npos) break;
+        std::size_t start = at;
+        while (start > 0 && negText[start - 1] != '\n' && negText[start - 1] != '\r') --start;
+        std::size_t end = at + key.size();
+        while (end < negText.size() && negText[end] != '\n' && negText[end] != '\r') ++end;
+        references.push_back(negOccurrenceReference(negText.substr(start, end - start)));
+        from = end;
+    }
     return references;
 }
 

@@ -9,7 +9,10 @@
 #include "core/morphology/hebrew/wtm_reader.h"
 #include "core/readers/verse/hebrew.h"
 #include "core/text/cp1252.h"
+#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -22,6 +25,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,8 +139,11 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(imgST, &QToolButton::clicked, this, &frmWTM::imgST_Click);
     connect(pctJastrow, &QToolButton::clicked, this, &frmWTM::pctJastrow_Click);
     connect(Picture1, &QToolButton::clicked, this, &frmWTM::Picture1_Click);
-    // The dictionary window, the searches and the side views belong to other windows.
-    for (QToolButton* b : {Command2, btnGo, Command3, Command6, btnVerseGlossor, btnListe, Command4})
+    connect(Command3, &QToolButton::clicked, this, &frmWTM::Command3_Click);
+    connect(Command6, &QToolButton::clicked, this, &frmWTM::Command6_Click);
+    lblNbOcc->installEventFilter(this);
+    // The searches and the side views belong to other windows.
+    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor, btnListe, Command4})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -228,10 +236,24 @@ void frmWTM::lstLemme_Click() {
     const int row = lstLemme->currentRow();
     if (row < 0) return;
     lstCodeLemme_Click(row);
-    // The dictionary look-up of the word is the Hebrew dictionary window's; until it runs the
-    // pane keeps its start page and the verse page shows no definition.
+    // The selected word (not the lemma) in the Hebrew dictionary, loaded but not shown: "A"
+    // made "w", lower case, no cantillation, in the OLB code.
     dictionaryFirstLine.clear();
     lblNbOcc->clear();
+    const int wordRow = lstBHS2->currentRow();
+    if (wordRow < 0) return;
+    std::string word = fromQt(lstBHS2->item(wordRow)->text());
+    for (char& c : word)
+        if (c == 'A') c = 'w';
+    word = trim(fctBWtoOLB(fctEnleverCantillation(lowerCp1252(word))));
+    auto* dictionary = Forms::get<frmDicoHebreu>();
+    dictionary->searchWord(toQt(word));
+    const DataFolder& data = dataFolder();
+    if (const auto page = data.read(kStrongScratchPage)) {
+        dictionaryFirstLine = std::string(page->substr(0, page->find_first_of("\r\n")));
+        ctlResultat->Navigate(data.userPath(kStrongScratchPage));
+    }
+    lblNbOcc->setText(dictionary->lblOcc->text());
 }
 
 void frmWTM::lstCodeLemme_Click(int index) {
@@ -326,8 +348,11 @@ void frmWTM::pctJastrow_Click() {
 void frmWTM::Picture1_Click() {
     frmMain* main = Forms::frmMain();
     main->Command7_Click();
-    // The Strong number of the last dictionary look-up (none until the dictionary runs).
-    const QUrl address(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), "")));
+    // The Strong number of the last dictionary look-up; none while the dictionary is not loaded.
+    const std::string number = Forms::isLoaded<frmDicoHebreu>()
+                                   ? strongNumberOfLabel(fromQt(Forms::get<frmDicoHebreu>()->lblStrong->text()))
+                                   : std::string();
+    const QUrl address(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), number)));
     if (!addressRefusal(address).isEmpty()) {
         openAddress(address);  // says why it is refused
         return;
@@ -337,6 +362,22 @@ void frmWTM::Picture1_Click() {
     doc->setWindowTitle(QStringLiteral("Gesenius - Hebrew and Chaldee Lexicon to the Old Testament*"));
     doc->Show();
     main->Arrange(frmMain::TileVertical);
+}
+
+void frmWTM::Command3_Click() {
+    auto* dictionary = Forms::get<frmDicoHebreu>();
+    dictionary->show();
+    dictionary->raise();
+}
+
+// The dictionary window's menu of further lexicons, over this window.
+void frmWTM::Command6_Click() { Forms::get<frmDicoHebreu>()->mnuDicos->popup(QCursor::pos()); }
+
+void frmWTM::lblNbOcc_Click() { Forms::get<frmDicoHebreu>()->Label2_Click(); }
+
+bool frmWTM::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblNbOcc && event->type() == QEvent::MouseButtonRelease) lblNbOcc_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvanel::ui

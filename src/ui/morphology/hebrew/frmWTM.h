@@ -57,8 +57,14 @@ public:
     void imgST_Click();
     void pctJastrow_Click();
     void Picture1_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void lblNbOcc_Click();
     // Height of the window in twips (7800 with a cantillation page).
     void setHeightTwips(double twips);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lstCodeLemme_Click(int index);
