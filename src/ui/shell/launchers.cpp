@@ -154,9 +154,9 @@ bool openPatristicsProgram() {
 bool frmDicoGrNT_Search(const QString& word) {
     if (Request request{QStringLiteral("frmDicoGrNT"), {word}}; recorderSlot()) return recorderSlot()(request);
     auto* window = Forms::get<ui::frmDicoGrNT>();
+    window->searchWord(word);
     window->show();
     window->raise();
-    window->searchWord(word);
     return true;
 }
 bool frmDicoGrNT_Open() {

@@ -117,13 +117,19 @@ OccurrenceText buildOccurrenceText(std::string_view text) {
     return built;
 }
 
-// The entry of a matching line: its verse label with a capital and the blanks after it.
+// The entry of a matching line: its verse label with a capital and the blanks after it. Only
+// the head of the line is compared form, up to the character after the first blank after ":".
 std::string occurrenceEntry(std::string_view original) {
-    const std::string line = lineForOccurrences(original);
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) return {};
-    const auto blank = line.find(' ', colon);
-    if (blank == std::string::npos) return {};
+    std::string line;
+    std::size_t colon = std::string::npos, blank = std::string::npos;
+    for (std::size_t i = 0; i < original.size() && (blank == std::string::npos || line.size() < blank + 2); ++i) {
+        const std::size_t before = line.size();
+        line += lineForOccurrences(original.substr(i, 1));
+        if (line.size() == before) continue;
+        if (colon == std::string::npos && line.back() == ':') colon = before;
+        else if (colon != std::string::npos && blank == std::string::npos && line.back() == ' ') blank = before;
+    }
+    if (colon == std::string::npos || blank == std::string::npos) return {};
     const std::size_t L = blank + 1;  // the blank's position counted from 1
     std::string entry;
     if (line[0] == '1' || line[0] == '2' || line[0] == '3') {

@@ -138,9 +138,9 @@ void frmAnalyseMorphologique::lblAnalyse_Click() {
 }
 void frmAnalyseMorphologique::lblDefinition_Click() {
     frmDicoGrNT* dictionary = Forms::get<frmDicoGrNT>();
+    dictionary->searchWord(toQt(fctCleDictionnaire(fromQt(lblVientde->text()))));
     dictionary->show();
     dictionary->raise();
-    dictionary->searchWord(toQt(fctCleDictionnaire(fromQt(lblVientde->text()))));
 }
 void frmAnalyseMorphologique::Picture4_Click() {
     // The 24 letters of the dictionary's pages ("c" xi, "x" chi); any other initial does nothing.
