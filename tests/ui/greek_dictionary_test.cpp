@@ -5,7 +5,10 @@
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
 #include "ui_test_main.h"
 
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +159,26 @@ private slots:
         answerNextMessage(&message);
         window_->mnuDicos->findChild<QAction*>("mnuCIG_Click")->trigger();  // its host is not set
         QCOMPARE(message, QString("Fonction non disponible."));
+    }
+
+    void menuAndHelpOpenLocalDocuments() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const auto documentTitled = [main](const QString& title) -> frmDocument* {
+            for (QMdiSubWindow* child : main->childWindows())
+                if (auto* doc = qobject_cast<frmDocument*>(child->widget()); doc && doc->windowTitle() == title)
+                    return doc;
+            return nullptr;
+        };
+        window_->mnuDicos->findChild<QAction*>("mnuMM_Click")->trigger();
+        frmDocument* mm = documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament");
+        QVERIFY(mm);
+        QVERIFY(mm->ctlDoc->showsDjvu());
+        window_->Command2_Click();
+        QVERIFY(documentTitled("Dictionnaire Grec - Français du Nouveau Testament"));
+        QVERIFY(documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament"));
     }
 };
 
