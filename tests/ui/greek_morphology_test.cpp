@@ -1,5 +1,6 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/greek/frmAssistant.h"
 #include "ui/morphology/greek/frmAutomatos.h"
@@ -12,12 +13,14 @@
 #include "ui_test_main.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -58,7 +61,15 @@ private slots:
         QCOMPARE(p->lblVientde->text(), QString("lo,goj"));
         QCOMPARE(p->lblanalyse2->text(), QString("nnmsc"));
         QVERIFY(p->lblAnalyse->text().startsWith("nom"));
-        QCOMPARE(p->lblDefinition->text(), QString::fromUtf8("Pas de définition disponible"));
+        // The first sense of the Greek–French lexicon, when the sample data is made.
+        if (QFile::exists(QString::fromStdString((std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data" /
+                                                  "lex" / "DicogrNT2.csv").string())))
+            QCOMPARE(p->lblDefinition->text(), QString("parole"));
+        // The full definition: the dictionary window on the lemma's bare letters.
+        p->lblDefinition_Click();
+        auto* dictionary = Forms::get<frmDicoGrNT>();
+        QVERIFY(dictionary->isVisible());
+        QCOMPARE(dictionary->txtRecherche->text(), QString("logoj"));
         // The assistant was loaded hidden and preset with the code.
         auto* s = Forms::get<frmAssistant>();
         QVERIFY(!s->isVisible());

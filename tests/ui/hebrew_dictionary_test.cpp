@@ -1,6 +1,6 @@
 // The Hebrew dictionary window on a small data folder: searches, the forced direction of a
 // caller, the choice click, Escape, and the user's lexicon records.
-#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/shared/reference_lexicons.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/frmDocument.h"

@@ -1,5 +1,6 @@
 // The vocabulary trainer, the word-of-the-day card's program chooser and the keyboards on a
 // small data folder.
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -213,7 +214,10 @@ private slots:
         QTest::mouseClick(olb->Label1, Qt::LeftButton);
         QTRY_VERIFY(!Forms::isLoaded<frmClavierOlbheb>());
 
-        frmClavierSPIonic* sp = frmClavierSPIonic::open();
+        frmDicoGrNT greek;
+        greek.Command3->click();
+        QVERIFY(Forms::isLoaded<frmClavierSPIonic>());
+        frmClavierSPIonic* sp = Forms::get<frmClavierSPIonic>();
         QCOMPARE(sp->Label4->font().family(), QString("SPIonic"));
         QVERIFY(sp->isVisible());
         QTest::mouseClick(sp->Label1, Qt::LeftButton);

@@ -56,6 +56,25 @@ constexpr std::array kSettingRows{
                 "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB)."},
     SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
                 "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
+    SettingInfo{"maker_download_site", "",
+                "Site de t\xE9l\xE9" "chargement des documents de Orvanel (Abbott-Smith, Robinson) ; vide : fonction non "
+                "disponible."},
+    SettingInfo{"maker_second_download_site", "",
+                "Second site de t\xE9l\xE9" "chargement de Orvanel (Bailly) ; vide : fonction non disponible."},
+    SettingInfo{"greek_french_lexicon_site", "",
+                "Site du lexique grec-fran\xE7" "ais en ligne (\xAB Hodoi Elektronikai* \xBB) ; vide : fonction non "
+                "disponible."},
+    SettingInfo{"greek_lexicon_site", "",
+                "Site du Louw-Nida en ligne (\xAB Louw-Nida* \xBB, page /greco/louwnida.php) ; vide : fonction non "
+                "disponible."},
+    SettingInfo{"classics_dictionary_site", "",
+                "Site des dictionnaires classiques (Bonitz, Autenrieth ; page /cgi-bin/dict) ; vide : fonction non "
+                "disponible."},
+    SettingInfo{"woodhouse_site", "",
+                "Site du dictionnaire anglais-grec de Woodhouse en ligne ; vide : fonction non disponible."},
+    SettingInfo{"inscriptions_site", "",
+                "Site du Corpus des Inscriptions Grecques (page /inscriptions/main) ; vide : fonction non "
+                "disponible."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

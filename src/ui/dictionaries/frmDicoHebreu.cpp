@@ -1,8 +1,10 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/occurrence_click.h"
+#include "ui/dictionaries/reference_lexicon_menu.h"
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
-#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/shared/reference_lexicons.h"
 #include "core/dictionaries/shared/occurrences.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/text/cp1252.h"
@@ -105,21 +107,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     lblStrong->setCursor(Qt::PointingHandCursor);
     lblStrong->installEventFilter(this);
     connect(btnSon, &QPushButton::clicked, this, &frmDicoHebreu::btnSon_Click);
-    {
-        QMenu* submenu = nullptr;
-        std::string_view current;
-        for (const ReferenceLexicon& work : referenceLexicons()) {
-            if (work.submenu.empty()) continue;
-            if (work.separatorBefore && work.submenu != current) mnuDicos->addSeparator();
-            if (work.submenu != current) {
-                submenu = mnuDicos->addMenu(toQt(work.submenu));
-                current = work.submenu;
-            }
-            QAction* action = submenu->addAction(toQt(work.item));
-            action->setObjectName(toQt(work.procedure));
-            connect(action, &QAction::triggered, this, [this, &work] { openReferenceLexicon(work); });
-        }
-    }
+    fillReferenceLexiconMenu(mnuDicos, referenceLexicons(), [this](const ReferenceLexicon& work) { openReferenceLexicon(work); });
     grid->addWidget(Label2, 2, 1, 1, 2);
     auto* lists = new QVBoxLayout;
     lists->addWidget(new QLabel(QStringLiteral("Références"), this));
@@ -280,21 +268,8 @@ void frmDicoHebreu::lstChoix_Click() {
 }
 
 void frmDicoHebreu::lstRefs_Click() {
-    QListWidgetItem* item = lstRefs->currentItem();
-    if (!item) return;
-    const auto verse = parseOccurrenceReference(fromQt(item->text()));
-    if (!verse) return;
-    // The French verse is read by the core display; the analysis window shows the Hebrew one.
-    const VerseDisplay french = showVerse(dataFolder(), Passage{"TMN", verse->book, verse->chapter, verse->verse});
-    frmBible* bible = Forms::get<frmBible>();
-    bible->cboVersion->setEditText(QStringLiteral("BHS+"));
-    bible->cboLivre->setEditText(toQt(verse->book));
-    bible->txtChapitre->setText(toQt(verse->chapter));
-    bible->txtVerset->setText(toQt(verse->verse));
-    bible->btnGo_Click();
-    bible->txtPassage->setToolTip(toQt(french.verse.text));
-    bible->show();
-    bible->raise();
+    if (QListWidgetItem* item = lstRefs->currentItem())
+        showOccurrenceInAnalysisWindow(item->text(), QStringLiteral("BHS+"));
 }
 
 void frmDicoHebreu::Label2_Click() {
@@ -352,28 +327,7 @@ bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
             QStringLiteral("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong. Vous devez d'abord rechercher un mot"));
         return false;
     }
-    QString address;
-    if (!work.localPath.empty()) {
-        address = QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(work.localPath).string())).toString();
-    } else {
-        address = toQt(referenceLexiconAddress(work, fromQt(settingText(work.hostSetting)), number));
-        if (address.isEmpty()) {
-            QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
-            return false;
-        }
-    }
-    frmMain* main = Forms::frmMain();
-    if (work.closeAllFirst && main) main->Command7_Click();
-    auto* doc = new frmDocument;
-    if (!work.localPath.empty())
-        doc->ctlDoc->Navigate(dataFolder().fullPath(work.localPath));
-    else
-        doc->ctlDoc->Navigate(address);
-    doc->setWindowTitle(toQt(work.caption));
-    doc->Show();
-    if (main && work.arrangement == LexiconArrangement::Vertical) main->Arrange(frmMain::TileVertical);
-    if (main && work.arrangement == LexiconArrangement::Horizontal) main->Arrange(frmMain::TileHorizontal);
-    return true;
+    return ui::openReferenceLexicon(this, work, fromQt(txtRecherche->text()), number);
 }
 
 void frmDicoHebreu::lblStrong_Click() {

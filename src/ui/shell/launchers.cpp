@@ -1,6 +1,7 @@
 #include "ui/shell/launchers.h"
 
 #include "core/dictionaries/english/torrey.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
@@ -152,10 +153,19 @@ bool openPatristicsProgram() {
 
 // The Greek–French dictionary of the New Testament.
 bool frmDicoGrNT_Search(const QString& word) {
-    return unavailable({QStringLiteral("frmDicoGrNT"), {word}}, QStringLiteral("Dictionnaire Grec-Français"));
+    if (Request request{QStringLiteral("frmDicoGrNT"), {word}}; recorderSlot()) return recorderSlot()(request);
+    auto* window = Forms::get<ui::frmDicoGrNT>();
+    window->searchWord(word);
+    window->show();
+    window->raise();
+    return true;
 }
 bool frmDicoGrNT_Open() {
-    return unavailable({QStringLiteral("frmDicoGrNT"), {}}, QStringLiteral("Dictionnaire Grec-Français"));
+    if (Request request{QStringLiteral("frmDicoGrNT"), {}}; recorderSlot()) return recorderSlot()(request);
+    auto* window = Forms::get<ui::frmDicoGrNT>();
+    window->show();
+    window->raise();
+    return true;
 }
 
 // The Hebrew–French dictionary.

@@ -1,5 +1,5 @@
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
-#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/shared/reference_lexicons.h"
 #include "core/dictionaries/shared/occurrences.h"
 #include "test_util.h"
 

@@ -1,5 +1,7 @@
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 
+#include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -19,6 +21,9 @@
 namespace orvanel::ui {
 
 namespace {
+
+// The short definition of the pop-up: the Greek–French gloss of the lemma.
+std::string definitionGrecque(std::string_view cleBeta) { return fctDefinirGrec(dataFolder(), cleBeta).definition; }
 
 ClickLabel* etiquette(QWidget* parent, const QString& texte, double l, double t, double w, double h,
                       const QString& infobulle = {}) {
@@ -132,7 +137,10 @@ void frmAnalyseMorphologique::lblAnalyse_Click() {
     frmMain::notYetAvailable(QString::fromUtf8("Aide grammaticale"));
 }
 void frmAnalyseMorphologique::lblDefinition_Click() {
-    frmMain::notYetAvailable(QString::fromUtf8("Dictionnaire grec"));
+    frmDicoGrNT* dictionary = Forms::get<frmDicoGrNT>();
+    dictionary->searchWord(toQt(fctCleDictionnaire(fromQt(lblVientde->text()))));
+    dictionary->show();
+    dictionary->raise();
 }
 void frmAnalyseMorphologique::Picture4_Click() {
     // The 24 letters of the dictionary's pages ("c" xi, "x" chi); any other initial does nothing.
@@ -178,7 +186,7 @@ std::optional<AnalyseMotGrec> showGreekWordAnalysis(std::string_view word, std::
         route = RouteAnalyse::LXX;
     else
         return std::nullopt;
-    auto a = analyserMotGrec(dataFolder(), word, route);
+    auto a = analyserMotGrec(dataFolder(), word, route, definitionGrecque);
     if (!a) return std::nullopt;
     frmAnalyseMorphologique* f = Forms::get<frmAnalyseMorphologique>();
     f->remplir(*a);
@@ -190,7 +198,7 @@ std::optional<AnalyseMotGrec> showGreekWordAnalysis(std::string_view word, std::
 }
 
 bool openMorphologicalSearch(std::string_view word) {
-    const auto a = analyserMotGrec(dataFolder(), word, RouteAnalyse::Contextuelle);
+    const auto a = analyserMotGrec(dataFolder(), word, RouteAnalyse::Contextuelle, definitionGrecque);
     if (!a || !a->trouve) return false;
     Forms::get<frmAnalyseMorphologique>()->remplir(*a);
     presetAssistant(*a);

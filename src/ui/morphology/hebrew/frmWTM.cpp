@@ -9,7 +9,7 @@
 #include "core/morphology/hebrew/wtm_reader.h"
 #include "core/readers/verse/hebrew.h"
 #include "core/text/cp1252.h"
-#include "core/dictionaries/hebrew/reference_lexicons.h"
+#include "core/dictionaries/shared/reference_lexicons.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"

@@ -1,0 +1,33 @@
+#include "ui/dictionaries/occurrence_click.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/dictionaries/shared/occurrences.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace orvanel::ui {
+
+bool showOccurrenceInAnalysisWindow(const QString& entry, const QString& version) {
+    const auto verse = parseOccurrenceReference(fromQt(entry));
+    if (!verse) return false;
+    // The French verse comes from the core display; the analysis window shows the original one.
+    const VerseDisplay french = showVerse(dataFolder(), Passage{"TMN", verse->book, verse->chapter, verse->verse});
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setCurrentText(version);
+    bible->cboLivre->setCurrentText(toQt(verse->book));
+    bible->txtChapitre->setText(toQt(verse->chapter));
+    bible->txtVerset->setText(toQt(verse->verse));
+    bible->btnGo_Click();
+    bible->txtPassage->setToolTip(toQt(french.verse.text));
+    bible->show();
+    bible->raise();
+    return true;
+}
+
+}  // namespace orvanel::ui

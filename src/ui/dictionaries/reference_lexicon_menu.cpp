@@ -1,0 +1,71 @@
+#include "ui/dictionaries/reference_lexicon_menu.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/dictionaries/shared/reference_lexicons.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+void fillReferenceLexiconMenu(QMenu* menu, std::span<const ReferenceLexicon> works,
+                              const std::function<void(const ReferenceLexicon&)>& open) {
+    QMenu* submenu = nullptr;
+    std::string_view current;
+    for (const ReferenceLexicon& work : works) {
+        if (work.submenu.empty()) continue;
+        if (work.separatorBefore && work.submenu != current) menu->addSeparator();
+        if (work.submenu != current) {
+            submenu = menu->addMenu(toQt(work.submenu));
+            current = work.submenu;
+        }
+        QAction* action = submenu->addAction(toQt(work.item));
+        action->setObjectName(toQt(work.procedure));
+        QObject::connect(action, &QAction::triggered, menu, [open, &work] { open(work); });
+    }
+}
+
+bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const std::string& word,
+                          const std::string& number) {
+    const QString title = owner ? owner->windowTitle() : QString();
+    if (!referenceLexiconReady(work, word, number)) {
+        if (const auto message = referenceLexiconMissingInput(work, word, number); !message.empty())
+            QMessageBox::information(owner, title, toQt(message));
+        return false;
+    }
+    QString address;
+    if (work.localPath.empty()) {
+        address = toQt(referenceLexiconAddress(work, fromQt(settingText(work.hostSetting)), number, word));
+        if (address.isEmpty()) {
+            QMessageBox::information(owner, title, toQt(kNotAvailableMessage));
+            return false;
+        }
+        if (work.outsideBrowser) return openAddress(QUrl(address));
+    }
+    frmMain* main = Forms::frmMain();
+    if (work.closeAllFirst && main) main->Command7_Click();
+    auto* doc = new frmDocument;
+    if (work.localPath.empty())
+        doc->ctlDoc->Navigate(address);
+    else if (!work.innerPage.empty())
+        doc->ctlDoc->Navigate(QStringLiteral("mk:@MSITStore:") +
+                              QString::fromStdString(dataFolder().fullPath(work.localPath).string()) +
+                              QStringLiteral("::") + toQt(work.innerPage));
+    else
+        doc->ctlDoc->Navigate(dataFolder().fullPath(work.localPath));
+    doc->setWindowTitle(toQt(work.caption));
+    doc->Show();
+    if (main && work.arrangement == LexiconArrangement::Vertical) main->Arrange(frmMain::TileVertical);
+    if (main && work.arrangement == LexiconArrangement::Horizontal) main->Arrange(frmMain::TileHorizontal);
+    return true;
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,186 @@
+// The Greek dictionary window on the sample data: a caller's search whatever the direction box
+// says, the occurrence click into the analysis window, the French search and its candidates,
+// the LSJ option and the menu of further lexicons.
+#include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/forms.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Closes the next message box and keeps its text.
+void answerNextMessage(QString* text) {
+    QTimer::singleShot(200, [text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                *text = box->text();
+                box->accept();
+            }
+    });
+}
+
+}  // namespace
+
+class GreekDictionaryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmDicoGrNT* window_ = nullptr;
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        if (!QFile::exists(ORVANEL_SOURCE_DATA_DIR "/lex/DicogrNT2.csv")) QSKIP("sample data not made");
+        window_ = Forms::get<frmDicoGrNT>();
+    }
+    void cleanup() { Forms::unloadAll(); }
+
+    void callerSearchWhenTheBoxSaysFrench() {
+        window_->Check1_Click();
+        QCOMPARE(window_->Check1->text(), QString("français > grec"));
+        window_->searchWord("lo/goj");
+        QCOMPARE(window_->Check1->text(), QString("grec > français"));
+        QVERIFY(window_->Check1->isChecked());
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
+        QCOMPARE(window_->Label6->text(), QString("1 occ."));
+        QCOMPARE(window_->lstRefs->item(0)->text(), QString("Joh 1:1  "));
+        QVERIFY(fileBytes(user_->filePath("modules/TC/temp.htm")).contains("parole"));
+        QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("Joh 1:1  \r\n"));
+        // The Hebrew equivalents replace the candidates, and reach the Hebrew window in step.
+        QCOMPARE(window_->Label3->text(), QString("3 équivalents hébreux."));
+        QVERIFY(!window_->cboChoix->isHidden());
+        QVERIFY(window_->lstChoix->isHidden());
+        QCOMPARE(window_->cboChoix->count(), 3);
+        QCOMPARE(window_->lsttemp->count(), 3);
+        frmDicoHebreu* hebrew = Forms::get<frmDicoHebreu>();
+        QCOMPARE(hebrew->lstChoix->count(), 3);
+        QCOMPARE(hebrew->lstStrong->count(), 3);
+        QCOMPARE(hebrew->lstStrong->item(0)->text(), QString("1697"));
+
+        // A word without number: no number of the earlier search is left.
+        window_->searchWord("zzz");
+        QCOMPARE(window_->lblStrong->text(), QString());
+        QCOMPARE(window_->Label6->text(), QString("0 occ."));
+    }
+
+    void occurrenceClickShowsTheVerseInNa27() {
+        window_->searchWord("lo/goj");
+        window_->lstRefs->setCurrentRow(0);
+        window_->lstRefs_Click();
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboVersion->currentText(), QString("NA27"));
+        QCOMPARE(bible->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(bible->txtChapitre->text(), QString("1"));
+        QCOMPARE(bible->txtVerset->text(), QString("1"));
+        QVERIFY(!bible->txtPassage->toolTip().isEmpty());  // the "TMN" verse
+        // "Mat 5:3" with its two blanks.
+        window_->lstRefs->addItem("Mat 5:3  ");
+        window_->lstRefs->setCurrentRow(window_->lstRefs->count() - 1);
+        window_->lstRefs_Click();
+        QCOMPARE(bible->cboLivre->currentText(), QString("Matthieu"));
+        QCOMPARE(bible->txtChapitre->text(), QString("5"));
+        QCOMPARE(bible->txtVerset->text(), QString("3"));
+        QCOMPARE(bible->cboVersion->currentText(), QString("NA27"));
+    }
+
+    void frenchSearchThenCandidate() {
+        window_->Check1_Click();
+        window_->txtRecherche->setText("parole");
+        window_->btnGo_Click();
+        const auto found = window_->lstChoix->findItems("lo/goj", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(fileBytes(user_->filePath("modules/TC/temp.htm")).contains("choix possible"));
+        window_->lstChoix->setCurrentItem(found[0]);
+        window_->lstChoix_Click();
+        QCOMPARE(window_->txtRecherche->text(), QString("lo/goj"));
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
+        QCOMPARE(window_->Label6->text(), QString("1 occ."));
+        QVERIFY(!window_->btnSon->isHidden());
+    }
+
+    void lsjOptionWidensTheViewUntilTheReset() {
+        window_->optLSJ->setChecked(true);
+        window_->txtRecherche->setText("lo/goj");
+        window_->btnGo_Click();
+        QCOMPARE(window_->webWidthTwips(), 4935);
+        QVERIFY(window_->Label3->isHidden());
+        QVERIFY(fileBytes(user_->filePath("tools/temp.html")).contains("Emploi chez"));
+        window_->optLSJ->setChecked(false);
+        window_->btnGo_Click();
+        QCOMPARE(window_->webWidthTwips(), 2775);
+        QVERIFY(window_->Label3->isHidden());
+        window_->txtRecherche_Click();
+        QVERIFY(!window_->Label3->isHidden());
+        QCOMPARE(window_->txtRecherche->text(), QString());
+    }
+
+    void referenceMenu() {
+        int items = 0;
+        for (QAction* action : window_->mnuDicos->findChildren<QAction*>())
+            if (action->objectName().startsWith("mnu")) ++items;
+        QCOMPARE(items, 36);
+        QString message;
+        answerNextMessage(&message);
+        window_->mnuDicos->findChild<QAction*>("mnuLNen_Click")->trigger();
+        QCOMPARE(message, QString("Saisissez d'abord un terme anglais  à traduire en grec."));
+        message.clear();
+        answerNextMessage(&message);
+        window_->mnuDicos->findChild<QAction*>("mnuCIG_Click")->trigger();  // its host is not set
+        QCOMPARE(message, QString("Fonction non disponible."));
+    }
+
+    void menuAndHelpOpenLocalDocuments() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const auto documentTitled = [main](const QString& title) -> frmDocument* {
+            for (QMdiSubWindow* child : main->childWindows())
+                if (auto* doc = qobject_cast<frmDocument*>(child->widget()); doc && doc->windowTitle() == title)
+                    return doc;
+            return nullptr;
+        };
+        window_->mnuDicos->findChild<QAction*>("mnuMM_Click")->trigger();
+        frmDocument* mm = documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament");
+        QVERIFY(mm);
+        QVERIFY(mm->ctlDoc->showsDjvu());
+        window_->Command2_Click();
+        QVERIFY(documentTitled("Dictionnaire Grec - Français du Nouveau Testament"));
+        QVERIFY(documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(GreekDictionaryTest)
+#include "greek_dictionary_test.moc"
