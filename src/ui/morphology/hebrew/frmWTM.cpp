@@ -10,6 +10,8 @@
 #include "core/readers/verse/hebrew.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "core/views/interlinear.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -135,7 +137,8 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(pctJastrow, &QToolButton::clicked, this, &frmWTM::pctJastrow_Click);
     connect(Picture1, &QToolButton::clicked, this, &frmWTM::Picture1_Click);
     // The dictionary window, the searches and the side views belong to other windows.
-    for (QToolButton* b : {Command2, btnGo, Command3, Command6, btnVerseGlossor, btnListe, Command4})
+    connect(Command4, &QToolButton::clicked, this, &frmWTM::Command4_Click);
+    for (QToolButton* b : {Command2, btnGo, Command3, Command6, btnVerseGlossor, btnListe})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -258,6 +261,22 @@ void frmWTM::btnAnalyse_Click() {
         setWindowTitle(toQt(kPreselectedCaption));
         lstBHS2_Click();
     }
+}
+
+void frmWTM::Command4_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    // A window already loaded is rebuilt for this passage, then its page is shown here.
+    const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
+    frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
+    if (loaded) glossor->Form_Load();
+    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
+    ctlVP->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    Forms::unload<frmInterlinearGlossor>();
+    setHeightTwips(8370);
 }
 
 void frmWTM::Command7_Click() {
