@@ -63,10 +63,10 @@ std::vector<std::string> hebrewWordList(std::string_view scratchList) {
     LineCursor lines(scratchList);
     std::string_view line;
     while (lines.next(line)) {
-        const std::size_t dash = line.find('-');
+        const std::size_t dash = line.find_first_of("-\x83");
         if (dash != std::string_view::npos) {
             words.emplace_back(line.substr(0, dash));
-            words.emplace_back(line.substr(dash + 1));
+            words.push_back(replaced(line.substr(dash + 1), "\x83", "-"));
         } else if (!line.empty()) {
             words.emplace_back(line);
         }
@@ -166,7 +166,9 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
 InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexicon, std::string_view scratchList,
                                     std::string_view bhsPlus, std::string_view strongWordList, bool strongRow) {
     InterlinearTable table;
-    const std::vector<std::string> hebrew = hebrewWordList(scratchList);
+    std::vector<std::string> hebrew = hebrewWordList(scratchList);
+    // Paired with the tagged text, which is in verse order.
+    std::reverse(hebrew.begin(), hebrew.end());
     const std::vector<TaggedWord> tagged = bhsPlusWords(bhsPlus);
     for (std::size_t i = 0; i < tagged.size() && hasLine(strongWordList); ++i) {
         InterlinearColumn column;

@@ -19,8 +19,9 @@ inline constexpr std::string_view kGlossorScratchPage = "\\modules\\TC\\temp.htm
 
 // ---- work lists ----------------------------------------------------------------------------
 
-// The Hebrew words of the "BHS" scratch list: a line holding "-" gives the text before its
-// first "-" and the text after it; empty lines give nothing.
+// The Hebrew words of the "BHS" scratch list, in the list's (display) order: a line holding
+// "-" (the maqqef, stored "\x83") gives the text before its first "-" and the text after it;
+// empty lines give nothing.
 std::vector<std::string> hebrewWordList(std::string_view scratchList);
 
 // One line of \tools\bhsplus.txt that begins with "<": its Strong number (up to the first ">",
@@ -80,7 +81,8 @@ struct InterlinearTable {
 };
 
 // Old Testament: one column per Strong number of "BHS+"; the Hebrew word of the same position
-// (the last one repeated when "BHS" has fewer words); the gloss without "." and ";" ("-" for
+// in verse order (the "BHS" text is stored in display order, last word first; the last word is
+// repeated when "BHS" has fewer words); the gloss without "." and ";" ("-" for
 // the words "ta" and "taw"). An empty Strong-tagged word list, or a Strong dictionary that
 // cannot be read, ends the table before the column. Width 1100.
 InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexicon, std::string_view scratchList,

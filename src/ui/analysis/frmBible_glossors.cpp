@@ -20,9 +20,15 @@ void frmBible::mnuInterlinearGlossor_Click() {
 }
 
 void frmBible::mnuPP_Click() {
+    // The passage is taken before the load, whose build leaves this window on another version:
+    // "X" puts back what was shown.
+    const QString version = cboVersion->currentText();
+    const QString book = cboLivre->currentText();
+    const QString chapter = txtChapitre->text();
+    const QString verse = txtVerset->text();
     frmParallel* window = Forms::get<frmParallel>();
-    window->cboV1->setEditText(toQt(parallelFirstVersion(fromQt(cboLivre->currentText()))));
-    window->savePassage(cboVersion->currentText(), cboLivre->currentText(), txtChapitre->text(), txtVerset->text());
+    window->cboV1->setEditText(toQt(parallelFirstVersion(fromQt(book))));
+    window->savePassage(version, book, chapter, verse);
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();
     window->raise();

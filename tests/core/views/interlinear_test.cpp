@@ -27,8 +27,8 @@ struct Lexicons {
 }  // namespace
 
 TEST(InterlinearWorkLists, HebrewWordsSplitAtTheFirstDashAndSkipEmptyLines) {
-    EXPECT_EQ(hebrewWordList("ab\r\n\r\ncd-ef-gh\r\nij\r\n"),
-              (std::vector<std::string>{"ab", "cd", "ef-gh", "ij"}));
+    EXPECT_EQ(hebrewWordList("ab\r\n\r\ncd-ef-gh\r\nij\x83kl\x83m\r\n"),
+              (std::vector<std::string>{"ab", "cd", "ef-gh", "ij", "kl-m"}));
 }
 
 TEST(InterlinearWorkLists, BhsPlusLinesGiveNumberAndWordUpToTheParenthesis) {
@@ -106,8 +106,9 @@ TEST(InterlinearPage, LayoutAndEscaping) {
 
 TEST(InterlinearBuild, OldTestamentPairsByPositionAndCleansGlosses) {
     Lexicons lex;
-    // Four Hebrew words (one line split at "-") for five Strong numbers: the last word repeats.
-    const std::string scratch = "tyviareB\r\nar'B'-ta\r\nMyhla\r\n";
+    // Four Hebrew words in display order (one line split at "-") for five Strong numbers: the
+    // last word of the verse repeats.
+    const std::string scratch = "Myhla\r\nta-ar'B'\r\ntyviareB\r\n";
     const std::string bhsPlus = "(1:1)\r\n<07225> tysarb\r\n<01254> arb\r\n<0853> ta\r\n<0430> Myhla\r\n<0776> Urah\r\n";
     const std::string list = kGenesisList + " Dieu; encore. <0776>\r\n";
     const InterlinearTable t = buildInterlinearOT(lex.data, StrongLexicon::Hebrew, scratch, bhsPlus, list, true);
@@ -124,8 +125,9 @@ TEST(InterlinearBuild, OldTestamentPairsByPositionAndCleansGlosses) {
 
     // Fewer Strong numbers than words: the extra words are not shown; "." and ";" go.
     const InterlinearTable few =
-        buildInterlinearOT(lex.data, StrongLexicon::Hebrew, "a\r\nb\r\nc\r\n", "<0776> x\r\n", " Dieu; encore. <0776>\r\n", false);
+        buildInterlinearOT(lex.data, StrongLexicon::Hebrew, "c\r\nb\r\na\r\n", "<0776> x\r\n", " Dieu; encore. <0776>\r\n", false);
     ASSERT_EQ(few.columns.size(), 1u);
+    EXPECT_EQ(few.columns[0].word, "a");
     EXPECT_EQ(few.columns[0].gloss, "Dieu encore");
     EXPECT_EQ(few.page.find("<a href"), std::string::npos);
 }
