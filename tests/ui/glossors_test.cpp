@@ -1,6 +1,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/morphology/hebrew/frmWTM.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
 #include "ui/shell/forms.h"
@@ -132,6 +133,18 @@ private slots:
         QCOMPARE(Forms::get<frmBible>()->txtChapitre->text(), QStringLiteral("1"));
         const QString page = pageOf(*dataFolder().read("\\modules\\TC\\temp.htm"));
         QVERIFY2(page.contains(QStringLiteral("Dieu</td>")), qPrintable(page));
+    }
+
+    void westminsterSideViewShowsTheInterlinearPage() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("3"));
+        frmWTM* wtm = Forms::get<frmWTM>();
+        const int before = wtm->height();
+        wtm->Command4_Click();
+        // The window's own passage (Genèse 1:1), the interlinear window loaded and unloaded.
+        QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+        QVERIFY(wtm->height() > before);
+        QVERIFY(pageOf(*dataFolder().read("\\modules\\TC\\temp.htm")).contains(QStringLiteral("tyviareB&gt;")));
     }
 
     void exportWritesTheWindowsOwnPageOrSaysWhyNot() {

@@ -77,6 +77,8 @@ StrongLexicon definitionLexicon(const std::string& book) {
 frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(3600, this));
+    // Closing the window unloads it: the next opening loads and builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
     WebBrowser1 = new WebBrowser(this);
     placeInTwips(WebBrowser1, 0, 0, 11520, 3000);
 

@@ -49,6 +49,8 @@ QComboBox* editableBox(QWidget* parent) {
 frmParallel::frmParallel(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(5400, this));
+    // Closing the window unloads it: the next opening loads and builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
     ctlResultat = new WebBrowser(this);
     placeInTwips(ctlResultat, 0, 0, 11520, 4680);
 
