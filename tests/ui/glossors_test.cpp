@@ -5,6 +5,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/views/frmInterlinearGlossor.h"
@@ -231,6 +232,13 @@ private slots:
         QCOMPARE(w->cboV1->currentText(), QStringLiteral("BHS"));
         QCOMPARE(w->txt1->text(), QStringLiteral("KJV"));
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : TM*, LSG et NET")));
+
+        // Opening the page in the browser: the window's own page, and the browser usable.
+        dataFolder().writeWhole("\\modules\\TC\\temp.htm", "other");
+        w->Command2_Click();
+        QVERIFY(!w->isModal());
+        QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith(QStringLiteral("temp.htm")));
+        QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
     }
 };
 
