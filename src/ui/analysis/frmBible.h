@@ -70,6 +70,12 @@ public:
     void mnuwb_Click();
     // The about box (Ctrl+F2), shown modeless.
     void mnuAPropos_Click();
+    // "Interlinear Glossor" (F12): the interlinear window loaded (its load builds the page of
+    // this window's verse) and shown modeless.
+    void mnuInterlinearGlossor_Click();
+    // "Parallel Glossor" (F4): the parallel window loaded, its first version set by the
+    // testament, this window's passage kept for its "X", shown modeless.
+    void mnuPP_Click();
 
     // How the verse box reads and is aligned now.
     bool passageRightToLeft() const { return rightToLeft_; }

@@ -30,6 +30,8 @@
 #include "ui/shell/questions.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/shell/webaddress.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "core/views/interlinear.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -915,8 +917,28 @@ void frmMain::Command19_Click() {
     Forms::get<frmWTM>()->hide();
     Forms::get<frmWTM>()->Command7_Click();
 }
-void frmMain::Command1_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
-void frmMain::Command17_Click() { notYetAvailable(QStringLiteral("Interlinear Glossor")); }
+void frmMain::Command1_Click() {
+    auto* doc = new frmDocument;
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(cboVersions->currentText());
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    // Loading builds the page; a window already loaded keeps its page, which is shown.
+    frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
+    glossor->show();
+    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
+    doc->ctlDoc->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    doc->setWindowTitle(QStringLiteral("Interlinear Glossor"));
+    doc->Show();
+    Arrange(Cascade);
+}
+void frmMain::Command17_Click() {
+    Command1_Click();
+    Arrange(TileHorizontal);
+    Forms::unload<frmInterlinearGlossor>();
+}
 void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
 void frmMain::cmdClav_Click() { frmClaviers::openFromMainWindow(); }
 void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }

@@ -12,7 +12,10 @@
 #include "ui/platform/shell.h"
 #include "ui/shell/frmMain.h"
 #include "ui/studytools/frmVocabLearn.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "ui/views/frmParallel.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 
 namespace orvanel::ui::launch {
@@ -68,6 +71,15 @@ QString rangeName(StatsChoice::Range r) {
     case StatsChoice::Range::Bible: return QStringLiteral("optBible");
     }
     return {};
+}
+
+// Shown modal; a window already on screen (opened modeless) is only brought forward. The
+// modality blocks the other windows without holding the caller.
+void showModalUnlessShown(QWidget* window) {
+    if (!window->isVisible()) window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace
@@ -244,7 +256,12 @@ bool frmCommentaires_Open(const QString& book, const QString& chapter, const QSt
 
 // Modal, or modeless when the window is already open modeless.
 bool frmInterlinearGlossor_Open() {
-    return unavailable({QStringLiteral("frmInterlinearGlossor"), {}, true}, QStringLiteral("Interlinear Glossor"));
+    if (Request request{QStringLiteral("frmInterlinearGlossor"), {}, true}; recorderSlot())
+        return recorderSlot()(request);
+    // Loading builds the page of the analysis window's verse; a loaded window is not rebuilt.
+    auto* window = Forms::get<ui::frmInterlinearGlossor>();
+    showModalUnlessShown(window);
+    return true;
 }
 
 // The Linear Glossor window: parallel reading of a verse by group, or its start page.
@@ -263,8 +280,15 @@ bool frmNotesNET_WritePage() {
 
 bool frmParallel_Open(const QString& firstVersion, const QString& version, const QString& book,
                       const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true},
-                       QStringLiteral("Parallel Glossor"));
+    if (Request request{QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true};
+        recorderSlot())
+        return recorderSlot()(request);
+    // Loading builds the first page; the first version applies from the next search on.
+    auto* window = Forms::get<ui::frmParallel>();
+    window->cboV1->setEditText(firstVersion);
+    window->savePassage(version, book, chapter, verse);
+    showModalUnlessShown(window);
+    return true;
 }
 
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {

@@ -13,6 +13,8 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "core/views/interlinear.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -141,9 +143,10 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(Picture1, &QToolButton::clicked, this, &frmWTM::Picture1_Click);
     connect(Command3, &QToolButton::clicked, this, &frmWTM::Command3_Click);
     connect(Command6, &QToolButton::clicked, this, &frmWTM::Command6_Click);
+    connect(Command4, &QToolButton::clicked, this, &frmWTM::Command4_Click);
     lblNbOcc->installEventFilter(this);
     // The searches and the side views belong to other windows.
-    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor, btnListe, Command4})
+    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor, btnListe})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -280,6 +283,22 @@ void frmWTM::btnAnalyse_Click() {
         setWindowTitle(toQt(kPreselectedCaption));
         lstBHS2_Click();
     }
+}
+
+void frmWTM::Command4_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    // A window already loaded is rebuilt for this passage, then its page is shown here.
+    const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
+    frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
+    if (loaded) glossor->Form_Load();
+    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
+    ctlVP->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    Forms::unload<frmInterlinearGlossor>();
+    setHeightTwips(8370);
 }
 
 void frmWTM::Command7_Click() {

@@ -50,6 +50,8 @@ public:
     void Command5_Click();
     void btnAnalyse_Click();
     void Command7_Click();
+    // The Interlinear Glossor side view: the interlinear page of this window's passage.
+    void Command4_Click();
     void lstBHS2_Click();
     void lstLemme_Click();
     void Command8_Click();

@@ -1,0 +1,210 @@
+#include "ui/views/frmInterlinearGlossor.h"
+
+#include "core/catalogue/books.h"
+#include "core/dictionaries/strong/strong_lookups.h"
+#include "core/analysis/passage.h"
+#include "core/readers/verse/hebrew.h"
+#include "core/readers/verse/strong_tagged.h"
+#include "core/readers/verse/wh_strong.h"
+#include "core/views/interlinear.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace orvanel::ui {
+
+namespace {
+
+QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QLabel* clickLabel(QWidget* parent, const QString& text, const QString& tip, double size) {
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(size);
+    f.setBold(true);
+    l->setFont(f);
+    l->setToolTip(tip);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+// The analysis window shows its verse in another version; the reader's working files follow.
+void showIn(frmBible* bible, const char* version) {
+    bible->cboVersion->setEditText(QString::fromLatin1(version));
+    bible->btnGo_Click();
+}
+
+std::string readWorkingFile(std::string_view path) {
+    const auto text = dataFolder().read(path);
+    return text ? *text : std::string();
+}
+
+// The lexicon of the short definitions: the testament of the analysis window's book, unless
+// a dictionary's search box or the main search box says otherwise.
+StrongLexicon definitionLexicon(const std::string& book) {
+    const std::string hebrewBox =
+        Forms::isLoaded<frmDicoHebreu>() ? fromQt(Forms::get<frmDicoHebreu>()->txtRecherche->text()) : std::string();
+    const std::string mainBox =
+        Forms::isLoaded<frmMain>() ? fromQt(Forms::frmMain()->txtRecherche->text()) : std::string();
+    return strongLexiconForSearchBoxes(fctVerseGlossorFr(book), {}, hebrewBox, mainBox);
+}
+
+}  // namespace
+
+frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(3600, this));
+    // Closing the window unloads it: the next opening loads and builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    WebBrowser1 = new WebBrowser(this);
+    placeInTwips(WebBrowser1, 0, 0, 11520, 3000);
+
+    Label5 = clickLabel(this, QStringLiteral("-"), toQt("Verset pr\xE9" "c\xE9" "dent"), 13.5);
+    placeInTwips(Label5, 120, 3120, 255, 375);
+    Label4 = clickLabel(this, QStringLiteral("+"), QStringLiteral("Verset suivant"), 13.5);
+    placeInTwips(Label4, 480, 3120, 255, 375);
+    Command4 = picture(this, QStyle::SP_FileDialogInfoView,
+                       toQt("Afficher les num\xE9ros Strong (d\xE9" "finition compl\xE8te)"));
+    placeInTwips(Command4, 960, 3120, 375, 375);
+    Command2 = picture(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
+    placeInTwips(Command2, 1440, 3120, 375, 375);
+    Command3 = picture(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
+    placeInTwips(Command3, 1920, 3120, 375, 375);
+    Command6 = picture(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
+    placeInTwips(Command6, 2400, 3120, 375, 375);
+
+    QFont georgia(QStringLiteral("Georgia"));
+    georgia.setItalic(true);
+    georgia.setPointSize(11);
+    Label6 = new QLabel(QStringLiteral("Interlinear Glossor"), this);
+    Label6->setFont(georgia);
+    placeInTwips(Label6, 8400, 3120, 2055, 375);
+    georgia.setPointSize(8);
+    Label7 = new QLabel(toQt("b\xEAta"), this);
+    Label7->setFont(georgia);
+    placeInTwips(Label7, 10440, 3120, 495, 375);
+    Label1 = clickLabel(this, QStringLiteral("X"), toQt("Fermer cette fen\xEAtre"), 9.75);
+    placeInTwips(Label1, 11040, 3120, 375, 375);
+
+    Check1 = new QCheckBox(QStringLiteral("Afficher les numéros Strong"), this);
+    Check1->setToolTip(QStringLiteral("Survoler les numéros pour voir une définition complète"));
+    Check1->hide();
+
+    for (QLabel* l : {Label4, Label5, Label1}) l->installEventFilter(this);
+    connect(Command4, &QToolButton::clicked, this, &frmInterlinearGlossor::Command4_Click);
+    connect(Command2, &QToolButton::clicked, this, &frmInterlinearGlossor::Command2_Click);
+    connect(Command3, &QToolButton::clicked, this, &frmInterlinearGlossor::Command3_Click);
+    connect(Command6, &QToolButton::clicked, this, &frmInterlinearGlossor::Command6_Click);
+
+    Form_Load();
+}
+
+bool frmInterlinearGlossor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == Label4) Label4_Click();
+        else if (watched == Label5) Label5_Click();
+        else if (watched == Label1) Label1_Click();
+        else return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmInterlinearGlossor::Form_Load() {
+    lstBHS.clear();
+    lstStrong.clear();
+    lstOriginal.clear();
+    frmBible* bible = Forms::get<frmBible>();
+    const std::string book = fromQt(bible->cboLivre->currentText());
+
+    if (fctVerseGlossorFr(book) == "nt") {
+        page_ = fctInterlinearGlossorNT();
+    } else {
+        // An empty verse box shows nothing new: the table stays empty rather than describe
+        // the verse shown before.
+        const bool verse = !bible->txtVerset->text().trimmed().isEmpty();
+        showIn(bible, "BHS");
+        const std::string scratchList = verse ? readWorkingFile(kScratchListFile) : std::string();
+        lstBHS = hebrewWordList(scratchList);
+        showIn(bible, "BHS+");
+        const std::string bhsPlus = verse ? readWorkingFile(kBhsPlusFile) : std::string();
+        for (const TaggedWord& w : bhsPlusWords(bhsPlus)) {
+            lstStrong.push_back(w.strong);
+            lstOriginal.push_back(w.word);
+        }
+        showIn(bible, "LSG & Strong");
+        const std::string strongWordList = verse ? readWorkingFile(kStrongWordListFile) : std::string();
+        page_ = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus, strongWordList,
+                                   Check1->isChecked())
+                    .page;
+    }
+    dataFolder().writeWhole(kGlossorScratchPage, page_);
+    setWindowTitle(bible->lblChapitre->text());
+    WebBrowser1->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+}
+
+std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
+    frmBible* bible = Forms::get<frmBible>();
+    const std::string book = fromQt(bible->cboLivre->currentText());
+    const bool verse = !bible->txtVerset->text().trimmed().isEmpty();
+    showIn(bible, "NA27");
+    const std::string scratchList =
+        greekScratchList(verse ? fromQt(bible->txtPassage->toPlainText()) : std::string());
+    dataFolder().writeWhole(kScratchListFile, scratchList);
+    lstBHS = greekWordList(scratchList);
+    showIn(bible, "W/H & Strong");
+    const std::string whList = verse ? readWorkingFile(kWhWordListFile) : std::string();
+    lstStrong = whStrongNumbers(whList);
+    showIn(bible, "LSG & Strong");
+    const std::string strongWordList = verse ? readWorkingFile(kStrongWordListFile) : std::string();
+    return buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList,
+                              Check1->isChecked())
+        .page;
+}
+
+void frmInterlinearGlossor::stepVerse(int step) {
+    frmBible* bible = Forms::get<frmBible>();
+    // No bound and no change of chapter: verse 1 steps back to verse 0.
+    bible->txtVerset->setText(toQt(steppedVerse(fromQt(bible->txtVerset->text()), step)));
+    bible->mnuInterlinearGlossor_Click();
+    Form_Load();
+}
+
+void frmInterlinearGlossor::Label4_Click() { stepVerse(+1); }
+void frmInterlinearGlossor::Label5_Click() { stepVerse(-1); }
+
+void frmInterlinearGlossor::Command4_Click() {
+    Check1->setChecked(!Check1->isChecked());
+    Form_Load();
+}
+
+void frmInterlinearGlossor::Command2_Click() { openPageInBrowser(this, page_); }
+void frmInterlinearGlossor::Command3_Click() { exportPage(this, page_, QString()); }
+void frmInterlinearGlossor::Command6_Click() { printPage(this, WebBrowser1); }
+void frmInterlinearGlossor::Label1_Click() { Forms::unload<frmInterlinearGlossor>(); }
+
+}  // namespace orvanel::ui

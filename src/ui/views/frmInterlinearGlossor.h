@@ -1,0 +1,66 @@
+// The Interlinear Glossor window: the analysis window's verse as a table, each Hebrew or Greek
+// word over its French gloss and, on request, its Strong number. Its load builds the page by
+// making the analysis window show the verse in the versions it reads.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+
+namespace orvanel::ui {
+
+class WebBrowser;
+
+class frmInterlinearGlossor : public QWidget {
+    Q_OBJECT
+public:
+    // Loading the window builds the page (it is not shown: its openers show it).
+    explicit frmInterlinearGlossor(QWidget* parent = nullptr);
+
+    WebBrowser* WebBrowser1 = nullptr;
+    QLabel* Label4 = nullptr;  // "+": next verse
+    QLabel* Label5 = nullptr;  // "-": previous verse
+    QToolButton* Command4 = nullptr;  // Strong switch
+    QToolButton* Command2 = nullptr;  // open in the browser
+    QToolButton* Command3 = nullptr;  // export
+    QToolButton* Command6 = nullptr;  // print
+    QLabel* Label1 = nullptr;  // "X"
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QCheckBox* Check1 = nullptr;  // the Strong switch's state; never shown
+
+    // The work lists of the last build: the words, the Strong numbers and (Old Testament) the
+    // words of the tagged text, entry i of each describing the same word.
+    std::vector<std::string> lstBHS;
+    std::vector<std::string> lstStrong;
+    std::vector<std::string> lstOriginal;
+
+    // The page of the last build: what open, export and print act on.
+    const std::string& page() const { return page_; }
+
+    // The build: the table of the analysis window's verse, written to the scratch page and shown.
+    void Form_Load();
+    // The New Testament build ("NA27", "W/H & Strong", "LSG & Strong"); returns the page.
+    std::string fctInterlinearGlossorNT();
+
+    void Label4_Click();
+    void Label5_Click();
+    void Command4_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void Label1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stepVerse(int step);
+    std::string page_;
+};
+
+}  // namespace orvanel::ui

@@ -1,0 +1,218 @@
+#include "ui/views/frmParallel.h"
+
+#include "core/catalogue/books.h"
+#include "core/views/interlinear.h"
+#include "core/views/parallel.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/views/hebrew_buffer.h"
+#include "ui/views/page_actions.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <array>
+
+namespace orvanel::ui {
+
+namespace {
+
+QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QComboBox* editableBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+}  // namespace
+
+frmParallel::frmParallel(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(5400, this));
+    // Closing the window unloads it: the next opening loads and builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    ctlResultat = new WebBrowser(this);
+    placeInTwips(ctlResultat, 0, 0, 11520, 4680);
+
+    cboLivre = editableBox(this);
+    placeInTwips(cboLivre, 120, 4800, 2055, 315);
+    txtChapitre = new QLineEdit(this);
+    txtverset = new QLineEdit(this);
+    for (QLineEdit* e : {txtChapitre, txtverset}) e->setAlignment(Qt::AlignCenter);
+    placeInTwips(txtChapitre, 2280, 4800, 615, 315);
+    placeInTwips(txtverset, 3000, 4800, 615, 315);
+    cboV1 = editableBox(this);
+    cboV2 = editableBox(this);
+    cboV3 = editableBox(this);
+    placeInTwips(cboV1, 3840, 4800, 1455, 315);
+    placeInTwips(cboV2, 5400, 4800, 1455, 315);
+    placeInTwips(cboV3, 6960, 4800, 1455, 315);
+    btnGo = new QPushButton(QStringLiteral("?"), this);
+    btnGo->setToolTip(QStringLiteral("chercher !"));
+    btnGo->setDefault(true);
+    placeInTwips(btnGo, 8520, 4800, 375, 375);
+    Command2 = picture(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
+    placeInTwips(Command2, 9000, 4800, 375, 375);
+    Command3 = picture(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
+    placeInTwips(Command3, 9480, 4800, 375, 375);
+    Command6 = picture(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
+    placeInTwips(Command6, 9960, 4800, 375, 375);
+    Command1 = new QLabel(QStringLiteral("X"), this);
+    QFont closeFont(QStringLiteral("MS Sans Serif"));
+    closeFont.setPointSizeF(9.75);
+    closeFont.setBold(true);
+    Command1->setFont(closeFont);
+    Command1->setToolTip(toQt("Fermer cette fen\xEAtre"));
+    Command1->setCursor(Qt::PointingHandCursor);
+    placeInTwips(Command1, 11040, 4800, 375, 375);
+    Command1->installEventFilter(this);
+
+    txt1 = new QLineEdit(QStringLiteral("Text1"), this);
+    txt2 = new QLineEdit(QStringLiteral("Text1"), this);
+    txt3 = new QLineEdit(QStringLiteral("Text1"), this);
+    txt4 = new QLineEdit(QStringLiteral("Text1"), this);
+    for (QLineEdit* e : {txt1, txt2, txt3, txt4}) e->hide();
+
+    // Enter anywhere in the passage and version boxes is the default button's.
+    connect(btnGo, &QPushButton::clicked, this, &frmParallel::btnGo_Click);
+    for (QLineEdit* e : {cboLivre->lineEdit(), txtChapitre, txtverset, cboV1->lineEdit(), cboV2->lineEdit(),
+                         cboV3->lineEdit()})
+        connect(e, &QLineEdit::returnPressed, this, &frmParallel::btnGo_Click);
+    connect(Command2, &QToolButton::clicked, this, &frmParallel::Command2_Click);
+    connect(Command3, &QToolButton::clicked, this, &frmParallel::Command3_Click);
+    connect(Command6, &QToolButton::clicked, this, &frmParallel::Command6_Click);
+
+    Form_Load();
+}
+
+bool frmParallel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Command1) {
+        // Red while the pointer is on the label, black again once it leaves.
+        if (event->type() == QEvent::Enter) Command1->setStyleSheet(QStringLiteral("color: red"));
+        else if (event->type() == QEvent::Leave) Command1->setStyleSheet(QStringLiteral("color: black"));
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            Command1_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmParallel::Form_Load() {
+    const std::array<QComboBox*, 3> boxes{cboV1, cboV2, cboV3};
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        for (std::string_view v : kParallelVersions) boxes[k]->addItem(toQt(v));
+        boxes[k]->setEditText(toQt(kParallelStartVersions[k]));
+    }
+    build();
+}
+
+void frmParallel::savePassage(const QString& version, const QString& book, const QString& chapter,
+                              const QString& verse) {
+    txt1->setText(version);
+    txt2->setText(book);
+    txt3->setText(chapter);
+    txt4->setText(verse);
+}
+
+std::string frmParallel::columnText(const std::string& version) {
+    const std::string book = fromQt(cboLivre->currentText());
+    const std::string chapter = fromQt(txtChapitre->text());
+    const std::string verse = fromQt(txtverset->text());
+    const ParallelSource source = parallelSource(version);
+    if (source != ParallelSource::VerseBox) {
+        // A verse the reader does not find leaves an empty buffer, never the last verse's text.
+        txtMT().clear();
+        const bool ran = source == ParallelSource::MasoreticText
+                             ? fctLireMT(hebrewReaderBook(book), chapter, verse)
+                             : fctHebreuModerne(hebrewReaderBook(book), chapter, verse);
+        return ran ? bufferColumn(txtMT()) : std::string(kHebrewReaderUnavailable);
+    }
+    frmBible* bible = Forms::get<frmBible>();
+    // An empty verse box shows nothing new: the column stays empty.
+    const std::string text = verse.empty() ? std::string() : fromQt(bible->txtPassage->toPlainText());
+    return verseBoxColumn(fromQt(bible->txtPassage->font().family()), text);
+}
+
+void frmParallel::build() {
+    frmBible* bible = Forms::get<frmBible>();
+    cboLivre->clear();
+    for (std::string_view b : kParallelBooks) cboLivre->addItem(toQt(b));
+    cboLivre->setEditText(bible->cboLivre->currentText());
+    txtverset->setText(bible->txtVerset->text());
+    txtChapitre->setText(bible->txtChapitre->text());
+    const std::string book = fromQt(cboLivre->currentText());
+    if (cboV1->currentText().isEmpty()) cboV1->setEditText(toQt(emptyFirstVersion(book)));
+
+    std::array<ParallelColumn, 3> columns;
+    const std::array<QComboBox*, 3> boxes{cboV1, cboV2, cboV3};
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        columns[k].version = fromQt(boxes[k]->currentText());
+        bible->cboVersion->setEditText(boxes[k]->currentText());
+        bible->btnGo_Click();
+        columns[k].html = columnText(columns[k].version);
+    }
+    const std::string chapter = fromQt(txtChapitre->text());
+    const std::string verse = fromQt(txtverset->text());
+    page_ = parallelPage(book, chapter, verse, columns);
+    dataFolder().writeWhole(kGlossorScratchPage, page_);
+    ctlResultat->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
+}
+
+void frmParallel::btnGo_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(txtChapitre->text());
+    bible->txtVerset->setText(txtverset->text());
+    if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt")
+        for (QComboBox* box : {cboV1, cboV2, cboV3})
+            if (box->currentText() == QStringLiteral("BHS")) box->setEditText(QStringLiteral("NA27"));
+    build();
+}
+
+void frmParallel::Command1_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(txt1->text());
+    bible->cboLivre->setEditText(txt2->text());
+    bible->txtChapitre->setText(txt3->text());
+    {
+        // Shown once, by the go button below.
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->txtVerset->setText(txt4->text());
+    }
+    bible->btnGo_Click();
+    Forms::unload<frmParallel>();
+}
+
+void frmParallel::Command2_Click() { openPageInBrowser(this, page_); }
+void frmParallel::Command3_Click() {
+    exportPage(this, page_, QStringLiteral("Parallel Glossor - Enregistrer sous..."));
+}
+void frmParallel::Command6_Click() {
+    printPage(this, ctlResultat);
+    btnGo->setFocus();
+}
+
+}  // namespace orvanel::ui

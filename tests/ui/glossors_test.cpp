@@ -1,0 +1,246 @@
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/savedialog.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "ui/views/frmParallel.h"
+#include "analysis_test_helpers.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::analysistest;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+const QString kGenese = QString::fromUtf8("Genèse");
+
+QString pageOf(const std::string& page) { return QString::fromLatin1(page.data(), qsizetype(page.size())); }
+
+}  // namespace
+
+class GlossorsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<MessageRequest> messages_;
+    frmMain* main_ = nullptr;
+
+    frmBible* analysisAt(const QString& version, const QString& book, const QString& verse) {
+        frmBible* w = Forms::get<frmBible>();
+        fillPassage(w, version, book, QStringLiteral("1"), verse);
+        w->btnGo_Click();
+        return w;
+    }
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data",
+                                 user_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+    }
+    void cleanup() {
+        setSaveDialogHook({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void f12ShowsTheHebrewWordsOverTheirGlosses() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        main_->menuItem("mnuIP")->trigger();
+        QVERIFY(Forms::isLoaded<frmInterlinearGlossor>());
+        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), bible->lblChapitre->text());
+        QVERIFY(w->windowTitle().contains(QStringLiteral("1:1")));
+        // One column per Strong number of "BHS+", the gloss found through "LSG & Strong".
+        QCOMPARE(w->lstStrong.size(), std::size_t(7));
+        QCOMPARE(w->lstStrong[2], std::string("0430"));
+        const QString page = pageOf(w->page());
+        QVERIFY(page.contains(QStringLiteral("Dieu</td>")));
+        QVERIFY(!page.contains(QStringLiteral("<a href")));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG & Strong"));
+        // The page is the scratch page the view shows.
+        QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
+
+        // The Strong switch adds the linked numbers, leading zeros removed; again removes them.
+        w->Command4_Click();
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(pageOf(w->page()).contains(QStringLiteral("'>430</a></td>")));
+        w->Command4_Click();
+        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<a href")));
+
+        // "+": the next verse, in the same window.
+        w->Label4_Click();
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("2"));
+        QVERIFY(w->windowTitle().contains(QStringLiteral("1:2")));
+        QCOMPARE(w->lstStrong[0], std::string("0776"));
+        // Verse 0 is found nowhere: an empty table, not the last verse's words.
+        w->Label5_Click();
+        w->Label5_Click();
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("0"));
+        QVERIFY(w->lstStrong.empty());
+        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void newTestamentVerseUsesTheGreekText() {
+        analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuInterlinearGlossor_Click();
+        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->lstBHS.size() > 10);
+        QCOMPARE(w->lstStrong[1], std::string("746"));
+        const QString page = pageOf(w->page());
+        QVERIFY(page.contains(QStringLiteral("<table width='900'")));
+        QVERIFY(page.contains(QStringLiteral("<font face = 'Bwgrkn' size = '4'>")));
+        QVERIFY(page.contains(QStringLiteral(">Au commencement</td>")));
+    }
+
+    void bottomBarButtonLeavesOnlyTheDocumentWindow() {
+        main_->cboVersions->setEditText(QStringLiteral("LSG"));
+        main_->cboLivre->setEditText(kGenese);
+        main_->cboChapitre->setEditText(QStringLiteral("1 "));
+        main_->cboverset->setEditText(QStringLiteral(" 1"));
+        main_->Command17_Click();
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+        const QList<frmDocument*> docs = childForms<frmDocument>(main_);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QStringLiteral("Interlinear Glossor"));
+        QCOMPARE(Forms::get<frmBible>()->txtChapitre->text(), QStringLiteral("1"));
+        const QString page = pageOf(*dataFolder().read("\\modules\\TC\\temp.htm"));
+        QVERIFY2(page.contains(QStringLiteral("Dieu</td>")), qPrintable(page));
+    }
+
+    void westminsterSideViewShowsTheInterlinearPage() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("3"));
+        frmWTM* wtm = Forms::get<frmWTM>();
+        const int before = wtm->height();
+        wtm->Command4_Click();
+        // The window's own passage (Genèse 1:1), the interlinear window loaded and unloaded.
+        QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+        QVERIFY(wtm->height() > before);
+        QVERIFY(pageOf(*dataFolder().read("\\modules\\TC\\temp.htm")).contains(QStringLiteral("tyviareB&gt;")));
+    }
+
+    void exportWritesTheWindowsOwnPageOrSaysWhyNot() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        // Another window rewrites the scratch page: the export still saves this window's page.
+        dataFolder().writeWhole("\\modules\\TC\\temp.htm", "other");
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("verset.html"));
+        QString filter;
+        setSaveDialogHook([&](const QString&, const QString& f) {
+            filter = f;
+            return file;
+        });
+        w->Command3_Click();
+        QCOMPARE(filter, QStringLiteral("HTML (*.html)"));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.startsWith("\r\n<STYLE>"));
+        QVERIFY(bytes.endsWith("</table>\r\n"));
+        QVERIFY(messages_.isEmpty());
+
+        // A cancelled dialog writes nothing; a file that cannot be written is reported.
+        setSaveDialogHook([](const QString&, const QString&) { return QString(); });
+        w->Command3_Click();
+        QVERIFY(messages_.isEmpty());
+        QFile plain(out.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString unwritable = out.filePath(QStringLiteral("plain/verset.html"));
+        setSaveDialogHook([&](const QString&, const QString&) { return unwritable; });
+        w->Command3_Click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains(unwritable));
+        QVERIFY(!QFile::exists(unwritable));
+    }
+
+    void f4ComparesThreeVersionsAndXPutsThePassageBack() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));
+        bible->mnuPP_Click();
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(w->isVisible());
+        // The first page was built on the start versions; the opener's choice waits for a search.
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : TM*, LSG et NET")));
+        QCOMPARE(w->cboV1->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(w->cboV1->count(), 22);
+        QCOMPARE(w->cboLivre->count(), 72);
+        QCOMPARE(w->txt2->text(), QStringLiteral("Jean"));
+
+        w->btnGo_Click();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:1 dans : NA27, LSG et NET"));
+        const QString page = pageOf(w->page());
+        QVERIFY(page.contains(QStringLiteral("<font face = 'Bwgrkn' size='4'>")));
+        QVERIFY(page.contains(QStringLiteral("Au commencement")));
+        QVERIFY(page.contains(QStringLiteral("In the beginning")));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NET"));
+
+        // "BHS" in a New Testament search becomes "NA27"; an Old Testament verse then shows
+        // the Masoretic column, right-aligned in the first column.
+        w->cboV3->setEditText(QStringLiteral("BHS"));
+        w->btnGo_Click();
+        QCOMPARE(w->cboV3->currentText(), QStringLiteral("NA27"));
+        w->cboV1->setEditText(QStringLiteral("BHS"));
+        w->cboLivre->setEditText(kGenese);
+        w->btnGo_Click();
+        QVERIFY(pageOf(w->page()).contains(QStringLiteral("<td><div align='right'>Fonction non disponible. </div>")));
+
+        w->Command1_Click();
+        QVERIFY(!Forms::isLoaded<frmParallel>());
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
+    }
+
+    void mainWindowF4OpensModalOnTheStartVersions() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        main_->cboVersions->setEditText(QStringLiteral("KJV"));
+        main_->menuItem("mnuPPr")->trigger();
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isModal());
+        QCOMPARE(w->cboV1->currentText(), QStringLiteral("BHS"));
+        QCOMPARE(w->txt1->text(), QStringLiteral("KJV"));
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : TM*, LSG et NET")));
+
+        // Opening the page in the browser: the window's own page, and the browser usable.
+        dataFolder().writeWhole("\\modules\\TC\\temp.htm", "other");
+        w->Command2_Click();
+        QVERIFY(!w->isModal());
+        QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith(QStringLiteral("temp.htm")));
+        QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(GlossorsTest)
+#include "glossors_test.moc"
