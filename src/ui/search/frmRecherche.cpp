@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStringListModel>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -62,6 +63,10 @@ frmRecherche::frmRecherche()
     setWindowTitle(toQt("  Effectuer une recherche multicrit\xE8res (version b\xEAta)"));
     setFixedSize(352, 427);
     setMouseTracking(true);
+    // The places are those of an 8-point dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     auto label = [this](QWidget* parent, const QString& text, int l, int t, int w, int h, bool isBold) {
         auto* c = new QLabel(text, parent);
@@ -131,8 +136,10 @@ frmRecherche::frmRecherche()
     grec.setPointSizeF(14.25);
     grec.setBold(true);
     lblRacine->setFont(grec);
-    Command1 = button(QStringLiteral("\U0001F4CB"), {}, 288, 208);
-    btnStats = button(QStringLiteral("\U0001F4CA"), {}, 320, 208);
+    Command1 = button({}, {}, 288, 208);
+    Command1->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    btnStats = button({}, {}, 320, 208);
+    btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Label5 = label(this, toQt("R\xE9sultats"), 8, 224, 73, 17, true);
     lstResultats = new QListView(this);
     lstResultats->setGeometry(8, 240, 337, 160);
@@ -439,7 +446,6 @@ void frmRecherche::searchFromWordMenu(const std::string& word, const std::string
         w->cboversion_LostFocus();
         w->btnGo_Click();
     }
-    if (!w->isVisible()) w->setWindowModality(Qt::NonModal);
     w->show();
     w->raise();
 }
@@ -487,6 +493,12 @@ void frmRecherche::showEvent(QShowEvent* event) {
             move(screen->availableGeometry().center() - rect().center());
     }
     QWidget::showEvent(event);
+}
+
+void frmRecherche::hideEvent(QHideEvent* event) {
+    // Modal only for the showing that asked for it (the main menu's Ctrl+M).
+    setWindowModality(Qt::NonModal);
+    QWidget::hideEvent(event);
 }
 
 void frmRecherche::closeEvent(QCloseEvent* event) {

@@ -142,7 +142,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
 bool frmRecherche_Open() {
     if (Request request{QStringLiteral("frmRecherche"), {}, true}; recorderSlot()) return recorderSlot()(request);
     frmRecherche* w = Forms::get<frmRecherche>();
-    w->setWindowModality(Qt::ApplicationModal);
+    if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->raise();
     w->activateWindow();
