@@ -115,14 +115,14 @@ public:
         return std::string_view::npos;
     }
 
-    // Whether a piece of folded text holds an acceptable match.
-    bool in(std::string_view piece) const { return next(piece, 0, piece.size()) != std::string_view::npos; }
+    // Whether a slice of folded text holds an acceptable match.
+    bool in(std::string_view slice) const { return next(slice, 0, slice.size()) != std::string_view::npos; }
 
-    // Acceptable matches in a piece, none overlapping.
-    std::int64_t count(std::string_view piece) const {
+    // Acceptable matches in a slice, none overlapping.
+    std::int64_t count(std::string_view slice) const {
         std::int64_t n = 0;
-        for (std::size_t at = next(piece, 0, piece.size()); at != std::string_view::npos;
-             at = next(piece, at + text_.size(), piece.size()))
+        for (std::size_t at = next(slice, 0, slice.size()); at != std::string_view::npos;
+             at = next(slice, at + text_.size(), slice.size()))
             ++n;
         return n;
     }
