@@ -41,6 +41,24 @@ def tilde(text):
     return text.replace(",", "~")
 
 
+# Lines of the French text for its searches, put before the first line of Jean: "l'Éternel",
+# a word standing more than once, a three-digit verse, and the first lines of Matthieu, where
+# the New Testament starts.
+LSG_SEARCH_SAMPLES = [
+    "Exo 3:2 L'ange de l'Éternel lui apparut dans une flamme de feu, au milieu d'un buisson.",
+    "Psa 119:105 Ta parole est une lampe à mes pieds, Et une lumière sur mon sentier.",
+    "Isa 6:3 Ils criaient l'un à l'autre, et disaient: Saint, saint, saint est l'Éternel des armées! "
+    "toute la terre est pleine de sa gloire!",
+    "Mat 1:1 Généalogie de Jésus-Christ, fils de David, fils d'Abraham.",
+    "Mat 1:2 Abraham engendra Isaac; Isaac engendra Jacob; Jacob engendra Juda et ses frères;",
+]
+
+
+def with_search_samples(lines):
+    first_nt = next(i for i, line in enumerate(lines) if line.startswith("Joh "))
+    return lines[:first_nt] + LSG_SEARCH_SAMPLES + lines[first_nt:]
+
+
 # --- base texts ---------------------------------------------------------------------------
 
 FR = {("Genèse", 1): verses(fr.GENESE_1), ("Genèse", 2): verses(fr.GENESE_2),
@@ -258,7 +276,7 @@ def main():
         return ["%s-%d-%d-%s" % (FRENCH_CODE[b], c, v, tilde(t)) for b, c, v, t in each(text, extra, books)]
 
     # Verse-per-line texts keyed by the book key.
-    write("modules/LSG/lsgfr.txt", vpl(FR, EXTRA_FR))
+    write("modules/LSG/lsgfr.txt", with_search_samples(vpl(FR, EXTRA_FR)))
     write("modules/TOB/tob.txt", vpl(FR, EXTRA_FR, comma=True))
     write("modules/NET/net.txt", vpl(web, web_extra, comma=True))
     write("modules/JPS/jps.txt", vpl(kjv, books=("Genèse",), comma=True))

@@ -21,7 +21,7 @@ struct KeyName {
 std::string fctRefVerset(std::string_view key);
 
 // The key-to-title pairs of result lists without alternative keys: the 66 keys ("Sol" gives
-// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys. Empty for a key
+// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys with "Epj". Empty for a key
 // it does not hold.
 std::string bookTitleForKey(std::string_view key);
 

@@ -40,6 +40,13 @@ constexpr auto kUpper = makeUpper();
 char lowerCp1252(char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
 char upperCp1252(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
+bool isFrenchWordChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
+    if (u >= 0xC0) return u != 0xD7 && u != 0xF7;
+    return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
+}
+
 std::string lowerCp1252(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = lowerCp1252(c);

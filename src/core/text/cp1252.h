@@ -19,6 +19,11 @@ char lowerCp1252(char c);
 std::string upperCp1252(std::string_view s);
 char upperCp1252(char c);
 
+// A character of a French word: A-Z, a-z, the digits and the Windows-1252 letters (À–ÿ
+// except × and ÷; Œ œ Š š Ž ž Ÿ). Everything else (blanks, apostrophes, punctuation, quotes,
+// line ends) bounds a word.
+bool isFrenchWordChar(char c);
+
 // Removes blanks (spaces only, as Trim did) at both ends.
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);

@@ -123,6 +123,8 @@ public:
     void mnuMorphoLexBHS_Click();
     void mnuFrWestphal_Click();
     void mnuRM_LSG_Click();
+    // "Rechercher..." (Ctrl+F): the multi-criteria search window.
+    void mnuRechercheDetaillees_Click();
     void mnuFrVuvaVururi_Click();
     void mnuMorphoLex_Click();
 

@@ -1,6 +1,7 @@
 // The analysis window's word commands: the double-click on the verse, the word menus popped up
 // over it, and their commands.
 #include "ui/analysis/frmBible.h"
+#include "ui/search/frmRecherche.h"
 
 #include "core/analysis/double_click.h"
 #include "core/analysis/menu_commands.h"
@@ -348,6 +349,12 @@ void frmBible::mnuFrWestphal_Click() {
 }
 
 void frmBible::mnuRM_LSG_Click() { targets::recherche(selection(), "LSG"); }
+
+void frmBible::mnuRechercheDetaillees_Click() {
+    frmRecherche* w = Forms::get<frmRecherche>();
+    w->show();
+    w->raise();
+}
 
 void frmBible::mnuFrVuvaVururi_Click() {
     const std::string word = trim(selection());

@@ -11,6 +11,7 @@
 #include "ui/morphology/greek/frmAssistant.h"
 #include "ui/morphology/hebrew/bhs_word.h"
 #include "ui/platform/text.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 
@@ -83,7 +84,9 @@ void dictionnairesEaston(const std::string& word) { showEnglishDictionaries(word
 void dicoLatFr(const std::string&) { notAvailable(); }
 void lexiqueNT(const std::string&, const std::string&) { notAvailable(); }
 
-void recherche(const std::string&, const std::string&) { notAvailable(); }
+void recherche(const std::string& word, const std::string& version) {
+    frmRecherche::searchFromWordMenu(word, version);
+}
 void voruDurodu(const std::string&, const std::string&) { notAvailable(); }
 void lemmaSearch(const std::string&, const std::string&, bool) { notAvailable(); }
 void concord(const std::string&, const std::string&) { notAvailable(); }

@@ -14,9 +14,14 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmParallel.h"
+#include "ui/search/frmRecherche.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace orvanel::ui::launch {
 
@@ -113,21 +118,72 @@ bool fctMorphoGrec(const QString& typed) {
 
 // The multi-criteria search window.
 bool frmRecherche_Search(const QString& version, const QString& words) {
-    return unavailable({QStringLiteral("frmRecherche"), {version, words}}, QStringLiteral("Recherche lemmatique"));
+    if (Request request{QStringLiteral("frmRecherche"), {version, words}}; recorderSlot())
+        return recorderSlot()(request);
+    frmRecherche* w = Forms::get<frmRecherche>();
+    w->cboversion->setEditText(version);
+    w->txtMots->setText(words);
+    w->btnGo_Click();
+    w->show();
+    w->raise();
+    return true;
 }
 std::optional<QString> frmRecherche_Lemma(const QString& words) {
+    if (Request request{QStringLiteral("frmRecherche"), {QStringLiteral("NA27"), words}}; recorderSlot()) {
+        if (!recorderSlot()(request)) return std::nullopt;
+        return request.reply.toString();
+    }
+    frmRecherche_Search(QStringLiteral("NA27"), words);
+    return Forms::get<frmRecherche>()->lblRacine->text();
+}
+bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words) {
+    if (Request request{QStringLiteral("frmRecherche.btnStats"), {version, rangeName(range), words}}; recorderSlot())
+        return recorderSlot()(request);
+    // Run and charted without showing the window.
+    frmRecherche* w = Forms::get<frmRecherche>();
+    w->cboversion->setEditText(version);
+    switch (range) {
+    case StatsChoice::Range::NT: w->optNT->setChecked(true); break;
+    case StatsChoice::Range::AT: w->optAT->setChecked(true); break;
+    case StatsChoice::Range::Bible: w->optBible->setChecked(true); break;
+    }
+    w->txtMots->setText(words);
+    w->btnGo_Click();
+    w->btnStats_Click();
+    return true;
+}
+bool frmRecherche_Open() {
+    if (Request request{QStringLiteral("frmRecherche"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    frmRecherche* w = Forms::get<frmRecherche>();
+    if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+// The searches of the multi-criteria window that other texts still lack.
+std::optional<QString> fctRechercheLemmatiqueNA27F(const QString& words) {
     QVariant reply;
-    if (!unavailable({QStringLiteral("frmRecherche"), {QStringLiteral("NA27"), words}},
+    if (!unavailable({QStringLiteral("fctRechercheLemmatiqueNA27F"), {words}},
                      QStringLiteral("Recherche lemmatique (pour NA27)"), &reply))
         return std::nullopt;
     return reply.toString();
 }
-bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words) {
-    return unavailable({QStringLiteral("frmRecherche.btnStats"), {version, rangeName(range), words}},
-                       QStringLiteral("Voir le tableau des statistiques"));
+bool fctConcordanceLXXR1(const QString& words) {
+    return unavailable({QStringLiteral("fctConcordanceLXXR1"), {words}}, QStringLiteral("Recherche dans la LXX"));
 }
-bool frmRecherche_Open() {
-    return unavailable({QStringLiteral("frmRecherche"), {}, true}, QStringLiteral("Recherche multicritères..."));
+bool searchProcedure(const QString& procedure, const QStringList& request) {
+    return unavailable({procedure, request}, QStringLiteral("Recherche multicritères (%1)").arg(procedure));
+}
+bool occurrenceChart(const QString& procedure) {
+    return unavailable({procedure}, QStringLiteral("Tableau des statistiques"));
+}
+
+bool openTextInEditor(const std::filesystem::path& file) {
+    if (Request request{QStringLiteral("editor"), {QString::fromStdString(file.string())}}; recorderSlot())
+        return recorderSlot()(request);
+    return openDocument(file);
 }
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).

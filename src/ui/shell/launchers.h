@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,16 @@ bool frmRecherche_Search(const QString& version, const QString& words);  // run 
 std::optional<QString> frmRecherche_Lemma(const QString& words);
 bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words);
 bool frmRecherche_Open();                                        // modal, nothing written
+// The searches of the multi-criteria window still to come: the NA27 lemma search (the lemma
+// found), the Septuagint search, the Greek and Hebrew procedures of its dispatch (by name,
+// with the request's words count, words, exclusion, partial flag and range), the occurrence
+// charts ("fctGraphNT", "fctGraphAT", "fctGraphLSG").
+std::optional<QString> fctRechercheLemmatiqueNA27F(const QString& words);
+bool fctConcordanceLXXR1(const QString& words);
+bool searchProcedure(const QString& procedure, const QStringList& request);
+bool occurrenceChart(const QString& procedure);
+// A text file opened in the default text editor.
+bool openTextInEditor(const std::filesystem::path& file);
 // The concordance page of a word over one text, written to the scratch page.
 bool concordancePage(Concordance concordance, const QString& word);
 bool frmVoruDurodu_Search(const QString& text, const QString& word);  // run and shown

@@ -1,0 +1,512 @@
+#include "ui/search/frmRecherche.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/search/results.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/studytools/keyboards.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStringListModel>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace orvanel::ui {
+
+namespace {
+
+const QColor kPeach(255, 224, 192);
+
+// The wait cursor for the length of a search.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void peach(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kPeach);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void bold(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+}  // namespace
+
+frmRecherche::frmRecherche()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(toQt("  Effectuer une recherche multicrit\xE8res (version b\xEAta)"));
+    setFixedSize(352, 427);
+    setMouseTracking(true);
+    // The places are those of an 8-point dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    auto label = [this](QWidget* parent, const QString& text, int l, int t, int w, int h, bool isBold) {
+        auto* c = new QLabel(text, parent);
+        c->setGeometry(l, t, w, h);
+        c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (isBold) bold(c);
+        return c;
+    };
+    auto combo = [](QWidget* parent, const QString& text, int l, int t, int w, int h) {
+        auto* c = new QComboBox(parent);
+        c->setEditable(true);
+        c->setEditText(text);
+        c->setGeometry(l, t, w, h);
+        return c;
+    };
+    auto option = [](QWidget* parent, const QString& text, int l, int t, int w, int h) {
+        auto* c = new QRadioButton(text, parent);
+        c->setGeometry(l, t, w, h);
+        peach(c);
+        return c;
+    };
+    auto button = [this](const QString& text, const QString& tip, int l, int t) {
+        auto* c = new QPushButton(text, this);
+        c->setGeometry(l, t, 25, 25);
+        c->setToolTip(tip);
+        return c;
+    };
+
+    Label1 = label(this, QStringLiteral("Version"), 8, 8, 113, 25, true);
+    cboversion = combo(this, QStringLiteral("LSG"), 8, 24, 105, 21);
+    lblInfo = label(this, {}, 144, 8, 201, 49, false);
+    lblInfo->setWordWrap(true);
+    Label2 = label(this, QStringLiteral("Mot(s)"), 8, 48, 57, 25, true);
+    txtMots = new QLineEdit(this);
+    txtMots->setGeometry(8, 64, 153, 25);
+    btnGo = button(QStringLiteral("\u25B6"), QStringLiteral("chercher !"), 168, 64);
+    btnGo->setDefault(true);
+    btnGo->setAutoDefault(true);
+    Command2 = button(QStringLiteral("\u2328"), toQt("Claviers grec/h\xE9""breu"), 200, 64);
+    chkRacine = new QCheckBox(QStringLiteral("Rechercher toutes les formes"), this);
+    chkRacine->setGeometry(8, 88, 161, 17);
+    chkRacine->setEnabled(false);
+    peach(chkRacine);
+
+    Frame1 = new QGroupBox(QStringLiteral("Limites"), this);
+    Frame1->setGeometry(8, 104, 161, 121);
+    bold(Frame1);
+    peach(Frame1);
+    optBible = option(Frame1, toQt("Bible enti\xE8re"), 8, 16, 105, 25);
+    optBible->setChecked(true);
+    optAT = option(Frame1, QStringLiteral("AT"), 8, 40, 57, 17);
+    optNT = option(Frame1, QStringLiteral("NT"), 48, 40, 49, 17);
+    optLivre = option(Frame1, QStringLiteral("Ce livre uniquement"), 8, 64, 113, 17);
+    cboRange = combo(Frame1, toQt("Gen\xE8se"), 24, 80, 97, 21);
+    for (QWidget* w : {static_cast<QWidget*>(optBible), static_cast<QWidget*>(optAT), static_cast<QWidget*>(optNT),
+                       static_cast<QWidget*>(optLivre), static_cast<QWidget*>(cboRange)}) {
+        QFont f = w->font();
+        f.setBold(false);
+        w->setFont(f);
+    }
+
+    Label3 = label(this, QStringLiteral("Exclure"), 176, 112, 73, 25, true);
+    txtExclure = new QLineEdit(this);
+    txtExclure->setGeometry(176, 128, 137, 25);
+    lblRacine = label(this, {}, 176, 160, 169, 41, false);
+    QFont grec(QStringLiteral("Bwgrkn"));
+    grec.setPointSizeF(14.25);
+    grec.setBold(true);
+    lblRacine->setFont(grec);
+    Command1 = button({}, {}, 288, 208);
+    Command1->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    btnStats = button({}, {}, 320, 208);
+    btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Label5 = label(this, toQt("R\xE9sultats"), 8, 224, 73, 17, true);
+    lstResultats = new QListView(this);
+    lstResultats->setGeometry(8, 240, 337, 160);
+    lstResultats->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstResultats->setUniformItemSizes(true);  // a long list lays out at once
+    resultats = new QStringListModel(this);
+    lstResultats->setModel(resultats);
+    lblResultat = label(this, {}, 8, 400, 297, 25, true);
+    btnFermer = label(this, QStringLiteral("X"), 328, 400, 49, 41, false);
+    btnFermer->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Bold));
+    btnFermer->setToolTip(toQt("Fermer cette fen\xEAtre"));
+
+    // The search type and the partial flag: hidden, "phrase exacte" from the load on.
+    frmType = new QGroupBox(QStringLiteral("Type de recherche "), this);
+    frmType->setGeometry(8, 560, 169, 81);
+    bold(frmType);
+    peach(frmType);
+    frmType->hide();
+    optTous = option(frmType, QStringLiteral("&tous les mots"), 8, 16, 113, 13);
+    optExact = option(frmType, QStringLiteral("&phrase exacte"), 8, 32, 113, 13);
+    chkPartiel = new QCheckBox(QStringLiteral("accepter expression partielle"), frmType);
+    chkPartiel->setGeometry(8, 56, 153, 17);
+    chkPartiel->setFont(QFont(QStringLiteral("Times New Roman"), 8, QFont::Normal, true));
+    optUn = option(this, QStringLiteral("l'&un des mots"), 80, 160, 113, 13);
+    optUn->hide();
+    for (QRadioButton* o : {optTous, optExact, optUn}) o->setAutoExclusive(false);
+    chkAccents = new QCheckBox(QStringLiteral("enlever les accents"), this);
+    chkAccents->setGeometry(216, 576, 153, 17);
+    chkAccents->hide();
+
+    connect(btnGo, &QPushButton::clicked, this, [this] { btnGo_Click(); });
+    connect(txtMots, &QLineEdit::returnPressed, this, [this] { btnGo_Click(); });
+    connect(txtExclure, &QLineEdit::returnPressed, this, [this] { btnGo_Click(); });
+    connect(txtMots, &QLineEdit::textChanged, this, [this] { txtMots_Change(); });
+    connect(txtExclure, &QLineEdit::textChanged, this, [this] { txtExclure_Change(); });
+    connect(chkRacine, &QCheckBox::clicked, this, [this] { chkRacine_Click(); });
+    connect(chkAccents, &QCheckBox::clicked, this, [this] { chkAccents_Click(); });
+    connect(optTous, &QRadioButton::clicked, this, [this] { optTous_Click(); });
+    connect(optUn, &QRadioButton::clicked, this, [this] { optUn_Click(); });
+    connect(optExact, &QRadioButton::clicked, this, [this] { optExact_Click(); });
+    connect(cboRange, &QComboBox::activated, this, [this] { cboRange_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(btnStats, &QPushButton::clicked, this, [this] { btnStats_Click(); });
+    connect(lstResultats, &QListView::clicked, this, [this] { lstResultats_Click(); });
+
+    for (QWidget* w : {static_cast<QWidget*>(btnFermer), static_cast<QWidget*>(btnGo),
+                       static_cast<QWidget*>(btnStats), static_cast<QWidget*>(Command1),
+                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(chkRacine),
+                       static_cast<QWidget*>(txtMots), static_cast<QWidget*>(txtExclure),
+                       static_cast<QWidget*>(optAT), static_cast<QWidget*>(optNT), static_cast<QWidget*>(optTous),
+                       static_cast<QWidget*>(optExact), static_cast<QWidget*>(lblRacine)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    cboversion->installEventFilter(this);
+    cboRange->installEventFilter(this);
+    if (cboRange->lineEdit()) cboRange->lineEdit()->installEventFilter(this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
+    btnGo->setObjectName(QStringLiteral("btnGo"));
+    btnStats->setObjectName(QStringLiteral("btnStats"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    chkRacine->setObjectName(QStringLiteral("chkRacine"));
+    txtMots->setObjectName(QStringLiteral("txtMots"));
+    txtExclure->setObjectName(QStringLiteral("txtExclure"));
+    optAT->setObjectName(QStringLiteral("optAT"));
+    optNT->setObjectName(QStringLiteral("optNT"));
+    optTous->setObjectName(QStringLiteral("optTous"));
+    optExact->setObjectName(QStringLiteral("optExact"));
+    lblRacine->setObjectName(QStringLiteral("lblRacine"));
+
+    // Load: the version of the analysis window, its set-up, the selected words.
+    frmBible* bible = Forms::get<frmBible>();
+    cboversion->setEditText(toQt(search::versionAtLoad(fromQt(bible->cboVersion->currentText()))));
+    cboversion_LostFocus();
+    txtMots->setText(bible->txtPassage->textCursor().selectedText());
+    const QString loaded = cboversion->currentText();
+    for (const char* v : {"LSG", "TM*", "NA27", "LXX"}) cboversion->addItem(QString::fromLatin1(v));
+    cboversion->setEditText(loaded);
+    optExact->setChecked(true);
+    optExact_Click();
+}
+
+// ---- set-up and small handlers -----------------------------------------------------------
+
+void frmRecherche::setWordsFont(QWidget* box, std::string_view family, double size) {
+    QFont f(toQt(family));
+    f.setPointSizeF(size);
+    box->setFont(f);
+}
+
+void frmRecherche::cboversion_LostFocus() {
+    const std::string version = fromQt(cboversion->currentText());
+    const search::VersionSetup s = search::versionSetup(version);
+    Forms::get<frmBible>()->cboVersion->setEditText(toQt(s.analysisVersion));
+    setWordsFont(txtMots, s.font, s.fontSize);
+    optBible->setEnabled(s.bibleEnabled);
+    optAT->setEnabled(s.atEnabled);
+    optNT->setEnabled(s.ntEnabled);
+    switch (s.selected) {
+    case search::RangeOption::NT: optNT->setChecked(true); break;
+    case search::RangeOption::AT: optAT->setChecked(true); break;
+    default: optBible->setChecked(true); break;
+    }
+    cboRange->clear();
+    for (std::string_view name : search::bookNames(s.books)) cboRange->addItem(toQt(name));
+    cboRange->setEditText(toQt(s.rangeText));
+    btnStats->setEnabled(true);
+}
+
+void frmRecherche::txtMots_Change() {
+    lblRacine->clear();
+    const search::WordsFont f = search::wordsFont(fromQt(cboversion->currentText()));
+    setWordsFont(txtMots, f.font, f.size);
+    chkRacine->setEnabled(f.racineEnabled);
+}
+
+void frmRecherche::txtMots_Click() {
+    lblRacine->clear();
+    txtMots->clear();
+    resultats->setStringList({});
+    words.clear();
+    lblResultat->clear();
+    txtExclure->clear();
+    chkRacine->setChecked(false);
+    lblNombreMot = 1;
+    txtMots_Change();
+}
+
+void frmRecherche::txtExclure_Change() {
+    const search::WordsFont f = search::excludeFont(fromQt(cboversion->currentText()));
+    setWordsFont(txtExclure, f.font, f.size);
+}
+
+void frmRecherche::chkRacine_Click() {
+    const QString text = txtMots->text();
+    txtMots->setText(text.startsWith(QLatin1Char(')')) ? text.mid(1) : QStringLiteral(")") + text);
+}
+
+void frmRecherche::optTous_Click() {
+    chkPartiel->setEnabled(true);
+    optUn->setChecked(false);
+    optExact->setChecked(false);
+}
+void frmRecherche::optUn_Click() {
+    chkPartiel->setEnabled(true);
+    optTous->setChecked(false);
+    optExact->setChecked(false);
+}
+void frmRecherche::optExact_Click() {
+    chkPartiel->setEnabled(false);
+    optTous->setChecked(false);
+    optUn->setChecked(false);
+}
+
+void frmRecherche::cboRange_Click() { optLivre->setChecked(true); }
+
+void frmRecherche::chkAccents_Click() {
+    if (cboversion->currentText() == QLatin1String("NA27"))
+        txtMots->setText(toQt(fctEnleverAccentsNA7(fromQt(txtMots->text()))));
+}
+
+void frmRecherche::Command2_Click() {
+    // The keyboards window hides this window and shows it again when it closes.
+    frmClaviers::openFromSearchWindow(this);
+}
+
+// ---- the search --------------------------------------------------------------------------
+
+search::SearchType frmRecherche::searchType() const {
+    if (optTous->isChecked()) return search::SearchType::AllWords;
+    if (optUn->isChecked()) return search::SearchType::OneOfWords;
+    return search::SearchType::ExactPhrase;
+}
+
+search::RangeOption frmRecherche::rangeOption() const {
+    if (optBible->isChecked()) return search::RangeOption::Bible;
+    if (optAT->isChecked()) return search::RangeOption::AT;
+    if (optNT->isChecked()) return search::RangeOption::NT;
+    if (optLivre->isChecked()) return search::RangeOption::Book;
+    return search::RangeOption::None;
+}
+
+void frmRecherche::showResults(const search::SearchResults& r) {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(r.lines.size()));
+    for (const std::string& line : r.lines) lines << toQt(line);
+    resultats->setStringList(lines);
+    List1 = r.labels;
+    lblResultat->setText(toQt(r.summary));
+    if (!r.message.empty())
+        showMessage({toQt(r.message), toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
+}
+
+void frmRecherche::btnGo_Click() {
+    txtCode.clear();
+    txtMots->setText(toQt(trim(fromQt(txtMots->text()))));
+    const std::string wordsText = fromQt(txtMots->text());
+    const std::string excluded = fromQt(txtExclure->text());
+    resultats->setStringList({});
+    words.clear();
+    lblResultat->clear();
+    List1.clear();
+    txtStats.clear();
+    if (wordsText.empty()) return;
+    if (wordsText.front() == ')') {
+        if (const std::optional<QString> lemma = launch::fctRechercheLemmatiqueNA27F(toQt(wordsText)))
+            lblRacine->setText(*lemma);
+        return;
+    }
+    const search::RangeOption range = rangeOption();
+    search::SearchRequest request =
+        search::makeRequest(wordsText, excluded, chkPartiel->isChecked(),
+                            search::rangeValue(range, fromQt(cboRange->currentText())));
+    words = request.wordList;
+    lblNombreMot = request.wordCount;
+    const std::string version = fromQt(cboversion->currentText());
+    if (const search::DispatchRow* row = search::findProcedure(version, searchType(), range)) {
+        if (row->run) {
+            WaitCursor wait;
+            showResults(row->run(dataFolder(), request));
+        } else {
+            launch::searchProcedure(toQt(row->procedure),
+                                    {QString::number(request.wordCount), toQt(request.words), toQt(request.excluded),
+                                     request.partial ? QStringLiteral("vrai") : QStringLiteral("faux"),
+                                     toQt(request.range)});
+        }
+    }
+    if (version == "LXX") launch::fctConcordanceLXXR1(toQt(wordsText));
+    Forms::get<frmBible>()->cboVersion->setEditText(cboversion->currentText());
+    lblResultat->setText(toQt(search::singularSummary(fromQt(lblResultat->text()))));
+    txtMots->setText(toQt(trim(fromQt(txtMots->text()))));
+}
+
+// ---- the results -------------------------------------------------------------------------
+
+QStringList frmRecherche::resultLines() const { return resultats->stringList(); }
+
+void frmRecherche::lstResultats_Click() {
+    const QModelIndex index = lstResultats->currentIndex();
+    if (!index.isValid()) return;
+    const QString text = index.data().toString();
+    if (text.isEmpty()) return;
+    const search::ClickedVerse v = search::parseResultLine(fromQt(text));
+    if (!txtCode.isEmpty()) return;
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(QStringLiteral("LSG"));
+    bible->cboLivre->setEditText(toQt(v.book));
+    bible->txtChapitre->setText(toQt(v.chapter));
+    bible->txtVerset->setText(toQt(v.verse));
+    bible->btnGo_Click();
+    const QString lsgText = bible->txtPassage->toPlainText();
+    bible->cboVersion->setEditText(toQt(search::versionForClick(fromQt(cboversion->currentText()))));
+    bible->btnGo_Click();
+    bible->txtPassage->setToolTip(lsgText);
+    if (bible->isVisible()) return;
+    bible->show();
+    bible->raise();
+    bible->activateWindow();
+}
+
+void frmRecherche::btnStats_Click() {
+    txtCode = QStringLiteral("code");
+    std::error_code ec;
+    std::filesystem::remove(dataFolder().userPath("\\tools\\stats.xlsx"), ec);
+    std::vector<std::string> lines;
+    for (const QString& line : resultLines()) lines.push_back(fromQt(line));
+    if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
+    dataFolder().writeWhole("\\tools\\temp.txt", search::scratchList(lines));
+    const QString version = cboversion->currentText();
+    if (version == QLatin1String("NA27")) launch::occurrenceChart(QStringLiteral("fctGraphNT"));
+    else if (version == QLatin1String("TM*")) launch::occurrenceChart(QStringLiteral("fctGraphAT"));
+    else if (version == QLatin1String("LSG")) launch::occurrenceChart(QStringLiteral("fctGraphLSG"));
+    if (isVisible()) activateWindow();
+    txtCode.clear();
+}
+
+void frmRecherche::Command1_Click() {
+    txtCode = QStringLiteral("code");
+    std::vector<std::string> lines;
+    for (const QString& line : resultLines()) lines.push_back(fromQt(line));
+    if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
+    const std::string text =
+        search::copiedText(fromQt(txtMots->text()), search::rangePhrase(rangeOption(), fromQt(cboRange->currentText())),
+                           fromQt(lblResultat->text()), lines);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
+    // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
+    constexpr std::string_view kCopy = "\\tools\\recherche.txt";
+    if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
+        launch::openTextInEditor(dataFolder().userPath(kCopy));
+    else
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(kCopy).string()),
+                     toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
+    txtCode.clear();
+}
+
+void frmRecherche::searchFromWordMenu(const std::string& word, const std::string& version) {
+    frmRecherche* w = Forms::get<frmRecherche>();
+    if (version != "LSG" || !word.empty()) {
+        w->txtMots->setText(toQt(word));
+        w->txtMots_Change();
+        w->cboversion->setEditText(toQt(version));
+        w->cboversion_LostFocus();
+        w->btnGo_Click();
+    }
+    w->show();
+    w->raise();
+}
+
+// ---- events ------------------------------------------------------------------------------
+
+bool frmRecherche::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (const char* info = search::infoLine(fromQt(watched->objectName()))) lblInfo->setText(toQt(info));
+        if (watched == lblRacine) lblRacine->setToolTip(lblRacine->text());
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == txtMots) txtMots_Click();
+        if (watched == btnFermer) btnFermer->setStyleSheet(QStringLiteral("color: red"));
+        if (watched == cboRange || (cboRange->lineEdit() && watched == cboRange->lineEdit())) cboRange_Click();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == btnFermer) {
+            btnFermer->setStyleSheet(QStringLiteral("color: black"));
+            hide();
+        }
+        break;
+    case QEvent::FocusIn:
+        if (watched == cboRange || (cboRange->lineEdit() && watched == cboRange->lineEdit())) cboRange_Click();
+        break;
+    case QEvent::FocusOut:
+        if (watched == cboversion) cboversion_LostFocus();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRecherche::mouseMoveEvent(QMouseEvent* event) {
+    lblInfo->clear();
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmRecherche::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void frmRecherche::hideEvent(QHideEvent* event) {
+    // Modal only for the showing that asked for it (the main menu's Ctrl+M).
+    setWindowModality(Qt::NonModal);
+    QWidget::hideEvent(event);
+}
+
+void frmRecherche::closeEvent(QCloseEvent* event) {
+    // Closing from the title bar loses the window's state: the next use loads it anew.
+    hide();
+    event->accept();
+    deleteLater();
+}
+
+}  // namespace orvanel::ui

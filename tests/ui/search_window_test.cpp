@@ -1,0 +1,215 @@
+// The multi-criteria search window: its set-up by version, the search and its results, and the
+// callers that reach it.
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/search/frmRecherche.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/studytools/keyboards.h"
+#include "ui_test_main.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class SearchWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<launch::Request> launched_;
+    QList<MessageRequest> messages_;
+    QVariant reply_;
+
+    void record() {
+        launch::setRecorder([this](launch::Request& r) {
+            r.reply = reply_;
+            launched_ << r;
+            return true;
+        });
+    }
+    QStringList targets() const {
+        QStringList out;
+        for (const launch::Request& r : launched_) out << r.target;
+        return out;
+    }
+    static frmRecherche* window() { return Forms::get<frmRecherche>(); }
+    static void search(const QString& version, const QString& words) {
+        frmRecherche* w = window();
+        w->cboversion->setEditText(version);
+        w->cboversion_LostFocus();
+        w->txtMots->setText(words);
+        w->btnGo_Click();
+    }
+    static void clickRow(int row) {
+        frmRecherche* w = window();
+        w->lstResultats->setCurrentIndex(w->resultats->index(row));
+        w->lstResultats_Click();
+    }
+
+private slots:
+    void initTestCase() { setMessageHook([this](const MessageRequest& m) { messages_ << m; }); }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        launched_.clear();
+        messages_.clear();
+        reply_ = {};
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The keyboard button hides the search window until the keyboards window closes.
+    void keyboardButtonHidesWindowUntilKeyboardsClose() {
+        frmRecherche* search = Forms::get<frmRecherche>();
+        search->show();
+        search->Command2->click();
+        QVERIFY(Forms::isLoaded<frmClaviers>());
+        QVERIFY(search->isHidden());
+        Forms::get<frmClaviers>()->close();
+        QTRY_VERIFY(search->isVisible());
+    }
+
+    void versionSetUp_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("analysis");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("enabled");  // optBible, optAT, optNT
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("books");
+        QTest::addColumn<QString>("book");
+        QTest::newRow("NA27") << "NA27" << "NA27" << "Bwgrkn" << "001" << "optNT" << 27 << "Matthieu";
+        QTest::newRow("TM*") << "TM*" << "BHS" << "Bwhebb" << "010" << "optAT" << 39 << "Genèse";
+        QTest::newRow("LSG") << "LSG" << "LSG" << "MS Sans Serif" << "111" << "optBible" << 66 << "Genèse";
+        QTest::newRow("lsg typed small") << "lsg" << "LSG" << "MS Sans Serif" << "111" << "optBible" << 66
+                                         << "Genèse";
+    }
+    void versionSetUp() {
+        QFETCH(QString, version);
+        QFETCH(QString, analysis);
+        QFETCH(QString, font);
+        QFETCH(QString, enabled);
+        QFETCH(QString, selected);
+        QFETCH(int, books);
+        QFETCH(QString, book);
+        frmRecherche* w = window();
+        w->optLivre->setChecked(true);
+        w->cboversion->setEditText(version);
+        w->cboversion_LostFocus();
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), analysis);
+        QCOMPARE(w->txtMots->font().family(), font);
+        const QString states = QString::number(w->optBible->isEnabled()) + QString::number(w->optAT->isEnabled()) +
+                               QString::number(w->optNT->isEnabled());
+        QCOMPARE(states, enabled);
+        QRadioButton* chosen = selected == "optNT" ? w->optNT : selected == "optAT" ? w->optAT : w->optBible;
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(w->cboRange->count(), books);
+        QCOMPARE(w->cboRange->currentText(), book);
+        QVERIFY(w->optLivre->isEnabled());
+    }
+
+    void leadingParenthesisRunsTheLemmaSearchOnly() {
+        record();
+        reply_ = QStringLiteral("lo,goj");
+        search(QStringLiteral("LSG"), QStringLiteral(" )logos "));
+        QCOMPARE(targets(), QStringList{"fctRechercheLemmatiqueNA27F"});
+        QCOMPARE(launched_[0].args, QStringList{")logos"});
+        QCOMPARE(window()->lblRacine->text(), QStringLiteral("lo,goj"));
+        QVERIFY(window()->resultLines().isEmpty());
+    }
+
+    void aClickShowsTheVerseWithItsFrenchTextAsTooltip() {
+        search(QStringLiteral("LSG"), QStringLiteral("une lampe"));
+        frmRecherche* w = window();
+        QCOMPARE(w->resultLines().size(), 1);
+        QVERIFY(w->resultLines()[0].startsWith("Psa 119:105 Ta parole est une lampe"));
+        QCOMPARE(w->lblResultat->text(), QStringLiteral("2 mots, 1 passages trouvés."));
+        clickRow(0);
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Psaumes"));
+        QCOMPARE(bible->txtChapitre->text(), QStringLiteral("119"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("105"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(bible->txtPassage->toolTip().contains(QStringLiteral("lampe")));
+        QVERIFY(bible->isVisible());
+    }
+
+    void theBusyMarkKeepsTheAnalysisWindowStill() {
+        search(QStringLiteral("LSG"), QStringLiteral("Eternel"));
+        frmRecherche* w = window();
+        QVERIFY(w->resultLines().size() > 2);
+        frmBible* bible = Forms::get<frmBible>();
+        const QString verse = bible->txtVerset->text();
+        w->txtCode = QStringLiteral("code");
+        clickRow(1);
+        QCOMPARE(bible->txtVerset->text(), verse);
+
+        // The copy and the chart walk the list under the mark and leave it empty.
+        record();
+        w->txtCode.clear();
+        w->Command1_Click();
+        w->btnStats_Click();
+        QVERIFY(w->txtCode.isEmpty());
+        QCOMPARE(bible->txtVerset->text(), verse);
+        QCOMPARE(w->lstResultats->currentIndex().row(), int(w->resultLines().size()) - 1);
+        QCOMPARE(targets(), (QStringList{"editor", "fctGraphLSG"}));
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("Résultats pour \"Eternel\" dans la totalité de la Bible\r\n")));
+        QVERIFY(copied.contains(QStringLiteral("Genèse 2:4")));
+        std::ifstream editorCopy(launched_[0].args[0].toStdString(), std::ios::binary);
+        QVERIFY(editorCopy.good());
+        std::ifstream scratch(std::filesystem::path(user_->path().toStdString()) / "tools/temp.txt", std::ios::binary);
+        std::string first;
+        std::getline(scratch, first);
+        QVERIFY(QString::fromStdString(first).startsWith("Gen 2:4 "));
+    }
+
+    void callersReachTheWindow() {
+        // Ctrl+M in the main window.
+        Forms::frmMain()->mnuRechercherCriteres_Click();
+        QVERIFY(window()->isVisible());
+        window()->hide();
+        // The Hebrew word menu sets the window up for "TM*" before searching: row "TM*", AT.
+        record();
+        frmRecherche::searchFromWordMenu("~yhla", "TM*");
+        QCOMPARE(targets(), QStringList{"fctRechTM10"});
+        QCOMPARE(launched_[0].args, (QStringList{"1", "~yhla", "", "faux", "at"}));
+    }
+
+    void aMissingTextSaysSo() {
+        window();
+        messages_.clear();
+        setDataFolder(DataFolder(user_->path().toStdString() + "/none", user_->path().toStdString()));
+        search(QStringLiteral("LSG"), QStringLiteral("Dieu"));
+        QVERIFY(window()->resultLines().isEmpty());
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral("1 mot, 0 passages trouvés."));
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains(QStringLiteral("lsgfr.txt")));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(SearchWindowTest)
+#include "search_window_test.moc"
