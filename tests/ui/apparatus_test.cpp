@@ -5,6 +5,7 @@
 #include "core/commentaries/ubs4_entries.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/analysis/word_targets.h"
+#include "ui/commentaries/apparatus.h"
 #include "ui/commentaries/frmApparat.h"
 #include "ui/commentaries/frmNTPapyri.h"
 #include "ui/display/frmDocument.h"
@@ -264,6 +265,39 @@ private slots:
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), QStringLiteral("NA27/Apparat - Jean 1:1"));
         QVERIFY(messages_.isEmpty());
+    }
+
+    void pageLinksOpenDocumentsOfTheDataFolder() {
+        // Only the linked documents in the data folder; the page goes to the user layer.
+        QTemporaryDir data;
+        webtest::copyInto(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "tools/Aide.chm",
+                          data.path() + "/ref/grk/Tischendorf.chm");
+        webtest::copyInto(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/TC/mantext2.chm",
+                          data.path() + "/modules/TC/mantext2.chm");
+        webtest::copyInto(std::filesystem::path(ORVANEL_DOCUMENT_FIXTURES_DIR) / "ref/grk/MM.djvu",
+                          data.path() + "/ref/djvu/Merk.djvu");
+        useData(data.path());
+        QVERIFY(showApparatusPage("Jean", "1", "1", "TC - Jean 1:1"));
+        struct Link {
+            const char* selector;
+            const char* title;
+        } links[] = {{"a[href='../ref/grk/Tischendorf.chm']", "Aide de Orvanel"},
+                     {"a[href^='mk:']", "John 1"},
+                     {"a[href='../ref/djvu/Merk.djvu']", nullptr}};
+        for (const Link& link : links) {
+            auto* doc = new frmDocument;
+            doc->Show();
+            WebView* view = doc->ctlDoc->webView();
+            doc->ctlDoc->Navigate(dataFolder().fullPath(kApparatusPage));
+            QVERIFY(webtest::loadedText(view).contains("UBS4 : Apparatum Criticum"));
+            webtest::evaluate(view, QStringLiteral("document.querySelector(\"%1\").click()").arg(link.selector));
+            if (!link.title) {
+                QTRY_VERIFY(doc->ctlDoc->showsDjvu());
+                continue;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == kCompiledHelpScheme, 20000);
+            QTRY_COMPARE(webtest::title(view), QString(link.title));
+        }
     }
 
     void chapterManuscriptListOpensInTheCompiledHelp() {
