@@ -9,6 +9,8 @@
 #include "core/text/lines.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace orvanel {
 
@@ -116,7 +118,10 @@ std::optional<Na27File> fctFichierChercher(std::string_view book) {
 }
 
 std::string programFolderText(const DataFolder& data) {
-    std::string folder = utf8ToCp1252(data.dataDir().string());
+    // Absolute, as the page's links are read from the user layer's folder.
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::absolute(data.dataDir(), ec);
+    std::string folder = utf8ToCp1252((ec ? data.dataDir() : dir).lexically_normal().string());
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
 }
