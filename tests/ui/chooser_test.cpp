@@ -228,7 +228,9 @@ private slots:
                                            << QString::fromUtf8("Le passage Hector 1:1 n'existe pas dans la version TOB.");
         QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean" << "1"
                                              << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
-        QTest::newRow("apparatus, not built yet") << int(Apparatus) << "Jean" << "1" << "Fonction indisponible";
+        QTest::newRow("apparatus, Old Testament")
+            << int(Apparatus) << QString::fromUtf8("Genèse") << "1"
+            << QString::fromUtf8("Cet apparat n'est disponible que pour le Nouveau Testament.");
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
         QFETCH(int, entry);

@@ -291,7 +291,7 @@ private slots:
         const QString unknown = "Fonction indisponible";
         QTest::newRow("unknown code") << "XYZ" << "Jean" << "1" << true << unknown;
         QTest::newRow("separator entry") << "---" << "Jean" << "1" << true << unknown;
-        QTest::newRow("served elsewhere later") << "TC" << "Jean" << "1" << true << unknown;
+        QTest::newRow("served elsewhere later") << "HH" << "Jean" << "1" << true << unknown;
         QTest::newRow("book outside the version")
             << "NA27" << "Genèse" << "1" << true << "Le passage Genèse 1:1 n'existe pas dans la version NA27.";
         QTest::newRow("chapter past the end")

@@ -54,6 +54,15 @@ constexpr std::array kSettingRows{
     SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
                 "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
                 "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB)."},
+    SettingInfo{"manuscript_list_site", "https://www.laparola.net",
+                "Site de la liste compl\xE8te des manuscrits grecs du Nouveau Testament (fen\xEAtre \xAB Apparat "
+                "critique \xBB, \xAB mss \xBB : la page /greco/manoscritti.php y est ouverte) ; vide : non disponible."},
+    SettingInfo{"nt_transcripts_site", "http://nttranscripts.uni-muenster.de",
+                "Serveur des transcriptions de manuscrits du Nouveau Testament (page de l'apparat critique : "
+                "/AnaServer?NTtranscripts\x85 au verset)."},
+    SettingInfo{"papyri_search_site", "http://wwwapp.cc.columbia.edu",
+                "Site de la base de donn\xE9" "es de papyrus (page de l'apparat critique : /ldpd/app/apis/search\x85 "
+                "pour le livre)."},
     SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
                 "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
     SettingInfo{"maker_download_site", "",

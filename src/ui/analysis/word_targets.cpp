@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/apparatus.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
@@ -101,7 +102,7 @@ void mnuAutomatos() { notAvailable(); }
 void mnuAssistantMorph() { notAvailable(); }
 void mnuCommentaires() { notAvailable(); }
 void mnuSepRWP2b() { notAvailable(); }
-void mnuNewApparatCritique() { notAvailable(); }
+void mnuNewApparatCritique() { showApparatusWindow(); }
 void mnuRWPCont() { notAvailable(); }
 void mnuExpositor() { notAvailable(); }
 void mnuCantillation() { notAvailable(); }

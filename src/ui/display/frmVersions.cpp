@@ -4,7 +4,9 @@
 
 #include "core/catalogue/books.h"
 #include "core/display/chooser.h"
+#include "core/text/cp1252.h"
 #include "core/readers/chapter/readers.h"
+#include "ui/commentaries/apparatus.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -26,7 +28,7 @@ namespace orvanel::ui {
 namespace {
 
 
-// The page of a page-route row (the apparatus page has no builder yet).
+// The page of a page-route row (the apparatus page is built apart).
 ChapterPage buildPage(PageBuilder builder, const Passage& p) {
     const DataFolder& data = dataFolder();
     switch (builder) {
@@ -149,9 +151,13 @@ void frmVersions::lstVersions_Click() {
         return;
     case ChooserChoice::Kind::Page: {
         if (choice.row->builder == PageBuilder::Apparatus) {
-            // The apparatus page is not built yet: say so rather than do nothing.
-            frmMain::notYetAvailable(QStringLiteral("NA27/Apparat"));
-            showAgain();
+            // Its own trimmed reference; no page (a book outside the New Testament): the chooser again.
+            if (!showApparatusPage(trim(choice.passage.book), trim(choice.passage.chapter), trim(choice.passage.verse),
+                                   toQt(chooserPageCaption(entry, choice)))) {
+                showAgain();
+                return;
+            }
+            close();
             return;
         }
         const ChapterPage page = buildPage(choice.row->builder, choice.passage);

@@ -74,7 +74,10 @@ void WebBrowser::Navigate(const QString& address) {
     if (hasScheme(a)) {
         const QUrl url(a);
         if (url.isLocalFile()) {
-            const QString file = url.toLocalFile();
+            // A document linked by a path under the user layer that only the data folder holds
+            // (a page of the user layer linking "../ref/…"), or written in another letter case.
+            const QUrl layered = layeredFileAddress(url);
+            const QString file = (layered.isEmpty() ? url : layered).toLocalFile();
             if (isPdfFile(file)) return showPdf(file);
             if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
             if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);

@@ -8,6 +8,7 @@
 #include "core/display/selectors.h"
 #include "core/readers/chapter/readers.h"
 #include "core/text/cp1252.h"
+#include "ui/commentaries/apparatus.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmTxt.h"
@@ -805,8 +806,15 @@ void frmMain::btnGo_Click() {
             txt->Show();
             break;
         }
-        case ChapterResult::Kind::Delegated:  // served by windows still to come
-            notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
+        case ChapterResult::Kind::Delegated:
+            if (chapter.procedure == "fctApparatNA27") {
+                // The apparatus page, captioned with the version selector's text.
+                showApparatusPage(go.book, go.chapter, go.verse,
+                                  toQt(documentCaption(fromQt(cboVersions->currentText()), go.book, go.chapter,
+                                                       go.verse)));
+            } else {  // served by windows still to come
+                notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
+            }
             break;
         case ChapterResult::Kind::Unavailable:
             showMessage({toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message)),

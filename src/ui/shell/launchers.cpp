@@ -1,5 +1,6 @@
 #include "ui/shell/launchers.h"
 
+#include "core/commentaries/apparatus_page.h"
 #include "core/dictionaries/english/torrey.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
@@ -294,10 +295,13 @@ bool frmGrammaire_Open() {
 
 // The apparatus page's address inside the compiled-help apparatus.
 std::optional<QString> fctLaParola(const QString& book, const QString& chapter) {
-    QVariant reply;
-    if (!unavailable({QStringLiteral("fctLaParola"), {book, chapter}}, QStringLiteral("Apparat critique grec"), &reply))
-        return std::nullopt;
-    return reply.toString();
+    if (recorderSlot()) {
+        QVariant reply;
+        if (!unavailable({QStringLiteral("fctLaParola"), {book, chapter}}, QStringLiteral("Apparat critique grec"), &reply))
+            return std::nullopt;
+        return reply.toString();
+    }
+    return toQt(orvanel::fctLaParola(programFolderText(dataFolder()), fromQt(book), fromQt(chapter)));
 }
 
 bool frmBiblio_Open() { return unavailable({QStringLiteral("frmBiblio"), {}, true}, QStringLiteral("Bibliographie")); }

@@ -1,0 +1,316 @@
+// The critical apparatus on the sample data: the apparatus window and its look-up, the manuscript
+// browser's three modes, the apparatus page of the version "TC" and of the chooser, and the
+// chapter's manuscript list (Ctrl+T).
+#include "core/commentaries/apparatus_page.h"
+#include "core/commentaries/ubs4_entries.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/analysis/word_targets.h"
+#include "ui/commentaries/apparatus.h"
+#include "ui/commentaries/frmApparat.h"
+#include "ui/commentaries/frmNTPapyri.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/frmVersions.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+std::string scratchPage() {
+    const auto page = dataFolder().read(kApparatusScratchPage);
+    return page ? *page : std::string();
+}
+
+}  // namespace
+
+class ApparatusTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<MessageRequest> messages_;
+
+    void useData(const QString& dataDir) {
+        setDataFolder(DataFolder(dataDir.toStdString(), user_->path().toStdString()));
+    }
+
+    void setAnalysisPassage(const QString& book, const QString& chapter, const QString& verse) {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setCurrentText(book);
+        bible->txtChapitre->setText(chapter);
+        bible->txtVerset->setText(verse);
+    }
+
+    void selectMain(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        frmMain* main = Forms::frmMain();
+        main->cboVersions->setEditText(version);
+        main->cboLivre->setEditText(book);
+        main->cboChapitre->setEditText(chapter);
+        main->cboverset->setEditText(verse);
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        installCompiledHelpReader();
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        useData(kSourceData);
+        messages_.clear();
+    }
+    void cleanup() {
+        for (QMdiSubWindow* child : Forms::frmMain()->childWindows()) delete child;
+        Forms::unloadAll();
+    }
+
+    void apparatusWindowLooksUpEachVerseChange() {
+        setAnalysisPassage("Jean", "1", "1");
+        targets::mnuNewApparatCritique();  // the analysis window's "Apparat critique"
+        frmApparat* w = Forms::get<frmApparat>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("   Apparat critique"));
+        QCOMPARE(w->cboLivre->count(), 27);
+        QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Jean"));
+        // Jean 1:1, its cut start restored and the next paragraph's cut span dropped.
+        std::string page = scratchPage();
+        QVERIFY2(page.starts_with("<p style='text-autospace:none'><b><span style='font-family:\"Palatino Linotype\";"
+                                  "\"Palatino Linotype\"'>1:1</span></b>"),
+                 page.c_str());
+        QVERIFY(page.ends_with("</span></p><p class=MsoNormal><b>\r\n"));
+        QVERIFY(fromQt(webtest::loadedText(w->resultat)).find("p66 p75") != std::string::npos);
+
+        // Typed one digit at a time: 1:1 again, then 1:10.
+        w->txtVerset->clear();
+        QTest::keyClicks(w->txtVerset, "10");
+        QVERIFY(scratchPage().find(">1:10<") != std::string::npos);
+        w->txtVerset->setText("3-4");
+        QVERIFY(scratchPage().find(">1:3-4<") != std::string::npos);
+        w->txtChapitre->setText("11");
+        w->txtVerset->setText("1");
+        QVERIFY(scratchPage().find(">11:1<") != std::string::npos);
+
+        // Titus has no entries; a book outside the New Testament leaves the page as it was.
+        w->cboLivre->setEditText("Tite");
+        w->txtVerset->setText("2");
+        QCOMPARE(scratchPage(), std::string("Pas d'entr\xE9" "e pour Tite 11:2\r\n"));
+        w->cboLivre->setEditText(QStringLiteral("Genèse"));
+        w->txtVerset->setText("3");
+        QCOMPARE(scratchPage(), std::string("Pas d'entr\xE9" "e pour Tite 11:2\r\n"));
+    }
+
+    void apparatusWindowLeadsToManuscriptsAndCloses() {
+        setAnalysisPassage("Jean", "1", "1");
+        frmApparat* w = Forms::get<frmApparat>();
+        w->show();
+        // Enter after an abbreviation asks for the manuscript (the window stays).
+        QTest::keyClicks(w->txtPapyrus, " 01 ");
+        QTest::keyClick(w->txtPapyrus, Qt::Key_Return);
+        QVERIFY(Forms::isLoaded<frmApparat>());
+        frmNTPapyri* b = Forms::get<frmNTPapyri>();
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("01"));
+        QCOMPARE(b->txtDate->text(), QStringLiteral("IV"));
+        QCOMPARE(b->txtcontenu->toPlainText(), QStringLiteral("eapr; Barnabas"));
+        QCOMPARE(b->txtNom->toPlainText(), QStringLiteral(" Codex Sinaiticus Londres, British Library"));
+
+        // "mss": the outside list in the in-program browser, its host a setting.
+        QVERIFY(changeSetting("manuscript_list_site", "http://127.0.0.1:9"));
+        w->Label2_Click();
+        QCOMPARE(Forms::get<frmBrowser>()->cboAddress->currentText(),
+                 QStringLiteral("http://127.0.0.1:9/greco/manoscritti.php"));
+        QVERIFY(changeSetting("manuscript_list_site", ""));
+        w->Label2_Click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains("manuscript_list_site"));
+
+        // Enter in the verse box closes the window.
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(!Forms::isLoaded<frmApparat>());
+    }
+
+    void manuscriptBrowserModes() {
+        frmNTPapyri* b = Forms::get<frmNTPapyri>();
+        QCOMPARE(b->windowTitle(), QStringLiteral("  Manuscrits du Nouveau Testament"));
+        // Opens on "p1" of the main list.
+        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("p1"));
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("alexandrin"));
+        QCOMPARE(b->cboChoix->itemText(1), QStringLiteral("p45"));
+        b->cboChoix->setEditText("p45");
+        b->btnGo_Click();
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("Alexandrian dans  évangiles"));
+
+        // The double-clicked text-type word is explained.
+        QTextCursor c = b->txtCategorie->textCursor();
+        c.setPosition(0);
+        c.setPosition(11, QTextCursor::KeepAnchor);
+        b->txtCategorie->setTextCursor(c);
+        b->txtCategorie_DblClick();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith("The Alexandrian branch is characterized as: "));
+
+        // Papyri: a record at each keystroke, the contents listed and counted.
+        b->cboversion->setEditText(QStringLiteral("papyri uniquement"));
+        b->cboversion_LostFocus();
+        QVERIFY(b->txtPapyrus->isVisibleTo(b) && !b->cboChoix->isVisibleTo(b) && !b->btnGo->isVisibleTo(b));
+        QTest::keyClicks(b->txtPapyrus, "5");
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("Texte de bonne qualité, fixé"));
+        QCOMPARE(b->lstContenu->count(), 3);  // two blocks
+        QCOMPARE(b->lblNombre->text(), QStringLiteral("3"));
+        QTest::keyClicks(b->txtPapyrus, "2");
+        QCOMPARE(b->txtDate->text(), QStringLiteral("II"));
+        QCOMPARE(b->lstContenu->item(0)->text(), QStringLiteral("Jn 18,31-33"));
+        QCOMPARE(b->lblNombre->text(), QStringLiteral("2"));
+        QTest::keyClicks(b->txtPapyrus, "7");
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, QStringLiteral("Le papyrus 527 n'existe pas !"));
+        QVERIFY(b->txtDate->text().isEmpty());
+
+        // The complete list: no line with ";;" offered, the class "-" first.
+        b->cboversion->setEditText(QStringLiteral("Liste complète"));
+        b->cboversion_LostFocus();
+        QVERIFY(b->cboChoix->isVisibleTo(b) && b->btnGo->isVisibleTo(b) && !b->txtPapyrus->isVisibleTo(b));
+        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("P52"));
+        QCOMPARE(b->cboChoix->findText("0171"), -1);
+        b->btnGo_Click();
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("-, A"));
+        QVERIFY(b->txtNom->toPlainText().startsWith("Nom : P. Rylands Greek 457\n"));
+
+        // Any other mode text: the main list, but "ok" searches the complete list.
+        b->cboversion->setEditText(QStringLiteral("autre"));
+        b->cboversion_LostFocus();
+        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("p1"));
+        b->cboChoix->setEditText("03");
+        b->btnGo_Click();
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("A, I"));
+    }
+
+    void manuscriptBrowserWithoutItsLists() {
+        QTemporaryDir empty;
+        useData(empty.path());
+        frmNTPapyri* b = Forms::get<frmNTPapyri>();
+        QCOMPARE(b->cboChoix->count(), 0);
+        QVERIFY(b->txtDate->text().isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains("ntmss.csv"));
+        b->cboversion->setEditText(QStringLiteral("papyri uniquement"));
+        b->cboversion_LostFocus();
+        b->txtPapyrus->setText("1");
+        QCOMPARE(messages_.size(), 2);
+        QVERIFY(messages_[1].text.contains("NT_Papyri.csv"));
+    }
+
+    void versionTcShowsTheApparatusPage() {
+        frmMain* main = Forms::frmMain();
+        main->chkFenetres->setChecked(false);
+        selectMain("TC", " Jean ", "1", "1");
+        main->btnGo_Click();
+        const auto docs = shelltest::childForms<frmDocument>(main);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QStringLiteral("TC - Jean 1:1"));
+        const auto page = dataFolder().read(kApparatusPage);
+        QVERIFY(page);
+        QVERIFY(page->find("NA27 : Apparatum Criticum") != std::string::npos);
+        QVERIFY(page->find("omit p66*") != std::string::npos);                         // NA27
+        QVERIFY(page->find("without the article is overwhelming") != std::string::npos);  // Metzger
+        QVERIFY(page->find("p66 p75 &#1488; A B C D L W 33") != std::string::npos);      // UBS4
+        const QString text = webtest::loadedText(docs[0]->ctlDoc->webView());
+        QVERIFY2(text.contains("Metzger : TC"), qPrintable(text));
+
+        // A book outside the New Testament: the message, no window.
+        selectMain("TC", QStringLiteral("Genèse"), "1", "1");
+        main->btnGo_Click();
+        QCOMPARE(shelltest::childForms<frmDocument>(main).size(), 1);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
+    }
+
+    void chooserEntryShowsTheApparatusPage() {
+        frmVersions* chooser = Forms::get<frmVersions>();
+        chooser->show();
+        chooser->cbolivre->setEditText("Jean");
+        chooser->cbochapitre->setEditText("1");
+        chooser->cboverset->setEditText("1");
+        const auto items = chooser->lstVersions->findItems(QStringLiteral("NA27/Apparat"), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        chooser->lstVersions->setCurrentItem(items[0]);
+        const auto docs = shelltest::childForms<frmDocument>(Forms::frmMain());
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QStringLiteral("NA27/Apparat - Jean 1:1"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void pageLinksOpenDocumentsOfTheDataFolder() {
+        // Only the linked documents in the data folder; the page goes to the user layer.
+        QTemporaryDir data;
+        webtest::copyInto(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "tools/Aide.chm",
+                          data.path() + "/ref/grk/Tischendorf.chm");
+        webtest::copyInto(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/TC/mantext2.chm",
+                          data.path() + "/modules/TC/mantext2.chm");
+        webtest::copyInto(std::filesystem::path(ORVANEL_DOCUMENT_FIXTURES_DIR) / "ref/grk/MM.djvu",
+                          data.path() + "/ref/djvu/Merk.djvu");
+        useData(data.path());
+        QVERIFY(showApparatusPage("Jean", "1", "1", "TC - Jean 1:1"));
+        struct Link {
+            const char* selector;
+            const char* title;
+        } links[] = {{"a[href='../ref/grk/Tischendorf.chm']", "Aide de Orvanel"},
+                     {"a[href^='mk:']", "John 1"},
+                     {"a[href='../ref/djvu/Merk.djvu']", nullptr}};
+        for (const Link& link : links) {
+            auto* doc = new frmDocument;
+            doc->Show();
+            WebView* view = doc->ctlDoc->webView();
+            doc->ctlDoc->Navigate(dataFolder().fullPath(kApparatusPage));
+            QVERIFY(webtest::loadedText(view).contains("UBS4 : Apparatum Criticum"));
+            webtest::evaluate(view, QStringLiteral("document.querySelector(\"%1\").click()").arg(link.selector));
+            if (!link.title) {
+                QTRY_VERIFY(doc->ctlDoc->showsDjvu());
+                continue;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == kCompiledHelpScheme, 20000);
+            QTRY_COMPARE(webtest::title(view), QString(link.title));
+        }
+    }
+
+    void chapterManuscriptListOpensInTheCompiledHelp() {
+        frmMain* main = Forms::frmMain();
+        selectMain("LSG", "Jean", "1", " 3 ");
+        main->mnuApparat_Click();
+        const auto docs = shelltest::childForms<frmDocument>(main);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QStringLiteral("Apparat critique pour Jean 1:3"));
+        const QString text = webtest::loadedText(docs[0]->ctlDoc->webView());
+        QVERIFY2(text.contains("John 1 : manuscrits"), qPrintable(text));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ApparatusTest)
+#include "apparatus_test.moc"
