@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -53,6 +54,10 @@ class CommentariesTest : public QObject {
     std::unique_ptr<QTemporaryDir> user_;
     frmMain* main_ = nullptr;
     QList<MessageRequest> messages_;
+    QList<QUrl> opened_;
+
+public slots:
+    void openUrl(const QUrl& url) { opened_ << url; }
 
     void selectInMain(const QString& book, const QString& chapter, const QString& verse) {
         main_->cboLivre->setEditText(book);
@@ -69,6 +74,13 @@ class CommentariesTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
     void init() {
         // The drawn documents as the data folder; the start page and the sample help file in
         // the user layer above them.
@@ -77,6 +89,7 @@ private slots:
         copyInto(kSourceData + "/ref/bibli/ECB.chm", user_->filePath("ref/bibli/ECB.chm"));
         setDataFolder(DataFolder(kDocuments.toStdString(), user_->path().toStdString()));
         messages_.clear();
+        opened_.clear();
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
         main_ = Forms::frmMain();
         main_->resize(1400, 900);
@@ -181,6 +194,21 @@ private slots:
         QCOMPARE(messages_[0].text, QString("Jacques n'est pas disponible."));
         click(w, "---");
         QCOMPARE(messages_.size(), 1);
+    }
+
+    void outsideOpenerTakesOnlyWebPagesAndDataFiles() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("x.pdf");
+        QVERIFY(QFile::copy(kDocuments + "/ref/sup/Marguerat_NT.pdf", outside));
+        w->ctlResultat->Navigate(outside);
+        QVERIFY(w->ctlResultat->showsPdf());
+        w->Command2->click();
+        QVERIFY(opened_.isEmpty());
+        w->ctlResultat->Navigate(kDocuments + "/ref/sup/Marguerat_NT.pdf");
+        w->Command2->click();
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_[0], QUrl::fromLocalFile(kDocuments + "/ref/sup/Marguerat_NT.pdf"));
     }
 
     void noResultPageBackAndForward() {
