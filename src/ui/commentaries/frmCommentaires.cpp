@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include <filesystem>
 
@@ -59,7 +60,7 @@ frmCommentaires::frmCommentaires(QWidget* parent)
       txtChapitre(new QLineEdit(this)),
       txtverset(new QLineEdit(this)),
       Command3(new QPushButton(QStringLiteral("ok"), this)),
-      Command2(new QPushButton(QStringLiteral("www"), this)),
+      Command2(new QPushButton(this)),
       Command4(new QPushButton(QStringLiteral("<"), this)),
       Command6(new QPushButton(QStringLiteral("H"), this)),
       Command5(new QPushButton(QStringLiteral(">"), this)),
@@ -89,6 +90,7 @@ frmCommentaires::frmCommentaires(QWidget* parent)
     txtChapitre->setAlignment(Qt::AlignCenter);
     txtverset->setAlignment(Qt::AlignCenter);
     Command3->setDefault(true);
+    Command2->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     Command2->setToolTip(QStringLiteral("Ouvrir cette page dans le navigateur"));
     Command4->setToolTip(QStringLiteral("Page pr\u00E9c\u00E9dente"));
     Command6->setToolTip(QStringLiteral("Page de d\u00E9marrage"));
