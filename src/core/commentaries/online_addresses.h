@@ -1,5 +1,5 @@
 // Addresses of online commentary pages built from a passage, and the study Bible's local notes.
-// Every piece taken from the passage (book keys, chapter, verse) is percent-encoded; an empty
+// Every part taken from the passage (book keys, chapter, verse) is percent-encoded; an empty
 // result means the book has no page there, and nothing is opened.
 #pragma once
 
