@@ -84,6 +84,25 @@ constexpr std::array kSettingRows{
     SettingInfo{"inscriptions_site", "",
                 "Site du Corpus des Inscriptions Grecques (page /inscriptions/main) ; vide : fonction non "
                 "disponible."},
+    SettingInfo{"commentary_site", "https://www.studylight.org",
+                "Site des commentaires en ligne de la fen\xEAtre Commentaires (pages /com/\x85/view.cgi)."},
+    SettingInfo{"word_studies_site", "https://www.godrules.net",
+                "Site des \xE9tudes de mots de Marvin Vincent (pages /library/vincent/)."},
+    SettingInfo{"scripture_search_site", "https://ccel.org",
+                "Site de la recherche par passage de la ligne \xAB ccel.org \xBB des commentaires."},
+    SettingInfo{"passage_site", "https://bible.org",
+                "Site des pages de passage de la ligne \xAB bible.org \xBB des commentaires."},
+    SettingInfo{"lecturer_site", "https://www.gordon.edu/hildebrandt/",
+                "Adresse racine des pages de Hildebrandt (ligne \xAB Hildebrandt \xBB des commentaires)."},
+    SettingInfo{"digital_library_site", "https://quod.lib.umich.edu",
+                "Biblioth\xE8que num\xE9rique des volumes d'Olshausen."},
+    SettingInfo{"annotated_bible_site", "",
+                "Site de la Bible annot\xE9" "e en ligne (ligne \xAB Bible Annot\xE9" "e \xBB) ; vide : fonction non "
+                "disponible."},
+    SettingInfo{"bible_study_site", "https://www.blueletterbible.org",
+                "Site des commentaires verset par verset de la ligne \xAB Blue Letter \xBB."},
+    SettingInfo{"net_bible_site", "https://netbible.org",
+                "Site de la NET Bible (onglet des commentaires d'un verset, ligne \xAB NET Bible \xBB)."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/apparatus.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,7 +102,11 @@ void fctContextuelAPFG() { notAvailable(); }
 
 void mnuAutomatos() { notAvailable(); }
 void mnuAssistantMorph() { notAvailable(); }
-void mnuCommentaires() { notAvailable(); }
+void mnuCommentaires() {
+    const frmBible* bible = Forms::get<frmBible>();
+    frmCommentaires::openModeless(bible->cboLivre->currentText(), bible->txtChapitre->text(),
+                                  bible->txtVerset->text());
+}
 void mnuSepRWP2b() { notAvailable(); }
 void mnuNewApparatCritique() { showApparatusWindow(); }
 void mnuRWPCont() { notAvailable(); }

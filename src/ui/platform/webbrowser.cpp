@@ -1,5 +1,6 @@
 #include "ui/platform/webbrowser.h"
 
+#include "ui/platform/chmreader.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/djvuview.h"
 #include "ui/platform/shell.h"
@@ -9,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QRegularExpression>
+#include <QWebEngineHistory>
 
 namespace orvanel::ui {
 
@@ -58,6 +60,7 @@ void WebBrowser::Navigate(const QString& address) {
     if (isCompiledHelpAddress(a)) {
         const auto parsed = parseCompiledHelpAddress(a);
         const auto& resolve = compiledHelpResolver();
+        helpFile_ = compiledHelpFileInData(parsed->file).value_or(QString());
         if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
         if (resolve)
             return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est "
@@ -116,6 +119,24 @@ void WebBrowser::GoBack() {
     web_->back();
 }
 
+void WebBrowser::GoForward() {
+    touch();
+    if (showsPdf() || showsDjvu()) {
+        if (!web_->history()->canGoForward()) return;
+        setCurrentWidget(web_);
+    }
+    web_->forward();
+}
+
+QUrl WebBrowser::currentAddress() const {
+    if (showsPdf()) return QUrl::fromLocalFile(pdfFile_);
+    if (showsDjvu()) return QUrl::fromLocalFile(djvu_->file());
+    const QUrl url = web_->url();
+    if (url.scheme() == QLatin1String(kCompiledHelpScheme) && !helpFile_.isEmpty())
+        return QUrl::fromLocalFile(helpFile_);
+    return url;
+}
+
 void WebBrowser::showWeb(const QUrl& url) {
     setCurrentWidget(web_);
     web_->load(url);
@@ -139,6 +160,7 @@ void WebBrowser::showPdf(const QString& file) {
         pdfDocument_->close();
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
     }
+    pdfFile_ = file;
     setCurrentWidget(pdf_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QStackedWidget>
 #include <QString>
+#include <QUrl>
 #include <filesystem>
 
 class QPdfDocument;
@@ -26,8 +27,13 @@ public:
     void Navigate(const QString& address);
     void Navigate(const std::filesystem::path& file);
 
-    // One page back in the view's history.
+    // One page back, or forward, in the view's history.
     void GoBack();
+    void GoForward();
+
+    // The address shown: the document's file for a PDF or DjVu document and for a page of a
+    // compiled-help file, else the web view's address.
+    QUrl currentAddress() const;
 
     WebView* webView() const { return web_; }
     // The PDF view, once a PDF file was shown (nullptr before).
@@ -54,6 +60,8 @@ private:
     QPdfDocument* pdfDocument_ = nullptr;
     DjvuView* djvu_ = nullptr;
     bool used_ = false;
+    QString pdfFile_;   // the PDF file shown by pdf_
+    QString helpFile_;  // the compiled-help file of the last help page asked for
 };
 
 }  // namespace orvanel::ui

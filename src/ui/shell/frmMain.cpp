@@ -10,6 +10,7 @@
 #include "core/text/cp1252.h"
 #include "ui/commentaries/apparatus.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/frmVersions.h"
@@ -649,6 +650,8 @@ void frmMain::setStatusLine(const QString& text) { statusPanel1_->setText(text);
 
 QString frmMain::statusLine() const { return statusPanel1_->text(); }
 
+void frmMain::showModalWindow(QWidget* window) { showModal(window); }
+
 void frmMain::notYetAvailable(const QString& what) {
     showMessage({toQt(kUnknownVersionMessage), QStringLiteral("Orvanel"), QMessageBox::Information, what});
 }
@@ -876,6 +879,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         bible->btnGo_Click();
         bible->show();
         bible->raise();
+    } else if (key == QLatin1String("Commentaires")) {
+        frmCommentaires::openFresh(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
     } else if (toolBarButton(key)) {
         notYetAvailable(key);
     }

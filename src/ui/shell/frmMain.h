@@ -257,6 +257,10 @@ public:
     // The one answer of the commands whose windows come later: "Fonction indisponible".
     static void notYetAvailable(const QString& what);
 
+    // Shows a window modal and returns once it is hidden (and not shown again at once) or
+    // closed.
+    static void showModalWindow(QWidget* window);
+
     // What ends the program when the main window closes: the application installs the end
     // of its event loop; without one (a test's main window) closing ends nothing.
     using ProgramEnd = std::function<void()>;

@@ -3,6 +3,7 @@
 #include "core/commentaries/apparatus_page.h"
 #include "core/dictionaries/english/torrey.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
@@ -310,8 +311,10 @@ bool frmBibliotheque_Open() {
 }
 
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("frmCommentaires"), {book, chapter, verse}, true},
-                       QStringLiteral("Commentaires"));
+    if (Request request{QStringLiteral("frmCommentaires"), {book, chapter, verse}, true}; recorderSlot())
+        return recorderSlot()(request);
+    frmCommentaires::openModal(book, chapter, verse);
+    return true;
 }
 
 // Modal, or modeless when the window is already open modeless.

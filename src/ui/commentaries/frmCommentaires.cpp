@@ -1,0 +1,227 @@
+#include "ui/commentaries/frmCommentaires.h"
+
+#include "core/catalogue/books.h"
+#include "core/commentaries/commentary_list.h"
+#include "core/commentaries/commentary_table.h"
+#include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+#include <filesystem>
+
+namespace orvanel::ui {
+
+namespace {
+
+// Places a control in pixels at 96 dots per inch (15 twips a pixel).
+void placePixels(QWidget* control, int left, int top, int width, int height) {
+    placeInTwips(control, left * 15.0, top * 15.0, width * 15.0, height * 15.0);
+}
+
+QString fullPathText(std::string_view legacyPath) {
+    return QString::fromStdString(dataFolder().fullPath(legacyPath).string());
+}
+
+// Whether a file lies inside the data folder or the user layer.
+bool isInDataFolders(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto path = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return false;
+    for (const auto& root : {dataFolder().dataDir(), dataFolder().userDir()}) {
+        if (root.empty()) continue;
+        const auto base = std::filesystem::weakly_canonical(root, ec);
+        if (ec) continue;
+        const auto rel = path.lexically_relative(base);
+        if (!rel.empty() && *rel.begin() != "..") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+frmCommentaires::frmCommentaires(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lstChoix(new QListWidget(this)),
+      ctlResultat(new WebBrowser(this)),
+      cboLivre(new QComboBox(this)),
+      txtChapitre(new QLineEdit(this)),
+      txtverset(new QLineEdit(this)),
+      Command3(new QPushButton(QStringLiteral("ok"), this)),
+      Command2(new QPushButton(this)),
+      Command4(new QPushButton(QStringLiteral("<"), this)),
+      Command6(new QPushButton(QStringLiteral("H"), this)),
+      Command5(new QPushButton(QStringLiteral(">"), this)),
+      Command1(new QPushButton(QStringLiteral("X"), this)) {
+    setObjectName(QStringLiteral("frmCommentaires"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQt(kCommentaryWindowCaption));
+    setFixedSize(twipsToPixelsX(1119 * 15, this), twipsToPixelsY(766 * 15, this));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 224, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    placePixels(lstChoix, 8, 8, 161, 641);
+    placePixels(ctlResultat, 176, 8, 937, 745);
+    placePixels(cboLivre, 8, 664, 161, 21);
+    placePixels(txtChapitre, 8, 688, 65, 19);
+    placePixels(txtverset, 80, 688, 65, 19);
+    placePixels(Command3, 8, 712, 25, 25);
+    placePixels(Command2, 40, 712, 25, 25);
+    placePixels(Command4, 72, 712, 25, 25);
+    placePixels(Command6, 96, 712, 25, 25);
+    placePixels(Command5, 120, 712, 25, 25);
+    placePixels(Command1, 1100, 748, 17, 17);
+
+    cboLivre->setEditable(true);
+    txtChapitre->setAlignment(Qt::AlignCenter);
+    txtverset->setAlignment(Qt::AlignCenter);
+    Command3->setDefault(true);
+    Command2->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    Command2->setToolTip(QStringLiteral("Ouvrir cette page dans le navigateur"));
+    Command4->setToolTip(QStringLiteral("Page pr\u00E9c\u00E9dente"));
+    Command6->setToolTip(QStringLiteral("Page de d\u00E9marrage"));
+    Command5->setToolTip(QStringLiteral("Page suivante"));
+    Command1->setToolTip(QStringLiteral("Fermer"));
+
+    connect(Command3, &QPushButton::clicked, this, &frmCommentaires::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmCommentaires::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmCommentaires::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmCommentaires::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmCommentaires::Command6_Click);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(lstChoix, &QListWidget::itemClicked, this, &frmCommentaires::lstChoix_Click);
+    for (QLineEdit* box : {txtChapitre, txtverset, cboLivre->lineEdit()})
+        connect(box, &QLineEdit::returnPressed, this, &frmCommentaires::Command3_Click);
+
+    Form_Load();
+}
+
+void frmCommentaires::Form_Load() {
+    for (const Book& b : kBooks) cboLivre->addItem(toQt(b.french));
+    cboLivre->setCurrentIndex(-1);
+    cboLivre->setEditText(toQt(kCommentaryBookPlaceholder));
+    ctlResultat->Navigate(dataFolder().fullPath(kCommentaryStartPage));
+    Command3_Click();
+}
+
+void frmCommentaires::setPassage(const QString& book, const QString& chapter, const QString& verse) {
+    cboLivre->setEditText(book);
+    txtChapitre->setText(chapter);
+    txtverset->setText(verse);
+}
+
+void frmCommentaires::Command3_Click() {
+    const QString mainBook = Forms::isLoaded<frmMain>() ? Forms::frmMain()->cboLivre->currentText() : QString();
+    const std::vector<std::string> rows = commentaryList(fromQt(cboLivre->currentText()), fromQt(mainBook));
+    lstChoix->clear();
+    for (const std::string& row : rows) lstChoix->addItem(toQt(row));
+    setWindowTitle(toQt(commentaryCountCaption(rows.size())));
+}
+
+void frmCommentaires::lstChoix_Click() {
+    const QListWidgetItem* item = lstChoix->currentItem();
+    if (!item) return;
+    const CommentaryAction action =
+        resolveCommentary(fromQt(item->text()), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                          fromQt(txtverset->text()), commentaryHosts(settings()));
+    // A window of its own (the PDF window, a help viewer) must take the input while this one,
+    // opened modal, stays up: it steps out of its modality, hidden for a moment.
+    const auto stepOutOfModal = [this] {
+        if (windowModality() == Qt::NonModal) return;
+        hide();
+        setWindowModality(Qt::NonModal);
+        show();
+    };
+    switch (action.kind) {
+    case CommentaryOpen::Nothing: return;
+    case CommentaryOpen::Document: ctlResultat->Navigate(dataFolder().fullPath(action.target)); return;
+    case CommentaryOpen::HelpPage:
+        ctlResultat->Navigate(QStringLiteral("mk:@MSITStore:") + fullPathText(action.target) + QStringLiteral("::/") +
+                              toQt(action.page));
+        return;
+    case CommentaryOpen::Shell:
+        stepOutOfModal();
+        openDocument(dataFolder().fullPath(action.target));
+        return;
+    case CommentaryOpen::PdfPage:
+        stepOutOfModal();
+        frmPDF::open(dataFolder().fullPath(action.target), toQt(action.caption), action.pdfPage);
+        return;
+    case CommentaryOpen::Online: ctlResultat->Navigate(toQt(action.target)); return;
+    case CommentaryOpen::NoResult: PasResultat(); return;
+    case CommentaryOpen::Message: {
+        MessageRequest m;
+        m.text = toQt(action.message);
+        m.title = QStringLiteral("Orvanel");
+        m.icon = action.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
+        m.parent = this;
+        showMessage(m);
+        return;
+    }
+    }
+}
+
+void frmCommentaires::PasResultat() {
+    const std::string page = commentaryNoResultPage(fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                                                    fromQt(txtverset->text()));
+    if (!dataFolder().writeWhole(kCommentaryScratchPage, page)) return;
+    ctlResultat->Navigate(dataFolder().fullPath(kCommentaryScratchPage));
+}
+
+void frmCommentaires::Command2_Click() {
+    // Only web pages and documents of the data folders go to the desktop.
+    const QUrl address = ctlResultat->currentAddress();
+    const QString scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        openAddress(address);
+    } else if (address.isLocalFile()) {
+        const std::filesystem::path file = address.toLocalFile().toStdString();
+        if (isInDataFolders(file)) openDocument(file);
+    }
+}
+
+void frmCommentaires::Command4_Click() { ctlResultat->GoBack(); }
+void frmCommentaires::Command5_Click() { ctlResultat->GoForward(); }
+void frmCommentaires::Command6_Click() { ctlResultat->Navigate(dataFolder().fullPath(kCommentaryStartPage)); }
+
+void frmCommentaires::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return Command3_Click();
+    QWidget::keyPressEvent(event);
+}
+
+void frmCommentaires::openModal(const QString& book, const QString& chapter, const QString& verse) {
+    auto* w = Forms::get<frmCommentaires>();
+    w->setPassage(book, chapter, verse);
+    w->Command3_Click();
+    frmMain::showModalWindow(w);
+}
+
+void frmCommentaires::openFresh(const QString& book, const QString& chapter, const QString& verse) {
+    Forms::unload<frmCommentaires>();
+    openModeless(book, chapter, verse);
+}
+
+void frmCommentaires::openModeless(const QString& book, const QString& chapter, const QString& verse) {
+    auto* w = Forms::get<frmCommentaires>();
+    w->setPassage(book, chapter, verse);
+    w->Command3_Click();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace orvanel::ui

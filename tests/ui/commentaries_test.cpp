@@ -1,0 +1,245 @@
+// The commentary window: its callers, its list, and what a click on a commentary opens.
+#include "ui/analysis/frmBible.h"
+#include "ui/analysis/word_targets.h"
+#include "ui/commentaries/frmCommentaires.h"
+#include "ui/display/messages.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
+#include "ui/platform/djvuview.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+const QString kDocuments = QStringLiteral(ORVANEL_DOCUMENT_FIXTURES_DIR);
+
+void copyInto(const QString& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).path());
+    QVERIFY(QFile::copy(from, to));
+}
+
+QStringList rowsOf(const frmCommentaires* w) {
+    QStringList rows;
+    for (int i = 0; i < w->lstChoix->count(); ++i) rows << w->lstChoix->item(i)->text();
+    return rows;
+}
+
+}  // namespace
+
+class CommentariesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+    QList<QUrl> opened_;
+
+public slots:
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+    void selectInMain(const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+    }
+
+    // Clicks the first row of that name.
+    void click(frmCommentaires* w, const QString& name) {
+        const auto items = w->lstChoix->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        w->lstChoix->setCurrentItem(items.first());
+        w->lstChoix_Click();
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void init() {
+        // The drawn documents as the data folder; the start page and the sample help file in
+        // the user layer above them.
+        user_ = std::make_unique<QTemporaryDir>();
+        copyInto(kSourceData + "/tools/com.html", user_->filePath("tools/com.html"));
+        copyInto(kSourceData + "/ref/bibli/ECB.chm", user_->filePath("ref/bibli/ECB.chm"));
+        setDataFolder(DataFolder(kDocuments.toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        opened_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        selectInMain("Marc", "1", "1");
+    }
+    void cleanup() {
+        setMessageHook({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void f3OpensTheWindowModalOnTheMainWindowsPassage() {
+        QPointer<frmCommentaires> seen;
+        Qt::WindowModality modality = Qt::NonModal;
+        QStringList rows;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            seen = Forms::get<frmCommentaires>();
+            modality = seen->windowModality();
+            rows = rowsOf(seen);
+            caption = seen->windowTitle();
+            seen->Command1->click();
+        });
+        QAction* f3 = main_->menuItem("mnuCom");
+        QCOMPARE(f3->shortcut(), QKeySequence(Qt::Key_F3));
+        f3->trigger();  // returns once the window is closed
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(rows.size(), 51);
+        QCOMPARE(rows.count("Gould"), 2);
+        QCOMPARE(caption, QString(" 50 commentaires disponibles pour ce passage"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmCommentaires>());  // closing unloads it
+    }
+
+    void okRebuildsTheListForTheBoxes() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        QCOMPARE(w->cboLivre->count(), 66);
+        QCOMPARE(w->cboLivre->currentText(), QString("Livre"));
+        // "Livre": the main window's book gives both the testament rows and the book rows.
+        QCOMPARE(rowsOf(w).size(), 51);
+        QVERIFY(rowsOf(w).contains("Nelson Study Bible"));
+        w->setPassage(QString::fromUtf8("Lévitique"), "1", "1");
+        w->Command3->click();
+        QCOMPARE(rowsOf(w).size(), 31);
+        QCOMPARE(w->windowTitle(), QString(" 30 commentaires disponibles pour ce passage"));
+        w->cboLivre->setEditText("Actes");
+        QTest::keyClick(w->txtverset, Qt::Key_Return);
+        QCOMPARE(rowsOf(w).last(), QString("Barde"));
+    }
+
+    void toolbarAndAnalysisItemOpenTheWindowAtTheirPassages() {
+        selectInMain("Jude", "1", "3");
+        main_->toolBarButton("Commentaires")->trigger();
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowModality(), Qt::NonModal);
+        QCOMPARE(w->cboLivre->currentText(), QString("Jude"));
+        QCOMPARE(w->txtverset->text(), QString("3"));
+        QCOMPARE(rowsOf(w).last(), QString("Bigg"));
+
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setCurrentText("Tite");
+        bible->txtChapitre->setText("2");
+        bible->txtVerset->setText("11");
+        targets::mnuCommentaires();
+        QCOMPARE(w->cboLivre->currentText(), QString("Tite"));
+        QCOMPARE(w->txtChapitre->text(), QString("2"));
+        QCOMPARE(rowsOf(w).last(), QString("Cambridge Greek Testament"));
+    }
+
+    void rowsOpenTheirDocumentsPagesAndMessages() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->setPassage("Romains", "1", "1");
+        w->Command3_Click();
+        w->show();
+
+        click(w, "Marguerat");
+        QVERIFY(w->ctlResultat->showsPdf());
+        click(w, "Field");
+        QVERIFY(w->ctlResultat->showsDjvu());
+        QCOMPARE(w->ctlResultat->djvuView()->pageCount(), 2);
+
+        click(w, "Godet");  // the Pauline volume at the book's page, in the PDF window
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QVERIFY(pdf->isVisible());
+        QCOMPARE(pdf->windowTitle(), QString("Godet"));
+        QTRY_COMPARE(pdf->currentPage(), 362);
+        QVERIFY(w->isVisible());
+
+        click(w, "Evangelical Commentary");
+        QTRY_VERIFY(w->ctlResultat->webView()->title().contains("Evangelical Commentary"));
+        QVERIFY(w->ctlResultat->currentAddress().toLocalFile().endsWith("ref/bibli/ECB.chm"));
+
+        click(w, "Barth");  // a document the data folder lacks: the viewer says so
+        QTRY_VERIFY(!w->ctlResultat->showsPdf());
+
+        w->cboLivre->setEditText("Jacques");
+        click(w, "Olshausen");
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Jacques n'est pas disponible."));
+        click(w, "---");
+        QCOMPARE(messages_.size(), 1);
+    }
+
+    void outsideOpenerTakesOnlyWebPagesAndDataFiles() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("x.pdf");
+        QVERIFY(QFile::copy(kDocuments + "/ref/sup/Marguerat_NT.pdf", outside));
+        w->ctlResultat->Navigate(outside);
+        QVERIFY(w->ctlResultat->showsPdf());
+        w->Command2->click();
+        QVERIFY(opened_.isEmpty());
+        w->ctlResultat->Navigate(kDocuments + "/ref/sup/Marguerat_NT.pdf");
+        w->Command2->click();
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_[0], QUrl::fromLocalFile(kDocuments + "/ref/sup/Marguerat_NT.pdf"));
+    }
+
+    void noResultPageBackAndForward() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->show();
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));
+        w->setPassage(QString::fromUtf8("Genèse"), "1", "<b>");
+        w->Command3_Click();
+        click(w, "Marvin Vincent");
+        QFile scratch(user_->filePath("modules/TC/temp.htm"));
+        QVERIFY(scratch.open(QIODevice::ReadOnly));
+        QCOMPARE(scratch.readAll(), QByteArray("Pas de r\xE9sultat pour <strong>Gen\xE8se 1:&lt;b&gt;</strong>.\r\n"));
+        QTRY_VERIFY(view->url().path().endsWith("modules/TC/temp.htm"));
+        w->Command4->click();
+        QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));
+        w->Command5->click();
+        QTRY_VERIFY(view->url().path().endsWith("modules/TC/temp.htm"));
+        w->Command6->click();
+        QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));
+    }
+};
+
+int main(int argc, char** argv) {
+    prepareFontConfig();
+    prepareWebEngine();
+    installCompiledHelpReader();  // the help pages of the commentaries
+    QApplication app(argc, argv);
+    installFrenchTranslations();
+    registerProgramFonts();
+    CommentariesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "commentaries_test.moc"
