@@ -51,6 +51,9 @@ constexpr std::array kSettingRows{
     SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
                 "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
                 "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB)."},
+    SettingInfo{"cantillation_site", "",
+                "Site des lectures chant\xE9" "es de la Torah de \xAB Chanter ce verset \xBB (le chemin "
+                "/webmedia/t1/0103.ra y est ajout\xE9) ; vide : fonction non disponible."},
     SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
                 "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
 };

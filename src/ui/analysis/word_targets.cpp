@@ -99,9 +99,9 @@ void mnuAssistantMorph() { notAvailable(); }
 void mnuCommentaires() { notAvailable(); }
 void mnuSepRWP2b() { notAvailable(); }
 void mnuNewApparatCritique() { notAvailable(); }
-void mnuRWPCont() { notAvailable(); }
-void mnuExpositor() { notAvailable(); }
-void mnuCantillation() { notAvailable(); }
+void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
+void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }
+void mnuCantillation() { Forms::get<frmBible>()->mnuCantillation_Click(); }
 void mnuWordsworth() { notAvailable(); }
 void mnuApparatCritique() { notAvailable(); }
 void mnuNA28() { notAvailable(); }
