@@ -8,6 +8,7 @@
 #include "ui/commentaries/openers.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmKD.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/compiledhelp.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -131,6 +133,43 @@ private slots:
         QCOMPARE(fctLireTSK("Exode", "1", "1"), 0);
         QCOMPARE(w->lstTSK->count(), 0);
         QVERIFY(w->txtTSK->toPlainText().isEmpty());
+    }
+
+    void treasuryItemShowsTheListModal() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        mainOn("Jean", "3", "16");
+        int shownItems = -1;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* w = qobject_cast<frmTSK*>(modal)) {
+                shownItems = w->lstTSK->count();
+                w->close();
+            }
+        });
+        main->mnuTSK_Click();
+        QCOMPARE(shownItems, 10);
+        QVERIFY(messages_.isEmpty());
+        mainOn("Exode", "1", "1");
+        main->mnuTSK_Click();
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Pas d'entrée pour ce passage !")});
+    }
+
+    void keilDelitzschAtTheBookAndChapter() {
+        fctKD("Matthieu", "1");
+        QVERIFY(!Forms::isLoaded<frmKD>());
+        QString shownTitle;
+        QTimer poll;
+        int tries = 0;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* kd = qobject_cast<frmKD*>(QApplication::activeModalWidget());
+            if (!kd) return;
+            shownTitle = kd->ctl->webView()->title();
+            if (shownTitle == QLatin1String("The Song of Solomon 2") || ++tries > 100) kd->close();
+        });
+        poll.start(100);
+        fctKD("Cantique des cantiques", "2");
+        QCOMPARE(shownTitle, QString("The Song of Solomon 2"));
     }
 
     // ---- Word Pictures ---------------------------------------------------------------------
