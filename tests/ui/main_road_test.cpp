@@ -521,7 +521,7 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl", "mnuRWP", "mnuTSK"};
+        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Recherche")->trigger();
         main_->Command13->click();

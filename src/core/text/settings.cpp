@@ -63,6 +63,9 @@ constexpr std::array kSettingRows{
     SettingInfo{"papyri_search_site", "http://wwwapp.cc.columbia.edu",
                 "Site de la base de donn\xE9" "es de papyrus (page de l'apparat critique : /ldpd/app/apis/search\x85 "
                 "pour le livre)."},
+    SettingInfo{"cantillation_site", "",
+                "Site des lectures chant\xE9" "es de la Torah de \xAB Chanter ce verset \xBB (le chemin "
+                "/webmedia/t1/0103.ra y est ajout\xE9) ; vide : fonction non disponible."},
     SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
                 "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
     SettingInfo{"maker_download_site", "",

@@ -128,6 +128,20 @@ public:
     void mnuFrVuvaVururi_Click();
     void mnuMorphoLex_Click();
 
+    // ---- study aids at the verse (frmBible_studyaids.cpp) ----
+    // Word Pictures at the verse, modeless (the main window's Robertson item; the Greek menu).
+    void mnuRWP_Click();
+    void mnuRWPCont_Click();
+    // The Expositor's Greek Testament at the book's page.
+    void mnuExpositor_Click();
+    // "Chanter ce verset".
+    void mnuCantillation_Click();
+    // The OpenText word-group and clause pages of the chapter, for "NA27" only.
+    void mnuOtmots_Click();
+    void mnuOTphrase_Click();
+    // Vincent's word studies on the chapter.
+    void mnuVincentNTWordStudies_Click();
+
     // A message of the word commands, shown once the current request is done (also while the
     // window is hidden); several in one request show as one, the last.
     void say(const QString& text, const QString& title = {}, QMessageBox::Icon icon = QMessageBox::Information);

@@ -109,9 +109,9 @@ void mnuCommentaires() {
 }
 void mnuSepRWP2b() { notAvailable(); }
 void mnuNewApparatCritique() { showApparatusWindow(); }
-void mnuRWPCont() { notAvailable(); }
-void mnuExpositor() { notAvailable(); }
-void mnuCantillation() { notAvailable(); }
+void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
+void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }
+void mnuCantillation() { Forms::get<frmBible>()->mnuCantillation_Click(); }
 void mnuWordsworth() { notAvailable(); }
 void mnuApparatCritique() { notAvailable(); }
 void mnuNA28() { notAvailable(); }

@@ -4,6 +4,8 @@
 #include "core/dictionaries/english/torrey.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmTSK.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
@@ -367,8 +369,9 @@ bool frmVocabLearn_Open() {
 
 // The Word Pictures at the analysis window's passage.
 bool frmBible_mnuRWP() {
-    return unavailable({QStringLiteral("frmBible.mnuRWP_Click"), {}},
-                       QStringLiteral("Robertson - Word Pictures in the New Testament"));
+    if (Request request{QStringLiteral("frmBible.mnuRWP_Click"), {}}; recorderSlot()) return recorderSlot()(request);
+    Forms::get<frmBible>()->mnuRWP_Click();
+    return true;
 }
 
 bool fctQuellor(const QString& book, const QString& chapter, const QString& verse) {
@@ -378,14 +381,24 @@ bool fctQuellor(const QString& book, const QString& chapter, const QString& vers
 
 // The cross-references of a verse, and their window.
 std::optional<int> fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {
-    QVariant reply;
-    if (!unavailable({QStringLiteral("fctLireTSK"), {book, chapter, verse}},
-                     QStringLiteral("Treasure of Scripture Knowledge"), &reply))
-        return std::nullopt;
-    return reply.toInt();
+    if (Request request{QStringLiteral("fctLireTSK"), {book, chapter, verse}}; recorderSlot()) {
+        if (!recorderSlot()(request)) return std::nullopt;
+        return request.reply.toInt();
+    }
+    return ui::fctLireTSK(book, chapter, verse);
 }
 bool frmTSK_Show() {
-    return unavailable({QStringLiteral("frmTSK"), {}, true}, QStringLiteral("Treasure of Scripture Knowledge"));
+    if (Request request{QStringLiteral("frmTSK"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    frmTSK* window = Forms::get<frmTSK>();
+    window->setModal(true);
+    window->exec();
+    return true;
+}
+
+// The word-studies window on a chapter file.
+bool frmVincent_Open(const QString& file) {
+    return unavailable({QStringLiteral("frmVincent"), {file}},
+                       QStringLiteral("Marvin Vincent's New Testament Word Studies"));
 }
 
 // ---- result list ---------------------------------------------------------------------------

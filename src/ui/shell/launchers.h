@@ -92,6 +92,9 @@ bool fctQuellor(const QString& book, const QString& chapter, const QString& vers
 // The cross-reference list of a verse: the number of lines it holds.
 std::optional<int> fctLireTSK(const QString& book, const QString& chapter, const QString& verse);
 bool frmTSK_Show();  // modal
+// The word-studies window, navigated to a chapter file of Vincent's word studies; it cuts out
+// and shows the analysis window's verse.
+bool frmVincent_Open(const QString& file);
 
 // ---- result list -------------------------------------------------------------------------
 std::optional<FindResult> find(Finder finder, const QString& word);

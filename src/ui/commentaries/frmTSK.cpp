@@ -1,0 +1,78 @@
+#include "ui/commentaries/frmTSK.h"
+
+#include "core/commentaries/cross_references.h"
+#include "core/readers/chapter/versions.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/questions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr int kNarrowWidth = 3345;
+constexpr int kWideWidth = 6210;
+constexpr int kHeight = 5730;
+
+}  // namespace
+
+frmTSK::frmTSK(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lstTSK(new QListWidget(this)),
+      txtTSK(new QTextEdit(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
+    setWindowTitle(QStringLiteral("Treasure of Scripture Knowledge"));
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPointSizeF(9.75);
+    lstTSK->setFont(listFont);
+    QFont textFont(QStringLiteral("Garamond"));
+    textFont.setPointSizeF(14.25);
+    txtTSK->setFont(textFont);
+    txtTSK->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    placeInTwips(lstTSK, 0, 0, 3255, kHeight - 450);
+    placeInTwips(txtTSK, 3300, 0, kWideWidth - 3400, kHeight - 450);
+    connect(lstTSK, &QListWidget::itemClicked, this, &frmTSK::lstTSK_Click);
+    Form_Load();
+    centreOnScreen(this);
+}
+
+void frmTSK::Form_Load() { setFixedSize(twipsToPixelsX(kNarrowWidth, this), twipsToPixelsY(kHeight, this)); }
+
+void frmTSK::lstTSK_Click() {
+    const QListWidgetItem* item = lstTSK->currentItem();
+    if (!item) return;
+    const auto reference = splitTskReference(fromQt(item->text()));
+    if (!reference) return;  // a keyword line
+    frmBible* bible = Forms::get<frmBible>();
+    {
+        const QSignalBlocker quiet(bible->txtVerset);  // one display, by the go procedure below
+        bible->cboVersion->setEditText(QStringLiteral("LSG"));
+        bible->cboLivre->setEditText(toQt(reference->book));
+        bible->txtChapitre->setText(toQt(reference->chapter));
+        bible->txtVerset->setText(toQt(reference->verse));
+    }
+    bible->btnGo_Click();
+    txtTSK->setPlainText(bible->txtPassage->toPlainText());
+    setFixedWidth(twipsToPixelsX(kWideWidth, this));
+    if (const auto* lsg = chapter::findChapterVersion("LSG")) txtTSK->setToolTip(toQt(lsg->caption));
+}
+
+int fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {
+    frmTSK* window = Forms::get<frmTSK>();
+    window->txtTSK->clear();
+    window->lstTSK->clear();
+    const TskEntry entry = orvanel::fctLireTSK(dataFolder(), fromQt(book), fromQt(chapter), fromQt(verse));
+    for (const std::string& item : entry.items) window->lstTSK->addItem(toQt(item));
+    return window->lstTSK->count();
+}
+
+}  // namespace orvanel::ui
