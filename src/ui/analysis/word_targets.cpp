@@ -13,7 +13,9 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,7 +97,10 @@ void apostolicFathersSearch(const std::string&) { notAvailable(); }
 void fctContextuelAPFG() { notAvailable(); }
 
 void mnuAutomatos() { notAvailable(); }
-void mnuAssistantMorph() { notAvailable(); }
+void mnuAssistantMorph() {
+    const frmBible* bible = Forms::get<frmBible>();
+    launch::frmLinear_Open(bible->cboLivre->currentText(), bible->txtChapitre->text(), bible->txtVerset->text());
+}
 void mnuCommentaires() { notAvailable(); }
 void mnuSepRWP2b() { notAvailable(); }
 void mnuNewApparatCritique() { notAvailable(); }
