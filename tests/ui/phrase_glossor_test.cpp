@@ -1,6 +1,8 @@
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
+#include "core/morphology/hebrew/whm_reader.h"
+#include "core/text/lines.h"
 #include "core/wordstudy/phrase_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
@@ -146,6 +149,42 @@ private slots:
         // The list right after a Hebrew analysis has no word to add.
         w->btnListe_Click();
         QCOMPARE(w->page(), " " + page + "<br><br><hr>");
+    }
+
+    void hebrewHeaderNamesTheVerseAskedFor() {
+        // Genèse 1:1 of the sample, given out as Psaumes 1:2 (the word analysis of a Psalm moves
+        // the analysis window to the verse less one).
+        const std::string key = fromQt(settingText("whm_line_key"));
+        std::string psalm;
+        LineCursor lines(*dataFolder().read("\\modules\\WHM\\gn.whm"));
+        std::string_view line;
+        while (lines.next(line)) {
+            std::string plain = fctdecrypter(line, key);
+            if (plain == ">gn1:1") plain = ">ps1:2";
+            else if (plain == ">gn1:2") plain = ">ps1:3";
+            psalm += encipherWHM(plain, key) + "\r\n";
+        }
+        dataFolder().writeWhole("\\modules\\WHM\\ps.whm", psalm);
+        frmLinear* w = Forms::get<frmLinear>();
+        w->cboLivre->setEditText(QStringLiteral("Psaumes"));
+        w->txtChapitre->setText(QStringLiteral("1"));
+        w->txtVerset->setText(QStringLiteral("2"));
+        w->btnGo_Click();
+        settle();
+        QVERIFY(w->page().find("Analyse morphologique de Psaumes 1:2</strong>") != std::string::npos);
+        QCOMPARE(count(w->page(), "<font face = 'Bwhebb' size = '6'>"), 7);
+    }
+
+    void hoverHintsInTheTitle() {
+        frmLinear* w = Forms::get<frmLinear>();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w->Command2, &enter);
+        QCOMPARE(w->windowTitle(), QStringLiteral("  Enregistrer l'analyse morphologique en HTML"));
+        QCoreApplication::sendEvent(w->btnListe, &enter);
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("  Editer l'analyse complète du verset"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+        QCOMPARE(w->windowTitle(), QString());
     }
 
     void testamentIsThisWindowsBook() {

@@ -119,6 +119,8 @@ public:
     void mnuRM_LSG_Click();
     void mnuFrVuvaVururi_Click();
     void mnuMorphoLex_Click();
+    // The Phrase Glossor on the analysis window's verse, modal.
+    void mnuAssistantMorph_Click();
 
     // A message of the word commands, shown once the current request is done (also while the
     // window is hidden); several in one request show as one, the last.
