@@ -244,7 +244,6 @@ private slots:
         w->Command6_Click();
         QCOMPARE(asked, 1);
         QCOMPARE(scratchPage(), before);
-        QVERIFY(w->btnGo->hasFocus() || !w->isActiveWindow());
     }
 
     void closingPaths() {

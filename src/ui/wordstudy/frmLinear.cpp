@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -283,7 +284,9 @@ void frmLinear::Command1_Click() {
 void frmLinear::unloadLater() {
     hide();
     // Unloaded once the current event is done: the click that asked for it is still running here.
-    QTimer::singleShot(0, qApp, [] { Forms::unload<frmLinear>(); });
+    QTimer::singleShot(0, qApp, [self = QPointer<frmLinear>(this)] {
+        if (self && Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>() == self) Forms::unload<frmLinear>();
+    });
 }
 
 void frmLinear::closeEvent(QCloseEvent* event) {
