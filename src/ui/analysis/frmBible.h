@@ -127,6 +127,8 @@ public:
     void mnuRechercheDetaillees_Click();
     void mnuFrVuvaVururi_Click();
     void mnuMorphoLex_Click();
+    // The Phrase Glossor on the analysis window's verse, modal.
+    void mnuAssistantMorph_Click();
 
     // ---- study aids at the verse (frmBible_studyaids.cpp) ----
     // Word Pictures at the verse, modeless (the main window's Robertson item; the Greek menu).

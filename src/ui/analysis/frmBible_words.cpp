@@ -324,7 +324,7 @@ void frmBible::mnuNA27LXX_Click() {
 
 void frmBible::mnuLXXLemme_Click() { targets::lemmaSearch(selection(), "NA27", true); }
 
-void frmBible::mnuMorphoLexNA27_Click() { targets::mnuAssistantMorph(); }
+void frmBible::mnuMorphoLexNA27_Click() { mnuAssistantMorph_Click(); }
 
 void frmBible::mnuZGC_Click() { targets::voruDurodu(selection(), fromQt(cboVersion->currentText())); }
 
@@ -342,7 +342,8 @@ void frmBible::mnuConcordBHS_Click() { targets::concord(trim(selection()), "BHS"
 
 void frmBible::mnuConcordBHS2_Click() { targets::concord(hebrewWordWithoutMarks(selection()), "TM*"); }
 
-void frmBible::mnuMorphoLexBHS_Click() { targets::mnuAssistantMorph(); }
+void frmBible::mnuMorphoLexBHS_Click() { mnuAssistantMorph_Click(); }
+void frmBible::mnuAssistantMorph_Click() { targets::mnuAssistantMorph(); }
 
 void frmBible::mnuFrWestphal_Click() {
     targets::westphal(fctEnleverPonctuation(trim(selection()), fromQt(cboVersion->currentText())));

@@ -16,6 +16,7 @@
 #include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,7 +102,10 @@ void apostolicFathersSearch(const std::string&) { notAvailable(); }
 void fctContextuelAPFG() { notAvailable(); }
 
 void mnuAutomatos() { notAvailable(); }
-void mnuAssistantMorph() { notAvailable(); }
+void mnuAssistantMorph() {
+    const frmBible* bible = Forms::get<frmBible>();
+    launch::frmLinear_Open(bible->cboLivre->currentText(), bible->txtChapitre->text(), bible->txtVerset->text());
+}
 void mnuCommentaires() {
     const frmBible* bible = Forms::get<frmBible>();
     frmCommentaires::openModeless(bible->cboLivre->currentText(), bible->txtChapitre->text(),

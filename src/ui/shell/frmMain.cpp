@@ -34,6 +34,8 @@
 #include "ui/shell/webaddress.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "core/views/interlinear.h"
+#include "ui/wordstudy/frmLinear.h"
+#include "core/wordstudy/phrase_pages.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -55,6 +57,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -920,10 +923,37 @@ void frmMain::Command11_Click() {
     wtm->Command5_Click();
     wtm->show();
 }
-void frmMain::btnListe_Click() { notYetAvailable(QStringLiteral("Analyse syntaxique")); }
+void frmMain::btnListe_Click() {
+    auto* doc = new frmDocument;
+    const QString book = cboLivre->currentText().trimmed();
+    const QString chapter = cboChapitre->currentText().trimmed();
+    const QString verse = cboverset->currentText().trimmed();
+    // The testament of the verse asked for, not of the analysis window's last book.
+    frmBible* bible = Forms::get<frmBible>();
+    {
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboVersion->setEditText(fctVerseGlossorFr(fromQt(book)) == "nt" ? QStringLiteral("NA27")
+                                                                               : QStringLiteral("BHS"));
+        bible->cboLivre->setEditText(book);
+        bible->txtChapitre->setText(chapter);
+        bible->txtVerset->setText(verse);
+    }
+    bible->btnGo_Click();
+    frmLinear* linear = Forms::get<frmLinear>();
+    linear->cboLivre->setEditText(book);
+    linear->txtChapitre->setText(chapter);
+    linear->txtVerset->setText(verse);
+    linear->btnGo_Click();
+    linear->btnListe_Click();
+    doc->ctlDoc->Navigate(dataFolder().fullPath(kPhraseScratchPage));
+    doc->setWindowTitle(QStringLiteral("Analyse syntaxique"));
+    doc->Show();
+    Arrange(Cascade);
+}
 void frmMain::Command19_Click() {
     if (isNewTestament(bookIndex(fromQt(cboLivre->currentText())))) {
         btnListe_Click();
+        Arrange(TileHorizontal);
         return;
     }
     Command11_Click();

@@ -11,6 +11,8 @@
 #include "ui/shell/forms.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/wordstudy/frmLinear.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -356,8 +358,21 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
     return true;
 }
 
+// The Phrase Glossor on a verse: analysed before it shows, then modal.
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("frmLinear"), {book, chapter, verse}, true}, QStringLiteral("Phrase Glossor"));
+    if (Request request{QStringLiteral("frmLinear"), {book, chapter, verse}, true}; recorderSlot())
+        return recorderSlot()(request);
+    auto* window = Forms::get<ui::frmLinear>();
+    window->cboLivre->setEditText(book);
+    window->txtChapitre->setText(chapter);
+    window->txtVerset->setText(verse);
+    window->btnGo_Click();
+    if (Forms::isLoaded<ui::frmAnalyseMorphologique>()) Forms::get<ui::frmAnalyseMorphologique>()->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 bool frmRoot_Open() { return unavailable({QStringLiteral("frmRoot"), {}}, QStringLiteral("Root Finder")); }

@@ -1,0 +1,327 @@
+#include "ui/wordstudy/frmLinear.h"
+
+#include "core/catalogue/books.h"
+#include "core/text/cp1252.h"
+#include "core/text/datafolder.h"
+#include "core/text/chain.h"
+#include "core/wordstudy/phrase_pages.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/greek/frmAssistant.h"
+#include "ui/morphology/hebrew/frmWHM.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/questions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+namespace {
+
+QPushButton* picture(QWidget* parent, QStyle::StandardPixmap icon, double left, double top) {
+    auto* b = new QPushButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoDefault(false);
+    placeInTwips(b, left, top, 495, 375);
+    return b;
+}
+
+// Sets the analysis window's passage without its verse box showing anything by itself.
+void setAnalysisPassage(frmBible* bible, const QString& version, const QString& book, const QString& chapter,
+                        const QString& verse) {
+    const QSignalBlocker quiet(bible->txtVerset);
+    bible->cboVersion->setEditText(version);
+    bible->cboLivre->setEditText(book);
+    bible->txtChapitre->setText(chapter);
+    bible->txtVerset->setText(verse);
+}
+
+void setAnalysisVersion(frmBible* bible, const QString& version) {
+    bible->cboVersion->setEditText(version);
+    bible->btnGo_Click();
+}
+
+std::string analysisReference(const frmBible* bible) {
+    return fromQt(bible->cboLivre->currentText()) + " " + fromQt(bible->txtChapitre->text()) + ":" +
+           fromQt(bible->txtVerset->text());
+}
+
+}  // namespace
+
+frmLinear::frmLinear(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QString());
+    setMouseTracking(true);
+
+    ctlResultat = new WebBrowser(this);
+    placeInTwips(ctlResultat, 0, 0, 9375, 6375);
+
+    cboLivre = new QComboBox(this);
+    cboLivre->setEditable(true);
+    placeInTwips(cboLivre, 120, 6480, 2415, 315);
+    txtChapitre = new QLineEdit(this);
+    txtChapitre->setAlignment(Qt::AlignCenter);
+    txtChapitre->setToolTip(QStringLiteral("chapitre"));
+    placeInTwips(txtChapitre, 2640, 6480, 615, 315);
+    txtVerset = new QLineEdit(this);
+    txtVerset->setAlignment(Qt::AlignCenter);
+    txtVerset->setToolTip(QStringLiteral("verset"));
+    placeInTwips(txtVerset, 3360, 6480, 615, 315);
+
+    btnGo = picture(this, QStyle::SP_MediaPlay, 4200, 6450);
+    btnGo->setDefault(true);
+    btnListe = picture(this, QStyle::SP_FileDialogDetailedView, 4800, 6450);
+    Command2 = picture(this, QStyle::SP_DialogSaveButton, 5400, 6450);
+    Command6 = picture(this, QStyle::SP_FileIcon, 6000, 6450);
+    Command6->setToolTip(QStringLiteral("Imprimer"));
+    connect(btnGo, &QPushButton::clicked, this, &frmLinear::btnGo_Click);
+    connect(btnListe, &QPushButton::clicked, this, &frmLinear::btnListe_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmLinear::Command2_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmLinear::Command6_Click);
+
+    Command1 = new ClickLabel(QStringLiteral("X"), this);
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(13.5);
+    Command1->setFont(sans);
+    Command1->setToolTip(toQt("Fermer cette fen\xEAtre"));
+    Command1->setAlignment(Qt::AlignCenter);
+    placeInTwips(Command1, 8880, 6450, 375, 375);
+    Command1->onClick = [this] { Command1_Click(); };
+
+    // Outside the visible area.
+    lstMot = new QListWidget(this);
+    placeInTwips(lstMot, 12000, 0, 1215, 1000);
+    lstStrong = new QListWidget(this);
+    placeInTwips(lstStrong, 12000, 1200, 1215, 1000);
+    connect(lstMot, &QListWidget::currentRowChanged, this, &frmLinear::lstMot_Click);
+    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    placeInTwips(Text1, 12000, 2400, 1215, 315);
+    Text1->installEventFilter(this);
+
+    for (QWidget* w : {static_cast<QWidget*>(btnGo), static_cast<QWidget*>(btnListe), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(Command6)})
+        w->installEventFilter(this);
+
+    resize(twipsToPixelsX(9375), twipsToPixelsY(6900));
+    setFixedSize(size());
+    centreOnScreen(this);
+    Form_Load();
+}
+
+void frmLinear::Form_Load() {
+    frmBible* bible = Forms::get<frmBible>();
+    ancienneversion = bible->cboVersion->currentText();
+    const bool hebrewOnly = ancienneversion == QStringLiteral("BHS");
+    btnListe->setEnabled(!hebrewOnly);
+    cboLivre->clear();
+    cboLivre->setEditText(QString());
+    const std::size_t count = hebrewOnly ? 39 : kBooks.size();
+    for (std::size_t i = 0; i < count; ++i) cboLivre->addItem(toQt(kBooks[i].french));
+    cboLivre->setCurrentIndex(-1);
+}
+
+void frmLinear::btnGo_Click() {
+    lstMot->clear();
+    lstStrong->clear();
+    const std::string book = fromQt(cboLivre->currentText());
+    const std::string chapter = fromQt(txtChapitre->text());
+    const std::string verse = fromQt(txtVerset->text());
+    // The testament is this window's book, whatever the analysis window shows.
+    if (fctVerseGlossorFr(book) == "nt")
+        analyseGreek(book, chapter, verse);
+    else
+        analyseHebrew(book, chapter, verse);
+    activateWindow();
+}
+
+void frmLinear::analyseHebrew(const std::string& book, const std::string& chapter, const std::string& verse) {
+    frmBible* bible = Forms::get<frmBible>();
+    setAnalysisPassage(bible, QStringLiteral("BHS"), toQt(book), toQt(chapter), toQt(verse));
+    bible->btnGo_Click();
+    // The header names the verse asked for, before the word analysis moves the analysis window.
+    passage = analysisReference(bible);
+
+    frmWHM* whm = Forms::get<frmWHM>();
+    bible->show();
+    whm->cboLivre->setEditText(toQt(book));
+    whm->txtChapitre->setText(toQt(chapter));
+    whm->txtverset->setText(toQt(verse));
+    whm->Command3_Click();
+
+    std::vector<HebrewWord> words;
+    for (int i = 0; i < whm->lstWHM->count(); ++i) {
+        if (whm->lstWHM->currentRow() != i)
+            whm->lstWHM->setCurrentRow(i);  // decodes the word
+        else
+            whm->lstWHM_Click();
+        words.push_back({fromQt(whm->lstWHM->item(i)->text()), fromQt(whm->lblMotOriginal->text()),
+                         fromQt(whm->lblAnalyse->text()), fromQt(whm->lblDefinitionFr->text()),
+                         whm->txtDefinitionPlusComplete});
+    }
+    showPage(hebrewWordPage(passage, words));
+    Forms::unload<frmWHM>();
+}
+
+void frmLinear::analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse) {
+    frmBible* bible = Forms::get<frmBible>();
+    setAnalysisPassage(bible, QStringLiteral("NA27"), toQt(book), toQt(chapter), toQt(verse));
+    bible->btnGo_Click();
+
+    const std::string text = fromQt(bible->txtPassage->toPlainText());
+    std::string list = replaced(text, " ", "\r\n") + "\r\n";
+    dataFolder().writeWhole(kPhraseWordListFile, list);
+    const std::vector<std::string> words = phraseWords(text);
+    {
+        const QSignalBlocker quiet(lstMot);
+        for (const std::string& w : words) lstMot->addItem(toQt(w));
+    }
+    passage = analysisReference(bible);
+    showPage(colouredVersePage(dataFolder(), passage, words));
+}
+
+void frmLinear::btnListe_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    setAnalysisVersion(bible, QStringLiteral("W/H & Strong"));
+
+    // fctAjouterStrong: a missing word list adds no number.
+    const auto whList = dataFolder().read(kWhWordList);
+    for (const std::string& n : fctAjouterStrong(whList ? std::string_view(*whList) : std::string_view()))
+        lstStrong->addItem(toQt(n));
+
+    std::vector<std::string> words, strongs;
+    for (int i = 0; i < lstMot->count(); ++i) words.push_back(fromQt(lstMot->item(i)->text()));
+    for (int i = 0; i < lstStrong->count(); ++i) strongs.push_back(fromQt(lstStrong->item(i)->text()));
+    showPage(greekWordListPage(dataFolder(), page_, words, strongs));
+
+    Forms::unload<frmAnalyseMorphologique>();
+    setAnalysisVersion(bible, QStringLiteral("NA27"));
+}
+
+void frmLinear::lstMot_Click() {
+    const int i = lstMot->currentRow();
+    if (lstStrong->count() > 1 && i < lstStrong->count()) lstStrong->setCurrentRow(i);
+}
+
+void frmLinear::showPage(std::string page) {
+    page_ = std::move(page);
+    const DataFolder& data = dataFolder();
+    if (data.writeWhole(kPhraseScratchPage, page_ + "\r\n")) {
+        ctlResultat->Navigate(data.fullPath(kPhraseScratchPage));
+    } else {
+        // The scratch page cannot be written: the page is shown all the same.
+        ctlResultat->webView()->setHtml(toQt(page_), QUrl::fromLocalFile(toQt(data.fullPath("\\modules\\TC\\").string())));
+    }
+}
+
+void frmLinear::Command2_Click() {
+    const QString file = saveFileHook ? saveFileHook()
+                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Exporter l'analyse morphologique..."),
+                                                                     QString(), QStringLiteral("HTML (*.html)"));
+    setWindowTitle(QStringLiteral("   Enregistrement en cours..."));
+    if (file.isEmpty()) {
+        setWindowTitle(QString());
+        return;
+    }
+    if (!writeFileAtomic(std::filesystem::path(file.toStdString()), exportedPage(page_))) {
+        showMessage({toQt("L'analyse n'a pas pu \xEAtre enregistr\xE9" "e dans ") + file + QStringLiteral("."),
+                     QStringLiteral("Phrase Glossor"), QMessageBox::Warning, {}});
+    }
+    activateWindow();
+    setWindowTitle(QString());
+}
+
+void frmLinear::Command6_Click() {
+    // The web view prints the page on display; the printer lives until the printing is done.
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    bool accepted = false;
+    if (printDialogHook) {
+        accepted = printDialogHook(*printer);
+    } else {
+        QPrintDialog dialog(printer, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) {
+        delete printer;
+    } else {
+        WebView* view = ctlResultat->webView();
+        connect(view, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
+                Qt::SingleShotConnection);
+        view->print(printer);
+    }
+    btnGo->setFocus();
+}
+
+void frmLinear::Command1_Click() {
+    Forms::unload<frmAnalyseMorphologique>();
+    Forms::unload<frmAssistant>();
+    Forms::get<frmBible>()->show();
+    unloadLater();
+}
+
+void frmLinear::unloadLater() {
+    hide();
+    // Unloaded once the current event is done: the click that asked for it is still running here.
+    QTimer::singleShot(0, qApp, [self = QPointer<frmLinear>(this)] {
+        if (self && Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>() == self) Forms::unload<frmLinear>();
+    });
+}
+
+void frmLinear::closeEvent(QCloseEvent* event) {
+    Forms::unload<frmAnalyseMorphologique>();
+    Forms::unload<frmAssistant>();
+    QWidget::closeEvent(event);
+    if (Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>() == this) unloadLater();
+}
+
+bool frmLinear::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        unloadLater();
+        return true;
+    }
+    if (event->type() == QEvent::Enter) {
+        if (watched == btnGo) setWindowTitle(QStringLiteral("  Voir l'analyse du verset"));
+        else if (watched == btnListe) setWindowTitle(toQt("  Editer l'analyse compl\xE8te du verset"));
+        else if (watched == Command2) setWindowTitle(QStringLiteral("  Enregistrer l'analyse morphologique en HTML"));
+        else if (watched == Command6) setWindowTitle(QStringLiteral("  Imprimer l'analyse"));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmLinear::keyPressEvent(QKeyEvent* event) {
+    // The default button: Enter in the window runs the analysis.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnGo_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmLinear::mouseMoveEvent(QMouseEvent* event) {
+    setWindowTitle(QString());
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace orvanel::ui
