@@ -1,4 +1,5 @@
 #include "core/commentaries/apparatus_page.h"
+#include "core/text/url.h"
 
 #include "core/commentaries/nt_books.h"
 #include "core/commentaries/ubs4_entries.h"
@@ -17,23 +18,6 @@ namespace orvanel {
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-
-// Percent-encodes a value put into an address's query.
-std::string percentEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 // A file of the program folder as a page link: the folder, then the legacy path with slashes.
 std::string inFolder(std::string_view folder, std::string_view legacyPath) {
@@ -214,7 +198,7 @@ std::string fctMunster(std::string_view host, std::string_view book, std::string
     while (!address.empty() && address.back() == '/') address.pop_back();
     address += "/AnaServer?NTtranscripts+0+wordcoll.anv+book=";
     if (number) address += std::to_string(number);
-    address += "&chapter=" + percentEncoded(trimView(chapter)) + "&verse=" + percentEncoded(trimView(verse));
+    address += "&chapter=" + percentEncodeBytes(trimView(chapter)) + "&verse=" + percentEncodeBytes(trimView(verse));
     return address;
 }
 
@@ -234,7 +218,7 @@ std::string englishName(std::string_view book) {
 
 std::string fctLaParola(std::string_view folder, std::string_view book, std::string_view chapter) {
     std::string address = "mk:@MSITStore:" + std::string(folder) + "/modules/TC/mantext2.chm::/";
-    address += percentEncoded(englishName(book)) + "%20" + percentEncoded(threeDigitChapter(chapter)) + ".htm";
+    address += percentEncodeBytes(englishName(book)) + "%20" + percentEncodeBytes(threeDigitChapter(chapter)) + ".htm";
     return address;
 }
 
@@ -266,7 +250,7 @@ std::string apparatusPage(const DataFolder& data, const ApparatusHosts& hosts, s
 
     std::string papyri(hosts.papyri);
     while (!papyri.empty() && papyri.back() == '/') papyri.pop_back();
-    papyri += "/ldpd/app/apis/search?mode=search&allNoTrans=" + percentEncoded(english) +
+    papyri += "/ldpd/app/apis/search?mode=search&allNoTrans=" + percentEncodeBytes(english) +
               "&sort=date&resPerPage=25&action=search&p=1";
     page += "<br><a href = '" + escapeHtmlAttribute(papyri) +
             "'><strong>&#8226; APIS : Advanced Payrological Information System : <i>" + escapeHtml(english) +

@@ -1,4 +1,5 @@
 #include "core/commentaries/online_addresses.h"
+#include "core/text/url.h"
 
 #include "core/catalogue/books.h"
 #include "core/catalogue/schemes.h"
@@ -58,22 +59,6 @@ constexpr BookColumn kNetBibleNames = {
 std::string joinHost(std::string_view host, std::string_view path) {
     while (!host.empty() && host.back() == '/') host.remove_suffix(1);
     return std::string(host) + std::string(path);
-}
-
-std::string percentEncodeText(std::string_view windows1252) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : cp1252ToUtf8(windows1252)) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string fctLireFrédéricGodet(std::string_view host, std::string_view book, std::string_view chapter) {

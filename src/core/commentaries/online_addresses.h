@@ -3,6 +3,8 @@
 // result means the book has no page there, and nothing is opened.
 #pragma once
 
+#include "core/text/url.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,6 @@ namespace orvanel {
 
 // A host of a setting joined to a fixed path: the host's trailing "/" dropped.
 std::string joinHost(std::string_view host, std::string_view path);
-
-// Windows-1252 text percent-encoded as UTF-8 (letters, digits and "-._~" kept).
-std::string percentEncodeText(std::string_view windows1252);
 
 // The annotated French Bible: an Old Testament book's chapter page, a New Testament book's
 // page (the chapter unused); empty for any other book.

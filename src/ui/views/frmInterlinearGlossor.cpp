@@ -9,6 +9,7 @@
 #include "core/views/interlinear.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -30,14 +31,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
 
 QLabel* clickLabel(QWidget* parent, const QString& text, const QString& tip, double size) {
     auto* l = new QLabel(text, parent);
@@ -86,14 +79,14 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     placeInTwips(Label5, 120, 3120, 255, 375);
     Label4 = clickLabel(this, QStringLiteral("+"), QStringLiteral("Verset suivant"), 13.5);
     placeInTwips(Label4, 480, 3120, 255, 375);
-    Command4 = picture(this, QStyle::SP_FileDialogInfoView,
+    Command4 = pictureButton(this, QStyle::SP_FileDialogInfoView,
                        toQt("Afficher les num\xE9ros Strong (d\xE9" "finition compl\xE8te)"));
     placeInTwips(Command4, 960, 3120, 375, 375);
-    Command2 = picture(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
+    Command2 = pictureButton(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
     placeInTwips(Command2, 1440, 3120, 375, 375);
-    Command3 = picture(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
+    Command3 = pictureButton(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
     placeInTwips(Command3, 1920, 3120, 375, 375);
-    Command6 = picture(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
+    Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
     placeInTwips(Command6, 2400, 3120, 375, 375);
 
     QFont georgia(QStringLiteral("Georgia"));

@@ -4,6 +4,7 @@
 #include "core/views/interlinear.h"
 #include "core/views/parallel.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -28,14 +29,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
 
 QComboBox* editableBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
@@ -71,11 +64,11 @@ frmParallel::frmParallel(QWidget* parent)
     btnGo->setToolTip(QStringLiteral("chercher !"));
     btnGo->setDefault(true);
     placeInTwips(btnGo, 8520, 4800, 375, 375);
-    Command2 = picture(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
+    Command2 = pictureButton(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
     placeInTwips(Command2, 9000, 4800, 375, 375);
-    Command3 = picture(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
+    Command3 = pictureButton(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
     placeInTwips(Command3, 9480, 4800, 375, 375);
-    Command6 = picture(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
+    Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
     placeInTwips(Command6, 9960, 4800, 375, 375);
     Command1 = new QLabel(QStringLiteral("X"), this);
     QFont closeFont(QStringLiteral("MS Sans Serif"));

@@ -2,6 +2,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
 #include "core/text/lines.h"
+#include "core/text/url.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ TEST(Cp1252, AllBytesRoundTripThroughUtf8) {
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
     EXPECT_EQ(cp1252ToUtf8("\x80\xE8"), "€è");
     EXPECT_EQ(utf8ToCp1252("λ"), "?");
+}
+
+TEST(Url, PercentEncodingKeepsOnlyUnreservedCharacters) {
+    EXPECT_EQ(percentEncodeBytes("Jean 3:16"), "Jean%203%3A16");
+    EXPECT_EQ(percentEncodeBytes("a-b_c.d~e"), "a-b_c.d~e");
+    EXPECT_EQ(percentEncodeBytes("&?=/#\"\x01"), "%26%3F%3D%2F%23%22%01");
+    EXPECT_EQ(percentEncodeBytes("Gen\xE8se"), "Gen%E8se");
+    EXPECT_EQ(percentEncodeText("Gen\xE8se"), "Gen%C3%A8se");
+    EXPECT_EQ(percentEncodeText(""), "");
 }
 
 TEST(Chain, StepsRunInOrderOverWholeText) {

@@ -1,4 +1,5 @@
 #include "core/dictionaries/shared/reference_lexicons.h"
+#include "core/text/url.h"
 
 #include "core/text/cp1252.h"
 
@@ -162,22 +163,6 @@ constexpr std::array<ReferenceLexicon, 42> kGreekWorks{{
     {"", "", "Woodhouse", "\\ref\\grk\\Woodhouse.djvu", "", "", "", false, A::Vertical, false},
 }};
 
-std::string percentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::span<const ReferenceLexicon> referenceLexicons() { return kWorks; }
@@ -209,13 +194,13 @@ std::string referenceLexiconAddress(const ReferenceLexicon& work, std::string_vi
     std::string address = std::string(host);
     while (!address.empty() && address.back() == '/') address.pop_back();
     address += work.webPath;
-    if (work.input == LexiconInput::Word) address += percentEncode(word) + std::string(work.webSuffix);
-    if (work.input == LexiconInput::Strong) address += percentEncode(number) + std::string(work.webSuffix);
-    if (work.procedure == "mnuBiblos_Click") address += percentEncode(number) + ".htm";
+    if (work.input == LexiconInput::Word) address += percentEncodeBytes(word) + std::string(work.webSuffix);
+    if (work.input == LexiconInput::Strong) address += percentEncodeBytes(number) + std::string(work.webSuffix);
+    if (work.procedure == "mnuBiblos_Click") address += percentEncodeBytes(number) + ".htm";
     if (work.hostSetting == kCrosswalk) {
         std::string padded(number);
         while (padded.size() < 4) padded.insert(0, "0");
-        address += "?number=" + percentEncode(padded) + "&version=nas";
+        address += "?number=" + percentEncodeBytes(padded) + "&version=nas";
     }
     return address;
 }

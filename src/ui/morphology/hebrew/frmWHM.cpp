@@ -9,6 +9,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -48,14 +49,6 @@ QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
     return l;
 }
 
-QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
 void notAvailable(QWidget* parent) {
     QMessageBox::information(parent, QApplication::applicationName(), toQt(kNotAvailableMessage));
 }
@@ -90,10 +83,10 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     Command3->setDefault(true);
     placeInTwips(Command3, 5160, 960, 375, 375);
     connect(Command3, &QPushButton::clicked, this, &frmWHM::Command3_Click);
-    Command12 = picture(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Analyse morphologique"));
+    Command12 = pictureButton(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Analyse morphologique"));
     placeInTwips(Command12, 5760, 960, 375, 375);
     connect(Command12, &QToolButton::clicked, this, &frmWHM::Command12_Click);
-    btnInterlineaire = picture(this, QStyle::SP_FileDialogListView, toQt("Consulter ce verset de mani\xE8re interlin\xE9" "aire"));
+    btnInterlineaire = pictureButton(this, QStyle::SP_FileDialogListView, toQt("Consulter ce verset de mani\xE8re interlin\xE9" "aire"));
     placeInTwips(btnInterlineaire, 6120, 960, 375, 375);
     connect(btnInterlineaire, &QToolButton::clicked, this, &frmWHM::btnInterlineaire_Click);
 
@@ -123,11 +116,11 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
         l->setCursor(Qt::PointingHandCursor);
     }
 
-    Picture1 = picture(this, QStyle::SP_DriveNetIcon,
+    Picture1 = pictureButton(this, QStyle::SP_DriveNetIcon,
                        QStringLiteral("Consulter le Gesenius Hebrew and Chaldee Lexicon to the Old Testament*"));
-    pctJastrow = picture(this, QStyle::SP_DriveNetIcon, QStringLiteral("Consulter M. Jastrow - Dictionary of the Targumim..."));
-    imgBDB = picture(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Brown-Driver-Briggs"));
-    imgST = picture(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Sander et Trenel"));
+    pctJastrow = pictureButton(this, QStyle::SP_DriveNetIcon, QStringLiteral("Consulter M. Jastrow - Dictionary of the Targumim..."));
+    imgBDB = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Brown-Driver-Briggs"));
+    imgST = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Consulter le Sander et Trenel"));
     placeInTwips(Picture1, 6120, 1920, 375, 375);
     placeInTwips(pctJastrow, 6120, 2400, 375, 375);
     placeInTwips(imgBDB, 6120, 2880, 375, 375);
