@@ -1,0 +1,106 @@
+#include "core/dictionaries/latin/latin_dictionary.h"
+
+#include "core/dictionaries/latin/latin_analysis.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <array>
+
+namespace orvanel {
+
+namespace {
+
+std::string missingFile(const DataFolder& data, std::string_view path) {
+    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
+}
+
+// The first line beginning with the word followed at once by one of the four separators.
+std::optional<std::string_view> dictionaryLine(std::string_view dictionary, std::string_view word) {
+    const std::array<std::string, 4> keys{std::string(word) + ",", std::string(word) + ":",
+                                          std::string(word) + " :", std::string(word) + " ("};
+    LineCursor lines(dictionary);
+    std::string_view line;
+    while (lines.next(line))
+        for (const auto& key : keys)
+            if (startsWith(line, key)) return line;
+    return std::nullopt;
+}
+
+bool isAnalysisLine(std::string_view line) {
+    return !startsWith(line, "*") && contains(line, "-") && !contains(line, ",") && !contains(line, ";");
+}
+
+}  // namespace
+
+LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view analyses, std::string_view word,
+                              bool concordanceVisible) {
+    LatinLookup r;
+    const std::string w = lowerCp1252(word);
+    if (auto line = dictionaryLine(dictionary, w)) r.meanings = std::string(*line);
+    if (concordanceVisible) return r;
+
+    // The block: its header "*" + w, then every line up to the next header.
+    r.blockRead = true;
+    const std::string header = "*" + w;
+    LineCursor lines(analyses);
+    std::string_view line;
+    std::vector<std::string_view> block;
+    while (lines.next(line)) {
+        if (line != header) continue;
+        block.push_back(line);
+        while (lines.next(line) && !startsWith(line, "*")) block.push_back(line);
+        break;
+    }
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        if (i) r.block += "\r\n";
+        r.block += block[i];
+    }
+
+    for (std::string_view l : block)
+        if (contains(l, ",") && !contains(l, "(")) {
+            r.lemma = std::string(l.substr(0, l.find(',')));
+            break;
+        }
+    // The lemma's own line wins over the word's; the lemma is used as the block writes it.
+    if (auto line = dictionaryLine(dictionary, r.lemma)) r.meanings = std::string(*line);
+    if (!r.lemma.empty() && r.meanings.value_or("").empty()) r.meanings = r.lemma + ": mot inconnu.";
+
+    for (std::string_view l : block)
+        if (isAnalysisLine(l)) r.analyses.push_back(latinAnalysisWording(l));
+    return r;
+}
+
+LatinLookup fctLatinFrancais(const DataFolder& data, std::string_view word, bool concordanceVisible) {
+    const auto dictionary = data.read(kLatinDictionary);
+    const auto analyses = concordanceVisible ? nullptr : data.read(kLatinAnalyses);
+    LatinLookup r = latinFrenchLookup(dictionary ? std::string_view(*dictionary) : std::string_view(),
+                                      analyses ? std::string_view(*analyses) : std::string_view(), word,
+                                      concordanceVisible);
+    if (!dictionary || dictionary->empty()) r.messages.push_back(missingFile(data, kLatinDictionary));
+    if (!concordanceVisible && (!analyses || analyses->empty())) r.messages.push_back(missingFile(data, kLatinAnalyses));
+    return r;
+}
+
+FrenchLatinLookup frenchLatinLookup(std::string_view dictionary, std::string_view word) {
+    FrenchLatinLookup r;
+    const std::string first = ": " + std::string(word) + ",";
+    const std::string later = ", " + std::string(word) + ",";
+    LineCursor lines(dictionary);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (contains(line, first)) {
+            r.meanings = std::string(line.substr(0, line.find(':')));
+            break;
+        }
+        if (contains(line, later)) r.meanings.append(line).append("\r\n");
+    }
+    return r;
+}
+
+FrenchLatinLookup fctFrancaisLatin(const DataFolder& data, std::string_view word) {
+    const auto dictionary = data.read(kLatinDictionary);
+    if (!dictionary || dictionary->empty()) return {{}, missingFile(data, kLatinDictionary)};
+    return frenchLatinLookup(*dictionary, word);
+}
+
+}  // namespace orvanel
