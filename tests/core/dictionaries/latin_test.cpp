@@ -152,3 +152,18 @@ TEST(LatinLookup, MissingFilesAreSaid) {
 
 }  // namespace
 }  // namespace orvanel
+
+namespace orvanel {
+namespace {
+
+TEST(LatinWebAddress, WordEncodedHostRequired) {
+    EXPECT_EQ(latinWebAddress(LatinWebDictionary::Morphology, "https://a.org/", "am o&x=1"),
+              "https://a.org/jcoll.php?forme=m:am%20o%26x%3D1");
+    EXPECT_EQ(latinWebAddress(LatinWebDictionary::Estienne, "https://b.org", ""), "https://b.org/cgi-bin/Estienne.sh?WORD=");
+    EXPECT_EQ(latinWebAddress(LatinWebDictionary::Valpy, "https://c.org", "x"),
+              "https://c.org/books?id=m2QSAAAAIAAJ&printsec=titlepage#PPR1,M1");
+    EXPECT_EQ(latinWebAddress(LatinWebDictionary::Estienne, "", "amo"), "");
+}
+
+}  // namespace
+}  // namespace orvanel

@@ -40,3 +40,13 @@ FrenchLatinLookup frenchLatinLookup(std::string_view dictionary, std::string_vie
 FrenchLatinLookup fctFrancaisLatin(const DataFolder& data, std::string_view word);
 
 }  // namespace orvanel
+
+namespace orvanel {
+
+// The outside Latin dictionaries of the window's menu.
+enum class LatinWebDictionary { Morphology, Valpy, Estienne };
+
+// The address on `host` (a setting); the word percent-encoded. Empty when the host is empty.
+std::string latinWebAddress(LatinWebDictionary which, std::string_view host, std::string_view word);
+
+}  // namespace orvanel
