@@ -245,6 +245,13 @@ void frmLexiqueNT::btnEffacer_Click() {
 
 void frmLexiqueNT::btnFermer_Click() { Forms::unload<frmLexiqueNT>(); }
 
+void frmLexiqueNT::keyPressEvent(QKeyEvent* event) {
+    // Enter runs the hidden default button, Escape the cancel button "X".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return btnGo_Click();
+    if (event->key() == Qt::Key_Escape) return btnFermer_Click();
+    QWidget::keyPressEvent(event);
+}
+
 void openNtLexicon(const std::string& word, const std::string& lookUp) {
     auto* w = Forms::get<frmLexiqueNT>();
     w->txtGrec->setText(toQt(word));

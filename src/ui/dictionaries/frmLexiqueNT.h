@@ -60,6 +60,9 @@ public:
     void btnEffacer_Click();
     void btnFermer_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void lookUp(bool fromTimer);
     void say(const QString& text);
