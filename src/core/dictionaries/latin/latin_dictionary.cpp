@@ -26,6 +26,18 @@ std::optional<std::string_view> dictionaryLine(std::string_view dictionary, std:
     return std::nullopt;
 }
 
+// Where the first line equal to the header starts; found by a search of the whole text rather
+// than line by line, as the analysis file holds some hundred thousand blocks.
+std::size_t headerLine(std::string_view text, const std::string& header) {
+    for (std::size_t pos = text.find(header); pos != std::string_view::npos; pos = text.find(header, pos + 1)) {
+        const std::size_t end = pos + header.size();
+        const bool lineStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r';
+        const bool lineEnd = end == text.size() || text[end] == '\r' || text[end] == '\n';
+        if (lineStart && lineEnd) return pos;
+    }
+    return std::string_view::npos;
+}
+
 bool isAnalysisLine(std::string_view line) {
     return !startsWith(line, "*") && contains(line, "-") && !contains(line, ",") && !contains(line, ";");
 }
@@ -41,15 +53,13 @@ LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view anal
 
     // The block: its header "*" + w, then every line up to the next header.
     r.blockRead = true;
-    const std::string header = "*" + w;
-    LineCursor lines(analyses);
-    std::string_view line;
     std::vector<std::string_view> block;
-    while (lines.next(line)) {
-        if (line != header) continue;
+    if (const auto start = headerLine(analyses, "*" + w); start != std::string_view::npos) {
+        LineCursor lines(analyses.substr(start));
+        std::string_view line;
+        lines.next(line);
         block.push_back(line);
         while (lines.next(line) && !startsWith(line, "*")) block.push_back(line);
-        break;
     }
     for (std::size_t i = 0; i < block.size(); ++i) {
         if (i) r.block += "\r\n";
