@@ -133,6 +133,17 @@ private slots:
         QVERIFY(Forms::get<frmLexiqueNT>()->mnuConsultation->isChecked());
     }
 
+    void fillInEditModeKeepsTypedFrenchAndNotes() {
+        auto* w = Forms::get<frmLexiqueNT>();
+        w->mnuEdition->trigger();
+        w->txtFrancais->setPlainText("ma parole");
+        w->txtNotes->setPlainText("note");
+        openNtLexicon("lo/goj", "LOGOS");
+        QCOMPARE(w->txtVientde->text(), QString("lo/goj"));
+        QCOMPARE(w->txtFrancais->toPlainText(), QString("ma parole"));
+        QCOMPARE(w->txtNotes->toPlainText(), QString("note"));
+    }
+
     void editModeLooksUpBothWaysWithoutMessages() {
         auto* w = Forms::get<frmLexiqueNT>();
         w->show();

@@ -95,3 +95,23 @@ TEST(Equivalences, NumbersAndWords) {
 
 }  // namespace
 }  // namespace orvanel
+
+namespace orvanel {
+namespace {
+
+TEST(GreekLexicons, MissingListsAreSaid) {
+    test::TempDir data, user;
+    DataFolder folder{data.path(), user.path()};
+    const FrenchGreekDefinition pairs = fctDefinirFrancais(folder, "parole");
+    EXPECT_NE(pairs.message.find("lexiquegr.txt"), std::string::npos);
+    EXPECT_EQ(pairs.definition, "Pas de d\xE9" "finition disponible");
+    const NtFormAnalysis form = fctLexiqueNTMorph(folder, "LOGOS");
+    ASSERT_EQ(form.messages.size(), 1u);
+    EXPECT_NE(form.messages[0].find("greeknt.txt"), std::string::npos);
+    EXPECT_EQ(form.greek, "logoj");
+    EXPECT_NE(fctCorrespondants(folder, "25", EquivalenceList::HebrewGreek).message.find("hebreugrec.txt"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvanel
