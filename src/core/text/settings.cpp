@@ -45,6 +45,13 @@ constexpr std::array kSettingRows{
     SettingInfo{"strong_pronunciation_page", "https://www.studylight.org/cgi-bin/lexicon.pl?id=",
                 "Page de prononciation de la fen\xEAtre Strong et des cartes de vocabulaire (le num\xE9ro sur 4 chiffres et \xAB g \xBB ou "
                 "\xAB h \xBB y sont ajout\xE9s)."},
+    SettingInfo{"latin_morphology_site", "",
+                "Site de morphologie latine du dictionnaire latin (\xAB forme=m: \xBB et le mot y sont ajout\xE9s) ; "
+                "vide : fonction non disponible."},
+    SettingInfo{"latin_books_site", "https://books.google.com",
+                "Site du dictionnaire \xE9tymologique de Valpy num\xE9ris\xE9 (dictionnaire latin)."},
+    SettingInfo{"latin_estienne_site", "",
+                "Site du Dictionarium latinogallicum d'Estienne (dictionnaire latin) ; vide : fonction non disponible."},
     SettingInfo{"flashcards_home_host", "www.crosswire.org",
                 "Site (sans \xAB https:// \xBB) du programme Flashcards, cit\xE9 dans sa description (\xAB Plus "
                 "d'options \xBB de l'outil d'apprentissage du vocabulaire)."},

@@ -5,6 +5,8 @@
 #include "ui/commentaries/apparatus.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/dictionaries/frmLexiqueNT.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/dictionaries/strong_windows.h"
@@ -85,8 +87,8 @@ void westphal(const std::string& word) {
     w->activateWindow();
 }
 void dictionnairesEaston(const std::string& word) { showEnglishDictionaries(word); }
-void dicoLatFr(const std::string&) { notAvailable(); }
-void lexiqueNT(const std::string&, const std::string&) { notAvailable(); }
+void dicoLatFr(const std::string& word) { searchLatinDictionary(word); }
+void lexiqueNT(const std::string& word, const std::string& lookUp) { openNtLexicon(word, lookUp); }
 
 void recherche(const std::string& word, const std::string& version) {
     frmRecherche::searchFromWordMenu(word, version);

@@ -7,6 +7,8 @@
 #include "core/display/remembered_passage.h"
 #include "core/display/selectors.h"
 #include "core/readers/chapter/readers.h"
+#include "core/readers/chapter/versions.h"
+#include "ui/dictionaries/small_windows.h"
 #include "core/text/cp1252.h"
 #include "ui/commentaries/apparatus.h"
 #include "ui/analysis/frmBible.h"
@@ -783,6 +785,9 @@ void frmMain::btnGo_Click() {
         writeRememberedPassage(dataFolder(), copies);  // a failed write changes nothing here
 
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
+        // The transliterated text's reader loads the analysis window, hidden, each time it runs.
+        if (const chapter::ChapterVersion* row = chapter::findChapterVersion(go.version); row && row->procedure == "fctLireTrans2008")
+            Forms::get<frmParse>();
         switch (chapter.kind) {
         case ChapterResult::Kind::Page:
             if (!chapter.pagePath.empty()) {

@@ -6,6 +6,7 @@
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
@@ -259,10 +260,14 @@ bool frmDicoHebreu_Open() {
 
 // The Latin–French dictionary.
 bool frmDicoLatFr_Search(const QString& word) {
-    return unavailable({QStringLiteral("frmDicoLatFr"), {word}}, QStringLiteral("Dictionnaire Latin-Français"));
+    if (Request request{QStringLiteral("frmDicoLatFr"), {word}}; recorderSlot()) return recorderSlot()(request);
+    ui::searchLatinDictionary(fromQt(word));
+    return true;
 }
 bool frmDicoLatFr_Open() {
-    return unavailable({QStringLiteral("frmDicoLatFr"), {}}, QStringLiteral("Dictionnaire Latin-Français"));
+    if (Request request{QStringLiteral("frmDicoLatFr"), {}}; recorderSlot()) return recorderSlot()(request);
+    ui::showLatinDictionary();
+    return true;
 }
 
 // The Greek word analyser.
