@@ -64,6 +64,13 @@ TEST_F(GreekSearch, FirstWordTestAndCountingTakeTheVerseTextOnly) {
     EXPECT_TRUE(run(fctRechNA271, "Joh").labels.empty());
 }
 
+TEST_F(GreekHebrewSearch, EachWordEndSignClosesTheFirstWord) {
+    for (const char* end : {"\xC5", "(", ";", "\xC8", "\xD0", "\\", "\xCE", "&", " ", ""}) {
+        write("NA27/na27.txt", {"Mat 1:1 logoj" + std::string(end), "Mat 1:2 logojx"});
+        EXPECT_EQ(run(fctRechNA272, "logoj").labels, Labels{"Mat 1:1"}) << end;
+    }
+}
+
 TEST_F(GreekSearch, OneOfTheWordsTriesTheFirstTwoWordsFromMatthew) {
     const SearchResults r = run(fctRechNA272, "Bi,bloj qeou logojton");
     EXPECT_EQ(r.labels, (Labels{"Mat 1:1", "Joh 1:2"}));  // not Mrk 9:9 (before Matthew) nor the third word
