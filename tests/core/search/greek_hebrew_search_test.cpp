@@ -188,6 +188,13 @@ TEST_F(GreekHebrewSearch, LemmaSearchListsEveryFormOfTheLemma) {
     }
 }
 
+TEST_F(GreekHebrewSearch, LemmaFollowsTheWholeFormNotAnEarlierPartOfAWord) {
+    write("NA27/na27p.txt", {"Luk 1:3  kata,logoj katalogoj (x) lo,goj lo,goj (y) lo,gon lo,goj (z)"});
+    const LemmaResults r = fctRechercheLemmatiqueNA27F(data(), ")logoj");
+    EXPECT_EQ(r.lemma, "logoj");
+    EXPECT_EQ(r.found.summary, " 2 occurrences dans  1 versets.");
+}
+
 TEST_F(GreekHebrewSearch, LemmaBParenthesisStandsForTheTypedForm) {
     write("NA27/na27p.txt", {"Mat 1:1  ab b) (x) ab ab (y)"});
     const LemmaResults r = fctRechercheLemmatiqueNA27F(data(), ")ab");
