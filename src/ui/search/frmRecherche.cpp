@@ -1,10 +1,10 @@
 #include "ui/search/frmRecherche.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/search/greek_hebrew_search.h"
 #include "core/search/results.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
-#include "core/search/greek_hebrew_search.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
