@@ -393,8 +393,18 @@ def main():
     greek = verses(old.GREEK_JEAN_1)
     na27 = ["Joh 1:%d %s" % (i, to_bwgrkn(t)) for i, t in enumerate(greek, 1)]
     na27.append("Joh 3:16 " + to_bwgrkn(old.GREEK_JEAN_3_16))
-    write("modules/NA27/na27.txt", na27)
+    # The New Testament searches start at the first line of Matthew.
+    write("modules/NA27/na27.txt", ["Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/ ui`ou/ Daui.d ui`ou/ VAbraa,mÅ"] + na27)
     write("modules/WHpars/wh.txt", na27)
+    # Works of Josephus in Greek: records keyed by work code, one running on over a second line.
+    write("modules/JOS/jos.txt", [
+        "Ant 1:1 Toi/j ta.j i`stori,aj suggra,fein boulome,noij ouv mi,an ouvde. th.n auvth.n o`rw/ gi,nesqai pro,fasin(",
+        "avlla. pollh.n kai. ta. tou/ qeou/ e;rga diafe,rousan\\",
+        "Ant 1:27 VEn avrch/| e;ktisen o` qeo.j to.n ouvrano.n kai. th.n gh/n\\",
+        "Jwr 1:1 VEpeidh. to.n VIoudai,wn pro.j ~Rwmai,ouj po,lemon sustta,nta me,giston\\",
+        "Lif 1:1 VEmoi. de. ge,noj evsti.n ouvk a;shmon( avllV evx i`ere,wn a;nwqen katabebhko,j\\",
+        "Apn 1:1 ~Ikanw/j me.n u`polamba,nw kai. dia. th/j avrcaiologi,aj to.n qeo.n tima/n\\",
+    ])
     write("modules/TIS/tis.txt", [line.replace(",", "~") for line in na27])
     parsed = ["Joh 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code)
                                             for f, l, code, _, _ in items))

@@ -132,13 +132,21 @@ private slots:
     }
 
     void leadingParenthesisRunsTheLemmaSearchOnly() {
-        record();
-        reply_ = QStringLiteral("lo,goj");
-        search(QStringLiteral("LSG"), QStringLiteral(" )logos "));
-        QCOMPARE(targets(), QStringList{"fctRechercheLemmatiqueNA27F"});
-        QCOMPARE(launched_[0].args, QStringList{")logos"});
-        QCOMPARE(window()->lblRacine->text(), QStringLiteral("lo,goj"));
-        QVERIFY(window()->resultLines().isEmpty());
+        // Every verse with an item of the form's lemma, whatever the version and range say.
+        search(QStringLiteral("LSG"), QStringLiteral(" )logoj "));
+        frmRecherche* w = window();
+        QCOMPARE(w->lblRacine->text(), QStringLiteral("logoj"));
+        QVERIFY(!w->resultLines().isEmpty());
+        QCOMPARE(w->resultLines()[0], QStringLiteral("Joh 1:1 "));
+        QVERIFY(w->lblResultat->text().contains(QStringLiteral(" occurrences dans  ")));
+
+        // A form found nowhere: the message, and nothing else changes.
+        messages_.clear();
+        w->txtMots->setText(QStringLiteral(")xyzw"));
+        w->btnGo_Click();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Votre recherche ne retourne aucun résultat."));
+        QCOMPARE(messages_[0].icon, QMessageBox::Information);
     }
 
     void aClickShowsTheVerseWithItsFrenchTextAsTooltip() {
@@ -193,10 +201,10 @@ private slots:
         QVERIFY(window()->isVisible());
         window()->hide();
         // The Hebrew word menu sets the window up for "TM*" before searching: row "TM*", AT.
-        record();
+        // The word comes without its vowel points and still finds the pointed text.
         frmRecherche::searchFromWordMenu("~yhla", "TM*");
-        QCOMPARE(targets(), QStringList{"fctRechTM10"});
-        QCOMPARE(launched_[0].args, (QStringList{"1", "~yhla", "", "faux", "at"}));
+        QVERIFY(window()->resultLines().contains(QStringLiteral("Gen 1:1")));
+        QVERIFY(window()->lblResultat->text().endsWith(QStringLiteral(" passages trouvés.")));
     }
 
     void aMissingTextSaysSo() {

@@ -516,6 +516,43 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
     }
+
+    void resultListsOfTheSampleTexts() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        main_->txtRecherche->setText("Dieu");
+        main_->Command3->click();
+        const QList<rtfDoc*> lists = children<rtfDoc>();
+        QCOMPARE(lists.size(), 1);
+        const QString text = lists[0]->rtf->toPlainText();
+        QVERIFY(text.startsWith(QString("Résultat pour \"Dieu\": ")));
+        QVERIFY(text.contains(QString(" versets : Genèse 1:1,  1:2,")));
+
+        const std::string page = user_->path().toStdString() + "/modules/TC/temp.html";
+        main_->cboVersions->setEditText("TM*");
+        main_->txtRecherche->setText("~yhil{a/");
+        main_->Command3->click();
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith("R\xE9sultat pour <font face = 'Bwhebb'>~yhil{a/</font>: "));
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1,  1:2,"));
+
+        main_->cboVersions->setEditText("TMN");
+        main_->txtRecherche->setText("Dieu");
+        main_->Command3->click();
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith("<font face = 'Arial' size = '1'>R\xE9sultat pour <strong>Dieu</strong> dans la TMN : "));
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1, 1:2,"));
+        QCOMPARE(children<frmDocument>().size(), 2);
+        QVERIFY(messages_.isEmpty());
+
+        // "tmn <mot>" in the search box: the verses with their text.
+        main_->cboVersions->setEditText("LSG");
+        typeAndEnter("tmn dieu");
+        const QByteArray tmn = QByteArray::fromStdString(readBytes(user_->path().toStdString() + "/modules/TMN/TMN.html"));
+        QVERIFY(tmn.startsWith("<font face = 'Times' size = '3'>R\xE9sultat pour <strong>dieu</strong>"));
+        QVERIFY(tmn.contains("<br><strong>Gen\xE8se 1:1</strong> Au commencement, <font color = 'red'>Dieu</font> cr\xE9""a"));
+        QVERIFY(!tmn.contains("Chapitre_"));
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QVERIFY(!docs.isEmpty());
+        QCOMPARE(docs.last()->windowTitle(), QString("dieu dans TMN"));
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(ShellCommandsTest)

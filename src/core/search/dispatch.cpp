@@ -1,6 +1,7 @@
 #include "core/search/dispatch.h"
 
 #include "core/catalogue/books.h"
+#include "core/search/greek_hebrew_search.h"
 
 #include <array>
 
@@ -23,16 +24,16 @@ constexpr std::array<DispatchRow, 22> kRows = {{
     {"LSG", T::ExactPhrase, R::AT, "fctRechLSG10", &fctRechLSG10},
     {"LSG", T::ExactPhrase, R::NT, "fctRechLSG11", &fctRechLSG11},
     {"LSG", T::ExactPhrase, R::Book, "fctRechLSG12", &fctRechLSG12},
-    {"NA27", T::AllWords, R::NT, "fctRechNA271", nullptr},
-    {"NA27", T::OneOfWords, R::NT, "fctRechNA272", nullptr},
-    {"NA27", T::AllWords, R::Book, "fctRechNA271b", nullptr},
-    {"NA27", T::OneOfWords, R::Book, "fctRechNA273", nullptr},
-    {"NA27", T::ExactPhrase, R::NT, "fctRechNA274", nullptr},
-    {"NA27", T::ExactPhrase, R::Book, "fctRechNA275", nullptr},
-    {"TM*", T::AllWords, R::AT, "fctRechTM1", nullptr},
-    {"TM*", T::AllWords, R::Book, "fctRechTM4", nullptr},
-    {"TM*", T::ExactPhrase, R::AT, "fctRechTM10", nullptr},
-    {"TM*", T::ExactPhrase, R::Book, "fctRechTM12", nullptr},
+    {"NA27", T::AllWords, R::NT, "fctRechNA271", &fctRechNA271},
+    {"NA27", T::OneOfWords, R::NT, "fctRechNA272", &fctRechNA272},
+    {"NA27", T::AllWords, R::Book, "fctRechNA271b", &fctRechNA271b},
+    {"NA27", T::OneOfWords, R::Book, "fctRechNA273", &fctRechNA273},
+    {"NA27", T::ExactPhrase, R::NT, "fctRechNA274", &fctRechNA274},
+    {"NA27", T::ExactPhrase, R::Book, "fctRechNA275", &fctRechNA275},
+    {"TM*", T::AllWords, R::AT, "fctRechTM1", &fctRechTM1},
+    {"TM*", T::AllWords, R::Book, "fctRechTM4", &fctRechTM4},
+    {"TM*", T::ExactPhrase, R::AT, "fctRechTM10", &fctRechTM10},
+    {"TM*", T::ExactPhrase, R::Book, "fctRechTM12", &fctRechTM12},
 }};
 
 struct SetupRow {

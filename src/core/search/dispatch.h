@@ -16,7 +16,7 @@ enum class RangeOption { None, Bible, AT, NT, Book };          // optBible, optA
 using SearchProcedure = SearchResults (*)(const DataFolder&, const SearchRequest&);
 
 // One row of the dispatch: the first row matching version (exactly), type and range gives the
-// procedure. `run` is empty for the procedures of the Greek and Hebrew texts still to come.
+// procedure.
 struct DispatchRow {
     std::string_view version;
     SearchType type;

@@ -32,6 +32,7 @@ struct SearchResults {
     std::int64_t occurrences = 0;     // counted by the whole-Bible all-words search only
     std::string summary;
     std::string message;              // why the text could not be searched; empty otherwise
+    std::string wordsBox;             // the words box afterwards; empty: left as it was
 };
 
 // The words of a words text: cut at blanks, empty words dropped.

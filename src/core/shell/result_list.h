@@ -31,6 +31,7 @@ struct FindResult {
     std::string references;
     int verses = 0;
     int occurrences = 0;
+    std::string message;  // why the text could not be searched; empty otherwise
 };
 
 // The plain-text line (version "LSG"): the word and the references as they are.

@@ -1,6 +1,7 @@
 #include "ui/search/frmRecherche.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/search/greek_hebrew_search.h"
 #include "core/search/results.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
@@ -332,6 +333,7 @@ void frmRecherche::showResults(const search::SearchResults& r) {
     resultats->setStringList(lines);
     List1 = r.labels;
     lblResultat->setText(toQt(r.summary));
+    if (!r.wordsBox.empty()) txtMots->setText(toQt(r.wordsBox));
     if (!r.message.empty())
         showMessage({toQt(r.message), toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
 }
@@ -348,8 +350,17 @@ void frmRecherche::btnGo_Click() {
     txtStats.clear();
     if (wordsText.empty()) return;
     if (wordsText.front() == ')') {
-        if (const std::optional<QString> lemma = launch::fctRechercheLemmatiqueNA27F(toQt(wordsText)))
-            lblRacine->setText(*lemma);
+        search::LemmaResults r;
+        {
+            WaitCursor wait;
+            r = search::fctRechercheLemmatiqueNA27F(dataFolder(), wordsText);
+        }
+        if (r.lemma.empty()) {
+            showMessage({toQt(r.found.message), toQt("Recherche multicrit\xE8res"), QMessageBox::Information, {}, this});
+            return;
+        }
+        showResults(r.found);
+        lblRacine->setText(toQt(r.lemma));
         return;
     }
     const search::RangeOption range = rangeOption();
@@ -360,17 +371,21 @@ void frmRecherche::btnGo_Click() {
     lblNombreMot = request.wordCount;
     const std::string version = fromQt(cboversion->currentText());
     if (const search::DispatchRow* row = search::findProcedure(version, searchType(), range)) {
-        if (row->run) {
+        search::SearchResults found;
+        {
             WaitCursor wait;
-            showResults(row->run(dataFolder(), request));
-        } else {
-            launch::searchProcedure(toQt(row->procedure),
-                                    {QString::number(request.wordCount), toQt(request.words), toQt(request.excluded),
-                                     request.partial ? QStringLiteral("vrai") : QStringLiteral("faux"),
-                                     toQt(request.range)});
+            found = row->run(dataFolder(), request);
         }
+        showResults(found);
     }
-    if (version == "LXX") launch::fctConcordanceLXXR1(toQt(wordsText));
+    if (version == "LXX") {
+        search::SearchResults found;
+        {
+            WaitCursor wait;
+            found = search::fctConcordanceLXXR1(dataFolder(), wordsText);
+        }
+        showResults(found);
+    }
     Forms::get<frmBible>()->cboVersion->setEditText(cboversion->currentText());
     lblResultat->setText(toQt(search::singularSummary(fromQt(lblResultat->text()))));
     txtMots->setText(toQt(trim(fromQt(txtMots->text()))));

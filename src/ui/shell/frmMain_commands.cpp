@@ -289,8 +289,10 @@ void frmMain::Command3_Click() {
         showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});
         return;
     }
-    const std::optional<FindResult> found = launch::find(choice->finder, word);
+    const std::optional<FindResult> found =
+        launch::find(choice->finder, word, fromQt(cboVersions->currentText()) == "JOS");
     if (!found) return;
+    if (!found->message.empty()) showMessage({toQt(found->message), kTitle, QMessageBox::Warning, {}});
     // The list goes straight into its window: the user's clipboard is left alone.
     const QString caption = toQt(kResultListCaption);
     if (choice->form == ResultForm::PlainText) {

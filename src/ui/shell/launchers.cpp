@@ -2,6 +2,9 @@
 
 #include "core/commentaries/apparatus_page.h"
 #include "core/dictionaries/english/torrey.h"
+#include "core/search/finds.h"
+#include "core/shell/result_list.h"
+#include "core/shell/search_box.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/analysis/frmBible.h"
@@ -169,20 +172,6 @@ bool frmRecherche_Open() {
     return true;
 }
 
-// The searches of the multi-criteria window that other texts still lack.
-std::optional<QString> fctRechercheLemmatiqueNA27F(const QString& words) {
-    QVariant reply;
-    if (!unavailable({QStringLiteral("fctRechercheLemmatiqueNA27F"), {words}},
-                     QStringLiteral("Recherche lemmatique (pour NA27)"), &reply))
-        return std::nullopt;
-    return reply.toString();
-}
-bool fctConcordanceLXXR1(const QString& words) {
-    return unavailable({QStringLiteral("fctConcordanceLXXR1"), {words}}, QStringLiteral("Recherche dans la LXX"));
-}
-bool searchProcedure(const QString& procedure, const QStringList& request) {
-    return unavailable({procedure, request}, QStringLiteral("Recherche multicritères (%1)").arg(procedure));
-}
 bool occurrenceChart(const QString& procedure) {
     return unavailable({procedure}, QStringLiteral("Tableau des statistiques"));
 }
@@ -195,6 +184,13 @@ bool openTextInEditor(const std::filesystem::path& file) {
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).
 bool concordancePage(Concordance concordance, const QString& word) {
+    if (concordance == Concordance::TMN && !recorderSlot()) {
+            const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word));
+        if (dataFolder().writeWhole(kTmnResultPagePath, page.html)) return true;
+        showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kTmnResultPagePath))),
+                     QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+        return false;
+    }
     return unavailable({concordanceName(concordance), {word}}, QStringLiteral("Concordance"));
 }
 
@@ -423,19 +419,38 @@ bool frmVincent_Open(const QString& file) {
 
 // ---- result list ---------------------------------------------------------------------------
 
-std::optional<FindResult> find(Finder finder, const QString& word) {
+std::optional<FindResult> find(Finder finder, const QString& word, bool josephus) {
     QVariant reply;
-    if (!unavailable({finderName(finder), {word}}, QStringLiteral("Ouvrir la liste des résultats"), &reply))
-        return std::nullopt;
-    // A recorder answers with the list, the verse count and the occurrence count.
-    const QStringList parts = reply.toStringList();
-    FindResult found;
-    if (parts.size() == 3) {
-        found.references = fromQt(parts[0]);
-        found.verses = parts[1].toInt();
-        found.occurrences = parts[2].toInt();
+    if (recorderSlot()) {
+        if (!unavailable({finderName(finder), {word}}, QStringLiteral("Ouvrir la liste des résultats"), &reply))
+            return std::nullopt;
+        // A recorder answers with the list, the verse count and the occurrence count.
+        const QStringList parts = reply.toStringList();
+        FindResult found;
+        if (parts.size() == 3) {
+            found.references = fromQt(parts[0]);
+            found.verses = parts[1].toInt();
+            found.occurrences = parts[2].toInt();
+        }
+        return found;
     }
-    return found;
+    const DataFolder& data = dataFolder();
+    const std::string typed = fromQt(word);
+    switch (finder) {
+    case Finder::LSG: return search::fctFindLSG(data, typed);
+    case Finder::NA27: return search::fctFindNA27(data, typed, josephus);
+    case Finder::TM: return search::fctFindTM(data, typed);
+    case Finder::LXX: return search::fctFindLXX(data, typed);
+    case Finder::TMNT: {
+        // The page goes where the result list opens it.
+        const search::TmnPage page = search::fctFindTMNT(data, typed);
+        FindResult found{{}, page.verses, page.occurrences, {}};
+        if (!data.writeWhole(kResultListPagePath, page.html))
+            found.message = "La page des r\xE9sultats n'a pas pu \xEAtre \xE9crite : " + data.placesLookedIn(kResultListPagePath);
+        return found;
+    }
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvanel::ui::launch

@@ -42,13 +42,8 @@ bool frmRecherche_Search(const QString& version, const QString& words);  // run 
 std::optional<QString> frmRecherche_Lemma(const QString& words);
 bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words);
 bool frmRecherche_Open();                                        // modal, nothing written
-// The searches of the multi-criteria window still to come: the NA27 lemma search (the lemma
-// found), the Septuagint search, the Greek and Hebrew procedures of its dispatch (by name,
-// with the request's words count, words, exclusion, partial flag and range), the occurrence
-// charts ("fctGraphNT", "fctGraphAT", "fctGraphLSG").
-std::optional<QString> fctRechercheLemmatiqueNA27F(const QString& words);
-bool fctConcordanceLXXR1(const QString& words);
-bool searchProcedure(const QString& procedure, const QStringList& request);
+// The occurrence charts of the multi-criteria window still to come ("fctGraphNT", "fctGraphAT",
+// "fctGraphLSG").
 bool occurrenceChart(const QString& procedure);
 // A text file opened in the default text editor.
 bool openTextInEditor(const std::filesystem::path& file);
@@ -97,6 +92,6 @@ bool frmTSK_Show();  // modal
 bool frmVincent_Open(const QString& file);
 
 // ---- result list -------------------------------------------------------------------------
-std::optional<FindResult> find(Finder finder, const QString& word);
+std::optional<FindResult> find(Finder finder, const QString& word, bool josephus = false);
 
 }  // namespace orvanel::ui::launch

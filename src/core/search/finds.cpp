@@ -1,0 +1,198 @@
+#include "core/search/finds.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/catalogue/references.h"
+#include "core/search/scan_text.h"
+#include "core/text/cp1252.h"
+#include "core/text/html.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvanel::search {
+namespace {
+
+constexpr std::string_view kFrenchText = "\\modules\\lsg\\lsgfr.txt";
+constexpr std::string_view kGreekText = "\\modules\\NA27\\na27.txt";
+constexpr std::string_view kMasoreticText = "\\modules\\bhs\\tm.txt";
+
+// A verse label as a French reference: the book key becomes the book's name.
+struct Reference {
+    std::string book;
+    std::string rest;  // chapter:verse
+};
+Reference referenceOf(std::string_view label) {
+    const std::size_t blank = label.find(' ');
+    if (blank == std::string_view::npos) return {fctRefVerset(label), {}};
+    return {fctRefVerset(label.substr(0, blank)), trim(label.substr(blank + 1))};
+}
+
+FindResult find(const DataFolder& data, std::string_view path, CopyForm form, std::string_view foldedWord) {
+    FindResult found;
+    const auto text = scanText(data, path, form);
+    if (!text) {
+        found.message = "Le texte de la recherche est introuvable : " + data.placesLookedIn(path);
+        return found;
+    }
+    if (foldedWord.empty()) return found;
+    std::string previousBook;
+    std::size_t record = text->lineCount();  // the line whose label a continuation line takes
+    std::size_t lastHitRecord = text->lineCount();
+    std::size_t at = 0;
+    for (const std::size_t i : text->linesHolding(foldedWord)) {
+        // The record of a line without a label is the last labelled line before it.
+        for (; at <= i; ++at)
+            if (!text->label(at).empty()) record = at;
+        if (record == text->lineCount()) continue;  // text before any label
+        found.occurrences += static_cast<int>(std::max<std::size_t>(countPlain(text->copy(i), foldedWord), 1));
+        if (record == lastHitRecord) continue;  // a continuation of a verse already listed
+        lastHitRecord = record;
+        const Reference ref = referenceOf(text->label(record));
+        if (!found.references.empty()) found.references += ", ";
+        if (found.references.empty() || ref.book != previousBook) found.references += ref.book;
+        found.references += ' ';
+        found.references += ref.rest;
+        previousBook = ref.book;
+        ++found.verses;
+    }
+    return found;
+}
+
+}  // namespace
+
+FindResult fctFindLSG(const DataFolder& data, std::string_view word) {
+    return find(data, kFrenchText, CopyForm::Folded, lowerCp1252(word));
+}
+
+FindResult fctFindNA27(const DataFolder& data, std::string_view word, bool josephus) {
+    std::string stripped = fctEnleveAccentsNA27(word);
+    std::erase(stripped, ')');
+    return find(data, josephus ? kJosephusText : kGreekText, CopyForm::StrippedNA27Folded,
+                lowerCp1252(fctSPtoBW(stripped)));
+}
+
+FindResult fctFindTM(const DataFolder& data, std::string_view word) {
+    return find(data, kMasoreticText, CopyForm::Folded, lowerCp1252(word));
+}
+
+FindResult fctFindLXX(const DataFolder& data, std::string_view word) {
+    return find(data, kSeptuagintPlainText, CopyForm::StrippedNA27Folded, lowerCp1252(word));
+}
+
+// ---- TMN ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct TmnHit {
+    std::string book, reference;  // the book's name, and book chapter:verse
+    std::string_view text;        // the verse text as read
+    std::string_view folded;      // the same, case-folded
+};
+
+// The verses of the headed text whose verse text holds the word (headings, notes, chapter
+// markers and verse numbers are not searched); a reference that repeats the one before counts
+// once.
+std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, int& occurrences) {
+    std::vector<TmnHit> hits;
+    std::string book, chapter, verse;
+    std::string lastReference;
+    for (std::size_t i = 0; i < text.lineCount(); ++i) {
+        const std::string_view raw = text.line(i);
+        const std::string_view line = trimView(raw);
+        if (line.empty()) continue;
+        if (line.size() < 16 && contains(line, "[") && contains(line, "]")) continue;  // a note
+        if (contains(line, "**")) {
+            std::string name(line);
+            for (std::size_t at = name.find("**"); at != std::string::npos; at = name.find("**")) name.erase(at, 2);
+            if (!trimView(name).empty()) book = trim(name);
+            continue;
+        }
+        std::string_view verseText;
+        if (const std::size_t marker = line.find("Chapitre_"); marker != std::string_view::npos) {
+            const std::size_t numberStart = line.find('_', marker) + 1;
+            const std::size_t blank = line.find(' ', numberStart);
+            if (blank == std::string_view::npos) continue;  // a marker with no verse
+            chapter = std::string(line.substr(numberStart, blank - numberStart));
+            verse = "1";
+            verseText = trimView(line.substr(blank + 1));
+        } else if (const std::size_t blank = line.find(' '); blank != std::string_view::npos) {
+            verse = std::string(line.substr(0, blank));
+            verseText = trimView(line.substr(blank + 1));
+        } else {
+            verseText = line;  // a line without a blank keeps the verse number before it
+        }
+        const std::size_t offset = static_cast<std::size_t>(verseText.data() - raw.data());
+        const std::string_view folded = text.copy(i).substr(offset, verseText.size());
+        if (!contains(folded, foldedWord)) continue;
+        std::string reference = book + " " + chapter + ":" + verse;
+        if (reference == lastReference) continue;
+        lastReference = reference;
+        occurrences += static_cast<int>(std::max<std::size_t>(countPlain(folded, foldedWord), 1));
+        hits.push_back({book, std::move(reference), verseText, folded});
+    }
+    return hits;
+}
+
+std::string noResult(std::string_view word) {
+    return "Aucun r\xE9sultat pour <strong>" + escapeHtml(word) + "</strong> dans la TMN !";
+}
+
+std::string summary(std::string_view word, int occurrences, int verses) {
+    return "R\xE9sultat pour <strong>" + escapeHtml(word) + "</strong> dans la TMN : <strong> " +
+           std::to_string(occurrences) + "</strong> occurrences dans <strong> " + std::to_string(verses) +
+           "</strong> versets : ";
+}
+
+// The verse text escaped, every occurrence of the word (letter case ignored) in red.
+std::string markedText(const TmnHit& hit, std::string_view foldedWord) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = hit.folded.find(foldedWord); at != std::string_view::npos;
+         at = hit.folded.find(foldedWord, from)) {
+        out += escapeHtml(hit.text.substr(from, at - from));
+        out += "<font color = 'red'>" + escapeHtml(hit.text.substr(at, foldedWord.size())) + "</font>";
+        from = at + foldedWord.size();
+    }
+    out += escapeHtml(hit.text.substr(from));
+    return out;
+}
+
+template <class Assemble>
+TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble) {
+    TmnPage page;
+    const std::string foldedWord = lowerCp1252(word);
+    const auto text = scanText(data, kTmnText, CopyForm::FoldedLines);
+    std::vector<TmnHit> hits;
+    if (text && !foldedWord.empty()) hits = scanTmn(*text, foldedWord, page.occurrences);
+    page.verses = static_cast<int>(hits.size());
+    page.html = hits.empty() ? noResult(word) : assemble(hits, foldedWord, summary(word, page.occurrences, page.verses));
+    return page;
+}
+
+}  // namespace
+
+TmnPage fctFindTMN(const DataFolder& data, std::string_view word) {
+    return tmnPage(data, word, [](const std::vector<TmnHit>& hits, std::string_view foldedWord, std::string head) {
+        std::string html = "<font face = 'Times' size = '3'>" + head;
+        for (const TmnHit& hit : hits)
+            html += "<br><strong>" + escapeHtml(hit.reference) + "</strong> " + markedText(hit, foldedWord);
+        return html + "</font>";
+    });
+}
+
+TmnPage fctFindTMNT(const DataFolder& data, std::string_view word) {
+    return tmnPage(data, word, [](const std::vector<TmnHit>& hits, std::string_view, std::string head) {
+        std::string list;
+        const std::string* previousBook = nullptr;
+        for (const TmnHit& hit : hits) {
+            if (!list.empty()) list += ", ";
+            const bool sameBook = previousBook && *previousBook == hit.book;
+            list += escapeHtml(sameBook ? std::string_view(hit.reference).substr(hit.book.size() + 1)
+                                        : std::string_view(hit.reference));
+            previousBook = &hit.book;
+        }
+        return "<font face = 'Arial' size = '1'>" + head + list + ".</font>";
+    });
+}
+
+}  // namespace orvanel::search

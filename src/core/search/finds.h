@@ -1,0 +1,39 @@
+// The main window's finds: every verse of a text whose verse text holds the search-box word,
+// letter case ignored, as a compact reference list with the verse and occurrence counts; and
+// the two pages of the headed TMN text.
+#pragma once
+
+#include "core/shell/result_list.h"
+#include "core/text/datafolder.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvanel::search {
+
+inline constexpr std::string_view kJosephusText = "\\modules\\JOS\\jos.txt";
+inline constexpr std::string_view kSeptuagintPlainText = "\\modules\\LXX\\lxxt.txt";
+inline constexpr std::string_view kTmnText = "\\modules\\TMN\\TMN.txt";
+
+// Each counts every occurrence of the word in a hit verse, letter case ignored.
+FindResult fctFindLSG(const DataFolder& data, std::string_view word);
+// The Greek New Testament, or the works of Josephus; lines and the word stripped of accents,
+// breathings and punctuation, the word also of its SPIonic marks.
+FindResult fctFindNA27(const DataFolder& data, std::string_view word, bool josephus = false);
+// The Masoretic text, compared as stored.
+FindResult fctFindTM(const DataFolder& data, std::string_view word);
+// The Septuagint's plain text, stripped; the word as typed.
+FindResult fctFindLXX(const DataFolder& data, std::string_view word);
+
+// A TMN page and its counts.
+struct TmnPage {
+    std::string html;
+    int verses = 0;
+    int occurrences = 0;
+};
+// Every verse holding the word, with its text (the word in red).
+TmnPage fctFindTMN(const DataFolder& data, std::string_view word);
+// The counts and a compact reference list.
+TmnPage fctFindTMNT(const DataFolder& data, std::string_view word);
+
+}  // namespace orvanel::search
