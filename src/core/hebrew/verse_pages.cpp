@@ -7,7 +7,9 @@
 #include "core/text/html.h"
 #include "core/text/lines.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace orvanel {
@@ -62,13 +64,25 @@ std::string dashedKey(std::string_view code, std::string_view chapter, std::stri
     return key;
 }
 
+// The rest of the text from the start of the first line holding `key`; nullopt when no line
+// does. One search over the whole text: the first hit lies on the first line that holds the key,
+// as a key without line breaks never spans two lines.
+std::optional<std::string_view> fromLineWith(std::string_view text, std::string_view key) {
+    if (key.empty() || key.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    const auto hit = std::search(text.begin(), text.end(), std::boyer_moore_horspool_searcher(key.begin(), key.end()));
+    if (hit == text.end()) return std::nullopt;
+    const std::size_t before = text.find_last_of("\r\n", static_cast<std::size_t>(hit - text.begin()));
+    return text.substr(before == std::string_view::npos ? 0 : before + 1);
+}
+
 // The first line holding `key`; nullopt when none does.
 std::optional<std::string_view> lineWith(std::string_view text, std::string_view key) {
-    LineCursor lines(text);
+    const auto from = fromLineWith(text, key);
+    if (!from) return std::nullopt;
+    LineCursor lines(*from);
     std::string_view line;
-    while (lines.next(line))
-        if (contains(line, key)) return line;
-    return std::nullopt;
+    lines.next(line);
+    return line;
 }
 
 enum class VerseCut { FromKey, AfterKeyLength };
@@ -132,11 +146,10 @@ HebrewVersePage fctLireWLC(const DataFolder& data, std::string_view book, std::s
     } else if (!number.empty()) {
         // No book number finds nothing: a key without it could match another file's label.
         const std::string key = ">" + dashedKey(number + "O", chapter, verse) + "<";
-        LineCursor lines(*text);
-        std::string_view line;
-        bool found = false;
-        while (!found && lines.next(line)) found = contains(line, key);
-        if (found) {
+        if (const auto from = fromLineWith(*text, key)) {
+            LineCursor lines(*from);
+            std::string_view line;
+            lines.next(line);
             block = line;
             while (lines.next(line) && !line.empty()) block.append(kCrLf).append(line);
             const std::size_t end = block.find(kSpanEnd);
