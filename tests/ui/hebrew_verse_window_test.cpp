@@ -95,6 +95,20 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    void aleppoAfterTheMasoreticTextOnTheSameVerseShowsTheAleppoPage() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("TM"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        bible->btnGo_Click();
+        QFile::remove(user_->path() + "/modules/TC/temp.html");
+        fillPassage(bible, QStringLiteral("Aleppo"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        bible->btnGo_Click();
+        QCOMPARE(Forms::get<frmWLC>()->cboVersion->currentText(), QStringLiteral("Aleppo Codex"));
+        // The Aleppo line has no "1:1 " label: the page is the Aleppo reader's.
+        const QByteArray page = userFile(QStringLiteral("modules/TC/temp.html"));
+        QVERIFY(page.contains(kBereshit));
+        QVERIFY(!page.contains("1:1 "));
+    }
+
     void typingShowsEachVerseAndStepsHaveNoBound() {
         frmWLC* w = Forms::get<frmWLC>();
         w->cboVersion->setEditText(QStringLiteral("Westminster Leningrad Codex"));

@@ -261,13 +261,16 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     }
     if (d.row && d.row->companion == Companion::HebrewTextWindow && v.status != ReadStatus::Unavailable) {
         // The Hebrew verse window on this passage: a new verse runs its go once through the
-        // verse box; rows that ask for it run the go once more.
+        // verse box; rows that ask for it run the go once more. A verse box that already held
+        // the verse runs it too, so the view never keeps another text's or book's verse.
         frmWLC* hebrew = Forms::get<frmWLC>();
         hebrew->cboVersion->setEditText(toQt(d.row->companionVersion));
         hebrew->cboLivre->setEditText(toQt(d.passage.book));
         hebrew->txtChapitre->setText(toQt(d.passage.chapter));
-        hebrew->txtVerset->setText(toQt(d.passage.verse));
-        if (d.row->companionGo) hebrew->btnGo_Click();
+        const QString verse = toQt(d.passage.verse);
+        const bool sameVerse = hebrew->txtVerset->text() == verse;
+        hebrew->txtVerset->setText(verse);
+        if (d.row->companionGo || sameVerse) hebrew->btnGo_Click();
         hebrew->show();
         if (d.row->companionFocus) {
             hebrew->raise();
