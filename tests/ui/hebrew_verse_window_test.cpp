@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -131,8 +132,11 @@ private slots:
 
         // The book box on focus: "Genèse", or "Matthieu" for the Hebrew New Testament.
         w->cboLivre->setEditText(QStringLiteral("Ruth"));
-        w->cboLivre_GotFocus();
-        QCOMPARE(w->cboLivre->currentText(), kGenese);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtChapitre->setFocus();
+        w->cboLivre->setFocus();
+        QTRY_COMPARE(w->cboLivre->currentText(), kGenese);
         w->cboVersion->setEditText(QString::fromUtf8("Nouveau Testament Hébreu"));
         w->cboLivre_GotFocus();
         QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Matthieu"));
@@ -152,7 +156,9 @@ private slots:
 
         fillPassage(bible, QStringLiteral("WLC"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
         bible->btnGo_Click();
-        Forms::get<frmWLC>()->btnFermer_Click();
+        // A click on the "X" label.
+        QTest::mouseClick(Forms::get<frmWLC>()->btnFermer, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded<frmWLC>());
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
         QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
     }

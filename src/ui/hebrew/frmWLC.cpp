@@ -119,7 +119,8 @@ bool frmWLC::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::Leave) btnFermer->setStyleSheet(QStringLiteral("color: black"));
         else if (event->type() == QEvent::MouseButtonRelease &&
                  static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            btnFermer_Click();
+            // After the click's own handling: closing unloads the window and this label with it.
+            QMetaObject::invokeMethod(this, &frmWLC::btnFermer_Click, Qt::QueuedConnection);
             return true;
         }
     } else if (watched == cboLivre && event->type() == QEvent::FocusIn) {
