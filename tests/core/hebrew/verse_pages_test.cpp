@@ -1,3 +1,4 @@
+#include "core/analysis/dispatch.h"
 #include "core/dictionaries/scratch_buffers.h"
 #include "core/hebrew/verse_pages.h"
 #include "test_util.h"
@@ -166,8 +167,15 @@ TEST(HebrewPagesSampleData, EachSampleTextShowsItsVerse) {
         EXPECT_GT(p.page.size(), kDecl.size() + 20) << p.page;
         EXPECT_EQ(p.page.find("Pas de r"), std::string::npos) << p.page;
     }
+    // The analysis window's "WTT" runs the reader: the page is written, the verse box stays empty.
     resetScratchBuffers();
-    EXPECT_TRUE(fctLireWTT2(sample, W("Genèse"), "1", "3"));
+    const VerseDisplay wtt = showVerse(sample, Passage{"WTT", W("Genèse"), "1", "3"});
+    EXPECT_EQ(wtt.verse.text, "");
+    EXPECT_EQ(wtt.verse.message, "");
+    const auto page = readFileBytes(user.path() / "modules/BHSv/bhshtml.htm");
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->find("Gen 1:3<"), std::string::npos);
+    EXPECT_EQ(lstHebreu().size(), 5u);
     resetScratchBuffers();
 }
 
