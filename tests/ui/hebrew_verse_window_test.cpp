@@ -118,7 +118,7 @@ private slots:
         QTest::keyClick(w->txtVerset, Qt::Key_1);
         QVERIFY(wlcPage().contains(kBereshit));
         QTest::keyClick(w->txtVerset, Qt::Key_2);
-        QCOMPARE(wlcPage(), QByteArray("Pas de r\xC3\xA9sultat pour Gen&#232;se 1:12\r\n").replace("\xC3\xA9", "\xE9"));
+        QCOMPARE(wlcPage(), QByteArray("Pas de r&#233;sultat pour Gen&#232;se 1:12\r\n"));
 
         w->txtVerset->clear();
         w->Command1_Click();

@@ -159,7 +159,9 @@ HebrewVersePage fctLireWLC(const DataFolder& data, std::string_view book, std::s
     if (block.empty()) {
         std::string reference(book);
         reference.append(" ").append(chapter).append(":").append(verse);
-        block = std::string(kNoResultPrefix) + htmlText(reference);
+        // Character references for the accented letters: the page is read as UTF-8 like the
+        // file it comes from.
+        block = htmlText(std::string(kNoResultPrefix) + reference);
     }
     p.page = block + std::string(kCrLf);
     data.writeWhole(kWlcPageFile, p.page);

@@ -37,7 +37,8 @@ std::string hebrewNtCode(std::string_view book);
 std::string wttBookKey(std::string_view book);
 
 // Leningrad Codex: the verse block of \modules\WLC\WLC.htm from its label's "</span>" on, or
-// "Pas de résultat pour " and the reference; written to \modules\WLC\temp.htm. Always written.
+// "Pas de résultat pour " and the reference (as HTML text, accents as character references);
+// written to \modules\WLC\temp.htm. Always written.
 HebrewVersePage fctLireWLC(const DataFolder& data, std::string_view book, std::string_view chapter,
                            std::string_view verse);
 

@@ -63,11 +63,11 @@ TEST_F(HebrewPages, LeningradCodexBlocks) {
         {W("Genèse"), "1", "4", "<p><b>01O-1-4-</b> sans span</p>\r\n"},
         {"Nahoum", "1", "1", "</span> <span>Nahoum</span></p>\r\n"},
         {W("Genèse"), "1", "5", "</span> <span>dernier</span></p>\r\n"},
-        {W("Genèse"), "1", "1-3", "Pas de r\xE9sultat pour Gen&#232;se 1:1-3\r\n"},
-        {W("Genèse"), "1", "0", "Pas de r\xE9sultat pour Gen&#232;se 1:0\r\n"},
-        {"Matthieu", "1", "1", "Pas de r\xE9sultat pour Matthieu 1:1\r\n"},
+        {W("Genèse"), "1", "1-3", "Pas de r&#233;sultat pour Gen&#232;se 1:1-3\r\n"},
+        {W("Genèse"), "1", "0", "Pas de r&#233;sultat pour Gen&#232;se 1:0\r\n"},
+        {"Matthieu", "1", "1", "Pas de r&#233;sultat pour Matthieu 1:1\r\n"},
         // The reference is text of the page, not markup.
-        {"<b>", "1", "1", "Pas de r\xE9sultat pour &lt;b&gt; 1:1\r\n"},
+        {"<b>", "1", "1", "Pas de r&#233;sultat pour &lt;b&gt; 1:1\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.book + " " + c.chapter + ":" + c.verse);
@@ -165,7 +165,7 @@ TEST(HebrewPagesSampleData, EachSampleTextShowsItsVerse) {
                                      fctHebreuModerne(sample, "Jean", "1", "3"), fctLireWLC(sample, W("Genèse"), "1", "4")}) {
         EXPECT_FALSE(p.fileMissing);
         EXPECT_GT(p.page.size(), kDecl.size() + 20) << p.page;
-        EXPECT_EQ(p.page.find("Pas de r"), std::string::npos) << p.page;
+        EXPECT_EQ(p.page.find("Pas de r&#233;sultat"), std::string::npos) << p.page;
     }
     // The analysis window's "WTT" runs the reader: the page is written, the verse box stays empty.
     resetScratchBuffers();
