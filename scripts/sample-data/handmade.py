@@ -37,6 +37,15 @@ def write(rel, lines):
             f.write(line.encode("cp1252") + b"\r\n")
 
 
+def write_utf8(rel, lines):
+    """The UTF-8 Hebrew texts: the lines as UTF-8 bytes, CR LF."""
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        for line in lines:
+            f.write(line.encode("utf-8") + b"\r\n")
+
+
 def tilde(text):
     return text.replace(",", "~")
 
@@ -248,6 +257,48 @@ def olb_words(verse):
     return ["".join(OLB_WORD[c] for c in reversed(heb_consonants(w))) for w in words]
 
 
+def hebrew_letters(verse):
+    """The verse in Hebrew letters (logical order), keeping the letters, points and signs that
+    the one Bwhebb table above knows."""
+    known = set(HEB_LETTERS) | set(HEB_VOWELS) | {DAGESH, SHIN_DOT, SIN_DOT, MAQAF, SOF_PASUQ, " "}
+    return "".join(c for c in verse if c in known)
+
+
+UTF8_PAGE_HEAD = '<html><head><meta charset="utf-8"></head><body>'
+
+
+def write_utf8_hebrew_texts():
+    """The Hebrew texts in UTF-8 of the Hebrew verse window and the WTT verse lines."""
+    gen = [hebrew_letters(t) for t in verses(old.HEBREW_GEN_1)]
+    jean = [hebrew_letters(t) for t in verses(old.HEBREW_JEAN_1)]
+    # Leningrad Codex: one block a verse, blocks apart by an empty line; verse 1 on two lines,
+    # verse 4 without a span, the last block at the very end of the file.
+    wlc = [UTF8_PAGE_HEAD, ""]
+    for i, t in enumerate(gen, 1):
+        if i == 1:
+            words = t.split(" ")
+            wlc += ['<p><span class="ref">01O-1-1-</span> <span class="heb">%s</span>' % " ".join(words[:3]),
+                    '<span class="heb">%s</span></p>' % " ".join(words[3:])]
+        elif i == 4:
+            wlc.append('<p><b>01O-1-4-</b> <b class="heb">%s</b></p>' % t)
+        else:
+            wlc.append('<p><span class="ref">01O-1-%d-</span> <span class="heb">%s</span></p>' % (i, t))
+        if i < len(gen):
+            wlc.append("")
+    write_utf8("modules/WLC/WLC.htm", wlc)
+    write_utf8("modules/MT/Genesis.html",
+               [UTF8_PAGE_HEAD] + ['<p dir="rtl">1:%d %s</p>' % (i, t) for i, t in enumerate(gen, 1)]
+               + ["</body></html>"])
+    write_utf8("modules/HM/hm.txt", ["43N-1-%d-%s" % (i, t) for i, t in enumerate(jean, 1)])
+    write_utf8("modules/Aleppo/aleppo_utf8.txt", ["01O-1-%d-%s" % (i, t) for i, t in enumerate(gen, 1)])
+    # WTT: each verse's five lines end with its label line.
+    wtt = [UTF8_PAGE_HEAD]
+    for i, t in enumerate(gen, 1):
+        wtt += ['<p dir="rtl">', '<span class="heb">%s</span>' % t, "<br>", "</p>",
+                '<p class="ref">Gen 1:%d</p>' % i]
+    write_utf8("modules/BHSv/wtt.htm", wtt + ["</body></html>"])
+
+
 # --- French Strong-tagged verses ----------------------------------------------------------
 
 STRONG_FR = {
@@ -453,6 +504,7 @@ def main():
     nth = ["Joh 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(verses(old.HEBREW_JEAN_1), 1)]
     write("modules/NTH/sg.txt", nth)
     write("modules/NTH/dlz.txt", nth)
+    write_utf8_hebrew_texts()
 
     # Strong-tagged French texts.
     lsgstrongs, chapter = [], None

@@ -205,14 +205,18 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NET"));
 
         // "BHS" in a New Testament search becomes "NA27"; an Old Testament verse then shows
-        // the Masoretic column, right-aligned in the first column.
+        // the Masoretic column, right-aligned in the first column: the reader's buffer byte for
+        // byte, its digits and ":" removed.
         w->cboV3->setEditText(QStringLiteral("BHS"));
         w->btnGo_Click();
         QCOMPARE(w->cboV3->currentText(), QStringLiteral("NA27"));
         w->cboV1->setEditText(QStringLiteral("BHS"));
         w->cboLivre->setEditText(kGenese);
         w->btnGo_Click();
-        QVERIFY(pageOf(w->page()).contains(QStringLiteral("<td><div align='right'>Fonction non disponible. </div>")));
+        const std::string masoretic = "<td><div align='right'><meta http-equiv='Content-Type' "
+                                      "content='text/html; charset=utf-'> " +
+                                      QStringLiteral("בְּרֵאשִׁית").toUtf8().toStdString();
+        QVERIFY(w->page().find(masoretic) != std::string::npos);
 
         w->Command1_Click();
         QVERIFY(!Forms::isLoaded<frmParallel>());

@@ -1,6 +1,7 @@
 #include "core/analysis/dispatch.h"
 
 #include "core/dictionaries/strong/strong_lookups.h"
+#include "core/hebrew/verse_pages.h"
 
 #include "core/readers/verse/chapter_files.h"
 #include "core/readers/verse/french_label.h"
@@ -148,6 +149,11 @@ VerseResult readEnglish(const DataFolder& d, const VerseQuery& q) {
 VerseResult readNova(const DataFolder& d, const VerseQuery& q) {
     return fctLireNova(d, q.version, q.book, q.chapter, q.verse);
 }
+// The WTT reader only writes its verse lines page: the verse box stays empty.
+VerseResult readWtt(const DataFolder& d, const VerseQuery& q) {
+    fctLireWTT2(d, q.book, q.chapter, q.verse);
+    return {};
+}
 
 using enum RowStatus;
 using enum ReaderOutput;
@@ -168,7 +174,7 @@ const DispatchRow kDispatch[] = {
      .rightAligned = true, .rightToLeft = true, .workingFiles = kHebrewWordList},
     {.number = 3, .codes = kNova, .reader = "fctLireNova", .read = readNova, .status = Ready},
     // Its reader only writes a page that nothing reads: the verse box stays empty.
-    {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .status = Ready, .showsNothing = true},
+    {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .read = readWtt, .status = Ready, .showsNothing = true},
     {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>, .status = Ready},
     {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish, .status = Ready},
     {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH"},
@@ -184,18 +190,18 @@ const DispatchRow kDispatch[] = {
     {.number = 15, .codes = kPlato, .reader = "fctLirePlaton"},
     {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr"},
     {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple", .read = byBook<fctLireTMNSimple>, .status = Ready},
-    {.number = 18, .codes = kHebrewNt, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 18, .codes = kHebrewNt, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Nouveau Testament H\xE9""breu", .companionGo = true},
-    {.number = 19, .codes = kTm, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 19, .codes = kTm, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Texte Massor\xE9tique", .companionGo = true},
     {.number = 20, .codes = kNet, .reader = "fctLireNET", .read = readNet, .status = Ready},
     {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .read = readLsgStrong2, .status = Ready,
      .workingFiles = kStrongWordList},
     {.number = 22, .codes = kBhsLxx, .showsNothing = true, .companion = HebrewGreekWindow},
-    {.number = 23, .codes = kWlc, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 23, .codes = kWlc, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Westminster Leningrad Codex", .companionGo = true, .companionFocus = true},
     // The Hebrew text window shows the verse through its own verse box: no go button here.
-    {.number = 24, .codes = kAleppo, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 24, .codes = kAleppo, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Aleppo Codex", .companionFocus = true},
     {.number = 25, .codes = kChouraqui, .reader = "fctLireChouraqui",
      .read = byBook<fctLireChouraqui>, .status = Ready},

@@ -44,9 +44,6 @@ std::string hebrewReaderBook(std::string_view book);
 // The first version when its box is empty: "NA27" for a New Testament book, else "TM".
 std::string_view emptyFirstVersion(std::string_view book);
 
-// What a Hebrew buffer column shows until its reader is available.
-inline constexpr std::string_view kHebrewReaderUnavailable = "Fonction non disponible.";
-
 // A buffer column (UTF-8 text and its meta tag): taken byte for byte, its digits and ":"
 // removed.
 std::string bufferColumn(std::string_view buffer);

@@ -1,6 +1,6 @@
 #include "ui/analysis/frmBible.h"
-
 #include "ui/display/messages.h"
+#include "ui/hebrew/frmWLC.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 
@@ -258,6 +258,24 @@ void frmBible::showDisplay(const VerseDisplay& d) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));
         Forms::get<frmWHM>()->showVerse(whm, v.text, d.passage.book, d.passage.chapter, d.passage.verse);
+    }
+    if (d.row && d.row->companion == Companion::HebrewTextWindow && v.status != ReadStatus::Unavailable) {
+        // The Hebrew verse window on this passage: a new verse runs its go once through the
+        // verse box; rows that ask for it run the go once more. A verse box that already held
+        // the verse runs it too, so the view never keeps another text's or book's verse.
+        frmWLC* hebrew = Forms::get<frmWLC>();
+        hebrew->cboVersion->setEditText(toQt(d.row->companionVersion));
+        hebrew->cboLivre->setEditText(toQt(d.passage.book));
+        hebrew->txtChapitre->setText(toQt(d.passage.chapter));
+        const QString verse = toQt(d.passage.verse);
+        const bool sameVerse = hebrew->txtVerset->text() == verse;
+        hebrew->txtVerset->setText(verse);
+        if (d.row->companionGo || sameVerse) hebrew->btnGo_Click();
+        hebrew->show();
+        if (d.row->companionFocus) {
+            hebrew->raise();
+            hebrew->activateWindow();
+        }
     }
     if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
         // The French complete works, at the page where the book's work begins (other titles:

@@ -17,6 +17,7 @@
 #include "ui/display/frmTxt.h"
 #include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
+#include "ui/hebrew/frmWLC.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/locale.h"
@@ -702,6 +703,7 @@ void frmMain::MDIForm_Load() {
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read.
     setSelectors(passageAtStart(dataFolder()));
     btnGo_Click();
+    Forms::unload<frmWLC>();
     // The update check's result so far (empty until it completes), then its notice in 5 s.
     setStatusLine(Forms::get<frmMAJ>()->rtf->toPlainText());
     Timer2 = new QTimer(this);
@@ -836,6 +838,9 @@ void frmMain::btnGo_Click() {
         if (chapter.kind == ChapterResult::Kind::Page && !chapter.pagePath.empty() && opensNetNotes(go.version))
             mnuNP_Click();
         btnAudio->setVisible(showsAudioButton(go.version));
+        // The analysis window opened the Hebrew verse window on the "TM" passage: the chapter
+        // is shown here instead.
+        if (go.version == "TM") Forms::unload<frmWLC>();
 
         mnuWindowTileVertical_Click();
         txtRecherche->setFocus();

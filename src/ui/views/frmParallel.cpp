@@ -137,10 +137,9 @@ std::string frmParallel::columnText(const std::string& version) {
     if (source != ParallelSource::VerseBox) {
         // A verse the reader does not find leaves an empty buffer, never the last verse's text.
         txtMT().clear();
-        const bool ran = source == ParallelSource::MasoreticText
-                             ? fctLireMT(hebrewReaderBook(book), chapter, verse)
-                             : fctHebreuModerne(hebrewReaderBook(book), chapter, verse);
-        return ran ? bufferColumn(txtMT()) : std::string(kHebrewReaderUnavailable);
+        if (source == ParallelSource::MasoreticText) fctLireMT(hebrewReaderBook(book), chapter, verse);
+        else fctHebreuModerne(hebrewReaderBook(book), chapter, verse);
+        return bufferColumn(txtMT());
     }
     frmBible* bible = Forms::get<frmBible>();
     // An empty verse box shows nothing new: the column stays empty.

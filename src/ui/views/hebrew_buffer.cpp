@@ -1,5 +1,10 @@
 #include "ui/views/hebrew_buffer.h"
 
+#include "core/hebrew/verse_pages.h"
+#include "ui/hebrew/frmWLC.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+
 namespace orvanel::ui {
 
 std::string& txtMT() {
@@ -7,8 +12,22 @@ std::string& txtMT() {
     return buffer;
 }
 
-// The Hebrew verse pages and their readers come with the Hebrew text tools.
-bool fctLireMT(std::string_view, std::string_view, std::string_view) { return false; }
-bool fctHebreuModerne(std::string_view, std::string_view, std::string_view) { return false; }
+namespace {
+
+void takePage(HebrewVersePage page) {
+    if (!page.written) return;
+    txtMT() = std::move(page.buffer);
+    Forms::get<frmWLC>()->showPage(kHebrewVersePageFile);
+}
+
+}  // namespace
+
+void fctLireMT(std::string_view book, std::string_view chapter, std::string_view verse) {
+    takePage(orvanel::fctLireMT(dataFolder(), book, chapter, verse));
+}
+
+void fctHebreuModerne(std::string_view book, std::string_view chapter, std::string_view verse) {
+    takePage(orvanel::fctHebreuModerne(dataFolder(), book, chapter, verse));
+}
 
 }  // namespace orvanel::ui

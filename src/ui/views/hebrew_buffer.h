@@ -7,12 +7,14 @@
 
 namespace orvanel::ui {
 
-// The buffer: a verse's UTF-8 text followed by its charset meta tag, as the reader left it.
+// The buffer: the UTF-8 charset declaration followed by the verse's UTF-8 text, as the reader
+// left it.
 std::string& txtMT();
 
-// The readers, run on a French book name of the 66-book lists, a chapter and a verse. False
-// when the reader is not available (the buffer is then left as it was).
-bool fctLireMT(std::string_view book, std::string_view chapter, std::string_view verse);
-bool fctHebreuModerne(std::string_view book, std::string_view chapter, std::string_view verse);
+// The readers, run on a French book name of the 66-book lists, a chapter and a verse: each
+// writes its page, sets the buffer and shows the page in the Hebrew verse window (loaded hidden
+// if need be). A book outside the reader's canon changes nothing.
+void fctLireMT(std::string_view book, std::string_view chapter, std::string_view verse);
+void fctHebreuModerne(std::string_view book, std::string_view chapter, std::string_view verse);
 
 }  // namespace orvanel::ui
