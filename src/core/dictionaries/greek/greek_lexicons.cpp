@@ -1,4 +1,5 @@
 #include "core/dictionaries/greek/greek_lexicons.h"
+#include "core/dictionaries/shared/lexicon_records.h"
 
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/text/chain.h"
@@ -17,25 +18,6 @@ std::string missingFile(const DataFolder& data, std::string_view path) {
 
 std::string_view textOf(const std::shared_ptr<const std::string>& file) {
     return file ? std::string_view(*file) : std::string_view();
-}
-
-// A field of a record: line breaks one blank, double quotes "'", commas "~" where asked.
-std::string recordField(std::string_view text, bool commas) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += ' ';
-        } else if (c == '"') {
-            out += '\'';
-        } else if (commas && c == ',') {
-            out += '~';
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 // A final sigma written "s" or "S" becomes "j".
@@ -132,8 +114,8 @@ NtFormAnalysis fctLexiqueNTMorph(const DataFolder& data, std::string_view word) 
 }
 
 std::string greekLexiconRecord(const GreekLexiconEntry& entry) {
-    return "\"" + recordField(entry.headWord, false) + "  " + recordField(entry.french, true) + "    3/" +
-           recordField(entry.notes, true) + "\"\r\n";
+    return "\"" + lexiconRecordField(entry.headWord, false) + "  " + lexiconRecordField(entry.french, true) + "    3/" +
+           lexiconRecordField(entry.notes, true) + "\"\r\n";
 }
 
 LexiconAppend appendGreekLexiconRecord(const DataFolder& data, const GreekLexiconEntry& entry) {

@@ -1,4 +1,5 @@
 #include "core/dictionaries/hebrew/hebrew_dictionary.h"
+#include "core/dictionaries/shared/lexicon_records.h"
 
 #include "core/dictionaries/shared/occurrences.h"
 #include "core/dictionaries/strong/strong_files.h"
@@ -27,25 +28,6 @@ std::string stripLeadingZeros(std::string_view number) {
     std::size_t i = 0;
     while (i < number.size() && number[i] == '0') ++i;
     return std::string(number.substr(i));
-}
-
-// A field of a record: line breaks one blank, double quotes "'".
-std::string recordField(std::string_view text, bool commas) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += ' ';
-        } else if (c == '"') {
-            out += '\'';
-        } else if (commas && c == ',') {
-            out += '~';
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -151,8 +133,8 @@ ChoiceResult hebrewChoice(const DataFolder& data, std::string_view number) {
 }
 
 std::string hebrewLexiconRecord(const HebrewLexiconEntry& entry) {
-    return "\"" + recordField(entry.hebrew, false) + "1/" + recordField(entry.pronunciation, false) + "2/" +
-           recordField(entry.french, true) + "3/" + recordField(entry.notes, true) + "\"\r\n";
+    return "\"" + lexiconRecordField(entry.hebrew, false) + "1/" + lexiconRecordField(entry.pronunciation, false) + "2/" +
+           lexiconRecordField(entry.french, true) + "3/" + lexiconRecordField(entry.notes, true) + "\"\r\n";
 }
 
 AppendResult appendHebrewLexiconRecord(const DataFolder& data, const HebrewLexiconEntry& entry) {

@@ -1,4 +1,5 @@
 #include "core/dictionaries/latin/latin_dictionary.h"
+#include "core/text/url.h"
 
 #include "core/dictionaries/latin/latin_analysis.h"
 #include "core/text/cp1252.h"
@@ -113,38 +114,15 @@ FrenchLatinLookup fctFrancaisLatin(const DataFolder& data, std::string_view word
     return frenchLatinLookup(*dictionary, word);
 }
 
-}  // namespace orvanel
-
-namespace orvanel {
-
-namespace {
-
-std::string percentEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string latinWebAddress(LatinWebDictionary which, std::string_view host, std::string_view word) {
     std::string address(trimView(host));
     while (!address.empty() && address.back() == '/') address.pop_back();
     if (address.empty()) return {};
     switch (which) {
-        case LatinWebDictionary::Morphology: return address + "/jcoll.php?forme=m:" + percentEncoded(word);
+        case LatinWebDictionary::Morphology: return address + "/jcoll.php?forme=m:" + percentEncodeBytes(word);
         case LatinWebDictionary::Valpy: return address + "/books?id=m2QSAAAAIAAJ&printsec=titlepage#PPR1,M1";
-        case LatinWebDictionary::Estienne: return address + "/cgi-bin/Estienne.sh?WORD=" + percentEncoded(word);
+        case LatinWebDictionary::Estienne: return address + "/cgi-bin/Estienne.sh?WORD=" + percentEncodeBytes(word);
     }
     return {};
 }
