@@ -4,6 +4,7 @@
 // benchmark: its time (grep_ms), its line count (grep_lines) and our time over its (ratio).
 // And the text as one damaged line, at a quarter, half and full size: the time stays linear.
 #include "bench_data.h"
+#include "grep_peer.h"
 #include "core/search/dispatch.h"
 #include "core/search/french_search.h"
 #include "core/text/datafolder.h"
@@ -46,38 +47,6 @@ Fixture& fixture() {
     return f;
 }
 
-// `grep -c -i -w -F word file` with the C locale, started without a shell: lines counted and
-// wall time in milliseconds.
-struct GrepRun {
-    long lines = -1;
-    double ms = 0;
-};
-GrepRun grepCount(const std::string& word, const fs::path& file) {
-    GrepRun run;
-    int out[2];
-    if (pipe(out) != 0) return run;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        setenv("LC_ALL", "C", 1);
-        execlp("grep", "grep", "-c", "-i", "-w", "-F", "--", word.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string got;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
-    run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) <= 1) run.lines = std::strtol(got.c_str(), nullptr, 10);
-    return run;
-}
-
 // One search per iteration; `cold` changes the file's time first so that it is read and
 // folded again.
 void searchBeside(benchmark::State& state, SearchProcedure procedure, const std::string& words, bool cold) {
@@ -103,7 +72,7 @@ void searchBeside(benchmark::State& state, SearchProcedure procedure, const std:
         ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         benchmark::DoNotOptimize(results);
     }
-    const GrepRun grep = grepCount(words, f.file);
+    const auto grep = bench::grepCount({"-i", "-w"}, words, f.file);
     state.counters["passages"] = static_cast<double>(results.passages);
     state.counters["occurrences"] = static_cast<double>(results.occurrences);
     state.counters["grep_lines"] = static_cast<double>(grep.lines);

@@ -6,6 +6,7 @@
 // its line count (grep_lines), our time over its (ratio). And the text as one damaged line, at
 // a quarter, half and full size: the time stays linear.
 #include "bench_data.h"
+#include "grep_peer.h"
 #include "core/search/finds.h"
 #include "core/search/greek_hebrew_search.h"
 #include "core/text/datafolder.h"
@@ -127,40 +128,6 @@ Fixture& fixture() {
     return f;
 }
 
-// `grep -c -i [-w] -F word file` with the C locale, started without a shell.
-struct GrepRun {
-    long lines = -1;
-    double ms = 0;
-};
-GrepRun grepCount(const std::string& word, const fs::path& file, bool wholeWords) {
-    GrepRun run;
-    int out[2];
-    if (pipe(out) != 0) return run;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        setenv("LC_ALL", "C", 1);
-        if (wholeWords)
-            execlp("grep", "grep", "-c", "-i", "-w", "-F", "--", word.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        else
-            execlp("grep", "grep", "-c", "-i", "-F", "--", word.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string got;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
-    run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) <= 1) run.lines = std::strtol(got.c_str(), nullptr, 10);
-    return run;
-}
-
 // What one run found: verses and occurrences.
 using Run = std::function<std::pair<double, double>(const DataFolder&)>;
 
@@ -187,7 +154,7 @@ void runBeside(benchmark::State& state, const Run& run, const std::string& word,
         ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         benchmark::DoNotOptimize(found);
     }
-    const GrepRun grep = grepCount(word, f.*file, wholeWords);
+    const auto grep = wholeWords ? bench::grepCount({"-i", "-w"}, word, f.*file) : bench::grepCount({"-i"}, word, f.*file);
     state.counters["verses"] = found.first;
     state.counters["occurrences"] = found.second;
     state.counters["grep_lines"] = static_cast<double>(grep.lines);

@@ -3,6 +3,7 @@
 // file's book order), beside `grep -F -c` of its key on the same file, run as a child process:
 // its time (grep_ms) and our time over its (ratio).
 #include "bench_data.h"
+#include "grep_peer.h"
 #include "core/hebrew/verse_pages.h"
 #include "core/text/datafolder.h"
 
@@ -68,20 +69,6 @@ struct Fixture {
     }
 };
 
-double grepCountMs(const std::string& key, const fs::path& file) {
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        setenv("LC_ALL", "C", 1);
-        execlp("grep", "grep", "-F", "-c", "--", key.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 void BM_fctLireWLC_lastVerseOfMalachie(benchmark::State& state) {
     static Fixture f;
     if (!f.ready) {
@@ -97,7 +84,7 @@ void BM_fctLireWLC_lastVerseOfMalachie(benchmark::State& state) {
         ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         benchmark::DoNotOptimize(page);
     }
-    const double grep = grepCountMs(">39O-20-30-<", f.file);
+    const double grep = bench::grepCount({}, ">39O-20-30-<", f.file).ms;
     state.counters["found"] = page.page.starts_with("Pas de") ? 0 : 1;
     state.counters["grep_ms"] = grep;
     state.counters["ratio"] = grep > 0 ? ms / static_cast<double>(state.iterations()) / grep : 0;
