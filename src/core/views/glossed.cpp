@@ -55,16 +55,16 @@ constexpr std::array<ChainStep, 12> kLxxAbbreviations{{
     {"propre", "pr."},
 }};
 
-// The pieces of a hover box around its four inserted texts.
-struct BoxPieces {
+// The fixed texts of a hover box that differ between pages.
+struct BoxTexts {
     std::string_view lemmaOpen;   // before the lemma
     std::string_view lemmaClose;  // between the lemma and the definition
     bool cutAnalysis;             // the analysis is cut to 40 characters too
 };
-constexpr BoxPieces kNa27Box{
+constexpr BoxTexts kNa27Box{
     "<span><font face='Arial' size ='2'>Vient de : </font><font face='Bwgrkn'><strong>",
     "</strong></font><br><font face='Arial' size ='1'>D\xE9" "finition: <i>", false};
-constexpr BoxPieces kLxxBox{"<span><font face='Arial' size ='2'>Vient de : </font><font face='Bwgrkn'>",
+constexpr BoxTexts kLxxBox{"<span><font face='Arial' size ='2'>Vient de : </font><font face='Bwgrkn'>",
                             "</font><br><font face='Arial' size ='1'>D\xE9" "finition: <i>", true};
 
 constexpr std::size_t kGlossCut = 40;
@@ -73,7 +73,7 @@ struct Builder {
     std::string_view verseFile;
     std::string_view pageFile;
     GlossStyle style;
-    BoxPieces box;
+    BoxTexts box;
     std::span<const ChainStep> abbreviations;
 };
 
