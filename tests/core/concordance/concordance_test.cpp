@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ TEST_F(Concordance, FailuresSaySoAndEmptyBoxDoesNothing) {
     EXPECT_TRUE(missing.failed);
     EXPECT_NE(missing.label.find("introuvable"), std::string::npos);
     EXPECT_TRUE(missing.lines.empty());
+    write("KJV/kjv.txt", {"Gen-1-1-In the beginning God"});
+    EXPECT_EQ(concordanceSearch(data(), "KJV", "God").verses, 1);
+    std::filesystem::remove(dir_.path() / "data/modules/KJV/kjv.txt");
+    const auto gone = concordanceSearch(data(), "KJV", "God");
+    EXPECT_TRUE(gone.failed);
+    EXPECT_TRUE(gone.lines.empty());
     EXPECT_TRUE(concordanceSearch(data(), "NA26+", "x").failed);
     EXPECT_TRUE(concordanceSearch(data(), "NET", "x").failed);
 }
