@@ -165,6 +165,20 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     return result;
 }
 
+HitReference cutHit(std::string_view resultLine) {
+    HitReference hit;
+    const std::string_view line = trimView(resultLine);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return hit;
+    hit.key = line.substr(0, blank);
+    const std::size_t colon = line.find(':', blank);
+    if (colon == std::string_view::npos) return hit;
+    hit.chapter = trimView(line.substr(blank + 1, colon - blank - 1));
+    const std::string_view rest = line.substr(colon + 1);
+    hit.verse = rest.substr(0, rest.find(' '));
+    return hit;
+}
+
 std::string copyText(std::string_view searchText, std::string_view countLabelText, const std::vector<std::string>& lines) {
     std::string out = "R\xE9sultats pour \"" + std::string(searchText) + "\"\r\n" + std::string(countLabelText) + "\r\n\r\n";
     std::string list;

@@ -61,6 +61,14 @@ std::string countLabel(std::int64_t occurrences, std::int64_t verses);
 // the English-named text, whose wrapped verses are listed under the record they continue.
 ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view versionCode, std::string_view searchBoxText);
 
+// The reference a clicked result line begins with: its key (before the first blank), chapter
+// (up to the first ":") and verse (from that ":" to the next blank or the line's end). A part
+// the line lacks is empty.
+struct HitReference {
+    std::string key, chapter, verse;
+};
+HitReference cutHit(std::string_view resultLine);
+
 // The copy: "Résultats pour "word"", the count label and the references grouped by book name.
 std::string copyText(std::string_view searchText, std::string_view countLabelText, const std::vector<std::string>& lines);
 

@@ -86,6 +86,25 @@ TEST_F(Concordance, LargeCountsAreWholeAndBlanksOnlyMatchesEveryVerse) {
     EXPECT_EQ(concordanceSearch(data(), "ASV", "   ").verses, 40000);
 }
 
+TEST(ConcordanceHit, CutsKeyChapterAndTheWholeVerse) {
+    struct Case {
+        std::string line, key, chapter, verse;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Psa 119:176  I have gone astray...", "Psa", "119", "176"},
+             {"Ant 1:1234 ", "Ant", "1", "1234"},
+             {"Joh 3:16 For God so loved the world, that he gave...", "Joh", "3", "16"},
+             {"  Phm 1:5", "Phm", "1", "5"},
+             {"Mat", "", "", ""},
+             {"Mat 1", "Mat", "", ""},
+         }) {
+        const HitReference hit = cutHit(c.line);
+        EXPECT_EQ(hit.key, c.key) << c.line;
+        EXPECT_EQ(hit.chapter, c.chapter) << c.line;
+        EXPECT_EQ(hit.verse, c.verse) << c.line;
+    }
+}
+
 TEST(ConcordanceCopy, GroupsReferencesByBook) {
     EXPECT_EQ(copyText("x", " 3 occurrences dans  3 versets", {"Mat 1:1 ", "Mat 1:5 ", "Mar 2:3 "}),
               W("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\nMatthieu 1:1,  1:5,  Marc 2:3."));
