@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto result = concordance::concordanceSearch(folder.data(), code, word);
         fuzz::check(result.verses == static_cast<std::int64_t>(result.lines.size()));
         fuzz::check(result.occurrences >= result.verses);
-        for (const std::string& line : result.lines) fuzz::check(line.find(':') != std::string::npos);
+        for (const std::string& line : result.lines) {
+            fuzz::check(line.find(':') != std::string::npos);
+            fuzz::check(!concordance::cutHit(line).verse.empty());
+        }
     }
     return 0;
 }
