@@ -1,0 +1,114 @@
+#include "core/concordance/concordance.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvanel::concordance {
+namespace {
+
+using test::W;
+
+class Concordance : public ::testing::Test {
+protected:
+    void write(const std::string& path, const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += W(line) + "\r\n";
+        dir_.write("data/modules/" + path, text);
+    }
+    DataFolder data() const { return DataFolder(dir_.path() / "data", dir_.path() / "user"); }
+    test::TempDir dir_;
+};
+
+TEST_F(Concordance, VerseLabelsGiveTextLinesAndEveryOccurrenceCounts) {
+    const std::string longText(120, 'x');
+    write("LSG/lsgfr.txt", {
+                               "Gen 1:1 Au commencement, Dieu cr\xC3\xA9" "a; dieu dit.",
+                               "Gen 1:2 La terre.",
+                               "d\xC3\xA9" "faite: Dieu en vrac",  // malformed: skipped
+                               "Gen 1:3 Dieux " + longText,
+                           });
+    const auto r = concordanceSearch(data(), "LSG", "  Dieu ");
+    ASSERT_TRUE(r.searched);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0], W("Gen 1:1  Au commencement, Dieu créa; dieu dit...."));
+    EXPECT_EQ(r.lines[1], "Gen 1:3  Dieux " + std::string(93, 'x') + "...");
+    EXPECT_EQ(r.occurrences, 3);  // 'Dieu' and 'dieu' both count
+    EXPECT_EQ(r.verses, 2);
+    EXPECT_EQ(r.label, " 3 occurrences dans  2 versets");
+}
+
+TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
+    write("Darby/darby.txt", {"junk without label Paul", "Phi-1-5-Moi Paul prisonnier", "Phm-1-6-Et Paul", "Phi-1-x-Et Paul"});
+    write("BFC/bfc.txt", {"Mat 1-1 Livre de Paul", "Mat 1-2 Paul"});
+    write("Diaglott/Diaglott.txt", {"1 Corinthians 1:1 Paul called", "and Paul again", "John 1:1 In"});
+    const auto darby = concordanceSearch(data(), "Darby", "paul");
+    // "Phi" is the French code of Philemon in the French labels.
+    ASSERT_EQ(darby.lines.size(), 1u);
+    EXPECT_EQ(darby.lines[0].substr(0, 9), "Phm 1:5  ");
+    const auto bfc = concordanceSearch(data(), "BFC", "Paul");
+    ASSERT_EQ(bfc.lines.size(), 2u);
+    EXPECT_EQ(bfc.lines[0], "Mat 1:1  Livre de Paul...");
+    const auto diag = concordanceSearch(data(), "DIAGLOTT", "Paul");
+    ASSERT_EQ(diag.lines.size(), 2u);
+    EXPECT_EQ(diag.lines[0], "1Co 1:1  Paul called...");
+    EXPECT_EQ(diag.lines[1], "1Co 1:1  and Paul again...");  // continuation under its record
+    EXPECT_EQ(diag.occurrences, 2);
+}
+
+TEST_F(Concordance, FailuresSaySoAndEmptyBoxDoesNothing) {
+    EXPECT_FALSE(concordanceSearch(data(), "KJV", "").searched);
+    const auto missing = concordanceSearch(data(), "KJV", "God");
+    EXPECT_TRUE(missing.failed);
+    EXPECT_NE(missing.label.find("introuvable"), std::string::npos);
+    EXPECT_TRUE(missing.lines.empty());
+    write("KJV/kjv.txt", {"Gen-1-1-In the beginning God"});
+    EXPECT_EQ(concordanceSearch(data(), "KJV", "God").verses, 1);
+    std::filesystem::remove(dir_.path() / "data/modules/KJV/kjv.txt");
+    const auto gone = concordanceSearch(data(), "KJV", "God");
+    EXPECT_TRUE(gone.failed);
+    EXPECT_TRUE(gone.lines.empty());
+    EXPECT_TRUE(concordanceSearch(data(), "NA26+", "x").failed);
+    EXPECT_TRUE(concordanceSearch(data(), "NET", "x").failed);
+}
+
+TEST_F(Concordance, LargeCountsAreWholeAndBlanksOnlyMatchesEveryVerse) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40000; ++i) lines.push_back("Gen 1:" + std::to_string(i) + " the word");
+    write("KJV/kjv.txt", {});
+    write("ASV/asv.txt", lines);
+    const auto r = concordanceSearch(data(), "ASV", "word");
+    EXPECT_EQ(r.verses, 40000);
+    EXPECT_EQ(r.occurrences, 40000);
+    EXPECT_EQ(concordanceSearch(data(), "ASV", "   ").verses, 40000);
+}
+
+TEST(ConcordanceHit, CutsKeyChapterAndTheWholeVerse) {
+    struct Case {
+        std::string line, key, chapter, verse;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Psa 119:176  I have gone astray...", "Psa", "119", "176"},
+             {"Ant 1:1234 ", "Ant", "1", "1234"},
+             {"Joh 3:16 For God so loved the world, that he gave...", "Joh", "3", "16"},
+             {"  Phm 1:5", "Phm", "1", "5"},
+             {"Mat", "", "", ""},
+             {"Mat 1", "Mat", "", ""},
+         }) {
+        const HitReference hit = cutHit(c.line);
+        EXPECT_EQ(hit.key, c.key) << c.line;
+        EXPECT_EQ(hit.chapter, c.chapter) << c.line;
+        EXPECT_EQ(hit.verse, c.verse) << c.line;
+    }
+}
+
+TEST(ConcordanceCopy, GroupsReferencesByBook) {
+    EXPECT_EQ(copyText("x", " 3 occurrences dans  3 versets", {"Mat 1:1 ", "Mat 1:5 ", "Mar 2:3 "}),
+              W("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\nMatthieu 1:1,  1:5,  Marc 2:3."));
+}
+
+}  // namespace
+}  // namespace orvanel::concordance
