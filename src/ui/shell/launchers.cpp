@@ -11,6 +11,7 @@
 #include "ui/shell/forms.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/library/frmBibliotheque.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "ui/platform/appdata.h"
@@ -311,7 +312,24 @@ std::optional<QString> fctLaParola(const QString& book, const QString& chapter) 
 
 bool frmBiblio_Open() { return unavailable({QStringLiteral("frmBiblio"), {}, true}, QStringLiteral("Bibliographie")); }
 bool frmBibliotheque_Open() {
-    return unavailable({QStringLiteral("frmBibliotheque"), {}, true}, QStringLiteral("Bibliotheque"));
+    if (Request request{QStringLiteral("frmBibliotheque"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    frmBibliotheque::showLibrary(true);
+    return true;
+}
+
+bool frmBible_mnuCompanion() {
+    return unavailable({QStringLiteral("frmBible.mnuCompanion_Click"), {}}, QStringLiteral("The Companion Bible"));
+}
+bool frmBible_mnuHolman() {
+    return unavailable({QStringLiteral("frmBible.mnuHolman_Click"), {}}, QStringLiteral("Holman Bible Dictionary"));
+}
+bool frmBible_mnuBaker() {
+    return unavailable({QStringLiteral("frmBible.mnuBaker_Click"), {}},
+                       QStringLiteral("Baker's Evangelical Dictionary of Biblical Theology"));
+}
+bool frmBible_mnuVineW() {
+    return unavailable({QStringLiteral("frmBible.mnuVineW_Click"), {}},
+                       QStringLiteral("Vine Expository Dictionary of New Testament Words"));
 }
 
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
