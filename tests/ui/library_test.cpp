@@ -1,5 +1,7 @@
 // The reference library window, its openers and the library's other windows.
+#include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
+#include "ui/library/frmNotesNET.h"
 #include "ui/display/messages.h"
 #include "ui/library/frmBibliotheque.h"
 #include "ui/platform/appdata.h"
@@ -11,7 +13,11 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "analysis_test_helpers.h"
 #include "web_test_helpers.h"
+
+#include <QAction>
+#include <QLineEdit>
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +32,7 @@
 using namespace orvanel;
 using namespace orvanel::ui;
 using namespace orvanel::ui::webtest;
+using namespace orvanel::ui::analysistest;
 
 namespace {
 
@@ -163,6 +170,73 @@ private slots:
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(launched_[0].target, QString("frmBible.mnuHolman_Click"));
         QVERIFY(opened_.isEmpty() && documents(main_).isEmpty());
+    }
+
+    // ---- NET notes -----------------------------------------------------------------------
+
+    void notesWindowFollowsTheAnalysisWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());  // nothing loads it before Ctrl+N
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        QVERIFY(bible->mnuNotesNET->isChecked());
+        frmNotesNET* notes = Forms::get<frmNotesNET>();
+        QString text = loadedText(notes->ctlResultat->webView());
+        QVERIFY2(text.contains("begins the book") && !text.contains("{"), qPrintable(text));
+
+        // A verse typed follows; a range does not.
+        bible->txtVerset->setText("10");
+        QCOMPARE(notes->txtVerset->text(), QString("10"));
+        bible->txtVerset->setText("1-3");
+        QCOMPARE(notes->txtVerset->text(), QString("10"));
+
+        // Ctrl+N again closes it; after its close box, one Ctrl+N opens it again.
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        settle();
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        Forms::get<frmNotesNET>()->close();
+        settle();
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        QVERIFY(bible->mnuNotesNET->isChecked());
+    }
+
+    void mainWindowNotesPageLeavesTheMark() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", "Jean", "1", "1");
+        main_->mnuNP_Click();
+        settle();
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        const auto docs = documents(main_);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("NET Bible Notes"));
+        const QString text = loadedText(docs[0]->ctlDoc->webView());
+        QVERIFY2(text.contains("was with God"), qPrintable(text));
+    }
+
+    void missingNotesFileSaysSo() {
+        std::filesystem::create_directories(user_->filePath("data").toStdString());
+        setDataFolder(DataFolder(user_->filePath("data").toStdString(), user_->filePath("user").toStdString()));
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", "Jean", "1", "1");
+        const QString text = loadedText(Forms::get<frmNotesNET>()->ctlResultat->webView());
+        QVERIFY2(text.contains("introuvable") && !text.contains("Pas de notes"), qPrintable(text));
     }
 };
 

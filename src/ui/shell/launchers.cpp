@@ -12,6 +12,7 @@
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/library/frmBibliotheque.h"
+#include "ui/library/frmNotesNET.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "ui/platform/appdata.h"
@@ -359,8 +360,11 @@ bool frmConcord_Open(const QString& startPage) {
     return unavailable({QStringLiteral("frmConcord"), {startPage}}, QStringLiteral("Linear Glossor"));
 }
 
+// Loading the notes window writes the page of the analysis window's verse.
 bool frmNotesNET_WritePage() {
-    return unavailable({QStringLiteral("frmNotesNET"), {}}, QStringLiteral("NET Bible Notes"));
+    if (Request request{QStringLiteral("frmNotesNET"), {}}; recorderSlot()) return recorderSlot()(request);
+    Forms::get<frmNotesNET>();
+    return true;
 }
 
 bool frmParallel_Open(const QString& firstVersion, const QString& version, const QString& book,
