@@ -207,10 +207,11 @@ private slots:
         setReference("Jean", "3", "16-18");
         w->lstVersions->setCurrentRow(NetBible);
 
-        // The notes (a message while their window is not there) come first, then the chapter.
-        QCOMPARE(windowsAtMessage, QList<int>{0});
-        QCOMPARE(main_->childWindows().size(), 1);
-        QCOMPARE(main_->childWindows().first()->windowTitle(), QString("The NET Bible - Jean 3:16"));
+        // The notes' window comes first, then the chapter.
+        QVERIFY(windowsAtMessage.isEmpty());
+        QCOMPARE(main_->childWindows().size(), 2);
+        QCOMPARE(main_->childWindows().first()->windowTitle(), QString("NET Bible Notes"));
+        QCOMPARE(main_->childWindows().last()->windowTitle(), QString("The NET Bible - Jean 3:16"));
         QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
     }
 

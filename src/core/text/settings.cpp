@@ -113,6 +113,20 @@ constexpr std::array kSettingRows{
                 "Site des commentaires verset par verset de la ligne \xAB Blue Letter \xBB."},
     SettingInfo{"net_bible_site", "https://netbible.org",
                 "Site de la NET Bible (onglet des commentaires d'un verset, ligne \xAB NET Bible \xBB)."},
+    SettingInfo{"library_archive_site", "https://archive.org",
+                "Biblioth\xE8que num\xE9rique en ligne des ouvrages de Ginsburg et de Levita (Biblioth\xE8que, F5)."},
+    SettingInfo{"library_patrology_site", "https://www.documentacatholicaomnia.eu",
+                "Biblioth\xE8que patristique en ligne de \xAB Migne - Patrologie Grecque* \xBB et \xAB Latine* \xBB."},
+    SettingInfo{"library_manuscript_site", "https://codexsinaiticus.org",
+                "Visionneuse en ligne de \xAB Codex Sina\xEFticus Online* \xBB."},
+    SettingInfo{"library_hebrew_texts_site", "https://mechon-mamre.org",
+                "Biblioth\xE8que en ligne des textes h\xE9" "breux (Talmud, Mishna, Tosefta) de la Biblioth\xE8que."},
+    SettingInfo{"library_bible_lands_site", "https://www.bibleplaces.com",
+                "Site d'images des pays bibliques de \xAB Pictorial Library of Bible Lands* \xBB."},
+    SettingInfo{"library_classics_site", "https://www.ccel.org",
+                "Biblioth\xE8que en ligne des classiques chr\xE9tiens (les deux dictionnaires de Hastings)."},
+    SettingInfo{"library_pseudepigrapha_site", "https://ocp.tyndale.ca",
+                "Site de \xAB Online Critical Pseudepigraphia* \xBB."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

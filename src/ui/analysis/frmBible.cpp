@@ -1,4 +1,6 @@
 #include "ui/analysis/frmBible.h"
+#include "ui/library/frmNotesNET.h"
+
 #include "ui/display/messages.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/grammars/frmPDF.h"
@@ -101,6 +103,7 @@ frmBible::frmBible(QWidget* parent)
     setMouseTracking(true);
     layOut();
     buildWordMenus();
+    setUpNotesMenu();
 
     connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
@@ -206,6 +209,7 @@ void frmBible::Form_Load() {
 }
 
 void frmBible::btnGo_Click() {
+    if (mnuNotesNET->isChecked() && notesWindowShown()) followNotes(true);
     txtPassage->setToolTip(QString());
     Passage p{fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
               fromQt(txtVerset->text())};
@@ -328,11 +332,13 @@ void frmBible::cboLivre_GotFocus() {
 }
 
 void frmBible::txtVerset_Change() {
-    if (!verseBoxShowsVerse(fromQt(cboVersion->currentText()), fromQt(txtVerset->text()))) return;
     // A verse typed key by key is shown as it comes, but a message box at every key would take
     // the focus and the next keys: what cannot be shown is said on the next request (Enter,
     // the go button, a step, or a passage set from elsewhere).
-    txtVerset->isModified() ? showTypedVerse() : btnGo_Click();
+    if (verseBoxShowsVerse(fromQt(cboVersion->currentText()), fromQt(txtVerset->text())))
+        txtVerset->isModified() ? showTypedVerse() : btnGo_Click();
+    // The notes window follows a verse, not a range.
+    if (!txtVerset->text().contains(QLatin1Char('-')) && notesWindowShown()) followNotes(false);
 }
 
 void frmBible::showTypedVerse() {

@@ -143,6 +143,10 @@ public:
     void mnuOTphrase_Click();
     // Vincent's word studies on the chapter.
     void mnuVincentNTWordStudies_Click();
+    // "Notes Glossor" (Ctrl+N): opens the NET notes window, or closes it when it is open; the
+    // mark is on exactly while the window is open.
+    QAction* mnuNotesNET = nullptr;
+    void mnuNotesNET_Click();
 
     // A message of the word commands, shown once the current request is done (also while the
     // window is hidden); several in one request show as one, the last.
@@ -158,11 +162,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();
     void layOut();
     void txtVerset_Change();
+    void setUpNotesMenu();
+    // The NET notes window shown: takes the verse (and the book) and looks it up.
+    void followNotes(bool withBook);
     void txtVerset_Click();
     void txtChapitre_GotFocus();
     void stepVerse(int step);

@@ -14,6 +14,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/library/frmNotesNET.h"
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
 
@@ -368,6 +369,8 @@ void frmMain::mnuNP_Click() {
     doc->setWindowTitle(QStringLiteral("NET Bible Notes"));
     doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kNetNotesPage).toStdString()));
     doc->Show();
+    // The notes window was loaded for the page only; the analysis window's mark is not flipped.
+    Forms::unload<frmNotesNET>();
     mnuWindowTileVertical_Click();
 }
 

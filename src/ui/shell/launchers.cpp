@@ -15,6 +15,8 @@
 #include "ui/shell/forms.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/library/frmBibliotheque.h"
+#include "ui/library/frmNotesNET.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "ui/platform/appdata.h"
@@ -312,7 +314,24 @@ std::optional<QString> fctLaParola(const QString& book, const QString& chapter) 
 
 bool frmBiblio_Open() { return unavailable({QStringLiteral("frmBiblio"), {}, true}, QStringLiteral("Bibliographie")); }
 bool frmBibliotheque_Open() {
-    return unavailable({QStringLiteral("frmBibliotheque"), {}, true}, QStringLiteral("Bibliotheque"));
+    if (Request request{QStringLiteral("frmBibliotheque"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    frmBibliotheque::showLibrary(true);
+    return true;
+}
+
+bool frmBible_mnuCompanion() {
+    return unavailable({QStringLiteral("frmBible.mnuCompanion_Click"), {}}, QStringLiteral("The Companion Bible"));
+}
+bool frmBible_mnuHolman() {
+    return unavailable({QStringLiteral("frmBible.mnuHolman_Click"), {}}, QStringLiteral("Holman Bible Dictionary"));
+}
+bool frmBible_mnuBaker() {
+    return unavailable({QStringLiteral("frmBible.mnuBaker_Click"), {}},
+                       QStringLiteral("Baker's Evangelical Dictionary of Biblical Theology"));
+}
+bool frmBible_mnuVineW() {
+    return unavailable({QStringLiteral("frmBible.mnuVineW_Click"), {}},
+                       QStringLiteral("Vine Expository Dictionary of New Testament Words"));
 }
 
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
@@ -342,8 +361,11 @@ bool frmConcord_Open(const QString& startPage) {
     return unavailable({QStringLiteral("frmConcord"), {startPage}}, QStringLiteral("Linear Glossor"));
 }
 
+// Loading the notes window writes the page of the analysis window's verse.
 bool frmNotesNET_WritePage() {
-    return unavailable({QStringLiteral("frmNotesNET"), {}}, QStringLiteral("NET Bible Notes"));
+    if (Request request{QStringLiteral("frmNotesNET"), {}}; recorderSlot()) return recorderSlot()(request);
+    Forms::get<frmNotesNET>();
+    return true;
 }
 
 bool frmParallel_Open(const QString& firstVersion, const QString& version, const QString& book,

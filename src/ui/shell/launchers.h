@@ -70,7 +70,12 @@ bool fctEncyFr(const QString& word, bool complete);
 bool frmGrammaire_Open();
 std::optional<QString> fctLaParola(const QString& book, const QString& chapter);  // the address
 bool frmBiblio_Open();
-bool frmBibliotheque_Open();
+bool frmBibliotheque_Open();  // modal
+// The analysis window's four reference-work commands (a fixed web page each).
+bool frmBible_mnuCompanion();
+bool frmBible_mnuHolman();
+bool frmBible_mnuBaker();
+bool frmBible_mnuVineW();
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse);
 bool frmInterlinearGlossor_Open();
 bool frmConcord_Parallel(const QString& group, const QString& book, const QString& chapter, const QString& verse,

@@ -1,0 +1,147 @@
+#include "ui/library/frmBibliotheque.h"
+
+#include "core/library/library.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+namespace {
+
+int px(int twips) { return twips / 15; }
+
+void say(const QString& text, QMessageBox::Icon icon) {
+    showMessage({text, QStringLiteral("Biblioth\u00E8que"), icon, {}, nullptr});
+}
+
+// A local file that cannot be shown: said, and nothing else is done.
+bool missingFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0) return false;
+    say(QStringLiteral("Le fichier %1 est introuvable ou vide.").arg(QString::fromStdString(file.string())),
+        QMessageBox::Warning);
+    return true;
+}
+
+void runCommand(std::string_view command) {
+    if (command == "mnuCompanion_Click") launch::frmBible_mnuCompanion();
+    else if (command == "mnuHolman_Click") launch::frmBible_mnuHolman();
+    else if (command == "mnuBaker_Click") launch::frmBible_mnuBaker();
+    else if (command == "mnuVineW_Click") launch::frmBible_mnuVineW();
+}
+
+}  // namespace
+
+void openLibraryWork(const LibraryRow& work) {
+    if (work.opener == LibraryOpener::AnalysisCommand) return runCommand(work.target);
+    if (work.opener == LibraryOpener::Heading) return;
+    const QString site = work.site.empty() ? QString() : settingText(work.site);
+    const QString address = QString::fromStdString(libraryAddress(work, dataFolder(), fromQt(site)));
+    if (work.kind == LibraryTarget::Web && address.isEmpty()) {
+        say(QStringLiteral("Fonction non disponible."), QMessageBox::Information);
+        return;
+    }
+    if (work.kind != LibraryTarget::Web && missingFile(libraryLocalFile(work, dataFolder()))) return;
+
+    if (work.opener == LibraryOpener::Shell) {
+        const bool opened = work.kind == LibraryTarget::Web
+                                ? openAddress(QUrl(address))
+                                : openDocument(libraryLocalFile(work, dataFolder()));
+        if (!opened && work.kind != LibraryTarget::Web)
+            say(QStringLiteral("Impossible d'ouvrir %1.").arg(address), QMessageBox::Warning);
+        return;
+    }
+
+    frmMain* main = Forms::frmMain();
+    if (main) main->Command7_Click();
+    auto* doc = new frmDocument;
+    if (work.kind == LibraryTarget::File)
+        doc->ctlDoc->Navigate(libraryLocalFile(work, dataFolder()));  // a file address, blanks and all
+    else
+        doc->ctlDoc->Navigate(address);
+    doc->setWindowTitle(toQt(work.title));
+    doc->Show();
+    if (main) main->Arrange(frmMain::TileVertical);
+}
+
+frmBibliotheque::frmBibliotheque(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+      lstRef(new QListWidget(this)),
+      cboLivre(new QComboBox(this)),
+      btnChercher(new QToolButton(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmBibliotheque"));
+    setWindowTitle(QStringLiteral(" Biblioth\u00E8que"));
+    setFixedSize(px(6405), px(7710));
+    cboLivre->setObjectName(QStringLiteral("cboLivre"));
+    cboLivre->setEditable(true);
+    cboLivre->setGeometry(px(0), px(120), px(3735), px(315));
+    cboLivre->setEditText(toQt(kLibraryPrompt));
+    btnChercher->setObjectName(QStringLiteral("btnChercher"));
+    btnChercher->setGeometry(px(3840), px(120), px(375), px(375));
+    btnChercher->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnChercher->setToolTip(QStringLiteral("chercher !"));
+    lstRef->setObjectName(QStringLiteral("lstRef"));
+    lstRef->setGeometry(0, 0, px(6375), px(7665));
+    lstRef->raise();
+    connect(btnChercher, &QToolButton::clicked, this, &frmBibliotheque::btnChercher_Click);
+    Form_Load();
+    connect(lstRef, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstRef_Click();
+    });
+}
+
+void frmBibliotheque::Form_Load() {
+    for (const LibraryRow& row : libraryRows()) lstRef->addItem(toQt(libraryRowText(row)));
+    lstRef->setCurrentRow(-1);
+    setWindowTitle(toQt(libraryCaption()));
+}
+
+void frmBibliotheque::lstRef_Click() {
+    if (QListWidgetItem* item = lstRef->currentItem()) cboLivre->setEditText(item->text());
+    btnChercher_Click();
+    close();  // deleted once the list's signal has returned
+}
+
+void frmBibliotheque::keyPressEvent(QKeyEvent* event) {
+    // Enter runs the default button: the search on cboLivre's text; the window stays.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        btnChercher_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmBibliotheque::btnChercher_Click() {
+    if (const LibraryRow* work = findLibraryWork(fromQt(cboLivre->currentText()))) openLibraryWork(*work);
+}
+
+void frmBibliotheque::showLibrary(bool modal) {
+    Forms::unload<frmBibliotheque>();
+    auto* window = Forms::get<frmBibliotheque>();
+    if (modal) {
+        window->setModal(true);
+        window->exec();
+    } else {
+        window->show();
+        window->raise();
+    }
+}
+
+}  // namespace orvanel::ui

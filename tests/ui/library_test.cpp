@@ -1,0 +1,253 @@
+// The reference library window, its openers and the library's other windows.
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/library/frmNotesNET.h"
+#include "ui/display/messages.h"
+#include "ui/library/frmBibliotheque.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/compiledhelp.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/webview.h"
+#include "ui/platform/chmreader.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::webtest;
+using namespace orvanel::ui::analysistest;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<frmDocument*> documents(frmMain* main) {
+    QList<frmDocument*> found;
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
+        if (auto* doc = qobject_cast<frmDocument*>(sub->widget())) found << doc;
+    return found;
+}
+
+}  // namespace
+
+class LibraryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+    QList<QUrl> opened_;
+    QList<launch::Request> launched_;
+    frmMain* main_ = nullptr;
+
+    frmBibliotheque* library() {
+        Forms::unload<frmBibliotheque>();
+        return Forms::get<frmBibliotheque>();
+    }
+    void choose(frmBibliotheque* w, const QString& row) {
+        const auto items = w->lstRef->findItems(row, Qt::MatchExactly);
+        QVERIFY2(items.size() == 1, qPrintable(row));
+        w->lstRef->setCurrentItem(items.first());  // the selection change chooses the row
+        settle();
+    }
+
+public slots:
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kSourceData.toStdString(), user_->path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        messages_.clear();
+        opened_.clear();
+        launched_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        settle();
+    }
+
+    void listCaptionAndPrompt() {
+        frmBibliotheque* w = library();
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Bibliothèque :  203 références"));
+        QCOMPARE(w->lstRef->count(), 219);
+        QCOMPARE(w->lstRef->currentRow(), -1);
+        QCOMPARE(w->cboLivre->currentText(), QString::fromUtf8(" Choisissez l'ouvrage à consulter"));
+        // Enter on the prompt: nothing opens, the window stays.
+        w->show();
+        QTest::keyClick(w, Qt::Key_Return);
+        settle();
+        QVERIFY(Forms::isLoaded<frmBibliotheque>());
+        QVERIFY(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty());
+    }
+
+    void headingClosesAndOpensNothing() {
+        frmBibliotheque* w = library();
+        w->show();
+        choose(w, w->lstRef->item(0)->text());
+        QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        QVERIFY(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty());
+    }
+
+    void westphalOpensBesideGenesis() {
+        choose(library(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
+        QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        const auto docs = documents(main_);
+        QCOMPARE(docs.size(), 2);
+        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
+        QVERIFY(loadedText(docs[1]->ctlDoc->webView()).contains(QString::fromUtf8("Encyclopédique")));
+        QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Genèse"));
+        // Tiled side by side.
+        QVERIFY(docs[0]->parentWidget()->geometry().left() != docs[1]->parentWidget()->geometry().left());
+    }
+
+    void shellAndWebOpenings() {
+        // A local document for the default application; a web page with its "*" kept.
+        choose(library(), QString::fromUtf8("Eusèbe - Histoire Ecclésiastique"));
+        QCOMPARE(opened_.size(), 1);
+        QVERIFY2(opened_[0].toLocalFile().endsWith("modules/HE/HE.pdf"), qPrintable(opened_[0].toString()));
+        changeSetting("library_classics_site", "https://classics.example");
+        choose(library(), "Hastings - Dictionary of Christ and the Gospels*");
+        QCOMPARE(opened_.last(), QUrl("https://classics.example/h/hastings/?show=worksBy"));
+        QVERIFY(documents(main_).isEmpty());
+
+        choose(library(), QString::fromUtf8("Codex Sinaïticus Online*"));
+        const auto docs = documents(main_);
+        QCOMPARE(docs.size(), 2);
+        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
+    }
+
+    void missingDocumentSaysSoAndClosesNothing() {
+        main_->Command7_Click();
+        settle();
+        const int before = documents(main_).size();
+        choose(library(), "Oxford Bible Atlas");
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains("est introuvable ou vide."), qPrintable(messages_[0]));
+        QCOMPARE(documents(main_).size(), before);
+    }
+
+    void analysisCommandReachesItsStubOnly() {
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+        choose(library(), "The Holman Bible Dictionary*");
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmBible.mnuHolman_Click"));
+        QVERIFY(opened_.isEmpty() && documents(main_).isEmpty());
+    }
+
+    // ---- NET notes -----------------------------------------------------------------------
+
+    void notesWindowFollowsTheAnalysisWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());  // nothing loads it before Ctrl+N
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        QVERIFY(bible->mnuNotesNET->isChecked());
+        frmNotesNET* notes = Forms::get<frmNotesNET>();
+        QString text = loadedText(notes->ctlResultat->webView());
+        QVERIFY2(text.contains("begins the book") && !text.contains("{"), qPrintable(text));
+
+        // A verse typed follows; a range does not.
+        bible->txtVerset->setText("10");
+        QCOMPARE(notes->txtVerset->text(), QString("10"));
+        bible->txtVerset->setText("1-3");
+        QCOMPARE(notes->txtVerset->text(), QString("10"));
+
+        // Ctrl+N again closes it; after its close box, one Ctrl+N opens it again.
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        settle();
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        Forms::get<frmNotesNET>()->close();
+        settle();
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(notesWindowShown());
+        QVERIFY(bible->mnuNotesNET->isChecked());
+    }
+
+    void mainWindowNotesPageLeavesTheMark() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", "Jean", "1", "1");
+        main_->mnuNP_Click();
+        settle();
+        QVERIFY(!Forms::isLoaded<frmNotesNET>());
+        QVERIFY(!bible->mnuNotesNET->isChecked());
+        const auto docs = documents(main_);
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("NET Bible Notes"));
+        const QString text = loadedText(docs[0]->ctlDoc->webView());
+        QVERIFY2(text.contains("was with God"), qPrintable(text));
+    }
+
+    void missingNotesFileSaysSo() {
+        std::filesystem::create_directories(user_->filePath("data").toStdString());
+        setDataFolder(DataFolder(user_->filePath("data").toStdString(), user_->filePath("user").toStdString()));
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", "Jean", "1", "1");
+        const QString text = loadedText(Forms::get<frmNotesNET>()->ctlResultat->webView());
+        QVERIFY2(text.contains("introuvable") && !text.contains("Pas de notes"), qPrintable(text));
+    }
+};
+
+int main(int argc, char** argv) {
+    prepareFontConfig();
+    prepareWebEngine();
+    installCompiledHelpReader();
+    QApplication app(argc, argv);
+    registerProgramFonts();
+    LibraryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "library_test.moc"
