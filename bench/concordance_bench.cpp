@@ -2,6 +2,7 @@
 // `grep -c -i -w -F` on the same file run as a child process in the same benchmark: its time
 // (grep_ms), its line count (grep_lines) and our time over its (ratio).
 #include "bench_data.h"
+#include "grep_peer.h"
 #include "core/concordance/concordance.h"
 #include "core/text/datafolder.h"
 
@@ -12,8 +13,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,30 +39,6 @@ Fixture& fixture() {
     return f;
 }
 
-double grepMs(const std::string& word, const fs::path& file, long& lines) {
-    int out[2];
-    if (pipe(out) != 0) return 0;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        setenv("LC_ALL", "C", 1);
-        execlp("grep", "grep", "-c", "-i", "-w", "-F", "--", word.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string got;
-    char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
-    lines = std::strtol(got.c_str(), nullptr, 10);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 void scanBeside(benchmark::State& state, const std::string& word) {
     Fixture& f = fixture();
     if (!f.text) {
@@ -79,8 +54,9 @@ void scanBeside(benchmark::State& state, const std::string& word) {
         ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         benchmark::DoNotOptimize(result);
     }
-    long grepLines = -1;
-    const double grep = grepMs(word, f.file, grepLines);
+    const bench::GrepRun peer = bench::grepCount({"-i", "-w"}, word, f.file);
+    const long grepLines = peer.lines;
+    const double grep = peer.ms;
     state.counters["verses"] = static_cast<double>(result.verses);
     state.counters["occurrences"] = static_cast<double>(result.occurrences);
     state.counters["grep_lines"] = static_cast<double>(grepLines);
