@@ -3,6 +3,7 @@
 #include "core/commentaries/word_pictures.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -55,12 +56,8 @@ frmRWP::frmRWP(QWidget* parent)
     btnGo->setDefault(true);
     Command2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Command2->setToolTip(QString::fromUtf8("Ouvrir cette référence au format CHM (+ Préface & Introductions)"));
-    QFont closeFont(QStringLiteral("MS Sans Serif"));
-    closeFont.setPointSizeF(9.75);
-    closeFont.setBold(true);
-    btnFermer->setFont(closeFont);
+    styleCloseLabel(btnFermer);
     btnFermer->setAlignment(Qt::AlignCenter);
-    btnFermer->setToolTip(QString::fromUtf8("Fermer cette fenêtre"));
     btnFermer->onClick = [this] { btnFermer_Click(); };
     txtResultat->hide();
     placeInTwips(cboLivre, 60, 60, 2400, 330);

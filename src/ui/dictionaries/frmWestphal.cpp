@@ -3,6 +3,7 @@
 #include "core/dictionaries/french/encyclopedias.h"
 #include "core/dictionaries/french/rtf_text.h"
 #include "ui/display/frmDocument.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -74,12 +75,7 @@ frmWestphal::frmWestphal(QWidget* parent)
     labelFont.setBold(true);
     Label1->setFont(labelFont);
     Label1->setCursor(Qt::PointingHandCursor);
-    QFont closeFont(QStringLiteral("MS Sans Serif"));
-    closeFont.setPointSizeF(9.75);
-    closeFont.setBold(true);
-    btnFermer->setFont(closeFont);
-    btnFermer->setToolTip(QStringLiteral("Fermer cette fenêtre"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
+    styleCloseLabel(btnFermer);
 
     connect(btnGo, &QPushButton::clicked, this, &frmWestphal::btnGo_Click);
     connect(txtMot, &QLineEdit::returnPressed, this, &frmWestphal::btnGo_Click);

@@ -4,6 +4,7 @@
 #include "core/catalogue/books.h"
 #include "core/hebrew/verse_pages.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -85,12 +86,7 @@ frmWLC::frmWLC(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindow
     btnGo->setDefault(true);
     placeInTwips(btnGo, 5700, 1740, 735, 375);
     btnFermer = new QLabel(QStringLiteral("X"), this);
-    QFont closeFont(QStringLiteral("MS Sans Serif"));
-    closeFont.setPointSizeF(9.75);
-    closeFont.setBold(true);
-    btnFermer->setFont(closeFont);
-    btnFermer->setToolTip(toQt("Fermer cette fen\xEAtre"));
-    btnFermer->setCursor(Qt::PointingHandCursor);
+    styleCloseLabel(btnFermer);
     placeInTwips(btnFermer, 6840, 1740, 255, 315);
     btnFermer->installEventFilter(this);
     cboLivre->installEventFilter(this);

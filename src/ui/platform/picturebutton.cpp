@@ -1,5 +1,7 @@
 #include "ui/platform/picturebutton.h"
 
+#include <QFont>
+#include <QLabel>
 #include <QToolButton>
 
 namespace orvanel::ui {
@@ -10,6 +12,15 @@ QToolButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
     b->setToolTip(tip);
     b->setAutoRaise(true);
     return b;
+}
+
+void styleCloseLabel(QLabel* label) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    label->setFont(font);
+    label->setToolTip(QStringLiteral("Fermer cette fenêtre"));
+    label->setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace orvanel::ui

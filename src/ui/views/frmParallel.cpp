@@ -71,12 +71,7 @@ frmParallel::frmParallel(QWidget* parent)
     Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
     placeInTwips(Command6, 9960, 4800, 375, 375);
     Command1 = new QLabel(QStringLiteral("X"), this);
-    QFont closeFont(QStringLiteral("MS Sans Serif"));
-    closeFont.setPointSizeF(9.75);
-    closeFont.setBold(true);
-    Command1->setFont(closeFont);
-    Command1->setToolTip(toQt("Fermer cette fen\xEAtre"));
-    Command1->setCursor(Qt::PointingHandCursor);
+    styleCloseLabel(Command1);
     placeInTwips(Command1, 11040, 4800, 375, 375);
     Command1->installEventFilter(this);
 
