@@ -11,6 +11,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import aligned_text  # noqa: E402
 import encyclopedias_fr  # noqa: E402
 import english_dicts  # noqa: E402
 import sword_export  # noqa: E402
@@ -501,6 +502,7 @@ def main():
         olb.append("(1:%d)" % i + "".join(" <0%s> %s" % (n, w) for n, w in zip(numbers, words)))
     write("modules/bhs/olb.txt", olb)
     hebrew_morph.write_all(ROOT, write)
+    aligned_text.write_all(write)
     nth = ["Joh 1:%d %s" % (i, to_bwhebb(t)) for i, t in enumerate(verses(old.HEBREW_JEAN_1), 1)]
     write("modules/NTH/sg.txt", nth)
     write("modules/NTH/dlz.txt", nth)

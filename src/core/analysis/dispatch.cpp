@@ -197,7 +197,7 @@ const DispatchRow kDispatch[] = {
     {.number = 20, .codes = kNet, .reader = "fctLireNET", .read = readNet, .status = Ready},
     {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .read = readLsgStrong2, .status = Ready,
      .workingFiles = kStrongWordList},
-    {.number = 22, .codes = kBhsLxx, .showsNothing = true, .companion = HebrewGreekWindow},
+    {.number = 22, .codes = kBhsLxx, .status = Ready, .showsNothing = true, .companion = HebrewGreekWindow},
     {.number = 23, .codes = kWlc, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Westminster Leningrad Codex", .companionGo = true, .companionFocus = true},
     // The Hebrew text window shows the verse through its own verse box: no go button here.

@@ -281,6 +281,8 @@ void frmBible::showDisplay(const VerseDisplay& d) {
             hebrew->activateWindow();
         }
     }
+    if (d.row && d.row->companion == Companion::HebrewGreekWindow && v.status != ReadStatus::Unavailable)
+        mnuBHSLXX_Click();
     if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
         // The French complete works, at the page where the book's work begins (other titles:
         // the document as it opens).

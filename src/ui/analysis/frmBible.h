@@ -76,6 +76,11 @@ public:
     // "Parallel Glossor" (F4): the parallel window loaded, its first version set by the
     // testament, this window's passage kept for its "X", shown modeless.
     void mnuPP_Click();
+    // "BHS/LXX", run by the go button for that version: the aligned Hebrew-Greek window takes
+    // this window's passage, then the Verse Glossor shows it; a New Testament book is refused.
+    void mnuBHSLXX_Click();
+    // How many times mnuBHSLXX_Click has run, so that a caller can tell whether a display did.
+    int bhsLxxRuns() const { return bhsLxxRuns_; }
 
     // How the verse box reads and is aligned now.
     bool passageRightToLeft() const { return rightToLeft_; }
@@ -205,6 +210,8 @@ private:
     WordMenuState wordMenus_;
     std::vector<QAction*> wordActions_;  // one per row of the word menu table
     bool typedDisplay_ = false;  // the verse shown as the user types: no message box
+    int bhsLxxRuns_ = 0;
+    bool bhsLxxBuilding_ = false;  // mnuBHSLXX_Click is on its way to the Verse Glossor
 };
 
 }  // namespace orvanel::ui

@@ -1,13 +1,17 @@
 // The analysis window's commands that open the interlinear and parallel windows.
+#include "core/catalogue/books.h"
 #include "core/shell/tools_menu.h"
+#include "ui/analysis/word_targets.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "ui/views/frmBHSLXX.h"
 #include "ui/views/frmParallel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace orvanel::ui {
 
@@ -32,6 +36,25 @@ void frmBible::mnuPP_Click() {
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();
     window->raise();
+}
+
+void frmBible::mnuBHSLXX_Click() {
+    ++bhsLxxRuns_;
+    // The Verse Glossor puts this window back on "BHS/LXX" at the end of its build, which runs
+    // this again: the build under way goes on and shows its window, no second one starts.
+    if (bhsLxxBuilding_) return;
+    if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
+        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), {},
+            QMessageBox::Information);
+        return;
+    }
+    const QScopedValueRollback building(bhsLxxBuilding_, true);
+    frmBHSLXX* aligned = Forms::get<frmBHSLXX>();
+    aligned->cboLivre->setEditText(cboLivre->currentText());
+    aligned->txtChapitre->setText(txtChapitre->text());
+    aligned->txtverset->setText(txtVerset->text());
+    aligned->btnGo_Click();
+    targets::mnuAutomatos();
 }
 
 }  // namespace orvanel::ui

@@ -778,6 +778,7 @@ void frmMain::btnGo_Click() {
         // The analysis window (loaded hidden if it is not) takes the passage first, the verse last.
         const Passage go = passageForGo(selectors());
         frmBible* bible = Forms::get<frmBible>();
+        const int bhsLxxRuns = bible->bhsLxxRuns();
         bible->cboVersion->setCurrentText(toQt(go.version));
         bible->cboLivre->setCurrentText(toQt(go.book));
         bible->txtChapitre->setText(toQt(go.chapter));
@@ -825,6 +826,9 @@ void frmMain::btnGo_Click() {
                 showApparatusPage(go.book, go.chapter, go.verse,
                                   toQt(documentCaption(fromQt(cboVersions->currentText()), go.book, go.chapter,
                                                        go.verse)));
+            } else if (chapter.procedure == "frmBible.mnuBHSLXX_Click") {
+                // The analysis window holds the passage now; a new verse there has run it already.
+                if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
             } else {  // served by windows still to come
                 notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
             }

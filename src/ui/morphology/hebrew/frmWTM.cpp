@@ -146,7 +146,8 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(Command4, &QToolButton::clicked, this, &frmWTM::Command4_Click);
     lblNbOcc->installEventFilter(this);
     // The searches and the side views belong to other windows.
-    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor, btnListe})
+    connect(btnListe, &QToolButton::clicked, this, &frmWTM::btnListe_Click);
+    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -298,6 +299,17 @@ void frmWTM::Command4_Click() {
     dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
     ctlVP->Navigate(dataFolder().fullPath(kGlossorScratchPage));
     Forms::unload<frmInterlinearGlossor>();
+    setHeightTwips(8370);
+}
+
+void frmWTM::btnListe_Click() {
+    ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\inter.htm"));  // while the view is built
+    // The analysis window's own passage: its "BHS/LXX" display runs the Verse Glossor, whose
+    // page is then shown here.
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
+    bible->btnGo_Click();
+    ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\interlineaire.htm"));
     setHeightTwips(8370);
 }
 

@@ -52,6 +52,8 @@ public:
     void Command7_Click();
     // The Interlinear Glossor side view: the interlinear page of this window's passage.
     void Command4_Click();
+    // The BHS/LXX side view: the glossed page of the analysis window's verse in the aligned text.
+    void btnListe_Click();
     void lstBHS2_Click();
     void lstLemme_Click();
     void Command8_Click();
