@@ -307,6 +307,8 @@ private slots:
                 const bool ready = row.status == RowStatus::Ready;
                 QVERIFY2(ready || text.isEmpty(), what);
                 QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
+                // "BHS/LXX" hands the verse to the Verse Glossor, whose answer is its own.
+                if (code == "BHS/LXX") continue;
                 // The Gospels-only version says so for any other book.
                 const QStringList said = code == "Tresmontant" ? QStringList{toQt(kGospelsOnlyMessage)}
                                                                : QStringList();
