@@ -472,11 +472,14 @@ def main():
     for i, items in enumerate(old.GREEK_JEAN_1_PARSED, 1):
         pieces = ["%s %s {%s}" % (greek_bare(f, SYMBOL, "v").lower(), strong, rob)
                   for f, _, _, strong, rob in items]
+        # A long verse runs on over lines, broken before an item's code, so that a word stays on
+        # the line of the "} " before it and of its Strong number.
         line = "1:%d" % i
         for p in pieces:
             if len(line) > 60:
-                whpar.append(line)
-                line = " " + p
+                head, code = p.rsplit(" ", 1)
+                whpar.append(line + " " + head)
+                line = " " + code
             else:
                 line += " " + p
         whpar.append(line)

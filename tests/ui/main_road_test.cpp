@@ -521,13 +521,13 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuZarudov", "mnuLPangl"};
+        const QStringList items{"mnuAGI", "mnuBibliographie", "mnuLPangl"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Recherche")->trigger();
         main_->Command13->click();
         QCOMPARE(messages_.size(), items.size() + 2);
         for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
-        QCOMPARE(messages_[1].detail, QString("Zarudov"));
+        QCOMPARE(messages_[1].detail, QString("Bibliographie"));
     }
 
     void passageButtonOpensTheChooserModalThenTiles() {

@@ -43,7 +43,7 @@ void assistantSearch(const std::string& word, const std::string& code, const std
     frmAssistant::openFor(word, lemma, code);
 }
 void morphoLex(const std::string&) { notAvailable(); }
-void zarudov(const std::string&) { notAvailable(); }
+void zarudov(const std::string& word) { launch::frmZarudov_Analyse(toQt(word)); }
 
 void fctDbleClickBHS2(const std::string& word) { ui::fctDbleClickBHS2(toQt(word)); }
 void wtmAnalyseWord(const std::string& word) {

@@ -19,6 +19,11 @@
 #include "ui/library/frmNotesNET.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
+#include "ui/wordstudy/frmRoot.h"
+#include "ui/wordstudy/frmZarudov.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/webbrowser.h"
+#include "core/wordstudy/form_page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -125,7 +130,25 @@ bool frmPDF_Open(const QString& file, const QString& caption, int page) {
 
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
-    return unavailable({QStringLiteral("fctMorphoGrec"), {typed}}, QStringLiteral("Recherche sémantique"));
+    if (Request request{QStringLiteral("fctMorphoGrec"), {typed}}; recorderSlot()) return recorderSlot()(request);
+    const FormPageSites sites{fromQt(settingText("lsj_site")), fromQt(settingText("strong_lexicon_site")),
+                              fromQt(settingText("strong_dictionary_site"))};
+    const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
+    frmMain* main = Forms::frmMain();
+    for (const std::string& status : result.statuses)
+        if (main) main->setStatusLine(toQt(status));
+    if (!result.message.empty())
+        showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+    if (!dataFolder().writeWhole(kFormPagePath, result.page)) {
+        showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kFormPagePath))),
+                     QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+        return false;
+    }
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(dataFolder().fullPath(kFormPagePath));
+    doc->Show();
+    if (main && result.kind == GreekFormPage::Kind::NT) main->Arrange(frmMain::TileHorizontal);
+    return true;
 }
 
 // The multi-criteria search window.
@@ -270,9 +293,15 @@ bool frmDicoLatFr_Open() {
 
 // The Greek word analyser.
 bool frmZarudov_Analyse(const QString& word) {
-    return unavailable({QStringLiteral("frmZarudov"), {word}}, QStringLiteral("Zarudov"));
+    if (Request request{QStringLiteral("frmZarudov"), {word}}; recorderSlot()) return recorderSlot()(request);
+    frmZarudov::openWithForm(word);
+    return true;
 }
-bool frmZarudov_Open() { return unavailable({QStringLiteral("frmZarudov"), {}}, QStringLiteral("Zarudov")); }
+bool frmZarudov_Open() {
+    if (Request request{QStringLiteral("frmZarudov"), {}}; recorderSlot()) return recorderSlot()(request);
+    frmZarudov::open();
+    return true;
+}
 
 // The French Bible encyclopedias, and the English topical index for the complete search.
 bool fctEncyFr(const QString& word, bool complete) {
@@ -398,7 +427,11 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
     return true;
 }
 
-bool frmRoot_Open() { return unavailable({QStringLiteral("frmRoot"), {}}, QStringLiteral("Root Finder")); }
+bool frmRoot_Open() {
+    if (Request request{QStringLiteral("frmRoot"), {}}; recorderSlot()) return recorderSlot()(request);
+    frmRoot::open();
+    return true;
+}
 
 bool frmVocabLearn_Open() {
     frmVocabLearn::showModal();

@@ -1,0 +1,126 @@
+#include "core/wordstudy/root_finder.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/text/chain.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+#include "core/wordstudy/lsj_gloss.h"
+
+namespace orvanel {
+
+namespace {
+
+bool matches(std::string_view w, std::string_view s, RootMode mode) {
+    switch (mode) {
+    case RootMode::BeginsWith: return startsWith(w, s);
+    case RootMode::Contains: return contains(w, s);
+    case RootMode::EndsWith: return endsWith(w, s);
+    case RootMode::None: return false;
+    }
+    return false;
+}
+
+std::string missing(const DataFolder& data, std::string_view path) {
+    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+}
+
+// The words of a list whose stripped form matches.
+template <typename Strip>
+void scanList(const DataFolder& data, std::string_view path, std::string_view s, RootMode mode, Strip strip,
+              RootResult& out) {
+    const auto file = data.read(path);
+    if (!file) {
+        out.messages.push_back(missing(data, path));
+        return;
+    }
+    LineCursor cursor(*file);
+    std::string_view line;
+    while (cursor.next(line)) {
+        const auto blank = line.find(' ');
+        if (blank == std::string_view::npos) continue;
+        const std::string_view stored = trimView(line.substr(0, blank));
+        // The signs never hold a blank, so the stripped word is the stored word stripped.
+        const std::string w = trim(strip(stored));
+        if (matches(w, s, mode)) out.words.emplace_back(stored);
+    }
+}
+
+std::string counted(std::size_t n) { return " " + std::to_string(n); }
+
+}  // namespace
+
+RootMode rootModeFromCaption(std::string_view caption) {
+    if (caption == kRootModeCaptions[0]) return RootMode::BeginsWith;
+    if (caption == kRootModeCaptions[1]) return RootMode::Contains;
+    if (caption == kRootModeCaptions[2]) return RootMode::EndsWith;
+    return RootMode::None;
+}
+
+RootResult fctRootGrec(const DataFolder& data, std::string_view s, RootMode mode, bool withLsj) {
+    RootResult r;
+    scanList(data, kNa27WordList, s, mode, [](std::string_view w) { return fctEnleveAccentsNA27(w); }, r);
+    const std::size_t listed = r.words.size();
+    if (withLsj) {
+        r.words.emplace_back("--");
+        if (const auto file = data.read(kShortLsj)) {
+            LineCursor cursor(*file);
+            std::string_view line;
+            std::size_t skipped = 0;
+            std::string head;
+            while (cursor.next(line)) {
+                const auto semicolon = line.find(';');
+                if (semicolon == std::string_view::npos) {
+                    if (!trimView(line).empty()) ++skipped;
+                    continue;
+                }
+                const std::string_view h = line.substr(0, semicolon);
+                head.clear();
+                for (char c : h)
+                    if (c != '(' && c != ')' && c != '/' && c != '\\' && c != '=' && c != '|' && (c < '1' || c > '4'))
+                        head += c;
+                if (matches(trimView(head), s, mode)) r.lsjWords.push_back(trim(h));
+            }
+            if (skipped)
+                r.messages.push_back(std::to_string(skipped) + " ligne(s) sans \xAB ; \xBB du fichier " +
+                                     data.placesLookedIn(kShortLsj) + " ignor\xE9" "e(s).");
+        } else {
+            r.messages.push_back(missing(data, kShortLsj));
+        }
+        r.summary = counted(listed + r.lsjWords.size()) + " mots trouv\xE9s (" + counted(listed) + " + " +
+                    counted(r.lsjWords.size()) + ").";
+    } else {
+        r.summary = counted(listed) + " mots trouv\xE9s.";
+    }
+    return r;
+}
+
+RootResult fctRootHebreu(const DataFolder& data, std::string_view s, RootMode mode) {
+    if (mode == RootMode::BeginsWith) mode = RootMode::EndsWith;
+    else if (mode == RootMode::EndsWith) mode = RootMode::BeginsWith;
+    RootResult r;
+    scanList(data, kBhsWordList, s, mode, [](std::string_view w) { return fctEnleverCantillation(w); }, r);
+    r.summary = counted(r.words.size()) + " mots trouv\xE9s.";
+    return r;
+}
+
+std::string fctRootNbr(const DataFolder& data, std::string_view word, bool greek) {
+    const auto file = data.read(greek ? kNa27WordList : kBhsWordList);
+    if (!file || word.empty()) return {};
+    const std::string key = std::string(word) + " ";
+    LineCursor cursor(*file);
+    std::string_view line;
+    while (cursor.next(line)) {
+        if (!startsWith(line, key)) continue;
+        const std::string count = trim(line.substr(line.find(' ') + 1));
+        return count == "1" ? std::string("Hapax") : count + " instances";
+    }
+    return {};
+}
+
+std::string rootCopyText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i == 0 ? "(" : "( ");
+    return text;
+}
+
+}  // namespace orvanel

@@ -1,0 +1,98 @@
+#include "core/wordstudy/root_finder.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanel {
+namespace {
+
+using test::TempDir;
+using Words = std::vector<std::string>;
+
+struct RootFiles {
+    TempDir dir;
+    DataFolder data{dir.path() / "data", dir.path() / "user"};
+    RootFiles() {
+        dir.write("data/tools/list_NA27.txt", "lo,goj 330\r\nlo,gou 12\r\navrch, 1\r\nprolo,goj 2\r\nbad-line\r\n");
+        dir.write("data/tools/list_BHS.txt", "abc 7\r\ncxa 1\r\n");
+        dir.write("data/lex/lsjs.csv", "lo/goj1;word\r\nprolo/goj;preface\r\nno separator\r\n)/allo;other\r\n");
+    }
+};
+
+TEST(RootFinder, ModesInGreekAndHebrew) {
+    RootFiles f;
+    struct Case {
+        bool greek;
+        const char* s;
+        RootMode mode;
+        Words words;
+    };
+    const Case cases[] = {
+        {true, "log", RootMode::BeginsWith, {"lo,goj", "lo,gou"}},
+        {true, "log", RootMode::Contains, {"lo,goj", "lo,gou", "prolo,goj"}},
+        {true, "goj", RootMode::EndsWith, {"lo,goj", "prolo,goj"}},
+        {true, "", RootMode::EndsWith, {"lo,goj", "lo,gou", "avrch,", "prolo,goj"}},
+        {true, "Log", RootMode::Contains, {}},
+        {true, "", RootMode::None, {}},
+        // Hebrew: "commence par" looks at the stored word's end, "se termine par" at its start.
+        {false, "c", RootMode::BeginsWith, {"abc"}},
+        {false, "c", RootMode::EndsWith, {"cxa"}},
+        {false, "x", RootMode::Contains, {"cxa"}},
+        {false, "", RootMode::BeginsWith, {"abc", "cxa"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.s) + (c.greek ? " grec" : " hebreu"));
+        const RootResult r = c.greek ? fctRootGrec(f.data, c.s, c.mode, false) : fctRootHebreu(f.data, c.s, c.mode);
+        EXPECT_EQ(r.words, c.words);
+        EXPECT_EQ(r.summary, " " + std::to_string(c.words.size()) + " mots trouv\xE9s.");
+        EXPECT_TRUE(r.messages.empty());
+    }
+}
+
+TEST(RootFinder, LsjHeadWordsAndSummary) {
+    RootFiles f;
+    const RootResult r = fctRootGrec(f.data, "logoj", RootMode::EndsWith, true);
+    EXPECT_EQ(r.words, (Words{"lo,goj", "prolo,goj", "--"}));
+    EXPECT_EQ(r.lsjWords, (Words{"lo/goj1", "prolo/goj"}));  // the digit is dropped for the comparison
+    EXPECT_EQ(r.summary, " 4 mots trouv\xE9s ( 2 +  2).");
+    ASSERT_EQ(r.messages.size(), 1u);  // the line without ";" is skipped and reported
+
+    TempDir dir;
+    std::string list, lsj;
+    for (int i = 0; i < 60; ++i) list += "a" + std::to_string(i) + " 3\r\n";
+    for (int i = 0; i < 7; ++i) lsj += "a" + std::to_string(i) + "x;gloss\r\n";
+    dir.write("data/tools/list_NA27.txt", list);
+    dir.write("data/lex/lsjs.csv", lsj);
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    EXPECT_EQ(fctRootGrec(data, "a", RootMode::BeginsWith, true).summary, " 67 mots trouv\xE9s ( 60 +  7).");
+}
+
+TEST(RootFinder, MissingListsAreReported) {
+    TempDir dir;
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    const RootResult r = fctRootGrec(data, "a", RootMode::Contains, true);
+    EXPECT_EQ(r.words, Words{"--"});
+    EXPECT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(r.summary, " 0 mots trouv\xE9s ( 0 +  0).");
+    EXPECT_EQ(fctRootHebreu(data, "a", RootMode::Contains).messages.size(), 1u);
+    EXPECT_EQ(fctRootNbr(data, "a", true), "");
+}
+
+TEST(RootFinder, OccurrenceCount) {
+    RootFiles f;
+    EXPECT_EQ(fctRootNbr(f.data, "avrch,", true), "Hapax");
+    EXPECT_EQ(fctRootNbr(f.data, "lo,gou", true), "12 instances");
+    EXPECT_EQ(fctRootNbr(f.data, "lo,g", true), "");  // a prefix of a word is not the word
+    EXPECT_EQ(fctRootNbr(f.data, "--", true), "");     // not in the list: no count, not the last line's
+    EXPECT_EQ(fctRootNbr(f.data, "abc", false), "7 instances");
+    EXPECT_EQ(fctRootNbr(f.data, "abc", true), "");
+}
+
+TEST(RootFinder, CopyText) {
+    EXPECT_EQ(rootCopyText({"A", "B", "C"}), "A(B( C( ");
+    EXPECT_EQ(rootCopyText({}), "");
+}
+
+}  // namespace
+}  // namespace orvanel

@@ -1,0 +1,223 @@
+// The Greek word analyser and the root finder on small data: the dictionary box and the corpus
+// double-click reach the analyser, the LSJ button adds its lines, the question's two answers,
+// the "!" form page in a document window, and the root finder's search, click and copy.
+#include "core/wordstudy/form_page.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
+#include "ui/display/messages.h"
+#include "ui/wordstudy/frmRoot.h"
+#include "ui/wordstudy/frmZarudov.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class WordStudyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_, user_;
+    frmMain* main_ = nullptr;
+    QStringList questions_, messages_;
+    bool answerYes_ = false;
+    QList<launch::Request> launched_;
+
+    void write(const QString& relative, const QByteArray& bytes) { writeFile(data_->filePath(relative), bytes); }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q.text;
+            return answerYes_ ? QMessageBox::Yes : QMessageBox::No;
+        });
+    }
+
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        user_ = std::make_unique<QTemporaryDir>();
+        write("modules/NA27/na27p.txt",
+              "Joh 1:1  VEn evn (pd) avrch/| avrch, (ndfsc) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n");
+        write("lex/lsjs.csv", "lo/goj;word, speech\r\nlo/gioj;eloquent\r\n");
+        write("tools/greeknt.txt", "LOGOS<N NSM>LOGOS\r\nLOGOU<N GSM>LOGOS\r\n");
+        write("modules/WHpars/whpar.txt", "Jean\r\n1:1 o 3588 {T-NSM} logov 3056 {N-NSM}\r\n");
+        write("lex/robinson.dat", "N-NSM\r\nnoun, nominative singular masculine\r\n");
+        write("lex/StrongNTfr.txt", "3056;parole; 339\r\n");
+        write("tools/stylelien.txt", "<html><body>\r\n");
+        write("tools/list_NA27.txt", "lo,goj 330\r\nlo,gou 1\r\navrch, 4\r\n");
+        setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
+        questions_.clear();
+        messages_.clear();
+        launched_.clear();
+        answerYes_ = false;
+        main_ = Forms::frmMain();
+        main_->show();
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void dictionaryBoxAnalysesAndLsjClicksAddLines() {
+        main_->optZarudov->setChecked(true);
+        main_->txtDico->setText("logoj");
+        main_->btnDico_Click();
+        auto* z = Forms::get<frmZarudov>();
+        QVERIFY(z->isVisible());
+        QCOMPARE(z->lblVientde1->text(), QString("lo,goj"));
+        QCOMPARE(z->txtCode->text(), QString("nnmsc"));
+        QVERIFY(z->lblMot1->text().contains("nominatif"));
+        QVERIFY(z->lblplus->isVisibleTo(z));
+        QVERIFY(questions_.isEmpty());
+        const QString gloss = z->lblTraduc1->text();
+        z->Picture1_Click();
+        z->Picture1_Click();
+        QCOMPARE(z->lblTraduc1->text(), gloss + "\nLSJ : word, speech\nLSJ : word, speech");
+    }
+
+    void formNotFoundAnswerNoGivesTheLsjHeadWord() {
+        auto* z = frmZarudov::openWithForm("logioj");
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY(questions_[0].startsWith("Ce mot ne figure pas tel quel dans le NT."));
+        QCOMPARE(z->txtMot1->text(), QString("lo/gioj"));
+        QCOMPARE(z->txtMot1->font().family(), QString("SPIonic"));
+        QCOMPARE(z->lblTraduc1->text(), QString("eloquent"));
+        // A click in the box resets the window and the font.
+        z->txtMot1_Click();
+        QVERIFY(z->txtMot1->text().isEmpty() && z->lblTraduc1->text().isEmpty());
+        QCOMPARE(z->txtMot1->font().family(), QString("Bwgrkn"));
+    }
+
+    void formNotFoundAnswerYesLooksUpTheAnalysedForm() {
+        answerYes_ = true;
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+        main_->txtDico->setText("something else");
+        auto* z = Forms::get<frmZarudov>();
+        z->txtMot1->setText("logioj");
+        z->Command1_Click();
+        QCOMPARE(questions_.size(), 1);
+        QVERIFY(main_->optGrec->isChecked());
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmDicoGrNT"));
+        QCOMPARE(launched_[0].args, QStringList{"logioj"});
+        QTRY_VERIFY(!Forms::isLoaded<frmZarudov>());
+    }
+
+    void corpusDoubleClickOpensTheAnalyser() {
+        auto* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText(QString::fromUtf8("Flavius Josèphe"));
+        bible->txtPassage->setPlainText("lo,goj");
+        bible->txtPassage->selectAll();
+        bible->txtPassage_DblClick();
+        QVERIFY(Forms::isLoaded<frmZarudov>());
+        auto* z = Forms::get<frmZarudov>();
+        QCOMPARE(z->txtMot1->text(), QString("logoj"));
+        QCOMPARE(z->lblVientde1->text(), QString("lo,goj"));
+    }
+
+    void exclamationFormOpensItsPage() {
+        main_->txtRecherche->setText("!logoj");
+        main_->btnRecherche_Click();
+        const auto docs = childForms<frmDocument>(main_);
+        QCOMPARE(docs.size(), 1);
+        const QByteArray page = readBytes(dataFolder().fullPath(kFormPagePath)).c_str();
+        QVERIFY(page.contains("<strong>logoj</strong>"));
+        QVERIFY(page.contains("Strong</u> : 3056"));
+        QCOMPARE(main_->statusLine(), QString::fromUtf8("État"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void rootFinderSearchesCountsAndCopies() {
+        auto* r = frmRoot::open();
+        QVERIFY(r->optLSJ->isEnabled());
+        r->txtMot->setText("log");
+        r->optLSJ->setChecked(true);
+        r->btnGo_Click();
+        QCOMPARE(r->lstRoot->count(), 3);  // two words and "--"
+        QCOMPARE(r->lstRoot2->count(), 2);
+        QCOMPARE(r->lblOcc->text(), QString::fromUtf8(" 4 mots trouvés ( 2 +  2)."));
+        QCOMPARE(r->windowTitle(), QString("Root Finder"));
+
+        // "nbr occ": the count of the clicked word; none for the "--" line.
+        r->optNbr->setChecked(true);
+        r->lstRoot->setCurrentRow(1);
+        r->lstRoot_Click();
+        QCOMPARE(r->lblOcc->text(), QString("Hapax"));
+        r->lstRoot->setCurrentRow(2);
+        r->lstRoot_Click();
+        QCOMPARE(r->lblOcc->text(), QString());
+
+        launch::setRecorder([this](launch::Request& req) {
+            launched_ << req;
+            return true;
+        });
+        r->Label4_Click();
+        const QString copy = QString::fromUtf8("lo,goj(lo,gou( --( ");
+        QCOMPARE(QApplication::clipboard()->text(), copy);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("editor"));
+        QCOMPARE(QString::fromStdString(readBytes(dataFolder().fullPath(frmRoot::kCopyFile))), copy);
+
+        // "occ": the word's concordance through the main search, NA27 chosen.
+        r->optOcc->setChecked(true);
+        r->lstRoot->setCurrentRow(0);
+        r->lstRoot_Click();
+        QCOMPARE(main_->cboVersions->currentText(), QString("NA27*"));
+        QCOMPARE(main_->txtRecherche->text(), QString("logoj"));
+
+        // Hebrew: the LSJ tick is disabled and kept.
+        r->Option1->click();
+        QVERIFY(!r->optLSJ->isEnabled());
+        QVERIFY(r->optLSJ->isChecked());
+    }
+
+    void menuItemsOpenTheWindows() {
+        main_->menuItem("mnuZarudov")->trigger();
+        QVERIFY(Forms::get<frmZarudov>()->isVisible());
+        QVERIFY(Forms::get<frmZarudov>()->txtMot1->text().isEmpty());
+        main_->menuItem("mnuRoot")->trigger();
+        QVERIFY(Forms::get<frmRoot>()->isVisible());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(WordStudyTest)
+#include "word_study_test.moc"
