@@ -177,3 +177,24 @@ BENCHMARK(BM_concordanceLXX_kai)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_lemmaNA27_qeoj)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Damaged corpus texts of state.range(0) bytes: one line holding the word over and over, or
+// lines without labels that all hold it (continuation lines of no record). Both stay linear.
+void damaged(benchmark::State& state, bool oneLine) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::string text = oneLine ? "HV1 1:1 " : "";
+    while (text.size() < size) text += oneLine ? "qre,yaj kai. " : "kai. qre,yaj:\r\n";
+    bench::BenchFolder folder{"concordance-damaged"};
+    folder.write("modules/APF/apfg.txt", text);
+    const DataFolder data = folder.data();
+    for (auto _ : state) benchmark::DoNotOptimize(concordance::concordanceSearch(data, "APF-G", "qreyaj"));
+    state.SetComplexityN(state.range(0));
+}
+void BM_concordanceDamagedOneLine(benchmark::State& s) { damaged(s, true); }
+void BM_concordanceDamagedNoLabels(benchmark::State& s) { damaged(s, false); }
+BENCHMARK(BM_concordanceDamagedOneLine)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
+BENCHMARK(BM_concordanceDamagedNoLabels)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
+
+}  // namespace
