@@ -180,6 +180,30 @@ TEST(ConcordanceHitKeys, WorkTitlesAreThoseOfTheAnalysisWindowBookLists) {
     }
 }
 
+// Every text of the window's list answers from the sample data, and every hit it lists has a
+// key that a click can turn into a title.
+TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"LSG", "Dieu"},      {"Darby", "Dieu"},      {"JER", "Dieu"},         {"TOB", "Dieu"},
+        {"BFC", "Dieu"},      {"Vulgate", "Deus"},    {"ASV", "God"},          {"KJV", "God"},
+        {"DIAGLOTT", "God"},  {"YLT", "God"},         {"WEB", "God"},          {"BBE", "God"},
+        {"DR", "God"},        {"WBST", "God"},        {"JPS", "God"},          {"BHS", "~yhil{a/"},
+        {"NA27", "kai/"},     {"WH+", "kai."},        {"LXX", "kai"},          {"NET", "God"},
+        {"Tresmontant", "Dieu"}, {"Tischendorf+", "kai."}, {"ANF", "the"},     {"APF-G", "kai"},
+        {"APF-E", "the"},     {"Lightfoot", "the"},   {"Flavius Josèphe", "qeo/j"},
+        {"Flavius Josèphe - En", "God"}, {"Homère", "mh=nin"},
+    };
+    for (const auto& [code, word] : cases) {
+        SCOPED_TRACE(code);
+        const ConcordanceResult r = concordanceSearch(data, W(code), word);
+        EXPECT_FALSE(r.failed) << r.label;
+        EXPECT_GT(r.verses, 0);
+        for (const std::string& line : r.lines) EXPECT_NE(bookTitleForKey(cutHit(line).key), "") << line;
+    }
+}
+
 TEST(ConcordanceFonts, GreekHebrewAndOtherTexts) {
     for (const char* code : {"NA27", "LXX", "WH+", "Tischendorf+", "APF-G", "Flavius Jos\xE8phe"})
         EXPECT_EQ(searchBoxFont(code).family, "Bwgrkn") << code;
