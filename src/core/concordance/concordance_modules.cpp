@@ -82,7 +82,7 @@ CopyForm copyFormOf(const ModuleText& text) {
 std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
     const std::string_view word = trimView(searchBoxText);
     switch (text.comparison) {
-    case Comparison::FoldedPrefix: return lowerCp1252(" " + std::string(word));
+    case Comparison::FoldedPrefix: return lowerCp1252(word);
     case Comparison::StrippedWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
     case Comparison::ExactPrefix:
     case Comparison::ExactAnywhere: return std::string(word);
@@ -97,9 +97,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::string_view needle) {
     if (needle.empty()) return 0;
     switch (comparison) {
-    case Comparison::FoldedPrefix: return search::countPlain(copy, needle);
     case Comparison::StrippedWord: return search::countBounded(copy, needle, isBlank);
     case Comparison::ExactAnywhere: return copy.find(needle) == std::string_view::npos ? 0 : 1;
+    case Comparison::FoldedPrefix:
     case Comparison::ExactPrefix:
     case Comparison::StrippedExactPrefix: break;
     }

@@ -54,8 +54,10 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
          " 1 occurrences dans  1 versets."},
         // Letter case ignored, every occurrence counted; the line's first 50 characters.
         {"NET", "NET/net.txt",
-         {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 The earth"},
-         "god", {"Gen 1:1 In the beginning God created the heavens a..."}, " 2 occurrences dans  1 versets"},
+         {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 GOD saw",
+          "Gen 1:3 ungodly"},
+         "god", {"Gen 1:1 In the beginning God created the heavens a...", "Gen 1:2 GOD saw..."},
+         " 3 occurrences dans  2 versets"},
         // Anywhere, as typed; a hit on a continuation line goes under its verse's marker, under
         // the book key; one passage per verse.
         {"Tresmontant", "TRES/Tresmontant.txt",
