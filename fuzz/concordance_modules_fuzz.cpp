@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto result = concordance::concordanceSearch(folder.data(), text.code, word);
         fuzz::check(result.verses == static_cast<std::int64_t>(result.lines.size()));
         fuzz::check(result.occurrences >= result.verses);
-        for (const std::string& line : result.lines) fuzz::check(!concordance::cutHit(line).key.empty());
+        // A reference line always cuts to its key (a short text line may hold a long label only).
+        if (text.result == concordance::ResultLayout::Reference)
+            for (const std::string& line : result.lines) fuzz::check(!concordance::cutHit(line).key.empty());
     }
     for (const auto search : {concordance::fctRechercheLemmatiqueNA27, concordance::fctRechercheLemmatiqueLXX}) {
         const auto lemma = search(folder.data(), word);
