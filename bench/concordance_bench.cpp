@@ -1,8 +1,12 @@
 // The concordance's inline scan of "KJV" over the real kjv.txt of the sample data, beside
 // `grep -c -i -w -F` on the same file run as a child process in the same benchmark: its time
-// (grep_ms), its line count (grep_lines) and our time over its (ratio).
+// (grep_ms), its line count (grep_lines) and our time over its (ratio). Then the NA27 and LXX
+// form concordances and the New Testament lemma search over full-size texts made from the
+// labels of kjv-vpl.txt (its New Testament labels for NA27, all of them for the LXX) and the
+// sample verse texts repeated; their peer greps a stripped copy (forms) or the file (lemma).
 #include "bench_data.h"
 #include "grep_peer.h"
+#include "core/catalogue/encodings.h"
 #include "core/concordance/concordance.h"
 #include "core/text/datafolder.h"
 
@@ -12,7 +16,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -70,5 +75,126 @@ void BM_concordanceKJV_the(benchmark::State& s) { scanBeside(s, "the"); }
 BENCHMARK(BM_concordanceKJV_God)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_concordanceKJV_LORD)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_concordanceKJV_the)->Unit(benchmark::kMillisecond);
+
+// The labels of kjv-vpl.txt (from the first of Matthew when `newTestament`), each followed by
+// the verse texts of a sample file in turn.
+std::optional<std::string> relabelled(const fs::path& sample, bool newTestament) {
+    const auto labels = readFileBytes(fs::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv-vpl.txt");
+    const auto texts = readFileBytes(fs::path(ORVANEL_SOURCE_DATA_DIR) / sample);
+    if (!labels || !texts) return std::nullopt;
+    std::vector<std::string_view> verses;
+    for (std::string_view rest = *texts; !rest.empty();) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t colon = line.find(':');
+        const std::size_t blank = colon == std::string_view::npos ? colon : line.find(' ', colon);
+        if (blank != std::string_view::npos) verses.push_back(line.substr(blank));
+    }
+    if (verses.empty()) return std::nullopt;
+    std::string out;
+    bool on = !newTestament;
+    std::size_t n = 0;
+    for (std::string_view rest = *labels; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        if (line.starts_with("Mat 1:1 ")) on = true;
+        const std::size_t colon = line.find(':');
+        const std::size_t blank = colon == std::string_view::npos ? colon : line.find(' ', colon);
+        if (!on || blank == std::string_view::npos) continue;
+        out.append(line.substr(0, blank)).append(verses[n++ % verses.size()]).append("\r\n");
+    }
+    return out;
+}
+
+struct GreekFixture {
+    bench::BenchFolder folder{"concordance-greek"};
+    DataFolder data;
+    fs::path na27Stripped, lxxStripped, na27p;
+    bool ready = false;
+    GreekFixture() {
+        const auto na27 = relabelled("modules/NA27/na27.txt", true);
+        const auto lxx = relabelled("modules/LXX/lxx.txt", false);
+        const auto parsed = relabelled("modules/NA27/na27p.txt", true);
+        if (!na27 || !lxx || !parsed) return;
+        folder.write("modules/NA27/na27.txt", *na27);
+        folder.write("modules/LXX/lxx.txt", *lxx);
+        na27p = folder.write("modules/NA27/na27p.txt", *parsed);
+        folder.write("modules/WHpars/morphwh.txt", "qeo.j qeo,j (nnmsc)\r\n");
+        na27Stripped = folder.write("stripped/na27.txt", fctEnleverAccentsNA7(*na27));
+        lxxStripped = folder.write("stripped/lxx.txt", fctEnleverAccentsNA7(*lxx));
+        data = folder.data();
+        ready = true;
+    }
+};
+
+GreekFixture& greek() {
+    static GreekFixture f;
+    return f;
+}
+
+template <class Search>
+void timedBeside(benchmark::State& state, Search search, const bench::GrepRun& peer) {
+    concordance::ConcordanceResult result = search();  // warm the cache
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        result = search();
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["verses"] = static_cast<double>(result.verses);
+    state.counters["occurrences"] = static_cast<double>(result.occurrences);
+    state.counters["grep_lines"] = static_cast<double>(peer.lines);
+    state.counters["grep_ms"] = peer.ms;
+    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
+}
+
+void formBeside(benchmark::State& state, std::string_view code) {
+    GreekFixture& f = greek();
+    if (!f.ready) {
+        state.SkipWithError("the sample Greek texts or kjv-vpl.txt are missing (made by set-up)");
+        return;
+    }
+    const fs::path& stripped = code == "NA27" ? f.na27Stripped : f.lxxStripped;
+    timedBeside(state, [&] { return concordance::concordanceSearch(f.data, code, "kai"); },
+                bench::grepCount({"-i", "-w"}, "kai", stripped));
+}
+
+void BM_concordanceNA27_kai(benchmark::State& s) { formBeside(s, "NA27"); }
+void BM_concordanceLXX_kai(benchmark::State& s) { formBeside(s, "LXX"); }
+void BM_lemmaNA27_qeoj(benchmark::State& state) {
+    GreekFixture& f = greek();
+    if (!f.ready) {
+        state.SkipWithError("the sample Greek texts or kjv-vpl.txt are missing (made by set-up)");
+        return;
+    }
+    timedBeside(state, [&] { return concordance::fctRechercheLemmatiqueNA27(f.data, "qeo.j").result; },
+                bench::grepCount({}, " qeo,j (", f.na27p));
+}
+BENCHMARK(BM_concordanceNA27_kai)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_concordanceLXX_kai)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lemmaNA27_qeoj)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Damaged corpus texts of state.range(0) bytes: one line holding the word over and over, or
+// lines without labels that all hold it (continuation lines of no record). Both stay linear.
+void damaged(benchmark::State& state, bool oneLine) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::string text = oneLine ? "HV1 1:1 " : "";
+    while (text.size() < size) text += oneLine ? "qre,yaj kai. " : "kai. qre,yaj:\r\n";
+    bench::BenchFolder folder{"concordance-damaged"};
+    folder.write("modules/APF/apfg.txt", text);
+    const DataFolder data = folder.data();
+    for (auto _ : state) benchmark::DoNotOptimize(concordance::concordanceSearch(data, "APF-G", "qreyaj"));
+    state.SetComplexityN(state.range(0));
+}
+void BM_concordanceDamagedOneLine(benchmark::State& s) { damaged(s, true); }
+void BM_concordanceDamagedNoLabels(benchmark::State& s) { damaged(s, false); }
+BENCHMARK(BM_concordanceDamagedOneLine)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
+BENCHMARK(BM_concordanceDamagedNoLabels)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
 
 }  // namespace

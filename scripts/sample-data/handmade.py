@@ -314,6 +314,48 @@ STRONG_FR = {
 
 # --- the files ----------------------------------------------------------------------------
 
+def corpus_samples():
+    """The corpus texts of the concordance: records keyed by work code, some running on."""
+    write("modules/APF/apfg.txt", [
+        "1Cl 1:1 Dia. ta.j aivfnidi,ouj kai. evpallh,louj genome,naj h`mi/n sumfora.j kai. periptw,seij( avdelfoi,(",
+        "bra,dion nomi,zomen evpistrofh.n pepoih/sqai peri. tw/n evpizhtoume,nwn para. u`mi/n pragma,twn\\",
+        "IEp 1:1 VApodexa,menoj evn qew/| to. polua,gaphto,n sou o;noma\\",
+        "HV1 1:1 ~O qre,yaj me pe,praken, me ~Rw,dh| tini. eivj ~Rw,mhn\\",
+        "HV1 1:2 meta. de. ou=n e;th polla. tau,thn avnegnwrisa,mhn kai. h;rxamhn auvth.n avgapa/n w`j avdelfh,n\\",
+    ])
+    write("modules/APF/ape.txt", [
+        "1Cl 1:1 Owing, dear brethren, to the sudden and successive calamitous events which have happened to ourselves,",
+        "we feel that we have been somewhat tardy in turning our attention to the points respecting which you consulted us.",
+        "IEp 1:1 I have become acquainted with your greatly-beloved name in God.",
+        "HV1 1:1 He who had brought me up, sold me to one Rhoda in Rome.",
+    ])
+    write("modules/APF/Lightfoot.txt", [
+        "1Cl 1:1 By reason of the sudden and repeated calamities and reverses which are befalling us, brethren,",
+        "we consider that we have been somewhat tardy in giving heed to the matters of dispute that have arisen among you.",
+        "IEp 1:1 While I welcomed in God your well-beloved name.",
+        "HV1 1:1 The master, who reared me, had sold me to one Rhoda in Rome.",
+    ])
+    write("modules/ANF/ANF.txt", [
+        "JAP 1:1 To the Emperor Titus AElius Adrianus Antoninus Pius Augustus Caesar, and to his son Verissimus the Philosopher.",
+        "DJT 1:1 While I was going about one morning in the walks of the Xystus, a certain man met me.",
+        "IH1 1:1 Inasmuch as certain men have set the truth aside, and bring in lying words and vain genealogies.",
+        "TAP 1:1 Rulers of the Roman Empire, if, seated for the administration of justice, you may not openly inquire.",
+    ])
+    write("modules/JOS/joe.txt", [
+        "Ant 1:1 Those who undertake to write histories, do not, I perceive, take that trouble on one and the same account,",
+        "but for many reasons, and those such as are very different one from another.",
+        "Ant 1:27 In the beginning God created the heaven and the earth.",
+        "Jwr 1:1 Whereas the war which the Jews made with the Romans hath been the greatest of all those.",
+        "Lif 1:1 The family from which I am derived is not an ignoble one, but hath descended all along from the priests.",
+        "Apn 1:1 I suppose that by my books of the Antiquity of the Jews, most excellent Epaphroditus, I have made it evident.",
+    ])
+    write("modules/HHG/hhg.txt", [
+        "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",
+        "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",
+        "ODY 1:1 a)/ndra moi e)/nnepe, mou=sa, polu/tropon, o(\\s ma/la polla\\",
+    ])
+
+
 def main():
     global ROOT
     ROOT = sys.argv[1] if len(sys.argv) > 1 else "data"
@@ -456,7 +498,10 @@ def main():
         "Jwr 1:1 VEpeidh. to.n VIoudai,wn pro.j ~Rwmai,ouj po,lemon sustta,nta me,giston\\",
         "Lif 1:1 VEmoi. de. ge,noj evsti.n ouvk a;shmon( avllV evx i`ere,wn a;nwqen katabebhko,j\\",
         "Apn 1:1 ~Ikanw/j me.n u`polamba,nw kai. dia. th/j avrcaiologi,aj to.n qeo.n tima/n\\",
+        "Ant 18:63 Gi,netai de. kata. tou/ton to.n cro,non VIhsou/j sofo.j avnh,r(",
+        "ei; ge a;ndra auvto.n le,gein crh,\\",
     ])
+    corpus_samples()
     write("modules/TIS/tis.txt", [line.replace(",", "~") for line in na27])
     parsed = ["Joh 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code)
                                             for f, l, code, _, _ in items))

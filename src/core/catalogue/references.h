@@ -20,10 +20,14 @@ struct KeyName {
 // the further Septuagint keys.
 std::string fctRefVerset(std::string_view key);
 
-// The key-to-title pairs of result lists without alternative keys: the 66 keys ("Sol" gives
-// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys with "Epj". Empty for a key
-// it does not hold.
+// The key-to-title pairs of result lists: the 66 keys ("Sol" gives "Cantique des cantiques"),
+// the Josephus keys, the further Septuagint keys with "Epj", and the work codes of kWorkTitles.
+// Exact comparison, case included; empty for a key it does not hold.
 std::string bookTitleForKey(std::string_view key);
+
+// The work codes of the Apostolic Fathers, the Ante-Nicene Fathers, Homer and Hesiod with their
+// French titles, in that order; a work with two spellings of its code has a row for each.
+extern const std::span<const KeyName> kWorkTitles;
 
 // The book abbreviations of the search box (lower case, at most three characters).
 extern const std::span<const KeyName> kBookAbbreviations;

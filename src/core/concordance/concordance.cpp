@@ -99,6 +99,20 @@ std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
         if (key.empty() || !cv || cv->next > line.size() || line[cv->next - 1] != '-') return std::nullopt;
         return LineLabel{reference(key, *cv), cv->next};
     }
+    case LabelLayout::GospelMarker: {
+        // The Gospel codes of the marker, and the book keys their hits are listed under.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGospels = {
+            {{"Mt", "Mat"}, {"Mc", "Mar"}, {"Lc", "Luk"}, {"Jn", "Joh"}}};
+        const std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos) return std::nullopt;
+        const auto gospel = std::find_if(kGospels.begin(), kGospels.end(),
+                                         [&](const auto& g) { return g.first == line.substr(0, blank); });
+        const auto cv = chapterVerse(line, blank + 1, '-', '-');
+        if (gospel == kGospels.end() || !cv || line[cv->next - 1] != '-') return std::nullopt;
+        std::size_t textStart = cv->next;
+        if (textStart < line.size() && line[textStart] == ' ') ++textStart;
+        return LineLabel{reference(gospel->second, *cv), textStart};
+    }
     case LabelLayout::EnglishVerse: {
         // The name may hold blanks ("1 Corinthians"): it ends at the blank before "<ch>:<vs>".
         for (std::size_t blank = line.find(' '); blank != std::string_view::npos; blank = line.find(' ', blank + 1)) {
@@ -122,6 +136,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     ConcordanceResult result;
     if (searchBoxText.empty()) return result;
     result.searched = true;
+    if (const ModuleText* module = moduleText(versionCode)) return searchModule(data, *module, searchBoxText);
     const InlineText* text = inlineText(versionCode);
     if (!text) {
         result.failed = true;

@@ -18,7 +18,8 @@ enum class LabelLayout {
     Verse,        // "Gen 1:1 text": book key, blank, chapter ":" verse, blank
     FrenchDash,   // "Phi-1-5-text": French book code, "-", chapter, "-", verse, "-"
     KeyDash,      // "Gen 1-1 text": book key, blank, chapter "-" verse, blank
-    EnglishVerse  // "John 1:1 text": English book name, blank, chapter ":" verse, blank
+    EnglishVerse,  // "John 1:1 text": English book name, blank, chapter ":" verse, blank
+    GospelMarker   // "Mt 1-1- text": Gospel code (Mt, Mc, Lc, Jn), blank, chapter "-" verse "-"
 };
 
 // A text scanned by the window itself: its version code, file and label layout.
@@ -34,6 +35,60 @@ extern const std::array<std::string_view, 15> kModuleCodes;
 
 // The inline text of a version code (exact comparison), or nullptr.
 const InlineText* inlineText(std::string_view code);
+
+// How a concordance module compares the search text with its lines.
+enum class Comparison {
+    FoldedPrefix,        // words beginning with the text, letter case ignored
+    StrippedWord,        // whole words, both sides without accents, breathings, punctuation, case
+    ExactPrefix,         // words beginning with the text, compared as typed
+    StrippedExactPrefix, // words beginning with the text, both sides without accents and breathings
+    ExactAnywhere        // the text anywhere, compared as typed; one count per line
+};
+
+// What a hit adds to the result list.
+enum class ResultLayout {
+    Reference,  // "Mat 1:1 ": the reference and one blank
+    ShortText   // the first 50 characters of the line as read, then "..."
+};
+
+// The wording of the count label ("12 occurrences in 9 verses" in each text's own form).
+enum class Wording {
+    Plain,        // "12 occurrences dans 9 versets."
+    Spaced,       // " 12 occurrences dans  9 versets."
+    SpacedNoStop, // " 12 occurrences dans  9 versets"
+    Slash,        // " 12 occ /  9 versets."
+    SlashSingle,  // " 12 occ / 9 versets."
+    SlashNoStop,  // " 12 occ /  9 versets"
+    Comma,        // "12 occurrences, dans 9 versets."
+    Passages      // "9 passages trouv\xE9s." (the verse count alone)
+};
+
+// A text served by a concordance module of its own.
+struct ModuleText {
+    std::string_view code;
+    std::string_view file;
+    LabelLayout layout;
+    bool continued;  // records run on over lines without a label, listed under their record
+    Comparison comparison;
+    ResultLayout result;
+    Wording wording;
+};
+extern const std::array<ModuleText, 14> kModuleTexts;
+
+// The module text of a version code (exact comparison), or nullptr. "Hom\xE8re / H\xE9siode"
+// has none: its concordance is the corpus window's.
+const ModuleText* moduleText(std::string_view code);
+
+// The count label in a wording.
+std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t verses);
+
+// The font the search box takes for a version code: Greek and Hebrew texts in their legacy
+// fonts, any other text in Times 12.
+struct SearchBoxFont {
+    std::string_view family;
+    int size;
+};
+SearchBoxFont searchBoxFont(std::string_view versionCode);
 
 // The reference a line begins with ("Phm 1:5", under the book key) and where its verse text
 // begins; nullopt for a line that does not begin with a label of that layout.
@@ -55,11 +110,27 @@ struct ConcordanceResult {
 // " 12 occurrences dans  9 versets".
 std::string countLabel(std::int64_t occurrences, std::int64_t verses);
 
-// The search of the window's search box text in the text of a version code. The word is
-// sought as " word" (words that begin with it), letter case ignored, over whole lines; every
-// occurrence so found counts. A line without a label of its text's layout is skipped, except in
-// the English-named text, whose wrapped verses are listed under the record they continue.
+// The search of the window's search box text in the text of a version code. In the inline
+// texts the word is sought as " word" (words that begin with it), letter case ignored, over
+// whole lines; the module texts compare as their row says, over verse texts. Every occurrence
+// so found counts. A line without a label of its text's layout is skipped, except in the texts
+// whose records run on, where it is listed under the record it continues. A file that cannot be
+// read, or a code no text serves, fails with a message in `label`.
 ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view versionCode, std::string_view searchBoxText);
+
+// The search of one module text (what concordanceSearch runs for its code).
+ConcordanceResult searchModule(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText);
+
+// The lemma searches: the lemma of a word taken from the parsed-verse scratch file
+// (\modules\WHpars\morphwh.txt, the first line that holds the word, letter case ignored), and
+// every verse of the parsed New Testament (na27p.txt) or of the parsed Septuagint (lxx.txt) with
+// an item of that lemma; each such item counts. No lemma found: a message, no list.
+struct LemmaSearch {
+    ConcordanceResult result;
+    std::string lemma;  // empty when none was found
+};
+LemmaSearch fctRechercheLemmatiqueNA27(const DataFolder& data, std::string_view word);
+LemmaSearch fctRechercheLemmatiqueLXX(const DataFolder& data, std::string_view word);
 
 // The reference a clicked result line begins with: its key (before the first blank), chapter
 // (up to the first ":") and verse (from that ":" to the next blank or the line's end). A part

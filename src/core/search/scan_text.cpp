@@ -18,22 +18,24 @@ std::size_t verseTextOffset(std::string_view line) {
     return blank == std::string_view::npos ? line.size() : blank + 1;
 }
 
-namespace {
+bool copiesWholeLines(CopyForm form) {
+    return form == CopyForm::FoldedLines || form == CopyForm::AsReadLines || form == CopyForm::StrippedNA27Lines;
+}
 
 std::string copyOf(std::string_view text, CopyForm form) {
     switch (form) {
     case CopyForm::Folded:
     case CopyForm::FoldedLines: return lowerCp1252(text);
     case CopyForm::StrippedNA7: return fctEnleverAccentsNA7(text);
-    case CopyForm::StrippedNA27: return fctEnleveAccentsNA27(text);
+    case CopyForm::StrippedNA27:
+    case CopyForm::StrippedNA27Lines: return fctEnleveAccentsNA27(text);
     case CopyForm::StrippedNA27Folded: return lowerCp1252(fctEnleveAccentsNA27(text));
     case CopyForm::HebrewLetters: return fctEnleverCantillation(text);
-    case CopyForm::AsRead: break;
+    case CopyForm::AsRead:
+    case CopyForm::AsReadLines: break;
     }
     return std::string(text);
 }
-
-}  // namespace
 
 ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form) : raw_(std::move(raw)) {
     const std::string_view all = *raw_;
@@ -45,7 +47,7 @@ ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form) : raw_
         if (end == std::string_view::npos) end = all.size();
         if (end > at && all[end - 1] == '\r') --end;
         const std::string_view line = all.substr(at, end - at);
-        const std::size_t textStart = at + (form == CopyForm::FoldedLines ? 0 : verseTextOffset(line));
+        const std::size_t textStart = at + (copiesWholeLines(form) ? 0 : verseTextOffset(line));
         const std::size_t copyStart = copy_.size();
         copy_ += copyOf(all.substr(textStart, end - textStart), form);
         lines_.push_back({at, textStart, end, copyStart, copy_.size()});

@@ -14,9 +14,19 @@ namespace orvanel::search {
 
 // How the verse texts are copied: case-folded (Windows-1252), through fctEnleverAccentsNA7,
 // through fctEnleveAccentsNA27 (then case-folded or not), through fctEnleverCantillation
-// (Hebrew letters only), or as they stand. FoldedLines folds whole lines: a text whose lines
-// carry no verse label.
-enum class CopyForm { Folded, FoldedLines, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead };
+// (Hebrew letters only), or as they stand. The *Lines forms copy whole lines, label included:
+// texts whose lines carry no verse label or whose records run on over lines of their own.
+enum class CopyForm {
+    Folded, FoldedLines, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead,
+    AsReadLines, StrippedNA27Lines
+};
+
+// Whether the form copies whole lines.
+bool copiesWholeLines(CopyForm form);
+
+// The copy of a piece of text in that form. Every form maps characters one by one or deletes
+// them, so the copy of a line's beginning is the beginning of the line's copy.
+std::string copyOf(std::string_view text, CopyForm form);
 
 class ScanText {
 public:

@@ -1,0 +1,237 @@
+// The concordance modules: the Greek and Hebrew form concordances, the translations searched
+// apart (NET, Tresmontant), the corpus concordances, and the lemma searches.
+#include "core/concordance/concordance.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/search/scan_text.h"
+#include "core/text/cp1252.h"
+
+#include <algorithm>
+
+namespace orvanel::concordance {
+
+using search::CopyForm;
+
+const std::array<ModuleText, 14> kModuleTexts = {{
+    {"BHS", "\\modules\\BHSv\\wtt.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
+    {"NA27", "\\modules\\NA27\\na27.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Plain},
+    {"WH+", "\\modules\\WHpars\\wh.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
+    {"LXX", "\\modules\\LXX\\lxx.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Spaced},
+    {"NET", "\\modules\\NET\\net.txt", LabelLayout::Verse, false, Comparison::FoldedPrefix, ResultLayout::ShortText, Wording::SpacedNoStop},
+    {"Tresmontant", "\\modules\\TRES\\Tresmontant.txt", LabelLayout::GospelMarker, true, Comparison::ExactAnywhere, ResultLayout::Reference, Wording::Passages},
+    {"Tischendorf+", "\\modules\\TIS\\tis.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
+    {"ANF", "\\modules\\ANF\\ANF.txt", LabelLayout::Verse, true, Comparison::ExactPrefix, ResultLayout::Reference, Wording::SlashNoStop},
+    {"APF-G", "\\modules\\APF\\apfg.txt", LabelLayout::Verse, true, Comparison::StrippedExactPrefix, ResultLayout::Reference, Wording::Slash},
+    {"APF-E", "\\modules\\APF\\ape.txt", LabelLayout::Verse, true, Comparison::ExactPrefix, ResultLayout::Reference, Wording::SlashNoStop},
+    {"Lightfoot", "\\modules\\APF\\Lightfoot.txt", LabelLayout::Verse, true, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Slash},
+    {"Flavius Jos\xE8phe", "\\modules\\JOS\\jos.txt", LabelLayout::Verse, true, Comparison::StrippedExactPrefix, ResultLayout::Reference, Wording::SlashSingle},
+    {"Flavius Jos\xE8phe - En", "\\modules\\JOS\\joe.txt", LabelLayout::Verse, true, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Slash},
+    {"Hom\xE8re", "\\modules\\HHG\\hhg.txt", LabelLayout::Verse, true, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Passages},
+}};
+
+const ModuleText* moduleText(std::string_view code) {
+    for (const ModuleText& text : kModuleTexts)
+        if (text.code == code) return &text;
+    return nullptr;
+}
+
+std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t verses) {
+    const std::string o = std::to_string(occurrences);
+    const std::string v = std::to_string(verses);
+    switch (wording) {
+    case Wording::Plain: return o + " occurrences dans " + v + " versets.";
+    case Wording::Spaced: return " " + o + " occurrences dans  " + v + " versets.";
+    case Wording::SpacedNoStop: return " " + o + " occurrences dans  " + v + " versets";
+    case Wording::Slash: return " " + o + " occ /  " + v + " versets.";
+    case Wording::SlashSingle: return " " + o + " occ / " + v + " versets.";
+    case Wording::SlashNoStop: return " " + o + " occ /  " + v + " versets";
+    case Wording::Comma: return o + " occurrences, dans " + v + " versets.";
+    case Wording::Passages: return v + " passages trouv\xE9s.";
+    }
+    return {};
+}
+
+namespace {
+
+struct FontRow {
+    std::string_view code;
+    SearchBoxFont font;
+};
+constexpr SearchBoxFont kGreekFont{"Bwgrkn", 14};
+constexpr SearchBoxFont kHebrewFont{"Bwhebb", 16};
+constexpr FontRow kFontRows[] = {
+    {"NA27", kGreekFont},           {"LXX", kGreekFont},       {"WH", kGreekFont},
+    {"WH+", kGreekFont},            {"Tischendorf", kGreekFont}, {"Tischendorf+", kGreekFont},
+    {"Flavius Jos\xE8phe", kGreekFont}, {"APF-G", kGreekFont},
+    {"TM", kHebrewFont},            {"TM*", kHebrewFont},      {"BHS", kHebrewFont},
+    {"Hom\xE8re / H\xE9siode", {"SPIonic", 16}},
+};
+
+CopyForm copyFormOf(const ModuleText& text) {
+    switch (text.comparison) {
+    case Comparison::FoldedPrefix: return CopyForm::FoldedLines;
+    case Comparison::StrippedWord: return CopyForm::StrippedNA7;
+    case Comparison::ExactPrefix:
+    case Comparison::ExactAnywhere: return text.continued ? CopyForm::AsReadLines : CopyForm::AsRead;
+    case Comparison::StrippedExactPrefix: return CopyForm::StrippedNA27Lines;
+    }
+    return CopyForm::AsRead;
+}
+
+// The search text as the module seeks it in its copies.
+std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
+    const std::string_view word = trimView(searchBoxText);
+    switch (text.comparison) {
+    case Comparison::FoldedPrefix: return lowerCp1252(word);
+    case Comparison::StrippedWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
+    case Comparison::ExactPrefix:
+    case Comparison::ExactAnywhere: return std::string(word);
+    case Comparison::StrippedExactPrefix: return std::string(trimView(fctEnleveAccentsNA27(word)));
+    }
+    return {};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Occurrences of the needle in a verse text's copy, by the module's comparison.
+std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::string_view needle) {
+    if (needle.empty()) return 0;
+    switch (comparison) {
+    case Comparison::StrippedWord: return search::countBounded(copy, needle, isBlank);
+    case Comparison::ExactAnywhere: return copy.find(needle) == std::string_view::npos ? 0 : 1;
+    case Comparison::FoldedPrefix:
+    case Comparison::ExactPrefix:
+    case Comparison::StrippedExactPrefix: break;
+    }
+    // Words that begin with the needle: the verse text's start counts as a blank before it.
+    std::size_t n = 0;
+    for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
+        if (at == 0 || isBlank(copy[at - 1])) {
+            ++n;
+            at = copy.find(needle, at + needle.size());
+        } else {
+            at = copy.find(needle, at + 1);
+        }
+    }
+    return n;
+}
+
+ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
+    ConcordanceResult result;
+    result.searched = true;
+    const CopyForm form = copyFormOf(text);
+    const auto scan = search::scanText(data, text.file, form);
+    if (!scan) {
+        result.failed = true;
+        result.label = "Fichier introuvable : " + data.placesLookedIn(text.file) + ".";
+        return result;
+    }
+    const std::string needle = needleOf(text, searchBoxText);
+    const bool wholeLines = search::copiesWholeLines(form);
+    // The record a line belongs to: its own label, or for a continuation line the label of the
+    // nearest labelled line before it. `walked` is the first line not yet looked at, so the
+    // labels are read once over the whole scan.
+    std::string record;
+    std::size_t recordLine = 0;  // the line the record's label stands on
+    std::size_t walked = 0;
+    std::size_t lastListed = static_cast<std::size_t>(-1);  // the record line of the last entry
+    for (const std::size_t i : scan->linesHolding(needle)) {
+        const std::string_view line = scan->line(i);
+        const auto label = readLabel(line, text.layout);
+        if (!label && !text.continued) continue;  // a malformed line
+        if (!label && walked < i) {
+            for (std::size_t j = i; j-- > walked;)
+                if (auto before = readLabel(scan->line(j), text.layout)) {
+                    record = std::move(before->reference);
+                    recordLine = j;
+                    break;
+                }
+        }
+        walked = i + 1;
+        if (label) {
+            record = label->reference;
+            recordLine = i;
+        }
+        if (record.empty()) continue;  // continues no record
+        std::string_view copy = scan->copy(i);
+        if (wholeLines && label) copy.remove_prefix(std::min(copy.size(), search::copyOf(line.substr(0, label->textStart), form).size()));
+        const std::size_t found = occurrencesIn(text.comparison, copy, needle);
+        if (found == 0) continue;  // only in the label, or inside a word
+        if (text.result == ResultLayout::ShortText) {
+            result.lines.push_back(std::string(line.substr(0, 50)) + "...");
+            ++result.verses;
+        } else if (recordLine != lastListed) {
+            // A record's further lines add their occurrences to its entry.
+            result.lines.push_back(record + " ");
+            lastListed = recordLine;
+            ++result.verses;
+        }
+        result.occurrences += static_cast<std::int64_t>(found);
+    }
+    result.label = countLabel(text.wording, result.occurrences, result.verses);
+    return result;
+}
+
+LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::string_view file, Wording wording) {
+    LemmaSearch out;
+    out.result.searched = true;
+    const auto fail = [&out](std::string message) {
+        out.result.failed = true;
+        out.result.label = std::move(message);
+        return out;
+    };
+    constexpr std::string_view kScratch = "\\modules\\WHpars\\morphwh.txt";
+    const auto scratch = data.read(kScratch);
+    if (!scratch) return fail("Fichier introuvable : " + data.placesLookedIn(kScratch) + ".");
+    const std::string folded = lowerCp1252(word);
+    if (!trimView(folded).empty()) {
+        std::string_view rest = *scratch;
+        while (!rest.empty() && out.lemma.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (lowerCp1252(line).find(folded) == std::string::npos) continue;
+            const std::size_t blank = line.find(' ');
+            if (blank == std::string_view::npos) break;
+            const std::string_view after = trimView(line.substr(blank + 1));
+            out.lemma = std::string(after.substr(0, after.find(' ')));
+            break;
+        }
+    }
+    if (out.lemma.empty()) return fail("Aucun lemme trouv\xE9 pour \"" + std::string(trimView(word)) + "\".");
+    const auto scan = search::scanText(data, file, CopyForm::AsRead);
+    if (!scan) return fail("Fichier introuvable : " + data.placesLookedIn(file) + ".");
+    // An item is "form lemma (code)": the lemma stands between a blank and " (".
+    const std::string pattern = " " + out.lemma + " (";
+    for (const std::size_t i : scan->linesHolding(pattern)) {
+        const std::string_view label = scan->label(i);
+        if (label.empty()) continue;
+        out.result.lines.push_back(std::string(label) + " ");
+        ++out.result.verses;
+        out.result.occurrences += static_cast<std::int64_t>(search::countPlain(scan->copy(i), pattern));
+    }
+    out.result.label = countLabel(wording, out.result.occurrences, out.result.verses);
+    return out;
+}
+
+}  // namespace
+
+SearchBoxFont searchBoxFont(std::string_view versionCode) {
+    for (const FontRow& row : kFontRows)
+        if (row.code == versionCode) return row.font;
+    return {"Times", 12};
+}
+
+ConcordanceResult searchModule(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
+    return moduleSearch(data, text, searchBoxText);
+}
+
+LemmaSearch fctRechercheLemmatiqueNA27(const DataFolder& data, std::string_view word) {
+    return lemmaSearch(data, word, "\\modules\\NA27\\na27p.txt", Wording::Comma);
+}
+
+LemmaSearch fctRechercheLemmatiqueLXX(const DataFolder& data, std::string_view word) {
+    return lemmaSearch(data, word, "\\modules\\LXX\\lxx.txt", Wording::Comma);
+}
+
+}  // namespace orvanel::concordance

@@ -1,0 +1,218 @@
+#include "core/analysis/book_lists.h"
+#include "core/catalogue/references.h"
+#include "core/concordance/concordance.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvanel::concordance {
+namespace {
+
+using test::W;
+
+class ConcordanceModules : public ::testing::Test {
+protected:
+    void write(const std::string& path, const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += W(line) + "\r\n";
+        dir_.write("data/modules/" + path, text);
+    }
+    DataFolder data() const { return DataFolder(dir_.path() / "data", dir_.path() / "user"); }
+    test::TempDir dir_;
+};
+
+// One small text per member: its comparison, its reference lines and its count label.
+TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
+    struct Case {
+        std::string code, file;
+        std::vector<std::string> text;
+        std::string search;
+        std::vector<std::string> lines;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        // Whole words without accents or case; a doubled word counts two; "kai,per" is no hit;
+        // the label is not searched ("Mat").
+        {"NA27", "NA27/na27.txt",
+         {"Mat 1:1 kai. kai. lo,goj", "Mat 1:2 VAbraa.m kai,per", "Mat 1:3 lo,goj KAI, qeo,j", "no label kai"},
+         " Kai/ ", {"Mat 1:1 ", "Mat 1:3 "}, "3 occurrences dans 2 versets."},
+        {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrences dans 0 versets."},
+        // The parsed Septuagint: the form and the lemma of an item both count.
+        {"LXX", "LXX/lxx.txt", {"Gen 1:1  o` o` (dnms) qeo.j qeo,j (nnmsc)", "Gen 1:2  gh= gh= (nnfsc)"},
+         "qeo,j", {"Gen 1:1 "}, " 2 occurrences dans  1 versets."},
+        // As typed, words beginning with the text, the verse's first word included.
+        {"WH+", "WHpars/wh.txt", {"Joh 1:1 lo,goj h=n", "Joh 1:2 ou-toj lo,gou lo,goj", "Joh 1:3 evklo,go"},
+         "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets."},
+        {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w>"}, "tyvi", {"Gen 1:1 "},
+         " 1 occurrences dans  1 versets."},
+        {"Tischendorf+", "TIS/tis.txt", {"Mat 1:1 bi,bloj gene,sewj", "Mat 1:2 VAbraa.m"}, "gene", {"Mat 1:1 "},
+         " 1 occurrences dans  1 versets."},
+        // Letter case ignored, every occurrence counted; the line's first 50 characters.
+        {"NET", "NET/net.txt",
+         {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 GOD saw",
+          "Gen 1:3 ungodly"},
+         "god", {"Gen 1:1 In the beginning God created the heavens a...", "Gen 1:2 GOD saw..."},
+         " 3 occurrences dans  2 versets"},
+        // Anywhere, as typed; a hit on a continuation line goes under its verse's marker, under
+        // the book key; one passage per verse.
+        {"Tresmontant", "TRES/Tresmontant.txt",
+         {"Mt 1-1- Livre de la gen\xC3\xA8se de J\xC3\xA9sus,", "le Messie, fils de David, fils d'Abraham.",
+          "Mt 1-2- Abraham engendra Isaac.", "Jn 3-16- Car Dieu a aim\xC3\xA9 le monde."},
+         "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s."},
+        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s."},
+        // Corpus texts: a continuation line (holding ":") counts under its record.
+        {"ANF", "ANF/ANF.txt",
+         {"JAP 1:1 To the Emperor Titus", "and to the Senate: the word of", "DJT 2:3 word and word", "JAP 1:2 sword"},
+         "word", {"JAP 1:1 ", "DJT 2:3 "}, " 3 occ /  2 versets"},
+        // Stripped of accents and breathings, case kept; "HV1" keeps its "V".
+        {"APF-G", "APF/apfg.txt",
+         {"HV1 1:1 ~O qre,yaj me", "kai. pa,lin qre,yaj", "1Cl 1:1 VH evkklhsi,a"}, "qre/yaj", {"HV1 1:1 "},
+         " 2 occ /  1 versets."},
+        {"APF-E", "APF/ape.txt", {"HV1 1:1 He who reared me", "1Cl 1:1 The Church"}, "He", {"HV1 1:1 "},
+         " 1 occ /  1 versets"},
+        {"Lightfoot", "APF/Lightfoot.txt", {"HV2 1:1 The Church", "HV2 1:2 the church"}, "Church", {"HV2 1:1 "},
+         " 1 occ /  1 versets."},
+        {"Flavius Josèphe", "JOS/jos.txt", {"Ant 1:1234 o` qeo.j e;ktisen", "Jwr 1:1 qeo,j"}, "qeo/j",
+         {"Ant 1:1234 ", "Jwr 1:1 "}, " 2 occ / 2 versets."},
+        {"Flavius Josèphe - En", "JOS/joe.txt", {"Ant 1:1 In the beginning God created"}, "God", {"Ant 1:1 "},
+         " 1 occ /  1 versets."},
+        {"Homère", "HHG/hhg.txt", {"ILI 1:1 mh=nin a)/eide qea\\ mh=nin", "ODY 1:1 a)/ndra moi"}, "mh=nin",
+         {"ILI 1:1 "}, "1 passages trouv\xC3\xA9s."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code + " / " + c.search);
+        write(c.file, c.text);
+        const ConcordanceResult r = concordanceSearch(data(), W(c.code), W(c.search));
+        EXPECT_TRUE(r.searched);
+        EXPECT_FALSE(r.failed) << r.label;
+        std::vector<std::string> expected;
+        for (const std::string& line : c.lines) expected.push_back(W(line));
+        EXPECT_EQ(r.lines, expected);
+        EXPECT_EQ(r.label, W(c.label));
+    }
+}
+
+TEST_F(ConcordanceModules, EveryCodeOfTheListAnswersAndMissingFilesSaySo) {
+    for (const ModuleText& text : kModuleTexts) {
+        SCOPED_TRACE(std::string(text.code));
+        const ConcordanceResult r = concordanceSearch(data(), text.code, "x");
+        EXPECT_TRUE(r.failed);
+        EXPECT_TRUE(r.lines.empty());
+        EXPECT_NE(r.label.find("introuvable"), std::string::npos);
+    }
+    // Every code of the window's list is an inline text or a module; the Homer and Hesiod
+    // concordance belongs to the corpus window.
+    for (const std::string_view code : kModuleCodes)
+        EXPECT_TRUE(moduleText(code) || code == "Hom\xE8re / H\xE9siode") << code;
+}
+
+TEST_F(ConcordanceModules, LargeCountsAreWhole) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40000; ++i) lines.push_back("HV1 1:" + std::to_string(i) + " qre,yaj qre,yaj");
+    write("APF/apfg.txt", lines);
+    const auto r = concordanceSearch(data(), "APF-G", "qreyaj");
+    EXPECT_EQ(r.verses, 40000);
+    EXPECT_EQ(r.occurrences, 80000);
+    EXPECT_EQ(r.label, " 80000 occ /  40000 versets.");
+}
+
+TEST_F(ConcordanceModules, LemmaSearchesTakeTheLemmaOfTheShownVerse) {
+    write("WHpars/morphwh.txt", {"VEn evn (pd)", "lo,goj lo,goj (nnmsc)", "le,gei le,gw (vipa3s)"});
+    write("NA27/na27p.txt", {
+                                "Joh 1:1  VEn evn (pd) lo,goj lo,goj (nnmsc) kai. kai, (cc) lo,goj lo,goj (nnmsc)",
+                                "Joh 1:2  le,gei le,gw (vipa3s)",
+                                "Joh 1:3  evxele,xato evkle,gw (viam3s)",
+                            });
+    write("LXX/lxx.txt", {"Gen 1:1  le,gwn le,gw (vppanms)"});
+
+    auto na27 = fctRechercheLemmatiqueNA27(data(), "LO,GOJ");
+    EXPECT_EQ(na27.lemma, "lo,goj");
+    EXPECT_EQ(na27.result.lines, (std::vector<std::string>{"Joh 1:1 "}));
+    EXPECT_EQ(na27.result.label, "2 occurrences, dans 1 versets.");
+
+    // A compound's lemma is not the simple verb's.
+    na27 = fctRechercheLemmatiqueNA27(data(), "le,gei");
+    EXPECT_EQ(na27.lemma, "le,gw");
+    EXPECT_EQ(na27.result.lines, (std::vector<std::string>{"Joh 1:2 "}));
+    const auto lxx = fctRechercheLemmatiqueLXX(data(), "le,gei");
+    EXPECT_EQ(lxx.result.lines, (std::vector<std::string>{"Gen 1:1 "}));
+
+    for (const char* word : {"xyz", "", "  "}) {
+        const auto none = fctRechercheLemmatiqueNA27(data(), word);
+        EXPECT_TRUE(none.lemma.empty()) << word;
+        EXPECT_TRUE(none.result.failed);
+        EXPECT_TRUE(none.result.lines.empty());
+        EXPECT_NE(none.result.label.find("Aucun lemme"), std::string::npos);
+    }
+}
+
+TEST(ConcordanceHitKeys, CorpusAndTranslationHitsCutToKnownTitles) {
+    struct Case {
+        std::string line, title, verse;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"HV1 1:1 ", "Hermas - Vision 1", "1"},
+             {"Iep 3:2 ", "Ignace - 1ère Ephésiens", "2"},
+             {"iep 3:2 ", "", "2"},
+             {"Ant 1:1234 ", "Antiquités judaïques", "1234"},
+             {"Gen 1:1 In the beginning God created the heavens a...", "Genèse", "1"},
+             {"Phm 1:5  Moi Paul...", "Philémon", "5"},
+             {"Tas 2:1 ", "Tertullien - Ad Nationes", "1"},
+             {"ILI 1:1 ", "Homère - Iliade", "1"},
+             {"Shi 1:3 ", "Hésiode - Bouclier d'Héraklès", "3"},
+         }) {
+        const HitReference hit = cutHit(W(c.line));
+        EXPECT_EQ(bookTitleForKey(hit.key), W(c.title)) << c.line;
+        EXPECT_EQ(hit.verse, c.verse) << c.line;
+    }
+}
+
+TEST(ConcordanceHitKeys, WorkTitlesAreThoseOfTheAnalysisWindowBookLists) {
+    std::vector<std::string_view> known;
+    for (const char* version : {"APF-G", "ANF", "Hom\xE8re / H\xE9siode"})
+        for (const std::string_view title : familyOfVersion(version)->books) known.push_back(title);
+    for (const KeyName& row : kWorkTitles) {
+        if (row.key == "Dio") continue;  // the Apostolic Fathers' book list has no Diognetus yet
+        EXPECT_NE(std::find(known.begin(), known.end(), row.name), known.end()) << row.key;
+    }
+}
+
+// Every text of the window's list answers from the sample data, and every hit it lists has a
+// key that a click can turn into a title.
+TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"LSG", "Dieu"},      {"Darby", "Dieu"},      {"JER", "Dieu"},         {"TOB", "Dieu"},
+        {"BFC", "Dieu"},      {"Vulgate", "Deus"},    {"ASV", "God"},          {"KJV", "God"},
+        {"DIAGLOTT", "God"},  {"YLT", "God"},         {"WEB", "God"},          {"BBE", "God"},
+        {"DR", "God"},        {"WBST", "God"},        {"JPS", "God"},          {"BHS", "~yhil{a/"},
+        {"NA27", "kai/"},     {"WH+", "kai."},        {"LXX", "kai"},          {"NET", "God"},
+        {"Tresmontant", "Dieu"}, {"Tischendorf+", "kai."}, {"ANF", "the"},     {"APF-G", "kai"},
+        {"APF-E", "the"},     {"Lightfoot", "the"},   {"Flavius Josèphe", "qeo/j"},
+        {"Flavius Josèphe - En", "God"}, {"Homère", "mh=nin"},
+    };
+    for (const auto& [code, word] : cases) {
+        SCOPED_TRACE(code);
+        const ConcordanceResult r = concordanceSearch(data, W(code), word);
+        EXPECT_FALSE(r.failed) << r.label;
+        EXPECT_GT(r.verses, 0);
+        for (const std::string& line : r.lines) EXPECT_NE(bookTitleForKey(cutHit(line).key), "") << line;
+    }
+}
+
+TEST(ConcordanceFonts, GreekHebrewAndOtherTexts) {
+    for (const char* code : {"NA27", "LXX", "WH+", "Tischendorf+", "APF-G", "Flavius Jos\xE8phe"})
+        EXPECT_EQ(searchBoxFont(code).family, "Bwgrkn") << code;
+    for (const char* code : {"BHS", "TM*"}) EXPECT_EQ(searchBoxFont(code).family, "Bwhebb") << code;
+    EXPECT_EQ(searchBoxFont("Hom\xE8re / H\xE9siode").family, "SPIonic");
+    EXPECT_EQ(searchBoxFont("KJV").family, "Times");
+}
+
+}  // namespace
+}  // namespace orvanel::concordance
