@@ -152,6 +152,14 @@ private slots:
         search(QStringLiteral("TM*"), QStringLiteral("dieu"));
         QCOMPARE(window()->lblResultat->text(), QStringLiteral("Texte inconnu : TM*."));
 
+        // Homer and Hesiod go to their own concordance, given the key.
+        search(QStringLiteral("Homère / Hésiode"), QStringLiteral(" menin "));
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("fctConcordanceHH"));
+        QCOMPARE(launched_[0].args, QStringList{QStringLiteral(" menin")});
+        QCOMPARE(window()->txtRecherche->text(), QStringLiteral("menin"));
+        QCOMPARE(window()->txtRecherche->font().family(), QStringLiteral("SPIonic"));
+
         // An empty box changes nothing.
         window()->lstResultat->addItem(QStringLiteral("Gen 1:1 "));
         search(QStringLiteral("LSG"), QString());

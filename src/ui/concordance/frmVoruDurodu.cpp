@@ -165,6 +165,8 @@ void frmVoruDurodu::btnRechercher_Click() {
     for (const std::string& line : result.lines) lines << toQt(line);
     lstResultat->addItems(lines);
     lblResultat->setText(toQt(result.label));
+    // Homer and Hesiod have a concordance of their own, which writes into this window.
+    if (code == "Hom\xE8""re / H\xE9""siode") launch::fctConcordanceHH(toQt(" " + std::string(trimView(fromQt(typed)))));
     if (!concordance::inlineText(code)) {
         // The texts with a search of their own take back the trimmed word, in their text's font.
         txtRecherche->setText(toQt(trimView(fromQt(typed))));
