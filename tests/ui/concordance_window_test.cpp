@@ -166,6 +166,33 @@ private slots:
         QCOMPARE(lines(), QStringList{QStringLiteral("Gen 1:1 ")});
     }
 
+    void aCorpusHitIsHandedOnUnderItsWorkTitle() {
+        frmVoruDurodu* w = window();
+        w->cboVersion->setEditText(QStringLiteral("APF-G"));
+        w->lstResultat->addItem(QStringLiteral("HV1 1:1 "));
+        w->lstResultat->setCurrentRow(0);
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Hermas - Vision 1"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));  // the French step ran too
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral(" Concordance RuvoDavere : ")));
+    }
+
+    void callersOpenItModalOrRunAndShown() {
+        launch::setRecorder({});
+        launch::frmVoruDurodu_Open(QStringLiteral("LSG"));
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->isModal());
+        QCOMPARE(window()->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(window()->lstResultat->count(), 0);
+        window()->hide();
+        QVERIFY(!window()->isModal());
+
+        launch::frmVoruDurodu_Search(QStringLiteral("WEB"), QStringLiteral("Jesus"));
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->lstResultat->count() > 100);
+        QVERIFY(window()->lstResultat->item(0)->text().startsWith(QStringLiteral("Mat 1:1  ")));
+    }
+
     void aLemmaSearchGoesThroughTheMainSearchBox() {
         frmVoruDurodu* w = window();
         w->txtRecherche->setText(QStringLiteral(")lo,goj"));

@@ -319,6 +319,12 @@ bool frmVoruDurodu::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void frmVoruDurodu::hideEvent(QHideEvent* event) {
+    // Modal only for the showing that asked for it (the main menu's Ctrl+Z).
+    setWindowModality(Qt::NonModal);
+    QWidget::hideEvent(event);
+}
+
 void frmVoruDurodu::closeEvent(QCloseEvent* event) {
     // Closing loses the window's state: the next use loads it anew.
     hide();
