@@ -104,7 +104,8 @@ frmVoruDurodu::frmVoruDurodu()
     lblResultat = new QLabel(this);
     lblResultat->setAlignment(Qt::AlignCenter);
     lblResultat->setFont(fontOf("Courier New", 9, true));
-    placeInTwips(lblResultat, 3240, 840, 5775, 375);
+    // Centred over the part of its place that lies inside the window, so four-digit counts show whole.
+    placeInTwips(lblResultat, 3240, 840, kWidthTwips - kFrameWidthTwips - 3240, 375);
 
     Picture1 = new QLabel(this);
     Picture1->setFrameShape(QFrame::StyledPanel);
