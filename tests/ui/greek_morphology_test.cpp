@@ -9,6 +9,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -111,6 +112,25 @@ private slots:
         QCOMPARE(p->lblMot->text(), QString("zzz"));
         QCOMPARE(p->lblVientde->text(), QString());
         QCOMPARE(p->lblAnalyse->text(), QString());
+    }
+
+    void wordAndLemmaOpenTheFormConcordance() {
+        display("LXX", QString::fromUtf8("Genèse"), "1", "1");
+        QVERIFY(showGreekWordAnalysis("qeo.j", "LXX"));
+        QList<launch::Request> asked;
+        launch::setRecorder([&asked](launch::Request& r) {
+            asked << r;
+            return true;
+        });
+        auto* p = Forms::get<frmAnalyseMorphologique>();
+        p->Image3_Click();  // the analysis window's text
+        p->lblVientde_Click();
+        launch::setRecorder({});
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].target, QString("frmVoruDurodu"));
+        QCOMPARE(asked[0].args, (QStringList{"LXX", "qeo.j"}));
+        QCOMPARE(asked[1].args, (QStringList{"NA27", "qeo,j"}));
+        QVERIFY(!p->isVisible());
     }
 
     void hoverWindowAnalysesLxxWord() {

@@ -1,6 +1,7 @@
 // The main road: the selectors, the go button and what it opens, the remembered passage at
 // start and at close, close-all-and-reset, and the main window's own commands.
 #include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/frmVersions.h"
@@ -523,11 +524,17 @@ private slots:
     void laterCommandsSayTheyAreNotAvailable() {
         const QStringList items{"mnuAGI", "mnuBibliographie", "mnuLPangl"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
-        main_->toolBarButton("Recherche")->trigger();
+        main_->toolBarButton("Grammaires")->trigger();
         main_->Command13->click();
         QCOMPARE(messages_.size(), items.size() + 2);
         for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
         QCOMPARE(messages_[1].detail, QString("Bibliographie"));
+    }
+
+    void searchButtonOpensTheConcordanceWindow() {
+        main_->toolBarButton("Recherche")->trigger();
+        QVERIFY(Forms::get<frmVoruDurodu>()->isVisible());
+        QVERIFY(messages_.isEmpty());
     }
 
     void passageButtonOpensTheChooserModalThenTiles() {
@@ -574,7 +581,7 @@ private slots:
         };
         check("Passage", [] { Forms::get<frmVersions>()->close(); });
         const MessageHook recorder = setMessageHook({});
-        check("Recherche", [] {
+        check("Grammaires", [] {
             if (QWidget* box = QApplication::activeModalWidget()) box->close();
         });
         setMessageHook(recorder);

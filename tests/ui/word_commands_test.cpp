@@ -4,6 +4,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
@@ -16,6 +17,10 @@
 #include "ui/shell/frmMain.h"
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <QAction>
 #include <QLabel>
@@ -40,7 +45,6 @@ using namespace orvanel::ui::analysistest;
 namespace {
 
 const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
-const QString kNotAvailable = QStringLiteral("Fonction non disponible.");
 
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -143,10 +147,16 @@ private slots:
                  QString("Rechercher toutes les occurrences de \"Smith&&Sons\" dans [KJV]"));
         w->mnuDicoC->close();
 
-        // A command of a window still to come says so.
+        // The concordance window opens on the word in the verse's text.
+        QVERIFY(selectWord(w->txtPassage, "world"));
         w->wordMenuItem("mnuZGC")->trigger();
         settle();
-        QCOMPARE(messages_, QStringList{kNotAvailable});
+        QVERIFY(messages_.isEmpty());
+        const frmVoruDurodu* concordance = Forms::get<frmVoruDurodu>();
+        QVERIFY(concordance->isVisible());
+        QCOMPARE(concordance->cboVersion->currentText(), QString("KJV"));
+        QCOMPARE(concordance->txtRecherche->text(), QString("world"));
+        QVERIFY(concordance->lstResultat->count() > 100);
     }
 
     void leftClickNamesTheVerseAndItsCitationsOnly() {

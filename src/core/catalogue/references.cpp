@@ -432,13 +432,14 @@ std::string fctRefVerset(std::string_view key) {
     return std::string(k);
 }
 
-std::string bookTitleForKey(std::string_view key) {
+std::string bookTitleForKey(std::string_view key, KeyRows rows) {
     if (const Book* book = findBookByKey(key)) return std::string(book->french);
     // The Septuagint text keys the Letter of Jeremiah "Epj" as well as "Spj".
     if (key == "Epj") return "Lettre de J\xE9""r\xE9""mie";
     if (const KeyName* row = findKey(kJosephusAndSeptuagint, key)) return std::string(row->name);
-    for (const KeyName& row : kWorkTitles)
-        if (row.key == key) return std::string(row.name);
+    if (rows == KeyRows::WithCorpora)
+        for (const KeyName& row : kWorkTitles)
+            if (row.key == key) return std::string(row.name);
     return {};
 }
 

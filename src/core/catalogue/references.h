@@ -20,10 +20,16 @@ struct KeyName {
 // the further Septuagint keys.
 std::string fctRefVerset(std::string_view key);
 
-// The key-to-title pairs of result lists: the 66 keys ("Sol" gives "Cantique des cantiques"),
-// the Josephus keys, the further Septuagint keys with "Epj", and the work codes of kWorkTitles.
-// Exact comparison, case included; empty for a key it does not hold.
-std::string bookTitleForKey(std::string_view key);
+// Which rows a caller of bookTitleForKey takes: the biblical ones (66 books, Josephus, further
+// Septuagint books), or those and the work codes of the corpora (Apostolic Fathers with their
+// second spellings "Iep", "Hv1"…, Ante-Nicene Fathers, Homer and Hesiod).
+enum class KeyRows { Biblical, WithCorpora };
+
+// The key-to-title table of result lists, without alternative keys: the 66 keys ("Sol" gives
+// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys with "Epj", and
+// with KeyRows::WithCorpora the corpus work codes. Exact comparison, case included. Empty for a
+// key it does not hold.
+std::string bookTitleForKey(std::string_view key, KeyRows rows = KeyRows::Biblical);
 
 // The work codes of the Apostolic Fathers, the Ante-Nicene Fathers, Homer and Hesiod with their
 // French titles, in that order; a work with two spellings of its code has a row for each.

@@ -82,14 +82,6 @@ const ModuleText* moduleText(std::string_view code);
 // The count label in a wording.
 std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t verses);
 
-// The font the search box takes for a version code: Greek and Hebrew texts in their legacy
-// fonts, any other text in Times 12.
-struct SearchBoxFont {
-    std::string_view family;
-    int size;
-};
-SearchBoxFont searchBoxFont(std::string_view versionCode);
-
 // The reference a line begins with ("Phm 1:5", under the book key) and where its verse text
 // begins; nullopt for a line that does not begin with a label of that layout.
 struct LineLabel {

@@ -53,20 +53,6 @@ std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t v
 
 namespace {
 
-struct FontRow {
-    std::string_view code;
-    SearchBoxFont font;
-};
-constexpr SearchBoxFont kGreekFont{"Bwgrkn", 14};
-constexpr SearchBoxFont kHebrewFont{"Bwhebb", 16};
-constexpr FontRow kFontRows[] = {
-    {"NA27", kGreekFont},           {"LXX", kGreekFont},       {"WH", kGreekFont},
-    {"WH+", kGreekFont},            {"Tischendorf", kGreekFont}, {"Tischendorf+", kGreekFont},
-    {"Flavius Jos\xE8phe", kGreekFont}, {"APF-G", kGreekFont},
-    {"TM", kHebrewFont},            {"TM*", kHebrewFont},      {"BHS", kHebrewFont},
-    {"Hom\xE8re / H\xE9siode", {"SPIonic", 16}},
-};
-
 CopyForm copyFormOf(const ModuleText& text) {
     switch (text.comparison) {
     case Comparison::FoldedPrefix: return CopyForm::FoldedLines;
@@ -215,12 +201,6 @@ LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::stri
 }
 
 }  // namespace
-
-SearchBoxFont searchBoxFont(std::string_view versionCode) {
-    for (const FontRow& row : kFontRows)
-        if (row.code == versionCode) return row.font;
-    return {"Times", 12};
-}
 
 ConcordanceResult searchModule(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
     return moduleSearch(data, text, searchBoxText);

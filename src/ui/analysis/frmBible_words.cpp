@@ -303,6 +303,8 @@ void frmBible::mnuRM_NA27_Click() { targets::recherche(trim(selection()), "NA27"
 void frmBible::mnuFormeExacte_Click() {
     const std::string version = fromQt(cboVersion->currentText());
     if (version == "NA27" || version == "LXX") targets::concord(trim(selection()), version);
+    else if (version == "APF-G" || version == "NA26+" || version == "Tischendorf+" || version == "WH+")
+        targets::voruDurodu(trim(selection()), version);
 }
 
 void frmBible::mnuLemme_Click() {

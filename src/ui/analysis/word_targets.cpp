@@ -93,7 +93,7 @@ void lexiqueNT(const std::string& word, const std::string& lookUp) { openNtLexic
 void recherche(const std::string& word, const std::string& version) {
     frmRecherche::searchFromWordMenu(word, version);
 }
-void voruDurodu(const std::string&, const std::string&) { notAvailable(); }
+void voruDurodu(const std::string& word, const std::string& textCode) { launch::frmVoruDurodu_Search(toQt(textCode), toQt(word)); }
 void lemmaSearch(const std::string&, const std::string&, bool) { notAvailable(); }
 void concord(const std::string&, const std::string&) { notAvailable(); }
 

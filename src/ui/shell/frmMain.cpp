@@ -30,6 +30,7 @@
 #include "core/shell/update_check.h"
 #include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMAJ.h"
+#include "ui/shell/launchers.h"
 #include "ui/shell/frmNP.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/questions.h"
@@ -896,6 +897,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         bible->btnGo_Click();
         bible->show();
         bible->raise();
+    } else if (key == QLatin1String("Recherche")) {
+        launch::frmVoruDurodu_Show();
     } else if (key == QLatin1String("Commentaires")) {
         frmCommentaires::openFresh(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
     } else if (toolBarButton(key)) {

@@ -7,6 +7,7 @@
 #include "core/shell/search_box.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -221,10 +222,27 @@ bool concordancePage(Concordance concordance, const QString& word) {
 
 // The list concordance window.
 bool frmVoruDurodu_Search(const QString& text, const QString& word) {
-    return unavailable({QStringLiteral("frmVoruDurodu"), {text, word}}, QStringLiteral("Concordance"));
+    if (Request request{QStringLiteral("frmVoruDurodu"), {text, word}}; recorderSlot()) return recorderSlot()(request);
+    frmVoruDurodu::search(text, word);
+    return true;
 }
 bool frmVoruDurodu_Open(const QString& text) {
-    return unavailable({QStringLiteral("frmVoruDurodu"), {text}, true}, QStringLiteral("Concordance"));
+    if (Request request{QStringLiteral("frmVoruDurodu"), {text}, true}; recorderSlot()) return recorderSlot()(request);
+    frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    w->cboVersion->setEditText(text);
+    showModalUnlessShown(w);
+    return true;
+}
+bool fctConcordanceHH(const QString& key) {
+    return unavailable({QStringLiteral("fctConcordanceHH"), {key}}, QStringLiteral("fctConcordanceHH"));
+}
+bool frmVoruDurodu_Show() {
+    if (Request request{QStringLiteral("frmVoruDurodu"), {}}; recorderSlot()) return recorderSlot()(request);
+    frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
 }
 
 bool openPatristicsProgram() {

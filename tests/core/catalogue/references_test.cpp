@@ -69,6 +69,42 @@ TEST(BookTitleForKey, HasNoAlternativeKeysAndFullSongName) {
         EXPECT_EQ(bookTitleForKey(key), "") << key;
 }
 
+TEST(BookTitleForKey, CorpusWorkCodesOnlyForCallersThatAskForThem) {
+    const struct {
+        const char* key;
+        const char* title;  // with the corpus rows; "" for none
+    } cases[] = {
+        {"1Cl", "1ère de Clément"},
+        {"IEp", "Ignace - 1ère Ephésiens"},
+        {"Iep", "Ignace - 1ère Ephésiens"},
+        {"iep", ""},
+        {"IIep", "Ignace - 2ème Ephésiens"},
+        {"HV1", "Hermas - Vision 1"},
+        {"Hv5", "Hermas - Vision 5"},
+        {"H1", ""},
+        {"HML", "Hermas - Précepte 12"},
+        {"Hsj", "Hermas - Similitudes 10"},
+        {"DJT", "Justin - Dialogue avec Tryphon"},
+        {"Dtj", "Justin - Dialogue avec Tryphon"},
+        {"Djt", ""},
+        {"Tas", "Tertullien - Ad Nationes"},
+        {"Cs8", "Clément d'Alexandrie - Stromates Livre 8"},
+        {"TPI", "Tertullien - Sur le Pallium"},
+        {"TMC", "Anonyme - Canon de Muratori"},
+        {"Tgn", "Hésiode - Théogonie"},
+        {"SHI", "Hésiode - Bouclier d'Héraklès"},
+        {"Shi", ""},
+        {"Sol", "Cantique des cantiques"},
+        {"Epj", "Lettre de Jérémie"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bookTitleForKey(c.key, KeyRows::WithCorpora), W(c.title)) << c.key;
+        if (*c.title && std::string_view(c.key) != "Sol" && std::string_view(c.key) != "Epj") {
+            EXPECT_EQ(bookTitleForKey(c.key), "") << c.key;
+        }
+    }
+}
+
 TEST(RefversLivre, GivenAndCompletedAbbreviations) {
     const struct {
         const char* abbreviation;

@@ -167,7 +167,7 @@ TEST(ConcordanceHitKeys, CorpusAndTranslationHitsCutToKnownTitles) {
              {"Shi 1:3 ", "Hésiode - Bouclier d'Héraklès", "3"},
          }) {
         const HitReference hit = cutHit(W(c.line));
-        EXPECT_EQ(bookTitleForKey(hit.key), W(c.title)) << c.line;
+        EXPECT_EQ(bookTitleForKey(hit.key, KeyRows::WithCorpora), W(c.title)) << c.line;
         EXPECT_EQ(hit.verse, c.verse) << c.line;
     }
 }
@@ -202,16 +202,8 @@ TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {
         const ConcordanceResult r = concordanceSearch(data, W(code), word);
         EXPECT_FALSE(r.failed) << r.label;
         EXPECT_GT(r.verses, 0);
-        for (const std::string& line : r.lines) EXPECT_NE(bookTitleForKey(cutHit(line).key), "") << line;
+        for (const std::string& line : r.lines) EXPECT_NE(bookTitleForKey(cutHit(line).key, KeyRows::WithCorpora), "") << line;
     }
-}
-
-TEST(ConcordanceFonts, GreekHebrewAndOtherTexts) {
-    for (const char* code : {"NA27", "LXX", "WH+", "Tischendorf+", "APF-G", "Flavius Jos\xE8phe"})
-        EXPECT_EQ(searchBoxFont(code).family, "Bwgrkn") << code;
-    for (const char* code : {"BHS", "TM*"}) EXPECT_EQ(searchBoxFont(code).family, "Bwhebb") << code;
-    EXPECT_EQ(searchBoxFont("Hom\xE8re / H\xE9siode").family, "SPIonic");
-    EXPECT_EQ(searchBoxFont("KJV").family, "Times");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,19 +119,19 @@ void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
 
 void frmAnalyseMorphologique::Label2_Click() { Forms::unload<frmAnalyseMorphologique>(); }
 
-// The concordances, the grammar help, the dictionary window and the Bailly pages come with
-// their own windows.
+// The word and its lemma are sought in the Greek form concordances; the grammar help, the
+// dictionary window and the Bailly pages come with their own windows.
 void frmAnalyseMorphologique::lblMot_Click() {
-    frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+    launch::frmVoruDurodu_Search(QStringLiteral("NA27"), lblMot->text().trimmed());
     hide();
 }
 void frmAnalyseMorphologique::lblVientde_Click() {
-    frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+    launch::frmVoruDurodu_Search(QStringLiteral("NA27"), lblVientde->text().trimmed());
     hide();
 }
 void frmAnalyseMorphologique::Image3_Click() {
     const QString v = Forms::get<frmBible>()->cboVersion->currentText();
-    if (v == "NA27" || v == "LXX") frmMain::notYetAvailable(QString::fromUtf8("Concordance"));
+    if (v == "NA27" || v == "LXX") launch::frmVoruDurodu_Search(v, lblMot->text().trimmed());
 }
 void frmAnalyseMorphologique::lblAnalyse_Click() {
     hide();

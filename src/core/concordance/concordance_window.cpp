@@ -1,0 +1,70 @@
+#include "core/concordance/concordance_window.h"
+
+#include "core/catalogue/references.h"
+#include "core/concordance/concordance.h"
+#include "core/text/cp1252.h"
+
+namespace orvanel::concordance {
+
+const std::array<std::string_view, 21> kVersionList = {
+    "BHS", "--", "NA27", "LXX", "--", "Vulgate", "--", "LSG", "--", "ASV", "NET", "--", "ANF", "APF-G", "APF-E",
+    "Lightfoot", "--", "Flavius Jos\xE8""phe", "Flavius Jos\xE8""phe - En", "--", "Hom\xE8""re / H\xE9""siode",
+};
+
+namespace {
+
+struct FontRow {
+    std::string_view code;
+    SearchBoxFont font;
+};
+
+constexpr SearchBoxFont kGreek{"Bwgrkn", 14};
+constexpr SearchBoxFont kHebrew{"Bwhebb", 16};
+constexpr SearchBoxFont kIonic{"SPIonic", 16};
+constexpr SearchBoxFont kLatin{"Times", 12};
+
+// Every Greek and Hebrew text the window serves types in its legacy code ("WH+", "TM*" and
+// "Tischendorf+" included).
+constexpr FontRow kNewSearchFonts[] = {
+    {"NA27", kGreek}, {"LXX", kGreek}, {"WH", kGreek}, {"WH+", kGreek}, {"Tischendorf+", kGreek},
+    {"Flavius Jos\xE8""phe", kGreek}, {"APF-G", kGreek},
+    {"TM", kHebrew}, {"TM*", kHebrew}, {"BHS", kHebrew},
+    {"Hom\xE8""re / H\xE9""siode", kIonic},
+};
+constexpr FontRow kLeavingListFonts[] = {
+    {"Tischendorf", kGreek}, {"Tischendorf+", kGreek}, {"LXX", kGreek}, {"APF-G", kGreek},
+    {"WH+", kGreek}, {"NA27", kGreek},
+    {"BHS", kHebrew}, {"TM*", kHebrew},
+};
+
+template <std::size_t N>
+SearchBoxFont fontOf(const FontRow (&rows)[N], std::string_view code) {
+    for (const FontRow& row : rows)
+        if (row.code == code) return row.font;
+    return kLatin;
+}
+
+}  // namespace
+
+std::string_view searchBoxTooltip(std::string_view versionCode) {
+    return versionCode == "NA27" ? std::string_view("Pr\xE9""c\xE9""der un mot de ')' pour une recherche lemmatique.")
+                                 : std::string_view();
+}
+
+SearchBoxFont fontForNewSearch(std::string_view versionCode) { return fontOf(kNewSearchFonts, versionCode); }
+SearchBoxFont fontOnLeavingList(std::string_view versionCode) { return fontOf(kLeavingListFonts, versionCode); }
+
+std::optional<HitPassage> hitPassage(std::string_view resultLine) {
+    HitReference hit = cutHit(resultLine);
+    if (hit.key.empty() || hit.chapter.empty() || hit.verse.empty()) return std::nullopt;
+    std::string title = bookTitleForKey(hit.key, KeyRows::WithCorpora);
+    if (title.empty()) return std::nullopt;
+    return HitPassage{std::move(title), std::move(hit.chapter), std::move(hit.verse)};
+}
+
+std::size_t selectionStart(std::string_view verseText, std::string_view searchText) {
+    const std::size_t at = lowerCp1252(verseText).find(lowerCp1252(searchText));
+    return at == std::string::npos ? 0 : at;
+}
+
+}  // namespace orvanel::concordance

@@ -1,0 +1,336 @@
+#include "ui/concordance/frmVoruDurodu.h"
+
+#include "core/concordance/concordance.h"
+#include "core/concordance/concordance_window.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/search/frmRecherche.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace orvanel::ui {
+
+namespace {
+
+// The window's outer sizes are given with its frame; the client area is this much smaller.
+constexpr double kFrameWidthTwips = 120;
+constexpr double kFrameHeightTwips = 390;
+constexpr double kWidthTwips = 7950;
+constexpr double kNormalHeightTwips = 3735;
+constexpr double kHitHeightTwips = 5085;
+
+QFont fontOf(std::string_view family, double size, bool bold = false) {
+    QFont f(toQt(family));
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    return f;
+}
+
+void setSearchBoxFont(QLineEdit* box, concordance::SearchBoxFont font) {
+    QFont f = fontOf(font.family, font.size);
+    f.setItalic(box->font().italic());
+    box->setFont(f);
+}
+
+}  // namespace
+
+frmVoruDurodu::frmVoruDurodu()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(toQt(concordance::kCaptionAtLoad));
+
+    auto button = [this](QStyle::StandardPixmap icon, const QString& tip, double l, double t, double w, double h) {
+        auto* b = new QPushButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        placeInTwips(b, l, t, w, h);
+        return b;
+    };
+
+    txtRecherche = new QLineEdit(this);
+    txtRecherche->setObjectName(QStringLiteral("txtRecherche"));
+    placeInTwips(txtRecherche, 0, 0, 2535, 645);
+    txtRecherche->setFont(fontOf("Times", 12));
+    txtRecherche->setMouseTracking(true);
+    txtRecherche->installEventFilter(this);
+    connect(txtRecherche, &QLineEdit::returnPressed, this, [this] { btnGo_Click(); });
+
+    cboVersion = new QComboBox(this);
+    cboVersion->setObjectName(QStringLiteral("cboVersion"));
+    cboVersion->setEditable(true);
+    cboVersion->setInsertPolicy(QComboBox::NoInsert);
+    placeInTwips(cboVersion, 0, 720, 2535, 315);
+    cboVersion->installEventFilter(this);
+    if (cboVersion->lineEdit()) cboVersion->lineEdit()->installEventFilter(this);
+
+    btnGo = button(QStyle::SP_MediaPlay, QStringLiteral("chercher !"), 2640, 120, 375, 375);
+    btnGo->setDefault(true);
+    btnStats = button(QStyle::SP_FileDialogDetailedView, QStringLiteral("Voir le tableau des statistiques"), 3120, 120,
+                      375, 375);
+    Command3 = button(QStyle::SP_DialogSaveButton, toQt("Copier les r\xE9""sultats dans le Presse-Papiers"), 3600,
+                      120, 375, 375);
+    Command2 = new QPushButton(QStringLiteral("+"), this);
+    Command2->setToolTip(toQt("Plus de crit\xE8""res de recherche"));
+    Command2->setAutoDefault(false);
+    placeInTwips(Command2, 2640, 720, 375, 255);
+
+    Label1 = new QLabel(QStringLiteral("RuvoDavere"), this);
+    Label1->setFont(fontOf("Courier New", 18, true));
+    placeInTwips(Label1, 4440, 0, 2655, 375);
+    Label2 = new QLabel(QStringLiteral("VaraRurer"), this);
+    Label2->setFont(fontOf("Symbol", 18, true));
+    Label2->setStyleSheet(QStringLiteral("color: grey"));
+    placeInTwips(Label2, 4560, 240, 2655, 495);
+    Label1->raise();
+
+    lblResultat = new QLabel(this);
+    lblResultat->setAlignment(Qt::AlignCenter);
+    lblResultat->setFont(fontOf("Courier New", 9, true));
+    // Centred over the part of its place that lies inside the window, so four-digit counts show whole.
+    placeInTwips(lblResultat, 3240, 840, kWidthTwips - kFrameWidthTwips - 3240, 375);
+
+    Picture1 = new QLabel(this);
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    Picture1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(64, 64));
+    Picture1->setAlignment(Qt::AlignCenter);
+    placeInTwips(Picture1, 0, 1080, 1935, 2295);
+
+    lstResultat = new QListWidget(this);
+    lstResultat->setObjectName(QStringLiteral("lstResultat"));
+    lstResultat->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstResultat->setUniformItemSizes(true);
+    placeInTwips(lstResultat, 1920, 1080, 5895, 2205);
+    connect(lstResultat, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstResultat_Click();
+    });
+
+    txtTxt = new QTextEdit(this);
+    txtTxt->setAcceptRichText(false);
+    placeInTwips(txtTxt, 0, 3360, 7815, 1335);
+
+    btnRechercher = new QPushButton(QStringLiteral("Rechercher"), this);
+    btnRechercher->hide();
+
+    connect(btnGo, &QPushButton::clicked, this, [this] { btnGo_Click(); });
+    connect(btnStats, &QPushButton::clicked, this, [this] { btnStats_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(btnRechercher, &QPushButton::clicked, this, [this] { btnRechercher_Click(); });
+
+    fillVersionList();
+    cboVersion->setEditText(QStringLiteral("NA27"));
+    setHeightTwips(kNormalHeightTwips);
+}
+
+void frmVoruDurodu::fillVersionList() {
+    const QString shown = cboVersion->currentText();
+    cboVersion->clear();
+    for (std::string_view code : concordance::kVersionList) cboVersion->addItem(toQt(code));
+    cboVersion->setEditText(shown);
+}
+
+void frmVoruDurodu::setHeightTwips(double twips) {
+    setFixedSize(twipsToPixelsX(kWidthTwips - kFrameWidthTwips, this),
+                 twipsToPixelsY(twips - kFrameHeightTwips, this));
+}
+
+// ---- searching -----------------------------------------------------------------------------
+
+void frmVoruDurodu::btnRechercher_Click() {
+    const QString typed = txtRecherche->text();
+    if (typed.isEmpty()) return;
+    const std::string code = fromQt(cboVersion->currentText());
+    const concordance::ConcordanceResult result = concordance::concordanceSearch(dataFolder(), code, fromQt(typed));
+    // Every search replaces the list and the label, a failed one included.
+    lstResultat->clear();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(result.lines.size()));
+    for (const std::string& line : result.lines) lines << toQt(line);
+    lstResultat->addItems(lines);
+    lblResultat->setText(toQt(result.label));
+    // Homer and Hesiod have a concordance of their own, which writes into this window.
+    if (code == "Hom\xE8""re / H\xE9""siode") launch::fctConcordanceHH(toQt(" " + std::string(trimView(fromQt(typed)))));
+    if (!concordance::inlineText(code)) {
+        // The texts with a search of their own take back the trimmed word, in their text's font.
+        txtRecherche->setText(toQt(trimView(fromQt(typed))));
+        setSearchBoxFont(txtRecherche, concordance::fontForNewSearch(code));
+    }
+}
+
+void frmVoruDurodu::btnGo_Click() {
+    if (txtRecherche->text().startsWith(QLatin1Char(')'))) {
+        // A lemma search runs through the main window's search box.
+        hide();
+        frmMain* main = Forms::frmMain();
+        main->txtRecherche->setText(txtRecherche->text());
+        main->btnRecherche_Click();
+        return;
+    }
+    btnRechercher_Click();
+}
+
+void frmVoruDurodu::search(const QString& versionCode, const QString& word) {
+    frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    w->txtRecherche->setText(word);
+    w->cboVersion->setEditText(versionCode);
+    w->btnRechercher_Click();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void frmVoruDurodu::txtRecherche_MouseMove() {
+    txtRecherche->setToolTip(toQt(concordance::searchBoxTooltip(fromQt(cboVersion->currentText()))));
+}
+
+void frmVoruDurodu::txtRecherche_Click() {
+    setWindowTitle(toQt(concordance::kCaption));
+    txtRecherche->clear();
+    QFont f = txtRecherche->font();
+    f.setItalic(false);
+    txtRecherche->setFont(f);
+    setHeightTwips(kNormalHeightTwips);
+    lstResultat->clear();
+    lblResultat->clear();
+    setSearchBoxFont(txtRecherche, concordance::fontForNewSearch(fromQt(cboVersion->currentText())));
+    fillVersionList();
+}
+
+void frmVoruDurodu::cboVersion_LostFocus() {
+    txtRecherche->clear();
+    setSearchBoxFont(txtRecherche, concordance::fontOnLeavingList(fromQt(cboVersion->currentText())));
+}
+
+void frmVoruDurodu::Command2_Click() {
+    hide();
+    frmRecherche* search = Forms::get<frmRecherche>();
+    search->show();
+    search->raise();
+}
+
+// The occurrence chart comes with the charts' own issue.
+void frmVoruDurodu::btnStats_Click() { frmMain::notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
+
+// ---- the copy ------------------------------------------------------------------------------
+
+void frmVoruDurodu::Command3_Click() {
+    // The mark keeps clicks on the list from showing verses until the search box is clicked.
+    setWindowTitle(windowTitle() + QLatin1Char(concordance::kCaptionMark));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(lstResultat->count()));
+    for (int i = 0; i < lstResultat->count(); ++i) lines.push_back(fromQt(lstResultat->item(i)->text()));
+    const std::string text = concordance::copyText(trimView(fromQt(txtRecherche->text())),
+                                                   fromQt(lblResultat->text()), lines);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
+    // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
+    constexpr std::string_view kCopy = "\\tools\\concordance.txt";
+    if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
+        launch::openTextInEditor(dataFolder().userPath(kCopy));
+    else
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(kCopy).string()),
+                     toQt(concordance::kCaption), QMessageBox::Warning, {}, this});
+}
+
+// ---- showing a hit -------------------------------------------------------------------------
+
+void frmVoruDurodu::lstResultat_Click() {
+    if (windowTitle().contains(QLatin1Char(concordance::kCaptionMark))) return;
+    const QListWidgetItem* item = lstResultat->currentItem();
+    if (!item) return;
+    const auto passage = concordance::hitPassage(fromQt(item->text()));
+    if (!passage) return;
+
+    frmBible* bible = Forms::get<frmBible>();
+    const QString version = cboVersion->currentText();
+    const auto display = [&](const QString& code) {
+        bible->cboVersion->setEditText(code);
+        bible->cboLivre->setEditText(toQt(passage->title));
+        bible->txtChapitre->setText(toQt(passage->chapter));
+        bible->txtVerset->setText(toQt(passage->verse));
+        bible->btnGo_Click();
+    };
+    display(version);
+
+    txtTxt->setPlainText(bible->txtPassage->toPlainText());
+    QFont f = txtTxt->font();
+    f.setFamily(bible->txtPassage->font().family());
+    f.setPointSizeF(bible->txtPassage->font().pointSizeF());
+    txtTxt->setFont(f);
+    setHeightTwips(kHitHeightTwips);
+
+    const QString searched = txtRecherche->text();
+    const QString verseText = txtTxt->toPlainText();
+    const int start = static_cast<int>(concordance::selectionStart(fromQt(verseText), fromQt(searched)));
+    QTextCursor cursor(txtTxt->document());
+    cursor.setPosition(std::min<int>(start, static_cast<int>(verseText.size())));
+    cursor.setPosition(std::min<int>(start + static_cast<int>(searched.size()), static_cast<int>(verseText.size())),
+                       QTextCursor::KeepAnchor);
+    txtTxt->setTextCursor(cursor);
+
+    setWindowTitle(toQt(concordance::kHitCaptionPrefix) + bible->lblChapitre->text());
+    if (version == toQt("Hom\xE8""re / H\xE9""siode")) return;
+
+    // The same passage in the French translation, as the verse box's tooltip.
+    display(QStringLiteral("LSG"));
+    txtTxt->setToolTip(bible->txtPassage->toPlainText() + QStringLiteral(" (LSG)"));
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+bool frmVoruDurodu::eventFilter(QObject* watched, QEvent* event) {
+    const bool inList = watched == cboVersion || (cboVersion->lineEdit() && watched == cboVersion->lineEdit());
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (watched == txtRecherche) txtRecherche_MouseMove();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == txtRecherche) txtRecherche_Click();
+        break;
+    case QEvent::KeyPress:
+        if (watched == txtRecherche && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::FocusOut:
+        if (inList && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            !cboVersion->hasFocus())
+            cboVersion_LostFocus();
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmVoruDurodu::hideEvent(QHideEvent* event) {
+    // Modal only for the showing that asked for it (the main menu's Ctrl+Z).
+    setWindowModality(Qt::NonModal);
+    QWidget::hideEvent(event);
+}
+
+void frmVoruDurodu::closeEvent(QCloseEvent* event) {
+    // Closing loses the window's state: the next use loads it anew.
+    hide();
+    event->accept();
+    deleteLater();
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,61 @@
+// The list concordance: a word sought in one of about thirty texts, its verses listed with the
+// counts; a click shows a verse through the analysis window, the list copies to the editor.
+// Other windows drive it as a subroutine: they write txtRecherche and cboVersion and call
+// btnRechercher_Click, then show it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace orvanel::ui {
+
+class frmVoruDurodu : public QWidget {
+    Q_OBJECT
+public:
+    frmVoruDurodu();
+
+    QLineEdit* txtRecherche = nullptr;
+    QComboBox* cboVersion = nullptr;
+    QPushButton* btnGo = nullptr;
+    QPushButton* btnStats = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* lblResultat = nullptr;
+    QListWidget* lstResultat = nullptr;
+    QTextEdit* txtTxt = nullptr;
+    QPushButton* btnRechercher = nullptr;  // hidden: the entry point of every search
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Picture1 = nullptr;
+
+    void btnRechercher_Click();
+    void btnGo_Click();
+    void txtRecherche_MouseMove();
+    void txtRecherche_Click();
+    void cboVersion_LostFocus();
+    void Command2_Click();
+    void Command3_Click();
+    void btnStats_Click();
+    void lstResultat_Click();
+
+    // The caller's search: the word and the text written, the search run, the window shown.
+    static void search(const QString& versionCode, const QString& word);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void setHeightTwips(double twips);
+    void fillVersionList();
+};
+
+}  // namespace orvanel::ui

@@ -1,0 +1,209 @@
+// The list concordance window: a search fills the list and the label, a click shows the verse
+// through the analysis window, the copy goes to the editor, and the callers that open it.
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui_test_main.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class ConcordanceWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<launch::Request> launched_;
+    QList<MessageRequest> messages_;
+
+    static frmVoruDurodu* window() { return Forms::get<frmVoruDurodu>(); }
+    static void search(const QString& version, const QString& word) {
+        frmVoruDurodu* w = window();
+        w->cboVersion->setEditText(version);
+        w->txtRecherche->setText(word);
+        w->btnRechercher_Click();
+    }
+    static QStringList lines() {
+        QStringList out;
+        for (int i = 0; i < window()->lstResultat->count(); ++i) out << window()->lstResultat->item(i)->text();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { setMessageHook([this](const MessageRequest& m) { messages_ << m; }); }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        launched_.clear();
+        messages_.clear();
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+    }
+
+    void loadsWithItsTextList() {
+        frmVoruDurodu* w = window();
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance VoroVuzari"));
+        QCOMPARE(w->cboVersion->count(), 21);
+        QCOMPARE(w->cboVersion->itemText(20), QStringLiteral("Homère / Hésiode"));
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("NA27"));
+        w->txtRecherche_MouseMove();
+        QCOMPARE(w->txtRecherche->toolTip(), QStringLiteral("Précéder un mot de ')' pour une recherche lemmatique."));
+        w->cboVersion->setEditText(QStringLiteral("WH+"));
+        w->txtRecherche->setText(QStringLiteral("lo,goj"));
+        w->cboVersion_LostFocus();
+        QCOMPARE(w->txtRecherche->text(), QString());
+        QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("Bwgrkn"));
+    }
+
+    void kjvSearchListsVersesAndAClickShowsOne() {
+        search(QStringLiteral("KJV"), QStringLiteral("God"));
+        frmVoruDurodu* w = window();
+        const QStringList found = lines();
+        QVERIFY(found.size() > 1000);
+        QVERIFY2(found.first().startsWith(QStringLiteral("Gen 1:1  In the beginning God")), qPrintable(found.first()));
+        QVERIFY(found.first().endsWith(QStringLiteral("...")));
+        QVERIFY(w->lblResultat->text().contains(QStringLiteral(" occurrences dans  ")));
+
+        w->txtRecherche->setText(QStringLiteral("god"));  // selected whatever the case in the verse
+        w->lstResultat->setCurrentRow(0);
+        QVERIFY2(w->txtTxt->toPlainText().contains(QStringLiteral("In the beginning God created")),
+                 qPrintable(w->txtTxt->toPlainText()));
+        QCOMPARE(w->txtTxt->textCursor().selectedText(), QStringLiteral("God"));
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance RuvoDavere : ") +
+                                       Forms::get<frmBible>()->lblChapitre->text());
+        QVERIFY(w->windowTitle().contains(QStringLiteral("1:1")));
+        QVERIFY2(w->txtTxt->toolTip().endsWith(QStringLiteral(" (LSG)")) && w->txtTxt->toolTip().size() > 20,
+                 qPrintable(w->txtTxt->toolTip()));
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(w->height() > w->lstResultat->geometry().bottom() + w->txtTxt->height() / 2);
+    }
+
+    void afterACopyClicksShowNothingUntilTheSearchBoxIsClicked() {
+        frmVoruDurodu* w = window();
+        w->txtRecherche->setText(QStringLiteral("x"));
+        w->lblResultat->setText(QStringLiteral(" 3 occurrences dans  3 versets"));
+        w->lstResultat->addItems({QStringLiteral("Mat 1:1 "), QStringLiteral("Mat 1:5 "), QStringLiteral("Mar 2:3 ")});
+        w->Command3_Click();
+        const QString expected = QStringLiteral("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\n"
+                                                "Matthieu 1:1,  1:5,  Marc 2:3.");
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("editor"));
+        std::ifstream file(launched_[0].args[0].toStdString(), std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(file)), {});
+        QCOMPARE(QString::fromUtf8(written), expected);
+        QVERIFY(w->windowTitle().endsWith(QLatin1Char('*')));
+
+        w->lstResultat->setCurrentRow(1);
+        QCOMPARE(w->txtTxt->toPlainText(), QString());
+        QVERIFY(!Forms::isLoaded<frmBible>() || Forms::get<frmBible>()->txtChapitre->text() != QStringLiteral("1") ||
+                Forms::get<frmBible>()->txtVerset->text() != QStringLiteral("5"));
+
+        w->txtRecherche_Click();
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance RuvoDavere"));
+        QCOMPARE(w->lstResultat->count(), 0);
+        QCOMPARE(w->lblResultat->text(), QString());
+        QCOMPARE(w->cboVersion->count(), 21);
+    }
+
+    void everySearchResetsListAndLabel() {
+        QTemporaryDir data;
+        const std::filesystem::path lsg = std::filesystem::path(data.path().toStdString()) / "modules/LSG/lsgfr.txt";
+        std::filesystem::create_directories(lsg.parent_path());
+        std::ofstream(lsg, std::ios::binary) << "Gen 1:1 Au commencement, Dieu cr\xE9""a; dieu dit.\r\n";
+        setDataFolder(DataFolder(data.path().toStdString(), user_->path().toStdString()));
+
+        search(QStringLiteral("LSG"), QStringLiteral("dieu"));
+        QCOMPARE(lines(), QStringList{toQt("Gen 1:1  Au commencement, Dieu cr\xE9""a; dieu dit....")});
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 2 occurrences dans  1 versets"));
+
+        std::filesystem::remove(lsg);
+        search(QStringLiteral("LSG"), QStringLiteral("dieu"));
+        QCOMPARE(lines(), QStringList());
+        QVERIFY2(window()->lblResultat->text().startsWith(QStringLiteral("Fichier introuvable")),
+                 qPrintable(window()->lblResultat->text()));
+
+        search(QStringLiteral("TM*"), QStringLiteral("dieu"));
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral("Texte inconnu : TM*."));
+
+        // Homer and Hesiod go to their own concordance, given the key.
+        search(QStringLiteral("Homère / Hésiode"), QStringLiteral(" menin "));
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("fctConcordanceHH"));
+        QCOMPARE(launched_[0].args, QStringList{QStringLiteral(" menin")});
+        QCOMPARE(window()->txtRecherche->text(), QStringLiteral("menin"));
+        QCOMPARE(window()->txtRecherche->font().family(), QStringLiteral("SPIonic"));
+
+        // An empty box changes nothing.
+        window()->lstResultat->addItem(QStringLiteral("Gen 1:1 "));
+        search(QStringLiteral("LSG"), QString());
+        QCOMPARE(lines(), QStringList{QStringLiteral("Gen 1:1 ")});
+    }
+
+    void aCorpusHitIsHandedOnUnderItsWorkTitle() {
+        frmVoruDurodu* w = window();
+        w->cboVersion->setEditText(QStringLiteral("APF-G"));
+        w->lstResultat->addItem(QStringLiteral("HV1 1:1 "));
+        w->lstResultat->setCurrentRow(0);
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Hermas - Vision 1"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));  // the French step ran too
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral(" Concordance RuvoDavere : ")));
+    }
+
+    void callersOpenItModalOrRunAndShown() {
+        launch::setRecorder({});
+        launch::frmVoruDurodu_Open(QStringLiteral("LSG"));
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->isModal());
+        QCOMPARE(window()->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(window()->lstResultat->count(), 0);
+        window()->hide();
+        QVERIFY(!window()->isModal());
+
+        launch::frmVoruDurodu_Search(QStringLiteral("WEB"), QStringLiteral("Jesus"));
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->lstResultat->count() > 100);
+        QVERIFY(window()->lstResultat->item(0)->text().startsWith(QStringLiteral("Mat 1:1  ")));
+    }
+
+    void aLemmaSearchGoesThroughTheMainSearchBox() {
+        frmVoruDurodu* w = window();
+        w->txtRecherche->setText(QStringLiteral(")lo,goj"));
+        w->btnGo_Click();
+        QCOMPARE(Forms::frmMain()->txtRecherche->text(), QStringLiteral(")lo,goj"));
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("frmRecherche"));
+        QCOMPARE(launched_[0].args, (QStringList{QStringLiteral("NA27"), QStringLiteral(")lo,goj")}));
+        QVERIFY(!w->isVisible());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ConcordanceWindowTest)
+#include "concordance_window_test.moc"
