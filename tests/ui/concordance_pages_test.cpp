@@ -144,6 +144,11 @@ private slots:
         // A reference box makes Enter run the parallel reading again.
         w->txtChapitre->setText("3");
         QCOMPARE(w->defaultButton(), w->btnGo);
+
+        // "X" hides and unloads the window.
+        w->Command4->click();
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(!Forms::isLoaded<frmConcord>());
     }
 
     void enterShowsThePageAndTheCommandsActOnIt() {

@@ -338,7 +338,8 @@ void frmConcord::Command4_Click() {
     hide();
     // The Greek word-study window, then the Hebrew forms window, take the focus back when shown.
     focusMorphoLex();
-    Forms::unload<frmConcord>();
+    // Unloaded once this click has returned (closing deletes the window).
+    close();
 }
 
 }  // namespace orvanel::ui
