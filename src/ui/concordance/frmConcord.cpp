@@ -16,7 +16,6 @@
 #include "ui/shell/frmMain.h"
 #include "ui/views/page_actions.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -274,12 +273,8 @@ void frmConcord::btnGo_Click() {
     frmMain::notYetAvailable(kTitle);
 }
 
-void frmConcord::btnPrevious_Click() {
-    try {
-        ctlResultat->GoBack();
-    } catch (...) {
-    }
-}
+// With an empty history nothing happens.
+void frmConcord::btnPrevious_Click() { ctlResultat->GoBack(); }
 
 std::string frmConcord::sourcePage() const {
     return std::string(morphoLexVisible() ? kParadigmPage : kScratchPage);
@@ -292,7 +287,7 @@ void frmConcord::Command2_Click() {
         return;
     }
     leaveModality(this);
-    Forms::get<frmBrowser>()->setAddress(toQt(dataFolder().fullPath(source).string()));
+    Forms::get<frmBrowser>()->setAddress(QString::fromStdString(dataFolder().fullPath(source).string()));
 }
 
 void frmConcord::Command3_Click() {
@@ -329,7 +324,7 @@ void frmConcord::Command6_Click() {
 }
 
 void frmConcord::Command5_Click() {
-    if (!convertToPdf(toQt(dataFolder().fullPath(kScratchPage).string()))) return;
+    if (!convertToPdf(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()))) return;
     ctlResultat->setFocus();
     if (printRequested) printRequested();
 }

@@ -335,7 +335,7 @@ void frmWHM::btnInterlineaire_Click() {
     }
     const std::string_view page = "\\modules\\TC\\temp.htm";
     dataFolder().writeWhole(page, whmInterlinearPage(words));
-    frmConcord::openOn(toQt(dataFolder().fullPath(page).string()));
+    frmConcord::openOn(QString::fromStdString(dataFolder().fullPath(page).string()));
 }
 
 }  // namespace orvanel::ui
