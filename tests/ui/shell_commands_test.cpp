@@ -300,6 +300,7 @@ private slots:
     }
 
     void stubbedTargetSaysNotAvailable() {
+        main_->cboVersions->setEditText("TAL");
         typeAndEnter("lumière");
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString("Fonction indisponible"));

@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/apparatus.h"
+#include "ui/concordance/frmConcord.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -95,7 +96,9 @@ void recherche(const std::string& word, const std::string& version) {
 }
 void voruDurodu(const std::string& word, const std::string& textCode) { launch::frmVoruDurodu_Search(toQt(textCode), toQt(word)); }
 void lemmaSearch(const std::string&, const std::string&, bool) { notAvailable(); }
-void concord(const std::string&, const std::string&) { notAvailable(); }
+void concord(const std::string& word, const std::string& textCode) {
+    frmConcord::openConcordance(toQt(word), toQt(textCode));
+}
 
 void printContext(const std::string&, const std::string&, const std::string&) { notAvailable(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/latin/latin_dictionary.h"
+#include "ui/concordance/frmConcord.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -57,8 +58,8 @@ void openInDocumentWindow(const QString& address, const QString& title) {
     doc->Show();
 }
 
-// The concordance-page window is not part of the program yet: never on screen.
-bool concordanceWindowVisible() { return false; }
+// Whether the concordance-page window is on screen; it is never loaded to find out.
+bool concordanceWindowVisible() { return Forms::isLoaded<frmConcord>() && Forms::get<frmConcord>()->isVisible(); }
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "ui/shell/launchers.h"
 
 #include "core/commentaries/apparatus_page.h"
+#include "core/concordance/concordance_pages.h"
 #include "core/dictionaries/english/torrey.h"
 #include "core/search/finds.h"
 #include "core/shell/result_list.h"
 #include "core/shell/search_box.h"
+#include "ui/concordance/frmConcord.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmVoruDurodu.h"
@@ -28,6 +30,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
+#include "ui/platform/webbrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmInterlinearGlossor.h"
@@ -74,6 +77,18 @@ QString concordanceName(Concordance c) {
     case Concordance::HH: return QStringLiteral("frmVoruDurodu");
     }
     return {};
+}
+
+// The texts of the concordance pages among the search box's concordances.
+std::optional<concordance::PageText> concordancePageText(Concordance c) {
+    switch (c) {
+    case Concordance::LSG: return concordance::PageText::LSG;
+    case Concordance::NA27: return concordance::PageText::NA27;
+    case Concordance::LXX: return concordance::PageText::LXX;
+    case Concordance::TM: return concordance::PageText::TM;
+    case Concordance::VUL: return concordance::PageText::Vulgate;
+    default: return std::nullopt;
+    }
 }
 
 QString finderName(Finder f) {
@@ -216,6 +231,20 @@ bool concordancePage(Concordance concordance, const QString& word) {
         showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kTmnResultPagePath))),
                      QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
         return false;
+    }
+    if (const auto text = concordancePageText(concordance); text && !recorderSlot()) {
+        const bool josephus = Forms::isLoaded<frmMain>() &&
+                              Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
+        const concordance::ConcordancePage page =
+            concordance::concordancePageFor(dataFolder(), *text, fromQt(word), josephus);
+        if (!page.ok()) {
+            showMessage({toQt(page.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+            return false;
+        }
+        // The concordance-page window, when loaded, shows the new page too.
+        if (Forms::isLoaded<frmConcord>())
+            Forms::get<frmConcord>()->ctlResultat->Navigate(dataFolder().fullPath(concordance::kScratchPage));
+        return true;
     }
     return unavailable({concordanceName(concordance), {word}}, QStringLiteral("Concordance"));
 }
@@ -405,7 +434,9 @@ bool frmConcord_Parallel(const QString& group, const QString& book, const QStrin
                        QStringLiteral("Linear Glossor"));
 }
 bool frmConcord_Open(const QString& startPage) {
-    return unavailable({QStringLiteral("frmConcord"), {startPage}}, QStringLiteral("Linear Glossor"));
+    if (Request request{QStringLiteral("frmConcord"), {startPage}}; recorderSlot()) return recorderSlot()(request);
+    frmConcord::openOn(startPage);
+    return true;
 }
 
 // Loading the notes window writes the page of the analysis window's verse.
@@ -519,7 +550,7 @@ std::optional<FindResult> find(Finder finder, const QString& word, bool josephus
         const search::TmnPage page = search::fctFindTMNT(data, typed);
         FindResult found{{}, page.verses, page.occurrences, {}};
         if (!data.writeWhole(kResultListPagePath, page.html))
-            found.message = "La page des r\xE9sultats n'a pas pu \xEAtre \xE9crite : " + data.placesLookedIn(kResultListPagePath);
+            found.message = "La page des r\xE9sultats n'a pas pu \xEAtre \xE9" "crite : " + data.placesLookedIn(kResultListPagePath);
         return found;
     }
     }

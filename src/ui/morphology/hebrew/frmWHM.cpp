@@ -7,7 +7,7 @@
 #include "core/readers/verse/strong_tagged.h"
 #include "core/readers/verse/verse_per_line.h"
 #include "ui/analysis/frmBible.h"
-#include "ui/display/frmDocument.h"
+#include "ui/concordance/frmConcord.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
@@ -335,11 +335,7 @@ void frmWHM::btnInterlineaire_Click() {
     }
     const std::string_view page = "\\modules\\TC\\temp.htm";
     dataFolder().writeWhole(page, whmInterlinearPage(words));
-    // Shown in a document window until the concordance window exists.
-    auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(page));
-    doc->setWindowTitle(toQt("Consulter ce verset de mani\xE8re interlin\xE9" "aire"));
-    doc->Show();
+    frmConcord::openOn(QString::fromStdString(dataFolder().fullPath(page).string()));
 }
 
 }  // namespace orvanel::ui

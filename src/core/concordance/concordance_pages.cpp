@@ -1,0 +1,375 @@
+#include "core/concordance/concordance_pages.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/search/scan_text.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+
+namespace orvanel::concordance {
+
+const PageSource kPageSources[6] = {
+    {PageText::LSG, "LSG", "\\modules\\lsg\\lsgfr.txt"},
+    {PageText::BHS, "BHS", "\\modules\\BHSv\\wtt.txt"},
+    {PageText::TM, "TM*", "\\modules\\bhs\\tm.txt"},
+    {PageText::NA27, "NA27", "\\modules\\NA27\\na27.txt"},
+    {PageText::LXX, "LXX", "\\modules\\LXX\\lxxt.txt"},
+    {PageText::Vulgate, "Vulgate", "\\modules\\Vg\\vulgate.txt"},
+};
+
+const PageSource* pageSourceFor(std::string_view code) {
+    for (const PageSource& source : kPageSources)
+        if (source.code == code) return &source;
+    return nullptr;
+}
+
+namespace {
+
+const PageSource& sourceOf(PageText text) {
+    return *std::find_if(std::begin(kPageSources), std::end(kPageSources),
+                         [text](const PageSource& s) { return s.text == text; });
+}
+
+// How a line is found and its occurrences counted.
+enum class Match {
+    GreekWord,       // the stripped, lower-case term as a whole word of the stripped line
+    GreekSubstring,  // the sought text anywhere in the line as read
+    Exact,           // the term anywhere in the line as read
+    WordStart,       // a blank and the term in the lower-case line (a word that begins with it)
+    Folded,          // the term anywhere in the lower-case line
+};
+
+// What a hit shows.
+enum class Shape {
+    LabelThenText,  // hitStart label hitMiddle text hitEnd
+    TextThenLabel,  // hitStart text hitMiddle label hitEnd
+    WholeLine,      // hitStart line hitEnd
+    LineStart,      // hitStart, the first 200 characters of the line, hitEnd
+};
+
+// One member's page: heading, hit and mark pieces. The heading is headStart, term, beforeName,
+// the text's name, afterName, [occurrences, occurrence word], verses, verse word, headEnd.
+struct Layout {
+    Match match;
+    std::string_view headStart, beforeName, name, afterName;
+    bool countsOccurrences;
+    std::string_view occurrenceOne, occurrenceMany;  // chosen by the verse count
+    std::string_view verseOne, verseMany;
+    std::string_view headEnd;
+    Shape shape;
+    std::string_view hitStart, hitMiddle, hitEnd;
+    std::string_view markOpen, markClose;
+    bool markLabel;
+    std::string_view pageEnd;
+};
+
+constexpr std::string_view kGreekHead = "<font face ='Arial'>R\xE9sultats pour <font face = 'Bwgrkn' size='4'>";
+constexpr std::string_view kHebrewHead = "<font face ='Arial'>R\xE9sultats pour <font face = 'Bwhebb' size='5'>";
+constexpr std::string_view kLabelHit = "<br><font face='Arial' size='2'><strong>";
+constexpr std::string_view kBoldMarkOpen = "<font color='red'><strong>";
+constexpr std::string_view kBoldMarkClose = "</strong></font>";
+
+const Layout kNA27Word{Match::GreekWord, kGreekHead, "</font> dans ", "NA27", " : <b>", true,
+                       " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
+                       Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
+                       "<font color ='red'>", "</font>", false, ""};
+const Layout kNA27Substring{Match::GreekSubstring, kGreekHead, "</font> dans ", "NA27", " : <b>", false, "", "",
+                            " passage ", " passages ", "</font></b><hr>", Shape::LabelThenText, kLabelHit,
+                            "</strong></font> <font face='Bwgrkn' size='4'>", "</font>",
+                            "<font color ='red'><strong>", kBoldMarkClose, false, ""};
+const Layout kLXX{Match::GreekWord, kGreekHead, "</font> dans ", "LXX", " : <b>", true,
+                  " occurrences dans ", " occurrences dans ", " passage ", " versets.", "</font></b><hr>",
+                  Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
+                  "<font color ='red'>", "</font>", false, ""};
+const Layout kBHS{Match::Exact, kHebrewHead, "</font> dans ", "BHS", " : <b>", true,
+                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
+                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", "</font><font face ='Arial' size='2'>",
+                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, true, ""};
+const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>", true,
+                 " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
+                 Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
+                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>",
+                 false, "</p>"};
+const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
+                      " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr>",
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, true, ""};
+const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
+                  " occurrences dans ", " occurrences dans ", " versets", " versets", "</b><hr>",
+                  Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, true, ""};
+
+constexpr std::size_t kLineStartLength = 200;
+
+void appendEscaped(std::string& out, std::string_view text) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '&' && c != '<' && c != '>') continue;
+        out.append(text.substr(from, i - from));
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        from = i + 1;
+    }
+    out.append(text.substr(from));
+}
+
+// The text escaped, each exact occurrence of `needle` between the mark pieces.
+void appendMarked(std::string& out, std::string_view text, std::string_view needle, const Layout& layout) {
+    if (needle.empty()) {
+        appendEscaped(out, text);
+        return;
+    }
+    std::size_t from = 0;
+    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, from)) {
+        appendEscaped(out, text.substr(from, at - from));
+        out.append(layout.markOpen);
+        appendEscaped(out, needle);
+        out.append(layout.markClose);
+        from = at + needle.size();
+    }
+    appendEscaped(out, text.substr(from));
+}
+
+// Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
+// two occurrences may share the blank between them. An empty word is found where the
+// blank-padded line holds two blanks in a row.
+std::size_t greekWordCount(std::string_view line, std::string_view word) {
+    if (word.empty()) {
+        const bool found = line.empty() || line.front() == ' ' || line.back() == ' ' || contains(line, "  ");
+        return found ? 1 : 0;
+    }
+    return search::countBounded(line, word, [](char c) { return c == ' '; });
+}
+
+struct Needles {
+    std::string find;  // sought in the compared copy of the line
+    std::string mark;  // marked in what a hit shows
+    std::string shown; // the term in the heading
+    std::string term;  // the caller's term afterwards
+};
+
+bool isSubstringSearch(std::string_view term) { return contains(term, "^") || contains(term, "?"); }
+
+Needles needlesFor(const Layout& layout, std::string_view term) {
+    Needles n;
+    switch (layout.match) {
+    case Match::GreekWord: {
+        n.find = trim(fctEnleverAccentsNA7(term));
+        n.mark = std::string(term);
+        n.shown = n.term = " " + n.find + " ";
+        break;
+    }
+    case Match::GreekSubstring: {
+        // "?" without "^" serves as the marker.
+        const char marker = contains(term, "^") ? '^' : '?';
+        n.find = !term.empty() && term.front() == marker ? std::string(term.substr(1))
+                                                         : std::string(term.substr(0, term.find(marker)));
+        n.mark = n.find;
+        n.shown = n.term = std::string(term);
+        break;
+    }
+    case Match::Exact:
+        n.find = n.mark = n.shown = trim(term);
+        n.term = std::string(term);
+        break;
+    case Match::WordStart:
+        n.mark = n.shown = n.term = trim(term);
+        n.find = " " + lowerCp1252(n.mark);
+        break;
+    case Match::Folded:
+        n.find = lowerCp1252(term);
+        n.mark = n.shown = n.term = std::string(term);
+        break;
+    }
+    return n;
+}
+
+void appendCount(std::string& out, std::int64_t n) {
+    if (n >= 0) out += ' ';
+    out += std::to_string(n);
+}
+
+ConcordancePage build(const Layout& layout, std::string_view fileBytes, std::string_view term,
+                      std::string_view name) {
+    ConcordancePage page;
+    const Needles needles = needlesFor(layout, term);
+    page.term = needles.term;
+
+    // The compared copy keeps the line breaks of the file, so its lines go in step with the
+    // lines as read.
+    std::string copyBytes;
+    switch (layout.match) {
+    case Match::GreekWord: copyBytes = fctEnleverAccentsNA7(fileBytes); break;
+    case Match::WordStart:
+    case Match::Folded: copyBytes = lowerCp1252(fileBytes); break;
+    case Match::GreekSubstring:
+    case Match::Exact: break;
+    }
+    const bool ownCopy = layout.match == Match::GreekWord || layout.match == Match::WordStart ||
+                         layout.match == Match::Folded;
+
+    std::string hits;
+    LineCursor lines(fileBytes);
+    LineCursor copies(ownCopy ? std::string_view(copyBytes) : fileBytes);
+    std::string_view line, copy;
+    while (lines.next(line)) {
+        copies.next(copy);
+        std::size_t count = 0;
+        switch (layout.match) {
+        case Match::GreekWord: count = greekWordCount(copy, needles.find); break;
+        case Match::GreekSubstring: count = contains(copy, needles.find) ? 1 : 0; break;
+        case Match::Exact:
+        case Match::WordStart:
+        case Match::Folded:
+            if (!contains(copy, needles.find)) break;
+            count = std::max<std::size_t>(1, search::countPlain(copy, needles.find));
+            break;
+        }
+        if (count == 0) continue;
+
+        // The label: the line up to and including the first blank after its first ":". A line
+        // without ":" (a verse continued on the next line of the Josephus text) has none.
+        std::string_view label, text = line;
+        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            const std::size_t blank = line.find(' ', colon);
+            const std::size_t end = blank == std::string_view::npos ? line.size() : blank + 1;
+            label = line.substr(0, end);
+            text = line.substr(end);
+        }
+
+        hits.append(layout.hitStart);
+        switch (layout.shape) {
+        case Shape::LabelThenText:
+            appendEscaped(hits, label);
+            hits.append(layout.hitMiddle);
+            appendMarked(hits, text, needles.mark, layout);
+            break;
+        case Shape::TextThenLabel:
+            appendMarked(hits, text, needles.mark, layout);
+            hits.append(layout.hitMiddle);
+            if (layout.markLabel) appendMarked(hits, label, needles.mark, layout);
+            else appendEscaped(hits, label);
+            break;
+        case Shape::WholeLine: appendMarked(hits, line, needles.mark, layout); break;
+        case Shape::LineStart: appendMarked(hits, line.substr(0, kLineStartLength), needles.mark, layout); break;
+        }
+        hits.append(layout.hitEnd);
+        ++page.verses;
+        // The substring search counts verses only.
+        if (layout.countsOccurrences) page.occurrences += static_cast<std::int64_t>(count);
+    }
+
+    std::string& html = page.html;
+    html.reserve(hits.size() + 512);
+    html = "<font face='Arial' size='2'>";
+    html.append(layout.headStart);
+    appendEscaped(html, needles.shown);
+    html.append(layout.beforeName).append(name).append(layout.afterName);
+    const bool one = page.verses <= 1;
+    if (layout.countsOccurrences) {
+        appendCount(html, page.occurrences);
+        html.append(one ? layout.occurrenceOne : layout.occurrenceMany);
+    }
+    appendCount(html, page.verses);
+    html.append(one ? layout.verseOne : layout.verseMany);
+    html.append(layout.headEnd);
+    html.append(hits);
+    html.append(layout.pageEnd);
+    html.append("</font>");
+    return page;
+}
+
+const Layout& layoutOf(PageText text, std::string_view term) {
+    switch (text) {
+    case PageText::NA27: return isSubstringSearch(term) ? kNA27Substring : kNA27Word;
+    case PageText::LXX: return kLXX;
+    case PageText::BHS: return kBHS;
+    case PageText::TM: return kTM;
+    case PageText::Vulgate: return kVulgate;
+    case PageText::LSG: return kLSG;
+    }
+    return kLSG;
+}
+
+}  // namespace
+
+ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, std::string_view term, bool josephus) {
+    const Layout& layout = layoutOf(text, term);
+    const std::string_view name = text == PageText::NA27 && josephus ? std::string_view("JOS") : layout.name;
+    return build(layout, fileBytes, term, name);
+}
+
+ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
+    const bool readsJosephus = text == PageText::NA27 && josephus;
+    const std::string_view file = readsJosephus ? kJosephusText : sourceOf(text).file;
+    const auto bytes = data.read(file);
+    if (!bytes) {
+        ConcordancePage page;
+        page.term = std::string(term);
+        page.failure = "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".";
+        return page;
+    }
+    ConcordancePage page = buildConcordancePage(text, *bytes, term, readsJosephus);
+    if (!data.writeWhole(kScratchPage, page.html + "\r\n"))
+        page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
+    return page;
+}
+
+ConcordancePage fctConcordanceNA27Concord(const DataFolder& data, std::string_view term, bool josephus) {
+    return concordancePageFor(data, PageText::NA27, term, josephus);
+}
+ConcordancePage fctConcordanceLXXConcord(const DataFolder& data, std::string_view term) {
+    return concordancePageFor(data, PageText::LXX, term, false);
+}
+ConcordancePage fctConcordanceBHSConcord(const DataFolder& data, std::string_view term) {
+    return concordancePageFor(data, PageText::BHS, term, false);
+}
+ConcordancePage fctConcordTM(const DataFolder& data, std::string_view term) {
+    return concordancePageFor(data, PageText::TM, term, false);
+}
+ConcordancePage fctConcordanceVulgate(const DataFolder& data, std::string_view term) {
+    return concordancePageFor(data, PageText::Vulgate, term, false);
+}
+ConcordancePage fctConcordanceLSG(const DataFolder& data, std::string_view term) {
+    return concordancePageFor(data, PageText::LSG, term, false);
+}
+
+std::string concordanceExportText(std::string_view source) {
+    std::string text;
+    text.reserve(source.size() + 64);
+    LineCursor lines(source);
+    std::string_view line;
+    while (lines.next(line)) text.append("\r\n").append(line);
+    text.append("\r\n");
+    return text;
+}
+
+std::string concordancePrintPage(std::string_view rootInnerHtml) {
+    std::string page = "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> ";
+    page.append(rootInnerHtml);
+    return page;
+}
+
+const std::array<std::string_view, 4> kReadingGroups = {"Fran\xE7" "ais", "Anglais", "Etude", "Langues anciennes"};
+
+const std::array<std::string_view, 66> kReadingBooks = {
+    "Gen\xE8se", "Exode", "L\xE9vitique", "Nombres", "Deut\xE9ronome", "Josu\xE9", "Juges", "Ruth", "1 Samuel",
+    "2 Samuel", "1 Rois", "2 Rois", "1 Chroniques", "2 Chroniques", "Esdras", "N\xE9h\xE9mie", "Esther", "Job",
+    "Psaumes", "Proverbes", "Eccl\xE9siaste", "Cantique des cantiques", "Esa\xEF" "e", "J\xE9r\xE9mie",
+    "Lamentations", "Ez\xE9" "chiel", "Daniel", "Os\xE9" "e", "Jo\xEBl", "Amos", "Abdias", "Jonas", "Mich\xE9" "e",
+    "Nahoum", "Habaquq", "Sophonie", "Agg\xE9" "e", "Zacharie", "Malachie", "Matthieu", "Marc", "Luc", "Jean",
+    "Actes", "Romains", "1 Corinthiens", "2 Corinthiens", "Galates", "Eph\xE9siens", "Philippiens", "Colossiens",
+    "1 Thessaloniciens", "2 Thessaloniciens", "1 Timoth\xE9" "e", "2 Timoth\xE9" "e", "Tite", "Phil\xE9mon",
+    "H\xE9" "breux", "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude", "R\xE9v\xE9lation",
+};
+
+char termBoxKey(std::string_view textCode, char typed) {
+    return typed == '*' && (textCode == "LXX" || textCode == "NA27") ? '^' : typed;
+}
+
+TermFont termBoxFont(std::string_view textCode) {
+    if (textCode == "TM*" || textCode == "BHS") return {"Bwhebb", 16};
+    if (textCode == "LXX" || textCode == "NA27") return {"Bwgrkn", 14};
+    return {"Arial", 10};
+}
+
+}  // namespace orvanel::concordance

@@ -1,0 +1,340 @@
+#include "ui/concordance/frmConcord.h"
+
+#include "core/concordance/concordance_pages.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/picturebutton.h"
+#include "ui/platform/savedialog.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace orvanel::ui {
+
+using namespace concordance;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Linear Glossor");
+
+QComboBox* editableBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QPushButton* pictureCommand(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* button = new QPushButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(tip);
+    return button;
+}
+
+// The Greek word-study window and the Hebrew forms window are still to come: never on screen,
+// nothing to focus.
+bool morphoLexVisible() { return false; }
+void focusMorphoLex() {}
+
+// The PDF export dialog is still to come.
+bool convertToPdf(const QString& file) {
+    Q_UNUSED(file);
+    frmMain::notYetAvailable(QStringLiteral("Exporter en PDF"));
+    return false;
+}
+
+// The main window's version selector, read without loading the main window.
+bool mainVersionIsJosephus() {
+    return Forms::isLoaded<frmMain>() && Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
+}
+
+void say(QWidget* window, const std::string& message) {
+    showMessage({toQt(message), kTitle, QMessageBox::Warning, {}, window});
+}
+
+}  // namespace
+
+frmConcord::frmConcord(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setFixedSize(twipsToPixelsX(13500, this), twipsToPixelsY(9525, this));
+    // Closing unloads: the next access loads the window anew with its start texts.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 224, 192));
+    setPalette(palette);
+
+    ctlResultat = new WebBrowser(this);
+    placeInTwips(ctlResultat, 0, 0, 13455, 9015);
+    btnPrevious = new QPushButton(QStringLiteral("<"), this);
+    btnPrevious->setToolTip(QStringLiteral("Page pr\u00E9c\u00E9dente"));
+    placeInTwips(btnPrevious, 0, 9120, 255, 375);
+    cboChoix = editableBox(this);
+    placeInTwips(cboChoix, 480, 9120, 975, 315);
+    txtMots = new QLineEdit(this);
+    txtMots->setToolTip(toQt("Saisissez un ou plusieurs mots \xE0 rechercher. Attention \xE0 la casse."));
+    placeInTwips(txtMots, 1560, 9120, 1695, 375);
+    btnChercher = pictureCommand(this, QStyle::SP_FileDialogContentsView, QStringLiteral("chercher !"));
+    placeInTwips(btnChercher, 3360, 9120, 375, 375);
+    cboversion = editableBox(this);
+    placeInTwips(cboversion, 3840, 9120, 2295, 315);
+    cboLivre = editableBox(this);
+    placeInTwips(cboLivre, 6360, 9120, 1695, 315);
+    txtChapitre = new QLineEdit(this);
+    txtChapitre->setToolTip(QStringLiteral("chapitre"));
+    placeInTwips(txtChapitre, 8160, 9120, 735, 285);
+    txtVerset = new QLineEdit(this);
+    txtVerset->setToolTip(QStringLiteral("verset"));
+    placeInTwips(txtVerset, 9000, 9120, 735, 285);
+    for (QLineEdit* e : {txtChapitre, txtVerset}) e->setAlignment(Qt::AlignCenter);
+    btnGo = new QPushButton(QStringLiteral("ok"), this);
+    placeInTwips(btnGo, 9840, 9120, 375, 375);
+    Command2 = pictureButton(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
+    placeInTwips(Command2, 11040, 9120, 375, 375);
+    Command3 = pictureButton(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
+    placeInTwips(Command3, 11520, 9120, 375, 375);
+    Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
+    placeInTwips(Command6, 12000, 9120, 375, 375);
+    Command5 = pictureButton(this, QStyle::SP_DriveFDIcon, QStringLiteral("Exporter en PDF"));
+    placeInTwips(Command5, 12480, 9120, 375, 375);
+    Command5->hide();
+    Command4 = new QPushButton(QStringLiteral("X"), this);
+    Command4->setToolTip(toQt("Fermer cette fen\xEAtre"));
+    placeInTwips(Command4, 13080, 9120, 375, 375);
+    Command1 = pictureButton(this, QStyle::SP_TitleBarMaxButton, QStringLiteral("Ouvrir cette fen\u00EAtre en grand"));
+    placeInTwips(Command1, 8880, 10080, 375, 375);
+    Command1->hide();
+
+    lstTxt = new QListWidget(this);
+    lstStrong = new QListWidget(this);
+    lstMorpho = new QListWidget(this);
+    lstBHS = new QListWidget(this);
+    lstBHS->setFont(QFont(QStringLiteral("Bwhebb"), 16));
+    double top = 9720;
+    for (QListWidget* list : {lstTxt, lstStrong, lstMorpho, lstBHS}) {
+        placeInTwips(list, 0, top, 1215, 375);
+        top += 440;
+    }
+
+    setDefaultButton(btnGo);
+
+    connect(btnPrevious, &QPushButton::clicked, this, &frmConcord::btnPrevious_Click);
+    connect(btnChercher, &QPushButton::clicked, this, &frmConcord::btnChercher_Click);
+    connect(btnGo, &QPushButton::clicked, this, &frmConcord::btnGo_Click);
+    connect(Command2, &QToolButton::clicked, this, &frmConcord::Command2_Click);
+    connect(Command3, &QToolButton::clicked, this, &frmConcord::Command3_Click);
+    connect(Command6, &QToolButton::clicked, this, &frmConcord::Command6_Click);
+    connect(Command5, &QToolButton::clicked, this, &frmConcord::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmConcord::Command4_Click);
+    connect(txtMots, &QLineEdit::textChanged, this, &frmConcord::txtMots_Change);
+    txtMots->installEventFilter(this);
+    for (QObject* box : {static_cast<QObject*>(cboLivre), static_cast<QObject*>(cboLivre->lineEdit()),
+                         static_cast<QObject*>(txtChapitre), static_cast<QObject*>(txtVerset)}) {
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            connect(edit, &QLineEdit::textChanged, this, [this] { setDefaultButton(btnGo); });
+    }
+    connect(cboLivre, &QComboBox::currentIndexChanged, this, [this] { setDefaultButton(btnGo); });
+    // Enter in any box of the row presses the default button.
+    for (QLineEdit* e : {txtMots, cboChoix->lineEdit(), cboversion->lineEdit(), cboLivre->lineEdit(), txtChapitre,
+                         txtVerset})
+        connect(e, &QLineEdit::returnPressed, this, &frmConcord::pressDefault);
+
+    // The print page calls window.print() on loading: the view answers with the print dialog.
+    printRequested = [this] { printPage(this, ctlResultat); };
+    connect(ctlResultat->webView()->page(), &QWebEnginePage::printRequested, this, [this] {
+        if (printRequested) printRequested();
+    });
+
+    Form_Load();
+}
+
+void frmConcord::Form_Load() {
+    for (const PageSource& source : kPageSources) cboChoix->addItem(toQt(source.code));
+    for (std::string_view group : kReadingGroups) cboversion->addItem(toQt(group));
+    for (std::string_view book : kReadingBooks) cboLivre->addItem(toQt(book));
+    cboChoix->setEditText(QStringLiteral("LSG"));
+    cboversion->setEditText(QStringLiteral("Langues anciennes"));
+    cboLivre->setEditText(QString());
+    setDefaultButton(btnGo);
+}
+
+frmConcord* frmConcord::openOn(const QString& page) {
+    auto* window = Forms::get<frmConcord>();
+    window->ctlResultat->Navigate(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+frmConcord* frmConcord::openConcordance(const QString& word, const QString& textCode) {
+    auto* window = Forms::get<frmConcord>();
+    window->txtMots->setText(word);
+    window->cboChoix->setEditText(textCode);
+    window->txtMots_Change();
+    window->btnChercher_Click();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmConcord::setDefaultButton(QPushButton* button) {
+    if (default_ == button) return;
+    if (default_) default_->setDefault(false);
+    default_ = button;
+    default_->setDefault(true);
+}
+
+void frmConcord::pressDefault() {
+    if (default_) default_->click();
+}
+
+bool frmConcord::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtMots) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // A click in the term box empties it.
+            txtMots->clear();
+            break;
+        case QEvent::FocusIn:
+            txtMots_Change();
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->text() == QStringLiteral("*")) {
+                const char typed = termBoxKey(fromQt(cboChoix->currentText()), '*');
+                if (typed != '*') {
+                    txtMots->insert(QString(QChar::fromLatin1(typed)));
+                    return true;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmConcord::txtMots_Change() {
+    const TermFont font = termBoxFont(fromQt(cboChoix->currentText()));
+    txtMots->setFont(QFont(toQt(font.family), font.size));
+    setDefaultButton(btnChercher);
+}
+
+void frmConcord::btnChercher_Click() {
+    try {
+        const std::string term = std::string(trimView(fromQt(txtMots->text())));
+        if (term.empty()) return;
+        const PageSource* source = pageSourceFor(fromQt(cboChoix->currentText()));
+        if (!source) return;
+        const ConcordancePage page = concordancePageFor(dataFolder(), source->text, term, mainVersionIsJosephus());
+        if (!page.ok()) {
+            say(this, page.failure);
+            return;
+        }
+        ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+    } catch (const std::exception&) {
+        say(this, "La page de concordance n'a pas pu \xEAtre construite.");
+    }
+}
+
+void frmConcord::btnGo_Click() {
+    auto* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(txtChapitre->text());
+    bible->txtVerset->setText(txtVerset->text());
+    const std::string group = fromQt(cboversion->currentText());
+    if (std::find(kReadingGroups.begin(), kReadingGroups.end(), group) == kReadingGroups.end()) return;
+    // The group pages are still to come.
+    frmMain::notYetAvailable(kTitle);
+}
+
+// With an empty history nothing happens.
+void frmConcord::btnPrevious_Click() { ctlResultat->GoBack(); }
+
+std::string frmConcord::sourcePage() const {
+    return std::string(morphoLexVisible() ? kParadigmPage : kScratchPage);
+}
+
+void frmConcord::Command2_Click() {
+    const std::string source = sourcePage();
+    if (!dataFolder().exists(source)) {
+        say(this, "Aucune page \xE0 ouvrir : " + dataFolder().placesLookedIn(source) + ".");
+        return;
+    }
+    leaveModality(this);
+    Forms::get<frmBrowser>()->setAddress(QString::fromStdString(dataFolder().fullPath(source).string()));
+}
+
+void frmConcord::Command3_Click() {
+    const QString file = askSaveFileName(this, QString(), QStringLiteral("HTML (*.html)"));
+    if (file.isEmpty()) return;
+    const std::string source = sourcePage();
+    const auto bytes = dataFolder().read(source);
+    if (!bytes) {
+        say(this, "Aucune page \xE0 exporter : " + dataFolder().placesLookedIn(source) + ".");
+        return;
+    }
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    if (!writeFileAtomic(path, concordanceExportText(*bytes)))
+        showMessage({QStringLiteral("Impossible d'enregistrer la page dans le fichier « %1 ».").arg(file), kTitle,
+                     QMessageBox::Warning, {}, this});
+}
+
+void frmConcord::Command6_Click() {
+    // The root element's inner HTML comes back from the page; the print page then replaces the
+    // scratch page and prints itself on loading.
+    QPointer<frmConcord> self(this);
+    ctlResultat->webView()->page()->runJavaScript(
+        QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
+        [self](const QVariant& inner) {
+            if (!self) return;
+            const std::string page = concordancePrintPage(fromQt(inner.toString()));
+            if (!dataFolder().writeWhole(kScratchPage, page + "\r\n")) {
+                say(self, "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.");
+                return;
+            }
+            self->ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+        });
+    btnGo->setFocus();
+}
+
+void frmConcord::Command5_Click() {
+    if (!convertToPdf(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()))) return;
+    ctlResultat->setFocus();
+    if (printRequested) printRequested();
+}
+
+void frmConcord::Command4_Click() {
+    hide();
+    // The Greek word-study window, then the Hebrew forms window, take the focus back when shown.
+    focusMorphoLex();
+    // Unloaded once this click has returned (closing deletes the window).
+    close();
+}
+
+}  // namespace orvanel::ui

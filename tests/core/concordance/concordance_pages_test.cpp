@@ -1,0 +1,226 @@
+#include "core/concordance/concordance_pages.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvanel::concordance {
+namespace {
+
+using test::W;
+
+std::string lines(const std::vector<std::string>& ls) {
+    std::string text;
+    for (const std::string& l : ls) text += l + "\r\n";
+    return text;
+}
+
+const std::string kNA27 = lines({
+    "Mat 1:1 Bi,bloj gene,sewj kai. kai. VIhsou/ Cristou/",
+    "Mat 1:2 VAbraa.m evge,nnhsen to.n VIsaa,k",
+    "Joh 1:1 VEn avrch/| h+n o` lo,goj( kai. o` logoj",
+    "Joh 1:2 ou_toj h+n evn avrch/|",
+});
+
+struct PageCase {
+    const char* name;
+    PageText text;
+    std::string file;
+    std::string term;
+    std::vector<std::string> expected;  // pieces of the page, in this order
+    std::vector<std::string> absent;
+    std::int64_t occurrences, verses;
+    std::string termAfter;
+};
+
+class PageTable : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageTable, BuildsHeadingHitsMarksAndCounts) {
+    const PageCase& c = GetParam();
+    const ConcordancePage page = buildConcordancePage(c.text, c.file, c.term);
+    std::size_t at = 0;
+    for (const std::string& piece : c.expected) {
+        const std::size_t found = page.html.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << "missing in order: " << piece << "\n" << page.html;
+        at = found + piece.size();
+    }
+    for (const std::string& piece : c.absent) EXPECT_EQ(page.html.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(page.occurrences, c.occurrences);
+    EXPECT_EQ(page.verses, c.verses);
+    EXPECT_EQ(page.term, c.termAfter);
+    EXPECT_TRUE(page.html.starts_with("<font face='Arial' size='2'>"));
+    EXPECT_TRUE(page.html.ends_with("</font>"));
+}
+
+const std::string kRed = "<font color ='red'>";
+const std::string kRedBold = "<font color='red'><strong>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageTable,
+    ::testing::Values(
+        // Whole word: found whatever its accents, doubled word counts two, singular by verse count.
+        PageCase{"NA27WholeWordDoubled", PageText::NA27, kNA27, "kai",
+                 {W("<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'> kai </font> dans NA27 : "
+                    "<b> 3 occurrences dans  2 versets.</font></b><hr>"),
+                  "<br><font face='Arial' size='2'><strong>Mat 1:1 </strong></font> <font face='Bwgrkn' size='3'>"
+                  "Bi,bloj gene,sewj " + kRed + "kai</font>. " + kRed + "kai</font>. VIhsou/ Cristou/</font>",
+                  "<strong>Joh 1:1 </strong>"},
+                 {"Joh 1:2", "Mat 1:2"}, 3, 2, " kai "},
+        PageCase{"NA27OneVerseIsSingular", PageText::NA27, kNA27, "  Bi,bloj ",
+                 {" 1 occurrence dans  1 verset.</font></b><hr>"}, {}, 1, 1, " bibloj "},
+        PageCase{"NA27NoHitIsSingular", PageText::NA27, kNA27, "xyz",
+                 {" 0 occurrence dans  0 verset.</font></b><hr></font>"}, {}, 0, 0, " xyz "},
+        // The label takes part in the comparison but is never marked.
+        PageCase{"NA27LabelFoundNotMarked", PageText::NA27, kNA27, "Mat",
+                 {"<strong>Mat 1:1 </strong>", "<strong>Mat 1:2 </strong>"}, {"color"}, 2, 2, " mat "},
+        // Accents differ: the verse is found, only the stored form typed so is marked.
+        PageCase{"NA27MarkOnlyTypedForm", PageText::NA27, kNA27, "logoj",
+                 {" 2 occurrence dans  1 verset.", "lo,goj( kai. o` " + kRed + "logoj</font>"}, {}, 2, 1, " logoj "},
+        PageCase{"NA27Substring", PageText::NA27, kNA27, "^avrch",
+                 {"Bwgrkn' size='4'>^avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
+                  "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch</strong></font>/|"},
+                 {"occurrence"}, 0, 2, "^avrch"},
+        PageCase{"NA27SubstringBeforeMarker", PageText::NA27, kNA27, "Abraa^zz",
+                 {"<b> 1 passage </font></b><hr>", "V<font color ='red'><strong>Abraa</strong></font>.m"}, {}, 0, 1,
+                 "Abraa^zz"},
+        // "?" without "^" is the marker; the marker alone lists every verse.
+        PageCase{"NA27QuestionMark", PageText::NA27, kNA27, "?ou_toj", {"<b> 1 passage "}, {}, 0, 1, "?ou_toj"},
+        PageCase{"NA27MarkerAlone", PageText::NA27, kNA27, "^", {"<b> 4 passages "}, {"color"}, 0, 4, "^"},
+        PageCase{"LXXPluralOccurrencesSingularPassage", PageText::LXX,
+                 lines({"Gen 1:1 kai. qeo.j kai. kai. gh=n", "Gen 1:2 h` de. gh="}), "kai",
+                 {"</font> dans LXX : <b> 3 occurrences dans  1 passage </font></b><hr>",
+                  "<font face='Bwgrkn' size='3'>" + kRed + "kai</font>. qeo.j"},
+                 {}, 3, 1, " kai "},
+        PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
+                 {" 1 occurrences dans  1 passage "}, {}, 1, 1, " kai "},
+        // BHS: exact anywhere, the label after the text and marked too.
+        PageCase{"BHSLabelAfterTextMarked", PageText::BHS,
+                 lines({"Gen 1:1 tyviareB> ar'B' ar'B'", "Gen 1:2 Wht{", "Exo 1:1 ar'B'x"}), " ar'B' ",
+                 {W("<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>ar'B'</font> dans BHS : <b> "
+                    "3 occurrences dans  2 versets.</font></b><hr><p align='right'>"),
+                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRedBold + "ar'B'</strong></font> " + kRedBold +
+                      "ar'B'</strong></font></font><font face ='Arial' size='2'>Gen 1:1 </font><br>"},
+                 {"</p>"}, 3, 2, " ar'B' "},
+        PageCase{"BHSLabelMarked", PageText::BHS, lines({"Gen 1:1 tyviareB>"}), "Gen",
+                 {"<font face ='Arial' size='2'>" + kRedBold + "Gen</strong></font> 1:1 </font>"}, {}, 1, 1, "Gen"},
+        // TM: the start of a word, any case, counted the same way; the label unmarked.
+        PageCase{"TMWordStartAnyCase", PageText::TM,
+                 lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 xbara", "Gen 1:3 baraK"}), " bara ",
+                 {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
+                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; Bara " + kRed + "bara</font></font>"
+                  "<font face='Arial' size='2'><strong> Gen 1:1 </strong></font> ",
+                  "Gen 1:3 </strong></font> </p></font>"},
+                 {"Gen 1:2"}, 3, 2, "bara"},
+        PageCase{"Vulgate", PageText::Vulgate,
+                 lines({"Gen-1-1-In principio creavit Deus caelum", "Gen-1-2-et Deus spiritus deus"}), "Deus",
+                 {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets.</font></b><hr>"),
+                  "<br>&#8226; Gen-1-1-In principio creavit " + kRedBold + "Deus</strong></font> caelum",
+                  "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus deus"},
+                 {}, 3, 2, "Deus"},
+        // LSG: 200 characters, "..." always, any case counted.
+        PageCase{"LSG", PageText::LSG,
+                 lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",
+                        "Gen 1:2 La terre."}),
+                 "Dieu",
+                 {W("Résultats pour \"<i>Dieu</i>\" dans LSG : <b> 3 occurrences dans  1 versets</b><hr>"),
+                  W("<br>&#8226; Gen 1:1 Au commencement, ") + kRedBold + W("Dieu</strong></font> créa; dieu dit x"),
+                  "xxx...</font>"},
+                 {"Gen 1:2", "xDieu"}, 3, 1, "Dieu"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Greek and Hebrew codes use "<", ">" and "&" as letters: escaped, the bytes kept, the mark in
+// place around the escaped form, never inside markup.
+TEST(ConcordancePageEscaping, TermsAndVersesAreEscapedWithMarksAroundEscapedText) {
+    const std::string file = lines({"Joh 1:1 <b> a&b <b>", "Joh 1:2 amp lt"});
+    const ConcordancePage bhs = buildConcordancePage(PageText::BHS, file, "<b>");
+    EXPECT_NE(bhs.html.find("size='5'>&lt;b&gt;</font> dans BHS"), std::string::npos) << bhs.html;
+    EXPECT_NE(bhs.html.find(kRedBold + "&lt;b&gt;</strong></font> a&amp;b " + kRedBold + "&lt;b&gt;</strong></font>"),
+              std::string::npos)
+        << bhs.html;
+    EXPECT_EQ(bhs.html.find("<b> a"), std::string::npos);
+    EXPECT_EQ(bhs.occurrences, 2);
+
+    // "amp" and "lt" are found in the verse, not in the entities of the page.
+    const ConcordancePage amp = buildConcordancePage(PageText::LSG, file, "amp");
+    EXPECT_EQ(amp.verses, 1);
+    EXPECT_EQ(amp.occurrences, 1);
+    EXPECT_EQ(amp.html.find("a&amp;b"), std::string::npos);
+    EXPECT_NE(amp.html.find(kRedBold + "amp</strong></font> lt..."), std::string::npos) << amp.html;
+
+    const ConcordancePage greek = buildConcordancePage(PageText::NA27, lines({"Rev 1:8 to. a&lf kai. w<"}), "a&lf");
+    EXPECT_NE(greek.html.find("to. " + kRed + "a&amp;lf</font> kai. w&lt;</font>"), std::string::npos) << greek.html;
+}
+
+// A whole text on one damaged line, and counts past 32767.
+TEST(ConcordancePageCounts, CountsAreWideAndUnlabelledLinesAreListed) {
+    std::string big;
+    for (int i = 0; i < 40000; ++i) big += "Gen 1:1 Dieu\r\n";
+    const ConcordancePage lsg = buildConcordancePage(PageText::LSG, big, "dieu");
+    EXPECT_EQ(lsg.verses, 40000);
+    EXPECT_EQ(lsg.occurrences, 40000);
+
+    // A continuation line of the Josephus text (no label) is listed and the reading goes on.
+    const ConcordancePage jos = buildConcordancePage(
+        PageText::NA27, lines({"Ant 1:1 Toi/j kai.", "avlla. kai. pollh.n", "Ant 1:2 kai. gh/n"}), "kai", true);
+    EXPECT_EQ(jos.verses, 3);
+    EXPECT_NE(jos.html.find("</font> dans JOS : <b>"), std::string::npos);
+    EXPECT_NE(jos.html.find("<strong></strong></font> <font face='Bwgrkn' size='3'>avlla."), std::string::npos);
+}
+
+class ConcordancePageFiles : public ::testing::Test {
+protected:
+    DataFolder data() const { return DataFolder(dir_.path() / "data", dir_.path() / "user"); }
+    std::string scratch() const {
+        std::ifstream in(dir_.path() / "user/modules/TC/temp.htm", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    test::TempDir dir_;
+};
+
+TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
+    dir_.write("data/modules/NA27/na27.txt", kNA27);
+    dir_.write("data/modules/JOS/jos.txt", lines({"Ant 1:27 VEn avrch/| e;ktisen o` qeo.j"}));
+    const ConcordancePage na27 = fctConcordanceNA27Concord(data(), "kai", false);
+    ASSERT_TRUE(na27.ok()) << na27.failure;
+    EXPECT_EQ(scratch(), na27.html + "\r\n");
+
+    const ConcordancePage jos = fctConcordanceNA27Concord(data(), "e;ktisen", true);
+    ASSERT_TRUE(jos.ok());
+    EXPECT_EQ(jos.verses, 1);
+    EXPECT_NE(scratch().find("Ant 1:27"), std::string::npos);
+
+    // A missing text says so and leaves the scratch page as it was.
+    const ConcordancePage lsg = fctConcordanceLSG(data(), "Dieu");
+    EXPECT_FALSE(lsg.ok());
+    EXPECT_NE(lsg.failure.find("lsgfr.txt"), std::string::npos) << lsg.failure;
+    EXPECT_EQ(scratch(), jos.html + "\r\n");
+}
+
+TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
+    EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"), "\r\n<html>\r\n<body>x</body>\r\n");
+    EXPECT_EQ(concordanceExportText(""), "\r\n");
+    EXPECT_EQ(concordancePrintPage("<head></head><body>x</body>"),
+              "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> "
+              "<head></head><body>x</body>");
+}
+
+TEST(ConcordanceTermBox, StarBecomesMarkerForGreekAndFontFollowsText) {
+    EXPECT_EQ(termBoxKey("NA27", '*'), '^');
+    EXPECT_EQ(termBoxKey("LXX", '*'), '^');
+    EXPECT_EQ(termBoxKey("LSG", '*'), '*');
+    EXPECT_EQ(termBoxKey("NA27", 'a'), 'a');
+    EXPECT_EQ(termBoxFont("TM*").family, "Bwhebb");
+    EXPECT_EQ(termBoxFont("BHS").size, 16);
+    EXPECT_EQ(termBoxFont("LXX").family, "Bwgrkn");
+    EXPECT_EQ(termBoxFont("Vulgate").family, "Arial");
+    EXPECT_EQ(termBoxFont("Vulgate").size, 10);
+}
+
+}  // namespace
+}  // namespace orvanel::concordance

@@ -1,0 +1,220 @@
+// The concordance-page window: its term box, the page of a word with its red marks, the page
+// commands, and the ways in (F8, the word menus, the search box).
+#include "ui/concordance/frmConcord.h"
+#include "ui/analysis/word_targets.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/savedialog.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data";
+
+}  // namespace
+
+class ConcordancePagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<MessageRequest> messages_;
+    frmMain* main_ = nullptr;
+
+    std::filesystem::path scratch() const { return std::filesystem::path(user_->path().toStdString()) / "modules/TC/temp.htm"; }
+    QString address(frmConcord* w) const { return w->ctlResultat->currentAddress().toString(); }
+    QString shownText(frmConcord* w) const { return webtest::loadedText(w->ctlResultat->webView()); }
+
+    // The window on the welcome page, as F8 opens it.
+    frmConcord* openWindow() {
+        main_->menuItem("mnuLinearGlossorOuvrir")->trigger();
+        if (!Forms::isLoaded<frmConcord>()) return nullptr;
+        frmConcord* w = Forms::get<frmConcord>();
+        w->printRequested = [] {};
+        return w;
+    }
+
+    void search(frmConcord* w, const QString& text, const QString& word) {
+        w->cboChoix->setEditText(text);
+        w->txtMots->setFocus();
+        w->txtMots->setText(word);
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        setQuestionHook([](const QuestionRequest&) { return QMessageBox::Yes; });
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kData, user_->path().toStdString()));
+        messages_.clear();
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+    }
+
+    void cleanup() {
+        setSaveDialogHook({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void waysInOpenTheWindowOnTheirPage() {
+        // The Latin dictionary asks whether the window is on screen without loading it.
+        Forms::get<frmDicoLatFr>()->fctLatinFrancais("verbum");
+        QVERIFY(!Forms::isLoaded<frmConcord>());
+
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(address(w).endsWith("modules/TC/accueil.htm"));
+        QVERIFY(shownText(w).contains("Linear Glossor"));
+        QCOMPARE(w->cboChoix->currentText(), QString("LSG"));
+        QCOMPARE(w->cboChoix->count(), 6);
+        QCOMPARE(w->cboversion->currentText(), QString("Langues anciennes"));
+        QCOMPARE(w->cboLivre->count(), 66);
+        QVERIFY(!w->Command5->isVisible());
+
+        // A word menu opens the window on its word's page.
+        Forms::unload<frmConcord>();
+        targets::concord("Dieu", "LSG");
+        QVERIFY(Forms::isLoaded<frmConcord>());
+        w = Forms::get<frmConcord>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtMots->text(), QString("Dieu"));
+        QTRY_VERIFY(address(w).endsWith("modules/TC/temp.htm"));
+        QVERIFY(shownText(w).contains(QString::fromUtf8("Résultats pour \"Dieu\" dans LSG")));
+
+        // "lsg Dieu" in the search box: the page in a new document window.
+        Forms::unload<frmConcord>();
+        main_->cboVersions->setEditText("LSG");
+        main_->txtRecherche->setFocus();
+        main_->txtRecherche->setText("lsg Dieu");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        QVERIFY(readBytes(scratch()).find("dans LSG : <b>") != std::string::npos);
+        QVERIFY(!Forms::isLoaded<frmConcord>());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void termBoxFollowsTheText() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->defaultButton(), w->btnGo);
+        w->txtMots->setText("abc");
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        QCOMPARE(w->txtMots->text(), QString());  // a click empties the box
+        QCOMPARE(w->defaultButton(), w->btnChercher);
+
+        w->cboChoix->setEditText("NA27");
+        QTest::keyClicks(w->txtMots, "*kai");
+        QCOMPARE(w->txtMots->text(), QString("^kai"));
+        QCOMPARE(w->txtMots->font().family(), QString("Bwgrkn"));
+        w->cboChoix->setEditText("LSG");
+        w->txtMots->clear();
+        QTest::keyClicks(w->txtMots, "a*");
+        QCOMPARE(w->txtMots->text(), QString("a*"));
+        QCOMPARE(w->txtMots->font().family(), QString("Arial"));
+
+        // A reference box makes Enter run the parallel reading again.
+        w->txtChapitre->setText("3");
+        QCOMPARE(w->defaultButton(), w->btnGo);
+
+        // "X" hides and unloads the window.
+        w->Command4->click();
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY(!Forms::isLoaded<frmConcord>());
+    }
+
+    void enterShowsThePageAndTheCommandsActOnIt() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        search(w, "LSG", "Dieu");
+        QTRY_VERIFY(address(w).endsWith("temp.htm"));
+        QVERIFY(shownText(w).contains("occurrences dans"));
+        QVERIFY(webtest::evaluate(w->ctlResultat->webView(), "document.querySelectorAll(\"font[color='red']\").length")
+                    .toInt() > 0);
+        QCOMPARE(w->txtMots->text(), QString("Dieu"));  // the box keeps what was typed
+
+        // Export: the scratch page behind an empty line; a cancelled dialog writes nothing.
+        const QString exported = user_->filePath("export.html");
+        setSaveDialogHook([&](const QString&, const QString& filter) {
+            return filter.contains("*.html") ? exported : QString();
+        });
+        w->Command3->click();
+        const std::string page = readBytes(scratch());
+        QCOMPARE(readBytes(exported.toStdString()), "\r\n" + page.substr(0, page.size() - 2) + "\r\n");
+        setSaveDialogHook([](const QString&, const QString&) { return QString(); });
+        std::filesystem::remove(exported.toStdString());
+        w->Command3->click();
+        QVERIFY(!QFile::exists(exported));
+
+        // Print: the print page replaces the scratch page and asks the view to print.
+        int printed = 0;
+        w->printRequested = [&printed] { ++printed; };
+        w->Command6->click();
+        QTRY_VERIFY(readBytes(scratch()).starts_with("<html><head><script>function imprim()"));
+        QVERIFY(readBytes(scratch()).find("occurrences dans") != std::string::npos);
+        QTRY_COMPARE(printed, 1);
+
+        // Open in the browser window: the scratch page's full path.
+        w->Command2->click();
+        QVERIFY(Forms::isLoaded<frmBrowser>());
+        QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith("modules/TC/temp.htm"));
+
+        // Back: the previous page of the history.
+        const QString before = address(w);
+        w->btnPrevious->click();
+        QTRY_VERIFY(address(w) != before);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void aTextThatCannotBeReadKeepsThePage() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        search(w, "Vulgate", "   ");  // blank: nothing
+        search(w, "Inconnu", "Deus");  // not in the list: nothing
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(!std::filesystem::exists(scratch()));
+
+        const QString empty = user_->filePath("emptydata");
+        QDir().mkpath(empty);
+        setDataFolder(DataFolder(empty.toStdString(), user_->path().toStdString()));
+        search(w, "BHS", "ar'B'");
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains("wtt.txt"));
+        QVERIFY(!std::filesystem::exists(scratch()));
+        QTest::qWait(200);
+        QVERIFY(address(w).endsWith("accueil.htm"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ConcordancePagesTest)
+#include "concordance_pages_test.moc"
