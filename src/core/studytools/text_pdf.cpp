@@ -195,6 +195,9 @@ private:
                 textLine(rest);
                 continue;
             }
+            // Whether the rest still holds a form feed, without rescanning a long line each time.
+            const std::size_t lastFormFeed = rest.rfind('\f');
+            std::size_t printed = 0;
             while (rest.size() > cpl) {
                 std::string_view head = rest.substr(0, cpl);
                 std::size_t cut = 0;
@@ -206,9 +209,11 @@ private:
                 if (cut == 0) cut = hardCut(rest);
                 head = rest.substr(0, cut);
                 rest.remove_prefix(cut);
+                printed += cut;
                 textLine(head);
                 ++counter_;
-                if (counter_ >= m_.linesPerPage || rest.find('\f') != std::string_view::npos) newPage();
+                if (counter_ >= m_.linesPerPage || (lastFormFeed != std::string_view::npos && printed <= lastFormFeed))
+                    newPage();
             }
             ++counter_;
             textLine(rest);
