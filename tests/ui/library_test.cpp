@@ -3,7 +3,10 @@
 #include "ui/display/frmDocument.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/display/messages.h"
+#include "ui/library/frmAudioEn.h"
 #include "ui/library/frmBibliotheque.h"
+#include "ui/library/frmHE.h"
+#include "ui/library/frmVincent.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/fonts.h"
@@ -22,11 +25,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orvanel;
@@ -237,6 +243,86 @@ private slots:
         fillPassage(bible, "LSG", "Jean", "1", "1");
         const QString text = loadedText(Forms::get<frmNotesNET>()->ctlResultat->webView());
         QVERIFY2(text.contains("introuvable") && !text.contains("Pas de notes"), qPrintable(text));
+    }
+
+    // ---- Eusebius, Vincent, the audio page -------------------------------------------------
+
+    void eusebiusFromTheAnalysisWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->Command2->text(), QString::fromUtf8("Eusèbe"));
+        QCOMPARE(bible->Command2->toolTip(), QString::fromUtf8("Eusèbe de Césarée - Histoire Ecclésiastique"));
+        bible->show();
+        QVERIFY(bible->Command2->isVisible());
+        QTest::mouseClick(bible->Command2, Qt::LeftButton);
+        QVERIFY(Forms::isLoaded<frmHE>() && Forms::get<frmHE>()->isVisible());
+        frmHE* w = Forms::get<frmHE>();
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("  Eusèbe de Césarée - Histoire Ecclésiastique"));
+        QString text = loadedText(w->ctlRecherche->webView());
+        QVERIFY2(text.contains("successions of the holy apostles") && text.contains("run from our Saviour") &&
+                     !text.contains("twofold nature") && !text.contains("p. 12"),
+                 qPrintable(text));
+        // The last chapter of the file, looked up twice: the book list keeps its ten books.
+        w->cboLivre->setEditText("Livre X");
+        w->txtChapitre->setText("5");
+        w->btnChercher_Click();
+        QTest::keyClick(w->txtChapitre, Qt::Key_Return);
+        QCOMPARE(w->cboLivre->count(), 10);
+        QCOMPARE(w->cboLivre->itemText(9), QString("Livre X"));
+        (void)QTest::qWaitFor([&] { return loadedText(w->ctlRecherche->webView()).contains("imperial ordinances"); });
+        text = loadedText(w->ctlRecherche->webView());
+        QVERIFY2(text.contains("imperial ordinances") && text.contains("religious liberty"), qPrintable(text));
+    }
+
+    void eusebiusWithoutItsTextSaysSo() {
+        std::filesystem::create_directories(user_->filePath("data").toStdString());
+        setDataFolder(DataFolder(user_->filePath("data").toStdString(), user_->filePath("user").toStdString()));
+        const QString text = loadedText(Forms::get<frmHE>()->ctlRecherche->webView());
+        QVERIFY2(text.contains("introuvable ou vide"), qPrintable(text));
+    }
+
+    void vincentShowsTheVerseEntry() {
+        frmBible* bible = Forms::get<frmBible>();
+        const struct {
+            const char* verse;
+            const char* shown;
+            const char* absent;
+        } cases[] = {
+            {"13", "Not of blood", "All things"},
+            {"30", "After me cometh", "Was made flesh"},  // the last entry of the page
+            {"3-5", "Pas de r\u00E9sultat pour", "All things"},
+        };
+        for (const auto& c : cases) {
+            fillPassage(bible, "LSG", "Jean", "1", c.verse);
+            bible->lblChapitre->setText(QStringLiteral("Jean 1:") + c.verse);
+            bible->mnuVincentNTWordStudies_Click();
+            frmVincent* w = Forms::get<frmVincent>();
+            QVERIFY(QTest::qWaitFor([&] { return w->isVisible() && !w->timz->isActive(); }, 5000));
+            QCOMPARE(w->windowTitle(), QStringLiteral("  Vincent's NT Word Studies : Jean 1:") + c.verse);
+            (void)QTest::qWaitFor([&] { return loadedText(w->ctlResultat->webView()).contains(QString::fromUtf8(c.shown)); });
+            const QString text = loadedText(w->ctlResultat->webView());
+            QVERIFY2(text.contains(QString::fromUtf8(c.shown)) && !text.contains(c.absent), qPrintable(text));
+        }
+    }
+
+    void labelVMinimisesBothWindows() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        bible->mnuNotesNET_Click();
+        QVERIFY(notesWindowShown());
+        QCOMPARE(bible->Label7->text(), QString("V"));
+        QTest::mouseClick(bible->Label7, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return bible->isMinimized() && Forms::get<frmNotesNET>()->isMinimized(); }));
+    }
+
+    void audioPageNeedsItsSite() {
+        QVERIFY(audioPlayerAddress().isEmpty());
+        QVERIFY(loadedText(Forms::get<frmAudioEn>()->WebBrowser1->webView()).contains("Fonction non disponible."));
+        Forms::unload<frmAudioEn>();
+        QVERIFY(changeSetting("audio_bible_site", "http://audio.test/"));
+        QCOMPARE(audioPlayerAddress(), QString("http://audio.test/bibleplayer/mp3bibleplayer.cfm?"
+                                               "translation='NKVJ'&book='55'&chapter=+3,bibleplayer"));
     }
 };
 

@@ -127,6 +127,9 @@ constexpr std::array kSettingRows{
                 "Biblioth\xE8que en ligne des classiques chr\xE9tiens (les deux dictionnaires de Hastings)."},
     SettingInfo{"library_pseudepigrapha_site", "https://ocp.tyndale.ca",
                 "Site de \xAB Online Critical Pseudepigraphia* \xBB."},
+    SettingInfo{"audio_bible_site", "",
+                "Site du lecteur audio de la Bible anglaise (\xAB Lire ce chapitre \xBB, page "
+                "/bibleplayer/mp3bibleplayer.cfm) ; vide : fonction non disponible."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

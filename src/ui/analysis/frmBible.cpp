@@ -88,6 +88,8 @@ frmBible::frmBible(QWidget* parent)
       btnGo(new QPushButton(this)),
       lblprecedent(new QLabel(QStringLiteral("<"), this)),
       lblsuivant(new QLabel(QStringLiteral(">"), this)),
+      Label7(new QLabel(QStringLiteral("V"), this)),
+      Command2(new QPushButton(QStringLiteral("Eus\u00E8be"), this)),
       Label4(new QLabel(this)),
       txtSel(new QLineEdit(this)),
       lbltampon(new QLineEdit(this)),
@@ -106,6 +108,8 @@ frmBible::frmBible(QWidget* parent)
     setUpNotesMenu();
 
     connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmBible::Command2_Click);
+    Label7->installEventFilter(this);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
     for (QObject* o : {static_cast<QObject*>(btnGo), static_cast<QObject*>(lblprecedent),
                        static_cast<QObject*>(lblsuivant), static_cast<QObject*>(txtChapitre),
@@ -131,7 +135,9 @@ void frmBible::layOut() {
     place(txtVerset, 6840, 120, 975, 285);
     place(btnGo, 8040, 120, 375, 375);
     place(lblprecedent, 120, 600, 375, 375);
-    place(lblChapitre, 360, 600, 8415, 495);
+    place(Label7, 8520, 120, 375, 375);
+    place(lblChapitre, 360, 600, 7215, 495);
+    place(Command2, 7620, 630, 1095, 315);
     place(lblsuivant, 8760, 600, 375, 375);
     place(txtPassage, 120, 1080, 8895, 2535);
     place(Label4, 9840, 1800, 1815, 375);
@@ -159,6 +165,11 @@ void frmBible::layOut() {
         step->setAlignment(Qt::AlignCenter);
         setForeColour(step, kBlack);
     }
+    Label7->setFont(legacyFont("MS Sans Serif", 12, true));
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setToolTip(QStringLiteral("R\u00E9duire"));
+    Command2->setToolTip(QStringLiteral("Eus\u00E8be de C\u00E9sar\u00E9e - Histoire Eccl\u00E9siastique"));
+    Command2->setAutoDefault(false);
     lblprecedent->setToolTip(QStringLiteral("Verset précedent"));
     lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
 
@@ -490,6 +501,11 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    }
+    if (watched == Label7 && type == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton && Label7->rect().contains(m->position().toPoint())) Label7_Click();
+        return true;
     }
 
     // Enter and Escape act when released, and only when they were pressed here: the release

@@ -44,6 +44,10 @@ public:
     // "<" and ">": previous and next verse.
     QLabel* lblprecedent = nullptr;
     QLabel* lblsuivant = nullptr;
+    // "V": minimises this window and the notes window.
+    QLabel* Label7 = nullptr;
+    // "Eusèbe": Eusebius' Ecclesiastical History, modeless.
+    QPushButton* Command2 = nullptr;
     // Holder of the version notice ("version 1.0.3", or the update notice); lies outside the
     // visible client area.
     QLabel* Label4 = nullptr;
@@ -64,6 +68,8 @@ public:
     // Verse minus / plus one, then shown.
     void lblprecedent_Click();
     void lblsuivant_Click();
+    void Label7_Click();
+    void Command2_Click();
     // The book box got the focus: shortcut expanded, caption, list of the version's family.
     void cboLivre_GotFocus();
     // The update-check window, shown modeless (loaded first when needed).

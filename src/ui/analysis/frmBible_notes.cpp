@@ -1,5 +1,7 @@
-// The analysis window's side of the NET notes window: its menu mark and the verse it follows.
+// The analysis window's side of the library windows: the NET notes window's menu mark and the
+// verse it follows, the "V" label, and Eusebius' History.
 #include "ui/analysis/frmBible.h"
+#include "ui/library/frmHE.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/shell/forms.h"
 
@@ -46,6 +48,17 @@ void frmBible::followNotes(bool withBook) {
     notes->txtChapitre->setText(txtChapitre->text());
     notes->txtVerset->setText(txtVerset->text());
     if (withBook || (!txtChapitre->text().isEmpty() && !txtVerset->text().isEmpty())) notes->btnGo_Click();
+}
+
+void frmBible::Label7_Click() {
+    showMinimized();
+    if (notesWindowShown()) Forms::get<frmNotesNET>()->showMinimized();
+}
+
+void frmBible::Command2_Click() {
+    frmHE* history = Forms::get<frmHE>();
+    history->show();
+    history->raise();
 }
 
 void frmBible::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,7 @@
 #include "ui/grammars/frmPDF.h"
 #include "ui/library/frmBibliotheque.h"
 #include "ui/library/frmNotesNET.h"
+#include "ui/library/frmVincent.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "ui/wordstudy/frmRoot.h"
@@ -517,8 +518,9 @@ bool frmTSK_Show() {
 
 // The word-studies window on a chapter file.
 bool frmVincent_Open(const QString& file) {
-    return unavailable({QStringLiteral("frmVincent"), {file}},
-                       QStringLiteral("Marvin Vincent's New Testament Word Studies"));
+    if (Request request{QStringLiteral("frmVincent"), {file}}; recorderSlot()) return recorderSlot()(request);
+    Forms::get<frmVincent>()->openChapter(file);
+    return true;
 }
 
 // ---- result list ---------------------------------------------------------------------------

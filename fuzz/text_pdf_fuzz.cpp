@@ -1,0 +1,29 @@
+// The text-to-PDF writer over any text, font, size and page size: the document stays whole
+// (header, "%%EOF", startxref at the cross-reference table).
+#include "core/studytools/text_pdf.h"
+#include "fuzz_support.h"
+
+using namespace orvanel;
+
+// Input: lines font size entry ("10pt"), page size entry ("8.5\" x 11\""), author, then the text.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Fields fields(data, size);
+    PdfOptions options;
+    options.fontSize = pdfLeadingWhole(fields.line());
+    const std::string_view page = fields.line();
+    options.pageWidth = pdfLeadingDecimal(page);
+    options.pageHeight = pdfLeadingDecimal(page.size() >= 3 ? page.substr(page.size() - 3) : page);
+    options.author = std::string(fields.line());
+    if (options.fontSize < 1 || options.fontSize > 20 || options.pageWidth < 1 || options.pageWidth > 20 ||
+        options.pageHeight < 1 || options.pageHeight > 20)
+        return 0;  // the dialog offers only these
+    const std::string text(fields.rest());
+
+    const std::string pdf = ConvertToPDF(text, options, {});
+    fuzz::check(pdf.starts_with("%PDF-1.2\r") && pdf.ends_with("%%EOF\r"));
+    const std::size_t startxref = pdf.rfind("startxref\r");
+    fuzz::check(startxref != std::string::npos);
+    const std::size_t xref = std::stoul(pdf.substr(startxref + 10));
+    fuzz::check(pdf.compare(xref, 5, "xref\r") == 0);
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "core/library/eusebius.h"
+
+#include "core/text/html.h"
+
+#include <array>
+#include <utility>
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kBookNames = {"Livre I",   "Livre II",  "Livre III", "Livre IV",
+                                                         "Livre V",   "Livre VI",  "Livre VII", "Livre VIII",
+                                                         "Livre IX",  "Livre X"};
+
+constexpr std::string_view kHeader = "Eccl Hist,";
+constexpr std::string_view kParagraph = "<P align = justify>";
+
+// The clean-up, one step after the other; each step scans once without re-reading its output.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCleanUp = {{
+    {"<P align = justify>", " "},
+    {"   ", " "},
+    {"<font color = #008000>", " "},
+    {"     ", " "},
+}};
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, at)) {
+        out.append(text.substr(at, hit - at)).append(to);
+        at = hit + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+bool contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+std::string historyUnitKey(std::string_view book, std::string_view unit) {
+    std::string number(book);
+    for (std::size_t i = 0; i < kBookNames.size(); ++i)
+        if (book == kBookNames[i]) number = std::to_string(i + 1);
+    std::string key = "Eccl Hist, ";
+    key.append(number).append(", ").append(unit).append(", ");
+    return key;
+}
+
+std::string historyPassage(std::string_view file, std::string_view book, std::string_view unit) {
+    const std::string key = historyUnitKey(book, unit);
+    std::string text(kHistoryOpening);
+    bool collecting = false;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        std::size_t end = file.find('\n', at);
+        if (end == std::string_view::npos) end = file.size();
+        std::string_view line = file.substr(at, end - at);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        at = end + 1;
+        if (!collecting) {
+            // Page numbers " Pin, " inside a header would hide its key.
+            if (contains(line, "Pin, ")) {
+                collecting = contains(replaceAll(line, " Pin, ", ""), key);
+            } else {
+                collecting = contains(line, key);
+            }
+            continue;
+        }
+        if (!contains(line, key)) {
+            if (contains(line, kHeader)) break;
+            if (contains(line, "<I>2018")) continue;
+        }
+        if (line == kParagraph) text += ' ';
+        text.append(line);
+    }
+    for (const auto& [from, to] : kCleanUp) text = replaceAll(text, from, to);
+    return text;
+}
+
+std::string historyPage(const std::string* file, std::string_view book, std::string_view unit,
+                        std::string_view filePlaces) {
+    if (!file || file->empty())
+        return "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : " + escapeHtml(filePlaces) +
+               ".";
+    return "<strong>" + historyPassage(*file, book, unit);
+}
+
+}  // namespace orvanel

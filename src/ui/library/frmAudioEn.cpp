@@ -1,0 +1,38 @@
+#include "ui/library/frmAudioEn.h"
+
+#include "core/analysis/dispatch.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+
+namespace orvanel::ui {
+
+QString audioPlayerAddress() {
+    QString site = settingText("audio_bible_site");
+    if (site.isEmpty()) return {};
+    while (site.endsWith(QLatin1Char('/'))) site.chop(1);
+    return site + QStringLiteral("/bibleplayer/mp3bibleplayer.cfm?translation='NKVJ'&book='55'&chapter=+3,bibleplayer");
+}
+
+frmAudioEn::frmAudioEn(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), WebBrowser1(new WebBrowser(this)) {
+    setObjectName(QStringLiteral("frmAudioEn"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(twipsToPixelsX(3945, this), twipsToPixelsY(1935, this));
+    WebBrowser1->setGeometry(rect());
+    Form_Load();
+}
+
+void frmAudioEn::Form_Load() {
+    const QString address = audioPlayerAddress();
+    if (address.isEmpty()) {
+        WebBrowser1->webView()->setHtml(toQt(kNotAvailableMessage));
+        return;
+    }
+    WebBrowser1->Navigate(address);
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,69 @@
+#include "ui/library/frmVincent.h"
+
+#include "core/library/word_studies.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <optional>
+
+namespace orvanel::ui {
+
+namespace {
+
+std::optional<std::string> readBytes(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+frmVincent::frmVincent(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctlResultat(new WebBrowser(this)),
+      timz(new QTimer(this)) {
+    setObjectName(QStringLiteral("frmVincent"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("  Marvin Vincent's New Testament Word Studies (vol. I - IV)"));
+    setFixedSize(twipsToPixelsX(7110, this), twipsToPixelsY(5385, this));
+    ctlResultat->setGeometry(rect());
+    timz->setObjectName(QStringLiteral("timz"));
+    timz->setInterval(500);
+    connect(timz, &QTimer::timeout, this, &frmVincent::timz_Timer);
+}
+
+void frmVincent::openChapter(const QString& file) {
+    chapterFile_ = file;
+    ctlResultat->Navigate(file);
+    timz->start();
+}
+
+void frmVincent::timz_Timer() {
+    timz->stop();
+    const frmBible* bible = Forms::get<frmBible>();
+    const std::string reference = fromQt(bible->lblChapitre->text());
+    // The entry comes from the requested file itself, whether or not the view has loaded it.
+    const std::optional<std::string> chapter = readBytes(chapterFile_);
+    const std::string entry = vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
+    const DataFolder& folder = dataFolder();
+    if (folder.writeWhole(kWordStudiesPage, entry)) {
+        ctlResultat->Navigate(folder.fullPath(kWordStudiesPage));
+    } else {
+        ctlResultat->webView()->setHtml(toQt(entry));
+    }
+    setWindowTitle(toQt(vincentCaption(reference)));
+    show();
+    raise();
+}
+
+}  // namespace orvanel::ui

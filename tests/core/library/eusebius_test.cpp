@@ -1,0 +1,70 @@
+#include "core/library/eusebius.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvanel;
+
+namespace {
+
+// Book 1 with two chapters (sections as further headers), a page line, book 10 at the end.
+const std::string kHistory =
+    "<BODY>\r\n"
+    "<P align = justify>\r\n"
+    "<I>2018, Eccl Hist, 1, 1, 1, </I>\r\n"
+    "first   words\r\n"
+    "<P align = justify>\r\n"
+    "<I>2018, Eccl Hist, 1, 1, 2, </I>\r\n"
+    "<I>2018, p. 12</I>\r\n"
+    "<font color = #008000>more\r\n"
+    "<I>2018, Eccl Hist, 1, 2, 1, </I>\r\n"
+    "second chapter\r\n"
+    "X Eccl Hist, 1, Pin, 3, 4, \r\n"
+    "after a page header\r\n"
+    "<I>2018, Eccl Hist, 10, 5, 1, </I>\r\n"
+    "last\r\n"
+    "unit";
+
+}  // namespace
+
+TEST(Eusebius, UnitKey) {
+    EXPECT_EQ(historyUnitKey("Livre X", "5"), "Eccl Hist, 10, 5, ");
+    EXPECT_EQ(historyUnitKey("Livre I", "1"), "Eccl Hist, 1, 1, ");
+    EXPECT_EQ(historyUnitKey("3", "2"), "Eccl Hist, 3, 2, ");  // typed book kept as it is
+    EXPECT_EQ(historyUnitKey("livre i", "1"), "Eccl Hist, livre i, 1, ");
+}
+
+TEST(Eusebius, Passages) {
+    // The opening markup goes through the clean-up too: its colour tag becomes a blank.
+    const std::string opening = "</font></font><font face = 'graece20'><font size = 3> <I>2018,";
+    const struct {
+        const char* book;
+        const char* unit;
+        std::string passage;
+    } cases[] = {
+        // Every section of the chapter, up to the next chapter's header; the page line skipped;
+        // the paragraph line becomes one blank; runs of blanks and the colour tag cleaned.
+        {"Livre I", "1", opening + "first words  <I>2018, Eccl Hist, 1, 1, 2, </I> more"},
+        // A unit running to the end of the file.
+        {"Livre X", "5", opening + "lastunit"},
+        {"10", "5", opening + "lastunit"},
+        // Case matters: nothing found, the opening alone.
+        {"livre i", "1", opening},
+        {"Livre XI", "1", opening},
+        // A header holding "Pin, " is tested without " Pin, ": it reads "Eccl Hist, 1,3, 4, ".
+        {"1,3", "4", opening + "after a page header"},
+        {"1", "Pin", opening},
+    };
+    for (const auto& c : cases) EXPECT_EQ(historyPassage(kHistory, c.book, c.unit), c.passage) << c.book << c.unit;
+    // The chapter's end is the next header of another unit, "Pin" or not.
+    EXPECT_EQ(historyPassage(kHistory, "Livre I", "2"), opening + "second chapter");
+}
+
+TEST(Eusebius, Page) {
+    EXPECT_EQ(historyPage(&kHistory, "Livre X", "5"), "<strong>" + historyPassage(kHistory, "Livre X", "5"));
+    EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,lastunit"));
+    const std::string empty;
+    for (const std::string* file : {static_cast<const std::string*>(nullptr), &empty})
+        EXPECT_EQ(historyPage(file, "Livre I", "1", "/data/modules/HE/HE.HTM"),
+                  "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : "
+                  "/data/modules/HE/HE.HTM.");
+}

@@ -1,0 +1,111 @@
+// The PDF export dialog: its defaults, Enter exporting, a cancel writing nothing, and a writer
+// refusal said in a message.
+#include "ui/display/messages.h"
+#include "ui/studytools/formConvertToPDF.h"
+#include "ui_test_main.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace orvanel::ui;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class PdfExportTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() { formConvertToPDF::destinationHook = {}; }
+
+    void defaults() {
+        formConvertToPDF w;
+        QCOMPARE(w.windowTitle(), QString("Exporter en PDF..."));
+        QCOMPARE(w.cmbFont->currentText(), QString("Times-Roman"));
+        QCOMPARE(w.cmbFontSize->currentText(), QString("10pt"));
+        QCOMPARE(w.cmbRotation->currentText(), QString::fromUtf8("0º"));
+        QCOMPARE(w.txtCreator->text(), QString("Orvanel"));
+        QVERIFY(w.txtAuthor->text().isEmpty() && w.txtTitle->text().isEmpty());
+        QVERIFY(w.btnConvert->isDefault());
+        // The input and output boxes lie below the visible area.
+        QVERIFY(w.txtFilename->geometry().top() >= w.height());
+    }
+
+    void enterExportsWithTheChosenOptions() {
+        const QString input = dir_.filePath("page.htm"), output = dir_.filePath("page");
+        writeFile(input, "<p>Jean 1:1</p>\r\nAu commencement \xE9tait la Parole\r\n");
+        formConvertToPDF::destinationHook = [&] { return output; };  // no extension typed
+        formConvertToPDF w;
+        w.txtFilename->setText(input);
+        w.txtTitle->setText("Concordance (Jean)");
+        w.cmbRotation->setCurrentIndex(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.txtTitle->setFocus();
+        QTest::keyClick(w.txtTitle, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        const QByteArray pdf = readAll(output + ".pdf");
+        QVERIFY(pdf.startsWith("%PDF-1.2\r"));
+        QVERIFY(pdf.contains("/Rotate 90\r"));
+        QVERIFY(pdf.contains("/Title (Concordance \\(Jean\\))\r"));
+        QVERIFY(pdf.contains("T* (Au commencement \xE9tait la Parole\r\n) Tj"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void cancelWritesNothing() {
+        const QString input = dir_.filePath("cancel.htm");
+        writeFile(input, "text\r\n");
+        formConvertToPDF::destinationHook = [] { return QString(); };
+        const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+        formConvertToPDF w;
+        w.txtFilename->setText(input);
+        w.show();
+        w.btnConvert_Click();
+        QVERIFY(!w.isVisible());
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
+    }
+
+    void refusalsAreSaid() {
+        const QString output = dir_.filePath("old.pdf");
+        writeFile(output, "old");
+        formConvertToPDF::destinationHook = [&] { return output; };
+        formConvertToPDF w;
+        w.txtFilename->setText(dir_.filePath("missing.htm"));
+        w.btnConvert_Click();
+        QCOMPARE(messages_, QStringList{"Le fichier '" + dir_.filePath("missing.htm") + "'n'existe pas."});
+        QCOMPARE(readAll(output), QByteArray("old"));
+        messages_.clear();
+        formConvertToPDF::destinationHook = [&] { return dir_.filePath("no/such/folder/out.pdf"); };
+        writeFile(dir_.filePath("in.htm"), "text\r\n");
+        formConvertToPDF again;
+        again.txtFilename->setText(dir_.filePath("in.htm"));
+        again.btnConvert_Click();
+        QCOMPARE(messages_.size(), 1);
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(PdfExportTest)
+#include "pdf_export_test.moc"
