@@ -12,11 +12,14 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "ui/studytools/formConvertToPDF.h"
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +185,18 @@ private slots:
         QTRY_VERIFY(readBytes(scratch()).starts_with("<html><head><script>function imprim()"));
         QVERIFY(readBytes(scratch()).find("occurrences dans") != std::string::npos);
         QTRY_COMPARE(printed, 1);
+
+        // The PDF button opens the export dialog on the scratch page, then prints.
+        QString dialogInput;
+        QTimer::singleShot(0, [&dialogInput] {
+            if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) {
+                dialogInput = d->txtFilename->text();
+                d->reject();
+            }
+        });
+        w->Command5_Click();
+        QVERIFY(dialogInput.endsWith("modules/TC/temp.htm"));
+        QTRY_COMPARE(printed, 2);
 
         // Open in the browser window: the scratch page's full path.
         w->Command2->click();

@@ -14,6 +14,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/studytools/formConvertToPDF.h"
 #include "ui/views/page_actions.h"
 
 #include <QComboBox>
@@ -57,11 +58,10 @@ QPushButton* pictureCommand(QWidget* parent, QStyle::StandardPixmap icon, const 
 bool morphoLexVisible() { return false; }
 void focusMorphoLex() {}
 
-// The PDF export dialog is still to come.
-bool convertToPdf(const QString& file) {
-    Q_UNUSED(file);
-    frmMain::notYetAvailable(QStringLiteral("Exporter en PDF"));
-    return false;
+// The PDF export dialog on the scratch page; it returns once the dialog is closed.
+bool convertToPdf(QWidget* parent, const QString& file) {
+    formConvertToPDF::openFor(parent, file);
+    return true;
 }
 
 // The main window's version selector, read without loading the main window.
@@ -324,7 +324,7 @@ void frmConcord::Command6_Click() {
 }
 
 void frmConcord::Command5_Click() {
-    if (!convertToPdf(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()))) return;
+    if (!convertToPdf(this, QString::fromStdString(dataFolder().fullPath(kScratchPage).string()))) return;
     ctlResultat->setFocus();
     if (printRequested) printRequested();
 }
