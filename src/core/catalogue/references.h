@@ -21,8 +21,8 @@ struct KeyName {
 std::string fctRefVerset(std::string_view key);
 
 // The key-to-title pairs of result lists without alternative keys: the 66 keys ("Sol" gives
-// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys with "Epj". Empty for a key
-// it does not hold.
+// "Cantique des cantiques"), the shortened "Le" and "Re", the Josephus keys, the further
+// Septuagint keys with "Epj" and the treatises of Philo. Empty for a key it does not hold.
 std::string bookTitleForKey(std::string_view key);
 
 // The book abbreviations of the search box (lower case, at most three characters).
