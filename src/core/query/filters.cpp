@@ -118,9 +118,14 @@ Statistics queryStatistics(const DataFolder& data, std::string_view corpusName, 
     }
     if (const auto filter = filterForSuffix(parsed.query->suffix))
         result.references = applyFilter(*filter, result.references);
-    statistics.total = result.references.size();
+    return groupCounts(result.references);
+}
+
+Statistics groupCounts(const std::vector<std::string>& references) {
+    Statistics statistics;
+    statistics.total = references.size();
     for (std::size_t i = 0; i < kStatisticsGroups.size(); ++i)
-        statistics.groups[i] = applyFilter(kStatisticsGroups[i], result.references).size();
+        statistics.groups[i] = applyFilter(kStatisticsGroups[i], references).size();
     return statistics;
 }
 

@@ -41,6 +41,7 @@ struct Statistics {
     std::array<std::size_t, 5> groups{};  // in the order of kStatisticsGroups
     std::string message;                  // set when nothing was counted
 };
+Statistics groupCounts(const std::vector<std::string>& references);
 Statistics queryStatistics(const DataFolder& data, std::string_view corpusName, std::string_view queryText);
 
 // The copy: "Matthieu 1:1, 1:2, Marc 2:3." (French book names, each named once per run).
