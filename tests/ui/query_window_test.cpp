@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -182,6 +183,44 @@ private slots:
         QTest::keyClicks(w->txtSyntaxe, "@");
         QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("xyz@"));
         QCOMPARE(messages_.last().text, QStringLiteral("Ce mot ne figure pas dans le Nouveau Testament"));
+    }
+
+    void codeDialogsKeepOneLetterPerGroupInFrameOrder_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("appended");  // "!" when the dialog stays open or closes without a code
+        QTest::newRow("noun, Tous at once") << "n" << QStringList{"Option13"} << "*";
+        QTest::newRow("noun, case again starts afresh")
+            << "n" << QStringList{"Option3", "Option7", "Option1", "Option13"} << "n*";
+        QTest::newRow("noun, X") << "n" << QStringList{"Option3", "Label1"} << "!";
+        QTest::newRow("pronoun, vocative") << "r" << QStringList{"Option14", "Option5", "Option6", "Option11"} << "pvms";
+        QTest::newRow("pronoun, type then Tous") << "r" << QStringList{"Option16", "Option22"} << "d*";
+        QTest::newRow("article in order") << "d" << QStringList{"Option3", "Option8", "Option12"} << "gnp";
+        QTest::newRow("article, number before gender")
+            << "d" << QStringList{"Option3", "Option12"} << "!";  // the number waits for a gender
+    }
+    void codeDialogsKeepOneLetterPerGroupInFrameOrder() {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, appended);
+        QString text = QStringLiteral("w@") + dialog;
+        const auto append = [&text](const QString& code) { text += code; };
+        QPointer<QueryCodeDialog> d = dialog == "n"   ? static_cast<QueryCodeDialog*>(new frmRequeteNom(append))
+                                      : dialog == "r" ? static_cast<QueryCodeDialog*>(new frmRequetePronom(append))
+                                                      : static_cast<QueryCodeDialog*>(new frmRequeteArticle(append));
+        d->show();
+        for (const QString& choice : choices) {
+            if (!d) break;
+            if (choice == QStringLiteral("Label1")) {
+                QLabel* x = d->findChild<QLabel*>(QStringLiteral("Label1"));
+                QTest::mouseClick(x, Qt::LeftButton);
+            } else {
+                d->choose(choice);
+            }
+        }
+        QCOMPARE(text, appended == QStringLiteral("!") ? QStringLiteral("w@") + dialog : QStringLiteral("w@") + dialog + appended);
+        if (d) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void clickShowsTheHitInTheCorpusOfItsSearch() {
