@@ -65,7 +65,11 @@ TEST(BookTitleForKey, HasNoAlternativeKeysAndFullSongName) {
     EXPECT_EQ(bookTitleForKey("Sol"), "Cantique des cantiques");
     EXPECT_EQ(bookTitleForKey("Ant"), W("Antiquités judaïques"));
     EXPECT_EQ(bookTitleForKey("Bel"), "Bel et Draco");
-    for (const char* key : {"Le", "Re", "1sa", "3jo", " Gen", "", "Xyz", "\x80"})
+    // The query's shortened keys of Leviticus and Revelation, and the treatises of Philo.
+    EXPECT_EQ(bookTitleForKey("Le"), W("Lévitique"));
+    EXPECT_EQ(bookTitleForKey("Re"), W("Révélation"));
+    EXPECT_EQ(bookTitleForKey("Qge"), "Quaestiones in Genesim (fragmenta)");
+    for (const char* key : {"1sa", "3jo", " Gen", "", "Xyz", "\x80"})
         EXPECT_EQ(bookTitleForKey(key), "") << key;
 }
 
