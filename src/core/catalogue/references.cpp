@@ -30,6 +30,44 @@ constexpr std::array<KeyName, 18> kJosephusAndSeptuagint = {{
     {"Bel", "Bel et Draco"},
 }};
 
+// Treatises of Philo, by key, spelled as the Philo book list spells them.
+constexpr std::array<KeyName, 34> kPhilo = {{
+    {"Opi", "De opificio mundi"},
+    {"Leg", "Legum allegoriarum"},
+    {"Che", "De cherubim"},
+    {"Sac", "De sacrificiis Abelis et Caini"},
+    {"Pot", "Quod deterius potiori insidiari soleat"},
+    {"Pos", "De posteritate Caini"},
+    {"Gig", "De gigantibus"},
+    {"Imm", "Quod deus sit immutabilis"},
+    {"Agr", "De agricultura"},
+    {"Pla", "De plantatione"},
+    {"Ebr", "De ebrietate"},
+    {"Sob", "De sobrietate"},
+    {"Lin", "De confusione lingarum"},
+    {"Mig", "De migratione Abraham"},
+    {"Her", "Quis rerum divinarum heres sit"},
+    {"Cng", "De congressu eruditionis gratia"},
+    {"Fug", "De fuga et inventione"},
+    {"Mut", "De mutatione nominum"},
+    {"Som", "De somniis"},
+    {"Abr", "De Abrahamo"},
+    {"Ios", "De Josepho"},
+    {"Mos", "De vita Mosis"},
+    {"Dec", "De decalogo"},
+    {"Spe", "De specialibus legibus"},
+    {"Vir", "De virtutibus"},
+    {"Pep", "De praemiis et poenis + De exsecrationibus"},
+    {"Prb", "Quod omnis probus liber sit"},
+    {"Cnt", "De vita contemplative"},
+    {"Aet", "De aeternitate mundi"},
+    {"Fla", "In Flaccum"},
+    {"Gai", "Legatio ad Gaium"},
+    {"Hyp", "Hypothetica sive Apologia pro Judaeis"},
+    {"Prv", "De providentia"},
+    {"Qge", "Quaestiones in Genesim (fragmenta)"},
+}};
+
 // Keys the result-list copies know beside the 66 keys, tried before them ("Sol" is short
 // there) or after them (shortened and lower-case keys).
 constexpr std::array<KeyName, 1> kRefVersetBefore = {{
@@ -437,9 +475,13 @@ std::string bookTitleForKey(std::string_view key, KeyRows rows) {
     // The Septuagint text keys the Letter of Jeremiah "Epj" as well as "Spj".
     if (key == "Epj") return "Lettre de J\xE9""r\xE9""mie";
     if (const KeyName* row = findKey(kJosephusAndSeptuagint, key)) return std::string(row->name);
-    if (rows == KeyRows::WithCorpora)
+    // The query's result references keep the shortened keys of Leviticus and Revelation.
+    if (key == "Le" || key == "Re") return std::string(findKey(kRefVersetAfter, key)->name);
+    if (rows == KeyRows::WithCorpora) {
         for (const KeyName& row : kWorkTitles)
             if (row.key == key) return std::string(row.name);
+        if (const KeyName* row = findKey(kPhilo, key)) return std::string(row->name);
+    }
     return {};
 }
 

@@ -26,8 +26,9 @@ std::string fctRefVerset(std::string_view key);
 enum class KeyRows { Biblical, WithCorpora };
 
 // The key-to-title table of result lists, without alternative keys: the 66 keys ("Sol" gives
-// "Cantique des cantiques"), the Josephus keys and the further Septuagint keys with "Epj", and
-// with KeyRows::WithCorpora the corpus work codes. Exact comparison, case included. Empty for a
+// "Cantique des cantiques"), the shortened "Le" and "Re", the Josephus keys and the further
+// Septuagint keys with "Epj", and with KeyRows::WithCorpora the corpus work codes and the
+// treatises of Philo. Exact comparison, case included. Empty for a
 // key it does not hold.
 std::string bookTitleForKey(std::string_view key, KeyRows rows = KeyRows::Biblical);
 

@@ -37,6 +37,7 @@
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmParallel.h"
 #include "ui/search/frmRecherche.h"
+#include "ui/query/frmRequete.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,11 +132,23 @@ Recorder setRecorder(Recorder recorder) {
 
 // ---- search box ----------------------------------------------------------------------------
 
-// The morphological query window.
+// The morphological query window: shown modeless; in query mode the search box's text is run.
 bool frmRequete_Query(const QString& syntax) {
-    return unavailable({QStringLiteral("frmRequete"), {syntax}}, QStringLiteral("Requête"));
+    if (Request request{QStringLiteral("frmRequete"), {syntax}}; recorderSlot()) return recorderSlot()(request);
+    frmRequete* window = Forms::get<frmRequete>();
+    window->txtSyntaxe->setText(syntax.trimmed());
+    window->btnRecherche_Click();
+    window->show();
+    window->raise();
+    return true;
 }
-bool frmRequete_Open() { return unavailable({QStringLiteral("frmRequete"), {}}, QStringLiteral("Requête...")); }
+bool frmRequete_Open() {
+    if (Request request{QStringLiteral("frmRequete"), {}}; recorderSlot()) return recorderSlot()(request);
+    frmRequete* window = Forms::get<frmRequete>();
+    window->show();
+    window->raise();
+    return true;
+}
 
 // The shared PDF viewer.
 bool frmPDF_Open(const QString& file, const QString& caption, int page) {

@@ -65,7 +65,12 @@ TEST(BookTitleForKey, HasNoAlternativeKeysAndFullSongName) {
     EXPECT_EQ(bookTitleForKey("Sol"), "Cantique des cantiques");
     EXPECT_EQ(bookTitleForKey("Ant"), W("Antiquités judaïques"));
     EXPECT_EQ(bookTitleForKey("Bel"), "Bel et Draco");
-    for (const char* key : {"Le", "Re", "1sa", "3jo", " Gen", "", "Xyz", "\x80"})
+    // The query's shortened keys of Leviticus and Revelation, and the treatises of Philo.
+    EXPECT_EQ(bookTitleForKey("Le"), W("Lévitique"));
+    EXPECT_EQ(bookTitleForKey("Re"), W("Révélation"));
+    EXPECT_EQ(bookTitleForKey("Qge", KeyRows::WithCorpora), "Quaestiones in Genesim (fragmenta)");
+    EXPECT_EQ(bookTitleForKey("Qge"), "");
+    for (const char* key : {"1sa", "3jo", " Gen", "", "Xyz", "\x80"})
         EXPECT_EQ(bookTitleForKey(key), "") << key;
 }
 
@@ -93,7 +98,7 @@ TEST(BookTitleForKey, CorpusWorkCodesOnlyForCallersThatAskForThem) {
         {"TMC", "Anonyme - Canon de Muratori"},
         {"Tgn", "Hésiode - Théogonie"},
         {"SHI", "Hésiode - Bouclier d'Héraklès"},
-        {"Shi", ""},
+        {"Shi", "Hésiode - Bouclier d'Héraklès"},
         {"Sol", "Cantique des cantiques"},
         {"Epj", "Lettre de Jérémie"},
     };

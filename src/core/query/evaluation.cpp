@@ -1,0 +1,401 @@
+#include "core/query/evaluation.h"
+
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvanel::query {
+
+const std::array<Corpus, 5> kCorpora = {{
+    {"NA27", "\\modules\\NA27\\na27p.txt", '('},
+    {"LXX", "\\modules\\LXX\\lxx.txt", '('},
+    {"APF-G", "\\modules\\APF\\apm.txt", '@'},
+    {"JOS", "\\modules\\JOS\\jom.txt", '@'},
+    {"PHIL", "\\modules\\PHIL\\phm.txt", '@'},
+}};
+
+const Corpus* corpusByName(std::string_view name) {
+    for (const Corpus& corpus : kCorpora)
+        if (corpus.name == name) return &corpus;
+    return nullptr;
+}
+
+namespace {
+
+constexpr std::string_view kSigns = ",/`=.\xC5\xC8\xCE\xD0&|V<;\\[]-~";
+
+// The bytes both normalisations delete outright.
+constexpr std::array<bool, 256> makeSignTable() {
+    std::array<bool, 256> table{};
+    for (const char c : kSigns) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kIsSign = makeSignTable();
+
+// The sign a code beginning "nv", "av" or "dv" takes in a search line; 0 for another pair.
+char codeSign(char a, char b) {
+    if (b != 'v') return 0;
+    switch (a) {
+    case 'n': return '\xB2';
+    case 'a': return '+';
+    case 'd': return '{';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void appendSearchLine(std::string_view line, std::string& out) {
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = line[i];
+        if (c == '(' || c == '@') {
+            out += c;
+            if (i + 2 < n) {
+                if (const char sign = codeSign(line[i + 1], line[i + 2])) {
+                    out += sign;
+                    i += 2;
+                }
+            }
+            continue;
+        }
+        if (kIsSign[static_cast<unsigned char>(c)]) continue;
+        if (c == 'v' && (i == 0 || (line[i - 1] != '(' && line[i - 1] != '@'))) continue;
+        out += c;
+    }
+}
+
+void fctEnleveAccentsNA27Spe2(std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    appendSearchLine(line, out);
+    line.swap(out);
+}
+
+namespace {
+
+void appendIdentificationLine(std::string_view line, std::string& out) {
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = line[i];
+        if (c == '(') {
+            if (i + 1 < n && line[i + 1] == 'v') out += c;
+            continue;
+        }
+        if (kIsSign[static_cast<unsigned char>(c)]) continue;
+        if (c == 'v' && (i == 0 || line[i - 1] != '(')) continue;
+        out += c;
+    }
+}
+
+void eraseAll(std::string& text, std::string_view part) {
+    if (part.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(part, from)) != std::string::npos; from = at + part.size())
+        out.append(text, from, at - from);
+    out.append(text, from, std::string::npos);
+    text.swap(out);
+}
+
+// A substring search built once per pattern.
+class Finder {
+public:
+    explicit Finder(std::string pattern)
+        : pattern_(std::move(pattern)), searcher_(pattern_.data(), pattern_.data() + pattern_.size()) {}
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
+
+    std::size_t find(std::string_view text, std::size_t from = 0) const {
+        if (from > text.size()) return std::string_view::npos;
+        if (pattern_.size() < 4) return text.find(pattern_, from);
+        const char* begin = text.data() + from;
+        const char* end = text.data() + text.size();
+        const char* at = std::search(begin, end, searcher_);
+        return at == end && !pattern_.empty() ? std::string_view::npos : static_cast<std::size_t>(at - text.data());
+    }
+    bool in(std::string_view text) const { return find(text) != std::string_view::npos; }
+    const std::string& pattern() const { return pattern_; }
+
+private:
+    std::string pattern_;
+    std::boyer_moore_horspool_searcher<const char*> searcher_;
+};
+
+// The reference a record's first line begins with ("Mat 1:1"): a key without blanks, one
+// blank, the chapter digits, ":", the verse digits, then a blank or the line's end. A line
+// without it continues the record before it.
+std::optional<std::string_view> recordReference(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == 0 || blank == std::string_view::npos) return std::nullopt;
+    std::size_t i = blank + 1;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+        return i > start;
+    };
+    if (!digits() || i >= line.size() || line[i] != ':') return std::nullopt;
+    ++i;
+    if (!digits()) return std::nullopt;
+    if (i < line.size() && line[i] != ' ') return std::nullopt;
+    return line.substr(0, i);
+}
+
+// Calls `record(reference, searchLine)` for each record of the file, continuation lines
+// joined to their record's first line by a blank; lines before the first record are skipped.
+void forEachRecord(std::string_view file, const std::function<void(std::string_view, std::string_view)>& record) {
+    LineCursor cursor(file);
+    std::string buffer;
+    std::string_view line;
+    std::string_view reference;
+    bool open = false;
+    while (cursor.next(line)) {
+        if (const auto ref = recordReference(line)) {
+            if (open) record(reference, buffer);
+            buffer.clear();
+            reference = *ref;
+            open = true;
+            appendSearchLine(line, buffer);
+        } else if (open) {
+            buffer += ' ';
+            appendSearchLine(line, buffer);
+        }
+    }
+    if (open) record(reference, buffer);
+}
+
+std::string missingFile(const DataFolder& data, std::string_view file) {
+    return "Le fichier " + data.placesLookedIn(file) + " est introuvable ou vide.";
+}
+
+std::string unknownCorpus(std::string_view name) {
+    return "Corpus inconnu : \"" + std::string(name) + "\". Choisir NA27, LXX, APF-G, JOS ou PHIL.";
+}
+
+// The search pattern of one term, or a message that ends the search.
+struct Pattern {
+    std::string text;
+    std::string message;
+};
+
+Pattern termPattern(const DataFolder& data, const Corpus& corpus, const Term& term) {
+    Pattern pattern;
+    std::string code = preparedCode(term.code);
+    std::string lemma;
+    if (term.word != "*") {
+        std::string word = term.word;
+        eraseAll(word, "*");
+        if (!word.empty()) {
+            WordIdentity identity = fctCQuoiCeMot(data, corpus.name, word);
+            if (!identity.found) {
+                pattern.message = std::move(identity.message);
+                return pattern;
+            }
+            lemma = std::move(identity.lemma);
+            if (code.empty()) code = identity.letter;
+        }
+    }
+    const std::string mark(1, corpus.marker);
+    if (!term.anyWord())
+        pattern.text = " " + lemma + " " + mark + (term.anyCode() ? std::string() : code + ")");
+    else
+        pattern.text = " " + mark + code + (term.anyCode() ? std::string() : ")");
+    return pattern;
+}
+
+// The item after an occurrence: from after the first ")" at or past `from` up to and
+// including the next ")" (the end of the line when there is none); npos start when no ")".
+std::pair<std::size_t, std::size_t> nextItem(std::string_view line, std::size_t from) {
+    const std::size_t close = line.find(')', from);
+    if (close == std::string_view::npos) return {std::string_view::npos, std::string_view::npos};
+    const std::size_t end = line.find(')', close + 1);
+    return {close + 1, end == std::string_view::npos ? line.size() : end + 1};
+}
+
+// What both searches check first: the corpus, its file and each term's pattern.
+struct Prepared {
+    const Corpus* corpus = nullptr;
+    std::shared_ptr<const std::string> file;
+    std::vector<std::string> patterns;
+    std::string message;
+};
+
+Prepared prepare(const DataFolder& data, std::string_view corpusName, const Query& query) {
+    Prepared prepared;
+    prepared.corpus = corpusByName(corpusName);
+    if (!prepared.corpus) {
+        prepared.message = unknownCorpus(corpusName);
+        return prepared;
+    }
+    prepared.file = data.read(prepared.corpus->file);
+    if (!prepared.file || prepared.file->empty()) {
+        prepared.message = missingFile(data, prepared.corpus->file);
+        return prepared;
+    }
+    for (const Term& term : query.terms) {
+        Pattern pattern = termPattern(data, *prepared.corpus, term);
+        if (!pattern.message.empty()) {
+            prepared.message = std::move(pattern.message);
+            return prepared;
+        }
+        prepared.patterns.push_back(std::move(pattern.text));
+    }
+    return prepared;
+}
+
+SearchResult stoppedWith(std::string message, bool twoTerms) {
+    SearchResult result;
+    result.stopped = true;
+    result.twoTerms = twoTerms;
+    result.message = std::move(message);
+    return result;
+}
+
+}  // namespace
+
+void fctEnleveAccentsNA27Spe(std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    appendIdentificationLine(line, out);
+    line.swap(out);
+}
+
+std::string_view partOfSpeechName(std::string_view letter) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kNames = {{
+        {"n", "nom"},
+        {"r", "pronom"},
+        {"d", "article"},
+        {"v", "verbe"},
+        {"a", "adjectif"},
+        {"b", "adverbe"},
+        {"c", "conjonction"},
+        {"p", "pr\xE9position"},
+        {"q", "conjonction ou particule conjonctive"},
+        {"x", "particule"},
+        {"t", "ind\xE9""clinable"},
+        {"i", "interjection"},
+    }};
+    for (const auto& [key, name] : kNames)
+        if (key == letter) return name;
+    return {};
+}
+
+WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, std::string_view typed) {
+    WordIdentity identity;
+    const std::string word(typed.substr(0, typed.find('@')));
+    if (word == "*" || word.empty() || !corpusByName(corpusName)) return identity;
+    const bool newTestament = corpusName == "NA27";
+    const std::string_view file = newTestament ? "\\modules\\NA27\\na27p.txt" : "\\modules\\LXX\\lxx.txt";
+    const auto text = data.read(file);
+    if (!text || text->empty()) {
+        identity.message = missingFile(data, file);
+        return identity;
+    }
+    const std::string needle = " " + word + " ";
+    std::string line;
+    std::string_view raw;
+    LineCursor cursor(*text);
+    bool found = false;
+    while (cursor.next(raw)) {
+        line.clear();
+        appendIdentificationLine(raw, line);
+        if (line.find(needle) != std::string::npos) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        identity.message = newTestament ? "Ce mot ne figure pas dans le Nouveau Testament"
+                                        : "Ce mot ne figure pas dans la Septante";
+        return identity;
+    }
+    std::string t = line.substr(line.find(" " + word));
+    eraseAll(t, word);
+    t = trim(t);
+    t = trim(t.substr(0, t.find(')')));
+    if (t.size() >= 2 && t[1] == ' ' && t[0] != 'o') t = trim(t.substr(2));
+    if (t.empty() || (t[0] != '(' && t.find(' ') == std::string::npos)) {
+        identity.letter = t.substr(0, 1);
+        identity.lemma = word;
+    } else {
+        const std::size_t blank = t.find(' ');
+        identity.lemma = blank == std::string::npos ? word : t.substr(0, blank);
+        eraseAll(t, identity.lemma);
+        t = trim(t);
+        identity.letter = t.substr(t.starts_with('(') ? 1 : 0, 1);
+    }
+    identity.kind = std::string(partOfSpeechName(identity.letter));
+    identity.found = true;
+    return identity;
+}
+
+std::string preparedCode(std::string_view code) {
+    std::string marked = "(";
+    for (const char c : code)
+        if (c != '*') marked += c;
+    fctEnleveAccentsNA27Spe2(marked);
+    return marked.substr(1);
+}
+
+SearchResult fctRechercheUnMot(const DataFolder& data, std::string_view corpusName, const Query& query) {
+    Prepared prepared = prepare(data, corpusName, query);
+    if (!prepared.message.empty()) return stoppedWith(std::move(prepared.message), false);
+    SearchResult result;
+    const Finder pattern(prepared.patterns.at(0));
+    const std::optional<Finder> exclusion =
+        query.exclusion ? std::optional<Finder>(std::in_place, *query.exclusion) : std::nullopt;
+    forEachRecord(*prepared.file, [&](std::string_view reference, std::string_view line) {
+        if (pattern.in(line) && !(exclusion && exclusion->in(line))) result.references.emplace_back(reference);
+    });
+    return result;
+}
+
+SearchResult fctRechercheDeuxMots(const DataFolder& data, std::string_view corpusName, const Query& query) {
+    Prepared prepared = prepare(data, corpusName, query);
+    if (!prepared.message.empty()) return stoppedWith(std::move(prepared.message), true);
+    SearchResult result;
+    result.twoTerms = true;
+    const Finder first(prepared.patterns.at(0));
+    const Finder second(prepared.patterns.at(1));
+    const std::optional<Finder> exclusion =
+        query.exclusion ? std::optional<Finder>(std::in_place, *query.exclusion) : std::nullopt;
+    std::string_view lastAdded;
+    bool added = false;
+    forEachRecord(*prepared.file, [&](std::string_view reference, std::string_view line) {
+        std::size_t occurrence = first.find(line);
+        if (occurrence == std::string_view::npos || (exclusion && exclusion->in(line))) return;
+        bool hit = false;
+        // The first three occurrences of the first term, each looked for after the item
+        // that followed the one before.
+        for (int check = 0; check < 3 && occurrence != std::string_view::npos; ++check) {
+            const auto [start, end] = nextItem(line, occurrence);
+            if (start == std::string_view::npos) break;
+            const std::string_view item = line.substr(start, end - start);
+            if (second.in(item)) {
+                result.scratch += item;
+                hit = true;
+            }
+            occurrence = first.find(line, end);
+        }
+        if (hit && (!added || reference != lastAdded)) {
+            result.references.emplace_back(reference);
+            lastAdded = reference;
+            added = true;
+        }
+    });
+    return result;
+}
+
+SearchResult runQuery(const DataFolder& data, std::string_view corpusName, const Query& query) {
+    if (query.terms.size() < 2) return fctRechercheUnMot(data, corpusName, query);
+    SearchResult result = fctRechercheDeuxMots(data, corpusName, query);
+    if (!result.stopped) data.writeWhole("\\tools\\temp.txt", result.scratch + "\r\n");
+    return result;
+}
+
+}  // namespace orvanel::query

@@ -1,0 +1,253 @@
+// The query window: a search narrowed by its suffix, the statistics, the copy and the removal,
+// the assistant with its noun dialog, a click on a hit, and the main window's ways in.
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/query/code_dialogs.h"
+#include "ui/query/frmRequete.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
+#include "ui_test_main.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class QueryWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QList<MessageRequest> messages_;
+
+    static frmRequete* window() { return Forms::get<frmRequete>(); }
+    static QStringList items() {
+        QStringList out;
+        for (int i = 0; i < window()->lstResultat->count(); ++i) out << window()->lstResultat->item(i)->text();
+        return out;
+    }
+    static void run(const QString& text) {
+        window()->txtSyntaxe->setText(text);
+        window()->btnRecherche_Click();
+    }
+    void writeNewTestament() {
+        const std::filesystem::path file = dir_->path().toStdString() + "/data/modules/NA27/na27p.txt";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            << "Mat 1:1  bi,bloj bi,bloj (nnfsc) gene,sewj ge,nesij (ngfsc)\r\n"
+               "Luk 1:3  e;doxe doke,w (viaa3s) Qeo,file Qeo,filoj (nvmsp)\r\n"
+               "Joh 1:1  kai. kai, (cc) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n"
+               "Act 1:1  to.n o` (dams) lo,gon lo,goj (namsc)\r\n"
+               "Rom 1:1  Pau/loj Pau/loj (nnmsp) dou/loj dou/loj (nnmsc)\r\n"
+               "Rom 1:7  su. su, (rpvms) avdelfoi, avdelfo,j (nvmpc)\r\n"
+               "Rev 1:1  VApoka,luyij avpoka,luyij (nnfsc) div dia, (pg)\r\n";
+    }
+
+private slots:
+    void initTestCase() { setMessageHook([this](const MessageRequest& m) { messages_ << m; }); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        writeNewTestament();
+        setDataFolder(DataFolder(dir_->path().toStdString() + "/data", dir_->path().toStdString() + "/user"));
+        messages_.clear();
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void suffixNarrowsTheHitsAndNamesTheFilter() {
+        run(QStringLiteral("*@n*/Paul"));
+        QCOMPARE(items(), (QStringList{"Rom 1:1"}));
+        QCOMPARE(window()->lblAide->text(),
+                 QStringLiteral("1 versets. Filtre : corpus paulinien (Rm, 1,2 Co, Gal, Eph, Php, Col, 1,2Th, 1,2 Ti, "
+                                "Tite, Phm)."));
+        run(QStringLiteral("*@n*/ Paul"));
+        QCOMPARE(items().size(), 5);
+        QVERIFY(window()->lblAide->text().endsWith(QStringLiteral(" Aucun filtre.")));
+        // A malformed query says why and lists nothing.
+        run(QStringLiteral("a>b>c"));
+        QVERIFY(items().isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.startsWith(QStringLiteral("Un seul")));
+        // The menu's filters and the empty query.
+        run(QStringLiteral("*@*"));
+        window()->CJ_Click();
+        QCOMPARE(items(), (QStringList{"Joh 1:1", "Rev 1:1"}));
+        QCOMPARE(window()->windowTitle(), QString::fromUtf8("Formuler une requête..."));
+        window()->txtSyntaxe->clear();
+        window()->EC_Click();
+        QCOMPARE(items(), (QStringList{"Joh 1:1", "Rev 1:1"}));
+        QCOMPARE(messages_.last().text, QString::fromUtf8("Il n'y pas de recherche à effectuer."));
+    }
+
+    void statisticsShowFiveGroups() {
+        window()->txtSyntaxe->setText(QStringLiteral("*@*"));
+        window()->btnStats_Click();
+        auto* stats = window()->findChild<frmStatistiques*>();
+        QVERIFY(stats);
+        QStringList counts;
+        for (QLabel* label : stats->counts) counts << label->text();
+        QCOMPARE(counts, (QStringList{"3", "2", "2", "2", "0"}));  // Ev, Lc, Jn, Paul, EC
+        QCOMPARE(stats->lbltotal->text(), QStringLiteral("7"));
+        QCOMPARE(stats->bars[3]->maximum(), 7);
+        QCOMPARE(stats->bars[3]->value(), 2);
+        stats->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A total of 0: empty bars, not busy ones.
+        window()->txtSyntaxe->setText(QStringLiteral("*@xyz"));
+        window()->btnStats_Click();
+        stats = window()->findChild<frmStatistiques*>();
+        QVERIFY(stats);
+        QCOMPARE(stats->lbltotal->text(), QStringLiteral("0"));
+        for (QProgressBar* bar : stats->bars) {
+            QVERIFY(bar->maximum() > bar->minimum());
+            QCOMPARE(bar->value(), 0);
+        }
+        stats->close();
+        // Another corpus: the message alone.
+        window()->cboVersion->setEditText(QStringLiteral("LXX"));
+        window()->btnStats_Click();
+        QCOMPARE(messages_.last().text, QStringLiteral("Les statistiques ne sont disponibles que pour NA27."));
+    }
+
+    void removalUpdatesTheCountAndTheCopyLeavesItOut() {
+        run(QStringLiteral("logoj"));
+        QCOMPARE(items(), (QStringList{"Joh 1:1", "Act 1:1"}));
+        window()->Label4_Click();  // nothing selected: nothing removed
+        QCOMPARE(items().size(), 2);
+        window()->lstResultat->setCurrentRow(0);
+        window()->Label4_Click();
+        QCOMPARE(items(), (QStringList{"Act 1:1"}));
+        QCOMPARE(window()->lblAide->text(), QStringLiteral("1 versets."));
+        window()->Command1_Click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Actes 1:1."));
+        QCOMPARE(window()->lblAide->text(), QString::fromUtf8("Liste copiée dans le Presse-Papier."));
+        QVERIFY(window()->lblAide->font().bold());
+    }
+
+    void assistantNamesTheWordAndTheNounDialogEndsTheCode() {
+        frmRequete* w = window();
+        w->show();
+        w->optAssistant->setChecked(true);
+        w->txtSyntaxe->setFocus();
+        QTest::keyClicks(w->txtSyntaxe, "logoj");
+        QTest::keyClick(w->txtSyntaxe, Qt::Key_A, Qt::ControlModifier);  // a shortcut appends nothing
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj"));
+        QTest::keyClick(w->txtSyntaxe, Qt::Key_End);
+        QTest::keyClicks(w->txtSyntaxe, "@");
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@n"));
+        QCOMPARE(w->lblAide->text(), QStringLiteral("Ce mot est un(e) nom qui vient de logoj"));
+        auto* dialog = qobject_cast<QueryCodeDialog*>(w->codeDialog());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmRequeteNom"));
+        dialog->choose(QStringLiteral("Option3"));  // Génitif
+        dialog->choose(QStringLiteral("Option7"));  // Féminin
+        dialog->choose(QStringLiteral("Option6"));  // Masculin replaces it: one letter a group
+        QCOMPARE(dialog->code(), QStringLiteral("gm"));
+        dialog->choose(QStringLiteral("Option12"));
+        dialog->choose(QStringLiteral("Option14"));
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@ngmpc"));
+        QTRY_VERIFY(!w->codeDialog());
+
+        // The key help of ">", and the word after it identified; "*" names nothing.
+        w->txtSyntaxe->setText(QStringLiteral("o@d*"));
+        QTest::keyClick(w->txtSyntaxe, Qt::Key_End);
+        QTest::keyClicks(w->txtSyntaxe, ">");
+        QCOMPARE(w->lblAide->text(), QString::fromUtf8("> : suivi (immédiatement ou non) de ..."));
+        QTest::keyClicks(w->txtSyntaxe, "*@");
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("o@d*>*@"));
+        QVERIFY(!w->codeDialog());
+        // A word not found: the message, nothing appended.
+        w->txtSyntaxe->setText(QStringLiteral("xyz"));
+        QTest::keyClick(w->txtSyntaxe, Qt::Key_End);
+        QTest::keyClicks(w->txtSyntaxe, "@");
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("xyz@"));
+        QCOMPARE(messages_.last().text, QStringLiteral("Ce mot ne figure pas dans le Nouveau Testament"));
+    }
+
+    void codeDialogsKeepOneLetterPerGroupInFrameOrder_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("appended");  // "!" when the dialog stays open or closes without a code
+        QTest::newRow("noun, Tous at once") << "n" << QStringList{"Option13"} << "*";
+        QTest::newRow("noun, case again starts afresh")
+            << "n" << QStringList{"Option3", "Option7", "Option1", "Option13"} << "n*";
+        QTest::newRow("noun, X") << "n" << QStringList{"Option3", "Label1"} << "!";
+        QTest::newRow("pronoun, vocative") << "r" << QStringList{"Option14", "Option5", "Option6", "Option11"} << "pvms";
+        QTest::newRow("pronoun, type then Tous") << "r" << QStringList{"Option16", "Option22"} << "d*";
+        QTest::newRow("article in order") << "d" << QStringList{"Option3", "Option8", "Option12"} << "gnp";
+        QTest::newRow("article, number before gender")
+            << "d" << QStringList{"Option3", "Option12"} << "!";  // the number waits for a gender
+    }
+    void codeDialogsKeepOneLetterPerGroupInFrameOrder() {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, appended);
+        QString text = QStringLiteral("w@") + dialog;
+        const auto append = [&text](const QString& code) { text += code; };
+        QPointer<QueryCodeDialog> d = dialog == "n"   ? static_cast<QueryCodeDialog*>(new frmRequeteNom(append))
+                                      : dialog == "r" ? static_cast<QueryCodeDialog*>(new frmRequetePronom(append))
+                                                      : static_cast<QueryCodeDialog*>(new frmRequeteArticle(append));
+        d->show();
+        for (const QString& choice : choices) {
+            if (!d) break;
+            if (choice == QStringLiteral("Label1")) {
+                QLabel* x = d->findChild<QLabel*>(QStringLiteral("Label1"));
+                QTest::mouseClick(x, Qt::LeftButton);
+            } else {
+                d->choose(choice);
+            }
+        }
+        QCOMPARE(text, appended == QStringLiteral("!") ? QStringLiteral("w@") + dialog : QStringLiteral("w@") + dialog + appended);
+        if (d) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void clickShowsTheHitInTheCorpusOfItsSearch() {
+        run(QStringLiteral("*@pg"));
+        QCOMPARE(items(), (QStringList{"Rev 1:1"}));
+        window()->cboVersion->setEditText(QStringLiteral("LXX"));  // changed after the search
+        window()->lstResultat->setCurrentRow(0);
+        window()->lstResultat_Click();
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(bible->cboLivre->currentText(), QString::fromUtf8("Révélation"));
+        QCOMPARE(bible->txtChapitre->text(), QStringLiteral("1"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+        // While a walk of the list runs, a click shows nothing.
+        bible->txtVerset->setText(QStringLiteral("9"));
+        window()->setWindowTitle(QStringLiteral("Filtre en cours..."));
+        window()->lstResultat_Click();
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("9"));
+    }
+
+    void mainWindowRunsTheQuery() {
+        QVERIFY(launch::frmRequete_Query(QStringLiteral("  *@n*/Paul ")));
+        QVERIFY(window()->isVisible());
+        QCOMPARE(window()->txtSyntaxe->text(), QStringLiteral("*@n*/Paul"));
+        QCOMPARE(items(), (QStringList{"Rom 1:1"}));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(QueryWindowTest)
+#include "query_window_test.moc"
