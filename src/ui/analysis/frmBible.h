@@ -76,6 +76,8 @@ public:
     // "Parallel Glossor" (F4): the parallel window loaded, its first version set by the
     // testament, this window's passage kept for its "X", shown modeless.
     void mnuPP_Click();
+    // "Verse Glossor" (F7): the glossed page of the verse, built when the window loads.
+    void mnuAutomatos_Click();
 
     // How the verse box reads and is aligned now.
     bool passageRightToLeft() const { return rightToLeft_; }

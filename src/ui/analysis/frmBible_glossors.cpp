@@ -3,6 +3,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmParallel.h"
 
@@ -15,6 +16,13 @@ void frmBible::mnuInterlinearGlossor_Click() {
     frmInterlinearGlossor* window = Forms::get<frmInterlinearGlossor>();
     if (isVisible()) cboLivre->setFocus();
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+    window->show();
+    window->raise();
+}
+
+void frmBible::mnuAutomatos_Click() {
+    // A window already loaded keeps its page: it is only brought forward.
+    frmInterlineaire* window = Forms::get<frmInterlineaire>();
     window->show();
     window->raise();
 }

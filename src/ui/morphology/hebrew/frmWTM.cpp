@@ -15,6 +15,7 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "core/views/interlinear.h"
+#include "core/views/verse_glossor.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -146,7 +147,8 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(Command4, &QToolButton::clicked, this, &frmWTM::Command4_Click);
     lblNbOcc->installEventFilter(this);
     // The searches and the side views belong to other windows.
-    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor, btnListe})
+    connect(btnVerseGlossor, &QToolButton::clicked, this, &frmWTM::btnVerseGlossor_Click);
+    for (QToolButton* b : {Command2, btnGo, btnListe})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -298,6 +300,29 @@ void frmWTM::Command4_Click() {
     dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
     ctlVP->Navigate(dataFolder().fullPath(kGlossorScratchPage));
     Forms::unload<frmInterlinearGlossor>();
+    setHeightTwips(8370);
+}
+
+void frmWTM::btnVerseGlossor_Click() {
+    ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\inte.htm"));
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    // The page of this verse is built here; a Verse Glossor window left open keeps its own.
+    const VerseGlossorPage built =
+        buildVerseGlossorPage(dataFolder(), fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
+                              fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text()),
+                              fromQt(bible->txtPassage->toPlainText()));
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < kSideViewVersions.size(); ++i) {
+        bible->cboVersion->setEditText(toQt(kSideViewVersions[i]));
+        bible->btnGo_Click();
+        texts[i] = fromQt(bible->txtPassage->toPlainText());
+    }
+    dataFolder().writeWhole(kVerseGlossorPage, verseGlossorSideView(built.page, texts) + "\r\n");
+    ctlVP->Navigate(dataFolder().fullPath(kVerseGlossorPage));
     setHeightTwips(8370);
 }
 

@@ -52,6 +52,7 @@ public:
     void Command7_Click();
     // The Interlinear Glossor side view: the interlinear page of this window's passage.
     void Command4_Click();
+    void btnVerseGlossor_Click();
     void lstBHS2_Click();
     void lstLemme_Click();
     void Command8_Click();
