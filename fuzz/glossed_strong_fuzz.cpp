@@ -1,7 +1,8 @@
-// The Strong-tagged, analytic Septuagint and Latin glossed verses over any word lists and
+// The Hebrew, Strong-tagged, analytic Septuagint and Latin glossed verses over any word lists and
 // lexicons.
 #include "core/dictionaries/latin/latin_dictionary.h"
 #include "core/dictionaries/strong/strong_files.h"
+#include "core/views/glossed_hebrew.h"
 #include "core/views/glossed_latin.h"
 #include "core/views/glossed_strong.h"
 #include "fuzz_support.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.put(kStrongHebrewDictionary, hebrew);
     folder.put(kStrongGreekDictionary, greek);
     folder.put(kLatinAnalyses, latin);
+    folder.put("\\modules\\WHM\\gn.whm", text);
 
     fctDefStrongAT(folder.data(), number);
     fctDefStrongNT(folder.data(), number);
@@ -36,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LatinGlossLinks vul = fctLemmatiserVulgate(folder.data(), text);
     fuzz::check(vul.links.empty() || vul.links.starts_with("<a href='#' title='"));
     fctMorphoLat(folder.data(), number);
+    const GlossedPage hebrew = fctLemmatiserBHS(folder.data(), "Gen\xE8se", number, "1", "mzr");
+    fuzz::check(hebrew.page.starts_with(glossStyleBlock(kHebrewStyle)));
     return 0;
 }
