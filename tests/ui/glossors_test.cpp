@@ -13,6 +13,10 @@
 #include "core/views/verse_glossor.h"
 #include "ui/views/frmParallel.h"
 #include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
+#include "core/views/glossed.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -254,6 +258,26 @@ private slots:
         QVERIFY2(page.endsWith(QStringLiteral("'> JER</a></font>\r\n")), qPrintable(page));
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("JER"));
         QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));
+    }
+
+    void writtenGlossedPagesLoadInAWebView() {
+        // The New Testament hover page and the Verse Glossor's Greek page, as a web view shows them.
+        const GlossedPage na27 = fctLemmatiserNA27(dataFolder(), "Jean", "1", "1");
+        QVERIFY(na27.messages.empty());
+        WebBrowser view;
+        view.Navigate(dataFolder().fullPath(kNa27GlossedPage));
+        QVERIFY(!webtest::loadedText(view.webView()).isEmpty());
+        int boxes = 0;
+        for (auto at = na27.page.find("<a class='info'"); at != std::string::npos; at = na27.page.find("<a class='info'", at + 1))
+            ++boxes;
+        QVERIFY(boxes > 0);
+        QCOMPARE(webtest::evaluate(view.webView(), "document.querySelectorAll('a.info span').length").toInt(), boxes);
+        analysisAt(QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QVERIFY(!webtest::loadedText(w->ctlResultat->webView()).isEmpty());
+        const QString tip = webtest::evaluate(w->ctlResultat->webView(), "document.querySelector('a[title]').title").toString();
+        QVERIFY2(tip.contains(QLatin1Char('\n')), qPrintable(tip));
     }
 
     void exportWritesTheWindowsOwnPageOrSaysWhyNot() {
