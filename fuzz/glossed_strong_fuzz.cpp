@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LatinGlossLinks vul = fctLemmatiserVulgate(folder.data(), text);
     fuzz::check(vul.links.empty() || vul.links.starts_with("<a href='#' title='"));
     fctMorphoLat(folder.data(), number);
-    const GlossedPage hebrew = fctLemmatiserBHS(folder.data(), "Gen\xE8se", number, "1", "mzr");
-    fuzz::check(hebrew.page.starts_with(glossStyleBlock(kHebrewStyle)));
+    const GlossedPage whmPage = fctLemmatiserBHS(folder.data(), "Gen\xE8se", number, "1", "mzr");
+    fuzz::check(whmPage.page.starts_with(glossStyleBlock(kHebrewStyle)));
     return 0;
 }

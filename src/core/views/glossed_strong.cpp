@@ -56,6 +56,13 @@ std::string greekLink(const DataFolder& data, const WhGlossItem& item, bool noSt
     return out;
 }
 
+// A verse text that cannot be read is said, by the reader's message when it gives one.
+void noteUnread(const VerseResult& r, std::string_view file, std::vector<std::string>& messages) {
+    if (r.status != ReadStatus::FileMissing) return;
+    messages.push_back(!r.message.empty() ? r.message
+                                          : "Le fichier " + std::string(file) + " est introuvable ou vide.");
+}
+
 void writePage(const DataFolder& data, std::string_view path, const std::string& page,
                std::vector<std::string>& messages) {
     if (!data.writeWhole(path, page + "\r\n"))
@@ -149,6 +156,8 @@ StrongGlossLinks fctLemmatiserBHSP(const DataFolder& data, std::string_view book
     const VerseResult bhs = fctLireBHSV(data, "BHS", book, chapter, verse);
     const std::string wordFile = workingFile(bhs, kScratchListFile);
     StrongGlossLinks r = strongHebrewLinks(data, workingFile(plus, kBhsPlusFile), wordFile);
+    noteUnread(plus, "\\modules\\bhs\\olb.txt", r.messages);
+    noteUnread(bhs, "\\modules\\BHSv\\wtt.txt", r.messages);
     if (!data.writeWhole(kScratchListFile, bhsWordFileSplit(wordFile)))
         r.messages.push_back("Impossible d'\xE9" "crire " + std::string(kScratchListFile) + ".");
     writePage(data, kStrongGlossedPage, glossStyleBlock(kStrongStyle) + r.links, r.messages);
@@ -159,6 +168,7 @@ StrongGlossLinks fctLemmatiserWHP(const DataFolder& data, std::string_view book,
                                   std::string_view verse) {
     const VerseResult wh = fctLireWestcottHortParsed(data, "W/H & Strong", book, chapter, verse);
     StrongGlossLinks r = strongGreekLinks(data, workingFile(wh, kWhWordListFile));
+    noteUnread(wh, "\\modules\\WHpars\\whpar.txt", r.messages);
     writePage(data, kStrongGlossedPage, glossStyleBlock(kStrongStyle) + r.links, r.messages);
     return r;
 }

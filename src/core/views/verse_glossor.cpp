@@ -46,6 +46,7 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
     case GlossorRow::Lxx: {
         const VersetAnalytique items = fctAnalyticLXX(data, book, chapter, verse);
         StrongGlossLinks links = fctLemmatiserLXX2(data, items.resultat);
+        if (!items.fichierLu) r.messages.push_back("Le fichier \\modules\\LXX\\lxxm.dat est introuvable ou vide.");
         r.page = links.links + std::string(kLinkStyleBlock);
         take(std::move(links.messages));
         break;
