@@ -12,6 +12,8 @@
 #include "ui/views/frmInterlinearGlossor.h"
 #include "core/views/verse_glossor.h"
 #include "ui/views/frmParallel.h"
+#include "ui/analysis/word_targets.h"
+#include "ui/morphology/greek/frmAutomatos.h"
 #include "analysis_test_helpers.h"
 #include "web_test_helpers.h"
 #include "core/views/glossed.h"
@@ -278,6 +280,20 @@ private slots:
         QVERIFY(!webtest::loadedText(w->ctlResultat->webView()).isEmpty());
         const QString tip = webtest::evaluate(w->ctlResultat->webView(), "document.querySelector('a[title]').title").toString();
         QVERIFY2(tip.contains(QLatin1Char('\n')), qPrintable(tip));
+    }
+
+    void wordMenusAndTheHoverArrowsReachTheVerseGlossor() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        targets::mnuAutomatos();
+        QVERIFY(Forms::isLoaded<frmInterlineaire>());
+        QVERIFY(Forms::get<frmInterlineaire>()->isVisible());
+        Forms::unload<frmInterlineaire>();
+        // The hover window's ">" on "LXX": the next verse, then its Verse Glossor page.
+        analysisAt(QStringLiteral("LXX"), kGenese, QStringLiteral("1"));
+        Forms::get<frmAutomatos>()->Label5_Click();
+        QVERIFY(Forms::isLoaded<frmInterlineaire>());
+        QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), kGenese + QStringLiteral(" 1:2"));
+        QVERIFY(verseGlossorPage().startsWith(QStringLiteral("<style>")));
     }
 
     void exportWritesTheWindowsOwnPageOrSaysWhyNot() {
