@@ -36,7 +36,7 @@ struct StrongGlossLinks {
 };
 
 // The Hebrew links: the Strong numbers of the BHS+ word list (lines beginning "<") paired by
-// position with the BHS words (the word file split at "-", pieces under three characters
+// position with the BHS words (the word file split at "-", parts under three characters
 // dropped); extra numbers fall on the last word.
 StrongGlossLinks strongHebrewLinks(const DataFolder& data, std::string_view bhsPlusList,
                                    std::string_view bhsWordFile);

@@ -79,7 +79,7 @@ TEST(StrongRenderings, GreekNonTraduitIsAnOrdinaryRendering) {
 TEST(StrongHebrewPage, PairsNumbersWithWordsByPosition) {
     StrongFolder f;
     const std::string plus = "<0430>Myhla\r\n<07225>tyvarb(x)\r\nnot a tag\r\n<0853>ta\r\n";
-    // "-" splits a word; a piece under three characters is dropped.
+    // "-" splits a word; a fragment under three characters is dropped.
     const StrongGlossLinks more = strongHebrewLinks(f.data, plus, "tyvar-b\r\narb\r\n");
     EXPECT_EQ(more.links,
               " <a href='#' title='Dieu , dieux '><font face= 'Bwhebb' size='5'>tyvar </font>"
