@@ -8,9 +8,17 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "core/views/verse_glossor.h"
 #include "ui/views/frmParallel.h"
+#include "ui/analysis/word_targets.h"
+#include "ui/morphology/greek/frmAutomatos.h"
 #include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
+#include "core/views/glossed.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -35,6 +43,9 @@ namespace {
 const QString kGenese = QString::fromUtf8("Genèse");
 
 QString pageOf(const std::string& page) { return QString::fromLatin1(page.data(), qsizetype(page.size())); }
+
+// The Verse Glossor's page file.
+QString verseGlossorPage() { return pageOf(*dataFolder().read(kVerseGlossorPage)); }
 
 }  // namespace
 
@@ -146,6 +157,146 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
         QVERIFY(wtm->height() > before);
         QVERIFY(pageOf(*dataFolder().read("\\modules\\TC\\temp.htm")).contains(QStringLiteral("tyviareB&gt;")));
+    }
+
+    void verseGlossorRowsAndTheAnalysisWindowPutBack() {
+        const QString link = QString::fromLatin1(kLinkStyleBlock.data(), qsizetype(kLinkStyleBlock.size()));
+        const struct {
+            const char* version;
+            QString book, chapter;
+            const char* built;   // what the page holds after the link style block (or before, for LXX)
+            QString caption;
+        } rows[] = {
+            {"Vulgate", kGenese, "1", "<a href='#' title='", QString()},
+            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1")},
+            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1")},
+            {"NOV", kGenese, "1", "<p align='right'> <a href='#' title='", kGenese + QStringLiteral(" 1:1")},
+            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1")},
+        };
+        for (const auto& row : rows) {
+            frmBible* bible = Forms::get<frmBible>();
+            fillPassage(bible, QString::fromLatin1(row.version), row.book, row.chapter, QStringLiteral("1"));
+            bible->btnGo_Click();
+            const QString shown = bible->txtPassage->toPlainText();
+            bible->mnuAutomatos_Click();
+            frmInterlineaire* w = Forms::get<frmInterlineaire>();
+            QVERIFY(w->isVisible());
+            const QString page = verseGlossorPage();
+            if (QLatin1String(row.version) == QLatin1String("LXX")) {
+                QVERIFY2(page.startsWith(QLatin1String(row.built)) && page.endsWith(link + QStringLiteral("\r\n")),
+                         qPrintable(page));
+                QVERIFY2(page.contains(QStringLiteral("<font face= 'OLBGRK' size='4'>")), qPrintable(page));
+            } else {
+                QVERIFY2(page.startsWith(link + QLatin1String(row.built)), qPrintable(row.version + page));
+            }
+            QCOMPARE(w->windowTitle(), row.caption);
+            // Back on its own version and passage, the verse shown again.
+            QCOMPARE(bible->cboVersion->currentText(), QString::fromLatin1(row.version));
+            QCOMPARE(bible->cboLivre->currentText(), row.book);
+            QCOMPARE(bible->txtChapitre->text(), row.chapter);
+            QCOMPARE(bible->txtPassage->toPlainText(), shown);
+            w->Command1_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+        }
+        QVERIFY(messages_.isEmpty());
+        // The Vulgate words carry their analyses, looked up as written.
+        analysisAt(QStringLiteral("Vulgate"), kGenese, QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        QVERIFY2(verseGlossorPage().contains(QStringLiteral("'>terram. </a>")), qPrintable(verseGlossorPage()));
+        QVERIFY(!verseGlossorPage().contains(QStringLiteral("title=''>terram.")));
+    }
+
+    void verseGlossorHebrewGreekRowShowsTheAlignedPage() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
+        bible->mnuAutomatos_Click();
+        QVERIFY(messages_.isEmpty());
+        // Each Hebrew word of the aligned text pops up the Greek that renders it.
+        const QString page = verseGlossorPage();
+        QVERIFY2(page.contains(QStringLiteral("<font face='OLBHEB' size='4'>")), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("<span><font face='Grenet' size ='3'>")));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS/LXX"));
+    }
+
+    void secondF7KeepsTheOldPageAndMainWindowReachesIt() {
+        main_->cboVersions->setEditText(QStringLiteral("LSG"));
+        main_->cboLivre->setEditText(kGenese);
+        main_->cboChapitre->setEditText(QStringLiteral("1"));
+        main_->cboverset->setEditText(QStringLiteral(" 1 "));
+        main_->menuItem("mnuVP")->trigger();
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
+        const QString page = verseGlossorPage();
+        QVERIFY2(page.contains(QStringLiteral("<font face= 'Bwhebb' size='5'>")), qPrintable(page));
+        // Another verse, F7 again: the window comes forward with its page and caption.
+        main_->cboverset->setEditText(QStringLiteral("2"));
+        main_->btnVerseGlossor_Click();
+        QCOMPARE(Forms::get<frmInterlineaire>(), w);
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
+        QCOMPARE(verseGlossorPage(), page);
+        QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("2"));
+        // "VUL" is the analysis window's "Vulgate".
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main_->cboVersions->setEditText(QStringLiteral("VUL"));
+        main_->btnVerseGlossor_Click();
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("Vulgate"));
+        QVERIFY(Forms::get<frmInterlineaire>()->windowTitle().isEmpty());
+    }
+
+    void westminsterVerseGlossorSideViewShowsItsOwnVerse() {
+        // A Verse Glossor left open on Genèse 1:2.
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("2"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        frmInterlineaire* open = Forms::get<frmInterlineaire>();
+        frmWTM* wtm = Forms::get<frmWTM>();  // on Genèse 1:1
+        const int before = wtm->height();
+        wtm->btnVerseGlossor_Click();
+        QCOMPARE(Forms::get<frmInterlineaire>(), open);
+        QVERIFY(wtm->height() > before);
+        const QString page = verseGlossorPage();
+        // Genèse 1:1 of the BHS text (its first word), then the six versions' links.
+        QVERIFY2(page.contains(QStringLiteral("size='5'>tyviareB&gt; </font>")), qPrintable(page));
+        QVERIFY2(page.endsWith(QStringLiteral("'> JER</a></font>\r\n")), qPrintable(page));
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("JER"));
+        QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));
+    }
+
+    void writtenGlossedPagesLoadInAWebView() {
+        // The New Testament hover page and the Verse Glossor's Greek page, as a web view shows them.
+        const GlossedPage na27 = fctLemmatiserNA27(dataFolder(), "Jean", "1", "1");
+        QVERIFY(na27.messages.empty());
+        WebBrowser view;
+        view.Navigate(dataFolder().fullPath(kNa27GlossedPage));
+        QVERIFY(!webtest::loadedText(view.webView()).isEmpty());
+        int boxes = 0;
+        for (auto at = na27.page.find("<a class='info'"); at != std::string::npos; at = na27.page.find("<a class='info'", at + 1))
+            ++boxes;
+        QVERIFY(boxes > 0);
+        QCOMPARE(webtest::evaluate(view.webView(), "document.querySelectorAll('a.info span').length").toInt(), boxes);
+        analysisAt(QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QVERIFY(!webtest::loadedText(w->ctlResultat->webView()).isEmpty());
+        const QString tip = webtest::evaluate(w->ctlResultat->webView(), "document.querySelector('a[title]').title").toString();
+        QVERIFY2(tip.contains(QLatin1Char('\n')), qPrintable(tip));
+    }
+
+    void wordMenusAndTheHoverArrowsReachTheVerseGlossor() {
+        analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        targets::mnuAutomatos();
+        QVERIFY(Forms::isLoaded<frmInterlineaire>());
+        QVERIFY(Forms::get<frmInterlineaire>()->isVisible());
+        Forms::unload<frmInterlineaire>();
+        // The hover window's ">" on "LXX": the next verse, then its Verse Glossor page.
+        analysisAt(QStringLiteral("LXX"), kGenese, QStringLiteral("1"));
+        Forms::get<frmAutomatos>()->Label5_Click();
+        QVERIFY(Forms::isLoaded<frmInterlineaire>());
+        QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), kGenese + QStringLiteral(" 1:2"));
+        QVERIFY(verseGlossorPage().startsWith(QStringLiteral("<style>")));
     }
 
     void exportWritesTheWindowsOwnPageOrSaysWhyNot() {

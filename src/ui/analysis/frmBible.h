@@ -87,6 +87,8 @@ public:
     void mnuBHSLXX_Click();
     // How many times mnuBHSLXX_Click has run, so that a caller can tell whether a display did.
     int bhsLxxRuns() const { return bhsLxxRuns_; }
+    // "Verse Glossor" (F7): the glossed page of the verse, built when the window loads.
+    void mnuAutomatos_Click();
 
     // How the verse box reads and is aligned now.
     bool passageRightToLeft() const { return rightToLeft_; }

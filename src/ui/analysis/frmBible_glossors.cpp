@@ -5,6 +5,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmBHSLXX.h"
 #include "ui/views/frmParallel.h"
@@ -19,6 +20,13 @@ void frmBible::mnuInterlinearGlossor_Click() {
     frmInterlinearGlossor* window = Forms::get<frmInterlinearGlossor>();
     if (isVisible()) cboLivre->setFocus();
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
+    window->show();
+    window->raise();
+}
+
+void frmBible::mnuAutomatos_Click() {
+    // A window already loaded keeps its page: it is only brought forward.
+    frmInterlineaire* window = Forms::get<frmInterlineaire>();
     window->show();
     window->raise();
 }
@@ -39,10 +47,10 @@ void frmBible::mnuPP_Click() {
 }
 
 void frmBible::mnuBHSLXX_Click() {
-    ++bhsLxxRuns_;
     // The Verse Glossor puts this window back on "BHS/LXX" at the end of its build, which runs
     // this again: the build under way goes on and shows its window, no second one starts.
     if (bhsLxxBuilding_) return;
+    ++bhsLxxRuns_;
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
         say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), {},
             QMessageBox::Information);

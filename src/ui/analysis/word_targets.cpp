@@ -106,7 +106,7 @@ void homerHesiod(const std::string&, const std::string&, const std::string&, con
 void apostolicFathersSearch(const std::string&) { notAvailable(); }
 void fctContextuelAPFG() { notAvailable(); }
 
-void mnuAutomatos() { notAvailable(); }
+void mnuAutomatos() { Forms::get<frmBible>()->mnuAutomatos_Click(); }
 void mnuAssistantMorph() {
     const frmBible* bible = Forms::get<frmBible>();
     launch::frmLinear_Open(bible->cboLivre->currentText(), bible->txtChapitre->text(), bible->txtVerset->text());

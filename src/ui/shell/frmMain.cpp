@@ -931,7 +931,16 @@ void frmMain::Command8_Click() {
 
 void frmMain::Command9_Click() { notYetAvailable(QStringLiteral("Judeopedia")); }
 void frmMain::Command10_Click() { notYetAvailable(QStringLiteral("Sefarim")); }
-void frmMain::btnVerseGlossor_Click() { notYetAvailable(QStringLiteral("Verse Glossor")); }
+void frmMain::btnVerseGlossor_Click() {
+    frmBible* bible = Forms::get<frmBible>();
+    const QString version = cboVersions->currentText();
+    bible->cboVersion->setEditText(version == QLatin1String("VUL") ? QStringLiteral("Vulgate") : version);
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    bible->mnuAutomatos_Click();
+}
 void frmMain::Command11_Click() {
     frmWTM* wtm = Forms::get<frmWTM>();
     wtm->cboLivre->setEditText(cboLivre->currentText().trimmed());

@@ -190,9 +190,10 @@ void frmAutomatos::pas(int step) {
         b->lblprecedent_Click();
     else
         b->lblsuivant_Click();
-    if (version() == "LXX")
-        remplirLXX();  // the interlinear verse window of the "Verse Glossor" command comes later
-    else
+    if (version() == "LXX") {
+        b->mnuAutomatos_Click();
+        remplirLXX();
+    } else
         RichTextBox1->setPlainText(b->txtPassage->toPlainText());
     RichTextBox1->setAlignment(b->txtPassage->alignment());
     setWindowTitle("Verse Glossor : " + b->lblChapitre->text());

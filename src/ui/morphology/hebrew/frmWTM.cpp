@@ -14,7 +14,9 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "ui/views/frmInterlineaire.h"
 #include "core/views/interlinear.h"
+#include "core/views/verse_glossor.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -147,7 +149,8 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     lblNbOcc->installEventFilter(this);
     // The searches and the side views belong to other windows.
     connect(btnListe, &QToolButton::clicked, this, &frmWTM::btnListe_Click);
-    for (QToolButton* b : {Command2, btnGo, btnVerseGlossor})
+    connect(btnVerseGlossor, &QToolButton::clicked, this, &frmWTM::btnVerseGlossor_Click);
+    for (QToolButton* b : {Command2, btnGo})
         connect(b, &QToolButton::clicked, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
         });
@@ -305,11 +308,37 @@ void frmWTM::Command4_Click() {
 void frmWTM::btnListe_Click() {
     ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\inter.htm"));  // while the view is built
     // The analysis window's own passage: its "BHS/LXX" display runs the Verse Glossor, whose
-    // page is then shown here.
+    // page is then shown here. A Verse Glossor left open would keep its old page: it is closed
+    // first, so the build runs for this verse, and closed again after.
+    Forms::unload<frmInterlineaire>();
     frmBible* bible = Forms::get<frmBible>();
     bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
     bible->btnGo_Click();
+    Forms::unload<frmInterlineaire>();
     ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\interlineaire.htm"));
+    setHeightTwips(8370);
+}
+
+void frmWTM::btnVerseGlossor_Click() {
+    ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\inte.htm"));
+    frmBible* bible = Forms::get<frmBible>();
+    bible->cboLivre->setEditText(cboLivre->currentText());
+    bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
+    bible->txtVerset->setText(cboverset->currentText().trimmed());
+    bible->btnGo_Click();
+    // The page of this verse is built here; a Verse Glossor window left open keeps its own.
+    const VerseGlossorPage built =
+        buildVerseGlossorPage(dataFolder(), fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
+                              fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text()),
+                              fromQt(bible->txtPassage->toPlainText()));
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < kSideViewVersions.size(); ++i) {
+        bible->cboVersion->setEditText(toQt(kSideViewVersions[i]));
+        bible->btnGo_Click();
+        texts[i] = fromQt(bible->txtPassage->toPlainText());
+    }
+    dataFolder().writeWhole(kVerseGlossorPage, verseGlossorSideView(built.page, texts) + "\r\n");
+    ctlVP->Navigate(dataFolder().fullPath(kVerseGlossorPage));
     setHeightTwips(8370);
 }
 

@@ -54,6 +54,7 @@ public:
     void Command4_Click();
     // The BHS/LXX side view: the glossed page of the analysis window's verse in the aligned text.
     void btnListe_Click();
+    void btnVerseGlossor_Click();
     void lstBHS2_Click();
     void lstLemme_Click();
     void Command8_Click();

@@ -1,0 +1,88 @@
+#include "core/views/verse_glossor.h"
+
+#include "core/catalogue/books.h"
+#include "core/morphology/greek/analytic_lxx.h"
+#include "core/views/aligned.h"
+#include "core/views/glossed_latin.h"
+#include "core/views/glossed_strong.h"
+#include "core/text/chain.h"
+#include "core/text/html.h"
+#include "core/text/lines.h"
+
+namespace orvanel {
+
+GlossorRow glossorRow(std::string_view version, std::string_view testament) {
+    if (version == "Vulgate") return GlossorRow::Vulgate;
+    if (version == "BHS/LXX") return GlossorRow::HebrewGreek;
+    if (version == "LXX") return GlossorRow::Lxx;
+    return testament == "nt" ? GlossorRow::GreekStrong : GlossorRow::HebrewStrong;
+}
+
+std::string_view glossorPreparedVersion(GlossorRow row) {
+    switch (row) {
+    case GlossorRow::GreekStrong: return "W/H & Strong";
+    case GlossorRow::HebrewStrong: return "BHS+";
+    default: return {};
+    }
+}
+
+VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view version, std::string_view book,
+                                       std::string_view chapter, std::string_view verse, std::string_view verseText) {
+    VerseGlossorPage r;
+    r.row = glossorRow(version, fctVerseGlossorFr(book));
+    const auto take = [&r](std::vector<std::string>&& messages) {
+        for (std::string& m : messages) r.messages.push_back(std::move(m));
+    };
+    switch (r.row) {
+    case GlossorRow::Vulgate: {
+        LatinGlossLinks links = fctLemmatiserVulgate(data, verseText);
+        r.page = std::string(kLinkStyleBlock) + links.links;
+        take(std::move(links.messages));
+        break;
+    }
+    case GlossorRow::HebrewGreek: {
+        GlossedPage built = fctLemmatiserBHSLXX(data, book, chapter, verse);
+        r.page = std::string(kLinkStyleBlock) + built.page;
+        take(std::move(built.messages));
+        break;
+    }
+    case GlossorRow::Lxx: {
+        const VersetAnalytique items = fctAnalyticLXX(data, book, chapter, verse);
+        StrongGlossLinks links = fctLemmatiserLXX2(data, items.resultat);
+        if (!items.fichierLu) r.messages.push_back("Le fichier \\modules\\LXX\\lxxm.dat est introuvable ou vide.");
+        r.page = links.links + std::string(kLinkStyleBlock);
+        take(std::move(links.messages));
+        break;
+    }
+    case GlossorRow::GreekStrong: {
+        StrongGlossLinks links = fctLemmatiserWHP(data, book, chapter, verse);
+        r.page = std::string(kLinkStyleBlock) + "<p align='left'>" + links.links + "</p>";
+        take(std::move(links.messages));
+        break;
+    }
+    case GlossorRow::HebrewStrong: {
+        StrongGlossLinks links = fctLemmatiserBHSP(data, book, chapter, verse);
+        r.page = std::string(kLinkStyleBlock) + "<p align='right'>" + links.links + "</p>";
+        take(std::move(links.messages));
+        break;
+    }
+    }
+    if (!data.writeWhole(kVerseGlossorPage, r.page + "\r\n"))
+        r.messages.push_back("Impossible d'\xE9" "crire " + std::string(kVerseGlossorPage) + ".");
+    return r;
+}
+
+std::string verseGlossorSideView(std::string_view glossorPage, const std::array<std::string, 6>& verseTexts) {
+    static constexpr std::array<std::string_view, 6> kEndings{
+        "'>NBS -</a></font>", "'> Darby -</a></font>", "'> TMN -</a></font>",
+        "'> BFC -</a></font>", "'> TOB -</a></font>", "'> JER</a></font>"};
+    std::string out;
+    LineCursor lines(glossorPage);
+    for (std::string_view line; lines.next(line);) out += " " + std::string(line);
+    for (std::size_t i = 0; i < kEndings.size(); ++i)
+        out += "<font face='Arial' size = '2'><a href='#' title='" +
+               escapeHtmlAttribute(replaced(verseTexts[i], "'", " ")) + std::string(kEndings[i]);
+    return out;
+}
+
+}  // namespace orvanel

@@ -1,0 +1,27 @@
+// The Verse Glossor window: the analysis window's verse as a glossed page, each Hebrew, Greek or
+// Latin word carrying its gloss. Loading the window builds the page; for the Strong-tagged texts
+// the analysis window is switched to that version for the build and then put back on its own.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace orvanel::ui {
+
+class WebBrowser;
+
+class frmInterlineaire : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmInterlineaire(QWidget* parent = nullptr);
+
+    WebBrowser* ctlResultat = nullptr;
+    QPushButton* Command1 = nullptr;  // out of sight; Enter and Esc press it
+
+    // The build: the page of the analysis window's verse, written and shown.
+    void Form_Load();
+    void Command1_Click();
+};
+
+}  // namespace orvanel::ui

@@ -1,0 +1,162 @@
+#include "core/views/glossed_strong.h"
+
+#include "core/morphology/greek/robinson.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace orvanel;
+using orvanel::test::TempDir;
+using orvanel::test::W;
+
+namespace {
+
+// Two small Strong lexicons and a Robinson table.
+struct StrongFolder {
+    TempDir dir;
+    DataFolder data;
+    StrongFolder() : data(dir.path() / "data", dir.path() / "user") {
+        dir.write("data/modules/Strong/shf.dat",
+                  "00430\r\n'elohiym\r\nPlural of H433\r\nLSG - Dieu 2346, dieux 244; 2605\r\n"
+                  "00853\r\n'eth\r\nLSG - non traduit; 0\r\n"
+                  "07225\r\nre'shiyth\r\nLSG - commencement 18 ; 51\r\n"
+                  "07226\r\nno rendering here\r\n"
+                  "07227\r\nLSG - next entry\r\n");
+        dir.write("data/modules/Strong/sgf.dat",
+                  "00009\r\nA\r\nLSG - un 1\r\n"
+                  "00099\r\nB\r\nLSG - le jour de l'an 2\r\n"
+                  "00976\r\nbiblos\r\nLSG - livre 13\r\n"
+                  "03056\r\nlogos\r\nLSG - parole 218, discours 10; 330\r\n");
+        dir.write("data/lex/robinson.dat", "N-NSM\r\nnoun nominative singular masculine\r\nT-NSM\r\ndefinite article\r\n");
+    }
+    std::string analysis(std::string_view code) const { return fctLireComplement(data, code).description; }
+};
+
+std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(StrongRenderings, KeysArePaddedByValueInBothTestaments) {
+    StrongFolder f;
+    const struct {
+        bool hebrew;
+        std::string_view number, expected;
+    } cases[] = {
+        {false, "9", "un"},
+        {false, "99", "le jour de l'an"},
+        {false, "976", "livre"},
+        {false, "0976", "livre"},
+        {false, "3056", "parole , discours "},
+        {true, "0430", "Dieu , dieux "},
+        {true, "430", "Dieu , dieux "},
+        {true, "07225", "commencement  "},
+        {true, "853", "---"},
+        {true, "8000", "8000"},       // no record: the number itself
+        {true, "7226", "7226"},       // a record without rendering line stops at its end
+        {false, "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string got = c.hebrew ? fctDefStrongAT(f.data, c.number) : fctDefStrongNT(f.data, c.number);
+        EXPECT_EQ(got, c.expected) << c.number;
+    }
+}
+
+TEST(StrongRenderings, GreekNonTraduitIsAnOrdinaryRendering) {
+    EXPECT_EQ(strongRenderings("LSG - non traduit; 0"), "non traduit");
+    EXPECT_EQ(strongRenderings("x LSG - a 1; b ;2"), "a  b ");
+    EXPECT_EQ(strongRenderings("no mark"), "");
+}
+
+TEST(StrongHebrewPage, PairsNumbersWithWordsByPosition) {
+    StrongFolder f;
+    const std::string plus = "<0430>Myhla\r\n<07225>tyvarb(x)\r\nnot a tag\r\n<0853>ta\r\n";
+    // "-" splits a word; a fragment under three characters is dropped.
+    const StrongGlossLinks more = strongHebrewLinks(f.data, plus, "tyvar-b\r\narb\r\n");
+    EXPECT_EQ(more.links,
+              " <a href='#' title='Dieu , dieux '><font face= 'Bwhebb' size='5'>tyvar </font>"
+              " <a href='#' title='commencement  '><font face= 'Bwhebb' size='5'>arb </font>"
+              " <a href='#' title='---'><font face= 'Bwhebb' size='5'>arb </font>");
+    const StrongGlossLinks fewer = strongHebrewLinks(f.data, "<0430>Myhla\r\n", "one\r\ntwo\r\n");
+    EXPECT_EQ(fewer.links, " <a href='#' title='Dieu , dieux '><font face= 'Bwhebb' size='5'>one </font>");
+    EXPECT_EQ(strongHebrewLinks(f.data, plus, "").links, "");
+    EXPECT_EQ(bhsWordFileSplit("ab-cd\r\n"), "ab\r\ncd\r\n");
+}
+
+TEST(StrongGreekPage, ReadsWordStrongAndCodeOfEachLine) {
+    const struct {
+        std::string_view line;
+        WhGlossItem expected;
+    } cases[] = {
+        {"  logos 3056 {N-NSM}  ", {"logos", "3056", "N-NSM"}},
+        {"logos3056 {N-NSM}", {"logos", "3056", "N-NSM"}},
+        {"kai 2532 5037 {CONJ}", {"kai", "2532", "CONJ"}},
+        {"o {T-NSM}", {"o", "", "T-NSM"}},
+    };
+    for (const auto& c : cases) {
+        const auto items = whGlossItems(c.line);
+        ASSERT_EQ(items.size(), 1u) << c.line;
+        EXPECT_EQ(items[0].word, c.expected.word) << c.line;
+        EXPECT_EQ(items[0].strong, c.expected.strong) << c.line;
+        EXPECT_EQ(items[0].code, c.expected.code) << c.line;
+    }
+    EXPECT_TRUE(whGlossItems("\r\n   \r\n").empty());
+}
+
+TEST(StrongGreekPage, TooltipHoldsRenderingsThenAnalysisEscaped) {
+    StrongFolder f;
+    const std::string links = strongGreekLinks(f.data, "lo\xA7goj 99 {N-NSM}\r\n<o& {T-NSM}\r\n").links;
+    ASSERT_NE(f.analysis("N-NSM"), "");
+    EXPECT_TRUE(links.starts_with(" <a href='#' title='le jour de l an\r\n" + f.analysis("N-NSM") + "'>")) << links;
+    EXPECT_NE(links.find("<font face= 'OLBGRK' size='4'>loqgoj </font>"), std::string::npos) << links;
+    EXPECT_NE(links.find("&lt;o&amp; </font>"), std::string::npos) << links;
+}
+
+TEST(StrongGreekPage, AnApostropheInTheAnalysisNoLongerEndsTheTooltip) {
+    StrongFolder f;
+    f.dir.write("data/lex/robinson.dat", "X-Q\r\nl'article\r\n");
+    const std::string links = strongGreekLinks(f.data, "o 3056 {X-Q}").links;
+    EXPECT_EQ(links.find("l'"), std::string::npos) << links;
+    EXPECT_NE(links.find("l&#39;"), std::string::npos) << links;
+}
+
+TEST(AnalyticLxxPage, ItemsWithAndWithoutStrongNumbers) {
+    const struct {
+        std::string_view line;
+        WhGlossItem expected;
+    } cases[] = {
+        {"logos <3056> {N-NSM}", {"logos", "3056", "{N-NSM"}},
+        {"kai <26> {CONJ}", {"kai", "26", "{CONJ"}},
+        {"Mwush {N-PRI}", {"Mwush", "-", "{N-PRI"}},
+        {"amhn", {"", "-", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto items = lxxAnalyticItems(c.line);
+        ASSERT_EQ(items.size(), 1u) << c.line;
+        EXPECT_EQ(items[0].word, c.expected.word) << c.line;
+        EXPECT_EQ(items[0].strong, c.expected.strong) << c.line;
+        EXPECT_EQ(items[0].code, c.expected.code) << c.line;
+    }
+}
+
+TEST(AnalyticLxxPage, StyleBlockThenLinksAndTheItemFile) {
+    StrongFolder f;
+    const StrongGlossLinks r = fctLemmatiserLXX2(f.data, "logos <3056> {N-NSM}\r\nMwush {N-PRI}");
+    const std::string style = glossStyleBlock(kLxxAnalyticStyle);
+    ASSERT_TRUE(r.links.starts_with(style + " <a href='#' title='parole , discours \r\n" + f.analysis("N-NSM") + "'>"))
+        << r.links;
+    EXPECT_NE(r.links.find(" <a href='#' title='(pas de d\xE9" "finition)\r\n'><font face= 'OLBGRK' size='4'>Mwush </font>"),
+              std::string::npos)
+        << r.links;
+    EXPECT_EQ(readBytes(f.data.fullPath(kLxxAnalyticItemFile)), "logos <3056> {N-NSM}\r\nMwush {N-PRI}\r\n");
+    // An empty verse: the style block alone.
+    EXPECT_EQ(fctLemmatiserLXX2(f.data, "").links, style);
+}

@@ -1,0 +1,73 @@
+#include "core/views/verse_glossor.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace orvanel;
+using orvanel::test::TempDir;
+
+namespace {
+
+std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(VerseGlossor, RowsByExactVersionThenTestament) {
+    const struct {
+        std::string_view version, testament;
+        GlossorRow row;
+        std::string_view prepared;
+    } cases[] = {
+        {"Vulgate", "nt", GlossorRow::Vulgate, ""},
+        {"vulgate", "nt", GlossorRow::GreekStrong, "W/H & Strong"},
+        {"NOV", "at", GlossorRow::HebrewStrong, "BHS+"},
+        {"CLEM", "nt", GlossorRow::GreekStrong, "W/H & Strong"},
+        {"BHS/LXX", "at", GlossorRow::HebrewGreek, ""},
+        {"LXX", "nt", GlossorRow::Lxx, ""},
+        {"NA27", "nt", GlossorRow::GreekStrong, "W/H & Strong"},
+        {"LSG", "", GlossorRow::HebrewStrong, "BHS+"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(glossorRow(c.version, c.testament), c.row) << c.version;
+        EXPECT_EQ(glossorPreparedVersion(c.row), c.prepared) << c.version;
+    }
+}
+
+TEST(VerseGlossor, MissingTextsStillWriteThePageAndNameTheFile) {
+    TempDir dir;
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    const struct {
+        std::string_view version, book, page, file;
+    } cases[] = {
+        {"NA27", "Jean", "<p align='left'></p>", "whpar.txt"},
+        {"LSG", "Psaumes", "<p align='right'></p>", "olb.txt"},
+        {"LXX", "Gen\xE8se", "", "lxxm.dat"},
+    };
+    for (const auto& c : cases) {
+        const VerseGlossorPage r = buildVerseGlossorPage(data, c.version, c.book, "1", "1", "");
+        if (c.version == "LXX") EXPECT_TRUE(r.page.ends_with(kLinkStyleBlock)) << r.page;
+        else EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + std::string(c.page));
+        bool named = false;
+        for (const std::string& m : r.messages) named = named || m.find(c.file) != std::string::npos;
+        EXPECT_TRUE(named) << c.version;
+        EXPECT_EQ(readBytes(data.fullPath(kVerseGlossorPage)), r.page + "\r\n");
+    }
+}
+
+TEST(VerseGlossor, SideViewJoinsThePageLinesAndAddsTheVersionLinks) {
+    const std::array<std::string, 6> texts{"l'a", "b", "c", "d", "e", "f<"};
+    const std::string side = verseGlossorSideView("one\r\ntwo", texts);
+    EXPECT_TRUE(side.starts_with(" one two<font face='Arial' size = '2'><a href='#' title='l a'>NBS -</a></font>"))
+        << side;
+    EXPECT_TRUE(side.ends_with("<font face='Arial' size = '2'><a href='#' title='f&lt;'> JER</a></font>")) << side;
+}
