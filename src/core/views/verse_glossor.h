@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/text/datafolder.h"
+#include "core/views/link_style.h"
 
 #include <array>
 #include <string>
@@ -12,9 +13,6 @@
 namespace orvanel {
 
 inline constexpr std::string_view kVerseGlossorPage = "\\modules\\TC\\interlineaire.htm";
-inline constexpr std::string_view kLinkStyleBlock =
-    "<STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: none}"
-    "a:hover {color='red'; text-decoration: none}--></STYLE>";
 
 enum class GlossorRow { Vulgate, HebrewGreek, Lxx, GreekStrong, HebrewStrong };
 

@@ -65,10 +65,6 @@ std::string joinedLines(std::string_view text, std::string_view before) {
 
 }  // namespace
 
-const std::string_view kLinkStyleBlock =
-    "<STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: none}"
-    "a:hover {color='red'; text-decoration: none}--></STYLE>";
-
 const std::string_view kCaseLegend =
     "<br><br><hr></font><font face = 'Arial' size = '2' color='#0000FF'>Nominatif</font>"
     " - </font><font face = 'Arial' size = '2' color='#CC6600'>Accusatif</font>"

@@ -4,6 +4,8 @@
 // Every function returns the text it builds; the window writes and shows it.
 #pragma once
 
+#include "core/views/link_style.h"
+
 #include "core/text/datafolder.h"
 
 #include <string>
@@ -16,8 +18,6 @@ inline constexpr std::string_view kPhraseScratchPage = "\\modules\\TC\\temp.htm"
 inline constexpr std::string_view kPhraseWordListFile = "\\tools\\temp.txt";
 inline constexpr std::string_view kWhWordList = "\\tools\\corrwh.txt";
 
-// The link style block every page begins with (black links, red while hovered, no underline).
-extern const std::string_view kLinkStyleBlock;
 // The legend of the case colours, ending the coloured verse page.
 extern const std::string_view kCaseLegend;
 
