@@ -2,6 +2,7 @@
 // through the analysis window, the copy goes to the editor, and the callers that open it.
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/analysis/word_targets.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -191,6 +192,38 @@ private slots:
         QVERIFY(window()->isVisible());
         QVERIFY(window()->lstResultat->count() > 100);
         QVERIFY(window()->lstResultat->item(0)->text().startsWith(QStringLiteral("Mat 1:1  ")));
+    }
+
+    void wordMenuLemmaSearches() {
+        // The verse on display left its parsed items in the scratch file.
+        std::filesystem::create_directories(user_->filePath("modules/WHpars").toStdString());
+        std::ofstream(user_->filePath("modules/WHpars/morphwh.txt").toStdString())
+            << "o` o` (dnms)\r\nqeo.j qeo,j (nnmsc)\r\n";
+        frmVoruDurodu* w = window();
+
+        // All forms in NA27: the lemma in the search box, Greek italic, the window modal.
+        launch::setRecorder({});
+        targets::lemmaSearch("qeo.j", "NA27", false);
+        QVERIFY(w->isVisible() && w->isModal());
+        QCOMPARE(w->txtRecherche->text(), QStringLiteral("qeo,j"));
+        QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("Bwgrkn"));
+        QVERIFY(w->txtRecherche->font().italic());
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(lines(), (QStringList{QStringLiteral("Joh 1:1 "), QStringLiteral("Joh 1:2 ")}));
+        w->hide();
+
+        // The root in the Septuagint: the NA27 lemma sought as a Septuagint form.
+        targets::lemmaSearch("qeo.j", "NA27", true);
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("LXX"));
+        QVERIFY(!lines().isEmpty());
+        QVERIFY(lines()[0].startsWith(QStringLiteral("Gen 1:1")));
+        w->hide();
+
+        // A word the verse does not hold: no lemma, an empty list under the message.
+        targets::lemmaSearch("xyz", "LXX", false);
+        QVERIFY(lines().isEmpty());
+        QVERIFY(w->lblResultat->text().startsWith(QStringLiteral("Aucun lemme")));
+        QVERIFY(messages_.isEmpty());
     }
 
     void aLemmaSearchGoesThroughTheMainSearchBox() {

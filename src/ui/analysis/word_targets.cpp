@@ -4,6 +4,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/apparatus.h"
 #include "ui/concordance/frmConcord.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -95,7 +96,9 @@ void recherche(const std::string& word, const std::string& version) {
     frmRecherche::searchFromWordMenu(word, version);
 }
 void voruDurodu(const std::string& word, const std::string& textCode) { launch::frmVoruDurodu_Search(toQt(textCode), toQt(word)); }
-void lemmaSearch(const std::string&, const std::string&, bool) { notAvailable(); }
+void lemmaSearch(const std::string& word, const std::string& source, bool thenInLxx) {
+    frmVoruDurodu::lemmaSearch(toQt(word), toQt(source), thenInLxx);
+}
 void concord(const std::string& word, const std::string& textCode) {
     frmConcord::openConcordance(toQt(word), toQt(textCode));
 }

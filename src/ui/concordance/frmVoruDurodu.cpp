@@ -197,6 +197,35 @@ void frmVoruDurodu::search(const QString& versionCode, const QString& word) {
     w->activateWindow();
 }
 
+void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool thenInLxx) {
+    frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    w->lstResultat->clear();
+    const bool inLxx = source == QStringLiteral("LXX") && !thenInLxx;
+    const concordance::LemmaSearch found = inLxx ? concordance::fctRechercheLemmatiqueLXX(dataFolder(), fromQt(word))
+                                                 : concordance::fctRechercheLemmatiqueNA27(dataFolder(), fromQt(word));
+    QStringList lines;
+    for (const std::string& line : found.result.lines) lines << toQt(line);
+    w->lstResultat->addItems(lines);
+    w->lstResultat->setVisible(true);
+    w->lblResultat->setText(toQt(found.result.label));
+    w->cboVersion->setEditText(inLxx ? QStringLiteral("LXX") : QStringLiteral("NA27"));
+    QFont font(QStringLiteral("Bwgrkn"), 14);
+    font.setItalic(true);
+    w->txtRecherche->setFont(font);
+    w->txtRecherche->setText(toQt(found.lemma));
+    if (thenInLxx) {
+        // The Septuagint file holds each word's lemma beside its form: its form concordance of
+        // the lemma lists the verses where it stands as either. No lemma: the list stays empty
+        // under the message.
+        w->cboVersion->setEditText(QStringLiteral("LXX"));
+        if (!found.lemma.empty()) w->btnRechercher_Click();
+    }
+    if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 void frmVoruDurodu::txtRecherche_MouseMove() {
     txtRecherche->setToolTip(toQt(concordance::searchBoxTooltip(fromQt(cboVersion->currentText()))));
 }

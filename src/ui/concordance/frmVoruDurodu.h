@@ -47,6 +47,10 @@ public:
 
     // The caller's search: the word and the text written, the search run, the window shown.
     static void search(const QString& versionCode, const QString& word);
+    // The word menu's lemma searches: the lemma of the selected word (taken from the verse on
+    // display) sought in the NA27 text or the Septuagint and shown modally with the lemma in the
+    // search box; with thenInLxx, the NA27 lemma is then sought as a Septuagint form.
+    static void lemmaSearch(const QString& word, const QString& source, bool thenInLxx);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
