@@ -95,10 +95,10 @@ std::optional<std::string> formCode(const LemmaSearch& search, std::string_view 
     return std::nullopt;
 }
 
-Concordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms) {
+FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms) {
     const auto text = data.read(kNa27Text);
     if (!text) {
-        Concordance out;
+        FormConcordance out;
         out.perForm.resize(forms.size());
         out.message = missingFile(data, kNa27Text);
         return out;
@@ -106,8 +106,8 @@ Concordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::s
     return fctConcordanceNA272(*text, forms);
 }
 
-Concordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms) {
-    Concordance out;
+FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms) {
+    FormConcordance out;
     out.perForm.resize(forms.size());
     // Form -> indexes of the forms list (a form given twice is answered twice).
     std::unordered_map<std::string_view, std::vector<std::size_t>> index;

@@ -14,7 +14,7 @@ namespace orvanel {
 
 inline constexpr std::string_view kNa27Parsed = "\\modules\\NA27\\na27p.txt";
 inline constexpr std::string_view kNa27Text = "\\modules\\NA27\\na27.txt";
-inline constexpr std::string_view kParadigmPage = "\\modules\\TC\\tablo.htm";
+
 
 // The signs the NA27 texts may join to the end of a word; the strip signs are the same
 // without ";".
@@ -45,7 +45,7 @@ struct FormOccurrences {
     std::vector<std::string> labels;  // verse labels ("Joh 1:1"), one per verse, in text order
 };
 
-struct Concordance {
+struct FormConcordance {
     std::vector<FormOccurrences> perForm;  // one per form, in the order given
     std::string message;                   // the NA27 text cannot be read: its French message
 };
@@ -53,8 +53,8 @@ struct Concordance {
 // `fctConcordanceNA272` for several forms in one pass over the NA27 text. A line holds a form
 // when a blank is followed by the form and then a blank, a word-end sign or the line's end, or
 // when the line begins with it.
-Concordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms);
-Concordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms);
+FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms);
+FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms);
 
 // The form reference list: each label preceded by CR LF.
 std::string formReferenceList(const std::vector<std::string>& labels);
