@@ -21,6 +21,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "ui/wordstudy/frmMorphoLex.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ void analyseMorphologiqueDefinition(const std::string& definition) {
 void assistantSearch(const std::string& word, const std::string& code, const std::string& lemma) {
     frmAssistant::openFor(word, lemma, code);
 }
-void morphoLex(const std::string&) { notAvailable(); }
+void morphoLex(const std::string& word) { frmMorphoLex::openOn(toQt(word)); }
 void zarudov(const std::string& word) { launch::frmZarudov_Analyse(toQt(word)); }
 
 void fctDbleClickBHS2(const std::string& word) { ui::fctDbleClickBHS2(toQt(word)); }

@@ -1,4 +1,5 @@
 #include "ui/concordance/frmConcord.h"
+#include "ui/wordstudy/frmMorphoLex.h"
 
 #include "core/concordance/concordance_pages.h"
 #include "core/text/cp1252.h"
@@ -53,10 +54,15 @@ QPushButton* pictureCommand(QWidget* parent, QStyle::StandardPixmap icon, const 
     return button;
 }
 
-// The Greek word-study window and the Hebrew forms window are still to come: never on screen,
-// nothing to focus.
-bool morphoLexVisible() { return false; }
-void focusMorphoLex() {}
+// While the Morph Glossor is on screen the buttons take its paradigm page, and closing gives it
+// the focus back.
+bool morphoLexVisible() { return frmMorphoLex::visibleNow(); }
+void focusMorphoLex() {
+    if (!frmMorphoLex::visibleNow()) return;
+    auto* w = Forms::get<frmMorphoLex>();
+    w->raise();
+    w->activateWindow();
+}
 
 // The PDF export dialog on the scratch page; it returns once the dialog is closed.
 bool convertToPdf(QWidget* parent, const QString& file) {

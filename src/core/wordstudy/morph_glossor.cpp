@@ -1,0 +1,286 @@
+#include "core/wordstudy/morph_glossor.h"
+
+#include "core/catalogue/references.h"
+#include "core/text/cp1252.h"
+#include "core/text/html.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+namespace orvanel {
+
+namespace {
+
+std::string missingFile(const DataFolder& data, std::string_view path) {
+    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+}
+
+std::string withoutSigns(std::string_view s, std::string_view signs) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (signs.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+// The text of a parsed verse after its label ("Joh 1:1  "): after the first ":" and the blank
+// that follows it. A line without ":" is items only.
+std::string_view afterLabel(std::string_view line) {
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return line;
+    const auto blank = line.find(' ', colon);
+    return blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+}
+
+// The verse label of a text line: up to the first blank after its first ":", trimmed.
+std::string_view labelOf(std::string_view line) {
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return trimView(line);
+    const auto blank = line.find(' ', colon);
+    return trimView(blank == std::string_view::npos ? line : line.substr(0, blank));
+}
+
+// Case-insensitive order of the list box, exact bytes breaking ties.
+bool listOrder(const std::string& a, const std::string& b) {
+    const auto la = lowerCp1252(a), lb = lowerCp1252(b);
+    return la != lb ? la < lb : a < b;
+}
+
+}  // namespace
+
+LemmaSearch morphGlossorSearch(const DataFolder& data, std::string_view lemma) {
+    LemmaSearch out;
+    if (trimView(lemma).empty()) return out;
+    const auto text = data.read(kNa27Parsed);
+    if (!text) {
+        out.message = missingFile(data, kNa27Parsed);
+        return out;
+    }
+    const std::string pattern = std::string(lemma) + " (";
+    LineCursor lines(*text);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (!contains(line, pattern)) continue;
+        std::string_view rest = afterLabel(line);
+        // Each item ends with ")": "form lemma (code)".
+        while (!rest.empty()) {
+            const auto close = rest.find(')');
+            const std::string_view item = trimView(rest.substr(0, close));
+            rest = close == std::string_view::npos ? std::string_view{} : rest.substr(close + 1);
+            const auto b1 = item.find(' ');
+            if (b1 == std::string_view::npos) continue;
+            const auto b2 = item.find(' ', b1 + 1);
+            if (b2 == std::string_view::npos) continue;
+            if (item.substr(b1 + 1, b2 - b1 - 1) != lemma) continue;
+            const auto open = item.rfind('(');
+            if (open == std::string_view::npos || open < b2) continue;
+            LemmaItem it{withoutSigns(item.substr(0, b1), kStripSigns), std::string(item.substr(open + 1))};
+            if (it.form.empty()) continue;
+            out.items.push_back(std::move(it));
+        }
+    }
+    for (const auto& it : out.items) out.forms.push_back(it.form);
+    std::sort(out.forms.begin(), out.forms.end(), listOrder);
+    out.forms.erase(std::unique(out.forms.begin(), out.forms.end()), out.forms.end());
+    return out;
+}
+
+std::optional<std::string> formCode(const LemmaSearch& search, std::string_view form) {
+    for (const auto& it : search.items)
+        if (it.form == form) return it.code;
+    return std::nullopt;
+}
+
+FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms) {
+    const auto text = data.read(kNa27Text);
+    if (!text) {
+        FormConcordance out;
+        out.perForm.resize(forms.size());
+        out.message = missingFile(data, kNa27Text);
+        return out;
+    }
+    return fctConcordanceNA272(*text, forms);
+}
+
+FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms) {
+    FormConcordance out;
+    out.perForm.resize(forms.size());
+    // Form -> indexes of the forms list (a form given twice is answered twice).
+    std::unordered_map<std::string_view, std::vector<std::size_t>> index;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        if (!forms[i].empty()) index[forms[i]].push_back(i);
+    if (index.empty()) return out;
+
+    std::vector<std::size_t> hits;  // forms found in the current line
+    // Every prefix of the token that ends at a word-end sign or at the token's end names a
+    // candidate form (forms hold no blank).
+    auto probe = [&](std::string_view token) {
+        for (std::size_t k = 1; k <= token.size(); ++k) {
+            if (k < token.size() && kWordEndSigns.find(token[k]) == std::string_view::npos) continue;
+            if (const auto f = index.find(token.substr(0, k)); f != index.end())
+                hits.insert(hits.end(), f->second.begin(), f->second.end());
+        }
+    };
+    LineCursor lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
+        hits.clear();
+        // A line that begins with a form: every prefix of the line up to its first blank.
+        const auto firstBlank = line.find(' ');
+        const std::string_view head = line.substr(0, firstBlank);
+        for (std::size_t k = 1; k <= head.size(); ++k)
+            if (const auto f = index.find(head.substr(0, k)); f != index.end())
+                hits.insert(hits.end(), f->second.begin(), f->second.end());
+        for (std::size_t pos = firstBlank; pos != std::string_view::npos;) {
+            const auto next = line.find(' ', pos + 1);
+            probe(line.substr(pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1));
+            pos = next;
+        }
+        if (hits.empty()) continue;
+        std::sort(hits.begin(), hits.end());
+        hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+        const std::string label(labelOf(line));
+        for (auto i : hits) out.perForm[i].labels.push_back(label);
+    }
+    return out;
+}
+
+std::string formReferenceList(const std::vector<std::string>& labels) {
+    std::string out;
+    for (const auto& l : labels) out += "\r\n" + l;
+    return out;
+}
+
+std::optional<VersePlace> versePlaceForLabel(std::string_view label) {
+    label = trimView(label);
+    const auto blank = label.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const auto colon = label.find(':', blank);
+    if (colon == std::string_view::npos) return std::nullopt;
+    VersePlace p{bookTitleForKey(label.substr(0, blank)), trim(label.substr(blank + 1, colon - blank - 1)),
+                 trim(label.substr(colon + 1))};
+    if (p.book.empty() || p.chapter.empty() || p.verse.empty()) return std::nullopt;
+    return p;
+}
+
+// ---- paradigm table page ----
+
+namespace {
+
+// The analysis cut into words: letters of the code page, blanks and punctuation between them.
+std::vector<std::string_view> wordsOf(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && !isFrenchWordChar(s[i])) ++i;
+        const auto start = i;
+        while (i < s.size() && isFrenchWordChar(s[i])) ++i;
+        if (i > start) out.push_back(s.substr(start, i - start));
+    }
+    return out;
+}
+
+bool hasWord(const std::vector<std::string_view>& words, std::string_view w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+struct RouteWord {
+    std::string_view word;
+    int row;
+};
+// In the order of the tests; the row is the row's place on the page.
+constexpr RouteWord kNounRoutes[] = {
+    {"nominatif", 0}, {"accusatif", 2}, {"g\xE9nitif", 3}, {"datif", 4}, {"vocatif", 1},
+};
+constexpr RouteWord kVerbRoutes[] = {
+    {"infinitif", 0}, {"participe", 1}, {"pr\xE9sent", 2}, {"imparfait", 3},
+    {"futur", 4},     {"aoriste", 5},   {"parfait", 6},    {"plusqueparfait", 6},
+};
+
+constexpr std::string_view kHeadCell =
+    "<td><div align='center'><strong><font size='2' face='Arial, Helvetica, sans-serif'>";
+constexpr std::string_view kPlainForms = "<td><div align='center'><font size='4' face='Bwgrkn'>";
+constexpr std::string_view kPlainRefs = "<td><font size='1'>";
+constexpr std::string_view kWideForms = "<td width='35%'><div align='center'><font size='4' face='Bwgrkn'>";
+constexpr std::string_view kWideRefs = "<td width='35%'><font size='1'>";
+constexpr std::string_view kMidForms = "<td width='42%'><div align='center'><font size='4' face='Bwgrkn'>";
+constexpr std::string_view kMidRefs = "<td width='46%'><font size='1'>";
+
+struct RowLayout {
+    std::string_view width;  // of the label cell: "", "19%", "12%"
+    std::string_view label;
+    std::string_view formsOpen;
+    std::string_view refsOpen;
+};
+constexpr RowLayout kNounRows[] = {
+    {"19%", "Nominatif", kWideForms, kWideRefs},  {"12%", "Vocatif", kMidForms, kMidRefs},
+    {"", "Accusatif", kPlainForms, kPlainRefs},   {"", "G&eacute;nitif", kPlainForms, kPlainRefs},
+    {"", "Datif", kPlainForms, kPlainRefs},
+};
+constexpr RowLayout kVerbRows[] = {
+    {"", "Infinitif", kPlainForms, kPlainRefs},  {"", "Participe", kPlainForms, kPlainRefs},
+    {"19%", "Pr\xE9sent", kWideForms, kWideRefs}, {"12%", "Imparfait", kMidForms, kMidRefs},
+    {"", "Futur", kPlainForms, kPlainRefs},      {"", "Aoriste", kPlainForms, kPlainRefs},
+    {"", "Parfait", kPlainForms, kPlainRefs},
+};
+
+}  // namespace
+
+ParadigmTable paradigmTableFor(const std::vector<std::string>& analyses) {
+    for (const auto& a : analyses)
+        if (hasWord(wordsOf(a), "verbe")) return ParadigmTable::Verb;
+    return ParadigmTable::Noun;
+}
+
+std::optional<int> paradigmRow(std::string_view analysis, ParadigmTable table) {
+    const auto words = wordsOf(analysis);
+    if (table == ParadigmTable::Verb) {
+        // "futur du parfait" is a future: "futur" is tested before "parfait".
+        for (const auto& r : kVerbRoutes)
+            if (hasWord(words, r.word)) return r.row;
+    } else {
+        for (const auto& r : kNounRoutes)
+            if (hasWord(words, r.word)) return r.row;
+    }
+    return std::nullopt;
+}
+
+std::string paradigmPage(const std::vector<ParadigmForm>& forms) {
+    std::vector<std::string> analyses;
+    for (const auto& f : forms) analyses.push_back(f.analysis);
+    const auto table = paradigmTableFor(analyses);
+    const std::span<const RowLayout> rows =
+        table == ParadigmTable::Verb ? std::span<const RowLayout>(kVerbRows) : std::span<const RowLayout>(kNounRows);
+    std::vector<std::string> formCells(rows.size()), refCells(rows.size());
+    for (const auto& f : forms) {
+        const auto row = paradigmRow(f.analysis, table);
+        if (!row) continue;
+        formCells[*row] += " " + escapeHtml(f.form);
+        refCells[*row] += " " + escapeHtml(f.references);
+    }
+    std::string page =
+        "<html><head><title>Document sans titre</title>"
+        "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'></head><body>"
+        "<table width='100%' border='1'><tr>";
+    for (std::string_view h : {"Cas", "Forme", "R&eacute;f&eacute;rences"})
+        page += std::string(kHeadCell) + std::string(h) + "</font></strong></div></td>";
+    page += "</tr>";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        page += "<tr>";
+        page += r.width.empty() ? std::string("<td>") : "<td width='" + std::string(r.width) + "'>";
+        page += "<strong><font size='2' face='Arial, Helvetica, sans-serif'>" + std::string(r.label) +
+                "</font></strong></td>";
+        page += std::string(r.formsOpen) + formCells[i] + "</font></div></td>";
+        page += std::string(r.refsOpen) + refCells[i] + "</font></td>";
+        page += "</tr>";
+    }
+    page += "</table></body></html>";
+    return page;
+}
+
+}  // namespace orvanel

@@ -1,0 +1,134 @@
+// The Morph Glossor on small data: the forms of the lemma of a word of the verse last shown,
+// a form's analysis and verses, the total, the chart that no longer spoils later selections,
+// the copy, the paradigm page in the concordance window and the close that gives back the
+// analysis window.
+#include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmConcord.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "ui_test_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class MorphGlossorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_, user_;
+    QStringList messages_;
+    QList<launch::Request> launched_;
+
+    void write(const QString& relative, const QByteArray& bytes) {
+        const QString path = data_->filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList entries(QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        user_ = std::make_unique<QTemporaryDir>();
+        // The parsed verse last shown, the parsed text and the text.
+        write("modules/WHpars/morphwh.txt", "lo,gou lo,goj (ngmsc)\r\nkai. kai, (cc)\r\n");
+        write("modules/NA27/na27p.txt",
+              "Joh 1:1  lo,goj lo,goj (nnmsc) kai. kai, (cc) lo,gou lo,goj (ngmsc)\r\n"
+              "1Co 13:4  lo,gon lo,goj (namsc)\r\n");
+        write("modules/NA27/na27.txt",
+              "Joh 1:1 lo,goj kai. lo,gou lo,goj\r\n1Co 13:4 lo,gon lo,gou\r\n");
+        setDataFolder(DataFolder(data_->path().toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        launched_.clear();
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void searchSelectTotalAndChart() {
+        frmMorphoLex* w = frmMorphoLex::openOn("lo,gou");
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(entries(w->lstMots), (QStringList{"lo,goj", "lo,gon", "lo,gou"}));
+        QCOMPARE(w->lblNombreForme->text(), QString("3 formes"));
+        QCOMPARE(w->lblVientDe->text(), QString("lo,goj"));
+        QCOMPARE(entries(w->lstResultats), QStringList{"Joh 1:1"});
+        QCOMPARE(w->lblNombre->text(), QString("1 occ."));
+        QVERIFY(w->lblAnalyse->text().startsWith("Analyse : "));
+        QVERIFY(w->lblAnalyse->text().contains("nominatif"));
+
+        // The chart writes the verse labels and leaves the lemma's items alone.
+        w->btnStats_Click();
+        QCOMPARE(QString::fromLatin1(*dataFolder().read("\\tools\\temp.txt")), QString("Joh 1:1"));
+        w->lstMots->setCurrentRow(2);
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(w->lblAnalyse->text().contains(QString::fromUtf8("génitif")));
+        QCOMPARE(entries(w->lstResultats), (QStringList{"Joh 1:1", "1Co 13:4"}));
+
+        w->Command1_Click();
+        QCOMPARE(QApplication::clipboard()->text(), QString(" Joh 1:1 1Co 13:4"));
+
+        // 1Co 13:4 holds two forms and counts twice; the last form stays selected.
+        w->lstMots->setCurrentRow(0);
+        w->lblNombre_Click();
+        QCOMPARE(w->lblNombre->text(), QString(" 4 occ. au total"));
+        QCOMPARE(w->lstMots->currentRow(), 2);
+    }
+
+    void paradigmPageInTheConcordanceWindow() {
+        frmMorphoLex* w = frmMorphoLex::openOn("lo,gou");
+        w->Command2_Click();
+        const auto page = dataFolder().read("\\modules\\TC\\tablo.htm");
+        QVERIFY(page);
+        QVERIFY(page->find("Nominatif") != std::string::npos);
+        QVERIFY(page->find("> lo,gon<") != std::string::npos);
+        QVERIFY(Forms::isLoaded<frmConcord>() && Forms::get<frmConcord>()->isVisible());
+        QVERIFY(frmMorphoLex::visibleNow());
+        w->btnFermer_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmMorphoLex::visibleNow());
+    }
+
+    void aWordOutsideTheVerseFindsNothing() {
+        frmMorphoLex* w = frmMorphoLex::openOn("a;nqrwpoj");
+        QCOMPARE(w->lstMots->count(), 0);
+        QCOMPARE(w->lblNombreForme->text(), QString("0 formes"));
+        QCOMPARE(w->lblTraduction->text(), QString("Traduction : "));
+        QVERIFY(messages_.isEmpty());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(MorphGlossorTest)
+#include "morph_glossor_test.moc"
