@@ -2,6 +2,8 @@
 
 #include "core/concordance/concordance.h"
 #include "core/concordance/concordance_window.h"
+#include "core/concordance/occurrence_chart.h"
+#include "core/search/results.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -256,7 +258,27 @@ void frmVoruDurodu::Command2_Click() {
 }
 
 // The occurrence chart comes with the charts' own issue.
-void frmVoruDurodu::btnStats_Click() { frmMain::notYetAvailable(QStringLiteral("Voir le tableau des statistiques")); }
+void frmVoruDurodu::btnStats_Click() {
+    // The mark keeps the walk over the list from showing verses.
+    setWindowTitle(windowTitle() + QLatin1Char(concordance::kCaptionMark));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(lstResultat->count()));
+    for (int i = 0; i < lstResultat->count(); ++i) {
+        lstResultat->setCurrentRow(i);
+        lines.push_back(fromQt(lstResultat->item(i)->text()));
+    }
+    if (!dataFolder().writeWhole(concordance::kScratchListPath, search::scratchList(lines))) {
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(concordance::kScratchListPath).string()),
+                     toQt(concordance::kCaption), QMessageBox::Warning, {}, this});
+        return;
+    }
+    const QString version = cboVersion->currentText();
+    if (version == QLatin1String("NA27")) launch::occurrenceChart(QStringLiteral("fctGraphNT"));
+    else if (version == QLatin1String("TM*") || version == QLatin1String("LXX"))
+        launch::occurrenceChart(QStringLiteral("fctGraphAT"));
+    else if (version == QLatin1String("NET") || version == QLatin1String("LSG"))
+        launch::occurrenceChart(QStringLiteral("fctGraphLSG"));
+}
 
 // ---- the copy ------------------------------------------------------------------------------
 

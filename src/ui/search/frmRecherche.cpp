@@ -425,7 +425,12 @@ void frmRecherche::btnStats_Click() {
     std::vector<std::string> lines;
     for (const QString& line : resultLines()) lines.push_back(fromQt(line));
     if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
-    dataFolder().writeWhole("\\tools\\temp.txt", search::scratchList(lines));
+    if (!dataFolder().writeWhole("\\tools\\temp.txt", search::scratchList(lines))) {
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath("\\tools\\temp.txt").string()),
+                     windowTitle(), QMessageBox::Warning, {}, this});
+        txtCode.clear();
+        return;
+    }
     const QString version = cboversion->currentText();
     if (version == QLatin1String("NA27")) launch::occurrenceChart(QStringLiteral("fctGraphNT"));
     else if (version == QLatin1String("TM*")) launch::occurrenceChart(QStringLiteral("fctGraphAT"));

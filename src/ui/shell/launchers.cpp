@@ -10,6 +10,7 @@
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmVoruDurodu.h"
+#include "ui/concordance/occurrence_charts.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -228,7 +229,12 @@ bool frmRecherche_Open() {
 }
 
 bool occurrenceChart(const QString& procedure) {
-    return unavailable({procedure}, QStringLiteral("Tableau des statistiques"));
+    if (Request request{procedure, {}}; recorderSlot()) return recorderSlot()(request);
+    if (procedure == QLatin1String("fctGraphNT")) fctGraphNT();
+    else if (procedure == QLatin1String("fctGraphAT")) fctGraphAT();
+    else if (procedure == QLatin1String("fctGraphLSG")) fctGraphLSG();
+    else return false;
+    return true;
 }
 
 bool openTextInEditor(const std::filesystem::path& file) {

@@ -10,6 +10,8 @@
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/display/messages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -172,8 +174,12 @@ void frmAssistant::btnStats_Click() {
         lstPassages->setCurrentRow(i);
         items.push_back(fromQt(lstPassages->item(i)->text()));
     }
-    if (!dataFolder().writeWhole("\\tools\\temp.txt", lignesGraphique(items))) return;
-    frmMain::notYetAvailable(QString::fromUtf8("Graphique"));  // the New Testament chart comes later
+    if (!dataFolder().writeWhole("\\tools\\temp.txt", lignesGraphique(items))) {
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath("\\tools\\temp.txt").string()),
+                     windowTitle(), QMessageBox::Warning, {}, this});
+        return;
+    }
+    launch::occurrenceChart(QStringLiteral("fctGraphNT"));
 }
 
 void frmAssistant::openFor(const std::string& word, const std::string& lemma, const std::string& code) {

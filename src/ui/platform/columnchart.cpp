@@ -1,0 +1,91 @@
+#include "ui/platform/columnchart.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace orvanel::ui {
+
+QWidget* showColumnChart(const QString& title, const QStringList& labels, std::span<const double> values) {
+    auto* set = new QBarSet(QString());
+    double top = 0;
+    for (double v : values) {
+        *set << v;
+        top = std::max(top, v);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    chart->legend()->hide();
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    categories->setLabelsAngle(-90);  // upward, read from bottom to top
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+
+    auto* counts = new QValueAxis;
+    counts->setRange(0, top > 0 ? top : 1);
+    counts->setLabelFormat(QStringLiteral("%g"));
+    counts->applyNiceNumbers();
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+
+    auto* view = new QChartView(chart);
+    view->setObjectName(QStringLiteral("occurrenceChart"));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setWindowTitle(title);
+    view->showMaximized();
+    return view;
+}
+
+QString writeChartWorkbook(const std::filesystem::path& file, std::span<const std::string> utf8Labels,
+                               std::span<const double> values) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const QString failed = QString::fromUtf8("Le classeur %1 n'a pas pu être écrit").arg(QString::fromStdString(file.string()));
+
+    lxw_workbook* workbook = workbook_new(file.string().c_str());
+    if (!workbook) return failed + QLatin1Char('.');
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
+    const std::size_t n = std::min(utf8Labels.size(), values.size());
+    for (std::size_t r = 0; r < n; ++r) {
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(r), 0, utf8Labels[r].c_str(), nullptr);
+        worksheet_write_number(sheet, static_cast<lxw_row_t>(r), 1, values[r], nullptr);
+    }
+
+    lxw_chart* chart = workbook_add_chart(workbook, LXW_CHART_COLUMN);
+    if (n > 0) {
+        const std::string last = std::to_string(n);
+        lxw_chart_series* series = chart_add_series(chart, ("=Sheet1!$A$1:$A$" + last).c_str(),
+                                                    ("=Sheet1!$B$1:$B$" + last).c_str());
+        (void)series;
+    }
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    lxw_chart_font upward{};
+    upward.rotation = -90;  // counter-clockwise: text read from bottom to top
+    chart_axis_set_num_font(chart->x_axis, &upward);
+    chart_axis_set_label_align(chart->x_axis, LXW_CHART_AXIS_LABEL_ALIGN_CENTER);
+
+    lxw_chartsheet* chartsheet = workbook_add_chartsheet(workbook, nullptr);
+    chartsheet_set_chart(chartsheet, chart);
+    chartsheet_activate(chartsheet);
+
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR) return failed + QStringLiteral(" : ") + QString::fromUtf8(lxw_strerror(error)) + QLatin1Char('.');
+    return {};
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,170 @@
+// The occurrence charts: the scratch list counted per book, the chart window and the workbook
+// read back from its zip parts, and the statistics buttons of the concordance window.
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/concordance/occurrence_charts.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
+#include "ui_test_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+class OccurrenceChartTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<MessageRequest> messages_;
+
+    static QList<QChartView*> chartWindows() {
+        QList<QChartView*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<QChartView*>(w); view && view->objectName() == "occurrenceChart")
+                out << view;
+        return out;
+    }
+    static QStringList categories(QChartView* view) {
+        const auto axes = view->chart()->axes(Qt::Horizontal);
+        return axes.isEmpty() ? QStringList() : qobject_cast<QBarCategoryAxis*>(axes.first())->categories();
+    }
+    static QList<qreal> values(QChartView* view) {
+        auto* series = qobject_cast<QBarSeries*>(view->chart()->series().first());
+        QList<qreal> out;
+        for (int i = 0; i < series->barSets().first()->count(); ++i) out << series->barSets().first()->at(i);
+        return out;
+    }
+    QString userFile(const QString& relative) const { return user_->path() + "/" + relative; }
+    QByteArray zipPart(const QString& part) const {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", userFile("tools/stats.xlsx"), part});
+        unzip.waitForFinished();
+        return unzip.readAllStandardOutput();
+    }
+    void writeList(const QByteArray& list) const {
+        QVERIFY(dataFolder().writeWhole("\\tools\\temp.txt", list.toStdString()));
+    }
+
+private slots:
+    void initTestCase() { setMessageHook([this](const MessageRequest& m) { messages_ << m; }); }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        messages_.clear();
+    }
+
+    void cleanup() {
+        for (QChartView* view : chartWindows()) delete view;
+        Forms::unloadAll();
+    }
+
+    void wholeBibleChartShowsAndSavesTheCounts() {
+        writeList("Gen 1:1 \r\nGEN 2:4 \r\nJud 1:3 \r\nJdg 4:4 \r\nTob 1:1 \r\nRev 22:21 \r\n");
+        fctGraphLSG();
+        QCOMPARE(messages_.size(), 0);
+        const auto windows = chartWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isMaximized());
+        QVERIFY(!windows[0]->chart()->legend()->isVisible());
+        const QStringList labels = categories(windows[0]);
+        QCOMPARE(labels.size(), 66);
+        QCOMPARE(labels[0], QStringLiteral("Genèse"));
+        QCOMPARE(labels[65], QStringLiteral("Apocalypse"));
+        QCOMPARE(qobject_cast<QBarCategoryAxis*>(windows[0]->chart()->axes(Qt::Horizontal).first())->labelsAngle(), -90);
+        const QList<qreal> counts = values(windows[0]);
+        QCOMPARE(counts.size(), 66);
+        QCOMPARE(counts[0], 2.0);   // gen
+        QCOMPARE(counts[6], 1.0);   // jdg
+        QCOMPARE(counts[64], 1.0);  // jud
+        QCOMPARE(counts[65], 1.0);  // rev
+
+        // The workbook: label k and count k in row k, then a chart sheet without legend.
+        const QByteArray strings = zipPart("xl/sharedStrings.xml");
+        const QByteArray sheet = zipPart("xl/worksheets/sheet1.xml");
+        QVERIFY2(!sheet.isEmpty(), "no worksheet in stats.xlsx");
+        const QRegularExpression text("<t[^>]*>([^<]*)</t>");
+        QStringList shared;
+        for (const auto& m : text.globalMatch(QString::fromUtf8(strings))) shared << m.captured(1);
+        for (int k = 1; k <= 66; ++k) {
+            const auto a = QRegularExpression(QString("<c r=\"A%1\" t=\"s\"[^>]*><v>(\\d+)</v>").arg(k))
+                               .match(QString::fromUtf8(sheet));
+            QVERIFY2(a.hasMatch(), qPrintable(QString("A%1").arg(k)));
+            QCOMPARE(shared.value(a.captured(1).toInt()), labels[k - 1]);
+            const auto b = QRegularExpression(QString("<c r=\"B%1\"[^>]*><v>([^<]*)</v>").arg(k))
+                               .match(QString::fromUtf8(sheet));
+            QVERIFY2(b.hasMatch(), qPrintable(QString("B%1").arg(k)));
+            QCOMPARE(b.captured(1).toDouble(), counts[k - 1]);
+        }
+        QVERIFY(!zipPart("xl/chartsheets/sheet1.xml").isEmpty());
+        const QByteArray chart = zipPart("xl/charts/chart1.xml");
+        QVERIFY(chart.contains("<c:barChart>"));
+        QVERIFY(chart.contains("Sheet1!$A$1:$A$66"));
+        QVERIFY(!chart.contains("<c:legend>"));
+        QVERIFY(chart.contains("rot=\"-5400000\""));
+
+        // A second chart opens a window of its own and writes the workbook anew.
+        writeList("\r\n");
+        fctGraphNT();
+        QCOMPARE(chartWindows().size(), 2);
+        QVERIFY(zipPart("xl/charts/chart1.xml").contains("Sheet1!$A$1:$A$27"));
+    }
+
+    void unwritableWorkbookIsReportedAndTheChartStillShown() {
+        QDir(user_->path()).mkpath("tools/stats.xlsx/in-the-way");
+        writeList("Mat 1:1 \r\n");
+        fctGraphNT();
+        QCOMPARE(chartWindows().size(), 1);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains("stats.xlsx"), qPrintable(messages_[0].text));
+    }
+
+    void concordanceButtonChartsByVersion() {
+        frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+        w->lstResultat->addItems({"Mat 1:1 ", "Mat 1:5 ", "Mar 2:3 "});
+        w->cboVersion->setEditText("NA27");
+        w->btnStats_Click();
+        QVERIFY(w->windowTitle().endsWith('*'));
+        const auto windows = chartWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(categories(windows[0]).size(), 27);
+        QCOMPARE(values(windows[0]).mid(0, 3), (QList<qreal>{2, 1, 0}));
+
+        w->cboVersion->setEditText("Darby");
+        w->lstResultat->clear();
+        w->lstResultat->addItems({"Gen 1:1 "});
+        w->btnStats_Click();
+        QCOMPARE(chartWindows().size(), 1);
+        QCOMPARE(*dataFolder().read("\\tools\\temp.txt"), std::string("Gen 1:1 \r\n"));
+
+        // The other codes, through the launcher.
+        QStringList asked;
+        launch::setRecorder([&asked](launch::Request& r) {
+            asked << r.target;
+            return true;
+        });
+        for (const char* code : {"TM*", "LXX", "NET", "LSG", "KJV"}) {
+            w->cboVersion->setEditText(code);
+            w->btnStats_Click();
+        }
+        launch::setRecorder({});
+        QCOMPARE(asked, (QStringList{"fctGraphAT", "fctGraphAT", "fctGraphLSG", "fctGraphLSG"}));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(OccurrenceChartTest)
+#include "occurrence_chart_test.moc"
