@@ -1,5 +1,6 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/corpora/josephus.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
 
@@ -137,6 +138,10 @@ VerseResult readLsgPlus(const DataFolder& d, const VerseQuery& q) {
     return fctLireLSGStrong(d, q.book, q.chapter, q.verse);
 }
 
+VerseResult readJosephus(const DataFolder& d, const VerseQuery& q) {
+    return fctLireFlaviusJosephe(d, q.version, q.book, q.chapter, q.verse);
+}
+
 // A reader of the book, chapter and verse alone, called with the query's.
 using BookReaderFn = VerseResult (*)(const DataFolder&, std::string_view, std::string_view, std::string_view);
 template <BookReaderFn F>
@@ -264,7 +269,7 @@ const DispatchRow kDispatch[] = {
     {.number = 59, .codes = kKjv, .reader = "fctLireKJV", .read = byBook<fctLireKJV>, .status = Ready},
     {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>, .status = Ready},
     {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>, .status = Ready},
-    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe"},
+    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe", .read = readJosephus, .status = Ready},
     {.number = 63, .codes = kJosephusFr, .status = Ready, .showsNothing = true, .companion = JosephusPdf},
     {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>, .status = Ready},
     {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>, .status = Ready},
