@@ -348,6 +348,11 @@ def corpus_samples():
         "Jwr 1:1 Whereas the war which the Jews made with the Romans hath been the greatest of all those.",
         "Lif 1:1 The family from which I am derived is not an ignoble one, but hath descended all along from the priests.",
         "Apn 1:1 I suppose that by my books of the Antiquity of the Jews, most excellent Epaphroditus, I have made it evident.",
+        # placeholder wording: "~" stored for ",", a continuation line that begins like "Ant"
+        "Ant 12:1 Now when Alexander~ king of Macedonia~ had put an end to the dominion of the Persians~",
+        "Antiochus and Ptolemy are named on this continuation line.",
+        "Ant 12:2 Placeholder section two of the twelfth book.",
+        "Ant 12:10 Placeholder section ten of the twelfth book.",
     ])
     write("modules/HHG/hhg.txt", [
         "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",
