@@ -1,5 +1,7 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/corpora/fathers.h"
+#include "core/corpora/homer.h"
 #include "core/corpora/josephus.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
@@ -138,6 +140,9 @@ VerseResult readLsgPlus(const DataFolder& d, const VerseQuery& q) {
     return fctLireLSGStrong(d, q.book, q.chapter, q.verse);
 }
 
+VerseResult readFathersEn(const DataFolder& d, const VerseQuery& q) {
+    return fctLirePeresEn(d, q.version, q.book, q.chapter, q.verse);
+}
 VerseResult readJosephus(const DataFolder& d, const VerseQuery& q) {
     return fctLireFlaviusJosephe(d, q.version, q.book, q.chapter, q.verse);
 }
@@ -182,7 +187,7 @@ const DispatchRow kDispatch[] = {
     {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .read = readWtt, .status = Ready, .showsNothing = true},
     {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>, .status = Ready},
     {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish, .status = Ready},
-    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH"},
+    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH", .read = byBook<fctLireHH>, .status = Ready},
     {.number = 8, .codes = kCjb, .reader = "fctLireCJB", .read = byBook<fctLireCJB>, .status = Ready},
     {.number = 9, .codes = kBa, .reader = "fctLireBA", .read = byBook<fctLireBA>, .status = Ready},
     {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .read = byBook<fctLireSaci>, .status = Ready,
@@ -224,12 +229,13 @@ const DispatchRow kDispatch[] = {
      .rightAligned = true,
      .workingFiles = kBhsPlusFiles},
     {.number = 30, .codes = kFillion, .reader = "fctLireFillion", .read = byBook<fctLireFillion>, .status = Ready},
-    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs"},
-    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn"},
-    {.number = 33, .codes = kHomer, .reader = "fctLireHomere"},
+    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs", .read = byBook<fctLirePereGrecs>, .status = Ready},
+    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
+    {.number = 33, .codes = kHomer, .reader = "fctLireHomere", .read = byBook<fctLireHomere>, .status = Ready},
     {.number = 34, .codes = kAnf, .reader = "fctLireANF"},
-    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .noMatchStepAfter = true},
-    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn"},
+    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .read = byBook<fctLirePeresFr>, .status = Ready,
+     .noMatchStepAfter = true},
+    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
     {.number = 37, .codes = kMartin, .reader = "fctLireMRT", .read = byBook<fctLireMRT>, .status = Ready},
     {.number = 38, .codes = kOstervald, .reader = "fctLireOST", .read = byBook<fctLireOST>, .status = Ready},
     {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS", .read = byBook<fctLireTIS>, .status = Ready},
