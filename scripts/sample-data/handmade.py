@@ -334,6 +334,18 @@ def corpus_samples():
         "we consider that we have been somewhat tardy in giving heed to the matters of dispute that have arisen among you.",
         "IEp 1:1 While I welcomed in God your well-beloved name.",
         "HV1 1:1 The master, who reared me, had sold me to one Rhoda in Rome.",
+        # placeholder wording: a four-letter code and a record over two continuation lines
+        "IIEp 1:1 Placeholder first section of the second letter to the Ephesians,",
+        "running on over a continuation line",
+        "and over a second one.",
+        "IIEp 1:2 Placeholder second section.",
+    ])
+    # placeholder wording in French
+    write("modules/APF/apff.txt", [
+        "1Cl 1:1 L'\xc9glise de Dieu qui s\xe9journe \xe0 Rome, \xe0 l'\xc9glise de Dieu qui s\xe9journe \xe0 Corinthe.",
+        "IEp 1:1 Texte provisoire de la premi\xe8re section,",
+        "suivi d'une ligne de continuation.",
+        "Dio 1:1 Texte provisoire de la Lettre \xe0 Diogn\xe8te.",
     ])
     write("modules/ANF/ANF.txt", [
         "JAP 1:1 To the Emperor Titus AElius Adrianus Antoninus Pius Augustus Caesar, and to his son Verissimus the Philosopher.",
@@ -348,6 +360,11 @@ def corpus_samples():
         "Jwr 1:1 Whereas the war which the Jews made with the Romans hath been the greatest of all those.",
         "Lif 1:1 The family from which I am derived is not an ignoble one, but hath descended all along from the priests.",
         "Apn 1:1 I suppose that by my books of the Antiquity of the Jews, most excellent Epaphroditus, I have made it evident.",
+        # placeholder wording: "~" stored for ",", a continuation line that begins like "Ant"
+        "Ant 12:1 Now when Alexander~ king of Macedonia~ had put an end to the dominion of the Persians~",
+        "Antiochus and Ptolemy are named on this continuation line.",
+        "Ant 12:2 Placeholder section two of the twelfth book.",
+        "Ant 12:10 Placeholder section ten of the twelfth book.",
     ])
     write("modules/HHG/hhg.txt", [
         "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",

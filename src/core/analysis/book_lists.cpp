@@ -1,4 +1,5 @@
 #include "core/analysis/book_lists.h"
+#include "core/corpora/fathers.h"
 
 #include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
@@ -49,22 +50,6 @@ constexpr std::string_view kHomerHesiodTitles[] = {
     "Hom\xE8re - Iliade", "Hom\xE8re - Odyss\xE9""e", "Hom\xE8re - Hymnes",
     "H\xE9siode - Th\xE9ogonie", "H\xE9siode - Travaux & Jours",
     "H\xE9siode - Bouclier d'H\xE9rakl\xE8s",
-};
-
-constexpr std::string_view kApostolicFathersTitles[] = {
-    "1\xE8re de Cl\xE9ment", "2\xE8me de Cl\xE9ment", "Ep\xEEtre de Barnab\xE9",
-    "Ignace - 1\xE8re Eph\xE9siens", "Ignace - 2\xE8me Eph\xE9siens", "Ignace - aux Magn\xE9siens",
-    "Ignace - aux Tralliens", "Ignace - aux Romains", "Ignace - aux Philadelphiens",
-    "Ignace - aux Smyrniotes", "Ignace - \xE0 Polycarpe", "Polycarpe - aux Philippiens",
-    "Martyr de Polycarpe", "La Didach\xE8", "Hermas - Vision 1", "Hermas - Vision 2",
-    "Hermas - Vision 3", "Hermas - Vision 4", "Hermas - Vision 5", "Hermas - Pr\xE9""cepte 1",
-    "Hermas - Pr\xE9""cepte 2", "Hermas - Pr\xE9""cepte 3", "Hermas - Pr\xE9""cepte 4",
-    "Hermas - Pr\xE9""cepte 5", "Hermas - Pr\xE9""cepte 6", "Hermas - Pr\xE9""cepte 7",
-    "Hermas - Pr\xE9""cepte 8", "Hermas - Pr\xE9""cepte 9", "Hermas - Pr\xE9""cepte 10",
-    "Hermas - Pr\xE9""cepte 11", "Hermas - Pr\xE9""cepte 12", "Hermas - Similitudes 1",
-    "Hermas - Similitudes 2", "Hermas - Similitudes 3", "Hermas - Similitudes 4",
-    "Hermas - Similitudes 5", "Hermas - Similitudes 6", "Hermas - Similitudes 7",
-    "Hermas - Similitudes 8", "Hermas - Similitudes 9", "Hermas - Similitudes 10",
 };
 
 constexpr std::string_view kAnteNiceneTitles[] = {
@@ -163,8 +148,8 @@ std::span<const FamilyBookList> familyBookLists() {
         {BookFamily::HomerHesiod, kHomerHesiodVersions, kHomerHesiodTitles, kHomerHesiodTitles[0], false},
         {BookFamily::Tresmontant, kTresmontantVersions, kGospelBooks, kGospelBooks[0], false},
         {BookFamily::Josephus, kJosephusVersions, kJosephusTitles, kJosephusTitles[0], false},
-        {BookFamily::ApostolicFathers, kApostolicFathersVersions, kApostolicFathersTitles,
-         kApostolicFathersTitles[0], false},
+        {BookFamily::ApostolicFathers, kApostolicFathersVersions, corpora::kApostolicFathersTitles,
+         corpora::kApostolicFathersTitles[0], false},
         {BookFamily::AnteNiceneFathers, kAnteNiceneVersions, kAnteNiceneTitles, kAnteNiceneTitles[0], false},
         {BookFamily::Fillion, kFillionVersions, fillionBooks(), {}, false},
         {BookFamily::Bible, kBibleVersions, bible, {}, false},

@@ -1,5 +1,8 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/corpora/fathers.h"
+#include "core/corpora/homer.h"
+#include "core/corpora/josephus.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
 
@@ -137,6 +140,13 @@ VerseResult readLsgPlus(const DataFolder& d, const VerseQuery& q) {
     return fctLireLSGStrong(d, q.book, q.chapter, q.verse);
 }
 
+VerseResult readFathersEn(const DataFolder& d, const VerseQuery& q) {
+    return fctLirePeresEn(d, q.version, q.book, q.chapter, q.verse);
+}
+VerseResult readJosephus(const DataFolder& d, const VerseQuery& q) {
+    return fctLireFlaviusJosephe(d, q.version, q.book, q.chapter, q.verse);
+}
+
 // A reader of the book, chapter and verse alone, called with the query's.
 using BookReaderFn = VerseResult (*)(const DataFolder&, std::string_view, std::string_view, std::string_view);
 template <BookReaderFn F>
@@ -177,7 +187,7 @@ const DispatchRow kDispatch[] = {
     {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .read = readWtt, .status = Ready, .showsNothing = true},
     {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>, .status = Ready},
     {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish, .status = Ready},
-    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH"},
+    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH", .read = byBook<fctLireHH>, .status = Ready},
     {.number = 8, .codes = kCjb, .reader = "fctLireCJB", .read = byBook<fctLireCJB>, .status = Ready},
     {.number = 9, .codes = kBa, .reader = "fctLireBA", .read = byBook<fctLireBA>, .status = Ready},
     {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .read = byBook<fctLireSaci>, .status = Ready,
@@ -219,12 +229,13 @@ const DispatchRow kDispatch[] = {
      .rightAligned = true,
      .workingFiles = kBhsPlusFiles},
     {.number = 30, .codes = kFillion, .reader = "fctLireFillion", .read = byBook<fctLireFillion>, .status = Ready},
-    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs"},
-    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn"},
-    {.number = 33, .codes = kHomer, .reader = "fctLireHomere"},
+    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs", .read = byBook<fctLirePereGrecs>, .status = Ready},
+    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
+    {.number = 33, .codes = kHomer, .reader = "fctLireHomere", .read = byBook<fctLireHomere>, .status = Ready},
     {.number = 34, .codes = kAnf, .reader = "fctLireANF"},
-    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .noMatchStepAfter = true},
-    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn"},
+    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .read = byBook<fctLirePeresFr>, .status = Ready,
+     .noMatchStepAfter = true},
+    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
     {.number = 37, .codes = kMartin, .reader = "fctLireMRT", .read = byBook<fctLireMRT>, .status = Ready},
     {.number = 38, .codes = kOstervald, .reader = "fctLireOST", .read = byBook<fctLireOST>, .status = Ready},
     {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS", .read = byBook<fctLireTIS>, .status = Ready},
@@ -264,7 +275,7 @@ const DispatchRow kDispatch[] = {
     {.number = 59, .codes = kKjv, .reader = "fctLireKJV", .read = byBook<fctLireKJV>, .status = Ready},
     {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>, .status = Ready},
     {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>, .status = Ready},
-    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe"},
+    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe", .read = readJosephus, .status = Ready},
     {.number = 63, .codes = kJosephusFr, .status = Ready, .showsNothing = true, .companion = JosephusPdf},
     {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>, .status = Ready},
     {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>, .status = Ready},

@@ -298,8 +298,8 @@ void frmRequete::lstResultat_Click() {
     if (!item) return;
     const auto hit = query::queryHit(fromQt(item->text()), searchedCorpus_);
     if (!hit) return;
-    // The readers of the Apostolic Fathers, Josephus and Philo in the analysis window come later.
-    if (hit->version == "APF-G" || hit->version == "Flavius Jos\xE8phe" || hit->version == "Philon - Gr") {
+    // The Philo reader of the analysis window comes later.
+    if (hit->version == "Philon - Gr") {
         frmMain::notYetAvailable(toQt(hit->version));
         return;
     }

@@ -20,7 +20,7 @@ bool holds(std::span<const std::string_view> list, const std::string& name) {
 TEST(BookLists, ListsOfTheFamilies) {
     const std::map<BookFamily, std::size_t> sizes = {
         {BookFamily::Septuagint, 53}, {BookFamily::HomerHesiod, 6},        {BookFamily::Tresmontant, 4},
-        {BookFamily::Josephus, 4},    {BookFamily::ApostolicFathers, 41},  {BookFamily::AnteNiceneFathers, 74},
+        {BookFamily::Josephus, 4},    {BookFamily::ApostolicFathers, 42},  {BookFamily::AnteNiceneFathers, 74},
         {BookFamily::Fillion, 72},    {BookFamily::Bible, 66},             {BookFamily::Hebrew, 39},
         {BookFamily::NtAnnote, 7},    {BookFamily::NewTestament, 27},      {BookFamily::EnglishNewTestament, 27},
         {BookFamily::Philo, 0},       {BookFamily::Plato, 0},
@@ -56,7 +56,9 @@ TEST(BookLists, ListsOfTheFamilies) {
     EXPECT_EQ(books(BookFamily::NewTestament).front(), "Matthieu");
     EXPECT_EQ(books(BookFamily::EnglishNewTestament).front(), "Matthew");
     EXPECT_EQ(books(BookFamily::EnglishNewTestament).back(), "Revelation");
-    EXPECT_EQ(books(BookFamily::ApostolicFathers)[11], "Polycarpe - aux Philippiens");
+    // the list is the work table: "Lettre à Diognète" is offered
+    EXPECT_EQ(books(BookFamily::ApostolicFathers)[3], W("Lettre à Diognète"));
+    EXPECT_EQ(books(BookFamily::ApostolicFathers)[12], "Polycarpe - aux Philippiens");
     EXPECT_EQ(books(BookFamily::AnteNiceneFathers)[72], W("Hippolyte - Réfutation de toutes les hérésies"));
     EXPECT_EQ(books(BookFamily::AnteNiceneFathers)[73], "Anonyme - Canon de Muratori");
 }

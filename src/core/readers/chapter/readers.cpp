@@ -1,5 +1,7 @@
 #include "core/readers/chapter/readers.h"
 
+#include "core/corpora/josephus.h"
+
 #include "core/catalogue/books.h"
 #include "core/readers/chapter/extract.h"
 #include "core/readers/chapter/page.h"
@@ -187,6 +189,14 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
     result.verse = std::string(verse);
     switch (version->display) {
     case Display::Delegated:
+        if (version->procedure == "fctLireJOS2008") {
+            // The Josephus chapter page, captioned "Flavius Josèphe".
+            result.kind = ChapterResult::Kind::Page;
+            auto page = fctLireJOS2008(data, code, book, chapterNumber, verse);
+            result.pagePath = std::move(page.path);
+            result.message = std::move(page.problem);
+            break;
+        }
         result.kind = ChapterResult::Kind::Delegated;
         result.procedure = std::string(version->procedure);
         break;

@@ -399,10 +399,9 @@ TEST(VersionTable, UnknownCodesAndDelegatedRows) {
     EXPECT_EQ(unknown.message, "Fonction indisponible");
     EXPECT_EQ(readChapter(d.folder(), "lsg", W("Genèse"), "1", "1").kind, ChapterResult::Kind::Unavailable);
 
-    const auto jos = readChapter(d.folder(), "JOS", W("Antiquités judaïques"), "1", "1");
-    EXPECT_EQ(jos.kind, ChapterResult::Kind::Delegated);
-    EXPECT_EQ(jos.procedure, "fctLireJOS2008");
-    EXPECT_EQ(jos.caption, W("Flavius Josèphe"));
+    const auto hh = readChapter(d.folder(), "HH", W("Hésiode - Théogonie"), "1", "1");
+    EXPECT_EQ(hh.kind, ChapterResult::Kind::Delegated);
+    EXPECT_EQ(hh.procedure, "fctLireHH2008");
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// Homer ("Homère": \modules\HHG\hhg.txt) and Homer with Hesiod ("Homère / Hésiode":
+// \modules\HH\hhj.txt), in the SPIonic Greek code, one line of verse per record.
+#pragma once
+
+#include "core/corpora/records.h"
+#include "core/readers/verse/verse_reader.h"
+#include "core/text/datafolder.h"
+
+#include <array>
+#include <string_view>
+
+namespace orvanel::corpora {
+
+inline constexpr std::array<Work, 2> kHomer = {{
+    {"Iliade", "ILI"},
+    {"Odyss\xE9""e", "ODY"},
+}};
+
+inline constexpr std::array<Work, 6> kHomerHesiod = {{
+    {"Hom\xE8re - Iliade", "ILI"},
+    {"Hom\xE8re - Odyss\xE9""e", "ODY"},
+    {"H\xE9siode - Th\xE9ogonie", "Tgn"},
+    {"H\xE9siode - Travaux & Jours", "WAD"},
+    {"H\xE9siode - Bouclier d'H\xE9rakl\xE8s", "Shi"},
+    {"Hom\xE8re - Hymnes", "HHY"},
+}};
+
+// The final sigma of the SPIonic font: "s" before a blank or a comma becomes "j".
+std::string finalSigmas(std::string text);
+
+}  // namespace orvanel::corpora
+
+namespace orvanel {
+
+// "Homère": the last line of the key, as stored, in "SPIonic" 12; heading "title book:line".
+VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::string_view book,
+                          std::string_view line);
+
+// "Homère / Hésiode": the first line of the key from the key's final blank on, one blank
+// added and its final sigmas written "j", in "SPIonic" 14; heading "title book:line".
+VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::string_view book, std::string_view line);
+
+}  // namespace orvanel
