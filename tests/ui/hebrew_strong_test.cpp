@@ -4,6 +4,7 @@
 #include "ui/concordance/frmConcord.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/display/messages.h"
+#include "ui/hebrew/frmBHSAnalyse.h"
 #include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/morphology/hebrew/frmWHM.h"
@@ -154,6 +155,77 @@ private slots:
 
         targets::fctLireStrongNEG("Au");
         QCOMPARE(messages_, QStringList{QString::fromUtf8("Ce mot n'est pas apparenté à un numéro Strong")});
+    }
+
+    void bhsWordPopUpThroughTheWhmWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "BHS", QString::fromUtf8("Genèse"), "1", "1");
+        bible->btnGo_Click();
+        settle();
+
+        std::string word = "~yhla";
+        fctDbleClickBHS(word);
+        settle();
+        frmBHSAnalyse* popup = Forms::get<frmBHSAnalyse>();
+        QVERIFY(popup->isVisible());
+        QVERIFY(bible->cboVersion->currentText() == "WHM" || bible->cboVersion->currentText() == "BHS+");
+        QVERIFY(Forms::isLoaded<frmWHM>());
+        frmWHM* whm = Forms::get<frmWHM>();
+        QVERIFY(!whm->isVisible());
+        QCOMPARE(whm->lstWHM->currentRow(), 2);
+        QCOMPARE(popup->lblMot->text(), QString("~yhla"));
+        QVERIFY(!popup->lblVientde->text().isEmpty());
+        QCOMPARE(popup->lblVientde->text(), whm->lblMotOriginal->text());
+        QCOMPARE(popup->lblAnalyse->text(), whm->lblAnalyse->text());
+        QVERIFY(!popup->lblAnalyse->text().isEmpty());
+
+        // A prefixed form finds the same word; a word the verse lacks leaves the texts empty.
+        word = "~yhlaw";
+        fctDbleClickBHS(word);
+        QCOMPARE(Forms::get<frmWHM>()->lstWHM->currentRow(), 2);
+        word = "qqqq";
+        fctDbleClickBHS(word);
+        QCOMPARE(popup->lblAnalyse->text(), QString());
+        QCOMPARE(popup->lblVientde->text(), QString());
+
+        // Selah gets its fixed texts without a look-up.
+        word = "hls";
+        fctDbleClickBHS(word);
+        QCOMPARE(popup->lblAnalyse->text(), QString("Terme liturgico-musical indiquant probablement une pause"));
+
+        // "X": back to the BHS text, the WHM window unloaded.
+        popup->Label2_Click();
+        settle();
+        QCOMPARE(bible->cboVersion->currentText(), QString("BHS"));
+        QVERIFY(!Forms::isLoaded<frmWHM>());
+        QVERIFY(!Forms::isLoaded<frmBHSAnalyse>());
+    }
+
+    void maqqefPartsAreOfferedInStoredOrder() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, "BHS", QString::fromUtf8("Genèse"), "1", "1");
+        bible->btnGo_Click();
+        settle();
+
+        std::string word = "ta-~yhla-";
+        fctDbleClickBHS(word);
+        QVERIFY(Forms::isLoaded<frmBHSChoix>());
+        frmBHSChoix* choice = Forms::get<frmBHSChoix>();
+        QCOMPARE(items(choice->lstChoix), (QStringList{"ta", "~yhla"}));
+        frmBHSAnalyse* popup = Forms::get<frmBHSAnalyse>();
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(popup->lblMot->text(), QString("ta-~yhla-"));
+
+        choice->lstChoix->setCurrentRow(1);
+        choice->lstChoix_Click();
+        settle();
+        QVERIFY(!Forms::isLoaded<frmBHSChoix>());
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->lblMot->text(), QString("~yhla"));
+        QCOMPARE(Forms::get<frmWHM>()->lstWHM->currentRow(), 2);
+        // The parts and the verse items stay in memory.
+        for (const QString& scratch : {"modules/bhs/strongtemp.txt", "modules/TC/temp.txt"})
+            QVERIFY2(!userFiles().contains(scratch), qPrintable(scratch));
     }
 };
 

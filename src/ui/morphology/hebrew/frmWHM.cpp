@@ -197,6 +197,7 @@ void frmWHM::showVerse(const WhmVerse& verse, const std::string& verseText, cons
     lstWHM->setCurrentRow(-1);
     lstWHM->blockSignals(false);
     lstWHM2 = verse.lstWHM2;
+    verseLines = verse.formText;
     RichTextBox1->setPlainText(toQt(verseText));
     RichTextBox1->setAlignment(Qt::AlignRight);
     cboLivre->setEditText(toQt(book));
