@@ -154,7 +154,7 @@ std::string strongOfTaggedWord(std::string_view wordTagList, std::string_view wo
     while (cursor.next(line)) {
         bool matched = false;
         for (std::size_t at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1))
-            if (at == 0 || line[at - 1] == ' ') matched = true;
+            if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\'') matched = true;
         if (!matched) continue;
         const std::size_t open = line.find('<');
         const std::size_t close = line.find('>');

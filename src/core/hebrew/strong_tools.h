@@ -48,7 +48,8 @@ std::string strongOnlineAddress(std::string_view site, std::string_view numberBo
 // ---- Number of a word of the tagged French text ---------------------------------------------
 
 // The number after `word` in the word-tag list (one tagged piece a line, "words <N>"): a line
-// matches when it holds the word, standing whole (at the line's start or after a blank),
+// matches when it holds the word, standing whole (at the line's start, after a blank or an
+// elided article's apostrophe),
 // followed by " <"; the number lies between the line's first "<" and first ">". The last
 // matching line wins; empty when none matches.
 std::string strongOfTaggedWord(std::string_view wordTagList, std::string_view word);

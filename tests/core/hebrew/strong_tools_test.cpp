@@ -79,7 +79,8 @@ TEST(TaggedFrenchWord, NumberOfTheWordBeforeItsTag) {
         "Dieu <0430>\n"
         "les cieux <08064>\n"
         "Dieu <2316>\n"
-        "lumi\xE8re <0216>\n";
+        "lumi\xE8re <0216>\n"
+        "de l'ab\xEEme <08415>~\n";
     struct Case {
         std::string word, number;
     };
@@ -88,6 +89,7 @@ TEST(TaggedFrenchWord, NumberOfTheWordBeforeItsTag) {
         {"Dieu", "2316"},                               // twice: the last wins
         {"cieux", "08064"},        {"les cieux", "08064"},
         {"ieux", ""},                                   // the end of a tagged word is no match
+        {"ab\xEEme", "08415"},                          // after an elided article
         {"dieu", ""},                                   // case-sensitive
         {"", ""},
     };
