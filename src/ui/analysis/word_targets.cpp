@@ -1,6 +1,9 @@
 #include "ui/analysis/word_targets.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/dictionaries/strong/strong_keys.h"
+#include "core/hebrew/strong_tools.h"
+#include "core/readers/verse/strong_tagged.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/apparatus.h"
 #include "ui/concordance/frmConcord.h"
@@ -10,8 +13,11 @@
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/dictionaries/frmLexiqueNT.h"
 #include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/dictionaries/strong_windows.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/greek/frmAssistant.h"
@@ -74,7 +80,19 @@ void mainDictionaryBoxHebrew(const std::string& word) {
 void fctLireStrongLSG2(const std::string& word) { showStrongOfLsgWord(word); }
 void fctStrongBHSPlus(const std::string& word) { showStrongOfBhsPlusWord(word); }
 void fctLireStrongFrN(const std::string& strongNumber) { showStrongNumber(strongNumber, StrongLexicon::Greek); }
-void fctLireStrongNEG(const std::string&) { notAvailable(); }
+void fctLireStrongNEG(const std::string& word) {
+    // The word-tag list the "LSG+" reader wrote for the verse on display.
+    const auto list = dataFolder().read(kLsgPlusWordListFile);
+    const std::string number = strongOfTaggedWord(list ? std::string_view(*list) : std::string_view(), word);
+    if (number.empty()) {
+        showMessage({toQt("Ce mot n'est pas apparent\xE9 \xE0 un num\xE9ro Strong"), QStringLiteral("Orvanel"),
+                     QMessageBox::Information});
+    } else if (number.front() == '0') {
+        showStrongNumber(number, StrongLexicon::Hebrew);
+    } else {
+        showStrongNumber(number, strongLexiconOfTestament(currentTestament()));
+    }
+}
 
 void westphal(const std::string& word) {
     frmWestphal* w = Forms::get<frmWestphal>();

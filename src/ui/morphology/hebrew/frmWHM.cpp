@@ -1,6 +1,7 @@
 #include "ui/morphology/hebrew/frmWHM.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/hebrew/strong_tools.h"
 #include "core/morphology/hebrew/hebrew_books.h"
 #include "core/morphology/hebrew/whm_code.h"
 #include "core/morphology/hebrew/whm_reader.h"
@@ -8,7 +9,10 @@
 #include "core/readers/verse/verse_per_line.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
+#include "ui/dictionaries/strong_windows.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/hebrew/frmMorphoLex2.h"
+#include "ui/hebrew/frmStrongWHM.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -193,6 +197,7 @@ void frmWHM::showVerse(const WhmVerse& verse, const std::string& verseText, cons
     lstWHM->setCurrentRow(-1);
     lstWHM->blockSignals(false);
     lstWHM2 = verse.lstWHM2;
+    verseLines = verse.formText;
     RichTextBox1->setPlainText(toQt(verseText));
     RichTextBox1->setAlignment(Qt::AlignRight);
     cboLivre->setEditText(toQt(book));
@@ -247,8 +252,19 @@ void frmWHM::lstWHM_Click() {
     bible->btnGo_Click();
 
     const std::string key = whmWordKey(fromQt(lstWHM->item(i)->text()));
-    const auto wordList = dataFolder().read(kStrongWordListFile);
+    auto wordList = dataFolder().read(kStrongWordListFile);
     txtstrong = wordList ? strongFromWordList(*wordList, key) : std::string();
+    if (txtstrong.empty()) {
+        // No quick number: the word is sought in its chapter, then in the Hebrew dictionary.
+        std::string word = key;
+        if (auto found = fctMotHebreuStrong(dataFolder(), fromQt(bible->cboLivre->currentText()),
+                                            fromQt(bible->txtChapitre->text()), word))
+            txtstrong = *found;
+        if (!txtstrong.empty()) {
+            showStrongNumber(txtstrong, StrongLexicon::Hebrew);
+            wordList = dataFolder().read(kStrongEntryTextFile);  // the entry just written
+        }
+    }
 
     // The gloss is read from the same file: a Strong look-up writes its entry over the word list.
     const StrongGloss g = glossFromStrongEntry(wordList ? std::string_view(*wordList) : std::string_view());
@@ -309,18 +325,21 @@ void frmWHM::Picture1_Click() {
     browser->show();
 }
 
-// The grammar help, the Strong entry window and the forms window are other windows' work.
+// The grammar help is another window's work.
 void frmWHM::lblAnalyse_Click() { notAvailable(this); }
 void frmWHM::lblDefinitionFr_Click() {
-    if (!txtstrong.empty()) notAvailable(this);
+    if (txtstrong.empty()) return;
+    frmStrongWHM* entry = frmStrongWHM::openFor(txtstrong);
+    entry->show();
+    entry->raise();
 }
-void frmWHM::lblMotOriginal_Click() { notAvailable(this); }
+void frmWHM::lblMotOriginal_Click() { lblDefinitionFr_Click(); }
 void frmWHM::lblFormes_Click() {
     if (txtstrong.empty()) {
         QMessageBox::information(this, QApplication::applicationName(), toQt("Fonction non disponible pour ce terme."));
         return;
     }
-    notAvailable(this);
+    fctFormesBHS(txtstrong);
 }
 
 void frmWHM::Command12_Click() { Forms::frmMain()->btnListe_Click(); }

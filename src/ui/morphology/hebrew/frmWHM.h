@@ -50,6 +50,7 @@ public:
 
     // Hidden fields other windows read.
     std::vector<std::string> lstWHM2;
+    std::string verseLines;  // the word lines of the verse shown ("form@code"), one per list item
     std::string txtMot, txtcode, txtstrong = "(strong)", txtDefinition, txtDefinitionPlusComplete = "Text1";
 
     // The analysis window's go procedure for "WHM": the verse read, the BHS verse text, the
