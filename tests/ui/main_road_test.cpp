@@ -522,13 +522,11 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuBibliographie", "mnuLPangl"};
+        const QStringList items{"mnuAGI", "mnuLPangl"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Grammaires")->trigger();
-        main_->Command13->click();
-        QCOMPARE(messages_.size(), items.size() + 2);
+        QCOMPARE(messages_.size(), items.size() + 1);
         for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
-        QCOMPARE(messages_[1].detail, QString("Bibliographie"));
     }
 
     void searchButtonOpensTheConcordanceWindow() {

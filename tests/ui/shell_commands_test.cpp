@@ -305,10 +305,6 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
         QVERIFY(children<frmDocument>().isEmpty());
-        main_->menuItem("mnuBibliographie")->trigger();
-        QCOMPARE(messages_.size(), 2);
-        QCOMPARE(messages_[1].text, QString("Fonction indisponible"));
-        QCOMPARE(messages_[1].detail, QString("Bibliographie"));
     }
 
     void versionWithoutConcordanceGivesTheMessage() {

@@ -130,6 +130,14 @@ constexpr std::array kSettingRows{
     SettingInfo{"audio_bible_site", "",
                 "Site du lecteur audio de la Bible anglaise (\xAB Lire ce chapitre \xBB, page "
                 "/bibleplayer/mp3bibleplayer.cfm) ; vide : fonction non disponible."},
+    SettingInfo{"english_bible_site", "http://www.biblegateway.com",
+                "Site de la Bible anglaise en ligne en huit versions (page /passage/ d'un verset)."},
+    SettingInfo{"jewish_library_site", "http://www.judaica-library.org",
+                "Site de la premi\xE8re biblioth\xE8que juive en ligne (\xAB Judeopedia \xBB, version Samuel Cahen)."},
+    SettingInfo{"jewish_library2_site", "http://www.judaica-texts.org",
+                "Site de la seconde biblioth\xE8que juive en ligne (\xAB Sefarim \xBB)."},
+    SettingInfo{"greek_nt_site", "http://www.greek-nt-reader.org",
+                "Site du Nouveau Testament grec en ligne (\xAB Quellor \xBB, page /bible?source=greek)."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

@@ -2,6 +2,8 @@
 
 #include "core/catalogue/books.h"
 #include "core/catalogue/schemes.h"
+#include "core/library/verse_addresses.h"
+#include "ui/library/online_verses.h"
 #include "core/display/citations.h"
 #include "core/display/go.h"
 #include "core/display/remembered_passage.h"
@@ -929,8 +931,19 @@ void frmMain::Command8_Click() {
     Arrange(TileHorizontal);
 }
 
-void frmMain::Command9_Click() { notYetAvailable(QStringLiteral("Judeopedia")); }
-void frmMain::Command10_Click() { notYetAvailable(QStringLiteral("Sefarim")); }
+void frmMain::Command9_Click() {
+    openVersePage(toQt(fctSefarim(fromQt(settingText("jewish_library_site")), fromQt(cboLivre->currentText()),
+                                  fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
+                           .address),
+                  QStringLiteral("Judeopedia"));
+}
+void frmMain::Command10_Click() {
+    openVersePage(toQt(fctSefarim2(fromQt(settingText("jewish_library2_site")), fromQt(cboLivre->currentText()),
+                                   fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
+                           .address),
+                  QStringLiteral("Sefarim"));
+}
+void frmMain::btnVerseGlossor_Click() { notYetAvailable(QStringLiteral("Verse Glossor")); }
 void frmMain::btnVerseGlossor_Click() {
     frmBible* bible = Forms::get<frmBible>();
     const QString version = cboVersions->currentText();

@@ -20,6 +20,9 @@
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/library/frmBibliotheque.h"
+#include "ui/library/frmBiblio.h"
+#include "ui/library/online_verses.h"
+#include "core/library/verse_addresses.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/library/frmVincent.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
@@ -408,7 +411,11 @@ std::optional<QString> fctLaParola(const QString& book, const QString& chapter) 
     return toQt(orvanel::fctLaParola(programFolderText(dataFolder()), fromQt(book), fromQt(chapter)));
 }
 
-bool frmBiblio_Open() { return unavailable({QStringLiteral("frmBiblio"), {}, true}, QStringLiteral("Bibliographie")); }
+bool frmBiblio_Open() {
+    if (Request request{QStringLiteral("frmBiblio"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    frmBiblio::showCatalogues(true);
+    return true;
+}
 bool frmBibliotheque_Open() {
     if (Request request{QStringLiteral("frmBibliotheque"), {}, true}; recorderSlot()) return recorderSlot()(request);
     frmBibliotheque::showLibrary(true);
@@ -515,8 +522,12 @@ bool frmBible_mnuRWP() {
 }
 
 bool fctQuellor(const QString& book, const QString& chapter, const QString& verse) {
-    return unavailable({QStringLiteral("fctQuellor"), {book, chapter, verse}},
-                       QStringLiteral("Quellor - The Resurgence Greek Project"));
+    if (Request request{QStringLiteral("fctQuellor"), {book, chapter, verse}}; recorderSlot())
+        return recorderSlot()(request);
+    openVersePage(toQt(fctQuellorAddress(fromQt(settingText("greek_nt_site")), fromQt(book), fromQt(chapter),
+                                         fromQt(verse))),
+                  QStringLiteral("Quellor"));
+    return true;
 }
 
 // The cross-references of a verse, and their window.

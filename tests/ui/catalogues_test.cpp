@@ -1,0 +1,213 @@
+// The bibliographic search window and the verse pages of the online libraries.
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/library/frmBiblio.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/savedialog.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "web_test_helpers.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::webtest;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+const QString kSudoc = QStringLiteral("http://www.sudoc.abes.fr/DB=2.1/CHARSET=UTF-8/CMD?ACT=SRCHA&IKT=1016&SRT=RLV&TRM=");
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class CataloguesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<QUrl> opened_;
+    QStringList messages_;
+
+    frmBiblio* window() {
+        Forms::unload<frmBiblio>();
+        settle();
+        auto* w = Forms::get<frmBiblio>();
+        w->show();
+        return w;
+    }
+    QString shown(frmBiblio* w) { return w->ctlResultat->webView()->url().toString(QUrl::FullyEncoded); }
+
+    QList<frmDocument*> documents() {
+        QList<frmDocument*> found;
+        for (QMdiSubWindow* sub : Forms::frmMain()->mdiArea()->subWindowList())
+            if (auto* doc = qobject_cast<frmDocument*>(sub->widget())) found << doc;
+        return found;
+    }
+
+public slots:
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+private slots:
+    void initTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kSourceData.toStdString(), user_->path().toStdString()));
+        opened_.clear();
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() {
+        setSaveDialogHook({});
+        Forms::unloadAll();
+        settle();
+    }
+
+    void loadsOnTheStartPage() {
+        frmBiblio* w = window();
+        QCOMPARE(w->windowTitle(), QString("  Recherches bibliographiques"));
+        QCOMPARE(w->cbobibliotheque->count(), 42);
+        QCOMPARE(w->cbobibliotheque->currentText(), QString("SUDOC"));
+        QVERIFY(w->lblDescription->text().startsWith("SUDOC : Syst\u00E8me Universitaire"));
+        QTRY_VERIFY(shown(w).endsWith("/tools/biblio.htm"));
+        QVERIFY(!w->Label3->isEnabled());
+    }
+
+    void searchesGoToTheViewOrTheBrowser() {
+        frmBiblio* w = window();
+        w->txtRecherche->setText(QString::fromUtf8("\u00C9glise \u00E9t\u00E9"));
+        w->btnGo_Click();
+        QTRY_COMPARE(shown(w), kSudoc + "%C3%89glise+ete");
+
+        w->cbobibliotheque->setEditText("TREN");
+        w->btnGo_Click();
+        QTRY_COMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
+
+        // A browser catalogue leaves the view on its page.
+        w->cbobibliotheque->setEditText("CCFR");
+        w->btnGo_Click();
+        QCOMPARE(opened_, QList<QUrl>{QUrl("http://ccfr.bnf.fr/accdis/accdis.htm")});
+        settle();
+        QCOMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
+
+        // The separator and a name in other capitals do nothing and describe nothing.
+        for (const char* name : {"---", "sudoc"}) {
+            w->cbobibliotheque->setEditText(name);
+            w->btnGo_Click();
+            QVERIFY(w->lblDescription->text().isEmpty());
+        }
+        settle();
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
+    }
+
+    void descriptionFollowsTheSearchBoxNotTheList() {
+        frmBiblio* w = window();
+        w->cbobibliotheque->setCurrentIndex(w->cbobibliotheque->findText("Gallica"));
+        QVERIFY(w->lblDescription->text().startsWith("SUDOC"));
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        QVERIFY(w->lblDescription->text().startsWith("Gallica : "));
+    }
+
+    void leavingTheBoxOnIcpFocusesTheSearchBox() {
+        frmBiblio* w = window();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->cbobibliotheque->setFocus();
+        QTRY_VERIFY(!w->Label3->isEnabled());
+        w->cbobibliotheque->setEditText("ICP");
+        w->btnGo->setFocus();
+        QTRY_VERIFY(w->txtRecherche->hasFocus());
+        QVERIFY(w->Label3->isEnabled());
+
+        w->cbobibliotheque->setFocus();
+        QTRY_VERIFY(!w->Label3->isEnabled());
+        w->cbobibliotheque->setEditText("CCFR");
+        w->btnGo->setFocus();
+        QTRY_VERIFY(w->btnGo->hasFocus());
+        QVERIFY(!w->Label3->isEnabled());
+    }
+
+    void exportWritesThePageInUtf8() {
+        const QString page = user_->filePath("page.html");
+        writeBytes(page, "<html><head><meta charset=\"utf-8\"><title>t</title></head><body>c\xC5\x93ur</body></html>");
+        frmBiblio* w = window();
+        w->ctlResultat->Navigate(page);
+        QTRY_COMPARE(loadedText(w->ctlResultat->webView()), QString::fromUtf8("c\u0153ur"));
+
+        const QString file = user_->filePath("out.html");
+        setSaveDialogHook([&](const QString&, const QString& filter) {
+            [&] { QCOMPARE(filter, QString("HTML|*.html")); }();
+            return file;
+        });
+        w->Command3_Click();
+        QTRY_VERIFY(QFile::exists(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.contains("charset=\"utf-8\""));
+        QVERIFY(bytes.contains("c\xC5\x93ur"));
+        QVERIFY(!bytes.contains("<html"));
+        f.close();
+
+        // Cancelled after an earlier export: nothing written.
+        QFile::remove(file);
+        setSaveDialogHook([](const QString&, const QString&) { return QString(); });
+        w->Command3_Click();
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(messages_.isEmpty());
+
+        // A local page does not go to the browser.
+        w->Command2_Click();
+        QVERIFY(opened_.isEmpty());
+    }
+
+    void versePagesOpenDocumentWindows() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1400, 900);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->cboLivre->setEditText("1 Samuel");
+        main->cboChapitre->setEditText("3");
+        main->cboverset->setEditText("4");
+        main->Command9_Click();
+        main->Command10_Click();
+        main->mnuQRGP_Click();
+        const QList<frmDocument*> docs = documents();
+        QCOMPARE(docs.size(), 3);
+        QCOMPARE(docs[0]->windowTitle(), QString("Judeopedia"));
+        QCOMPARE(docs[1]->windowTitle(), QString("Sefarim"));
+        QCOMPARE(docs[2]->windowTitle(), QString("Quellor"));
+        const auto address = [](frmDocument* d) { return d->ctlDoc->webView()->url().toString(QUrl::FullyEncoded); };
+        QTRY_VERIFY(address(docs[0]).endsWith("Collection=Proph%E8tes&Book=Samuel%201&Chapter=3&Verse=4"
+                                              "&Language=Fran%E7ais&Version=Samuel%20Cahen"));
+        QTRY_VERIFY(address(docs[1]).endsWith("/?Library=Proph%C3%A8tes&Book=Samuel%201&Chapter=3&Verse=4"));
+        QTRY_VERIFY(address(docs[2]).endsWith("/bible?source=greek&verseref=1%20Samuel+3%3A4"));
+        // The selector keeps the French name.
+        QCOMPARE(main->cboLivre->currentText(), QString("1 Samuel"));
+    }
+};
+
+QTEST_MAIN(CataloguesTest)
+#include "catalogues_test.moc"
