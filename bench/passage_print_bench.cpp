@@ -1,0 +1,61 @@
+// The passage builder on a full Bible (the KJV relabelled "Rev 22:10 " as the LSG file is),
+// Révélation 22:10-21 at the file's very end, beside grep -c of the same file.
+#include "core/studytools/passage_print.h"
+#include "core/text/datafolder.h"
+#include "grep_peer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace orvanel;
+
+// The KJV's "Gen-1-1-text" lines as "Gen 1:1 text" in a folder of their own.
+const std::optional<std::filesystem::path>& lsgFolder() {
+    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+        const auto kjv = readFileBytes(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv.txt");
+        if (!kjv) return std::nullopt;
+        std::string out;
+        std::size_t pos = 0;
+        while (pos < kjv->size()) {
+            std::size_t end = kjv->find('\n', pos);
+            if (end == std::string::npos) end = kjv->size();
+            std::string line = kjv->substr(pos, end - pos);
+            for (int dash = 0, i = 0; i < static_cast<int>(line.size()) && dash < 3; ++i)
+                if (line[i] == '-') line[i] = ++dash == 1 ? ' ' : dash == 2 ? ':' : ' ';
+            out += line + "\n";
+            pos = end + 1;
+        }
+        const auto dir = std::filesystem::temp_directory_path() / "orvanel-passage-bench";
+        std::filesystem::create_directories(dir / "modules/lsg");
+        std::ofstream(dir / "modules/lsg/lsgfr.txt", std::ios::binary) << out;
+        return dir;
+    }();
+    return folder;
+}
+
+void BM_PassageLsgLastVerses(benchmark::State& state) {
+    if (!lsgFolder()) {
+        state.SkipWithError("data/modules/KJV/kjv.txt is missing (made by set-up)");
+        return;
+    }
+    const DataFolder data(*lsgFolder(), *lsgFolder() / "user");
+    const PassageRange range{"R\xE9v\xE9lation", "22", "10", "22", "21"};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const PassageText t = fctPassageLSG(data, range);
+        size = t.text.size();
+        benchmark::DoNotOptimize(t.text.data());
+    }
+    state.counters["text_bytes"] = static_cast<double>(size);
+    const bench::GrepRun grep = bench::grepCount({}, "Rev 22:", *lsgFolder() / "modules/lsg/lsgfr.txt");
+    state.counters["grep_ms"] = grep.ms;
+}
+BENCHMARK(BM_PassageLsgLastVerses)->Unit(benchmark::kMillisecond);
+
+}  // namespace

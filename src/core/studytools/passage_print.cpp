@@ -1,0 +1,226 @@
+#include "core/studytools/passage_print.h"
+
+#include "core/analysis/passage.h"
+#include "core/catalogue/books.h"
+#include "core/catalogue/encodings.h"
+#include "core/morphology/greek/robinson.h"
+#include "core/text/cp1252.h"
+#include "core/text/html.h"
+#include "core/views/glossed_strong.h"
+
+namespace orvanel {
+namespace {
+
+std::string missingFile(std::string_view file) {
+    return "Le fichier " + std::string(file) + " est introuvable ou vide.";
+}
+
+// Calls f on each line (CR LF or LF endings) until it returns false.
+template <typename F>
+void forEachLine(std::string_view text, F&& f) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!f(line)) return;
+        if (end == std::string_view::npos) return;
+        pos = end + 1;
+    }
+}
+
+std::string versePiece(std::string_view line, bool strip) {
+    const std::string taken = strip ? fctEnleveAccentsNA27(line) : std::string(line);
+    const std::size_t colon = taken.find(':');
+    return colon == std::string::npos ? taken : taken.substr(colon + 1);
+}
+
+// Escapes a text for HTML and puts each digit in bold (entities hold no digit).
+std::string escapedBoldDigits(std::string_view text) {
+    const std::string escaped = escapeHtml(text);
+    std::string out;
+    out.reserve(escaped.size() + escaped.size() / 4);
+    for (char c : escaped) {
+        if (c >= '0' && c <= '9') {
+            out += "<strong>";
+            out += c;
+            out += "</strong>";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void replaceAll(std::string& s, char from, char to) {
+    for (char& c : s)
+        if (c == from) c = to;
+}
+
+void eraseChars(std::string& s, std::string_view chars) {
+    for (char c : chars) std::erase(s, c);
+}
+
+constexpr std::string_view kNoResultPage = "<font name='Arial' size = '2'>Pas de r\xE9sultat.</font>";
+
+}  // namespace
+
+PassageText passageText(const DataFolder& data, const PassageSource& source, const PassageRange& range) {
+    PassageText result;
+    const auto file = data.read(source.file);
+    if (!file || file->empty()) {
+        result.failure = missingFile(source.file);
+        return result;
+    }
+    const int index = bookIndex(range.book);
+    if (index < 0 || (source.newTestamentOnly && !isNewTestament(index))) return result;
+    const std::string key = canonBookKey(range.book);
+    const std::string startLabel = key + " " + range.firstChapter + ":" + range.firstVerse + " ";
+    const std::string endLabel = key + " " + range.lastChapter + ":" + range.lastVerse + " ";
+    const long lastChapter = leadingNumber(range.lastChapter);
+
+    bool started = false;
+    forEachLine(*file, [&](std::string_view line) {
+        if (!started) {
+            if (!startsWith(line, startLabel)) return true;
+            started = true;
+            result.text = versePiece(line, source.stripDiacritics);
+            return true;
+        }
+        if (line.empty()) return true;
+        // Another book's line ends the range (a range never spans two books).
+        if (line.size() < 4 || line.substr(0, 3) != key || line[3] != ' ') return false;
+        const std::size_t colon = line.find(':');
+        const std::string_view chapter =
+            line.substr(4, colon == std::string_view::npos ? std::string_view::npos : colon - 4);
+        if (leadingNumber(chapter) > lastChapter) return false;
+        result.text += ' ';
+        result.text += versePiece(line, source.stripDiacritics);
+        return !startsWith(line, endLabel);
+    });
+    return result;
+}
+
+std::string passageCaption(const PassageRange& r) {
+    if (r.firstChapter != r.lastChapter)
+        return r.book + " " + r.firstChapter + ":" + r.firstVerse + "-" + r.lastChapter + ":" + r.lastVerse;
+    return r.book + " " + r.firstChapter + ":" + r.firstVerse + "-" + r.lastVerse;
+}
+
+std::string passagePrintTitle(std::string_view version, const PassageRange& r) {
+    return std::string(version) + ": " + r.book + " " + r.firstChapter + ":" + r.firstVerse + " - " +
+           r.lastChapter + ":" + r.lastVerse;
+}
+
+std::string passagePrintPage(std::string_view version, std::string_view title, std::string_view text) {
+    std::string page = "<strong><div align='center'>";
+    page += escapedBoldDigits(title);
+    page += version == "NA27" ? "</div></strong><p><font face ='Bwgrkn'><div align='justify'>"
+                              : "</div></strong><p><font face ='Times'><div align='justify'>";
+    page += escapedBoldDigits(text);
+    page += "</div></font></html></font><html>";
+    return page;
+}
+
+std::string fctPrintNA27(const DataFolder& data, std::string_view shownWord) {
+    constexpr std::string_view kFile = "\\modules\\WHpars\\whpar.txt";
+    std::string word = lowerCp1252(shownWord);
+    replaceAll(word, 'j', 'v');
+    replaceAll(word, 'q', 'y');
+    const auto file = data.read(kFile);
+    if (!file || file->empty())
+        return "<font name='Arial' size = '2'>" + escapeHtml(missingFile(kFile)) + "</font>";
+    if (word.empty()) return std::string(kNoResultPage);
+
+    const std::string atStart = word + " ";
+    const std::string between = " " + word + " ";
+    std::string_view rest;
+    bool found = false;
+    forEachLine(*file, [&](std::string_view line) {
+        if (line.find('{') == std::string_view::npos) return true;
+        if (startsWith(line, atStart)) {
+            rest = line.substr(word.size());
+        } else if (const auto at = line.find(between); at != std::string_view::npos) {
+            rest = line.substr(at + between.size() - 1);
+        } else {
+            return true;
+        }
+        found = true;
+        return false;
+    });
+    if (!found) return std::string(kNoResultPage);
+
+    rest = trimView(rest);
+    // The Strong number is the item's leading digits, however many there are.
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+    const std::string number(rest.substr(0, digits));
+    std::string code;
+    if (const auto open = rest.find('{'); open != std::string_view::npos) {
+        const auto close = rest.find('}', open + 1);
+        code = std::string(rest.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                                 : close - open - 1));
+    }
+    const std::string analysis = trim(fctLireComplement(data, code).description);
+    const std::string definition = number.empty() ? std::string() : fctDefStrongNT(data, number);
+    if (definition.empty()) return std::string(kNoResultPage);
+
+    replaceAll(word, 'v', 'j');
+    replaceAll(word, 'y', 'q');
+    std::string page = "<font name='Arial' size = '2'><table width='569' border='0'>  <tr>";
+    page += "<td width='72'><div align='center'><font face='Bwgrkn'><strong>";
+    page += escapeHtml(word);
+    page += "</strong></font></div></td><td width='487'><font name='Arial' size = '2'><strong>Analyse: </strong>";
+    page += escapeHtml(analysis);
+    page += "<br /><br /><strong>D\xE9" "finition: </strong>";
+    page += escapeHtml(definition);
+    page += "</font></td></tr></table></font>";
+    return page;
+}
+
+LatinAnalysis fctPrintVulgate(const DataFolder& data, std::string_view word) {
+    constexpr std::string_view kFile = "\\lex\\lvd.raw";
+    LatinAnalysis result;
+    const auto file = data.read(kFile);
+    if (!file || file->empty()) {
+        result.failure = missingFile(kFile);
+        return result;
+    }
+    const std::string head = "*" + std::string(word);
+    enum { Seeking, First, Second } state = Seeking;
+    forEachLine(*file, [&](std::string_view line) {
+        if (state == Seeking) {
+            if (line == head) state = First;
+            return true;
+        }
+        if (state == First) {
+            state = Second;
+            return true;
+        }
+        if (line.empty() || line.find('*') != std::string_view::npos) return false;
+        result.text += "\r\n";
+        result.text += line;
+        state = First;
+        return true;
+    });
+    return result;
+}
+
+LexiconLine fctNouveauLexiqueGrec(const DataFolder& data, std::string_view word) {
+    LexiconLine result;
+    result.word = std::string(word);
+    eraseChars(result.word, "/\\=:,|_\xA8;.");
+    const auto file = data.read("\\lex\\dicogrnt.csv");
+    if (!file) return result;
+    const std::string wanted = result.word + ";";
+    forEachLine(*file, [&](std::string_view line) {
+        std::string copy = lowerCp1252(line);
+        eraseChars(copy, "/\\=:,|_\xA8.");
+        if (copy.find(wanted) == std::string::npos) return true;
+        result.line = std::string(line);
+        return false;
+    });
+    return result;
+}
+
+}  // namespace orvanel
