@@ -943,7 +943,6 @@ void frmMain::Command10_Click() {
                            .address),
                   QStringLiteral("Sefarim"));
 }
-void frmMain::btnVerseGlossor_Click() { notYetAvailable(QStringLiteral("Verse Glossor")); }
 void frmMain::btnVerseGlossor_Click() {
     frmBible* bible = Forms::get<frmBible>();
     const QString version = cboVersions->currentText();
