@@ -1,4 +1,5 @@
 #include "ui/analysis/frmBible.h"
+#include "ui/platform/fonts.h"
 #include "ui/library/frmNotesNET.h"
 
 #include "ui/display/messages.h"
@@ -68,12 +69,6 @@ int typedCharacter(const QKeyEvent* e) {
     return c;
 }
 
-QFont legacyFont(const char* family, double points, bool bold) {
-    QFont f{QString::fromLatin1(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 }  // namespace
 
@@ -160,12 +155,12 @@ void frmBible::layOut() {
     btnGo->setAutoDefault(true);
 
     for (QLabel* step : {lblprecedent, lblsuivant}) {
-        step->setFont(legacyFont("MS Sans Serif", 18, true));
+        step->setFont(fontOf("MS Sans Serif", 18, true));
         step->setMouseTracking(true);
         step->setAlignment(Qt::AlignCenter);
         setForeColour(step, kBlack);
     }
-    Label7->setFont(legacyFont("MS Sans Serif", 12, true));
+    Label7->setFont(fontOf("MS Sans Serif", 12, true));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setToolTip(QStringLiteral("R\u00E9duire"));
     Command2->setToolTip(QStringLiteral("Eus\u00E8be de C\u00E9sar\u00E9e - Histoire Eccl\u00E9siastique"));
@@ -173,7 +168,7 @@ void frmBible::layOut() {
     lblprecedent->setToolTip(QStringLiteral("Verset précedent"));
     lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
 
-    lblChapitre->setFont(legacyFont("MS Sans Serif", 9.75, true));
+    lblChapitre->setFont(fontOf("MS Sans Serif", 9.75, true));
     lblChapitre->setAlignment(Qt::AlignCenter);
     lblChapitre->setTextFormat(Qt::PlainText);
     Label4->setTextFormat(Qt::PlainText);

@@ -1,4 +1,5 @@
 #include "ui/concordance/frmVoruDurodu.h"
+#include "ui/platform/fonts.h"
 
 #include "core/concordance/concordance.h"
 #include "core/concordance/concordance_window.h"
@@ -39,12 +40,6 @@ constexpr double kWidthTwips = 7950;
 constexpr double kNormalHeightTwips = 3735;
 constexpr double kHitHeightTwips = 5085;
 
-QFont fontOf(std::string_view family, double size, bool bold = false) {
-    QFont f(toQt(family));
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
-}
 
 void setSearchBoxFont(QLineEdit* box, concordance::SearchBoxFont font) {
     QFont f = fontOf(font.family, font.size);

@@ -1,4 +1,5 @@
 #include "ui/dictionaries/frmResultatStrong.h"
+#include "ui/platform/fonts.h"
 
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmNelson.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr std::string_view kStartPage = "\\modules\\Strong\\strong.htm";
 
-QFont namedFont(const QString& family, double points, bool bold) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // The number as the links read it: lblNStrong from its tenth character on.
 std::string linkNumber(const QLabel* label) { return fromQt(label->text().mid(9)); }
@@ -73,11 +68,11 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
     placeInTwips(txtStrong, 6000, 6000, 2000, 1000);  // outside the window: never seen
     txtStrong->hide();
 
-    lblMotH->setFont(namedFont(QStringLiteral("Bwhebb"), 20.25, true));
-    lblNStrong->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
-    Label2->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
-    Label3->setFont(namedFont(QStringLiteral("Arial"), 9.75, true));
-    Label1->setFont(namedFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    lblMotH->setFont(fontOf("Bwhebb", 20.25, true));
+    lblNStrong->setFont(fontOf("Arial", 9.75, true));
+    Label2->setFont(fontOf("Arial", 9.75, true));
+    Label3->setFont(fontOf("Arial", 9.75, true));
+    Label1->setFont(fontOf("MS Sans Serif", 13.5, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setToolTip(QStringLiteral("Fermer cette fenêtre"));
     Command2->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));

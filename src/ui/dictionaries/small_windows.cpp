@@ -1,4 +1,5 @@
 #include "ui/dictionaries/small_windows.h"
+#include "ui/platform/fonts.h"
 
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -17,11 +18,6 @@ namespace orvanel::ui {
 
 namespace {
 
-QFont legacyFont(const char* family, double size) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(size);
-    return f;
-}
 
 void whiteBackground(QWidget* w) {
     w->setAutoFillBackground(true);
@@ -60,9 +56,9 @@ frmParse::frmParse(QWidget* parent)
     placeInTwips(txtBHS, 120, 2160, 4335, 375);
     placeInTwips(lbltampon, 120, 2880, 4335, 255);  // below the visible area
     Line1->setFrameShape(QFrame::HLine);
-    for (QLabel* l : {Label3, Label1, lbldefinition}) l->setFont(legacyFont("MS Sans Serif", 9.75));
-    lblmot->setFont(legacyFont("Grenet", 9.75));
-    lblorigine->setFont(legacyFont("Grenet", 9.75));
+    for (QLabel* l : {Label3, Label1, lbldefinition}) l->setFont(fontOf("MS Sans Serif", 9.75));
+    lblmot->setFont(fontOf("Grenet", 9.75));
+    lblorigine->setFont(fontOf("Grenet", 9.75));
     txtAnalyse->setToolTip(QStringLiteral("Cliquez pour fermer cette fenêtre"));
     txtAnalyse->setWordWrap(true);
     txtAnalyse->installEventFilter(this);
@@ -111,7 +107,7 @@ frmNotes::frmNotes(QWidget* parent)
     placeInTwips(RTF, 120, 480, 3615, 3615);
     placeInTwips(Picture1, 3360, 4200, 375, 375);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(legacyFont("Times New Roman", 8.25));
+    Label1->setFont(fontOf("Times New Roman", 8.25));
     Picture1->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(20, 20));
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->setToolTip(QStringLiteral("Fermer cette fenêtre"));

@@ -34,4 +34,11 @@ QStringList registerProgramFonts(const std::filesystem::path& fontsDir) {
     return families;
 }
 
+QFont fontOf(std::string_view family, double points, bool bold) {
+    QFont f(QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size())));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 }  // namespace orvanel::ui

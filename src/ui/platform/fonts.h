@@ -2,9 +2,11 @@
 // draw the Latin letters of the legacy codes as Greek or Hebrew glyphs.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <string_view>
 
 namespace orvanel::ui {
 
@@ -19,5 +21,9 @@ bool prepareFontConfig(const std::filesystem::path& fontsDir = programFontsDir()
 // After the QApplication exists: adds every .ttf and .otf of the folder to Qt's font
 // database. Returns the families added.
 QStringList registerProgramFonts(const std::filesystem::path& fontsDir = programFontsDir());
+
+// A font of a family (ASCII name), in points, bold or not: how the windows set their captions'
+// and boxes' fonts.
+QFont fontOf(std::string_view family, double points, bool bold = false);
 
 }  // namespace orvanel::ui

@@ -1,4 +1,5 @@
 #include "ui/views/frmBHSLXX.h"
+#include "ui/platform/fonts.h"
 
 #include "core/analysis/passage.h"
 #include "core/views/aligned.h"
@@ -25,12 +26,6 @@ namespace orvanel::ui {
 
 namespace {
 
-QFont legacyFont(const char* family, double points, bool bold) {
-    QFont f{QString::fromLatin1(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
     auto* l = new QLabel(text, parent);
@@ -44,7 +39,7 @@ frmBHSLXX::frmBHSLXX(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("   Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"));
     resize(twipsToPixelsX(6480, this), twipsToPixelsY(4515, this));
-    setFont(legacyFont("MS Sans Serif", 9.75, true));
+    setFont(fontOf("MS Sans Serif", 9.75, true));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -71,29 +66,29 @@ frmBHSLXX::frmBHSLXX(QWidget* parent)
     lblsuivant = label(this, QStringLiteral(">"), 6000, 600, 375, 375);
     lblsuivant->setToolTip(QStringLiteral("Verset suivant"));
     for (QLabel* l : {lblprecedent, lblsuivant}) {
-        l->setFont(legacyFont("MS Sans Serif", 18, true));
+        l->setFont(fontOf("MS Sans Serif", 18, true));
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
 
     lstHebreu = new QListWidget(this);
-    lstHebreu->setFont(legacyFont("Bwhebb", 20.25, false));
+    lstHebreu->setFont(fontOf("Bwhebb", 20.25, false));
     placeInTwips(lstHebreu, 240, 960, 2775, 2580);
     lstGrec = new QListWidget(this);
-    lstGrec->setFont(legacyFont("Grenet", 12, true));
+    lstGrec->setFont(fontOf("Grenet", 12, true));
     placeInTwips(lstGrec, 3000, 960, 3255, 2760);
     for (QListWidget* l : {lstHebreu, lstGrec}) l->setSelectionMode(QAbstractItemView::SingleSelection);
 
     lblMotNumero = label(this, QString(), 6120, 2640, 735, 375);
     lblMot = label(this, QString(), 240, 3960, 4935, 1215);
-    lblMot->setFont(legacyFont("MS Sans Serif", 18, true));
+    lblMot->setFont(fontOf("MS Sans Serif", 18, true));
     Label1 = label(this, QStringLiteral("X"), 6120, 4200, 735, 495);
     styleCloseLabel(Label1);
     Label1->installEventFilter(this);
     // The notes stand below the first size of the window: enlarged, it shows them.
     Label4 = label(this, QStringLiteral("Notes"), 480, 6720, 1215, 375);
     Text1 = new QTextEdit(this);
-    Text1->setFont(legacyFont("Times New Roman", 8.25, false));
+    Text1->setFont(fontOf("Times New Roman", 8.25, false));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAcceptRichText(false);
     placeInTwips(Text1, 1320, 6720, 4575, 735);

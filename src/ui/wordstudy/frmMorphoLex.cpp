@@ -1,4 +1,5 @@
 #include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/platform/fonts.h"
 
 #include "core/concordance/concordance_pages.h"
 #include "core/dictionaries/greek/greek_dictionary.h"
@@ -36,12 +37,6 @@ namespace {
 constexpr std::string_view kScratchList = "\\tools\\temp.txt";
 constexpr std::string_view kNoDefinition = "Pas de d\xE9" "finition disponible";
 
-QFont police(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QPushButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, double left, double top) {
     auto* b = new QPushButton(parent);
@@ -53,7 +48,7 @@ QPushButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
 
 QLabel* boldLabel(QWidget* parent, double left, double top, double width, double height) {
     auto* l = new QLabel(parent);
-    l->setFont(police("MS Sans Serif", 8.25, true));
+    l->setFont(fontOf("MS Sans Serif", 8.25, true));
     placeInTwips(l, left, top, width, height);
     l->setWordWrap(true);
     return l;
@@ -77,7 +72,7 @@ frmMorphoLex::frmMorphoLex(QWidget* parent)
 
     txtMot = new QLineEdit(this);
     txtMot->setObjectName(QStringLiteral("txtMot"));
-    txtMot->setFont(police("Bwgrkn", 14.25));
+    txtMot->setFont(fontOf("Bwgrkn", 14.25));
     txtMot->setToolTip(QStringLiteral("Saisissez votre recherche"));
     placeInTwips(txtMot, 120, 120, 2895, 495);
     btnGo = pictureButton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("chercher !"), 3120, 120);
@@ -88,7 +83,7 @@ frmMorphoLex::frmMorphoLex(QWidget* parent)
                              3960, 120);
     Command2 = pictureButton(this, QStyle::SP_FileDialogListView, QStringLiteral("Voir le tableau des formes"), 3540, 540);
     btnFermer = new ClickLabel(QStringLiteral("X"), this);
-    btnFermer->setFont(police("MS Sans Serif", 13.5, true));
+    btnFermer->setFont(fontOf("MS Sans Serif", 13.5, true));
     btnFermer->setToolTip(QString::fromUtf8("Fermer cette fenêtre"));
     placeInTwips(btnFermer, 4440, 540, 255, 375);
     btnFermer->onHover = [this](bool in) { btnFermer->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
@@ -96,7 +91,7 @@ frmMorphoLex::frmMorphoLex(QWidget* parent)
     const QString countTip = QString::fromUtf8("Cliquez ici pour connaître le nombre d'occ. toutes formes confondues");
     lstMots = new QListWidget(this);
     lstMots->setObjectName(QStringLiteral("lstMots"));
-    lstMots->setFont(police("Bwgrkn", 14.25));
+    lstMots->setFont(fontOf("Bwgrkn", 14.25));
     placeInTwips(lstMots, 120, 720, 2055, 1935);
     lblNombreForme = boldLabel(this, 120, 2700, 2055, 255);
     lblNombreForme->setToolTip(countTip);
@@ -104,14 +99,14 @@ frmMorphoLex::frmMorphoLex(QWidget* parent)
     lstResultats->setObjectName(QStringLiteral("lstResultats"));
     placeInTwips(lstResultats, 2280, 1080, 2355, 1575);
     lblNombre = new ClickLabel(QString(), this);
-    lblNombre->setFont(police("MS Sans Serif", 8.25, true));
+    lblNombre->setFont(fontOf("MS Sans Serif", 8.25, true));
     lblNombre->setToolTip(countTip);
     placeInTwips(lblNombre, 2280, 2700, 2355, 255);
 
     Label1 = boldLabel(this, 120, 3000, 975, 375);
     Label1->setText(QStringLiteral("Vient de : "));
     lblVientDe = new QLabel(this);
-    lblVientDe->setFont(police("Bwgrkn", 14.25));
+    lblVientDe->setFont(fontOf("Bwgrkn", 14.25));
     placeInTwips(lblVientDe, 1080, 2940, 3555, 435);
     lblAnalyse = boldLabel(this, 120, 3360, 4515, 435);
     lblTraduction = boldLabel(this, 120, 3780, 4515, 435);

@@ -1,4 +1,5 @@
 #include "ui/wordstudy/frmRoot.h"
+#include "ui/platform/fonts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/wordstudy/root_finder.h"
@@ -28,12 +29,6 @@ namespace orvanel::ui {
 
 namespace {
 
-QFont police(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 constexpr double kHeight = 3165;
 constexpr const char* kCaption = "Root Finder";
@@ -47,7 +42,7 @@ frmRoot::frmRoot(QWidget* parent)
     setObjectName(QStringLiteral("frmRoot"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QFont bold = police("MS Sans Serif", 8.25, true);
+    const QFont bold = fontOf("MS Sans Serif", 8.25, true);
     const QString pale = QStringLiteral("background-color: #FFE0C0");
 
     optGrec = new QRadioButton(this);
@@ -72,7 +67,7 @@ frmRoot::frmRoot(QWidget* parent)
     lstChoix = new QListWidget(this);
     placeInTwips(lstChoix, 120, 780, 3120, 780);
     txtMot = new QLineEdit(this);
-    txtMot->setFont(police("Bwgrkn", 15.75));
+    txtMot->setFont(fontOf("Bwgrkn", 15.75));
     placeInTwips(txtMot, 120, 1680, 2640, 495);
     txtMot->installEventFilter(this);
     btnGo = new QPushButton(QStringLiteral("\u25B6"), this);
@@ -88,7 +83,7 @@ frmRoot::frmRoot(QWidget* parent)
     lblOcc->setFont(bold);
     placeInTwips(lblOcc, 3450, 2460, 2700, 255);
     lstRoot2 = new QListWidget(this);
-    lstRoot2->setFont(police("SPIonic", 12));
+    lstRoot2->setFont(fontOf("SPIonic", 12));
     placeInTwips(lstRoot2, 6300, 120, 2820, 2280);
     auto* Label5 = new QLabel(QStringLiteral("LSJ"), this);
     Label5->setFont(bold);
@@ -120,7 +115,7 @@ void frmRoot::Form_Load() {
     optGrec->setChecked(true);
     optLSJ->setEnabled(true);
     Label3->setText(QStringLiteral("Chercher un mot grec qui..."));
-    lstRoot->setFont(police("Bwgrkn", 16));
+    lstRoot->setFont(fontOf("Bwgrkn", 16));
 }
 
 void frmRoot::setWidthTwips(double twips) { setFixedSize(twipsToPixelsX(twips, this), twipsToPixelsY(kHeight, this)); }
@@ -163,7 +158,7 @@ void frmRoot::fctRootGrec(const QString& s) {
         lstRoot2->clear();
         for (const std::string& w : r.lsjWords) lstRoot2->addItem(toQt(w));
     }
-    lstRoot->setFont(police("Bwgrkn", 16));
+    lstRoot->setFont(fontOf("Bwgrkn", 16));
     lblOcc->setText(toQt(r.summary));
     reportMessages(r.messages);
 }
@@ -174,7 +169,7 @@ void frmRoot::fctRootHebreu(const QString& s) {
     const RootResult r = orvanel::fctRootHebreu(dataFolder(), fromQt(s), mode);
     lstRoot->clear();
     for (const std::string& w : r.words) lstRoot->addItem(toQt(w));
-    lstRoot->setFont(police("Bwhebb", 18));
+    lstRoot->setFont(fontOf("Bwhebb", 18));
     lblOcc->setText(toQt(r.summary));
     reportMessages(r.messages);
 }
@@ -226,16 +221,16 @@ void frmRoot::optGrec_Click() {
     optLSJ->setEnabled(true);
     txtMot->clear();
     Label3->setText(QStringLiteral("Chercher un mot grec qui..."));
-    txtMot->setFont(police("Bwgrkn", 16));
-    lstRoot->setFont(police("Bwgrkn", 16));
+    txtMot->setFont(fontOf("Bwgrkn", 16));
+    lstRoot->setFont(fontOf("Bwgrkn", 16));
 }
 
 void frmRoot::Option1_Click() {
     optLSJ->setEnabled(false);
     txtMot->clear();
     Label3->setText(QString::fromUtf8("Chercher un mot hébreu qui..."));
-    txtMot->setFont(police("Bwhebb", 16));
-    lstRoot->setFont(police("Bwhebb", 16));
+    txtMot->setFont(fontOf("Bwhebb", 16));
+    lstRoot->setFont(fontOf("Bwhebb", 16));
 }
 
 void frmRoot::Label1_Click() { optLSJ->setEnabled(true); }

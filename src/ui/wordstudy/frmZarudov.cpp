@@ -1,4 +1,5 @@
 #include "ui/wordstudy/frmZarudov.h"
+#include "ui/platform/fonts.h"
 
 #include "core/wordstudy/form_analysis.h"
 #include "core/text/cp1252.h"
@@ -24,12 +25,6 @@ namespace orvanel::ui {
 
 namespace {
 
-QFont police(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 ClickLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
     auto* l = new ClickLabel(text, parent);
@@ -41,7 +36,7 @@ ClickLabel* label(QWidget* parent, const QString& text, double left, double top,
 
 ClickLabel* heading(QWidget* parent, const QString& text, double left, double top) {
     ClickLabel* l = label(parent, text, left, top, 900, 255);
-    l->setFont(police("MS Sans Serif", 8.25, true));
+    l->setFont(fontOf("MS Sans Serif", 8.25, true));
     return l;
 }
 
@@ -60,7 +55,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     txtMot1 = new QLineEdit(this);
     txtMot1->setObjectName(QStringLiteral("txtMot1"));
     placeInTwips(txtMot1, 0, 0, 4935, 615);
-    txtMot1->setFont(police("Bwgrkn", 14.25));
+    txtMot1->setFont(fontOf("Bwgrkn", 14.25));
     txtMot1->installEventFilter(this);
 
     heading(this, QStringLiteral("Analyse"), 0, 720);
@@ -68,7 +63,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     lblMot1->setCursor(Qt::UpArrowCursor);
     heading(this, QStringLiteral("Vient de"), 0, 1200);
     lblVientde1 = label(this, {}, 960, 1200, 2415, 615);
-    lblVientde1->setFont(police("Bwgrkn", 14.25));
+    lblVientde1->setFont(fontOf("Bwgrkn", 14.25));
     Picture2 = label(this, QStringLiteral("L"), 4680, 1200, 255, 255);
     Picture2->setToolTip(QStringLiteral("Consulter le LSJ*"));
     Picture2->setCursor(Qt::CrossCursor);
@@ -80,11 +75,11 @@ frmZarudov::frmZarudov(QWidget* parent)
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->onClick = [this] { Picture1_Click(); };
     lblplus = label(this, QStringLiteral("+"), 4680, 2280, 300, 420);
-    lblplus->setFont(police("MS Sans Serif", 18, true));
+    lblplus->setFont(fontOf("MS Sans Serif", 18, true));
     lblplus->hide();
     lblplus->onClick = [this] { lblplus_Click(); };
     Label11 = label(this, QStringLiteral("x"), 4560, 4440, 300, 420);
-    Label11->setFont(police("MS Sans Serif", 18, true));
+    Label11->setFont(fontOf("MS Sans Serif", 18, true));
     Label11->onClick = [this] { Label11_Click(); };
     Label11->onHover = [this](bool in) { Label11->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
 
@@ -176,7 +171,7 @@ void frmZarudov::Picture1_Click() {
     if (withLemma) {
         lblTraduc1->setText(lblTraduc1->text() + QStringLiteral("\nLSJ : ") + toQt(g.gloss));
     } else {
-        txtMot1->setFont(police("SPIonic", 14.25));
+        txtMot1->setFont(fontOf("SPIonic", 14.25));
         txtMot1->setText(toQt(g.lemma));
         lblTraduc1->setText(toQt(g.gloss));
     }
@@ -192,7 +187,7 @@ void frmZarudov::Picture1_Click() {
 }
 
 void frmZarudov::txtMot1_Click() {
-    txtMot1->setFont(police("Bwgrkn", 14.25));
+    txtMot1->setFont(fontOf("Bwgrkn", 14.25));
     txtCode->clear();
     lblChoix->clear();
     txtMot1->clear();

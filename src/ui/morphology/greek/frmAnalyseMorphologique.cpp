@@ -1,4 +1,5 @@
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/platform/fonts.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 
 #include "core/dictionaries/greek/greek_dictionary.h"
@@ -34,12 +35,6 @@ ClickLabel* etiquette(QWidget* parent, const QString& texte, double l, double t,
     return lb;
 }
 
-QFont police(const QString& famille, double taille, bool gras = false) {
-    QFont f(famille);
-    f.setPointSizeF(taille);
-    f.setBold(gras);
-    return f;
-}
 
 // The decoders' side effect: every analysed word presets the assistant's boxes.
 void presetAssistant(const AnalyseMotGrec& a) {
@@ -56,22 +51,22 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
     setPalette(p);
     setAutoFillBackground(true);
 
-    const QFont titre = police("MS Sans Serif", 9.75, true);
+    const QFont titre = fontOf("MS Sans Serif", 9.75, true);
     const QString cherche = QString::fromUtf8("Cliquez ici pour chercher ce terme dans NA27");
     etiquette(this, QString::fromUtf8("Mot :"), 120, 120, 1095, 375)->setFont(titre);
     lblMot = etiquette(this, {}, 1320, 120, 1935, 495, cherche);
-    lblMot->setFont(police("Bwgrkn", 14.25));
+    lblMot->setFont(fontOf("Bwgrkn", 14.25));
     Image3 = etiquette(this, QString::fromUtf8("\u2261"), 3960, 120, 240, 240,
                        QString::fromUtf8("Recherche les occurrences de ce mot"));
     etiquette(this, QString::fromUtf8("Vient de :"), 120, 600, 1095, 375)->setFont(titre);
     lblVientde = etiquette(this, {}, 1320, 600, 2055, 495, cherche);
-    lblVientde->setFont(police("Bwgrkn", 14.25));
+    lblVientde->setFont(fontOf("Bwgrkn", 14.25));
     Picture4 = etiquette(this, "B", 3600, 600, 255, 255, QString::fromUtf8("Consulter le Bailly [abrégé]"));
     Picture2 = etiquette(this, "L", 3960, 600, 255, 255, QString::fromUtf8("Consulter le LSJ"));
     etiquette(this, QString::fromUtf8("Analyse :"), 120, 1200, 1095, 375)->setFont(titre);
     lblAnalyse = etiquette(this, {}, 1320, 1200, 2415, 975,
                            QString::fromUtf8("Cliquez ici pour accéder à l'Aide Grammaticale"));
-    lblAnalyse->setFont(police("Arial", 8.25));
+    lblAnalyse->setFont(fontOf("Arial", 8.25));
     lblAnalyse->setWordWrap(true);
     Image1 = etiquette(this, "?", 3960, 1200, 240, 240,
                        QString::fromUtf8("Faire une recherche morphologique sur ce mot"));
@@ -84,7 +79,7 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
     lblanalyse2 = new QLabel(this);
     lblanalyse2->hide();
     Label2 = etiquette(this, "X", 3840, 2520, 615, 495, QString::fromUtf8("Fermer cette fenêtre"));
-    Label2->setFont(police("MS Sans Serif", 13.5, true));
+    Label2->setFont(fontOf("MS Sans Serif", 13.5, true));
     Label2->setAlignment(Qt::AlignCenter);
     Command1 = new QPushButton("X", this);
     Command1->setGeometry(-100, -100, 10, 10);  // below the visible area: Enter and Escape only
