@@ -10,7 +10,8 @@ bool keywordMatches(const KeywordAlternative& alternative, std::string_view keyw
             return keyword.find(alternative.first) != std::string_view::npos;
         case KeywordMatch::Pair:
             return keyword.find(alternative.first) != std::string_view::npos &&
-                   keyword.find(alternative.second) != std::string_view::npos;
+                   keyword.find(alternative.second) != std::string_view::npos &&
+                   keyword.find(alternative.third) != std::string_view::npos;
     }
     return false;
 }

@@ -14,19 +14,23 @@ namespace orvanel {
 enum class KeywordMatch {
     Exact,     // the keyword equals the text
     Contains,  // the text occurs somewhere in the keyword
-    Pair,      // both texts occur somewhere in the keyword, in any order
+    Pair,      // all its texts (two or three) occur somewhere in the keyword, in any order
 };
 
 struct KeywordAlternative {
     KeywordMatch kind;
     std::string_view first;
     std::string_view second{};
+    std::string_view third{};
 };
 
 constexpr KeywordAlternative exact(std::string_view text) { return {KeywordMatch::Exact, text}; }
 constexpr KeywordAlternative contains(std::string_view text) { return {KeywordMatch::Contains, text}; }
 constexpr KeywordAlternative both(std::string_view a, std::string_view b) {
     return {KeywordMatch::Pair, a, b};
+}
+constexpr KeywordAlternative all(std::string_view a, std::string_view b, std::string_view c) {
+    return {KeywordMatch::Pair, a, b, c};
 }
 
 // One test of the chain: it matches when any alternative matches. A test whose result is empty
