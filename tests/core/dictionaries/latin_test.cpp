@@ -141,6 +141,28 @@ TEST(FrenchLatinLookup, FirstAndLaterMeanings) {
     for (const auto& c : cases) EXPECT_EQ(frenchLatinLookup(kDictionary, W(c.word)).meanings, W(c.meanings)) << c.word;
 }
 
+// The files read through the data folder are looked up through indexes; every word, plain or
+// holding a separator's characters, gets what a scan of the texts gives.
+TEST(LatinLookup, IndexedFilesAnswerAsTheScan) {
+    const std::string dictionary = kDictionary + W("erat  : doublon\r\nin (prép.), x: y\r\n, vide\r\nsum, esse: être\r\n");
+    const std::string analyses = kAnalyses + "*\r\nvide-x N\r\n*in (prep.)\r\nin, x N\r\n";
+    test::TempDir data, user;
+    data.write("lex/fralat.raw", dictionary);
+    data.write("lex/LVD.raw", analyses);
+    const DataFolder folder{data.path(), user.path()};
+    for (const char* word : {"amo", "AMO", "amos", "am", "verbum", "in", "in (prép.)", "erat", "erat ", "erat  ", "",
+                             "dies", "lux", "deus", ":", ",", "nihil", "in (prep.)", "sum"})
+        for (const bool concordance : {true, false}) {
+            const LatinLookup scanned = latinFrenchLookup(dictionary, analyses, W(word), concordance);
+            const LatinLookup indexed = fctLatinFrancais(folder, W(word), concordance);
+            EXPECT_EQ(indexed.meanings, scanned.meanings) << word;
+            EXPECT_EQ(indexed.block, scanned.block) << word;
+            EXPECT_EQ(indexed.lemma, scanned.lemma) << word;
+            EXPECT_EQ(indexed.analyses, scanned.analyses) << word;
+            EXPECT_TRUE(indexed.messages.empty());
+        }
+}
+
 TEST(LatinLookup, MissingFilesAreSaid) {
     test::TempDir data, user;
     DataFolder folder{data.path(), user.path()};

@@ -5,7 +5,11 @@
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace orvanel {
 
@@ -16,7 +20,7 @@ std::string missingFile(const DataFolder& data, std::string_view path) {
 }
 
 // The first line beginning with the word followed at once by one of the four separators.
-std::optional<std::string_view> dictionaryLine(std::string_view dictionary, std::string_view word) {
+std::optional<std::string_view> scanDictionary(std::string_view dictionary, std::string_view word) {
     const std::array<std::string, 4> keys{std::string(word) + ",", std::string(word) + ":",
                                           std::string(word) + " :", std::string(word) + " ("};
     LineCursor lines(dictionary);
@@ -29,7 +33,7 @@ std::optional<std::string_view> dictionaryLine(std::string_view dictionary, std:
 
 // Where the first line equal to the header starts; found by a search of the whole text rather
 // than line by line, as the analysis file holds some hundred thousand blocks.
-std::size_t headerLine(std::string_view text, const std::string& header) {
+std::size_t scanHeaders(std::string_view text, const std::string& header) {
     for (std::size_t pos = text.find(header); pos != std::string_view::npos; pos = text.find(header, pos + 1)) {
         const std::size_t end = pos + header.size();
         const bool lineStart = pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r';
@@ -39,24 +43,93 @@ std::size_t headerLine(std::string_view text, const std::string& header) {
     return std::string_view::npos;
 }
 
+// Indexes over one version of each file, so that a page glossing many words does not scan the
+// files once a word. A dictionary line is indexed under its text before its first separator;
+// that is the only word it can answer unless the word itself holds a separator's characters.
+using HeadIndex = std::unordered_map<std::string_view, std::string_view>;
+using HeaderIndex = std::unordered_map<std::string_view, std::size_t>;
+
+struct LatinFiles {
+    std::string_view dictionary;
+    std::string_view analyses;
+    const HeadIndex* heads = nullptr;
+    const HeaderIndex* headers = nullptr;
+};
+
+std::size_t firstSeparator(std::string_view line) {
+    std::size_t best = std::min(line.find(','), line.find(" ("));
+    if (std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        if (colon > 0 && line[colon - 1] == ' ') --colon;
+        best = std::min(best, colon);
+    }
+    return best;
+}
+
+bool indexedWord(std::string_view word) {
+    return word.find_first_of(",:(") == std::string_view::npos && (word.empty() || word.back() != ' ');
+}
+
+std::optional<std::string_view> dictionaryLine(const LatinFiles& files, std::string_view word) {
+    if (!files.heads || !indexedWord(word)) return scanDictionary(files.dictionary, word);
+    const auto found = files.heads->find(word);
+    if (found == files.heads->end()) return std::nullopt;
+    return found->second;
+}
+
+std::size_t headerLine(const LatinFiles& files, const std::string& header) {
+    if (!files.headers) return scanHeaders(files.analyses, header);
+    const auto found = files.headers->find(header);
+    return found == files.headers->end() ? std::string_view::npos : found->second;
+}
+
+struct CachedIndexes {
+    std::shared_ptr<const std::string> dictionary;
+    std::shared_ptr<const std::string> analyses;
+    std::shared_ptr<const HeadIndex> heads;
+    std::shared_ptr<const HeaderIndex> headers;
+};
+
+CachedIndexes latinIndexes(const std::shared_ptr<const std::string>& dictionary,
+                           const std::shared_ptr<const std::string>& analyses) {
+    static std::mutex mutex;
+    static CachedIndexes cached;
+    std::lock_guard lock(mutex);
+    if (dictionary && dictionary != cached.dictionary) {
+        auto heads = std::make_shared<HeadIndex>();
+        LineCursor lines(*dictionary);
+        for (std::string_view line; lines.next(line);)
+            if (const std::size_t sep = firstSeparator(line); sep != std::string_view::npos)
+                heads->emplace(line.substr(0, sep), line);
+        cached.dictionary = dictionary;
+        cached.heads = std::move(heads);
+    }
+    if (analyses && analyses != cached.analyses) {
+        auto headers = std::make_shared<HeaderIndex>();
+        const std::string_view text = *analyses;
+        LineCursor lines(text);
+        for (std::string_view line; lines.next(line);)
+            if (startsWith(line, "*")) headers->emplace(line, static_cast<std::size_t>(line.data() - text.data()));
+        cached.analyses = analyses;
+        cached.headers = std::move(headers);
+    }
+    return cached;
+}
+
 bool isAnalysisLine(std::string_view line) {
     return !startsWith(line, "*") && contains(line, "-") && !contains(line, ",") && !contains(line, ";");
 }
 
-}  // namespace
-
-LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view analyses, std::string_view word,
-                              bool concordanceVisible) {
+LatinLookup lookup(const LatinFiles& files, std::string_view word, bool concordanceVisible) {
     LatinLookup r;
     const std::string w = lowerCp1252(word);
-    if (auto line = dictionaryLine(dictionary, w)) r.meanings = std::string(*line);
+    if (auto line = dictionaryLine(files, w)) r.meanings = std::string(*line);
     if (concordanceVisible) return r;
 
     // The block: its header "*" + w, then every line up to the next header.
     r.blockRead = true;
     std::vector<std::string_view> block;
-    if (const auto start = headerLine(analyses, "*" + w); start != std::string_view::npos) {
-        LineCursor lines(analyses.substr(start));
+    if (const auto start = headerLine(files, "*" + w); start != std::string_view::npos) {
+        LineCursor lines(files.analyses.substr(start));
         std::string_view line;
         lines.next(line);
         block.push_back(line);
@@ -73,7 +146,7 @@ LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view anal
             break;
         }
     // The lemma's own line wins over the word's; the lemma is used as the block writes it.
-    if (auto line = dictionaryLine(dictionary, r.lemma)) r.meanings = std::string(*line);
+    if (auto line = dictionaryLine(files, r.lemma)) r.meanings = std::string(*line);
     if (!r.lemma.empty() && r.meanings.value_or("").empty()) r.meanings = r.lemma + ": mot inconnu.";
 
     for (std::string_view l : block)
@@ -81,12 +154,22 @@ LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view anal
     return r;
 }
 
+}  // namespace
+
+LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view analyses, std::string_view word,
+                              bool concordanceVisible) {
+    return lookup({dictionary, analyses}, word, concordanceVisible);
+}
+
 LatinLookup fctLatinFrancais(const DataFolder& data, std::string_view word, bool concordanceVisible) {
     const auto dictionary = data.read(kLatinDictionary);
     const auto analyses = concordanceVisible ? nullptr : data.read(kLatinAnalyses);
-    LatinLookup r = latinFrenchLookup(dictionary ? std::string_view(*dictionary) : std::string_view(),
-                                      analyses ? std::string_view(*analyses) : std::string_view(), word,
-                                      concordanceVisible);
+    const CachedIndexes indexes = latinIndexes(dictionary, analyses);
+    LatinFiles files{dictionary ? std::string_view(*dictionary) : std::string_view(),
+                     analyses ? std::string_view(*analyses) : std::string_view()};
+    if (dictionary) files.heads = indexes.heads.get();
+    if (analyses) files.headers = indexes.headers.get();
+    LatinLookup r = lookup(files, word, concordanceVisible);
     if (!dictionary || dictionary->empty()) r.messages.push_back(missingFile(data, kLatinDictionary));
     if (!concordanceVisible && (!analyses || analyses->empty())) r.messages.push_back(missingFile(data, kLatinAnalyses));
     return r;
