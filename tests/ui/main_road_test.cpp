@@ -522,7 +522,7 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI", "mnuLPangl"};
+        const QStringList items{"mnuAGI"};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Grammaires")->trigger();
         QCOMPARE(messages_.size(), items.size() + 1);

@@ -2,6 +2,7 @@
 #include "ui/wordstudy/frmMorphoLex.h"
 
 #include "core/concordance/concordance_pages.h"
+#include "core/concordance/parallel_reading.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -273,10 +274,36 @@ void frmConcord::btnGo_Click() {
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(txtChapitre->text());
     bible->txtVerset->setText(txtVerset->text());
-    const std::string group = fromQt(cboversion->currentText());
-    if (std::find(kReadingGroups.begin(), kReadingGroups.end(), group) == kReadingGroups.end()) return;
-    // The group pages are still to come.
-    frmMain::notYetAvailable(kTitle);
+    ReadingGroup group{};
+    if (!readingGroupFor(fromQt(cboversion->currentText()), group)) return;
+
+    setCursor(Qt::WaitCursor);
+    const QString before = windowTitle();
+    setWindowTitle(QStringLiteral("Veuillez Patienter... Traitement en cours..."));
+    const std::string book = fromQt(cboLivre->currentText());
+    const std::string chapter = fromQt(txtChapitre->text());
+    const std::string verse = fromQt(txtVerset->text());
+    const ParallelSettings settings{fromQt(settingText("english_bible_site")),
+                                    fromQt(settingText("jewish_library_site")), fromQt(settingText("whm_line_key"))};
+    const ParallelReading reading = readParallel(dataFolder(), group, book, chapter, verse, settings);
+    unsetCursor();
+    if (!reading.ok()) {
+        setWindowTitle(before);
+        say(this, reading.problem);
+        return;
+    }
+    ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+    setWindowTitle(toQt(reading.caption));
+    // The analysis window is left on the last version read, at the reading's reference.
+    if (!reading.lastVersion.empty()) {
+        bible->cboVersion->setEditText(toQt(reading.lastVersion));
+        bible->btnGo_Click();
+    }
+    if (!reading.messages.empty()) {
+        std::string text;
+        for (const std::string& m : reading.messages) text += (text.empty() ? "" : "\n") + m;
+        say(this, text);
+    }
 }
 
 // With an empty history nothing happens.

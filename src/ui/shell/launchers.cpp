@@ -457,8 +457,22 @@ bool frmInterlinearGlossor_Open() {
 // The Linear Glossor window: parallel reading of a verse by group, or its start page.
 bool frmConcord_Parallel(const QString& group, const QString& book, const QString& chapter, const QString& verse,
                          bool modal) {
-    return unavailable({QStringLiteral("frmConcord"), {group, book, chapter, verse}, modal},
-                       QStringLiteral("Linear Glossor"));
+    if (Request request{QStringLiteral("frmConcord"), {group, book, chapter, verse}, modal}; recorderSlot())
+        return recorderSlot()(request);
+    auto* window = Forms::get<frmConcord>();
+    window->cboLivre->setEditText(book);
+    window->txtChapitre->setText(chapter);
+    window->txtVerset->setText(verse);
+    window->cboversion->setEditText(group);
+    window->btnGo_Click();
+    if (modal) {
+        showModalUnlessShown(window);
+    } else {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return true;
 }
 bool frmConcord_Open(const QString& startPage) {
     if (Request request{QStringLiteral("frmConcord"), {startPage}}; recorderSlot()) return recorderSlot()(request);

@@ -1,0 +1,138 @@
+#include "core/concordance/parallel_reading.h"
+
+#include "core/analysis/dispatch.h"
+#include "core/library/verse_addresses.h"
+#include "core/morphology/greek/analytic_lxx.h"
+#include "core/readers/verse/headed.h"
+#include "core/views/aligned.h"
+#include "core/views/glossed.h"
+#include "core/views/glossed_hebrew.h"
+#include "core/views/glossed_latin.h"
+#include "core/views/glossed_strong.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace orvanel::concordance {
+
+OnlineBibleAddresses onlineBibleAddresses(const ParallelSettings& s, std::string_view book,
+                                          std::string_view chapter, std::string_view verse) {
+    const std::string_view site = s.englishBibleSite;
+    OnlineBibleAddresses a;
+    // The library's own book name stays in its own link: the book is passed by value.
+    a.sefarim = fctSefarim(s.jewishLibrarySite, book, chapter, verse).address;
+    a.hcsb = fctHCSB(site, book, chapter, verse);
+    a.theMessage = fctTheMessage(site, book, chapter, verse);
+    a.amplified = fctAmplified(site, book, chapter, verse);
+    a.esv = fctESV(site, book, chapter, verse);
+    a.niv = fctNIV(site, book, chapter, verse);
+    a.nasb = fctNASB(site, book, chapter, verse);
+    a.cev = fctCEV(site, book, chapter, verse);
+    a.nlv = fctNLV(site, book, chapter, verse);
+    return a;
+}
+
+DisplayParallelReader::DisplayParallelReader(const DataFolder& data, std::string_view book, std::string_view chapter,
+                                             std::string_view verse, std::string whmLineKey)
+    : data_(data), book_(book), chapter_(chapter), verse_(verse), whmLineKey_(std::move(whmLineKey)) {}
+
+void DisplayParallelReader::note(const std::string& message) {
+    if (!message.empty() && std::find(messages_.begin(), messages_.end(), message) == messages_.end())
+        messages_.push_back(message);
+}
+
+// One display of the analysis window's show operation; it also leaves the version's working
+// files (the word lists the Strong-tagged builders read).
+std::string DisplayParallelReader::shown(std::string_view version) {
+    const VerseDisplay d = showVerse(data_, Passage{std::string(version), book_, chapter_, verse_});
+    lastVersion_ = version;
+    if (d.verse.status == ReadStatus::FileMissing || d.verse.status == ReadStatus::Unavailable)
+        note(d.verse.message);
+    return d.shown ? d.verse.text : std::string();
+}
+
+std::string DisplayParallelReader::verse(VerseSource source, std::string_view code) {
+    switch (source) {
+    case VerseSource::None:
+        return {};
+    case VerseSource::Go:
+        return shown(code);
+    case VerseSource::Fillion: {
+        const VerseResult r = fctLireFillion(data_, book_, chapter_, verse_);
+        note(r.message);
+        return r.text;
+    }
+    case VerseSource::TM: {
+        const VerseResult r = fctLireWTT(data_, book_, chapter_, verse_);
+        note(r.message);
+        return r.text;
+    }
+    case VerseSource::Glossed:
+        break;
+    }
+    const auto take = [this](const std::vector<std::string>& messages) {
+        for (const std::string& m : messages) note(m);
+    };
+    if (code == "BHS+") {
+        shown("BHS+");
+        StrongGlossLinks links = fctLemmatiserBHSP(data_, book_, chapter_, verse_);
+        take(links.messages);
+        return links.links;
+    }
+    if (code == "WH") {
+        shown("W/H & Strong");
+        StrongGlossLinks links = fctLemmatiserWHP(data_, book_, chapter_, verse_);
+        take(links.messages);
+        return links.links;
+    }
+    if (code == "LXX+") {
+        const VersetAnalytique items = fctAnalyticLXX(data_, book_, chapter_, verse_);
+        if (!items.fichierLu) note("Le fichier \\modules\\LXX\\lxxm.dat est introuvable ou vide.");
+        StrongGlossLinks links = fctLemmatiserLXX2(data_, items.resultat);
+        take(links.messages);
+        return links.links;
+    }
+    if (code == "BHS/LXX") {
+        GlossedPage page = fctLemmatiserBHSLXX(data_, book_, chapter_, verse_);
+        take(page.messages);
+        return page.page;
+    }
+    if (code == "Vulgate") {
+        const std::string text = shown("Vulgate");
+        LatinGlossLinks links = fctLemmatiserVulgate(data_, text);
+        take(links.messages);
+        return links.links;
+    }
+    return {};
+}
+
+void DisplayParallelReader::writeGlossedPage(std::string_view code) {
+    GlossedPage page;
+    if (code == "BHS") page = fctLemmatiserBHS(data_, book_, chapter_, verse_, whmLineKey_);
+    else if (code == "LXX") page = fctLemmatiserLXX(data_, book_, chapter_, verse_);
+    else if (code == "NA27") page = fctLemmatiserNA27(data_, book_, chapter_, verse_);
+    for (const std::string& m : page.messages) note(m);
+}
+
+ParallelReading readParallel(const DataFolder& data, ReadingGroup group, std::string_view book,
+                             std::string_view chapter, std::string_view verse, const ParallelSettings& settings) {
+    ParallelReading r;
+    r.problem = parallelReferenceProblem(book, chapter, verse);
+    if (!r.ok()) return r;
+    try {
+        DisplayParallelReader reader(data, book, chapter, verse, settings.whmLineKey);
+        OnlineBibleAddresses addresses;
+        if (group == ReadingGroup::French || group == ReadingGroup::English)
+            addresses = onlineBibleAddresses(settings, book, chapter, verse);
+        const std::string page = composeParallelPage(group, book, chapter, verse, reader, addresses);
+        r.problem = writeParallelPage(data, page);
+        r.messages = reader.messages();
+        r.lastVersion = reader.lastVersion();
+        r.caption = parallelCaption(book, chapter, verse);
+    } catch (const std::exception&) {
+        r.problem = "La lecture parall\xE8le n'a pas pu \xEAtre construite.";
+    }
+    return r;
+}
+
+}  // namespace orvanel::concordance

@@ -1,0 +1,114 @@
+// A whole parallel reading over the sample data set: rows read through the show operation and the
+// direct readers, glossed pages written, the page on the scratch page.
+#include "core/concordance/parallel_reading.h"
+
+#include "core/concordance/concordance_pages.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace orvanel::concordance {
+namespace {
+
+using test::TempDir;
+using test::W;
+
+std::string readBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct SampleFolder {
+    TempDir dir;
+    DataFolder data;
+    ParallelSettings settings{"http://bibles.example", "http://library.example", "mzr"};
+    SampleFolder() : data(test::fixtures() / ".." / ".." / "data", dir.path() / "user") {}
+    std::string scratch() const { return readBytes(data.fullPath(kScratchPage)); }
+};
+
+TEST(ParallelReading, FrenchPageIsWrittenAndLeavesTheLastVersion) {
+    SampleFolder f;
+    const ParallelReading r = readParallel(f.data, ReadingGroup::French, "Jean", "1", "1", f.settings);
+    ASSERT_TRUE(r.ok()) << r.problem;
+    EXPECT_EQ(r.lastVersion, "Martin");
+    EXPECT_EQ(r.caption, "   Jean 1:1");
+    const std::string page = f.scratch();
+    EXPECT_TRUE(page.starts_with("<html><script"));
+    EXPECT_TRUE(page.ends_with("</font></html>\r\n"));
+    // Each row holds its own version's text, Fillion's line included.
+    for (const char* tag : {"[LSG] </strong>", "[Fillion] </strong>", "[Darby] </strong>", "[BA]</a> </strong>",
+                            "[Ostervald] </strong>", "[Crampon] </strong>", "[Martin] </strong>"}) {
+        const std::size_t at = page.find(tag);
+        ASSERT_NE(at, std::string::npos) << tag;
+        EXPECT_NE(page.compare(at + std::string_view(tag).size(), 4, "<br>"), 0) << tag << " is empty";
+    }
+    // The library's link comes from its builder on the library's site.
+    EXPECT_NE(page.find("<a href=\"http://library.example"), std::string::npos);
+}
+
+TEST(ParallelReading, DirectReadersStartFromAnEmptyVerse) {
+    SampleFolder f;
+    // Exode 3:2 is in LSG but not in the Fillion sample; Genese 2:1 not in the Masoretic sample.
+    ASSERT_TRUE(readParallel(f.data, ReadingGroup::French, "Exode", "3", "2", f.settings).ok());
+    EXPECT_NE(f.scratch().find("[Fillion] </strong><br>"), std::string::npos);
+    ASSERT_TRUE(readParallel(f.data, ReadingGroup::Ancient, W("Genèse"), "2", "1", f.settings).ok());
+    EXPECT_NE(f.scratch().find("TM</a>]</font> <font size='5' face=\"Bwhebb\"></font></p>"), std::string::npos);
+}
+
+TEST(ParallelReading, StudyTagsLeadToThePagesOfTheSameRun) {
+    SampleFolder f;
+    const ParallelReading old = readParallel(f.data, ReadingGroup::Study, W("Genèse"), "1", "1", f.settings);
+    ASSERT_TRUE(old.ok()) << old.problem;
+    EXPECT_EQ(old.lastVersion, "LSG");
+    for (const char* page : {"\\modules\\TC\\txt.htm", "\\modules\\TC\\bhsp.htm", "\\modules\\TC\\bhslxx.htm",
+                             "\\modules\\TC\\lxx.htm"})
+        EXPECT_TRUE(f.data.exists(page)) << page;
+    const std::string oldPage = f.scratch();
+    // The glossed words go in as HTML behind their tag.
+    const std::size_t tag = oldPage.find("BHS/LXX</a>]");
+    ASSERT_NE(tag, std::string::npos);
+    EXPECT_NE(oldPage.find("<a class='info'", tag), std::string::npos);
+    EXPECT_TRUE(readParallel(f.data, ReadingGroup::Study, "Jean", "1", "1", f.settings).ok());
+    EXPECT_TRUE(f.data.exists("\\modules\\TC\\na27.htm"));
+    EXPECT_NE(f.scratch().find("<a href='na27.htm'"), std::string::npos);
+}
+
+TEST(ParallelReading, BadReferenceOrUnwritablePageShowsNothing) {
+    SampleFolder f;
+    for (const auto& [book, chapter, verse] : std::vector<std::array<std::string, 3>>{
+             {"Jean", "1", ""}, {"", "1", "1"}, {"Jean", "x", "1"}}) {
+        const ParallelReading r = readParallel(f.data, ReadingGroup::English, book, chapter, verse, f.settings);
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.lastVersion.empty());
+    }
+    EXPECT_FALSE(f.data.exists(kScratchPage));
+
+    // The scratch page's folder is a file: the page cannot be written, and says so.
+    f.dir.write("user/modules/TC", "not a folder");
+    const ParallelReading r = readParallel(f.data, ReadingGroup::English, "Jean", "1", "1", f.settings);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.problem.find("temp.htm"), std::string::npos);
+}
+
+TEST(ParallelReading, MissingTextsAreNamedOnceAndTheRowsStayEmpty) {
+    TempDir dir;
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    std::filesystem::create_directories(dir.path() / "data");
+    const ParallelReading r =
+        readParallel(data, ReadingGroup::Ancient, W("Genèse"), "1", "1", ParallelSettings{});
+    ASSERT_TRUE(r.ok()) << r.problem;
+    EXPECT_FALSE(r.messages.empty());
+    bool masoretic = false;
+    for (const std::string& m : r.messages) masoretic = masoretic || m.find("tm.txt") != std::string::npos;
+    EXPECT_TRUE(masoretic);
+    const std::string page = readBytes(data.fullPath(kScratchPage));
+    EXPECT_NE(page.find("[<a title='Louis Segond'>LSG</a>]</font> </font>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvanel::concordance

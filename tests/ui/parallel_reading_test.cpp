@@ -1,0 +1,135 @@
+// The parallel reading of one verse by group: the main window's reading-group items open the
+// concordance-page window on the group's page, with its caption and rows, and leave the analysis
+// window on the last version read.
+#include "ui/concordance/frmConcord.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data";
+
+}  // namespace
+
+class ParallelReadingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QList<MessageRequest> messages_;
+    frmMain* main_ = nullptr;
+
+    std::filesystem::path scratch() const {
+        return std::filesystem::path(user_->path().toStdString()) / "modules/TC/temp.htm";
+    }
+
+    frmConcord* openGroup(const char* item, const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboVersions->setEditText("LSG");
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+        main_->menuItem(item)->trigger();
+        return Forms::isLoaded<frmConcord>() ? Forms::get<frmConcord>() : nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        setQuestionHook([](const QuestionRequest&) { return QMessageBox::Yes; });
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kData, user_->path().toStdString()));
+        messages_.clear();
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+    }
+
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void frenchItemShowsTheRowsAndLeavesTheAnalysisWindowOnMartin() {
+        frmConcord* w = openGroup("mnuLPfr", "Jean", "1", "1");
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isModal());
+        QCOMPARE(w->windowTitle(), QString("   Jean 1:1"));
+        QCOMPARE(w->cboversion->currentText(), QString::fromUtf8("Français"));
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+        const QString text = webtest::loadedText(w->ctlResultat->webView());
+        for (const char* tag : {"[LSG]", "[Fillion]", "[Darby]", "[BA]", "[Ostervald]", "[Crampon]", "[Martin]",
+                                "D'autres en ligne", "Samuel Cahen"})
+            QVERIFY2(text.contains(QString::fromLatin1(tag)), tag);
+        QVERIFY(text.contains("Au commencement"));
+
+        auto* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->cboVersion->currentText(), QString("Martin"));
+        QCOMPARE(bible->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(bible->txtVerset->text(), QString("1"));
+        QVERIFY(!bible->txtPassage->toPlainText().isEmpty());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void englishItemIsModelessAndItsNwtLinkHasItsScript() {
+        frmConcord* w = openGroup("mnuLPangl", "Jean", "1", "1");
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isModal());
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+        const QString text = webtest::loadedText(w->ctlResultat->webView());
+        QVERIFY(text.startsWith("[NET]"));
+        QVERIFY(text.contains("[KJV]"));
+        // The page's script sits beside the welcome page in the data folder.
+        QTRY_COMPARE(webtest::evaluate(w->ctlResultat->webView(), "typeof LookUp").toString(), QString("function"));
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QString("KJV"));
+    }
+
+    void studyItemOnGenesisLinksItsGlossedPages() {
+        frmConcord* w = openGroup("mnuLPve", QString::fromUtf8("Genèse"), "1", "1");
+        QVERIFY(w);
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+        QVERIFY(webtest::loadedText(w->ctlResultat->webView()).contains("BHS/LXX"));
+        const QVariant links = webtest::evaluate(
+            w->ctlResultat->webView(),
+            "Array.from(document.querySelectorAll('a[href]')).map(a => a.getAttribute('href')).join(' ')");
+        for (const char* page : {"txt.htm", "bhsp.htm", "bhslxx.htm", "lxx.htm"})
+            QVERIFY2(links.toString().contains(QString::fromLatin1(page)), page);
+    }
+
+    void anEmptyVerseSaysSoAndWritesNoPage() {
+        frmConcord* w = openGroup("mnuLPla", "Jean", "1", "");
+        QVERIFY(w);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text.contains("verset"));
+        QVERIFY(!std::filesystem::exists(scratch()));
+        QVERIFY(!w->windowTitle().contains("Patienter"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(ParallelReadingTest)
+#include "parallel_reading_test.moc"
