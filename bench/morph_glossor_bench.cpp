@@ -1,10 +1,12 @@
 // The Morph Glossor over a full-size NA27 text (the labels of kjv-vpl.txt from Matthew, the
 // sample verse texts repeated): the occurrences of 1 and of 100 forms in one pass (the total)
-// and the lemma's items, each beside one `grep -c -F` pass over the same file (grep_ms, ratio).
+// and the lemma's items, and the lemma verse list of the word analyser's panel, each beside one
+// `grep -c -F` pass over the same file (grep_ms, ratio).
 #include "bench_data.h"
 #include "grep_peer.h"
 #include "core/text/datafolder.h"
 #include "core/wordstudy/morph_glossor.h"
+#include "core/wordstudy/zarudov_searches.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,5 +125,12 @@ void BM_lemmaItems(benchmark::State& state) {
     timedBeside(state, [&] { return morphGlossorSearch(f.data, "qeo,j"); }, f.na27p, "qeo,j (");
 }
 BENCHMARK(BM_lemmaItems)->Unit(benchmark::kMillisecond);
+
+void BM_lemmaVerseList(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ready) return state.SkipWithError("sample NA27 texts missing");
+    timedBeside(state, [&] { return lemmaVerseList(f.data, kNa27Parsed, "qeo,j"); }, f.na27p, " qeo,j (");
+}
+BENCHMARK(BM_lemmaVerseList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -371,6 +371,27 @@ def corpus_samples():
         "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",
         "ODY 1:1 a)/ndra moi e)/nnepe, mou=sa, polu/tropon, o(\\s ma/la polla\\",
     ])
+    # Homer and Hesiod with their morphology lines: one token "lemma@code" a word. ODY 1:21 holds
+    # a)nti/qeos, a longer lemma ending in the qeo/s of ILI 1:28.
+    write("modules/HH/hhj.txt", [
+        "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",
+        "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",
+        "ILI 1:3 polla\\s d' i)fqi/mous yuxa\\s *)/ai+di proi/+ayen",
+        "ILI 1:28 mh/ nu/ toi ou) xrai/smh| skh=ptron kai\\ ste/mma qeoi=o",
+        "ODY 1:1 a)/ndra moi e)/nnepe, mou=sa, polu/tropon, o(\\s ma/la polla\\",
+        "ODY 1:21 a)nti/qew| *)odush=i+ pa/ros h(\\n gai=an i(ke/sqai",
+        "Tgn 1:1 *mousa/wn *(elikwnia/dwn a)rxw/meq' a)ei/dein,",
+    ])
+    write("modules/HH/hjm.txt", [
+        "ILI 1:1 mh=nis@nafsc a)ei/dw@vdpa2s qea/@nvfsc *phlhi+a/dhs@ngmsp *)axileu/s@ngmsp",
+        "ILI 1:2 ou)lo/menos@anafsn o(/s@rrnfs muri/os@ananpn *)axaio/s@ndmpp a)/lgos@nanpc ti/qhmi@viaa3s",
+        "ILI 1:3 polu/s@anafpn de/@cc i)/fqimos@anafpn yuxh/@nafpc *)/ai+s@ndmsp proi+a/ptw@viaa3s",
+        "ILI 1:28 mh/@x nu/@x toi/@x ou)@x xrai/smw@vsaa3s skh=ptron@nnnsc kai/@cc ste/mma@nnnsc qeo/s@ngmsc",
+        "ODY 1:1 a)nh/r@namsc e)gw/@rpd-s e)nne/pw@vdpa2s mou=sa@nvfsc polu/tropos@anamsn o(/s@rrnms ma/la@b "
+        "polu/s@ananpn",
+        "ODY 1:21 a)nti/qeos@andmsn *)odusseu/s@ndmsp pa/ros@b o(/s@rrafs gai=a@nafsc i(kne/omai@vnam",
+        "Tgn 1:1 mou=sa@ngfpc *(elikwnia/s@ngfpp a)/rxw@vspm1p a)ei/dw@vnpa",
+    ])
 
 
 def main():
@@ -523,8 +544,20 @@ def main():
     parsed = ["Joh 1:%d  %s" % (i, " ".join("%s %s (%s)" % (to_bwgrkn(f), to_bwgrkn(l), code)
                                             for f, l, code, _, _ in items))
               for i, items in enumerate(old.GREEK_JEAN_1_PARSED, 1)]
-    write("modules/NA27/na27p.txt", parsed)
+    rest = [(i, [(to_bwgrkn(f), to_bwgrkn(l), code) for f, l, code in items])
+            for i, items in enumerate(old.GREEK_JEAN_1_PARSED_REST, 6)]
+    write("modules/NA27/na27p.txt", parsed + ["Joh 1:%d  %s" % (i, " ".join("%s %s (%s)" % item for item in items))
+                                              for i, items in rest])
     write("modules/WHpars/whm.txt", parsed)
+    # The NT form list: each form of the parsed verses once under its lemma, "form lemma (code)".
+    form_list = []
+    for items in [[(to_bwgrkn(f), to_bwgrkn(l), code) for f, l, code, _, _ in v] for v in old.GREEK_JEAN_1_PARSED] \
+            + [items for _, items in rest]:
+        for item in items:
+            line = "%s %s (%s)" % item
+            if line not in form_list:
+                form_list.append(line)
+    write("modules/NA27/morph_NT.txt", form_list)
     steph = ["Jea-1-%d-%s" % (i, greek_bare(t, STEPHANUS, "V")) for i, t in enumerate(greek, 1)]
     write("modules/TR1550/stephanos.txt", steph)
     write("modules/Scrivener/scrivener.txt", steph)

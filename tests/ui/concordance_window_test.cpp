@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("Bwgrkn"));
         QVERIFY(w->txtRecherche->font().italic());
         QCOMPARE(w->cboVersion->currentText(), QStringLiteral("NA27"));
-        QCOMPARE(lines(), (QStringList{QStringLiteral("Joh 1:1 "), QStringLiteral("Joh 1:2 ")}));
+        QCOMPARE(lines(), (QStringList{"Joh 1:1 ", "Joh 1:2 ", "Joh 1:6 ", "Joh 1:12 ", "Joh 1:13 ", "Joh 1:18 "}));
         w->hide();
 
         // The root in the Septuagint: the NA27 lemma sought as a Septuagint form.

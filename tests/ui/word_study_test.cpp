@@ -4,6 +4,8 @@
 #include "core/wordstudy/form_page.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -12,6 +14,8 @@
 #include "ui/display/messages.h"
 #include "ui/wordstudy/frmRoot.h"
 #include "ui/wordstudy/frmZarudov.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
@@ -71,7 +75,14 @@ private slots:
         data_ = std::make_unique<QTemporaryDir>();
         user_ = std::make_unique<QTemporaryDir>();
         write("modules/NA27/na27p.txt",
-              "Joh 1:1  VEn evn (pd) avrch/| avrch, (ndfsc) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n");
+              "Joh 1:1  VEn evn (pd) avrch/| avrch, (ndfsc) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n"
+              "Act 1:1  to.n o` (dams) lo,gon lo,goj (namsc)\r\n"
+              "1Co 1:18  o` o` (dnms) lo,goj lo,goj (nnmsc) lo,goj lo,goj (nnmsc)\r\n");
+        write("modules/LXX/lxx.txt", "Jdt 1:1  lo,goj lo,goj (nnmsc)\r\nGen 1:1  evn evn (pd)\r\n");
+        write("modules/NA27/morph_NT.txt",
+              "lo,goj lo,goj (nnmsc)\r\nlo,gon lo,goj (namsc)\r\nLo,goj lo,goj (nnmsc)\r\nlo,goj prolo,goj (x)\r\n");
+        write("modules/HH/hjm.txt", "ILI 1:28 qeo/s@ngmsc lo/gos@nnmsc\r\nODY 1:21 pro/logos@nnmsc\r\n");
+        write("modules/WHpars/morphwh.txt", "lo,goj lo,goj (nnmsc)\r\n");
         write("lex/lsjs.csv", "lo/goj;word, speech\r\nlo/gioj;eloquent\r\n");
         write("tools/greeknt.txt", "LOGOS<N NSM>LOGOS\r\nLOGOU<N GSM>LOGOS\r\n");
         write("modules/WHpars/whpar.txt", "Jean\r\n1:1 o 3588 {T-NSM} logov 3056 {N-NSM}\r\n");
@@ -208,6 +219,140 @@ private slots:
         r->Option1->click();
         QVERIFY(!r->optLSJ->isEnabled());
         QVERIFY(r->optLSJ->isChecked());
+    }
+
+    // The "+" panel on the analysis of "logoj".
+    frmZarudov* expanded() {
+        auto* z = frmZarudov::openWithForm(" logoj ");
+        z->lblplus_Click();
+        return z;
+    }
+    static QStringList entries(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    static void clickRow(frmZarudov* z, int row) {
+        z->lstResultat->setCurrentRow(row);
+        z->lstResultat_Click();
+    }
+
+    void lemmaVersesListedAndShownInTheirCorpus() {
+        auto* z = expanded();
+        const int expandedWidth = z->width();
+        z->Label6_Click();
+        // Sorted as text, the verse holding the lemma twice once.
+        QCOMPARE(entries(z->lstResultat), (QStringList{"1Co 1:18", "Act 1:1", "Joh 1:1"}));
+        QCOMPARE(z->lblNum->text(), QString("3 occ"));
+        QVERIFY(z->width() > expandedWidth);
+        clickRow(z, 1);
+        auto* b = Forms::get<frmBible>();
+        QCOMPARE(b->cboVersion->currentText(), QString("NA27"));
+        QCOMPARE(b->cboLivre->currentText(), QString("Actes"));
+        QCOMPARE(b->txtChapitre->text(), QString("1"));
+        QCOMPARE(b->txtVerset->text(), QString("1"));
+
+        // The Septuagint list keeps its corpus although the NA27 link was hovered since.
+        z->Label8_Click();
+        QCOMPARE(entries(z->lstResultat), QStringList{"Jdt 1:1"});
+        QCOMPARE(z->lblChoix->text(), QString("LXX"));
+        z->Label6->onHover(true);
+        QCOMPARE(z->lblChoix->text(), QString());
+        clickRow(z, 0);
+        QCOMPARE(b->cboVersion->currentText(), QString("LXX"));
+        QCOMPARE(b->cboLivre->currentText(), QString("Judith"));
+
+        // No hit: the count reads " occ" alone.
+        z->lblVientde1->setText("a;nqrwpoj");
+        z->Label6_Click();
+        QCOMPARE(z->lstResultat->count(), 0);
+        QCOMPARE(z->lblNum->text(), QString(" occ"));
+    }
+
+    void formsOfTheLemmaListedOnceAndNotShown() {
+        auto* z = expanded();
+        z->lblVientde1_Click();
+        QCOMPARE(entries(z->lstResultat), (QStringList{"logoj", "logon"}));
+        QCOMPARE(z->lstResultat->font().family(), QString("Bwgrkn"));
+        QCOMPARE(z->windowTitle(), QString());
+        // A form names no verse: the analysis window is left alone.
+        clickRow(z, 0);
+        QVERIFY(!Forms::isLoaded<frmBible>() || Forms::get<frmBible>()->cboLivre->currentText() != "logoj");
+        // The next analysis gives the list its plain font back.
+        z->Command1_Click();
+        QCOMPARE(z->lstResultat->font().family(), QString("MS Sans Serif"));
+    }
+
+    void formLinksRunTheSearchesAsTyped() {
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+        auto* z = expanded();
+        z->txtMot1->setText(" lo,goj ");
+        z->Label7_Click();
+        QCOMPARE(main_->cboVersions->currentText(), QString("LXX"));
+        QCOMPARE(main_->txtRecherche->text().trimmed(), QString("lo,goj"));
+        QCOMPARE(z->lblChoix->text(), QString("LXX"));
+        z->Label5_Click();
+        QCOMPARE(main_->cboVersions->currentText(), QString("NA27*"));
+        QCOMPARE(z->lblChoix->text(), QString());
+
+        launched_.clear();
+        z->Label15_Click();
+        z->Label16_Click();
+        QCOMPARE(launched_.size(), 2);
+        QCOMPARE(launched_[0].target, QString("frmVoruDurodu"));
+        QCOMPARE(launched_[0].args, (QStringList{QString::fromUtf8("Flavius Josèphe"), "logoj"}));
+        QCOMPARE(launched_[1].args, (QStringList{"APF-G", "logoj"}));
+    }
+
+    void homerLinesOfTheWholeLemma() {
+        auto* z = expanded();
+        z->lblVientde1->setText("lo,goj");
+        z->Label18_Click();
+        auto* c = Forms::get<frmVoruDurodu>();
+        QVERIFY(c->isVisible());
+        QCOMPARE(entries(c->lstResultat), QStringList{"ILI 1:28"});
+        QCOMPARE(c->cboVersion->currentText(), QString::fromUtf8("Homère / Hésiode"));
+        QCOMPARE(c->txtRecherche->text(), QString("logos"));
+        QCOMPARE(c->txtRecherche->font().family(), QString("SPIonic"));
+        QVERIFY(c->txtRecherche->font().italic());
+        c->setWindowModality(Qt::NonModal);
+    }
+
+    void dictionaryLsjAndGlossorLinks() {
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+        auto* z = expanded();
+        z->lblVientde1->setText("vIhsou/j");
+        z->lblTraduc1_Click();
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QString("frmDicoGrNT"));
+        QCOMPARE(launched_[0].args, QStringList{"Ihsouj"});
+        launch::setRecorder({});
+
+        // The online LSJ: every document window closed, then one of its own.
+        z->lblVientde1->setText("lo,goj");
+        QVERIFY(changeSetting("lsj_site", "http://127.0.0.1:9"));
+        z->Label17_Click();
+        frmDocument* lsj = nullptr;
+        for (frmDocument* d : childForms<frmDocument>(main_))
+            if (d->windowTitle() == QString("Henry George Liddell, Robert Scott, A Greek-English Lexicon*")) lsj = d;
+        QVERIFY(lsj);
+        QTRY_COMPARE(lsj->ctlDoc->webView()->url().toString(QUrl::FullyEncoded),
+                     QString("http://127.0.0.1:9/cgi-bin/lexindex?lookup=lo%2Fgos&lang=greek&display=SPionic"));
+
+        // The Morph Glossor on the form of the box, trimmed (a form of the verse last shown).
+        z->txtMot1->setText(" lo,goj ");
+        z->Label9_Click();
+        QVERIFY(frmMorphoLex::visibleNow());
+        auto* m = Forms::get<frmMorphoLex>();
+        QCOMPARE(m->txtMot->text(), QString("lo,goj"));
+        QCOMPARE(m->txtvientde->text(), QString("lo,goj"));
+        QCOMPARE(entries(m->lstMots), (QStringList{"lo,goj", "lo,gon"}));
     }
 
     void menuItemsOpenTheWindows() {

@@ -1,9 +1,19 @@
 #include "ui/wordstudy/frmZarudov.h"
 #include "ui/platform/fonts.h"
 
+#include "core/analysis/dispatch.h"
+#include "core/catalogue/encodings.h"
 #include "core/wordstudy/form_analysis.h"
 #include "core/text/cp1252.h"
 #include "core/wordstudy/lsj_gloss.h"
+#include "core/wordstudy/morph_glossor.h"
+#include "core/wordstudy/zarudov_searches.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/display/frmDocument.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/launchers.h"
+#include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -15,11 +25,17 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMdiSubWindow>
 #include <QTimer>
+
+#include <optional>
 
 namespace orvanel::ui {
 
@@ -40,9 +56,28 @@ ClickLabel* heading(QWidget* parent, const QString& text, double left, double to
     return l;
 }
 
+// A link of the search panel: bold, the up-arrow pointer, red while the pointer is on it.
+ClickLabel* link(QWidget* parent, const QString& text, double left, double top, double width) {
+    ClickLabel* l = label(parent, text, left, top, width, 255);
+    l->setFont(fontOf("MS Sans Serif", 8.25, true));
+    l->setCursor(Qt::UpArrowCursor);
+    l->onHover = [l](bool in) { l->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
+    return l;
+}
+
+QFrame* verticalLine(QWidget* parent, double left, double top, double bottom) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    placeInTwips(line, left, top, 15, bottom - top);
+    return line;
+}
+
 constexpr double kWidth = 5025;
 constexpr double kCompactHeight = 3060;
 constexpr double kExpandedHeight = 5370;
+constexpr double kVerseListWidth = 7005;
+constexpr double kFormListWidth = 7035;
+constexpr char kFillingCaption[] = "Recherche en cours...";
 
 }  // namespace
 
@@ -83,6 +118,59 @@ frmZarudov::frmZarudov(QWidget* parent)
     Label11->onClick = [this] { Label11_Click(); };
     Label11->onHover = [this](bool in) { Label11->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
 
+    // The search panel.
+    Label14 = heading(this, QStringLiteral("Rechercher..."), 0, 2640);
+    Label12 = heading(this, QStringLiteral("NA27"), 1320, 2640);
+    Label5 = link(this, QStringLiteral("forme"), 2160, 2640, 900);
+    Label6 = link(this, QStringLiteral("racine"), 2160, 3000, 900);
+    Label13 = heading(this, QStringLiteral("LXX"), 1320, 3480);
+    Label7 = link(this, QStringLiteral("forme"), 2160, 3480, 900);
+    Label8 = link(this, QStringLiteral("racine"), 2160, 3840, 900);
+    Line3 = verticalLine(this, 1920, 2640, 3240);
+    Line4 = verticalLine(this, 1920, 3480, 4080);
+    Label15 = link(this, QString::fromUtf8("Josèphe"), 1320, 4320, 900);
+    Label16 = link(this, QString::fromUtf8("Pères apostoliques"), 2280, 4320, 2200);
+    Label17 = link(this, QStringLiteral("Perseus"), 1320, 4680, 900);
+    Label18 = link(this, QString::fromUtf8("Homère / Hésiode"), 2280, 4680, 2200);
+    // Shown inside the expanded window, under the other links.
+    Label9 = link(this, QStringLiteral("Voir toutes les formes de ce mot"), 240, 5040, 4455);
+    lblNum = new QLabel(this);
+    placeInTwips(lblNum, 5040, 4440, 1815, 375);
+    lstResultat = new QListWidget(this);
+    // The searches give their lists sorted.
+    placeInTwips(lstResultat, 5040, 0, 1815, 4350);
+    lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
+
+    // Hovering over the NA27 links, the Septuagint "racine" and the Morph Glossor link sets the
+    // corpus marker; the result list keeps the corpus it was filled from all the same.
+    const auto marking = [this](ClickLabel* l, std::optional<QString> marker) {
+        l->onHover = [this, l, marker](bool in) {
+            l->setStyleSheet(in ? QStringLiteral("color: red") : QString());
+            if (in && marker) lblChoix->setText(*marker);
+        };
+    };
+    marking(Label5, QString());
+    marking(Label6, QString());
+    marking(Label8, QStringLiteral("LXX"));
+    marking(Label9, QString());
+    Label17->onHover = {};
+    Label18->onHover = {};
+
+    Label5->onClick = [this] { Label5_Click(); };
+    Label6->onClick = [this] { Label6_Click(); };
+    Label7->onClick = [this] { Label7_Click(); };
+    Label8->onClick = [this] { Label8_Click(); };
+    Label15->onClick = [this] { Label15_Click(); };
+    Label16->onClick = [this] { Label16_Click(); };
+    Label17->onClick = [this] { Label17_Click(); };
+    Label18->onClick = [this] { Label18_Click(); };
+    Label9->onClick = [this] { Label9_Click(); };
+    Picture2->onClick = [this] { Picture2_Click(); };
+    lblVientde1->onClick = [this] { lblVientde1_Click(); };
+    lblVientde1->setCursor(Qt::UpArrowCursor);
+    lblTraduc1->onClick = [this] { lblTraduc1_Click(); };
+    connect(lstResultat, &QListWidget::itemClicked, this, [this] { lstResultat_Click(); });
+
     txtCode = new QLineEdit(this);
     txtCode->hide();
     lblChoix = new QLabel(this);
@@ -97,6 +185,8 @@ frmZarudov::frmZarudov(QWidget* parent)
     lblTraduc1->setObjectName(QStringLiteral("lblTraduc1"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     lblplus->setObjectName(QStringLiteral("lblplus"));
+    lstResultat->setObjectName(QStringLiteral("lstResultat"));
+    lblNum->setObjectName(QStringLiteral("lblNum"));
     Form_Load();
 }
 
@@ -129,6 +219,7 @@ frmZarudov* frmZarudov::openWithForm(const QString& form) {
 }
 
 void frmZarudov::Command1_Click() {
+    lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
     const std::string form = trim(fromQt(txtMot1->text()));
     const GreekFormAnalysis a = fctAnalyseGrec(dataFolder(), form);
     lblVientde1->setText(toQt(a.lemmaShown));
@@ -209,6 +300,144 @@ void frmZarudov::Label11_Click() { unloadLater(); }
 void frmZarudov::unloadLater() {
     hide();
     QTimer::singleShot(0, [] { Forms::unload<frmZarudov>(); });
+}
+
+void frmZarudov::say(const std::string& text) {
+    showMessage({toQt(text), QStringLiteral("Zarudov"), QMessageBox::Warning, {}, this});
+}
+
+// ---- the search panel ----
+
+// The form, as typed, through the main window's search in NA27 or the Septuagint.
+void frmZarudov::mainSearch(const QString& version) {
+    frmMain* main = Forms::frmMain();
+    if (!main) return;
+    main->cboVersions->setEditText(version);
+    main->txtRecherche->setText(txtMot1->text());
+    main->btnRecherche_Click();
+}
+
+void frmZarudov::Label5_Click() {
+    lblChoix->clear();
+    mainSearch(QStringLiteral("NA27*"));
+}
+
+void frmZarudov::Label7_Click() {
+    lblChoix->setText(QStringLiteral("LXX"));
+    mainSearch(QStringLiteral("LXX"));
+}
+
+void frmZarudov::fillLemmaVerses(bool septuagint) {
+    lblChoix->setText(septuagint ? QStringLiteral("LXX") : QString());
+    lstResultat->clear();
+    lblNum->clear();
+    const ZarudovList list =
+        lemmaVerseList(dataFolder(), septuagint ? kLxxParsed : std::string_view("\\modules\\NA27\\NA27p.txt"),
+                       fromQt(lblVientde1->text()));
+    listKind_ = septuagint ? ListKind::LxxVerses : ListKind::Na27Verses;
+    if (!list.message.empty()) say(list.message);
+    for (const auto& reference : list.entries) lstResultat->addItem(toQt(reference));
+    lblNum->setText((list.entries.empty() ? QString() : QString::number(list.entries.size())) + QStringLiteral(" occ"));
+    setFixedSize(twipsToPixelsX(kVerseListWidth, this), height());
+}
+
+void frmZarudov::Label6_Click() { fillLemmaVerses(false); }
+void frmZarudov::Label8_Click() { fillLemmaVerses(true); }
+
+// A listed verse in the analysis window, in the corpus its list was filled from.
+void frmZarudov::lstResultat_Click() {
+    if (windowTitle().contains(QStringLiteral("cours"))) return;
+    const QListWidgetItem* item = lstResultat->currentItem();
+    if (!item || (listKind_ != ListKind::Na27Verses && listKind_ != ListKind::LxxVerses)) return;
+    const auto place = versePlaceForLabel(fromQt(item->text()));
+    if (!place) return;
+    frmBible* b = Forms::get<frmBible>();
+    b->cboVersion->setEditText(listKind_ == ListKind::LxxVerses ? QStringLiteral("LXX") : QStringLiteral("NA27"));
+    b->cboLivre->setEditText(toQt(place->book));
+    b->txtChapitre->setText(toQt(place->chapter));
+    b->txtVerset->setText(toQt(place->verse));
+    b->btnGo_Click();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(b->parentWidget())) sub->show();
+    b->show();
+    b->raise();
+}
+
+// The NT forms of the lemma, each once, in the Greek font.
+void frmZarudov::lblVientde1_Click() {
+    lstResultat->clear();
+    const ZarudovList list = lemmaForms(dataFolder(), fromQt(lblVientde1->text()));
+    listKind_ = ListKind::Forms;
+    if (!list.message.empty()) say(list.message);
+    setWindowTitle(QString::fromLatin1(kFillingCaption));
+    for (const auto& form : list.entries) lstResultat->addItem(toQt(form));
+    lstResultat->setFont(fontOf("Bwgrkn", 14));
+    setFixedSize(twipsToPixelsX(kFormListWidth, this), twipsToPixelsY(kExpandedHeight, this));
+    setWindowTitle(QString());
+}
+
+// The form, trimmed and without signs, in the concordance window of a Greek corpus.
+void frmZarudov::corpusSearch(const QString& version) {
+    const std::string word = fctEnleveAccentsNA27(trim(fromQt(txtMot1->text())));
+    launch::frmVoruDurodu_Search(version, toQt(word));
+}
+
+void frmZarudov::Label15_Click() { corpusSearch(toQt("Flavius Jos\xE8phe")); }
+void frmZarudov::Label16_Click() { corpusSearch(QStringLiteral("APF-G")); }
+
+// The lines of Homer and Hesiod under the lemma, in the concordance window.
+void frmZarudov::Label18_Click() {
+    const std::string lemma = fromQt(lblVientde1->text());
+    const ZarudovList list = homerLemmaLines(dataFolder(), lemma);
+    if (!list.message.empty()) say(list.message);
+    frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    w->lstResultat->clear();
+    w->cboVersion->setEditText(toQt("Hom\xE8re / H\xE9siode"));
+    for (const auto& reference : list.entries) w->lstResultat->addItem(toQt(reference));
+    w->lstResultat->setVisible(true);
+    QFont font = fontOf("SPIonic", 14);
+    font.setItalic(true);
+    w->txtRecherche->setFont(font);
+    w->txtRecherche->setText(toQt(homerSearchLemma(lemma)));
+    if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The lemma's entry in the online LSJ, in a new document window once the others are closed.
+void frmZarudov::Picture2_Click() {
+    const std::string address = lsjIndexAddress(fromQt(settingText("lsj_site")), fromQt(lblVientde1->text()));
+    if (address.empty()) {
+        say(std::string(kNotAvailableMessage));
+        return;
+    }
+    frmMain* main = Forms::frmMain();
+    if (main) main->Command7_Click();
+    auto* doc = new frmDocument;
+    doc->ctlDoc->Navigate(toQt(address));
+    doc->setWindowTitle(QStringLiteral("Henry George Liddell, Robert Scott, A Greek-English Lexicon*"));
+    doc->Show();
+    if (main) main->Arrange(frmMain::TileVertical);
+}
+
+void frmZarudov::Label17_Click() { Picture2_Click(); }
+
+void frmZarudov::lblTraduc1_Click() {
+    launch::frmDicoGrNT_Search(toQt(dictionaryKeyOfLemma(fromQt(lblVientde1->text()))));
+}
+
+void frmZarudov::Label9_Click() {
+    lblChoix->clear();
+    auto* glossor = Forms::get<frmMorphoLex>();
+    glossor->txtMot->setText(txtMot1->text().trimmed());
+    glossor->txtvientde->setText(lblVientde1->text());
+    glossor->txtCode->setText(txtCode->text());
+    QPointer<frmMorphoLex> guard(glossor);
+    glossor->btnGo_Click();
+    if (!guard) return;
+    glossor->show();
+    glossor->raise();
+    glossor->activateWindow();
 }
 
 bool frmZarudov::eventFilter(QObject* watched, QEvent* event) {

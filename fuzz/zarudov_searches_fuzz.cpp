@@ -1,0 +1,31 @@
+// The Greek word analyser's panel searches over fuzzed files: the lemma verse list of a parsed
+// text, the forms of a lemma in the NT form list, the Homer and Hesiod morphology lines, the
+// dictionary key and the LSJ address.
+#include "core/wordstudy/zarudov_searches.h"
+#include "fuzz_support.h"
+
+using namespace orvanel;
+
+// Input: the lemma line, then the file text, put in place of all three files.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Folder& folder = fuzz::Folder::instance();
+    folder.clear();
+    fuzz::Fields fields(data, size);
+    const std::string_view lemma = fields.line();
+    const std::string_view text = fields.rest();
+    folder.put(kLxxParsed, text);
+    folder.put(kNtFormList, text);
+    folder.put(kHomerMorphology, text);
+
+    const ZarudovList verses = lemmaVerseList(folder.data(), kLxxParsed, lemma);
+    fuzz::check(verses.message.empty());
+    for (const auto& v : verses.entries) fuzz::check(!v.empty() && v.find(':') != std::string::npos);
+    const ZarudovList forms = lemmaForms(folder.data(), lemma);
+    for (std::size_t i = 1; i < forms.entries.size(); ++i) fuzz::check(forms.entries[i - 1] != forms.entries[i]);
+    const ZarudovList homer = homerLemmaLines(folder.data(), lemma);
+    for (const auto& h : homer.entries) fuzz::check(!h.empty());
+    (void)dictionaryKeyOfLemma(lemma);
+    const std::string address = lsjIndexAddress("https://example.org", lemma);
+    fuzz::check(address.find_first_of(" #\r\n", 0) == std::string::npos);
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "core/wordstudy/zarudov_searches.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/dictionaries/french/word_cleanup.h"
+#include "core/search/scan_text.h"
+#include "core/text/chain.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+#include "core/text/url.h"
+
+#include <algorithm>
+
+namespace orvanel {
+
+namespace {
+
+std::string missingFile(const DataFolder& data, std::string_view path) {
+    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+}
+
+// Text order of the sorted list box: letter case ignored, exact bytes breaking ties.
+bool listOrder(const std::string& a, const std::string& b) {
+    const auto la = lowerCp1252(a), lb = lowerCp1252(b);
+    return la != lb ? la < lb : a < b;
+}
+
+// The reference of a line: up to the first blank after its first ":", trimmed; empty without
+// ":".
+std::string_view referenceOf(std::string_view line) {
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return {};
+    const auto blank = line.find(' ', colon);
+    return trimView(blank == std::string_view::npos ? line : line.substr(0, blank));
+}
+
+// The signs of the Homer and Hesiod lemmas (breathings, accents, diaeresis).
+constexpr std::string_view kHomerSigns = "^/\\=(),+";
+
+}  // namespace
+
+ZarudovList lemmaVerseList(const DataFolder& data, std::string_view parsedFile, std::string_view lemma) {
+    ZarudovList out;
+    const auto scan = search::scanText(data, parsedFile, search::CopyForm::AsReadLines);
+    if (!scan) {
+        out.message = missingFile(data, parsedFile);
+        return out;
+    }
+    if (lemma.empty()) return out;
+    // An item is "form lemma (code)": the lemma stands between a blank and " (".
+    const std::string pattern = " " + std::string(lemma) + " (";
+    for (const std::size_t i : scan->linesHolding(pattern)) {
+        const std::string_view reference = referenceOf(scan->line(i));
+        if (!reference.empty()) out.entries.emplace_back(reference);
+    }
+    std::stable_sort(out.entries.begin(), out.entries.end(), listOrder);
+    return out;
+}
+
+ZarudovList lemmaForms(const DataFolder& data, std::string_view lemma) {
+    ZarudovList out;
+    const auto text = data.read(kNtFormList);
+    if (!text) {
+        out.message = missingFile(data, kNtFormList);
+        return out;
+    }
+    if (lemma.empty()) return out;
+    const std::string pattern = " " + std::string(lemma) + " ";
+    LineCursor lines(*text);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (!contains(line, pattern)) continue;
+        const std::string lower = lowerCp1252(line);
+        const std::string_view word = std::string_view(lower).substr(0, lower.find(' '));
+        std::string form = fctEnleverPonctuation(fctEnleveAccentsNA27(word), "");
+        deleteChars(form, ":\xE5\xE8\xF0");
+        if (!form.empty()) out.entries.push_back(std::move(form));
+    }
+    std::sort(out.entries.begin(), out.entries.end(), listOrder);
+    out.entries.erase(std::unique(out.entries.begin(), out.entries.end()), out.entries.end());
+    return out;
+}
+
+std::string homerSearchLemma(std::string_view lemma) {
+    std::string bare = fctEnleveAccentsNA27(lemma);
+    deleteChars(bare, kHomerSigns);
+    // The morphology file writes its lemmas in SPIonic letters: final sigma "s", chi "x".
+    for (char& c : bare) {
+        if (c == 'j') c = 's';
+        else if (c == 'c') c = 'x';
+        else if (c == 'C') c = 'X';
+    }
+    return bare;
+}
+
+ZarudovList homerLemmaLines(const DataFolder& data, std::string_view lemma) {
+    ZarudovList out;
+    const auto text = data.read(kHomerMorphology);
+    if (!text) {
+        out.message = missingFile(data, kHomerMorphology);
+        return out;
+    }
+    const std::string bare = homerSearchLemma(lemma);
+    if (bare.empty()) return out;
+    const std::string token = bare + "@";
+    std::string stripped;
+    LineCursor lines(*text);
+    std::string_view line;
+    while (lines.next(line)) {
+        // Only lines with tokens need their signs stripped.
+        if (line.find('@') == std::string_view::npos) continue;
+        stripped.assign(line);
+        deleteChars(stripped, kHomerSigns);
+        // A token of the lemma: at the line's start or after a blank, then "@".
+        bool found = false;
+        for (auto at = stripped.find(token); at != std::string::npos && !found; at = stripped.find(token, at + 1))
+            found = at == 0 || stripped[at - 1] == ' ';
+        if (!found) continue;
+        const std::string_view reference = referenceOf(line);
+        if (!reference.empty()) out.entries.emplace_back(reference);
+    }
+    return out;
+}
+
+std::string dictionaryKeyOfLemma(std::string_view lemma) {
+    std::string key(lemma);
+    deleteChars(key, ",v`.|[];~/\\-");
+    std::replace(key.begin(), key.end(), 'c', 'x');
+    return key;
+}
+
+std::string lsjIndexAddress(std::string_view site, std::string_view lemma) {
+    std::string url(trimView(site));
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    if (url.empty()) return {};
+    const std::string spionic = fctBWtoSPIonic(trim(lowerCp1252(lemma)));
+    return url + "/cgi-bin/lexindex?lookup=" + percentEncodeBytes(spionic) + "&lang=greek&display=SPionic";
+}
+
+}  // namespace orvanel
