@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -200,11 +201,35 @@ private slots:
         QCOMPARE(w->windowTitle(), QString());
         QCOMPARE(webtest::loadedText(w->web->webView()), panel);
 
+        // A real pointer move over the text drives the hook.
+        QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, 6));
+        QTRY_COMPARE(w->windowTitle(), QString("logoj"));
+
         // With "LSG" in the version box the hook does nothing.
         w->cboversion->setEditText("LSG");
-        w->rtf_MouseMove(insideCharacter(w->rtf, 5));
-        QCOMPARE(w->windowTitle(), QString());
-        QCOMPARE(w->lblInfo->text(), QString(""));
+        w->rtf_MouseMove(insideCharacter(w->rtf, 1));
+        QCOMPARE(w->windowTitle(), QString("logoj"));
+        QCOMPARE(w->lblInfo->text(), QString("logoj"));
+    }
+
+    void latinAnalysisWhenTheAnalysisWindowReadsVulgate() {
+        analysisOn("NA27", "Jean", "1", "1");
+        Forms::get<frmBible>()->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        Forms::get<frmBible>()->cboVersion->setEditText("Vulgate");
+        w->rtf->setPlainText("Verbum erat");
+        w->rtf_MouseMove(insideCharacter(w->rtf, 2));
+        // Every second line of the entry up to the next head, run together as plain text.
+        QCOMPARE(webtest::loadedText(w->web->webView()), QString("verb-um N 2 2 ACC S N verbum, verbi N N"));
+    }
+
+    void escapeUnloads() {
+        analysisOn("LSG", "Jean", "1", "3-5");
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->btnGo->isDefault());
+        QTest::keyClick(w->txtverset, Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
     }
 
     void printedPageReadBack() {
