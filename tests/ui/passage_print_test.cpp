@@ -159,6 +159,15 @@ private slots:
         QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
     }
 
+    void missingTextIsSaid() {
+        QTemporaryDir empty;
+        setDataFolder(DataFolder(empty.path().toStdString(), user_->path().toStdString()));
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Jean", "1", "3-5");
+        Forms::get<frmBible>()->btnGo_Click();
+        QVERIFY(messages_.contains(toQt("Le fichier \\modules\\lsg\\lsgfr.txt est introuvable ou vide.")));
+        QCOMPARE(printWindow()->rtf->toPlainText(), QString());
+    }
+
     void contextOnARefusedVersionLeavesNoWindow() {
         frmBible* bible = analysisOn("LXX", "Jean", "1", "1");
         bible->mnuContexte_Click();
