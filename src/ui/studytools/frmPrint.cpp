@@ -1,6 +1,5 @@
 #include "ui/studytools/frmPrint.h"
 
-#include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
 #include "core/catalogue/encodings.h"
 #include "core/studytools/passage_print.h"
