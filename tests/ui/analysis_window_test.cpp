@@ -8,6 +8,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/studytools/frmPrint.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -384,10 +385,12 @@ private slots:
         settle();
         QVERIFY(messages_.isEmpty());
         QTest::keyClick(w->txtVerset, Qt::Key_Return);
-        // The range goes to the passage print window, not built yet; LSG finds no verse "2-3".
+        // The range goes to the passage print window; here LSG finds no verse "2-3".
         QCOMPARE(w->txtPassage->toPlainText(), QString());
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(Forms::isLoaded<frmPrint>() && Forms::get<frmPrint>()->isVisible());
+        QCOMPARE(Forms::get<frmPrint>()->rtf->toPlainText(), "2 " + kVerse2 + " 3 " + kVerse3);
 
         // Enter in the chapter box shows the passage too; a verse box of "WHM" waits for it.
         w->cboVersion->setEditText("WHM");

@@ -20,6 +20,7 @@
 #include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMAJ.h"
 #include "ui/shell/frmMain.h"
+#include "ui/studytools/frmPrint.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -230,7 +231,8 @@ void frmBible::btnGo_Click() {
         pendingMessage_.clear();
         pendingEvenWhenHidden_ = false;
     }
-    if (printRange(p.version, p.verse)) notify(toQt(kNotAvailableMessage), true);
+    // A range "a-b" on LSG or NA27 opens the passage print window, then the verse shows here.
+    if (const auto range = printRange(p.version, p.verse)) frmPrint::openOnRange(p.chapter, range->first, range->last);
 
     showDisplay(showVerse(dataFolder(), p));
 }

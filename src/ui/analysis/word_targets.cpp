@@ -27,6 +27,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "ui/studytools/frmPrint.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 
 #include <QComboBox>
@@ -122,7 +123,9 @@ void concord(const std::string& word, const std::string& textCode) {
     frmConcord::openConcordance(toQt(word), toQt(textCode));
 }
 
-void printContext(const std::string&, const std::string&, const std::string&) { notAvailable(); }
+void printContext(const std::string& chapter, const std::string& verse, const std::string& lastVerse) {
+    frmPrint::openContext(chapter, verse, lastVerse);
+}
 
 void homerHesiod(const std::string&, const std::string&, const std::string&, const std::string&) { notAvailable(); }
 void apostolicFathersSearch(const std::string&) { notAvailable(); }

@@ -1,0 +1,297 @@
+#include "ui/studytools/frmPrint.h"
+
+#include "core/catalogue/books.h"
+#include "core/catalogue/encodings.h"
+#include "core/studytools/passage_print.h"
+#include "core/text/html.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/picturebutton.h"
+#include "ui/platform/text.h"
+#include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace orvanel::ui {
+
+namespace {
+
+constexpr std::string_view kBlankPage = "\\modules\\TC\\vide.htm";
+
+frmBible* analysisWindow() { return Forms::get<frmBible>(); }
+
+// The default instance, a new one when the last one is closing but not yet gone.
+frmPrint* loadedWindow() {
+    if (Forms::isLoaded<frmPrint>() && Forms::get<frmPrint>()->isUnloading()) Forms::unload<frmPrint>();
+    return Forms::get<frmPrint>();
+}
+
+QComboBox* editableBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+QLineEdit* centredBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+// The analysis verse as the load step shows it: an NA27 verse loses its diacritics and "(".
+std::string loadedVerseText(std::string_view version, const std::string& text) {
+    if (version != "NA27") return text;
+    std::string stripped = fctEnleveAccentsNA27(text);
+    std::erase(stripped, '(');
+    return stripped;
+}
+
+}  // namespace
+
+frmPrint::frmPrint(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      rtf(new QTextEdit(this)),
+      cboversion(editableBox(this)),
+      cboLivre(editableBox(this)),
+      txtChapitre(centredBox(this)),
+      txtverset(centredBox(this)),
+      Label1(new QLabel(QStringLiteral("-"), this)),
+      txtChapitre2(centredBox(this)),
+      txtverset2(centredBox(this)),
+      btnGo(new QPushButton(this)),
+      Command3(pictureButton(this, QStyle::SP_DialogSaveButton, QStringLiteral("Copie dans le Presse-Papiers"))),
+      Command6(pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"))),
+      web(new WebBrowser(this)),
+      lblInfo(new QLabel(this)),
+      txtcomplement(new QLineEdit(this)),
+      ctlResultat(new WebBrowser(this)),
+      Command1(new QPushButton(QStringLiteral("X"), this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowIcon(QApplication::windowIcon());
+    setFixedSize(twipsToPixelsX(8535, this), twipsToPixelsY(5385, this));
+
+    // lblInfo first, so that the panel lies over it.
+    placeInTwips(lblInfo, 5040, 3960, 1695, 855);
+    placeInTwips(rtf, 0, 0, 8535, 3375);
+    placeInTwips(cboversion, 0, 3360, 1215, 315);
+    placeInTwips(cboLivre, 1200, 3360, 1935, 315);
+    placeInTwips(txtChapitre, 3240, 3360, 975, 285);
+    placeInTwips(txtverset, 4200, 3360, 975, 285);
+    placeInTwips(Label1, 5160, 3360, 375, 255);
+    placeInTwips(txtChapitre2, 5520, 3360, 975, 285);
+    placeInTwips(txtverset2, 6480, 3360, 975, 285);
+    placeInTwips(btnGo, 7440, 3360, 375, 375);
+    placeInTwips(Command3, 7800, 3360, 375, 375);
+    placeInTwips(Command6, 8160, 3360, 375, 375);
+    placeInTwips(web, 0, 3720, 8535, 1575);
+    placeInTwips(txtcomplement, 6360, 4920, 615, 375);
+    placeInTwips(ctlResultat, 8760, 2760, 615, 1095);
+    placeInTwips(Command1, 9240, 4320, 375, 375);
+    web->raise();
+
+    cboversion->setEditText(QStringLiteral("Version"));
+    cboLivre->setEditText(QStringLiteral("Livre"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    QFont dash(QStringLiteral("MS Sans Serif"));
+    dash.setPointSizeF(13.5);
+    dash.setBold(true);
+    Label1->setFont(dash);
+    lblInfo->setAttribute(Qt::WA_TranslucentBackground);
+    txtcomplement->hide();
+    btnGo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnGo->setToolTip(QStringLiteral("chercher !"));
+    btnGo->setDefault(true);
+    Command1->setToolTip(QStringLiteral("Fermer"));
+    Command1->setAutoDefault(false);
+
+    connect(btnGo, &QPushButton::clicked, this, &frmPrint::btnGo_Click);
+    connect(Command3, &QToolButton::clicked, this, &frmPrint::Command3_Click);
+    connect(Command6, &QToolButton::clicked, this, &frmPrint::Command6_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmPrint::Command1_Click);
+    // Enter in the editable lists runs the go action, as in the other boxes of a dialog.
+    for (QComboBox* box : {cboversion, cboLivre})
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, &frmPrint::btnGo_Click);
+    txtChapitre2->installEventFilter(this);
+    rtf->viewport()->setMouseTracking(true);
+    rtf->viewport()->installEventFilter(this);
+
+    printRequested = [this] { printPage(this, ctlResultat); };
+
+    Form_Load();
+}
+
+void frmPrint::Form_Load() {
+    const frmBible* bible = analysisWindow();
+    const std::string version = fromQt(bible->cboVersion->currentText());
+
+    cboversion->addItem(QStringLiteral("NA27"));
+    cboversion->addItem(QStringLiteral("LSG"));
+    cboversion->setCurrentIndex(-1);
+    cboversion->setEditText(toQt(version));
+
+    for (const Book& book : kBooks) cboLivre->addItem(toQt(book.french));
+    cboLivre->setCurrentIndex(-1);
+    cboLivre->setEditText(bible->cboLivre->currentText());
+
+    txtChapitre->setText(bible->txtChapitre->text());
+    const QString verse = bible->txtVerset->text();
+    txtverset->setText(verse.section(QLatin1Char('-'), 0, 0));
+
+    QFont font = rtf->font();
+    font.setFamily(bible->txtPassage->font().family());
+    font.setPointSizeF(bible->txtPassage->font().pointSizeF());
+    rtf->setFont(font);
+    rtf->setPlainText(toQt(loadedVerseText(version, fromQt(bible->txtPassage->toPlainText()))));
+
+    showBlankPanel();
+}
+
+void frmPrint::btnGo_Click() {
+    const QString version = cboversion->currentText();
+    // The analysis window's version box only holds the text: it shows nothing new.
+    analysisWindow()->cboVersion->setEditText(version);
+
+    const PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
+                             fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
+    setWindowTitle(toQt(passageCaption(range)));
+    // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
+    if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) return;
+
+    PassageText passage;
+    if (version == QLatin1String("NA27")) {
+        passage = fctPassageNA27(dataFolder(), range);
+    } else if (version == QLatin1String("LSG")) {
+        passage = fctPassageLSG(dataFolder(), range);
+    } else {
+        showMessage({QStringLiteral("Fonction non disponible"), QStringLiteral("Orvanel"), QMessageBox::NoIcon, {}, this});
+        Command1_Click();
+        return;
+    }
+    rtf->setPlainText(toQt(passage.text));
+    const bool greek = version == QLatin1String("NA27");
+    QFont font = rtf->font();
+    font.setFamily(greek ? QStringLiteral("Bwgrkn") : QStringLiteral("Times"));
+    font.setPointSize(greek ? 14 : 11);
+    rtf->setFont(font);
+    showBlankPanel();
+    if (!passage.failure.empty())
+        showMessage({toQt(passage.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}, this});
+}
+
+void frmPrint::Command3_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(rtf->toPlainText());
+}
+
+void frmPrint::Command6_Click() {
+    const std::string version = fromQt(cboversion->currentText());
+    const PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
+                             fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
+    const std::string page =
+        passagePrintPage(version, passagePrintTitle(version, range), fromQt(rtf->toPlainText()));
+    // The page is built in memory and printed once the hidden view has loaded it: no scratch
+    // page, so a word analysis meanwhile cannot replace it.
+    WebView* view = ctlResultat->webView();
+    connect(
+        view, &QWebEngineView::loadFinished, this,
+        [this](bool) {
+            if (printRequested) printRequested();
+        },
+        Qt::SingleShotConnection);
+    view->setHtml(toQt(page));
+    btnGo->setFocus();
+}
+
+void frmPrint::Command1_Click() { reject(); }
+
+void frmPrint::done(int result) {
+    unloading_ = true;
+    QDialog::done(result);
+}
+
+void frmPrint::txtChapitre2_GotFocus() { txtChapitre2->setText(txtChapitre->text()); }
+
+QString frmPrint::RichWordOver(QPoint point) const { return rtfDoc::RichWordOver(rtf, point); }
+
+void frmPrint::rtf_MouseMove(QPoint point) {
+    if (cboversion->currentText() != QLatin1String("NA27")) return;
+    const QString word = RichWordOver(point);
+    setWindowTitle(word);
+    if (lblInfo->text() == word) return;  // an analysis only when the word changes
+    lblInfo->setText(word);
+    lblInfo_Change();
+}
+
+void frmPrint::lblInfo_Change() {
+    const QString word = lblInfo->text();
+    if (word.isEmpty()) return;
+    txtcomplement->clear();
+    const QString version = analysisWindow()->cboVersion->currentText();
+    if (version == QLatin1String("Vulgate")) {
+        const LatinAnalysis latin = fctPrintVulgate(dataFolder(), fromQt(word));
+        setPanelPage(escapeHtml(latin.failure.empty() ? latin.text : latin.failure));
+    } else if (version == QLatin1String("NA27")) {
+        setPanelPage(fctPrintNA27(dataFolder(), fromQt(word)));
+    }
+}
+
+void frmPrint::setPanelPage(const std::string& page) { web->webView()->setHtml(toQt(page)); }
+
+void frmPrint::showBlankPanel() { web->Navigate(dataFolder().fullPath(kBlankPage)); }
+
+bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == rtf->viewport() && event->type() == QEvent::MouseMove)
+        rtf_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (watched == txtChapitre2 && event->type() == QEvent::FocusIn)
+        txtChapitre2_GotFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPrint::openOnRange(const std::string& chapter, const std::string& firstVerse, const std::string& lastVerse) {
+    frmPrint* w = loadedWindow();
+    w->txtChapitre->setText(toQt(chapter));
+    w->txtChapitre2->setText(toQt(chapter));
+    w->txtverset->setText(toQt(firstVerse));
+    w->txtverset2->setText(toQt(lastVerse));
+    w->btnGo_Click();
+    if (w->isUnloading()) return;
+    w->show();
+    w->raise();
+}
+
+void frmPrint::openContext(const std::string& chapter, const std::string& verse, const std::string& lastVerse) {
+    frmPrint* w = loadedWindow();
+    w->txtChapitre->setText(toQt(chapter));
+    w->txtChapitre2->setText(toQt(chapter));
+    w->txtverset->setText(toQt(verse));
+    w->txtverset2->setText(toQt(lastVerse));
+    w->btnGo_Click();
+    // A refused version closed the window: no empty window set to NA27 follows.
+    if (w->isUnloading()) return;
+    w->cboversion->setEditText(QStringLiteral("NA27"));
+    w->show();
+    w->raise();
+}
+
+}  // namespace orvanel::ui

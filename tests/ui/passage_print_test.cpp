@@ -1,0 +1,269 @@
+// The passage print window: its openers, the go action on both texts and on other version
+// texts, copy, the word under the pointer and its analysis, and the printed page read back.
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/studytools/frmPrint.h"
+#include "analysis_test_helpers.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+frmPrint* printWindow() { return Forms::isLoaded<frmPrint>() ? Forms::get<frmPrint>() : nullptr; }
+
+// The analysis window on a passage, as its go button shows it.
+frmBible* analysisOn(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+    frmBible* bible = Forms::get<frmBible>();
+    analysistest::fillPassage(bible, version, book, chapter, verse);
+    bible->btnGo_Click();
+    return bible;
+}
+
+// A point inside the character at an index of the box (viewport pixels).
+QPoint insideCharacter(QTextEdit* box, int index) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(index);
+    const QRect gap = box->cursorRect(cursor);
+    return {gap.left() + 2, gap.center().y()};
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class PassagePrintTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
+
+    void contextOnNa27OpensTheGreekRange() {
+        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
+        bible->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->isVisible() && !w->isModal());
+        QCOMPARE(w->windowTitle(), QString("Jean 1:1-11"));
+        QCOMPARE(w->cboversion->currentText(), QString("NA27"));
+        QCOMPARE(w->txtverset2->text(), QString("11"));
+        QCOMPARE(w->rtf->font().family(), QString("Bwgrkn"));
+        QCOMPARE(w->rtf->font().pointSize(), 14);
+        const QString text = w->rtf->toPlainText();
+        // Verse numbers kept, labels and diacritics gone; verse 11 is the last.
+        QVERIFY2(text.startsWith("1 En arch h+n o logoj( kai o logoj"), qPrintable(text));
+        QVERIFY(text.contains(" 2 ou_toj h+n en arch"));
+        QVERIFY(text.contains(" 11 eij ta idia"));
+        QVERIFY(!text.contains(" 12 "));
+        QCOMPARE(bible->cboVersion->currentText(), QString("NA27"));
+        QVERIFY(messages_.isEmpty());
+
+        // Copy: the plain text on the clipboard.
+        w->Command3_Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    void loadStepCopiesTheAnalysisVerse() {
+        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
+        bible->txtPassage->setPlainText(toQt("VEn avrch/| h+n o` lo,goj( kai."));
+        analysistest::fillPassage(bible, "NA27", "Jean", "1", "5-8");
+        frmPrint* w = Forms::get<frmPrint>();
+        QCOMPARE(w->cboversion->currentText(), QString("NA27"));
+        QCOMPARE(w->cboversion->count(), 2);
+        QCOMPARE(w->cboLivre->count(), 66);
+        QCOMPARE(w->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(w->txtverset->text(), QString("5"));
+        QVERIFY(w->txtChapitre2->text().isEmpty() && w->txtverset2->text().isEmpty());
+        // The load step also takes "(" away.
+        QCOMPARE(w->rtf->toPlainText(), QString("En arch h+n o logoj kai"));
+        QCOMPARE(w->rtf->font().family(), bible->txtPassage->font().family());
+
+        // Focus on the last-chapter box: it takes the first chapter.
+        w->txtChapitre2->setText("9");
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(w->txtChapitre2, &focus);
+        QCOMPARE(w->txtChapitre2->text(), QString("1"));
+    }
+
+    void goActionOnVersionTexts() {
+        frmBible* bible = analysisOn("LSG", "Jean", "1", "1");
+        frmPrint* w = Forms::get<frmPrint>();
+        w->cboLivre->setEditText("Jean");
+        w->txtChapitre->setText("1");
+        w->txtChapitre2->setText("1");
+        w->txtverset->setText("4");
+        w->txtverset2->setText("5");
+        w->cboversion->setEditText("LSG");
+        w->btnGo_Click();
+        QCOMPARE(w->windowTitle(), QString("Jean 1:4-5"));
+        QCOMPARE(w->rtf->toPlainText(), toQt("4 En elle \xE9tait la vie, et la vie \xE9tait la lumi\xE8re des hommes. "
+                                             "5 La lumi\xE8re luit dans les t\xE9n\xE8" "bres, et les t\xE9n\xE8"
+                                             "bres ne l'ont point re\xE7ue."));
+        QCOMPARE(w->rtf->font().family(), QString("Times"));
+        QCOMPARE(w->rtf->font().pointSize(), 11);
+
+        // Same verse and chapter: only the caption. Same verse in two chapters is a range.
+        w->txtverset->setText("2");
+        w->txtverset2->setText("2");
+        const QString before = w->rtf->toPlainText();
+        w->btnGo_Click();
+        QCOMPARE(w->windowTitle(), QString("Jean 1:2-2"));
+        QCOMPARE(w->rtf->toPlainText(), before);
+        w->txtChapitre2->setText("2");
+        w->btnGo_Click();
+        QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
+        QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
+
+        // A version text other than "NA27" and "LSG": the message, then the window closes.
+        w->cboversion->setEditText("lsg");
+        w->btnGo_Click();
+        QCOMPARE(messages_, QStringList{"Fonction non disponible"});
+        QCOMPARE(bible->cboVersion->currentText(), QString("lsg"));
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+    }
+
+    void missingTextIsSaid() {
+        QTemporaryDir empty;
+        setDataFolder(DataFolder(empty.path().toStdString(), user_->path().toStdString()));
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Jean", "1", "3-5");
+        Forms::get<frmBible>()->btnGo_Click();
+        QVERIFY(messages_.contains(toQt("Le fichier \\modules\\lsg\\lsgfr.txt est introuvable ou vide.")));
+        QCOMPARE(printWindow()->rtf->toPlainText(), QString());
+    }
+
+    void contextOnARefusedVersionLeavesNoWindow() {
+        frmBible* bible = analysisOn("LXX", "Jean", "1", "1");
+        bible->mnuContexte_Click();
+        QCOMPARE(messages_, QStringList{"Fonction non disponible"});
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+    }
+
+    void rangeInTheAnalysisWindowOpensTheLsgVerses() {
+        frmBible* bible = analysisOn("LSG", "Jean", "1", "3-5");
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Jean 1:3-5"));
+        const QString text = w->rtf->toPlainText();
+        QVERIFY2(text.startsWith("3 Toutes choses") && text.contains(" 5 La lumi") && !text.contains(" 6 "),
+                 qPrintable(text));
+        QCOMPARE(bible->txtVerset->text(), QString("3-5"));
+    }
+
+    void wordUnderThePointerAndItsAnalysis() {
+        analysisOn("NA27", "Jean", "1", "1");
+        Forms::get<frmBible>()->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->rtf->setPlainText("kai logoj ou_toj");
+        // The first letter of the text, a whole Bwgrkn word from any of its letters, a blank.
+        QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 0)), QString("kai"));
+        QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 7)), QString("logoj"));
+        QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 11)), QString("ou_toj"));
+        QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 3)), QString());
+
+        // The hook: caption and panel follow the word; a blank keeps the panel's page.
+        w->rtf_MouseMove(insideCharacter(w->rtf, 1));
+        QCOMPARE(w->windowTitle(), QString("kai"));
+        QCOMPARE(w->lblInfo->text(), QString("kai"));
+        QString panel = webtest::loadedText(w->web->webView());
+        QVERIFY2(panel.startsWith("kai") && panel.contains("Analyse:") && panel.contains(toQt("D\xE9" "finition:")),
+                 qPrintable(panel));
+        w->rtf_MouseMove(insideCharacter(w->rtf, 3));
+        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(webtest::loadedText(w->web->webView()), panel);
+
+        // A real pointer move over the text drives the hook.
+        QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, 6));
+        QTRY_COMPARE(w->windowTitle(), QString("logoj"));
+
+        // With "LSG" in the version box the hook does nothing.
+        w->cboversion->setEditText("LSG");
+        w->rtf_MouseMove(insideCharacter(w->rtf, 1));
+        QCOMPARE(w->windowTitle(), QString("logoj"));
+        QCOMPARE(w->lblInfo->text(), QString("logoj"));
+    }
+
+    void latinAnalysisWhenTheAnalysisWindowReadsVulgate() {
+        analysisOn("NA27", "Jean", "1", "1");
+        Forms::get<frmBible>()->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        Forms::get<frmBible>()->cboVersion->setEditText("Vulgate");
+        w->rtf->setPlainText("Verbum erat");
+        w->rtf_MouseMove(insideCharacter(w->rtf, 2));
+        // Every second line of the entry up to the next head, run together as plain text.
+        QCOMPARE(webtest::loadedText(w->web->webView()), QString("verb-um N 2 2 ACC S N verbum, verbi N N"));
+    }
+
+    void escapeUnloads() {
+        analysisOn("LSG", "Jean", "1", "3-5");
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->btnGo->isDefault());
+        QTest::keyClick(w->txtverset, Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+    }
+
+    void printedPageReadBack() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdffonts").isEmpty())
+            QSKIP("poppler-utils missing (scripts/packages.txt)");
+        analysisOn("NA27", "Jean", "1", "1");
+        Forms::get<frmBible>()->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        const QString pdf = user_->filePath("page.pdf");
+        QWebEnginePage* page = w->ctlResultat->webView()->page();
+        QSignalSpy written(page, &QWebEnginePage::pdfPrintingFinished);
+        w->printRequested = [&] { page->printToPdf(pdf); };
+        w->Command6_Click();
+        QVERIFY(written.wait(30000));
+        QVERIFY(written.first().at(1).toBool());
+
+        const QString text = run("pdftotext", {pdf, "-"});
+        QVERIFY2(text.contains("NA27: Jean 1:1 - 1:11"), qPrintable(text));
+        QVERIFY(text.contains("11 eij ta idia"));
+        const QString fonts = run("pdffonts", {pdf});
+        const QStringList greek = fonts.split('\n').filter("Bwgrkn");
+        QVERIFY2(!greek.isEmpty() && greek.first().contains(" yes "), qPrintable(fonts));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(PassagePrintTest)
+#include "passage_print_test.moc"
