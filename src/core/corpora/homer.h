@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/corpora/records.h"
+#include "core/readers/chapter/readers.h"
 #include "core/readers/verse/verse_reader.h"
 #include "core/text/datafolder.h"
 
@@ -39,5 +40,11 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
 // "Homère / Hésiode": the first line of the key from the key's final blank on, one blank
 // added and its final sigmas written "j", in "SPIonic" 14; heading "title book:line".
 VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::string_view book, std::string_view line);
+
+// "HH": the page of the line and the rest of its book, the line in bold, written to
+// \tools\temp.html; its caption is the work code (a title outside the table serves as one).
+// No page (and a problem to show) when the text or the header is missing.
+ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::string_view book,
+                          std::string_view line);
 
 }  // namespace orvanel
