@@ -352,11 +352,9 @@ def corpus_samples():
         "DJT 1:1 While I was going about one morning in the walks of the Xystus, a certain man met me.",
         "IH1 1:1 Inasmuch as certain men have set the truth aside, and bring in lying words and vain genealogies.",
         "TAP 1:1 Rulers of the Roman Empire, if, seated for the administration of justice, you may not openly inquire.",
-        # placeholder wording: a book the list leaves out, both titles of "HRH", two books of
-        # the Stromata and of Against Marcion
+        # placeholder wording: "HRH" (two titles), two books of the Stromata and of Against Marcion
         "CS7 1:1 Placeholder: the seventh book of the Stromata.",
         "CS8 1:1 Placeholder: the eighth book of the Stromata.",
-        "CI5 1:1 Placeholder: the fifth book of the Instructor, read when typed.",
         "TM2 1:1 Placeholder: the second book against Marcion.",
         "HRH 1:1 Placeholder: the Refutation of all heresies.",
     ])

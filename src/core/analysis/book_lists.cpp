@@ -1,6 +1,7 @@
 #include "core/analysis/book_lists.h"
 #include "core/corpora/antenicene.h"
 #include "core/corpora/fathers.h"
+#include "core/corpora/homer.h"
 #include "core/corpora/philo.h"
 #include "core/corpora/plato.h"
 
@@ -47,12 +48,6 @@ constexpr std::string_view kGospelBooks[] = {
 
 constexpr std::string_view kJosephusTitles[] = {
     "Antiquit\xE9s juda\xEFques", "Guerre des Juifs", "Vie de FJ", "Contre Apion",
-};
-
-constexpr std::string_view kHomerHesiodTitles[] = {
-    "Hom\xE8re - Iliade", "Hom\xE8re - Odyss\xE9""e", "Hom\xE8re - Hymnes",
-    "H\xE9siode - Th\xE9ogonie", "H\xE9siode - Travaux & Jours",
-    "H\xE9siode - Bouclier d'H\xE9rakl\xE8s",
 };
 
 constexpr std::string_view kSeptuagintVersions[] = {"LXX", "BHS/LXX", "BRE"};
@@ -105,7 +100,8 @@ std::span<const FamilyBookList> familyBookLists() {
     const std::span<const std::string_view> bible(bibleBooks());
     static const FamilyBookList families[] = {
         {BookFamily::Septuagint, kSeptuagintVersions, kSeptuagintBooks, {}, false},
-        {BookFamily::HomerHesiod, kHomerHesiodVersions, kHomerHesiodTitles, kHomerHesiodTitles[0], false},
+        {BookFamily::HomerHesiod, kHomerHesiodVersions, corpora::kHomerHesiodTitles, corpora::kHomerHesiodTitles[0],
+         false},
         {BookFamily::Tresmontant, kTresmontantVersions, kGospelBooks, kGospelBooks[0], false},
         {BookFamily::Josephus, kJosephusVersions, kJosephusTitles, kJosephusTitles[0], false},
         {BookFamily::ApostolicFathers, kApostolicFathersVersions, corpora::kApostolicFathersTitles,

@@ -17,14 +17,20 @@ inline constexpr std::array<Work, 2> kHomer = {{
     {"Odyss\xE9""e", "ODY"},
 }};
 
+// In the order of the book lists; no title occurs twice, so the order decides no match.
 inline constexpr std::array<Work, 6> kHomerHesiod = {{
     {"Hom\xE8re - Iliade", "ILI"},
     {"Hom\xE8re - Odyss\xE9""e", "ODY"},
+    {"Hom\xE8re - Hymnes", "HHY"},
     {"H\xE9siode - Th\xE9ogonie", "Tgn"},
     {"H\xE9siode - Travaux & Jours", "WAD"},
     {"H\xE9siode - Bouclier d'H\xE9rakl\xE8s", "Shi"},
-    {"Hom\xE8re - Hymnes", "HHY"},
 }};
+
+// The book list of "Homère / Hésiode" and of the main window's "HH".
+inline constexpr auto kHomerHesiodTitles = titlesOf(kHomerHesiod);
+// The main window's book list of "Homère".
+inline constexpr auto kHomerTitles = titlesOf(kHomer);
 
 // The final sigma of the SPIonic font: "s" before a blank or a comma becomes "j".
 std::string finalSigmas(std::string text);
