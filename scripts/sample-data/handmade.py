@@ -352,6 +352,11 @@ def corpus_samples():
         "DJT 1:1 While I was going about one morning in the walks of the Xystus, a certain man met me.",
         "IH1 1:1 Inasmuch as certain men have set the truth aside, and bring in lying words and vain genealogies.",
         "TAP 1:1 Rulers of the Roman Empire, if, seated for the administration of justice, you may not openly inquire.",
+        # placeholder wording: "HRH" (two titles), two books of the Stromata and of Against Marcion
+        "CS7 1:1 Placeholder: the seventh book of the Stromata.",
+        "CS8 1:1 Placeholder: the eighth book of the Stromata.",
+        "TM2 1:1 Placeholder: the second book against Marcion.",
+        "HRH 1:1 Placeholder: the Refutation of all heresies.",
     ])
     write("modules/JOS/joe.txt", [
         "Ant 1:1 Those who undertake to write histories, do not, I perceive, take that trouble on one and the same account,",
@@ -371,8 +376,10 @@ def corpus_samples():
         "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",
         "ODY 1:1 a)/ndra moi e)/nnepe, mou=sa, polu/tropon, o(\\s ma/la polla\\",
     ])
-    # Homer and Hesiod with their morphology lines: one token "lemma@code" a word. ODY 1:21 holds
-    # a)nti/qeos, a longer lemma ending in the qeo/s of ILI 1:28.
+    # Homer and Hesiod in SPIonic, final sigma stored "s": before a blank, a comma, a full stop
+    # and at a line's end. The Theogony's first lines, then another work ends its book. With
+    # their morphology lines, one token "lemma@code" a word: ODY 1:21 holds a)nti/qeos, a longer
+    # lemma ending in the qeo/s of ILI 1:28.
     write("modules/HH/hhj.txt", [
         "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",
         "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",
@@ -380,7 +387,17 @@ def corpus_samples():
         "ILI 1:28 mh/ nu/ toi ou) xrai/smh| skh=ptron kai\\ ste/mma qeoi=o",
         "ODY 1:1 a)/ndra moi e)/nnepe, mou=sa, polu/tropon, o(\\s ma/la polla\\",
         "ODY 1:21 a)nti/qew| *)odush=i+ pa/ros h(\\n gai=an i(ke/sqai",
+        "HHY 1:1 *mnh/somai ou)de\\ la/qwmai *)apo/llwnos e(ka/toio,",
         "Tgn 1:1 *mousa/wn *(elikwnia/dwn a)rxw/meq' a)ei/dein,",
+        "Tgn 1:2 ai(/ q' *(elikw=nos e)/xousin o)/ros me/ga te za/qeo/n te",
+        "Tgn 1:3 kai/ te peri\\ krh/nhn i)oeide/a po/ss' a(paloi=sin",
+        "Tgn 1:4 o)rxeu=ntai kai\\ bwmo\\n e)risqene/os *kroni/wnos.",
+        "Tgn 1:5 kai/ te loessa/menai te/rena xro/a *permhssoi=o",
+        "Tgn 1:6 h)\\ *(/ippou krh/nhs h)\\ *)olmeiou= zaqe/oio",
+        "Tgn 1:7 a)krota/tw| *(elikw=ni xorou\\s e)nepoih/santo,",
+        "Tgn 1:8 kalou/s, i(mero/entas: e)perrw/santo de\\ possi/n.",
+        "WAD 1:1 *mou=sai *pieri/hqen a)oidh=|si kleiou/sai,",
+        "Shi 1:1 *)/h oi(/h profipou=sa do/mous kai\\ patri/da gai=an",
     ])
     write("modules/HH/hjm.txt", [
         "ILI 1:1 mh=nis@nafsc a)ei/dw@vdpa2s qea/@nvfsc *phlhi+a/dhs@ngmsp *)axileu/s@ngmsp",
@@ -391,6 +408,41 @@ def corpus_samples():
         "polu/s@ananpn",
         "ODY 1:21 a)nti/qeos@andmsn *)odusseu/s@ndmsp pa/ros@b o(/s@rrafs gai=a@nafsc i(kne/omai@vnam",
         "Tgn 1:1 mou=sa@ngfpc *(elikwnia/s@ngfpp a)/rxw@vspm1p a)ei/dw@vnpa",
+    ])
+    # Plato: the Greek in Bwgrkn, the English after Jowett's translation; other lines are
+    # placeholders for the cases of the reader (verse 1 beside 10, "Le Banquet" and
+    # "Symposium" as two works, a duplicate key whose first line is shown).
+    write("modules/Platon/pto.txt", [
+        "Apy 1:1 {Oti me.n u`mei/j( w= a;ndrej VAqhnai/oi( pepo,nqate u`po. tw/n evmw/n kathgo,rwn( ouvk oi=da\\",
+        "Apy 1:2 evgw. d' ou=n kai. auvto.j u`pV auvtw/n ovli,gou evmautou/ evpelaqo,mhn\\",
+        "R01 1:1 Kate,bhn cqe.j eivj Peiraia/ meta. Glau,kwnoj tou/ VAri,stwnoj\\",
+        "R01 1:10 R01 10 (texte provisoire)\\",
+        "Smp 1:1 Dokw/ moi peri. w-n punqa,nesqe ouvk avmele,thtoj ei=nai\\",
+        "Lvr 1:1 Lvr 1 (texte provisoire)\\",
+        "Hmn 1:1 Su. de. dh. ti, siga/|j( w= Sw,kratej\\",
+        "Apy 1:1 Apy 1:1 en double (texte provisoire)\\",
+    ])
+    write("modules/Platon/pte.txt", [
+        "Apy 1:1 How you, O Athenians, have been affected by my accusers, I cannot tell;",
+        "Apy 1:2 but I know that they almost made me forget who I was, so persuasively did they speak.",
+        "R01 1:1 I went down yesterday to the Piraeus with Glaucon the son of Ariston.",
+        "R01 1:10 Placeholder: verse ten of the first book of the Republic.",
+        "Smp 1:1 Concerning the things about which you ask to be informed I believe that I am not ill-prepared with an answer.",
+        "Lvr 1:1 Placeholder: the first verse of the work listed as Le Banquet.",
+        "Hmn 1:1 Why are you silent, Socrates, after the magnificent display which Hippias has been making?",
+        "Apy 1:1 Placeholder: a duplicate of the first verse, never shown.",
+    ])
+    # Philo in Bwgrkn: a section over two continuation lines, the last section of a treatise
+    # before the next treatise, and the file's last section running on to its end.
+    write("modules/PHIL/phi.txt", [
+        "Opi 1:1 Tw/n a;llwn nomoqetw/n oi` me.n avkallw,pista kai. gumna. ta. nomisqe,nta",
+        "par' auvtoi/j di,kaia diata,xantej(",
+        "oi` de. pollh.n o;gkon toi/j nohmasi peribalo,ntej\\",
+        "Opi 1:2 Opi 1:2 (texte provisoire)\\",
+        "Leg 1:1 Kai. sunetele,sqhsan o` ouvrano.j kai. h` gh/ kai. pa/j o` ko,smoj auvtw/n\\",
+        "Cut 1:1 VEssai,wn pe,ri dialecqei,j( oi] to.n praktiko.n evzh,lwsan bi,on\\",
+        "Qge 1:1 Qge 1:1 (texte provisoire)",
+        "suivi d'une ligne de continuation\\",
     ])
 
 

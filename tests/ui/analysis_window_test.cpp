@@ -41,6 +41,13 @@ void settle() {
 
 QColor foreColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
+// The code of a version whose reader is still to come; empty once every row has its reader.
+QString unavailableCode() {
+    for (const DispatchRow& row : dispatchTable())
+        if (row.status != RowStatus::Ready) return toQt(row.codes[0]);
+    return {};
+}
+
 QStringList items(const QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
@@ -320,7 +327,9 @@ private slots:
     }
 
     void notAvailableMessageWaitsForTheWindow() {
-        remember("ANF\r\nGenèse\r\n1\r\n1\r\n");
+        const QString code = unavailableCode();
+        if (code.isEmpty()) QSKIP("every version of the analysis window has its reader");
+        remember(QString(code + "\r\nGenèse\r\n1\r\n1\r\n").toUtf8().constData());
         frmBible* w = Forms::get<frmBible>();
         settle();
         QVERIFY(messages_.isEmpty());  // loaded hidden: no box at start
@@ -341,7 +350,9 @@ private slots:
     void typingSaysNothingEachRequestSaysOnce() {
         frmBible* w = shownWindow();
         QVERIFY(w);
-        display(w, "ANF", kGenese, "1", "1");
+        const QString code = unavailableCode();
+        if (code.isEmpty()) QSKIP("every version of the analysis window has its reader");
+        display(w, code, kGenese, "1", "1");
         settle();
         QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
         messages_.clear();

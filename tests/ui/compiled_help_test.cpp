@@ -1,4 +1,5 @@
 // Compiled help: pages, pictures, style sheets and links of .chm files in the web views, F1.
+#include "core/corpora/josephus.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmKD.h"
@@ -91,6 +92,23 @@ private slots:
         const QString text = loadedText(b->webView());
         QVERIFY2(text.contains(wantText), qPrintable(text));
         if (!wantTitle.isEmpty()) QCOMPARE(title(b->webView()), wantTitle);
+    }
+
+    // The Josephus chapter page's link opens the French translation in the sample help file.
+    void josephusPageLinksToTheFrenchTranslation() {
+        const DataFolder data(kSourceData, user_.path().toStdString());
+        setDataFolder(data);
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        const ChapterPage page = fctLireJOS2008(data, "JOS-E", "Vie de FJ", "1", "1");
+        QVERIFY2(!page.path.empty(), page.problem.c_str());
+        std::ifstream in(page.path, std::ios::binary);
+        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t start = html.find("href='") + 6;
+        const QString link = QString::fromStdString(html.substr(start, html.find('\'', start) - start));
+        QVERIFY2(link.startsWith("mk:@MSITStore:") && link.endsWith("FJ_OC.chm::/vie.htm"), qPrintable(link));
+        WebBrowser* b = shownBrowser();
+        b->Navigate(link);
+        QVERIFY(loadedText(b->webView()).contains("Vie de Flavius"));
     }
 
     void compiledHelpKeepsTheAnchor() {

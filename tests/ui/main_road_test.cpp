@@ -211,6 +211,20 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void goShowsTheHomerHesiodPageUnderTheWorkCode() {
+        useData(kSourceData);
+        select("HH", "Hésiode - Théogonie", "1", "5");
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("Tgn - Hésiode - Théogonie 1:5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        QVERIFY(html.find("<strong>kai/ te loessa/menai") != std::string::npos);
+        QVERIFY(html.find("a)rxw/meq'") == std::string::npos);  // line 1 is before the wanted one
+        QVERIFY(messages_.isEmpty());
+    }
+
     void goShowsTheWantedVerseInView() {
         useData(kSourceData);  // a long chapter
         select("LSG", "Jean", "1", "50");
@@ -292,7 +306,7 @@ private slots:
         const QString unknown = "Fonction indisponible";
         QTest::newRow("unknown code") << "XYZ" << "Jean" << "1" << true << unknown;
         QTest::newRow("separator entry") << "---" << "Jean" << "1" << true << unknown;
-        QTest::newRow("served elsewhere later") << "HH" << "Jean" << "1" << true << unknown;
+        QTest::newRow("served elsewhere later") << "TAL" << "Jean" << "1" << true << unknown;
         QTest::newRow("book outside the version")
             << "NA27" << "Genèse" << "1" << true << "Le passage Genèse 1:1 n'existe pas dans la version NA27.";
         QTest::newRow("chapter past the end")
@@ -310,6 +324,9 @@ private slots:
         QTest::newRow("missing text") << "BFC" << "Genèse" << "1" << false
                                       << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt "
                                          "est introuvable ou vide.";
+        QTest::newRow("missing corpus text") << "HH" << "Hésiode - Théogonie" << "1" << false
+                                             << "Le fichier {data}/modules/HH/hhj.txt ou {user}/modules/HH/hhj.txt "
+                                                "est introuvable ou vide.";
         QTest::newRow("missing plain text") << "TM*" << "Genèse" << "1" << false
                                             << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
                                                "est introuvable ou vide.";

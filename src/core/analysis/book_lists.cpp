@@ -1,5 +1,9 @@
 #include "core/analysis/book_lists.h"
+#include "core/corpora/antenicene.h"
 #include "core/corpora/fathers.h"
+#include "core/corpora/homer.h"
+#include "core/corpora/philo.h"
+#include "core/corpora/plato.h"
 
 #include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
@@ -44,55 +48,6 @@ constexpr std::string_view kGospelBooks[] = {
 
 constexpr std::string_view kJosephusTitles[] = {
     "Antiquit\xE9s juda\xEFques", "Guerre des Juifs", "Vie de FJ", "Contre Apion",
-};
-
-constexpr std::string_view kHomerHesiodTitles[] = {
-    "Hom\xE8re - Iliade", "Hom\xE8re - Odyss\xE9""e", "Hom\xE8re - Hymnes",
-    "H\xE9siode - Th\xE9ogonie", "H\xE9siode - Travaux & Jours",
-    "H\xE9siode - Bouclier d'H\xE9rakl\xE8s",
-};
-
-constexpr std::string_view kAnteNiceneTitles[] = {
-    "Justin - Apologie", "Justin - Dialogue avec Tryphon", "Justin - Discours avec les Grecs",
-    "Justin - Adresse aux Grecs", "Justin - Sur le gouvernement de Dieu",
-    "Justin - Fragments sur la R\xE9surrection",
-    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 1",
-    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 2",
-    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 3",
-    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 4",
-    "Ir\xE9n\xE9""e - Contre les H\xE9r\xE9sies Livre 5", "Tatien - Adresse aux Grecs",
-    "Th\xE9ophile d'Antioche \xE0 Autolycus", "Ath\xE9nagore - D\xE9""fense des Chr\xE9tiens",
-    "Ath\xE9nagore - Sur la R\xE9surrections des morts",
-    "Cl\xE9ment d'Alexandrie - Exhoration aux cieux",
-    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 1",
-    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 2",
-    "Cl\xE9ment d'Alexandrie - P\xE9""dagogue Livre 3",
-    "Cl\xE9ment d'Alexandrie - Stromates Livre 1", "Cl\xE9ment d'Alexandrie - Stromates Livre 2",
-    "Cl\xE9ment d'Alexandrie - Stromates Livre 3", "Cl\xE9ment d'Alexandrie - Stromates Livre 4",
-    "Cl\xE9ment d'Alexandrie - Stromates Livre 5", "Cl\xE9ment d'Alexandrie - Stromates Livre 6",
-    "Cl\xE9ment d'Alexandrie - Stromates Livre 7", "Cl\xE9ment d'Alexandrie - Stromates Livre 8",
-    "Tertullien - Apologie", "Tertullien - Sur l'idol\xE2trie", "Tertullien - Sur les spectacles",
-    "Tertullien - Sur le chapelet", "Tertullien - A Scapula", "Tertullien - Ad Nationes",
-    "Tertullien - R\xE9ponse aux Juifs", "Tertullien - Le t\xE9moignage de l'\xE2me",
-    "Tertullien - Prescription contre les h\xE9r\xE9tiques", "Tertullien - Contre Marcion Livre 1",
-    "Tertullien - Contre Marcion Livre 2", "Tertullien - Contre Marcion Livre 3",
-    "Tertullien - Contre Marcion Livre 4", "Tertullien - Contre Marcion Livre 5",
-    "Tertullien - Contre Hermog\xE8ne", "Tertullien - Contre les Valentiniens",
-    "Tertullien - Sur la chair du Christ", "Tertullien - Sur la r\xE9surrection de la chair",
-    "Tertullien - Contre Praxeas", "Tertullien - Scorpiace",
-    "Tertullien - Contre toutes les h\xE9r\xE9sies", "Tertullien - Sur la repentance",
-    "Tertullien - Sur le bapt\xEAme", "Tertullien - Sur la pri\xE8re", "Tertullien - Ad martyras",
-    "Tertullien - Martyr de Perp\xE9tue et F\xE9l\xE9""cie", "Tertullien - Sur la patience",
-    "Tertullien - Sur le Pallium", "Tertullien - Sur les ornements des femmes",
-    "Tertullien - Sur le voile des vierges", "Tertullien - A sa femme",
-    "Tertullien - Exhortation \xE0 la chastet\xE9", "Tertullien - Sur la monogamie",
-    "Tertullien - Sur la modestie", "Tertullien - Sur les f\xEAtes",
-    "Tertullien - De fuga in persecutione", "Munucius Felix - L'Octavius",
-    "Munucius Felix - Instructions de Commodianus", "Orig\xE8ne - Prologue",
-    "Orig\xE8ne - De Principiis Livre 1", "Orig\xE8ne - De Principiis Livre 2",
-    "Orig\xE8ne - De Principiis Livre 3", "Orig\xE8ne - De Principiis Livre 4",
-    "Orig\xE8ne - Lettres", "Orig\xE8ne - Contre Celse",
-    "Hippolyte - R\xE9""futation de toutes les h\xE9r\xE9sies", "Anonyme - Canon de Muratori",
 };
 
 constexpr std::string_view kSeptuagintVersions[] = {"LXX", "BHS/LXX", "BRE"};
@@ -145,12 +100,14 @@ std::span<const FamilyBookList> familyBookLists() {
     const std::span<const std::string_view> bible(bibleBooks());
     static const FamilyBookList families[] = {
         {BookFamily::Septuagint, kSeptuagintVersions, kSeptuagintBooks, {}, false},
-        {BookFamily::HomerHesiod, kHomerHesiodVersions, kHomerHesiodTitles, kHomerHesiodTitles[0], false},
+        {BookFamily::HomerHesiod, kHomerHesiodVersions, corpora::kHomerHesiodTitles, corpora::kHomerHesiodTitles[0],
+         false},
         {BookFamily::Tresmontant, kTresmontantVersions, kGospelBooks, kGospelBooks[0], false},
         {BookFamily::Josephus, kJosephusVersions, kJosephusTitles, kJosephusTitles[0], false},
         {BookFamily::ApostolicFathers, kApostolicFathersVersions, corpora::kApostolicFathersTitles,
          corpora::kApostolicFathersTitles[0], false},
-        {BookFamily::AnteNiceneFathers, kAnteNiceneVersions, kAnteNiceneTitles, kAnteNiceneTitles[0], false},
+        {BookFamily::AnteNiceneFathers, kAnteNiceneVersions, corpora::kAnteNiceneTitles, corpora::kAnteNiceneTitles[0],
+         false},
         {BookFamily::Fillion, kFillionVersions, fillionBooks(), {}, false},
         {BookFamily::Bible, kBibleVersions, bible, {}, false},
         {BookFamily::Hebrew, kHebrewVersions, bible.first(39), {}, true},
@@ -158,8 +115,8 @@ std::span<const FamilyBookList> familyBookLists() {
         {BookFamily::NewTestament, kNewTestamentVersions, bible.subspan(39), {}, false},
         {BookFamily::EnglishNewTestament, kEnglishNewTestamentVersions,
          std::span<const std::string_view>(kEnglishNames).subspan(39), {}, false},
-        {BookFamily::Philo, kPhiloVersions, {}, "De opificio mundi", false},
-        {BookFamily::Plato, kPlatoVersions, {}, "Apologie de Socrate", false},
+        {BookFamily::Philo, kPhiloVersions, fctRemplirPhilon().titles, fctRemplirPhilon().text, false},
+        {BookFamily::Plato, kPlatoVersions, fctRemplirPlaton().titles, fctRemplirPlaton().text, false},
     };
     return families;
 }
@@ -180,7 +137,6 @@ BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText
     r.family = f->family;
     r.refill = true;
     r.books = f->books;
-    r.listFromCorpus = f->family == BookFamily::Philo || f->family == BookFamily::Plato;
     if (!f->fixedTitle.empty()) r.bookText.assign(f->fixedTitle);
     r.switchRightToLeftOn = f->rightToLeft;
     return r;

@@ -22,14 +22,14 @@ enum class BookFamily {
     NtAnnote,
     NewTestament,
     EnglishNewTestament,
-    Philo,  // list and title from the corpus area's fctRemplirPhilon
-    Plato,  // list and title from the corpus area's fctRemplirPlaton
+    Philo,  // list and title of the corpus area's fctRemplirPhilon
+    Plato,  // list and title of the corpus area's fctRemplirPlaton
 };
 
 struct FamilyBookList {
     BookFamily family;
     std::span<const std::string_view> versions;  // exact codes; no code is in two families
-    std::span<const std::string_view> books;     // empty for Philo and Plato (filled elsewhere)
+    std::span<const std::string_view> books;
     std::string_view fixedTitle;                 // empty: the book box keeps the text it had
     bool rightToLeft;                            // the verse box switches to right-to-left
 };
@@ -48,7 +48,6 @@ struct BookBoxRefill {
     bool refill = false;  // false: the book box keeps its list and text
     std::span<const std::string_view> books;  // the list, in order (cleared first, never appended)
     std::string bookText;                     // the box's text afterwards
-    bool listFromCorpus = false;              // Philo, Plato: fctRemplirPhilon / fctRemplirPlaton fill it
     bool switchRightToLeftOn = false;         // Hebrew family: the verse box reads right to left
 };
 BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText);

@@ -1,8 +1,11 @@
 #include "core/analysis/dispatch.h"
 
+#include "core/corpora/antenicene.h"
 #include "core/corpora/fathers.h"
 #include "core/corpora/homer.h"
 #include "core/corpora/josephus.h"
+#include "core/corpora/philo.h"
+#include "core/corpora/plato.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
 
@@ -146,6 +149,9 @@ VerseResult readFathersEn(const DataFolder& d, const VerseQuery& q) {
 VerseResult readJosephus(const DataFolder& d, const VerseQuery& q) {
     return fctLireFlaviusJosephe(d, q.version, q.book, q.chapter, q.verse);
 }
+VerseResult readPlato(const DataFolder& d, const VerseQuery& q) {
+    return fctLirePlaton(d, q.version, q.book, q.chapter, q.verse);
+}
 
 // A reader of the book, chapter and verse alone, called with the query's.
 using BookReaderFn = VerseResult (*)(const DataFolder&, std::string_view, std::string_view, std::string_view);
@@ -197,8 +203,8 @@ const DispatchRow kDispatch[] = {
     {.number = 13, .codes = kPc, .reader = "fctLirePC", .read = byBook<fctLirePC>, .status = Ready},
     {.number = 14, .codes = kNs21, .reader = "fctLireNS21", .read = byBook<fctLireNS21>, .status = Ready,
      .output = DropVerseLength},
-    {.number = 15, .codes = kPlato, .reader = "fctLirePlaton"},
-    {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr"},
+    {.number = 15, .codes = kPlato, .reader = "fctLirePlaton", .read = readPlato, .status = Ready},
+    {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr", .read = byBook<fctPhilonGr>, .status = Ready},
     {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple", .read = byBook<fctLireTMNSimple>, .status = Ready},
     {.number = 18, .codes = kHebrewNt, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Nouveau Testament H\xE9""breu", .companionGo = true},
@@ -232,7 +238,7 @@ const DispatchRow kDispatch[] = {
     {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs", .read = byBook<fctLirePereGrecs>, .status = Ready},
     {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
     {.number = 33, .codes = kHomer, .reader = "fctLireHomere", .read = byBook<fctLireHomere>, .status = Ready},
-    {.number = 34, .codes = kAnf, .reader = "fctLireANF"},
+    {.number = 34, .codes = kAnf, .reader = "fctLireANF", .read = byBook<fctLireANF>, .status = Ready},
     {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .read = byBook<fctLirePeresFr>, .status = Ready,
      .noMatchStepAfter = true},
     {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},

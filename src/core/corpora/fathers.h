@@ -12,14 +12,6 @@
 
 namespace orvanel::corpora {
 
-// The titles of a work table, in its order.
-template <std::size_t N>
-constexpr std::array<std::string_view, N> titlesOf(const std::array<Work, N>& works) {
-    std::array<std::string_view, N> titles{};
-    for (std::size_t i = 0; i < N; ++i) titles[i] = works[i].title;
-    return titles;
-}
-
 inline constexpr std::array<Work, 42> kApostolicFathers = {{
     {"1\xE8re de Cl\xE9ment", "1Cl"},
     {"2\xE8me de Cl\xE9ment", "2Cl"},

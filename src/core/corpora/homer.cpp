@@ -1,6 +1,10 @@
 #include "core/corpora/homer.h"
 
+#include "core/catalogue/encodings.h"
+#include "core/corpora/page_file.h"
+#include "core/readers/chapter/page.h"
 #include "core/text/chain.h"
+#include "core/text/html.h"
 
 namespace orvanel::corpora {
 
@@ -13,6 +17,28 @@ std::string finalSigmas(std::string text) {
 }  // namespace orvanel::corpora
 
 namespace orvanel {
+
+namespace {
+
+using namespace corpora;
+
+// A line of the "HH" page: its number (between the first ":" and the next blank) and its
+// text. The text is escaped for HTML first, since the Greek code uses "<" and "&", then its
+// French letters and "~" are converted, then its final sigmas, so the "s" of a line's last
+// word stays before the markup that follows it.
+struct PageLine {
+    std::string number;
+    std::string text;
+};
+PageLine pageLine(std::string_view line, std::size_t textStart) {
+    const std::size_t colon = line.find(':');
+    std::string_view number;
+    if (colon != std::string_view::npos) number = line.substr(colon + 1, line.find(' ', colon + 1) - colon - 1);
+    const std::string_view text = textStart < line.size() ? line.substr(textStart) : std::string_view();
+    return {escapeHtml(number), finalSigmas(fctAccentsHTML(escapeHtml(text)))};
+}
+
+}  // namespace
 
 using namespace corpora;
 
@@ -54,6 +80,45 @@ VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::strin
         result.status = ReadStatus::Found;
     }
     return result;
+}
+
+ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::string_view book,
+                          std::string_view line) {
+    ChapterPage page;
+    page.verse = std::string(line);
+    std::string_view code = workCode(kHomerHesiod, title);
+    if (code.empty()) code = title;
+    page.caption = std::string(code);
+    constexpr std::string_view textPath = "\\modules\\HH\\hhj.txt";
+    const auto file = data.read(textPath);
+    if (!file || file->empty()) {
+        page.problem = missingFileProblem(data, textPath);
+        return page;
+    }
+    const auto header = chapter::readPageHeader(data);
+    if (!header) {
+        page.problem = missingFileProblem(data, kPageHeaderPath);
+        return page;
+    }
+    const std::string key = recordKey(code, book, line);
+    const auto run = chapterRun(*file, key, chapterPrefix(code, book), {.works = kHomerHesiod, .match = Match::Last});
+    std::string html = *header + "<font face = 'SPIonic'>";
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (i == 0) {
+            const PageLine wanted = pageLine(run[i], key.size());
+            html += "<font face = 'Arial'>" + wanted.number + "</font><font face = 'SPIonic'><strong>" +
+                    wanted.text + "</strong>";
+            continue;
+        }
+        const std::string_view raw = run[i];
+        const std::size_t colon = raw.find(':');
+        const std::size_t blank = raw.find(' ', colon + 1);
+        const PageLine later = pageLine(raw, blank == std::string_view::npos ? raw.size() : blank + 1);
+        html += "<br><font face = 'Arial'>" + later.number + "</font><font face = 'SPIOnic'>" + later.text;
+    }
+    html += "</font>\r\n";
+    writeChapterPage(data, html, page);
+    return page;
 }
 
 }  // namespace orvanel

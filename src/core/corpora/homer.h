@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/corpora/records.h"
+#include "core/readers/chapter/readers.h"
 #include "core/readers/verse/verse_reader.h"
 #include "core/text/datafolder.h"
 
@@ -16,14 +17,20 @@ inline constexpr std::array<Work, 2> kHomer = {{
     {"Odyss\xE9""e", "ODY"},
 }};
 
+// In the order of the book lists; no title occurs twice, so the order decides no match.
 inline constexpr std::array<Work, 6> kHomerHesiod = {{
     {"Hom\xE8re - Iliade", "ILI"},
     {"Hom\xE8re - Odyss\xE9""e", "ODY"},
+    {"Hom\xE8re - Hymnes", "HHY"},
     {"H\xE9siode - Th\xE9ogonie", "Tgn"},
     {"H\xE9siode - Travaux & Jours", "WAD"},
     {"H\xE9siode - Bouclier d'H\xE9rakl\xE8s", "Shi"},
-    {"Hom\xE8re - Hymnes", "HHY"},
 }};
+
+// The book list of "Homère / Hésiode" and of the main window's "HH".
+inline constexpr auto kHomerHesiodTitles = titlesOf(kHomerHesiod);
+// The main window's book list of "Homère".
+inline constexpr auto kHomerTitles = titlesOf(kHomer);
 
 // The final sigma of the SPIonic font: "s" before a blank or a comma becomes "j".
 std::string finalSigmas(std::string text);
@@ -39,5 +46,11 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
 // "HomÃ¨re / HÃ©siode": the first line of the key from the key's final blank on, one blank
 // added and its final sigmas written "j", in "SPIonic" 14; heading "title book:line".
 VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::string_view book, std::string_view line);
+
+// "HH": the page of the line and the rest of its book, the line in bold, written to
+// \tools\temp.html; its caption is the work code (a title outside the table serves as one).
+// No page (and a problem to show) when the text or the header is missing.
+ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::string_view book,
+                          std::string_view line);
 
 }  // namespace orvanel

@@ -1,5 +1,6 @@
 #include "core/corpora/josephus.h"
 
+#include "core/corpora/page_file.h"
 #include "core/catalogue/books.h"
 #include "core/catalogue/encodings.h"
 #include "core/commentaries/apparatus_page.h"
@@ -37,14 +38,8 @@ constexpr std::array<TranslationPages, 4> kTranslation = {{
 
 constexpr std::string_view kGreek = "\\modules\\JOS\\jos.txt";
 constexpr std::string_view kEnglish = "\\modules\\JOS\\joe.txt";
-constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
-constexpr std::string_view kPagePath = "\\tools\\temp.html";
 
 const RecordPolicy kPolicy{.works = kWorks, .match = Match::First, .continuation = true, .joinWithBlank = true};
-
-std::string missingFile(const DataFolder& data, std::string_view legacyPath) {
-    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
-}
 
 // A line of the page: escaped for HTML first, since the Greek code uses "<" and "&", then
 // the French letters and the stored "~" turned into entities and commas.
@@ -108,12 +103,12 @@ ChapterPage fctLireJOS2008(const DataFolder& data, std::string_view version, std
     const std::string_view textPath = greek ? kGreek : kEnglish;
     const auto file = data.read(textPath);
     if (!file || file->empty()) {
-        page.problem = missingFile(data, textPath);
+        page.problem = missingFileProblem(data, textPath);
         return page;
     }
     const auto header = chapter::readPageHeader(data);
     if (!header) {
-        page.problem = missingFile(data, kHeaderPath);
+        page.problem = missingFileProblem(data, kPageHeaderPath);
         return page;
     }
     const std::string code = fctLivresBW(title);
@@ -137,11 +132,7 @@ ChapterPage fctLireJOS2008(const DataFolder& data, std::string_view version, std
                        "</i> : Traduction fran&ccedil;aise</font></a><hr><br>" + *header + text;
     if (greek) html = "<font face = 'Bwgrkn' size='4'>" + html + "</font>";
     html += "\r\n";
-    if (!data.writeWhole(kPagePath, html)) {
-        page.problem = "La page " + utf8ToCp1252(data.userPath(kPagePath).string()) + " ne peut pas \xEAtre \xE9" "crite.";
-        return page;
-    }
-    page.path = data.pathForWrite(kPagePath);
+    writeChapterPage(data, html, page);
     return page;
 }
 

@@ -3,6 +3,8 @@
 // every corpus reader; a small policy says what differs between them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +17,20 @@ namespace orvanel::corpora {
 struct Work {
     std::string_view title;
     std::string_view code;
+};
+
+// The titles of a work table, in its order.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> titlesOf(const std::array<Work, N>& works) {
+    std::array<std::string_view, N> titles{};
+    for (std::size_t i = 0; i < N; ++i) titles[i] = works[i].title;
+    return titles;
+}
+
+// A book list filled by a corpus: its titles, in order, and the text the box shows.
+struct CorpusBookList {
+    std::span<const std::string_view> titles;
+    std::string_view text;
 };
 
 // The code of `title` in `works` (exact comparison); empty when the table lacks it.

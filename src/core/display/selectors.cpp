@@ -1,6 +1,7 @@
 #include "core/display/selectors.h"
 
 #include "core/catalogue/books.h"
+#include "core/corpora/homer.h"
 #include "core/text/cp1252.h"
 
 #include <charconv>
@@ -16,12 +17,7 @@ const std::array<std::string_view, 23> kMainVersionList = {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kHomerHesiodWorks = {
-    "Hom\xE8re - Iliade",      "Hom\xE8re - Odyss\xE9" "e",        "Hom\xE8re - Hymnes",
-    "H\xE9siode - Th\xE9ogonie", "H\xE9siode - Travaux & Jours", "H\xE9siode - Bouclier d'H\xE9rakl\xE8s",
-};
 
-constexpr std::array<std::string_view, 2> kHomerPoems = {"Iliade", "Odyss\xE9" "e"};
 
 constexpr std::array<std::string_view, 18> kTalmudTractates = {
     "B\xE9n\xE9" "dictions",      "De l'ann\xE9" "e sabbatique", "Du sabbath",
@@ -243,8 +239,8 @@ int parseCount(std::string_view text) {
 }  // namespace
 
 std::vector<std::string_view> RemplirLivres(std::string_view version) {
-    if (version == "HH") return {kHomerHesiodWorks.begin(), kHomerHesiodWorks.end()};
-    if (version == "Hom\xE8re") return {kHomerPoems.begin(), kHomerPoems.end()};
+    if (version == "HH") return {corpora::kHomerHesiodTitles.begin(), corpora::kHomerHesiodTitles.end()};
+    if (version == "Hom\xE8re") return {corpora::kHomerTitles.begin(), corpora::kHomerTitles.end()};
     if (version == "TAL") return {kTalmudTractates.begin(), kTalmudTractates.end()};
     std::vector<std::string_view> books;
     books.reserve(kBooks.size());

@@ -334,8 +334,7 @@ void frmBible::cboLivre_GotFocus() {
     setWindowTitle(toQt(r.caption));
     if (r.switchRightToLeftOn) setPassageLayout(alignment_, true);
     if (!r.refill) return;
-    // Cleared first, so repeated focus never duplicates the list. The Philo and Plato lists
-    // come with their corpus readers; until then the box holds only the work's title.
+    // Cleared first, so repeated focus never duplicates the list.
     cboLivre->clear();
     for (std::string_view book : r.books) cboLivre->addItem(toQt(book));
     cboLivre->setEditText(toQt(r.bookText));

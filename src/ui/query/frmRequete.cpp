@@ -8,7 +8,6 @@
 #include "ui/platform/text.h"
 #include "ui/query/code_dialogs.h"
 #include "ui/shell/forms.h"
-#include "ui/shell/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -298,11 +297,6 @@ void frmRequete::lstResultat_Click() {
     if (!item) return;
     const auto hit = query::queryHit(fromQt(item->text()), searchedCorpus_);
     if (!hit) return;
-    // The Philo reader of the analysis window comes later.
-    if (hit->version == "Philon - Gr") {
-        frmMain::notYetAvailable(toQt(hit->version));
-        return;
-    }
     frmBible* bible = Forms::get<frmBible>();
     bible->cboVersion->setEditText(toQt(hit->version));
     bible->cboLivre->setEditText(toQt(hit->book));

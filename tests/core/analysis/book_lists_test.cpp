@@ -23,7 +23,7 @@ TEST(BookLists, ListsOfTheFamilies) {
         {BookFamily::Josephus, 4},    {BookFamily::ApostolicFathers, 42},  {BookFamily::AnteNiceneFathers, 74},
         {BookFamily::Fillion, 72},    {BookFamily::Bible, 66},             {BookFamily::Hebrew, 39},
         {BookFamily::NtAnnote, 7},    {BookFamily::NewTestament, 27},      {BookFamily::EnglishNewTestament, 27},
-        {BookFamily::Philo, 0},       {BookFamily::Plato, 0},
+        {BookFamily::Philo, 34},      {BookFamily::Plato, 55},
     };
     std::set<std::string_view> codes;
     std::size_t codeCount = 0;
@@ -99,7 +99,6 @@ TEST(BookLists, BookBoxOnFocus) {
         EXPECT_EQ(r.refill, c.family != BookFamily::None);
         EXPECT_EQ(r.bookText, c.bookAfter);
         EXPECT_EQ(r.switchRightToLeftOn, c.rightToLeft);
-        EXPECT_EQ(r.listFromCorpus, c.family == BookFamily::Philo || c.family == BookFamily::Plato);
     }
 }
 

@@ -78,7 +78,10 @@ TEST(Dispatch, RowsWaitingForReadersAreMarked) {
         if (r.status == RowStatus::Ready) ready.insert(r.number);
         if (r.status == RowStatus::Ready && !r.showsNothing) EXPECT_NE(r.read, nullptr) << r.number;
     }
-    EXPECT_EQ(ready, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66}));
+    // Every row has its reader now.
+    std::set<int> all;
+    for (int n = 1; n <= 66; ++n) all.insert(n);
+    EXPECT_EQ(ready, all);
 }
 
 struct Display : testing::Test {

@@ -1,7 +1,11 @@
 #include "core/corpora/homer.h"
 
 #include "core/catalogue/references.h"
+#include "core/readers/chapter/readers.h"
 #include "test_util.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,77 @@ TEST_F(Homer, HomerHesiodWritesFinalSigmas) {
     EXPECT_EQ(*r.heading, theogony + " 1:1");
     EXPECT_FALSE(fctLireHH(data, theogony, "1", "2").found());  // "TGN" is not "Tgn"
     EXPECT_TRUE(fctLireHH(data, "Tgn", "1", "1").found());       // a title outside the table is a code
+}
+
+// The "HH" page: Theogony lines 1 to 5, 100 (the book's end), another book, a repeated
+// line 5 further on, and a Homeric line that is the file's last.
+class HomerPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("data/modules/HH/hhj.txt",
+                  "Tgn 1:1 a)/eidein\r\n"
+                  "Tgn 1:5 kai/ te xro/as <a&b>\r\n"
+                  "Tgn 1:100 qeou=s, e)/xousin w)=s. pou/s~ me/nos\r\n"
+                  "Tgn 2:1 a)/llos\r\n"
+                  "Tgn 1:7 plus loin\r\n"
+                  "ILI 1:1 mh=nin a)/eide *)axilh=os");
+        dir.write("data/tools/stylelien.txt", "<style>s p</style>");
+    }
+    std::string html(const ChapterPage& p) {
+        EXPECT_FALSE(p.path.empty()) << p.problem;
+        std::ifstream in(p.path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    test::TempDir dir;
+    DataFolder data{dir.path() / "data", dir.path() / "user"};
+    const std::string theogony = W("Hésiode - Théogonie");
+};
+
+TEST_F(HomerPage, RunsFromTheLineToTheBooksEnd) {
+    const ChapterPage p = fctLireHH2008(data, theogony, "1", "5");
+    EXPECT_EQ(p.caption, "Tgn");
+    // the header kept as it is; the wanted line alone in bold, escaped; the later line's
+    // number in Arial and its text from its first letter, final sigmas before a blank and a
+    // comma, "~" back to a comma; a word in "s" before "." or the markup keeps it
+    EXPECT_EQ(html(p),
+              "\r\n<style>s p</style><font face = 'SPIonic'>"
+              "<font face = 'Arial'>5</font><font face = 'SPIonic'><strong>kai/ te xro/aj &lt;a&amp;b&gt;</strong>"
+              "<br><font face = 'Arial'>100</font><font face = 'SPIOnic'>qeou=j, e)/xousin w)=s. pou/j, me/nos"
+              "</font>\r\n");
+}
+
+TEST_F(HomerPage, EdgesOfThePage) {
+    // the file's last line: a page of that one line, its last word keeping its "s"
+    std::string page = html(fctLireHH2008(data, W("Homère - Iliade"), "1", "1"));
+    EXPECT_TRUE(page.ends_with("<strong>mh=nin a)/eide *)axilh=os</strong></font>\r\n")) << page;
+    // a title outside the table is the code and the caption; nothing matches: header only
+    const ChapterPage unknown = fctLireHH2008(data, "Theogonie", "1", "5");
+    EXPECT_EQ(unknown.caption, "Theogonie");
+    EXPECT_EQ(html(unknown), "\r\n<style>s p</style><font face = 'SPIonic'></font>\r\n");
+    EXPECT_EQ(html(fctLireHH2008(data, theogony, "1", "05")), html(unknown));
+    // a line that ends its book
+    page = html(fctLireHH2008(data, theogony, "2", "1"));
+    EXPECT_TRUE(page.ends_with("<strong>a)/llos</strong></font>\r\n")) << page;
+}
+
+TEST_F(HomerPage, MissingTextOrHeaderWritesNoPage) {
+    std::filesystem::remove(dir.path() / "data/tools/stylelien.txt");
+    ChapterPage p = fctLireHH2008(data, theogony, "1", "5");
+    EXPECT_TRUE(p.path.empty());
+    EXPECT_NE(p.problem.find("stylelien.txt"), std::string::npos);
+    std::filesystem::remove(dir.path() / "data/modules/HH/hhj.txt");
+    p = fctLireHH2008(data, theogony, "1", "5");
+    EXPECT_TRUE(p.path.empty());
+    EXPECT_NE(p.problem.find("hhj.txt"), std::string::npos);
+}
+
+TEST_F(HomerPage, MainWindowGoShowsThePageUnderTheWorkCode) {
+    const ChapterResult r = readChapter(data, "HH", theogony, "1", "5");
+    EXPECT_EQ(r.kind, ChapterResult::Kind::Page);
+    EXPECT_FALSE(r.pagePath.empty());
+    EXPECT_EQ(r.caption, "Tgn");
 }
 
 TEST(HomerTables, AgreeWithTheKeyTable) {

@@ -1,5 +1,6 @@
 #include "core/readers/chapter/readers.h"
 
+#include "core/corpora/homer.h"
 #include "core/corpora/josephus.h"
 
 #include "core/catalogue/books.h"
@@ -193,6 +194,15 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             // The Josephus chapter page, captioned "Flavius Josèphe".
             result.kind = ChapterResult::Kind::Page;
             auto page = fctLireJOS2008(data, code, book, chapterNumber, verse);
+            result.pagePath = std::move(page.path);
+            result.message = std::move(page.problem);
+            break;
+        }
+        if (version->procedure == "fctLireHH2008") {
+            // The Homer and Hesiod chapter page, captioned with the work code.
+            result.kind = ChapterResult::Kind::Page;
+            auto page = fctLireHH2008(data, book, chapterNumber, verse);
+            result.caption = std::move(page.caption);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
             break;

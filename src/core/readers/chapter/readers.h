@@ -16,6 +16,7 @@ struct ChapterPage {
     std::filesystem::path path;  // full path of the page; empty when no page was written
     std::string verse;           // the verse as the reader leaves it (a range may be cut)
     std::string plainText;       // fctLireNA272008 only: the plain chapter text as well
+    std::string caption;         // fctLireHH2008 only: the work code, the caption's version part
     // Why no page was written when a data file is missing or the page cannot be saved
     // (Windows-1252 text to show); empty otherwise, also when the reader refuses the book.
     std::string problem;

@@ -399,9 +399,9 @@ TEST(VersionTable, UnknownCodesAndDelegatedRows) {
     EXPECT_EQ(unknown.message, "Fonction indisponible");
     EXPECT_EQ(readChapter(d.folder(), "lsg", W("Genèse"), "1", "1").kind, ChapterResult::Kind::Unavailable);
 
-    const auto hh = readChapter(d.folder(), "HH", W("Hésiode - Théogonie"), "1", "1");
-    EXPECT_EQ(hh.kind, ChapterResult::Kind::Delegated);
-    EXPECT_EQ(hh.procedure, "fctLireHH2008");
+    const auto tal = readChapter(d.folder(), "TAL", "Berakhot", "1", "1");
+    EXPECT_EQ(tal.kind, ChapterResult::Kind::Delegated);
+    EXPECT_EQ(tal.procedure, "fctLireTAL2008");
 }
 
 }  // namespace

@@ -146,10 +146,10 @@ TEST_F(SampleData, EveryCodeOfTheTableAndTheMainListHasASampleOrIsDelegated) {
         ASSERT_NE(row, nullptr);
         if (kDelegated.count(code)) {
             EXPECT_EQ(row->display, chapter::Display::Delegated);
-            // The Josephus rows write their own page.
-            const bool josephus = code == "JOS" || code == "JOS-E";
+            // The Josephus and Homer and Hesiod rows write their own page.
+            const bool corpus = code == "JOS" || code == "JOS-E" || code == "HH";
             EXPECT_EQ(readChapter(folder(), code, W("Genèse"), "1", "1").kind,
-                      josephus ? ChapterResult::Kind::Page : ChapterResult::Kind::Delegated);
+                      corpus ? ChapterResult::Kind::Page : ChapterResult::Kind::Delegated);
         } else {
             EXPECT_TRUE(sampled.count(code));
         }

@@ -1,0 +1,131 @@
+// The corpus readers over 10 MB files made from the hand-made samples: Philo's reader (every
+// line compared, the last match kept, records running on over continuation lines) and the
+// "HH" chapter page of a line near the file's end. Each file is read once into the data
+// folder's cache; grep -c for the key on the same file runs beside (grep_ms, ratio).
+#include "bench_data.h"
+#include "grep_peer.h"
+
+#include "core/corpora/homer.h"
+#include "core/corpora/philo.h"
+#include "core/text/datafolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::size_t kSize = 10 << 20;
+
+// The sample's records over and over, renumbered: book k, verses 1.. in each copy, each
+// record followed by the lines that continue it.
+std::optional<std::string> grown(const char* relative, std::span<const corpora::Work> works, std::string_view code,
+                                 std::size_t* lastBook) {
+    const auto sample = readFileBytes(fs::path(ORVANEL_SOURCE_DATA_DIR) / relative);
+    if (!sample) return std::nullopt;
+    std::vector<std::string> texts;  // each record's text, continuation lines included
+    bool ours = false;               // the lines read continue a record of `code`
+    std::string_view rest = *sample;
+    const std::string start = std::string(code) + " ";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+        if (corpora::isRecordStart(line, works)) {
+            ours = line.starts_with(start);
+            if (ours) texts.emplace_back(line.substr(line.find(' ', start.size())));
+        } else if (ours) {
+            texts.back().append("\r\n").append(line);
+        }
+    }
+    if (texts.empty()) return std::nullopt;
+    std::string out;
+    out.reserve(kSize + 4096);
+    std::size_t book = 0;
+    while (out.size() < kSize) {
+        ++book;
+        for (std::size_t v = 1; v <= 50; ++v)
+            out.append(code).append(" ").append(std::to_string(book)).append(":").append(std::to_string(v))
+                .append(texts[v % texts.size()]).append("\r\n");
+    }
+    *lastBook = book;
+    return out;
+}
+
+struct CorpusFixture {
+    bench::BenchFolder folder{"corpora"};
+    DataFolder data;
+    fs::path philo, homer;
+    std::string philoBook, homerBook;
+    bool ready = false;
+    CorpusFixture() {
+        std::size_t philoLast = 0, homerLast = 0;
+        const auto phi = grown("modules/PHIL/phi.txt", corpora::kPhilo, "Opi", &philoLast);
+        const auto hhj = grown("modules/HH/hhj.txt", corpora::kHomerHesiod, "Tgn", &homerLast);
+        if (!phi || !hhj) return;
+        philo = folder.write("modules/PHIL/phi.txt", *phi);
+        homer = folder.write("modules/HH/hhj.txt", *hhj);
+        folder.write("tools/stylelien.txt", "<style>p{}</style>\r\n");
+        philoBook = std::to_string(philoLast);
+        homerBook = std::to_string(homerLast);
+        data = folder.data();
+        ready = true;
+    }
+};
+
+CorpusFixture& fixture() {
+    static CorpusFixture f;
+    return f;
+}
+
+template <typename Run>
+void measure(benchmark::State& state, const fs::path& file, const std::string& key, Run run) {
+    using Clock = std::chrono::steady_clock;
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run();
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    const bench::GrepRun peer = bench::grepCount({}, key, file);
+    state.counters["MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
+    state.counters["grep_lines"] = static_cast<double>(peer.lines);
+    state.counters["grep_ms"] = peer.ms;
+    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
+}
+
+void BM_PhiloLastSection(benchmark::State& state) {
+    CorpusFixture& f = fixture();
+    if (!f.ready) {
+        state.SkipWithError("no Philo or Homer sample under data/modules");
+        return;
+    }
+    const std::string key = "Opi " + f.philoBook + ":1 ";
+    measure(state, f.philo, key, [&] {
+        benchmark::DoNotOptimize(fctPhilonGr(f.data, "De opificio mundi", f.philoBook, "1"));
+    });
+}
+
+void BM_HomerHesiodPageAtTheEnd(benchmark::State& state) {
+    CorpusFixture& f = fixture();
+    if (!f.ready) {
+        state.SkipWithError("no Philo or Homer sample under data/modules");
+        return;
+    }
+    const std::string key = "Tgn " + f.homerBook + ":5 ";
+    measure(state, f.homer, key, [&] {
+        benchmark::DoNotOptimize(fctLireHH2008(f.data, "H\xE9siode - Th\xE9ogonie", f.homerBook, "5"));
+    });
+}
+
+BENCHMARK(BM_PhiloLastSection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomerHesiodPageAtTheEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvanel

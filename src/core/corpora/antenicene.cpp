@@ -1,0 +1,28 @@
+#include "core/corpora/antenicene.h"
+
+namespace orvanel {
+
+using namespace corpora;
+
+VerseResult fctLireANF(const DataFolder& data, std::string_view title, std::string_view chapter,
+                       std::string_view verse) {
+    VerseResult result;
+    const auto file = data.read("\\modules\\ANF\\anf.txt");
+    // A missing or empty file: font and heading keep their previous values.
+    if (!file || file->empty()) {
+        result.status = ReadStatus::FileMissing;
+        return result;
+    }
+    result.font = "Times";
+    result.fontSize = 12;
+    result.heading = verseHeading(title, chapter, verse);
+    const std::string_view code = workCode(kAnteNicene, title);
+    if (code.empty()) return result;
+    if (auto record = findRecord(*file, recordKey(code, chapter, verse), {.works = kAnteNicene, .match = Match::Last})) {
+        result.text = std::move(record->text);
+        result.status = ReadStatus::Found;
+    }
+    return result;
+}
+
+}  // namespace orvanel

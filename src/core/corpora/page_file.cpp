@@ -1,0 +1,20 @@
+#include "core/corpora/page_file.h"
+
+#include "core/text/cp1252.h"
+
+namespace orvanel::corpora {
+
+std::string missingFileProblem(const DataFolder& data, std::string_view legacyPath) {
+    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
+}
+
+void writeChapterPage(const DataFolder& data, const std::string& html, ChapterPage& page) {
+    if (!data.writeWhole(kChapterPagePath, html)) {
+        page.problem = "La page " + utf8ToCp1252(data.userPath(kChapterPagePath).string()) +
+                       " ne peut pas \xEAtre \xE9" "crite.";
+        return;
+    }
+    page.path = data.pathForWrite(kChapterPagePath);
+}
+
+}  // namespace orvanel::corpora
