@@ -1,6 +1,8 @@
 // The grammar help window on fake keyword tables: F2 and the senders, the keywords and the
 // grammar list, the language marker, what a click on a title opens, Esc back to the pop-up.
 #include "core/grammars/members.h"
+#include "core/grammars/tables/greek.h"
+#include "core/grammars/tables/hebrew.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/grammars/frmGrammaire.h"
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 using namespace orvanel;
@@ -322,6 +325,33 @@ private slots:
         QCOMPARE(doc->windowTitle(), QString("Driver_Tenses.djvu"));
         QVERIFY(doc->ctlDoc->showsDjvu());
         QCOMPARE(doc->ctlDoc->djvuView()->pageCount(), 3);
+    }
+
+    void realTablesOpenBoxusAndDriver() {
+        // The program's own tables, once they are entered.
+        if (fctGrammaireBoxus("indicatif").empty() || fctGrammaireDriver("qal").empty())
+            QSKIP("the keyword tables are not entered yet");
+        frmGrammaire::useMembers(grammarMembers());
+        setBook("Jean");
+        frmGrammaire* w = fromPopup(kIndicatif);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(selectedEntry(w->List1), QString("indicatif"));
+        clickTitle(w, kBoxus);
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QCOMPARE(pdf->windowTitle(), kBoxus);
+        QTRY_COMPARE(pdf->currentPage(), 140);
+
+        frmWHM* whm = Forms::get<frmWHM>();
+        whm->lblAnalyse->setText(toQt("verbe qal parfait 3\xE8me pers. masc. sing."));
+        whm->lblAnalyse_Click();
+        QVERIFY(w->lstGrammaires->count() > 0);
+        for (int i = 0; i < w->lstGrammaires->count(); ++i)
+            QVERIFY(std::any_of(grammarMembers().begin(), grammarMembers().end(), [&](const GrammarMember& m) {
+                return m.language == GrammarLanguage::Hebrew && toQt(m.title) == w->lstGrammaires->item(i)->text();
+            }));
+        clickTitle(w, kDriver);
+        QCOMPARE(Forms::frmMain()->childWindows().size(), 1);
+        QCOMPARE(Forms::frmMain()->childWindows()[0]->widget()->windowTitle(), QString("Driver_Tenses.djvu"));
     }
 
     void escapeShowsThePopupAgain() {
