@@ -12,6 +12,7 @@
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "shell_test_helpers.h"
@@ -539,11 +540,16 @@ private slots:
     }
 
     void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{"mnuAGI"};
+        const QStringList items{};
         for (const QString& name : items) main_->menuItem(name)->trigger();
         main_->toolBarButton("Grammaires")->trigger();
         QCOMPARE(messages_.size(), items.size() + 1);
         for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
+        // F2 opens the grammar help.
+        messages_.clear();
+        main_->menuItem("mnuAGI")->trigger();
+        QVERIFY(Forms::get<frmGrammaire>()->isVisible());
+        QVERIFY(messages_.isEmpty());
     }
 
     void searchButtonOpensTheConcordanceWindow() {

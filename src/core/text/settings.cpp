@@ -60,7 +60,8 @@ constexpr std::array kSettingRows{
                 "sont ajout\xE9s)."},
     SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
                 "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
-                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB, lien \xAB Perseus \xBB de Zarudov)."},
+                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB, lien \xAB Perseus \xBB de Zarudov), et des "
+                "deux syntaxes grecques de l'aide grammaticale ; vide : ces deux syntaxes ne sont pas propos\xE9" "es."},
     SettingInfo{"manuscript_list_site", "https://www.laparola.net",
                 "Site de la liste compl\xE8te des manuscrits grecs du Nouveau Testament (fen\xEAtre \xAB Apparat "
                 "critique \xBB, \xAB mss \xBB : la page /greco/manoscritti.php y est ouverte) ; vide : non disponible."},

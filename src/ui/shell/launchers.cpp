@@ -18,6 +18,7 @@
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/library/frmBibliotheque.h"
 #include "ui/library/frmBiblio.h"
@@ -397,7 +398,9 @@ bool fctEncyFr(const QString& word, bool complete) {
 // ---- tools menus ---------------------------------------------------------------------------
 
 bool frmGrammaire_Open() {
-    return unavailable({QStringLiteral("frmGrammaire"), {}}, QStringLiteral("Aide Grammaticale Intuitive"));
+    if (Request request{QStringLiteral("frmGrammaire"), {}, false}; recorderSlot()) return recorderSlot()(request);
+    frmGrammaire::open();
+    return true;
 }
 
 // The apparatus page's address inside the compiled-help apparatus.

@@ -16,6 +16,7 @@
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/platform/appdata.h"
@@ -96,6 +97,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     heading(this, QStringLiteral("Analyse"), 0, 720);
     lblMot1 = label(this, {}, 960, 720, 3615, 495);
     lblMot1->setCursor(Qt::UpArrowCursor);
+    lblMot1->onClick = [this] { lblMot1_Click(); };
     heading(this, QStringLiteral("Vient de"), 0, 1200);
     lblVientde1 = label(this, {}, 960, 1200, 2415, 615);
     lblVientde1->setFont(fontOf("Bwgrkn", 14.25));
@@ -288,6 +290,8 @@ void frmZarudov::txtMot1_Click() {
     lblplus->show();
     setCompact();
 }
+
+void frmZarudov::lblMot1_Click() { frmGrammaire::analyse(lblMot1->text(), GrammarLanguage::Greek); }
 
 void frmZarudov::lblplus_Click() {
     setFixedSize(twipsToPixelsX(kWidth, this), twipsToPixelsY(kExpandedHeight, this));

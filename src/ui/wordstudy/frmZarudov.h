@@ -61,6 +61,7 @@ public:
     void Form_Load();
     void Command1_Click();
     void txtMot1_Click();
+    void lblMot1_Click();  // the grammar help on the analysis
     void Picture1_Click();
     void lblplus_Click();
     void Label11_Click();

@@ -5,6 +5,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAssistant.h"
 #include "ui/platform/appdata.h"
@@ -114,8 +115,8 @@ void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
 
 void frmAnalyseMorphologique::Label2_Click() { Forms::unload<frmAnalyseMorphologique>(); }
 
-// The word and its lemma are sought in the Greek form concordances; the grammar help, the
-// dictionary window and the Bailly pages come with their own windows.
+// The word and its lemma are sought in the Greek form concordances; the Bailly pages come with
+// their own window.
 void frmAnalyseMorphologique::lblMot_Click() {
     launch::frmVoruDurodu_Search(QStringLiteral("NA27"), lblMot->text().trimmed());
     hide();
@@ -129,8 +130,9 @@ void frmAnalyseMorphologique::Image3_Click() {
     if (v == "NA27" || v == "LXX") launch::frmVoruDurodu_Search(v, lblMot->text().trimmed());
 }
 void frmAnalyseMorphologique::lblAnalyse_Click() {
+    const QString analysis = lblAnalyse->text();
     hide();
-    frmMain::notYetAvailable(QString::fromUtf8("Aide grammaticale"));
+    frmGrammaire::analyse(analysis, GrammarLanguage::Greek);
 }
 void frmAnalyseMorphologique::lblDefinition_Click() {
     frmDicoGrNT* dictionary = Forms::get<frmDicoGrNT>();

@@ -10,6 +10,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/dictionaries/strong_windows.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/hebrew/frmStrongWHM.h"
@@ -51,10 +52,6 @@ QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
     l->setWordWrap(true);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
-}
-
-void notAvailable(QWidget* parent) {
-    QMessageBox::information(parent, QApplication::applicationName(), toQt(kNotAvailableMessage));
 }
 
 }  // namespace
@@ -325,8 +322,7 @@ void frmWHM::Picture1_Click() {
     browser->show();
 }
 
-// The grammar help is another window's work.
-void frmWHM::lblAnalyse_Click() { notAvailable(this); }
+void frmWHM::lblAnalyse_Click() { frmGrammaire::analyse(lblAnalyse->text(), GrammarLanguage::Hebrew); }
 void frmWHM::lblDefinitionFr_Click() {
     if (txtstrong.empty()) return;
     frmStrongWHM* entry = frmStrongWHM::openFor(txtstrong);

@@ -13,6 +13,8 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/grammars/frmGrammaire.h"
+#include "ui/morphology/greek/clicklabel.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmInterlineaire.h"
 #include "core/views/interlinear.h"
@@ -93,7 +95,10 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(lstLemme, &QListWidget::currentRowChanged, this, [this](int) { lstLemme_Click(); });
 
     placeInTwips(heading(this, "Analyse"), 5280, 120, 3015, 255);
-    lblAnalyse = new QLabel(this);
+    auto* analysis = new ClickLabel(this);
+    analysis->onClick = [this] { lblAnalyse_Click(); };
+    analysis->setCursor(Qt::CrossCursor);
+    lblAnalyse = analysis;
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPointSizeF(8.25);
     small.setBold(true);
@@ -237,6 +242,12 @@ void frmWTM::lstBHS2_Click() {
         return;
     }
     lstLemme->setCurrentRow(lstLemme->count() - 1);  // runs the lemma selection
+}
+
+void frmWTM::lblAnalyse_Click() {
+    const QString analysis = lblAnalyse->text().trimmed();
+    if (analysis.isEmpty()) return;
+    frmGrammaire::analyse(analysis, GrammarLanguage::Hebrew);
 }
 
 void frmWTM::lstLemme_Click() {

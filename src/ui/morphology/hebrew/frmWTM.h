@@ -48,6 +48,7 @@ public:
     std::string dictionaryFirstLine;
 
     void Command5_Click();
+    void lblAnalyse_Click();  // the grammar help on the analysis
     void btnAnalyse_Click();
     void Command7_Click();
     // The Interlinear Glossor side view: the interlinear page of this window's passage.

@@ -1,0 +1,383 @@
+// The grammar help window on fake keyword tables: F2 and the senders, the keywords and the
+// grammar list, the language marker, what a click on a title opens, Esc back to the pop-up.
+#include "core/grammars/members.h"
+#include "core/grammars/tables/greek.h"
+#include "core/grammars/tables/hebrew.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/display/frmDocument.h"
+#include "ui/grammars/frmGrammaire.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/hebrew/frmWHM.h"
+#include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/djvuview.h"
+#include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmMain.h"
+#include "ui/wordstudy/frmZarudov.h"
+#include "ui_test_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const std::filesystem::path kDocuments = ORVANEL_DOCUMENT_FIXTURES_DIR;
+
+// Fake keyword tables, so that the window's wiring is tested apart from the real pages.
+std::string greekPages(std::string_view k) { return k == "indicatif" ? "140" : k == "aoriste" ? "9" : ""; }
+std::string hebrewPages(std::string_view k) { return k == "participe" ? "7" : k == "qal" ? " 12" : ""; }
+std::string driverYes(std::string_view k) { return k == "participe" || k == "qal" ? "1" : ""; }
+std::string never(std::string_view) { return {}; }
+std::string onlineAddress(std::string_view k, std::string_view site) {
+    return k == "indicatif" ? std::string(site) + "/hopper/text.jsp?doc=syntax:form=ind" : "";
+}
+
+// The program's member table with fake tables: Boxus, BDF, Votaw and Cox answer Greek keywords,
+// Joüon and Driver Hebrew ones.
+std::vector<GrammarMember> fakeMembers() {
+    std::vector<GrammarMember> members(grammarMembers().begin(), grammarMembers().end());
+    for (GrammarMember& m : members) {
+        if (m.address) {
+            m.address = m.function == "fctGrammaireCox" ? onlineAddress : nullptr;
+            if (!m.address) m.address = [](std::string_view, std::string_view) { return std::string(); };
+            continue;
+        }
+        m.pages = never;
+        if (m.function == "fctGrammaireBoxus" || m.function == "fctGrammaireBDF" || m.function == "fctGrammaireVotaw")
+            m.pages = greekPages;
+        if (m.function == "fctGrammaireJouon") m.pages = hebrewPages;
+        if (m.function == "fctGrammaireDriver") m.pages = driverYes;
+    }
+    return members;
+}
+
+QStringList entries(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+QString selectedEntry(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void clickTitle(frmGrammaire* w, const QString& title) {
+    const auto found = w->lstGrammaires->findItems(title, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(title));
+    const QRect r = w->lstGrammaires->visualItemRect(found.front());
+    QTest::mouseClick(w->lstGrammaires->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+const QString kBoxus = "Boxus, Grammaire grecque";
+const QString kBDF = "Blass/Debrunner/Funk - A Greek Grammar...";
+const QString kVotaw = "Votaw - The Use of the Infinitive in Biblical Greek";
+const QString kCox = "Jeffrey A. Rydberg-Cox, Overview of Greek Syntax";
+const QString kJouon = toQt("Jo\xFCon - Grammaire de l'h\xE9" "breu biblique");
+const QString kDriver = "Driver - A Treatise on the Use of the Tenses in Hebrew";
+const QString kIndicatif = toQt("verbe (v) indicatif (i) aoriste (a) actif (a) 3\xE8me personne (3) singulier (s)");
+const QString kHebreu = toQt("h\xE9" "breu");
+
+}  // namespace
+
+class GrammarHelpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir user_;
+    std::vector<GrammarMember> members_ = fakeMembers();
+
+    void setBook(const QString& book) {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setEditText(book);
+        bible->cboLivre->setCurrentText(book);
+        QCOMPARE(bible->cboLivre->currentText(), book);
+    }
+
+    frmGrammaire* fromPopup(const QString& analysis) {
+        frmAnalyseMorphologique* popup = Forms::get<frmAnalyseMorphologique>();
+        popup->lblAnalyse->setText(analysis);
+        popup->show();
+        popup->lblAnalyse_Click();
+        return Forms::get<frmGrammaire>();
+    }
+
+private slots:
+    void init() {
+        setDataFolder(DataFolder(kDocuments, user_.path().toStdString()));
+        changeSetting("lsj_site", "http://127.0.0.1:9");
+        frmGrammaire::useMembers(members_);
+        Forms::frmMain()->resize(1200, 800);
+        Forms::frmMain()->show();
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
+
+    void f2OpensTheWindowInTheLanguageOfTheBook() {
+        const struct {
+            QString book;
+            bool greek;
+        } books[] = {{"Jean", true}, {toQt("Gen\xE8se"), false}, {"Siracide", false}};
+        for (const auto& b : books) {
+            setBook(b.book);
+            Forms::frmMain()->mnuAGI_Click();
+            frmGrammaire* w = Forms::get<frmGrammaire>();
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->windowTitle(), QString(" Aide Grammaticale Intuitive"));
+            QCOMPARE(w->optGrec->isChecked(), b.greek);
+            QCOMPARE(w->optHebreu->isChecked(), !b.greek);
+            QCOMPARE(w->Text1->text(), QString("Text1"));
+            QCOMPARE(w->List1->count(), 0);
+            QCOMPARE(w->lstGrammaires->count(), 0);
+            // The choice is made once, when the window is created.
+            setBook(b.greek ? toQt("Gen\xE8se") : "Jean");
+            Forms::frmMain()->mnuAGI_Click();
+            QCOMPARE(w->optGrec->isChecked(), b.greek);
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!Forms::isLoaded<frmGrammaire>());
+        }
+    }
+
+    void popupAnalysisListsGreekTitlesInMemberOrder() {
+        // An Old Testament book: the window is created for Hebrew, the Greek sender turns it over.
+        setBook(toQt("Gen\xE8se"));
+        frmGrammaire* w = fromPopup(kIndicatif);
+        QVERIFY(w->isVisible());
+        QVERIFY(!Forms::get<frmAnalyseMorphologique>()->isVisible());
+        QVERIFY(w->optGrec->isChecked());
+        QCOMPARE(w->txtAnalyse->toPlainText(), kIndicatif);
+        QCOMPARE(entries(w->List1), (QStringList{"verbe", "indicatif", "aoriste", "actif", "singulier"}));
+        QCOMPARE(selectedEntry(w->List1), QString("indicatif"));
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+        QVERIFY(w->lstGrammaires->selectedItems().isEmpty());
+
+        // Another keyword replaces the list; without the online library's site, no online title.
+        changeSetting("lsj_site", "");
+        w->List1->setCurrentRow(2);
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw}));
+        w->List1->setCurrentRow(3);
+        QCOMPARE(entries(w->lstGrammaires), QStringList());
+
+        // A second analysis sent while the window is open is extracted too.
+        fromPopup(toQt("nom (n) nominatif (n) masculin (m) singulier (s)"));
+        QCOMPARE(entries(w->List1), (QStringList{"nom", "nominatif", "masculin", "singulier"}));
+        QCOMPARE(selectedEntry(w->List1), QString("nominatif"));
+        QCOMPARE(Forms::get<frmGrammaire>(), w);
+    }
+
+    void languageMarkerOfTheHebrewSenders() {
+        setBook("Jean");
+        frmWHM* whm = Forms::get<frmWHM>();
+        whm->lblAnalyse->setText(toQt("verbe qal parfait 3\xE8me pers. masc. sing."));
+        whm->lblAnalyse_Click();
+        frmGrammaire* w = Forms::get<frmGrammaire>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Text1->text(), kHebreu);
+        QVERIFY(w->optHebreu->isChecked());
+        QCOMPARE(entries(w->List1), (QStringList{"verbe", "qal", "parfait", "personne", "masculin", "singulier"}));
+        QCOMPARE(selectedEntry(w->List1), QString("qal"));
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kJouon, kDriver}));
+
+        // The marker wins over "Grec".
+        w->optGrec->setChecked(true);
+        w->List1->setCurrentRow(0);
+        w->List1->setCurrentRow(1);
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kJouon, kDriver}));
+
+        // A Greek sender clears it: a Septuagint word under an Old Testament book gets Greek grammars.
+        fromPopup(kIndicatif);
+        QCOMPARE(w->Text1->text(), QString());
+        QVERIFY(w->optGrec->isChecked());
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+
+        // The other Hebrew window trims its label and sends nothing when it is empty.
+        frmWTM* wtm = Forms::get<frmWTM>();
+        wtm->lblAnalyse->setText("  ");
+        wtm->lblAnalyse_Click();
+        QCOMPARE(w->Text1->text(), QString());
+        wtm->lblAnalyse->setText(" verbe participe ");
+        wtm->lblAnalyse_Click();
+        QCOMPARE(w->txtAnalyse->toPlainText(), QString("verbe participe"));
+        QCOMPARE(w->Text1->text(), kHebreu);
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kJouon, kDriver}));
+
+        // Clicking into the analysis box clears everything, the marker included.
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton);
+        QCOMPARE(w->txtAnalyse->toPlainText(), QString());
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->List1->count(), 0);
+        QCOMPARE(w->lstGrammaires->count(), 0);
+        w->optGrec->setChecked(true);
+        QTest::keyClicks(w->txtAnalyse, "verbe participe");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(entries(w->lstGrammaires), QStringList());
+    }
+
+    void typedAnalysesAndExactMode() {
+        // The scratch list file of the occurrence charts is left as it was.
+        const QString scratch = user_.filePath("tools/temp.txt");
+        QDir().mkpath(user_.filePath("tools"));
+        QFile f(scratch);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Gen 1:1\r\n");
+        f.close();
+
+        setBook("Jean");
+        frmGrammaire* w = frmGrammaire::open();
+        QTest::keyClicks(w->txtAnalyse, "verbe (v) indicatif (i) 3 personne");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(entries(w->List1), (QStringList{"verbe", "indicatif"}));
+        QCOMPARE(selectedEntry(w->List1), QString("indicatif"));
+        QCOMPARE(w->lstGrammaires->count(), 4);
+
+        // Exact mode: one entry, nothing looked up, no title left from before.
+        w->chkExact->setChecked(true);
+        w->btnGo_Click();
+        QCOMPARE(entries(w->List1), QStringList{"verbe (v) indicatif (i) 3 personne"});
+        QVERIFY(w->List1->selectedItems().isEmpty());
+        QCOMPARE(w->lstGrammaires->count(), 0);
+        w->txtAnalyse->setPlainText("indicatif");
+        w->btnGo_Click();
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
+                          w->List1->visualItemRect(w->List1->item(0)).center());
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+
+        // An analysis without keyword empties both lists.
+        w->chkExact->setChecked(false);
+        w->txtAnalyse->setPlainText("(a) 3 x");
+        w->btnGo_Click();
+        QCOMPARE(w->List1->count(), 0);
+        QCOMPARE(w->lstGrammaires->count(), 0);
+
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Gen 1:1\r\n"));
+    }
+
+    void titlesOpenTheirGrammar() {
+        setBook("Jean");
+        frmGrammaire* w = fromPopup(kIndicatif);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        // The PDF window at the page, under the caption that differs from the title.
+        clickTitle(w, kBDF);
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QVERIFY(pdf->isVisible());
+        QCOMPARE(pdf->windowTitle(),
+                 QString("Blass/Debrunner/Funk - A Greek Grammar of the NT and Other Early Christian Literature"));
+        QCOMPARE(pdf->pageCount(), 286);  // the sample of \ref\grk\BDF.pdf
+        QTRY_COMPARE(pdf->currentPage(), 140);
+        clickTitle(w, kBoxus);
+        QCOMPARE(pdf->windowTitle(), kBoxus);
+        QCOMPARE(pdf->pageCount(), 494);
+        QTRY_COMPARE(pdf->currentPage(), 140);
+
+        // The online grammar: the in-program browser's address box.
+        clickTitle(w, kCox);
+        QCOMPARE(Forms::get<frmBrowser>()->cboAddress->currentText(),
+                 QString("http://127.0.0.1:9/hopper/text.jsp?doc=syntax:form=ind"));
+        Forms::unload<frmBrowser>();
+
+        // A title whose table does not answer the keyword selected now opens nothing.
+        w->List1->setCurrentRow(0);  // "verbe"
+        w->lstGrammaires->addItem(kBoxus);
+        Forms::unload<frmPDF>();
+        clickTitle(w, kBoxus);
+        QVERIFY(!Forms::isLoaded<frmPDF>());
+
+        // Hebrew: Joüon under its own caption (Cellerier-style answer with a leading blank),
+        // Driver's treatise opened whole in a document window.
+        frmWHM* whm = Forms::get<frmWHM>();
+        whm->lblAnalyse->setText("verbe qal");
+        whm->lblAnalyse_Click();
+        QCOMPARE(selectedEntry(w->List1), QString("qal"));
+        clickTitle(w, kJouon);
+        pdf = Forms::get<frmPDF>();
+        QCOMPARE(pdf->windowTitle(), toQt("Jo\xFCon - Grammaire de l'h\xE9" "brue biblique"));
+        QCOMPARE(pdf->pageCount(), 312);
+        QTRY_COMPARE(pdf->currentPage(), 12);
+        clickTitle(w, kDriver);
+        const auto children = Forms::frmMain()->childWindows();
+        QCOMPARE(children.size(), 1);
+        auto* doc = qobject_cast<frmDocument*>(children[0]->widget());
+        QVERIFY(doc);
+        QCOMPARE(doc->windowTitle(), QString("Driver_Tenses.djvu"));
+        QVERIFY(doc->ctlDoc->showsDjvu());
+        QCOMPARE(doc->ctlDoc->djvuView()->pageCount(), 3);
+    }
+
+    void realTablesOpenBoxusAndDriver() {
+        // The program's own tables, once they are entered.
+        if (fctGrammaireBoxus("indicatif").empty() || fctGrammaireDriver("qal").empty())
+            QSKIP("the keyword tables are not entered yet");
+        frmGrammaire::useMembers(grammarMembers());
+        setBook("Jean");
+        frmGrammaire* w = fromPopup(kIndicatif);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(selectedEntry(w->List1), QString("indicatif"));
+        clickTitle(w, kBoxus);
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QCOMPARE(pdf->windowTitle(), kBoxus);
+        QTRY_COMPARE(pdf->currentPage(), 140);
+
+        frmWHM* whm = Forms::get<frmWHM>();
+        whm->lblAnalyse->setText(toQt("verbe qal parfait 3\xE8me pers. masc. sing."));
+        whm->lblAnalyse_Click();
+        QVERIFY(w->lstGrammaires->count() > 0);
+        for (int i = 0; i < w->lstGrammaires->count(); ++i)
+            QVERIFY(std::any_of(grammarMembers().begin(), grammarMembers().end(), [&](const GrammarMember& m) {
+                return m.language == GrammarLanguage::Hebrew && toQt(m.title) == w->lstGrammaires->item(i)->text();
+            }));
+        clickTitle(w, kDriver);
+        QCOMPARE(Forms::frmMain()->childWindows().size(), 1);
+        QCOMPARE(Forms::frmMain()->childWindows()[0]->widget()->windowTitle(), QString("Driver_Tenses.djvu"));
+    }
+
+    void escapeShowsThePopupAgain() {
+        setBook("Jean");
+        frmGrammaire* w = fromPopup(kIndicatif);
+        frmAnalyseMorphologique* popup = Forms::get<frmAnalyseMorphologique>();
+        QVERIFY(!popup->isVisible());
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmGrammaire>());
+        QVERIFY(popup->isVisible());
+
+        // The word analyser's analysis (it closes the pop-up): Esc shows nothing.
+        frmZarudov* z = frmZarudov::open();
+        z->lblMot1->setText(kIndicatif);
+        Forms::unload<frmAnalyseMorphologique>();
+        QVERIFY(z->lblMot1->onClick);
+        z->lblMot1->onClick();
+        frmGrammaire* again = Forms::get<frmGrammaire>();
+        QVERIFY(again->optGrec->isChecked());
+        QCOMPARE(selectedEntry(again->List1), QString("indicatif"));
+        again->btnFermer_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmAnalyseMorphologique>());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(GrammarHelpTest)
+#include "grammar_help_test.moc"
