@@ -194,6 +194,9 @@ LatinAnalysis fctPrintVulgate(const DataFolder& data, std::string_view word) {
             return true;
         }
         if (state == First) {
+            // The next entry's head ends the entry wherever it falls, so an entry with an even
+            // number of lines never runs on into the next word's analyses.
+            if (line.find('*') != std::string_view::npos) return false;
             state = Second;
             return true;
         }

@@ -175,6 +175,8 @@ TEST(VulgateAnalysis, SecondLinesUpToAnEmptyOrStarLine) {
     EXPECT_EQ(fctPrintVulgate(data, "lux").text, "");
     EXPECT_EQ(fctPrintVulgate(data, "deus").text, "\r\nnom");
     EXPECT_EQ(fctPrintVulgate(data, "Lux").text, "");
+    dir.write("data/lex/LVD.raw", "*amo\r\nx\r\naime\r\n*amas\r\nq\r\ntu aimes\r\n");
+    EXPECT_EQ(fctPrintVulgate(DataFolder(dir.path() / "data", dir.path() / "user"), "amo").text, "\r\naime");
     EXPECT_EQ(fctPrintVulgate(DataFolder(dir.path() / "none", dir.path() / "user"), "x").failure,
               "Le fichier \\lex\\lvd.raw est introuvable ou vide.");
 }
