@@ -1,6 +1,8 @@
 #include "core/grammars/tables/greek.h"
 #include "core/grammars/tables/greek_chains.h"
 
+#include "chain_figures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -195,28 +197,19 @@ TEST(GreekTables, ChainsHaveTheirIndexFigures) {
     };
     for (const auto& m : members) {
         SCOPED_TRACE(m.member);
-        std::set<std::string_view> exacts, contained, answers;
-        std::set<std::tuple<std::string_view, std::string_view, std::string_view>> pairs;
         for (const KeywordTest& test : m.chain) {
             EXPECT_NE(test.alternatives.size(), 0u);
-            for (const KeywordAlternative& a : test.alternatives) {
-                switch (a.kind) {
-                    case KeywordMatch::Exact: exacts.insert(a.first); break;
-                    case KeywordMatch::Contains: contained.insert(a.first); break;
-                    case KeywordMatch::Pair: pairs.insert({a.first, a.second, a.third}); break;
-                }
-            }
-            if (!test.result.empty()) answers.insert(test.result);
             if (m.pages && !test.result.empty()) {
                 EXPECT_NE(test.result.front(), '0') << test.result;
                 EXPECT_EQ(test.result.find_first_not_of("0123456789"), std::string_view::npos) << test.result;
             }
         }
+        const test::ChainFigures figures = test::figuresOf(m.chain);
         if (m.tests >= 0) EXPECT_EQ(m.chain.size(), static_cast<std::size_t>(m.tests));
-        EXPECT_EQ(exacts.size(), static_cast<std::size_t>(m.exacts));
-        EXPECT_EQ(contained.size(), static_cast<std::size_t>(m.contained));
-        EXPECT_EQ(pairs.size(), static_cast<std::size_t>(m.pairs));
-        if (m.answers >= 0) EXPECT_EQ(answers.size(), static_cast<std::size_t>(m.answers));
+        EXPECT_EQ(figures.exact, static_cast<std::size_t>(m.exacts));
+        EXPECT_EQ(figures.contained, static_cast<std::size_t>(m.contained));
+        EXPECT_EQ(figures.pairs, static_cast<std::size_t>(m.pairs));
+        if (m.answers >= 0) EXPECT_EQ(figures.pages, static_cast<std::size_t>(m.answers));
     }
 }
 
