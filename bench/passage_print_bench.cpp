@@ -1,11 +1,13 @@
 // The passage builder on a full Bible (the KJV relabelled "Rev 22:10 " as the LSG file is),
-// Révélation 22:10-21 at the file's very end, beside grep -c of the same file.
+// Révélation 22:10-21 at the file's very end, beside grep -c of the same file; and the Greek
+// analysis of a word found only on the last line of a full-size parsed W/H text.
 #include "core/studytools/passage_print.h"
 #include "core/text/datafolder.h"
 #include "grep_peer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -57,5 +59,43 @@ void BM_PassageLsgLastVerses(benchmark::State& state) {
     state.counters["grep_ms"] = grep.ms;
 }
 BENCHMARK(BM_PassageLsgLastVerses)->Unit(benchmark::kMillisecond);
+
+// The sample's parsed lines repeated to the New Testament's size (about 8,000 verses), then one
+// line holding the word sought, in a user layer over the sample data (for the Strong and
+// parsing-code files).
+const std::optional<std::filesystem::path>& whparFolder() {
+    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+        const auto sample =
+            readFileBytes(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/WHpars/whpar.txt");
+        if (!sample || sample->empty()) return std::nullopt;
+        std::string out;
+        while (out.size() < 4'000'000) out += *sample;
+        out += "\r\n22:21 h 3588 {T-NSF} cariv 5485 {N-NSF} zzlatew 2962 {N-GSM}\r\n";
+        const auto dir = std::filesystem::temp_directory_path() / "orvanel-print-na27-bench";
+        std::filesystem::create_directories(dir / "modules/WHpars");
+        std::ofstream(dir / "modules/WHpars/whpar.txt", std::ios::binary) << out;
+        return dir;
+    }();
+    return folder;
+}
+
+void BM_PrintNA27LateWord(benchmark::State& state) {
+    if (!whparFolder()) {
+        state.SkipWithError("data/modules/WHpars/whpar.txt is missing (made by set-up)");
+        return;
+    }
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, *whparFolder());
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(fctPrintNA27(data, "zzlatej"));
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const bench::GrepRun grep = bench::grepCount({}, " zzlatew ", *whparFolder() / "modules/WHpars/whpar.txt");
+    state.counters["grep_lines"] = static_cast<double>(grep.lines);
+    state.counters["grep_ms"] = grep.ms;
+    state.counters["ratio"] = grep.ms > 0 ? ms / static_cast<double>(state.iterations()) / grep.ms : 0;
+}
+BENCHMARK(BM_PrintNA27LateWord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
