@@ -77,7 +77,8 @@ constexpr std::array kSettingRows{
     SettingInfo{"lsj_document", "Perseus:text:1999.04.0057",
                 "Identifiant du Liddell-Scott-Jones sur ce site (\xAB doc= \xBB de la page d'un article)."},
     SettingInfo{"maker_download_site", "",
-                "Site de t\xE9l\xE9" "chargement des documents de Orvanel (Abbott-Smith, Robinson) ; vide : fonction non "
+                "Site de t\xE9l\xE9" "chargement des documents de Orvanel (Abbott-Smith, Robinson, Thayer, Sander-Trenel, grammaires "
+                "de Gesenius et de Cellerier) ; vide : fonction non "
                 "disponible."},
     SettingInfo{"maker_second_download_site", "",
                 "Second site de t\xE9l\xE9" "chargement de Orvanel (Bailly) ; vide : fonction non disponible."},
@@ -139,6 +140,31 @@ constexpr std::array kSettingRows{
                 "Site de la seconde biblioth\xE8que juive en ligne (\xAB Sefarim \xBB)."},
     SettingInfo{"greek_nt_site", "http://www.greek-nt-reader.org",
                 "Site du Nouveau Testament grec en ligne (\xAB Quellor \xBB, page /bible?source=greek)."},
+    SettingInfo{"maker_documents_site", "",
+                "Site de Orvanel qui sert le lexique de Gesenius en ligne (\xAB Gesenius \xBB du menu Dictionnaires) ; "
+                "vide : fonction non disponible."},
+    SettingInfo{"bible_dictionary_site", "",
+                "Site du dictionnaire de Calmet en ligne (page /calmet/calmet.htm) ; vide : fonction non disponible."},
+    SettingInfo{"book_scanning_site", "https://books.google.com",
+                "Service de livres num\xE9ris\xE9s de la grammaire de Glaire (page /books?vid=\x85)."},
+    SettingInfo{"hebrew_course_site", "",
+                "Site du cours d'h\xE9" "breu en ligne de la grammaire de Macchi ; vide : fonction non disponible."},
+    SettingInfo{"archive_files_site", "",
+                "Serveur de fichiers de la biblioth\xE8que num\xE9rique en ligne (grammaire de Botte, "
+                "/2/items/\x85) ; vide : fonction non disponible."},
+    SettingInfo{"greek_grammar_course_site", "http://bcs.fltr.ucl.ac.be",
+                "Site de la grammaire grecque en ligne de Boxus (page /GraGre/00.Plan.htm)."},
+    SettingInfo{"national_library_site", "https://gallica.bnf.fr",
+                "Biblioth\xE8que num\xE9rique nationale des grammaires de Burnouf et de Viteau."},
+    SettingInfo{"companion_bible_site", "",
+                "Site de \xAB Bullinger - The Companion Bible* \xBB (Biblioth\xE8que) ; vide : fonction non disponible."},
+    SettingInfo{"bible_study_portal_site", "https://www.studylight.org",
+                "Portail d'\xE9tude biblique de \xAB The Holman Bible Dictionary* \xBB (Biblioth\xE8que, page /dic/hbd/)."},
+    SettingInfo{"second_bible_study_portal_site", "https://www.biblestudytools.com",
+                "Portail d'\xE9tude biblique de \xAB Baker's Evangelical Dictionary of Biblical Theology* \xBB "
+                "(Biblioth\xE8que)."},
+    SettingInfo{"vine_dictionary_site", "",
+                "Site du dictionnaire de Vine en ligne (Biblioth\xE8que) ; vide : fonction non disponible."},
 };
 
 // Keys are compared on their bytes, A-Z matching a-z.

@@ -26,6 +26,7 @@
 #include "core/library/verse_addresses.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/library/frmVincent.h"
+#include "ui/launchers/online_works.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "ui/wordstudy/frmRoot.h"
@@ -425,20 +426,16 @@ bool frmBibliotheque_Open() {
     return true;
 }
 
-bool frmBible_mnuCompanion() {
-    return unavailable({QStringLiteral("frmBible.mnuCompanion_Click"), {}}, QStringLiteral("The Companion Bible"));
+// The library's four web titles: the analysis window's online works, opened in the default
+// browser.
+static bool libraryWebTitle(const QString& procedure) {
+    if (Request request{QStringLiteral("frmBible.") + procedure, {}}; recorderSlot()) return recorderSlot()(request);
+    return openOnlineWork(procedure);
 }
-bool frmBible_mnuHolman() {
-    return unavailable({QStringLiteral("frmBible.mnuHolman_Click"), {}}, QStringLiteral("Holman Bible Dictionary"));
-}
-bool frmBible_mnuBaker() {
-    return unavailable({QStringLiteral("frmBible.mnuBaker_Click"), {}},
-                       QStringLiteral("Baker's Evangelical Dictionary of Biblical Theology"));
-}
-bool frmBible_mnuVineW() {
-    return unavailable({QStringLiteral("frmBible.mnuVineW_Click"), {}},
-                       QStringLiteral("Vine Expository Dictionary of New Testament Words"));
-}
+bool frmBible_mnuCompanion() { return libraryWebTitle(QStringLiteral("mnuCompanion_Click")); }
+bool frmBible_mnuHolman() { return libraryWebTitle(QStringLiteral("mnuHolman_Click")); }
+bool frmBible_mnuBaker() { return libraryWebTitle(QStringLiteral("mnuBaker_Click")); }
+bool frmBible_mnuVineW() { return libraryWebTitle(QStringLiteral("mnuVineW_Click")); }
 
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
     if (Request request{QStringLiteral("frmCommentaires"), {book, chapter, verse}, true}; recorderSlot())

@@ -1,0 +1,150 @@
+// The analysis window's online reference works: captioned document windows on fixed addresses,
+// "SDBH*" after a reset and tiled, the library's web titles in the default browser, and an
+// unset host that says so.
+#include "core/launchers/online_works.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/launchers/online_works.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "shell_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/main");
+// A local port nothing listens on: the page fails at once, the window keeps its address.
+constexpr std::string_view kHost = "http://127.0.0.1:9";
+
+}  // namespace
+
+class OnlineWorksTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+    QList<QUrl> browsed_;
+
+public slots:
+    // Stands in for the default web browser.
+    void browse(const QUrl& url) { browsed_ << url; }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        QDesktopServices::setUrlHandler("http", this, "browse");
+        QDesktopServices::setUrlHandler("https", this, "browse");
+    }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+        setMessageHook({});
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kFixtureData.toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        browsed_.clear();
+        main_ = Forms::frmMain();
+        main_->resize(1400, 900);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        main_->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages_.clear();
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
+
+    void eachChoiceOpensAnotherCaptionedWindow() {
+        QVERIFY(changeSetting("book_scanning_site", kHost));
+        QVERIFY(changeSetting("lsj_site", kHost));
+        QVERIFY(openOnlineWork("mnuGlaire_Click"));
+        QVERIFY(openOnlineWork("mnuGlaire_Click"));
+        QVERIFY(openOnlineWork("mnuLSJFull_Click"));
+        const auto docs = childForms<frmDocument>(main_);
+        QCOMPARE(docs.size(), 3);
+        const QString glaire = "http://127.0.0.1:9/books?vid=OCLC09435609&id=J1Oq2dg7cWkC&pg=PA1&lpg=PA1";
+        for (int i : {0, 1}) {
+            QCOMPARE(docs[i]->windowTitle(), QString());
+            QTRY_COMPARE(docs[i]->ctlDoc->currentAddress().toString(QUrl::FullyEncoded), glaire);
+        }
+        QCOMPARE(docs[2]->windowTitle(), QString("LSJ [en ligne]"));
+        QTRY_COMPARE(docs[2]->ctlDoc->currentAddress().toString(), QString("http://127.0.0.1:9/cgi-bin/resolveform"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void sdbhResetsThenTilesHorizontally() {
+        QVERIFY(changeSetting("sdbh_site", kHost));
+        QVERIFY(changeSetting("lsj_site", kHost));
+        for (int i = 0; i < 3; ++i) QVERIFY(openOnlineWork("mnuLSJFull_Click"));
+        QCOMPARE(main_->childWindows().size(), 3);
+        QVERIFY(openOnlineWork("mnuSDBH_Click"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto children = main_->childWindows();
+        QCOMPARE(children.size(), 2);
+        const auto docs = childForms<frmDocument>(main_);
+        QCOMPARE(docs[0]->windowTitle(), QString("Louis Segond - Gen\u00E8se 1:1"));
+        QCOMPARE(docs[1]->windowTitle(), QString("Semantic Dictionary of Biblical Hebrew*"));
+        QTRY_COMPARE(docs[1]->ctlDoc->currentAddress().toString(), QString("http://127.0.0.1:9/vocabula/index.html"));
+        // Tiled horizontally: one above the other, each the width of the area.
+        const int width = main_->mdiArea()->viewport()->width();
+        for (QMdiSubWindow* sub : children) QCOMPARE(sub->geometry().width(), width);
+        QVERIFY(children[0]->geometry().bottom() < children[1]->geometry().top() ||
+                children[1]->geometry().bottom() < children[0]->geometry().top());
+    }
+
+    void anUnsetHostSaysSoAndOpensNothing() {
+        // The program's own servers have no host until one is set.
+        QVERIFY(!openOnlineWork("mnuAbbottS_Click"));
+        QVERIFY(!openOnlineWork("mnuCompanion_Click"));
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        QCOMPARE(messages_[0].title, QString("Abbott-Smith"));
+        QVERIFY(main_->childWindows().isEmpty());
+        QVERIFY(browsed_.isEmpty());
+        // An unknown procedure is no work at all: no message either.
+        QVERIFY(!openOnlineWork("mnuInconnu_Click"));
+        QCOMPARE(messages_.size(), 2);
+    }
+
+    void libraryTitlesOpenInTheBrowser() {
+        QVERIFY(changeSetting("companion_bible_site", "http://companion.example"));
+        QVERIFY(changeSetting("bible_study_portal_site", "https://portal.example/"));
+        QVERIFY(launch::frmBible_mnuCompanion());
+        QVERIFY(launch::frmBible_mnuHolman());
+        QCOMPARE(browsed_.size(), 2);
+        QCOMPARE(browsed_[0].toEncoded(),
+                 QByteArray("http://companion.example/companion/The%20Companion%20Bible%20-%20Bullinger/"
+                            "frameset.htm?index.htm&../inhoudsopgave_companion.htm"));
+        QCOMPARE(browsed_[1].toEncoded(), QByteArray("https://portal.example/dic/hbd/"));
+        QVERIFY(main_->childWindows().isEmpty());
+        // A host of another kind is never handed to the desktop.
+        QVERIFY(changeSetting("vine_dictionary_site", "file:///etc"));
+        QVERIFY(!launch::frmBible_mnuVineW());
+        QCOMPARE(browsed_.size(), 2);
+        QCOMPARE(messages_.last().text, QString("Fonction non disponible."));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(OnlineWorksTest)
+
+#include "online_works_test.moc"
