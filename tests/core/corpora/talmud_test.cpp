@@ -25,6 +25,7 @@ constexpr std::string_view kText =
     "BLE 11:1 eleven\r\n"
     "SAB 1:1 old\r\n"
     "SAB 1:1 new\r\n"
+    "TAB 1:1 a Font\r\n"
     "RED 1:1 the heifer\r\n"
     "RED 1:2 a red heifer~ all red\r\n"
     "FAT 1:1 fathers\r\n"
@@ -118,6 +119,7 @@ TEST(TalmudSearch, ListsMarksAndCountsTheWordInTheText) {
         {"HEIFER", 2, 2,
          "<br>&#8226; RED 1:1 the <font color='red'><strong>heifer</strong></font>"
          "<br>&#8226; RED 1:2 a red <font color='red'><strong>heifer</strong></font>~ all red"},
+        {"font", 1, 1, "<br>&#8226; TAB 1:1 a <font color='red'><strong>Font</strong></font>"},
         {"ble", 0, 0, ""},  // every line begins with "BLE", none holds it after
         {"ee", 1, 1, "<br>&#8226; BLE 1:3 thr<font color='red'><strong>ee</strong></font>"},
         {"<b>", 1, 1,
