@@ -371,6 +371,34 @@ def corpus_samples():
         "Ant 12:2 Placeholder section two of the twelfth book.",
         "Ant 12:10 Placeholder section ten of the twelfth book.",
     ])
+    # The Talmud in English, one verse a line, "~" stored for ",". Placeholder wording
+    # throughout (the 1878 translation was not at hand), laid out for the reader's cases:
+    # chapter 1 beside chapters 10 and 11, a chapter's last verse before the next chapter,
+    # a tractate coded "RED" beside the word "red", and the file's last verse.
+    write("modules/BVT/bvt.txt", [
+        "BLE 1:1 Placeholder: from what time in the evening is the Shema read~ and until when?",
+        "BLE 1:2 Placeholder: from what time in the morning is the Shema read? When blue and white are told apart.",
+        "BLE 1:3 Placeholder: the last verse of the first chapter of the Blessings.",
+        "BLE 2:1 Placeholder: the first verse of the second chapter.",
+        "BLE 10:1 Placeholder: the tenth chapter~ kept apart from the first.",
+        "BLE 11:1 Placeholder: the eleventh chapter.",
+        "SAB 1:1 Placeholder: the going out on the Sabbath.",
+        "RED 1:1 Placeholder: the heifer is red~ all red~ without two black hairs.",
+        "RED 1:2 Placeholder: the ashes of the heifer.",
+        "FAT 1:1 Placeholder: Moses received the Law from Sinai.",
+        "FAT 1:2 Placeholder: the world stands on three things: on the Law~ on the service~ on good deeds.",
+    ])
+    write("modules/BVT/Copyright.txt", [
+        "The Talmud, by Joseph Barclay, 1878 (public domain).",
+        "",
+        "Table des mati\xe8res : B\xe9n\xe9dictions (BLE), De l'ann\xe9e sabbatique (SYE), Du sabbath (SAB),",
+        "De la P\xe2ques (PAS), Du jour de l'Expiation (DOA), Des tabernacles (TAB), De la nouvelle ann\xe9e (NYR),",
+        "Du je\xfbne (FST), De l'offrande (FEA), Du Sanh\xe9drin (SAN), De l'idol\xe2trie (IDO), Des p\xe8res (FAT),",
+        "Du sacrifice journalier (DSA), Des mesures du Temple (TEM), De la l\xe8pre (LEP),",
+        "De la vache rousse (RED), Des mains (HAN), Du tabernacle / Bereitha (BTA).",
+        "",
+        "Note : le texte de cet \xe9chantillon est provisoire ; il ne reprend pas la traduction.",
+    ])
     write("modules/HHG/hhg.txt", [
         "ILI 1:1 mh=nin a)/eide qea\\ *phlhi+a/dew *)axilh=os",
         "ILI 1:2 ou)lome/nhn, h(\\ muri/' *)axaioi=s a)/lge' e)/qhke,",

@@ -226,6 +226,22 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void goShowsTheTalmudChapterPage() {
+        useData(kSourceData);
+        select("TAL", "Bénédictions", "1", "1");
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("Le Talmud, trad. J. Barclay (1878) - Bénédictions 1:1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        QVERIFY(html.starts_with("<a href = 'file://"));
+        QVERIFY(html.find("<strong>1 Placeholder: from what time in the evening is the Shema read,") !=
+                std::string::npos);
+        QVERIFY(html.find("tenth chapter") == std::string::npos);  // chapter 10 stays out
+        QVERIFY(messages_.isEmpty());
+    }
+
     void goShowsTheWantedVerseInView() {
         useData(kSourceData);  // a long chapter
         select("LSG", "Jean", "1", "50");
@@ -307,7 +323,6 @@ private slots:
         const QString unknown = "Fonction indisponible";
         QTest::newRow("unknown code") << "XYZ" << "Jean" << "1" << true << unknown;
         QTest::newRow("separator entry") << "---" << "Jean" << "1" << true << unknown;
-        QTest::newRow("served elsewhere later") << "TAL" << "Jean" << "1" << true << unknown;
         QTest::newRow("book outside the version")
             << "NA27" << "Genèse" << "1" << true << "Le passage Genèse 1:1 n'existe pas dans la version NA27.";
         QTest::newRow("chapter past the end")
@@ -328,6 +343,9 @@ private slots:
         QTest::newRow("missing corpus text") << "HH" << "Hésiode - Théogonie" << "1" << false
                                              << "Le fichier {data}/modules/HH/hhj.txt ou {user}/modules/HH/hhj.txt "
                                                 "est introuvable ou vide.";
+        QTest::newRow("missing Talmud") << "TAL" << "Bénédictions" << "1" << false
+                                        << "Le fichier {data}/modules/BVT/bvt.txt ou {user}/modules/BVT/bvt.txt "
+                                           "est introuvable ou vide.";
         QTest::newRow("missing plain text") << "TM*" << "Genèse" << "1" << false
                                             << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
                                                "est introuvable ou vide.";

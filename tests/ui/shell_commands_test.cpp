@@ -6,6 +6,7 @@
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -21,6 +22,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -299,12 +303,32 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
-    void stubbedTargetSaysNotAvailable() {
+    void talmudSearchShowsItsPageOrTheMissingText() {
         main_->cboVersions->setEditText("TAL");
-        typeAndEnter("lumière");
+        typeAndEnter("red");
         QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString("Fonction indisponible"));
+        QVERIFY2(messages_[0].text.endsWith("modules/BVT/bvt.txt est introuvable ou vide."),
+                 qPrintable(messages_[0].text));
         QVERIFY(children<frmDocument>().isEmpty());
+
+        messages_.clear();
+        const QString text = user_->path() + "/modules/BVT/bvt.txt";
+        QDir().mkpath(QFileInfo(text).path());
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
+        file.close();
+        typeAndEnter("red");
+        QVERIFY(messages_.isEmpty());
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("red dans TAL"));
+        QCOMPARE(docs[0]->subWindow()->geometry(), main_->mdiArea()->viewport()->rect());  // tiled
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        QFile page(docs[0]->ctlDoc->webView()->url().toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("RED 1:1 a <font color='red'><strong>red</strong></font> heifer"));
+        QCOMPARE(main_->statusLine(), QString("État"));
     }
 
     void versionWithoutConcordanceGivesTheMessage() {

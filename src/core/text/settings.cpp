@@ -123,6 +123,8 @@ constexpr std::array kSettingRows{
                 "Visionneuse en ligne de \xAB Codex Sina\xEFticus Online* \xBB."},
     SettingInfo{"library_hebrew_texts_site", "https://mechon-mamre.org",
                 "Biblioth\xE8que en ligne des textes h\xE9" "breux (Talmud, Mishna, Tosefta) de la Biblioth\xE8que."},
+    SettingInfo{"sacred_texts_site", "https://sacred-texts.com",
+                "Biblioth\xE8que en ligne de textes sacr\xE9s (sommaire du Talmud en anglais, lien des pages du Talmud)."},
     SettingInfo{"library_bible_lands_site", "https://www.bibleplaces.com",
                 "Site d'images des pays bibliques de \xAB Pictorial Library of Bible Lands* \xBB."},
     SettingInfo{"library_classics_site", "https://www.ccel.org",

@@ -6,6 +6,7 @@
 #include "core/search/finds.h"
 #include "core/shell/result_list.h"
 #include "core/shell/search_box.h"
+#include "core/corpora/talmud.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/commentaries/frmCommentaires.h"
@@ -256,6 +257,14 @@ bool concordancePage(Concordance concordance, const QString& word) {
         showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kTmnResultPagePath))),
                      QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
         return false;
+    }
+    if (concordance == Concordance::TAL && !recorderSlot()) {
+        const TalmudSearchPage page = fctConcordanceTAL(dataFolder(), fromQt(word));
+        if (!page.problem.empty()) {
+            showMessage({toQt(page.problem), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+            return false;
+        }
+        return true;
     }
     if (const auto text = concordancePageText(concordance); text && !recorderSlot()) {
         const bool josephus = Forms::isLoaded<frmMain>() &&

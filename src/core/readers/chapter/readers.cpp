@@ -2,6 +2,7 @@
 
 #include "core/corpora/homer.h"
 #include "core/corpora/josephus.h"
+#include "core/corpora/talmud.h"
 
 #include "core/catalogue/books.h"
 #include "core/readers/chapter/extract.h"
@@ -9,6 +10,7 @@
 #include "core/readers/verse/tm_olb.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
+#include "core/text/settings.h"
 
 namespace orvanel {
 
@@ -203,6 +205,17 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             result.kind = ChapterResult::Kind::Page;
             auto page = fctLireHH2008(data, book, chapterNumber, verse);
             result.caption = std::move(page.caption);
+            result.pagePath = std::move(page.path);
+            result.message = std::move(page.problem);
+            break;
+        }
+        if (version->procedure == "fctLireTAL2008") {
+            // The Talmud chapter page, its link line naming the two sites of the settings.
+            result.kind = ChapterResult::Kind::Page;
+            const Settings settings = Settings::load(data);
+            auto page = fctLireTAL2008(
+                data, {settings.value("sacred_texts_site"), settings.value("library_hebrew_texts_site")}, book,
+                chapterNumber, verse);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
             break;

@@ -399,9 +399,16 @@ TEST(VersionTable, UnknownCodesAndDelegatedRows) {
     EXPECT_EQ(unknown.message, "Fonction indisponible");
     EXPECT_EQ(readChapter(d.folder(), "lsg", W("Genèse"), "1", "1").kind, ChapterResult::Kind::Unavailable);
 
-    const auto tal = readChapter(d.folder(), "TAL", "Berakhot", "1", "1");
-    EXPECT_EQ(tal.kind, ChapterResult::Kind::Delegated);
-    EXPECT_EQ(tal.procedure, "fctLireTAL2008");
+    const auto parallel = readChapter(d.folder(), "BHS/LXX", W("Genèse"), "1", "1");
+    EXPECT_EQ(parallel.kind, ChapterResult::Kind::Delegated);
+    EXPECT_EQ(parallel.procedure, "frmBible.mnuBHSLXX_Click");
+
+    // The Talmud page is written here, captioned by the row; without its text, no page.
+    const auto tal = readChapter(d.folder(), "TAL", W("Bénédictions"), "1", "1");
+    EXPECT_EQ(tal.kind, ChapterResult::Kind::Page);
+    EXPECT_EQ(tal.caption, "Le Talmud, trad. J. Barclay (1878)");
+    EXPECT_TRUE(tal.pagePath.empty());
+    EXPECT_NE(tal.message.find("bvt.txt"), std::string::npos) << tal.message;
 }
 
 }  // namespace

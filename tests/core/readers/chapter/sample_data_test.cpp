@@ -146,8 +146,8 @@ TEST_F(SampleData, EveryCodeOfTheTableAndTheMainListHasASampleOrIsDelegated) {
         ASSERT_NE(row, nullptr);
         if (kDelegated.count(code)) {
             EXPECT_EQ(row->display, chapter::Display::Delegated);
-            // The Josephus and Homer and Hesiod rows write their own page.
-            const bool corpus = code == "JOS" || code == "JOS-E" || code == "HH";
+            // The Josephus, Homer and Hesiod and Talmud rows write their own page.
+            const bool corpus = code == "JOS" || code == "JOS-E" || code == "HH" || code == "TAL";
             EXPECT_EQ(readChapter(folder(), code, W("Genèse"), "1", "1").kind,
                       corpus ? ChapterResult::Kind::Page : ChapterResult::Kind::Delegated);
         } else {

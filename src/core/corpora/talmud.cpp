@@ -1,0 +1,170 @@
+#include "core/corpora/talmud.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/corpora/page_file.h"
+#include "core/readers/chapter/page.h"
+#include "core/text/cp1252.h"
+#include "core/text/html.h"
+#include "core/text/lines.h"
+
+#include <array>
+
+namespace orvanel::corpora {
+
+namespace {
+
+constexpr std::array<Work, 18> kTractates = {{
+    {"B\xE9n\xE9" "dictions", "BLE"},
+    {"De l'ann\xE9" "e sabbatique", "SYE"},
+    {"Du sabbath", "SAB"},
+    {"De la P\xE2ques", "PAS"},
+    {"Du jour de l'Expiation", "DOA"},
+    {"Des tabernacles", "TAB"},
+    {"De la nouvelle ann\xE9" "e", "NYR"},
+    {"Du je\xFBne", "FST"},
+    {"De l'offrande", "FEA"},
+    {"Du Sanh\xE9" "drin", "SAN"},
+    {"De l'idol\xE2trie", "IDO"},
+    {"Des p\xE8res", "FAT"},
+    {"Du sacrifice journalier", "DSA"},
+    {"Des mesures du Temple", "TEM"},
+    {"De la l\xE8pre", "LEP"},
+    {"De la vache rousse", "RED"},
+    {"Des mains", "HAN"},
+    {"Du tabernacle / Bereitha", "BTA"},
+}};
+
+const RecordPolicy kPolicy{.works = kTractates, .match = Match::Last};
+
+// A file address: "file://" and the path, every byte but letters, digits and "/-._~"
+// percent-encoded, so blanks, quotes or "#" in the folder's name stay part of the path.
+std::string fileAddress(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char c : file.generic_string()) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || c == '/' || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[b >> 4];
+            address += kHex[b & 15];
+        }
+    }
+    return address;
+}
+
+// The reference at the start of a line ("BLE 1:1 "), blank included; empty when the line
+// does not begin with one.
+std::string_view referenceOf(std::string_view line) {
+    if (!isRecordStart(line, kTractates)) return {};
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    return line.substr(0, second + 1);
+}
+
+}  // namespace
+
+std::span<const Work> talmudTractates() { return kTractates; }
+
+std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudSites& sites) {
+    const std::string hebrew = escapeHtmlAttribute(sites.hebrewTexts);
+    return "<a href = '" + escapeHtmlAttribute(fileAddress(copyright)) +
+           "'><i>The Talmud</i>, by Joseph Barclay, 1878 : Table des Mati\xE8res & Copyright </a>- <b>En "
+           "anglais</b> : <a href='" +
+           escapeHtmlAttribute(sites.sacredTexts) +
+           "/jud/index.htm#talmud'>Version compl\xE8te du Talmud de Babylone, des Pirq\xE9 Aboth... "
+           "</a><b>En h\xE9" "breu</b> : <a href='" +
+           hebrew + "/b/h/h0.htm'>Mishnah</a> - <a href='" + hebrew + "/b/f/f0.htm'>Tosefta</a> - <a href='" +
+           hebrew + "/b/r/r0.htm'>Talmud de J\xE9rusalem</a> - <a href='" + hebrew +
+           "/b/l/l0.htm'>Talmud de Babylone</a><hr><br>";
+}
+
+TalmudSearch searchTalmud(std::string_view file, std::string_view word) {
+    TalmudSearch result;
+    std::string list;
+    const std::string sought = lowerCp1252(word);
+    LineCursor lines(file);
+    std::string_view line;
+    while (!sought.empty() && lines.next(line)) {
+        const std::string_view reference = referenceOf(line);
+        const std::string_view text = line.substr(reference.size());
+        const std::string lower = lowerCp1252(text);
+        std::size_t at = lower.find(sought);
+        if (at == std::string::npos) continue;
+        // Each occurrence, left to right and not overlapping, in red; what lies between
+        // escaped as it stands.
+        std::string marked = escapeHtml(reference);
+        std::size_t from = 0;
+        for (; at != std::string::npos; at = lower.find(sought, from)) {
+            marked += escapeHtml(text.substr(from, at - from));
+            marked += "<font color='red'><strong>" + escapeHtml(text.substr(at, sought.size())) + "</strong></font>";
+            from = at + sought.size();
+            ++result.occurrences;
+        }
+        marked += escapeHtml(text.substr(from));
+        list += "<br>&#8226; " + marked;
+        ++result.lines;
+    }
+    result.html = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>" +
+                  escapeHtml(word) + "</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>" +
+                  std::to_string(result.occurrences) + " occurrences dans " + std::to_string(result.lines) +
+                  " versets.</font></b><hr>" + list + "</font>\r\n";
+    return result;
+}
+
+}  // namespace orvanel::corpora
+
+namespace orvanel {
+
+using namespace corpora;
+
+ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std::string_view title,
+                           std::string_view chapter, std::string_view verse) {
+    ChapterPage page;
+    page.verse = std::string(verse);
+    const auto file = data.read(kTalmudText);
+    if (!file || file->empty()) {
+        page.problem = missingFileProblem(data, kTalmudText);
+        return page;
+    }
+    const auto header = chapter::readPageHeader(data);
+    if (!header) {
+        page.problem = missingFileProblem(data, kPageHeaderPath);
+        return page;
+    }
+    std::string text;
+    if (const std::string_view code = workCode(kTractates, title); !code.empty()) {
+        const std::string prefix = chapterPrefix(code, chapter);
+        const auto run = chapterRun(*file, recordKey(code, chapter, verse), prefix, kPolicy);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            // Escaped first, then the French letters and the stored "~" as entities and commas.
+            const std::string line = fctAccentsHTML(escapeHtml(std::string_view(run[i]).substr(prefix.size())));
+            text += i == 0 ? "<strong>" + line + "</strong>" : "<br>" + line;
+        }
+    }
+    // The link line keeps its "~": it may be part of the folder's name.
+    const std::string html =
+        talmudLinkLine(data.fullPath(kTalmudCopyright), sites) + tildeToComma(*header + text) + "\r\n";
+    writeChapterPage(data, html, page);
+    return page;
+}
+
+TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word) {
+    TalmudSearchPage page;
+    const auto file = data.read(kTalmudText);
+    if (!file || file->empty()) {
+        page.problem = missingFileProblem(data, kTalmudText);
+        return page;
+    }
+    if (!data.writeWhole(kTalmudResultPage, searchTalmud(*file, word).html)) {
+        page.problem = "La page " + utf8ToCp1252(data.userPath(kTalmudResultPage).string()) +
+                       " ne peut pas \xEAtre \xE9" "crite.";
+        return page;
+    }
+    page.path = data.pathForWrite(kTalmudResultPage);
+    return page;
+}
+
+}  // namespace orvanel
