@@ -557,14 +557,7 @@ private slots:
         QCOMPARE(bible->txtVerset->text(), QString("16"));
     }
 
-    void laterCommandsSayTheyAreNotAvailable() {
-        const QStringList items{};
-        for (const QString& name : items) main_->menuItem(name)->trigger();
-        main_->toolBarButton("Grammaires")->trigger();
-        QCOMPARE(messages_.size(), items.size() + 1);
-        for (const MessageRequest& m : messages_) QCOMPARE(m.text, QString("Fonction indisponible"));
-        // F2 opens the grammar help.
-        messages_.clear();
+    void f2OpensTheGrammarHelp() {
         main_->menuItem("mnuAGI")->trigger();
         QVERIFY(Forms::get<frmGrammaire>()->isVisible());
         QVERIFY(messages_.isEmpty());
@@ -619,11 +612,6 @@ private slots:
             QTRY_VERIFY(!button->underMouse());
         };
         check("Passage", [] { Forms::get<frmVersions>()->close(); });
-        const MessageHook recorder = setMessageHook({});
-        check("Grammaires", [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
-        setMessageHook(recorder);
     }
 
     void newWindowOpensTheChooserWithChapterAndVerse() {

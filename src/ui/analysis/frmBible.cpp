@@ -102,6 +102,7 @@ frmBible::frmBible(QWidget* parent)
     layOut();
     buildWordMenus();
     setUpNotesMenu();
+    buildMenuTree();
 
     connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
     connect(Command2, &QPushButton::clicked, this, &frmBible::Command2_Click);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -112,8 +113,48 @@ public:
     QMenu* mnuAudioH = nullptr;
     QMenu* mnuContextuelFr = nullptr;
     QMenu* mnuLexiquesC = nullptr;
-    QMenu* mnuOutils = nullptr;
     QAction* wordMenuItem(const QString& name) const;
+
+    // ---- menu tree (src/ui/launchers/frmBible_menus.cpp) ----
+    // The five top menus, never shown as a menu bar: "Outils" acts through its keys, the main
+    // window's toolbar pops up the next three, "?" holds two items and five word menus.
+    QMenu* mnuTools = nullptr;
+    QMenu* mnuLexique = nullptr;
+    QMenu* mnuDictionnaires = nullptr;
+    QMenu* mnuGrammaires = nullptr;
+    QMenu* mnuAbout = nullptr;
+    // Any item of the tree by identifier, word-menu items and submenus included.
+    QAction* menuItem(const QString& id) const;
+
+    // ---- tool launchers (src/ui/launchers/frmBible_launchers.cpp) ----
+    void mnuVocab_Click();
+    void mnuImprimer_Click();
+    void mnuZG_Click();
+    void mnuZetoG_Click();
+    void mnuBibliographie_Click();
+    void mnuCommentaires_Click();
+    void mnuLexiqueHebFr_Click();
+    void mnuLexiqueNT_Click();
+    void mnuDicoLat_Click();
+    void mnuBibliotheque_Click();
+    void mnuWestphal_Click();
+    void mnuFRMApparat_Click();
+    void mnuVine_Click();
+    void mnuDicEaston_Click();
+    void mnuDictSmith_Click();
+    void mnuATSBD_Click();
+    void mnuFBD_Click();
+    void mnuAG_Click();
+    void mnuNewApparatCritique_Click();
+    void mnuSepRWP2b_Click();
+    // Aliases of the word menus.
+    void mnuCommentairesE_Click() { mnuCommentaires_Click(); }
+    void mnuCommentairesF_Click() { mnuCommentaires_Click(); }
+    void mnuCommentairesG_Click() { mnuCommentaires_Click(); }
+    void mnuCommentairesH_Click() { mnuCommentaires_Click(); }
+    void mnuVerseGlossor_Click() { mnuAutomatos_Click(); }
+    void mnuVerseGlossorFr_Click() { mnuAutomatos_Click(); }
+    void mnuVerseGlossorNA27_Click() { mnuAutomatos_Click(); }
 
     // The commands of the word menus.
     void mnuContexte_Click();
@@ -192,6 +233,8 @@ private:
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
     void buildWordMenus();
+    void buildMenuTree();
+    void runMenuItem(std::string_view id);
     void applyWordMenus();
     void popUpWordMenu(QMenu* menu, QPoint globalPos);
     std::string selection() const;
@@ -217,6 +260,7 @@ private:
     bool sayQueued_ = false;
     WordMenuState wordMenus_;
     std::vector<QAction*> wordActions_;  // one per row of the word menu table
+    std::vector<QAction*> treeActions_;  // the tree's own items, submenus and separators
     bool typedDisplay_ = false;  // the verse shown as the user types: no message box
     int bhsLxxRuns_ = 0;
     bool bhsLxxBuilding_ = false;  // mnuBHSLXX_Click is on its way to the Verse Glossor

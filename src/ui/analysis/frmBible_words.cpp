@@ -101,7 +101,6 @@ void frmBible::buildWordMenus() {
     mnuAudioH = menu("mnuAudioH");
     mnuContextuelFr = menu("mnuContextuelFr");
     mnuLexiquesC = menu("mnuLexiquesC");
-    mnuOutils = menu("mnuOutils");
     const auto menuOf = [this](WordMenu m) {
         switch (m) {
         case WordMenu::Recherche: return mnuRecherche;
@@ -112,13 +111,13 @@ void frmBible::buildWordMenus() {
         case WordMenu::LexiquesC: return mnuLexiquesC;
         case WordMenu::Outils: break;
         }
-        return mnuOutils;
+        return static_cast<QMenu*>(nullptr);  // placed by the menu tree
     };
 
     for (const WordMenuItem& item : kWordMenuItems) {
         auto* action = new QAction(this);
         action->setObjectName(toQt(item.name));
-        menuOf(item.menu)->addAction(action);
+        if (QMenu* m = menuOf(item.menu)) m->addAction(action);
         if (!item.shortcut.empty()) {
             // The menus never show in a menu bar: the window holds the keys itself.
             action->setShortcut(QKeySequence(toQt(item.shortcut)));

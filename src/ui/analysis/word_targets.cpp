@@ -141,7 +141,7 @@ void mnuCommentaires() {
     frmCommentaires::openModeless(bible->cboLivre->currentText(), bible->txtChapitre->text(),
                                   bible->txtVerset->text());
 }
-void mnuSepRWP2b() { notAvailable(); }
+void mnuSepRWP2b() { Forms::get<frmBible>()->mnuSepRWP2b_Click(); }
 void mnuNewApparatCritique() { showApparatusWindow(); }
 void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
 void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }

@@ -903,6 +903,14 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         launch::frmVoruDurodu_Show();
     } else if (key == QLatin1String("Commentaires")) {
         frmCommentaires::openFresh(cboLivre->currentText(), cboChapitre->currentText(), cboverset->currentText());
+    } else if (key == QLatin1String("Dictionnaires")) {
+        // The analysis window's menus, popped up over this window; the analysis window stays
+        // as it is and the chosen item runs in it.
+        Forms::get<frmBible>()->mnuLexique->popup(QCursor::pos());
+    } else if (key == QStringLiteral("Références")) {
+        Forms::get<frmBible>()->mnuDictionnaires->popup(QCursor::pos());
+    } else if (key == QLatin1String("Grammaires")) {
+        Forms::get<frmBible>()->mnuGrammaires->popup(QCursor::pos());
     } else if (toolBarButton(key)) {
         notYetAvailable(key);
     }

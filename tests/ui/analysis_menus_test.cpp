@@ -1,0 +1,285 @@
+// The analysis window's menu tree and its tool launchers: the toolbar's pop-ups, the keys of
+// hidden items, and the launchers' steps on the analysis window's passage.
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmApparat.h"
+#include "ui/concordance/frmConcord.h"
+#include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/library/frmBibliotheque.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
+#include "ui/studytools/frmPrint.h"
+#include "analysis_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The captions a menu lists when it pops up, separators as "-".
+QStringList listed(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+}  // namespace
+
+class AnalysisMenusTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+    QStringList requests_;
+    QStringList opened_;
+
+    frmBible* activeBible(const QString& version, const QString& book, const QString& chapter,
+                          const QString& verse) {
+        frmBible* bible = Forms::get<frmBible>();
+        analysistest::fillPassage(bible, version, book, chapter, verse);
+        bible->show();
+        bible->activateWindow();
+        if (!QTest::qWaitForWindowActive(bible)) return nullptr;
+        settle();
+        messages_.clear();
+        return bible;
+    }
+
+public slots:
+    void openUrl(const QUrl& url) { opened_ << url.toLocalFile(); }
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        messages_.clear();
+        requests_.clear();
+        opened_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() {
+        launch::setRecorder({});
+        setQuestionHook({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w)) menu->close();
+        Forms::unloadAll();
+        settle();
+    }
+
+    void toolbarPopsUpTheAnalysisMenus() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        frmBible* bible = Forms::get<frmBible>();
+
+        main->toolBarButton("Grammaires")->trigger();
+        QVERIFY(bible->mnuGrammaires->isVisible());
+        const QStringList grammars = listed(bible->mnuGrammaires);
+        QCOMPARE(grammars.first(), QString("Gesenius - Hebrew Grammar"));
+        QCOMPARE(grammars.count("Gesenius - Hebrew Grammar"), 2);
+        QCOMPARE(grammars.size(), 10);  // nine grammars and the separator before the Greek ones
+        QVERIFY(!grammars.contains("Recherche") && !grammars.contains("Aide Grammaticale Intuitive"));
+        bible->mnuGrammaires->close();
+
+        main->toolBarButton("Dictionnaires")->trigger();
+        QVERIFY(bible->mnuLexique->isVisible());
+        QCOMPARE(listed(bible->mnuLexique).first(), toQt("Orvanel - h\xE9" "breu / fran\xE7" "ais"));
+        bible->mnuLexique->close();
+
+        main->toolBarButton(toQt("R\xE9" "f\xE9rences"))->trigger();
+        QVERIFY(bible->mnuDictionnaires->isVisible());
+        QCOMPARE(listed(bible->mnuDictionnaires).first(), QString("A. Westphal - Dictionnaire de la Bible"));
+        QVERIFY(!bible->isVisible());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void keysOfHiddenAndToolItemsActInTheActiveWindow() {
+        frmBible* bible = activeBible("LSG", "Jean", "1", "1");
+        QVERIFY(bible);
+        launch::setRecorder([this](launch::Request& r) {
+            requests_ << r.target;
+            return true;
+        });
+        QVERIFY(!bible->menuItem("mnuAG")->isVisible());
+        QTest::keyClick(bible, Qt::Key_F2);
+        QCOMPARE(requests_, QStringList{"frmGrammaire"});
+        QTest::keyClick(bible, Qt::Key_F5);
+        QTRY_VERIFY(Forms::isLoaded<frmBibliotheque>() && Forms::get<frmBibliotheque>()->isVisible());
+        // Ctrl+N reaches the notes toggle.
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(bible->menuItem("mnuNotesNET")->isChecked());
+        // The online works open through their procedures: one on the program's own file server
+        // (no host by default) says so; one on the classics library opens its captioned window.
+        messages_.clear();
+        bible->menuItem("mnuThayer")->trigger();
+        settle();
+        QCOMPARE(messages_, QStringList{"Fonction non disponible."});
+        messages_.clear();
+        QVERIFY(changeSetting("lsj_site", "http://127.0.0.1:9"));
+        bible->menuItem("mnuLSJFull")->trigger();
+        settle();
+        QVERIFY(messages_.isEmpty());
+        bool captioned = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (auto* doc : w->findChildren<frmDocument*>())
+                captioned = captioned || doc->windowTitle() == "LSJ [en ligne]";
+        QVERIFY(captioned);
+    }
+
+    void contextGlossor_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("caption");  // empty: refused
+        QTest::newRow("LSG") << "LSG" << "1" << "Jean 1:1-11";
+        QTest::newRow("range") << "LSG" << "1-3" << "Jean 1:1-11";
+        QTest::newRow("NA27") << "NA27" << "2" << "Jean 1:2-12";
+        QTest::newRow("LSG & Strong") << "LSG & Strong" << "1" << "";
+        QTest::newRow("TOB") << "TOB" << "1" << "";
+    }
+    void contextGlossor() {
+        QFETCH(QString, version);
+        QFETCH(QString, verse);
+        QFETCH(QString, caption);
+        frmBible* bible = activeBible(version, "Jean", "1", verse);
+        QVERIFY(bible);
+        QString shownCaption, shownText;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            if (!Forms::isLoaded<frmPrint>()) return;
+            frmPrint* w = Forms::get<frmPrint>();
+            shownCaption = w->windowTitle();
+            shownText = w->rtf->toPlainText();
+            modal = w->isModal() && w->isVisible();
+            w->close();
+        });
+        QTest::keyClick(bible, Qt::Key_P, Qt::ControlModifier);
+        settle();
+        if (caption.isEmpty()) {
+            QCOMPARE(messages_, QStringList{"Fonction non disponible pour cette version."});
+            QVERIFY(!Forms::isLoaded<frmPrint>());
+            return;
+        }
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(shownCaption, caption);
+        QVERIFY(modal);
+        QVERIFY2(!shownText.isEmpty(), qPrintable(shownText));
+    }
+
+    void apparatusFromReferencesTakesTheMainPassage() {
+        frmMain* main = Forms::frmMain();
+        frmBible* bible = Forms::get<frmBible>();
+        main->cboLivre->setEditText(toQt("Gen\xE8se"));
+        main->cboChapitre->setEditText("1");
+        main->cboverset->setEditText("1");
+        bible->menuItem("mnuFRMApparat")->trigger();
+        settle();
+        QCOMPARE(messages_, QStringList{"Cet apparat n'est disponible que pour le Nouveau Testament."});
+        QCOMPARE(bible->cboLivre->currentText(), toQt("Gen\xE8se"));
+        QVERIFY(!Forms::isLoaded<frmApparat>());
+
+        messages_.clear();
+        main->cboLivre->setEditText("Matthieu");
+        main->cboChapitre->setEditText("5");
+        main->cboverset->setEditText("3");
+        bible->menuItem("mnuFRMApparat")->trigger();
+        settle();
+        QCOMPARE(bible->txtVerset->text(), QString("3"));
+        QVERIFY(Forms::isLoaded<frmApparat>() && Forms::get<frmApparat>()->isVisible());
+    }
+
+    void citationOpensGoughOrToy() {
+        frmBible* bible = Forms::get<frmBible>();
+        QMessageBox::StandardButton answer = QMessageBox::Yes;
+        QString asked;
+        setQuestionHook([&](const QuestionRequest& q) {
+            asked = q.title;
+            return answer;
+        });
+        QDesktopServices::setUrlHandler("file", this, "openUrl");
+        QStringList readerOpened;
+        setProgramReaderOpener([&](const std::filesystem::path& f) {
+            readerOpened << QString::fromStdString(f.filename().string());
+            return true;
+        });
+        bible->mnuSepRWP2b_Click();
+        QCOMPARE(asked, QString("Citations du Nouveau Testament"));
+        QCOMPARE(opened_.size(), 1);
+        QVERIFY(opened_[0].endsWith("gough.pdf"));
+        answer = QMessageBox::No;
+        bible->mnuSepRWP2b_Click();
+        QCOMPARE(readerOpened, QStringList{"toy.djvu"});
+        answer = QMessageBox::Cancel;
+        bible->mnuSepRWP2b_Click();
+        QCOMPARE(opened_.size() + readerOpened.size(), 2);
+        settle();
+        QVERIFY(messages_.isEmpty());
+
+        // A data folder without the documents: the missing one is named.
+        QTemporaryDir empty;
+        setDataFolder(DataFolder(empty.path().toStdString(), user_->path().toStdString()));
+        answer = QMessageBox::Yes;
+        bible->mnuSepRWP2b_Click();
+        settle();
+        QDesktopServices::unsetUrlHandler("file");
+        setProgramReaderOpener({});
+        QCOMPARE(messages_, QStringList{"Impossible d'ouvrir le document \\ref\\bibli\\gough.pdf."});
+        QCOMPARE(opened_.size(), 1);
+    }
+
+    void linearGlossorHidesTheAnalysisWindow() {
+        frmBible* bible = activeBible("NA27", "Jean", "3", "16");
+        QVERIFY(bible);
+        QString verse;
+        bool hiddenMeanwhile = false;
+        QTimer::singleShot(0, [&] {
+            frmConcord* w = Forms::get<frmConcord>();
+            verse = w->txtVerset->text();
+            hiddenMeanwhile = !Forms::get<frmBible>()->isVisible();
+            w->close();
+        });
+        QTest::keyClick(bible, Qt::Key_F8);
+        settle();
+        QCOMPARE(verse, QString("16"));
+        QVERIFY(hiddenMeanwhile);
+        QVERIFY(!bible->isVisible());
+    }
+
+    void englishDictionariesOnTheirDictionary() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->mnuVine_Click();
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cboEncyclo->currentText(), QString("Vine"));
+        bible->mnuDicEaston_Click();
+        QCOMPARE(w->cboEncyclo->currentText(), QString("Easton"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(AnalysisMenusTest)
+#include "analysis_menus_test.moc"
