@@ -9,6 +9,7 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvanel {
 
@@ -34,6 +35,11 @@ std::vector<std::string> cutAtBlanks(std::string_view text) {
 // The breathing, accent and diaeresis signs, the comma and the colon: what the form search
 // strips from each line.
 constexpr std::string_view kStrippedSigns = "^/\\=(),+:";
+constexpr std::array<bool, 256> kIsStripped = [] {
+    std::array<bool, 256> table{};
+    for (char c : kStrippedSigns) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 }  // namespace
 
@@ -98,10 +104,13 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
         LineCursor lines(*file);
         std::string_view line;
         while (lines.next(line)) {
-            stripped.assign(1, ' ');
+            stripped.resize(line.size() + 2);
+            std::size_t n = 0;
+            stripped[n++] = ' ';
             for (char c : line)
-                if (kStrippedSigns.find(c) == std::string_view::npos) stripped += c;
-            stripped += ' ';
+                if (!kIsStripped[static_cast<unsigned char>(c)]) stripped[n++] = c;
+            stripped[n++] = ' ';
+            stripped.resize(n);
             std::size_t at = stripped.find(pattern);
             if (at == std::string::npos) continue;
             // The reference as stored, up to and including the blank after the first ":".
