@@ -20,7 +20,7 @@ std::string missingFile(const DataFolder& data, std::string_view path) {
     return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
 }
 
-// The non-empty pieces of a text cut at blanks and line breaks.
+// The non-empty words of a text cut at blanks and line breaks.
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
     std::size_t start = 0;

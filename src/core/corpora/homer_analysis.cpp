@@ -23,11 +23,11 @@ std::string missingFile(const DataFolder& data, std::string_view path) {
     return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
 }
 
-// The pieces of a trimmed text cut at every single blank (a double blank gives an empty
-// piece; an empty text gives one empty piece).
+// The fields of a trimmed text cut at every single blank (a double blank gives an empty
+// field; an empty text gives one empty field).
 std::vector<std::string> cutAtBlanks(std::string_view text) {
     std::vector<std::string> out;
-    for (std::string_view piece : splitAll(trimView(text), ' ')) out.emplace_back(piece);
+    for (std::string_view field : splitAll(trimView(text), ' ')) out.emplace_back(field);
     if (out.empty()) out.emplace_back();
     return out;
 }
