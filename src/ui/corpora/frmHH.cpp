@@ -56,6 +56,10 @@ frmHH::frmHH() {
     placeInTwips(List1, 6000, 0, 1000, 1000);
     placeInTwips(List2, 6000, 1200, 1000, 1000);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // Only a click on the background closes the window, not one on a caption.
+    for (QWidget* label : {static_cast<QWidget*>(lblMot), static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblVientde),
+                           static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblCode)})
+        label->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void frmHH::mouseReleaseEvent(QMouseEvent* event) {
