@@ -1,13 +1,16 @@
 // The corpus readers over 10 MB files made from the hand-made samples: Philo's reader (every
 // line compared, the last match kept, records running on over continuation lines) and the
 // "HH" chapter page of a line near the file's end. Each file is read once into the data
-// folder's cache; grep -c for the key on the same file runs beside (grep_ms, ratio).
+// folder's cache; grep -c for the key on the same file runs beside (grep_ms, ratio). Also the
+// Homer and Hesiod form search over the whole text and the lines of a lemma in the morphology.
 #include "bench_data.h"
 #include "grep_peer.h"
 
 #include "core/corpora/homer.h"
+#include "core/corpora/homer_analysis.h"
 #include "core/corpora/philo.h"
 #include "core/text/datafolder.h"
+#include "core/wordstudy/zarudov_searches.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,14 +64,17 @@ std::optional<std::string> grown(const char* relative, std::span<const corpora::
 struct CorpusFixture {
     bench::BenchFolder folder{"corpora"};
     DataFolder data;
-    fs::path philo, homer;
+    fs::path philo, homer, morphology;
     std::string philoBook, homerBook;
     bool ready = false;
     CorpusFixture() {
         std::size_t philoLast = 0, homerLast = 0;
         const auto phi = grown("modules/PHIL/phi.txt", corpora::kPhilo, "Opi", &philoLast);
         const auto hhj = grown("modules/HH/hhj.txt", corpora::kHomerHesiod, "Tgn", &homerLast);
-        if (!phi || !hhj) return;
+        std::size_t morphologyLast = 0;
+        const auto hjm = grown("modules/HH/hjm.txt", corpora::kHomerHesiod, "ILI", &morphologyLast);
+        if (!phi || !hhj || !hjm) return;
+        morphology = folder.write("modules/HH/hjm.txt", *hjm);
         philo = folder.write("modules/PHIL/phi.txt", *phi);
         homer = folder.write("modules/HH/hhj.txt", *hhj);
         folder.write("tools/stylelien.txt", "<style>p{}</style>\r\n");
@@ -124,8 +130,31 @@ void BM_HomerHesiodPageAtTheEnd(benchmark::State& state) {
     });
 }
 
+// Every line stripped of its signs and searched for the word: "te" stands in most lines.
+void BM_HomerHesiodFormSearch(benchmark::State& state) {
+    CorpusFixture& f = fixture();
+    if (!f.ready) {
+        state.SkipWithError("no Philo or Homer sample under data/modules");
+        return;
+    }
+    measure(state, f.homer, " te ", [&] { benchmark::DoNotOptimize(fctConcordanceHH(f.data, " te")); });
+}
+
+void BM_HomerHesiodLemmaLines(benchmark::State& state) {
+    CorpusFixture& f = fixture();
+    if (!f.ready) {
+        state.SkipWithError("no Philo or Homer sample under data/modules");
+        return;
+    }
+    measure(state, f.morphology, " polu/s@", [&] {
+        benchmark::DoNotOptimize(homerSpionicLemmaLines(f.data, "polu/j"));
+    });
+}
+
 BENCHMARK(BM_PhiloLastSection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomerHesiodPageAtTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomerHesiodFormSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomerHesiodLemmaLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanel

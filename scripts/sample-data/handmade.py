@@ -436,6 +436,8 @@ def corpus_samples():
         "polu/s@ananpn",
         "ODY 1:21 a)nti/qeos@andmsn *)odusseu/s@ndmsp pa/ros@b o(/s@rrafs gai=a@nafsc i(kne/omai@vnam",
         "Tgn 1:1 mou=sa@ngfpc *(elikwnia/s@ngfpp a)/rxw@vspm1p a)ei/dw@vnpa",
+        # a token short: the line's last word has none
+        "Tgn 1:2 o(/s@rrnfp te/@cc *(elikw/n@ngmsp e)/xw@vipa3p o)/ros@nansc me/gas@aansn te/@cc za/qeos@aansn",
     ])
     # Plato: the Greek in Bwgrkn, the English after Jowett's translation; other lines are
     # placeholders for the cases of the reader (verse 1 beside 10, "Le Banquet" and

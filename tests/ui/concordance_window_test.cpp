@@ -153,13 +153,19 @@ private slots:
         search(QStringLiteral("TM*"), QStringLiteral("dieu"));
         QCOMPARE(window()->lblResultat->text(), QStringLiteral("Texte inconnu : TM*."));
 
-        // Homer and Hesiod go to their own concordance, given the key.
-        search(QStringLiteral("Homère / Hésiode"), QStringLiteral(" menin "));
-        QCOMPARE(launched_.size(), 1);
-        QCOMPARE(launched_[0].target, QStringLiteral("fctConcordanceHH"));
-        QCOMPARE(launched_[0].args, QStringList{QStringLiteral(" menin")});
-        QCOMPARE(window()->txtRecherche->text(), QStringLiteral("menin"));
+        // Homer and Hesiod have a search of their own over hhj.txt.
+        const auto hhj = std::filesystem::path(data.path().toStdString()) / "modules" / "HH" / "hhj.txt";
+        std::filesystem::create_directories(hhj.parent_path());
+        std::ofstream(hhj, std::ios::binary) << "ILI 1:1 mh=nin a)/eide, mh=nin\r\nILI 1:2 mh=nin.\r\n";
+        search(QStringLiteral("Homère / Hésiode"), QStringLiteral(" mhnin "));
+        QCOMPARE(lines(), QStringList{QStringLiteral("ILI 1:1 ")});
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral("2 occurrences dans 1 versets."));
+        QCOMPARE(window()->txtRecherche->text(), QStringLiteral("mhnin"));
         QCOMPARE(window()->txtRecherche->font().family(), QStringLiteral("SPIonic"));
+        std::filesystem::remove(hhj);
+        search(QStringLiteral("Homère / Hésiode"), QStringLiteral("mhnin"));
+        QCOMPARE(lines(), QStringList());
+        QVERIFY(window()->lblResultat->text().contains(QStringLiteral("hhj.txt")));
 
         // An empty box changes nothing.
         window()->lstResultat->addItem(QStringLiteral("Gen 1:1 "));

@@ -92,16 +92,19 @@ std::string homerSearchLemma(std::string_view lemma) {
     return bare;
 }
 
-ZarudovList homerLemmaLines(const DataFolder& data, std::string_view lemma) {
+namespace {
+
+// The references of the morphology lines holding a token of `bare` (signs stripped, SPIonic
+// letters, final sigma "s").
+ZarudovList homerLinesOfBareLemma(const DataFolder& data, std::string_view bare) {
     ZarudovList out;
     const auto text = data.read(kHomerMorphology);
     if (!text) {
         out.message = missingFile(data, kHomerMorphology);
         return out;
     }
-    const std::string bare = homerSearchLemma(lemma);
     if (bare.empty()) return out;
-    const std::string token = bare + "@";
+    const std::string token = std::string(bare) + "@";
     std::string stripped;
     LineCursor lines(*text);
     std::string_view line;
@@ -119,6 +122,20 @@ ZarudovList homerLemmaLines(const DataFolder& data, std::string_view lemma) {
         if (!reference.empty()) out.entries.emplace_back(reference);
     }
     return out;
+}
+
+}  // namespace
+
+ZarudovList homerLemmaLines(const DataFolder& data, std::string_view lemma) {
+    return homerLinesOfBareLemma(data, homerSearchLemma(lemma));
+}
+
+ZarudovList homerSpionicLemmaLines(const DataFolder& data, std::string_view lemma) {
+    std::string bare(lemma);
+    deleteChars(bare, kHomerSigns);
+    // The label writes the final sigma "j", the file "s".
+    std::replace(bare.begin(), bare.end(), 'j', 's');
+    return homerLinesOfBareLemma(data, bare);
 }
 
 std::string dictionaryKeyOfLemma(std::string_view lemma) {

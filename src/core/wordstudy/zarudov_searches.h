@@ -39,6 +39,10 @@ ZarudovList lemmaForms(const DataFolder& data, std::string_view lemma);
 // not count); each line once, in file order.
 ZarudovList homerLemmaLines(const DataFolder& data, std::string_view lemma);
 
+// The same for a lemma already in SPIonic (the Homer and Hesiod analysis window's label):
+// stripped of its signs, its final sigma "j" read as the file's "s".
+ZarudovList homerSpionicLemmaLines(const DataFolder& data, std::string_view lemma);
+
 // The lemma stripped as the Homer and Hesiod search compares it.
 std::string homerSearchLemma(std::string_view lemma);
 

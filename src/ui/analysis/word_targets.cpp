@@ -7,6 +7,8 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/apparatus.h"
 #include "ui/concordance/frmConcord.h"
+#include "ui/corpora/frmHH.h"
+#include "ui/corpora/frmMorphoAPFG.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace orvanel::ui::targets {
 
@@ -127,9 +130,12 @@ void printContext(const std::string& chapter, const std::string& verse, const st
     frmPrint::openContext(chapter, verse, lastVerse);
 }
 
-void homerHesiod(const std::string&, const std::string&, const std::string&, const std::string&) { notAvailable(); }
-void apostolicFathersSearch(const std::string&) { notAvailable(); }
-void fctContextuelAPFG() { notAvailable(); }
+void homerHesiod(const std::string& selection, const std::string& book, const std::string& chapter,
+                 const std::string& verse) {
+    ui::fctMorphoHH(selection, book, chapter, verse, fromQt(Forms::get<frmBible>()->txtPassage->toPlainText()));
+}
+void apostolicFathersSearch(const std::string& word) { ui::fctRechercheMorphAPFG(word); }
+void fctContextuelAPFG() { ui::fctContextuelAPFG(); }
 
 void mnuAutomatos() { Forms::get<frmBible>()->mnuAutomatos_Click(); }
 void mnuAssistantMorph() {

@@ -1,6 +1,7 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/platform/fonts.h"
 
+#include "core/corpora/homer_analysis.h"
 #include "core/concordance/concordance.h"
 #include "core/concordance/concordance_window.h"
 #include "core/concordance/occurrence_chart.h"
@@ -155,6 +156,13 @@ void frmVoruDurodu::btnRechercher_Click() {
     const QString typed = txtRecherche->text();
     if (typed.isEmpty()) return;
     const std::string code = fromQt(cboVersion->currentText());
+    if (code == "Hom\xE8""re / H\xE9""siode") {
+        // Homer and Hesiod have a search of their own; the box takes back the trimmed word.
+        const std::string trimmed(trimView(fromQt(typed)));
+        fctConcordanceHH(" " + trimmed);
+        txtRecherche->setText(toQt(trimmed));
+        return;
+    }
     const concordance::ConcordanceResult result = concordance::concordanceSearch(dataFolder(), code, fromQt(typed));
     // Every search replaces the list and the label, a failed one included.
     lstResultat->clear();
@@ -163,13 +171,32 @@ void frmVoruDurodu::btnRechercher_Click() {
     for (const std::string& line : result.lines) lines << toQt(line);
     lstResultat->addItems(lines);
     lblResultat->setText(toQt(result.label));
-    // Homer and Hesiod have a concordance of their own, which writes into this window.
-    if (code == "Hom\xE8""re / H\xE9""siode") launch::fctConcordanceHH(toQt(" " + std::string(trimView(fromQt(typed)))));
     if (!concordance::inlineText(code)) {
         // The texts with a search of their own take back the trimmed word, in their text's font.
         txtRecherche->setText(toQt(trimView(fromQt(typed))));
         setSearchBoxFont(txtRecherche, concordance::fontForNewSearch(code));
     }
+}
+
+void frmVoruDurodu::fctConcordanceHH(const std::string& word) {
+    lstResultat->setVisible(true);
+    lstResultat->clear();
+    const HomerConcordance found = orvanel::fctConcordanceHH(dataFolder(), word);
+    if (!found.message.empty()) {
+        // Nothing was searched: no count of an earlier search stays under the new word.
+        lblResultat->setText(toQt(found.message));
+        return;
+    }
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(found.references.size()));
+    for (const std::string& reference : found.references) lines << toQt(reference);
+    lstResultat->addItems(lines);
+    cboVersion->setEditText(toQt("Hom\xE8""re / H\xE9""siode"));
+    txtRecherche->setText(toQt(word));
+    lblResultat->setText(toQt(found.label));
+    txtRecherche->setFont(fontOf("SPIonic", 14));
+    show();
+    raise();
 }
 
 void frmVoruDurodu::btnGo_Click() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,9 @@ public:
     QLabel* Picture1 = nullptr;
 
     void btnRechercher_Click();
+    // The search of Homer and Hesiod: the lines holding the word (Bwgrkn, led by a blank), the
+    // counts, the window shown.
+    void fctConcordanceHH(const std::string& word);
     void btnGo_Click();
     void txtRecherche_MouseMove();
     void txtRecherche_Click();

@@ -296,9 +296,6 @@ bool frmVoruDurodu_Open(const QString& text) {
     showModalUnlessShown(w);
     return true;
 }
-bool fctConcordanceHH(const QString& key) {
-    return unavailable({QStringLiteral("fctConcordanceHH"), {key}}, QStringLiteral("fctConcordanceHH"));
-}
 bool frmVoruDurodu_Show() {
     if (Request request{QStringLiteral("frmVoruDurodu"), {}}; recorderSlot()) return recorderSlot()(request);
     frmVoruDurodu* w = Forms::get<frmVoruDurodu>();

@@ -52,8 +52,6 @@ bool concordancePage(Concordance concordance, const QString& word);
 bool frmVoruDurodu_Search(const QString& text, const QString& word);  // run and shown
 bool frmVoruDurodu_Open(const QString& text);                         // modal
 bool frmVoruDurodu_Show();                                             // modeless, nothing written
-// The Homer and Hesiod concordance of the concordance window, given its key (" word").
-bool fctConcordanceHH(const QString& key);
 // The patristics program of the box command "mpg" (a setting); says why when it cannot start.
 bool openPatristicsProgram();
 

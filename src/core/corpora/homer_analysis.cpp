@@ -1,0 +1,132 @@
+#include "core/corpora/homer_analysis.h"
+
+#include "core/catalogue/encodings.h"
+#include "core/corpora/homer.h"
+#include "core/corpora/records.h"
+#include "core/morphology/greek/parsing_code.h"
+#include "core/text/chain.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvanel {
+
+namespace {
+
+using namespace corpora;
+
+constexpr std::string_view kHomerMorphologyFile = "\\modules\\HH\\hjm.txt";
+
+std::string missingFile(const DataFolder& data, std::string_view path) {
+    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+}
+
+// The fields of a trimmed text cut at every single blank (a double blank gives an empty
+// field; an empty text gives one empty field).
+std::vector<std::string> cutAtBlanks(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::string_view field : splitAll(trimView(text), ' ')) out.emplace_back(field);
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+
+// The breathing, accent and diaeresis signs, the comma and the colon: what the form search
+// strips from each line.
+constexpr std::string_view kStrippedSigns = "^/\\=(),+:";
+constexpr std::array<bool, 256> kIsStripped = [] {
+    std::array<bool, 256> table{};
+    for (char c : kStrippedSigns) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+}  // namespace
+
+HomerWordAnalysis fctMorphoHH(const DataFolder& data, std::string_view title, std::string_view book,
+                              std::string_view line, std::string_view verseText, std::string_view selection) {
+    HomerWordAnalysis out;
+    std::string_view code = workCode(kHomerHesiod, title);
+    if (code.empty()) code = title;
+    out.code.assign(code);
+    const auto file = data.read(kHomerMorphologyFile);
+    if (!file) {
+        out.message = missingFile(data, kHomerMorphologyFile);
+        return out;
+    }
+    const auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomerHesiod});
+    if (!record) {
+        out.message = "Un probl\xE8me s'est produit.";
+        return out;
+    }
+    std::string tokens = record->text;
+    replaceAll(tokens, "s@", "j@");
+    out.tokens = cutAtBlanks(tokens);
+    out.words = cutAtBlanks(verseText);
+    out.shown = true;
+
+    const std::string_view wanted = trimView(selection);
+    const auto at = std::find(out.words.begin(), out.words.end(), wanted);
+    if (at == out.words.end()) {
+        out.message = "Pas d'analyse";
+        return out;
+    }
+    out.index = static_cast<int>(at - out.words.begin());
+    if (static_cast<std::size_t>(out.index) >= out.tokens.size()) return out;
+    const std::string& token = out.tokens[static_cast<std::size_t>(out.index)];
+    const std::size_t sign = token.find('@');
+    if (sign == std::string::npos) return out;
+    out.lemma = token.substr(0, sign);
+    const CodeMorphResult decoded = fctLireCodeMorph(std::string_view(token).substr(sign + 1));
+    if (decoded.handled) out.analysis = decoded.analyse;
+    return out;
+}
+
+std::string homerLabelLemma(std::string_view lemma) {
+    std::string bare(lemma);
+    deleteChars(bare, "+^/\\=(),");
+    return bare;
+}
+
+HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word) {
+    HomerConcordance out;
+    const auto file = data.read(kHomerHesiodText);
+    if (!file) {
+        out.message = missingFile(data, kHomerHesiodText);
+        return out;
+    }
+    std::string bare = fctBWtoSPIonic(word);
+    std::replace(bare.begin(), bare.end(), 'j', 's');
+    const std::string_view trimmed = trimView(bare);
+    if (!trimmed.empty()) {
+        const std::string pattern = " " + std::string(trimmed) + " ";
+        std::string stripped;
+        LineCursor lines(*file);
+        std::string_view line;
+        while (lines.next(line)) {
+            stripped.resize(line.size() + 2);
+            std::size_t n = 0;
+            stripped[n++] = ' ';
+            for (char c : line)
+                if (!kIsStripped[static_cast<unsigned char>(c)]) stripped[n++] = c;
+            stripped[n++] = ' ';
+            stripped.resize(n);
+            std::size_t at = stripped.find(pattern);
+            if (at == std::string::npos) continue;
+            // The reference as stored, up to and including the blank after the first ":".
+            const std::size_t colon = line.find(':');
+            const std::size_t blank = line.find(' ', colon == std::string_view::npos ? 0 : colon);
+            out.references.emplace_back(line.substr(0, blank == std::string_view::npos ? line.size() : blank + 1));
+            ++out.lines;
+            // Occurrences side by side share the blank between them: the next search starts on it.
+            while (at != std::string::npos) {
+                ++out.occurrences;
+                at = stripped.find(pattern, at + pattern.size() - 1);
+            }
+        }
+    }
+    out.label = std::to_string(out.occurrences) + " occurrences dans " + std::to_string(out.lines) + " versets.";
+    return out;
+}
+
+}  // namespace orvanel
