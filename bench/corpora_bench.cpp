@@ -4,7 +4,7 @@
 // folder's cache; grep -c for the key on the same file runs beside (grep_ms, ratio). Also the
 // Homer and Hesiod form search over the whole text and the lines of a lemma in the morphology.
 #include "bench_data.h"
-#include "grep_peer.h"
+#include "beside_grep.h"
 
 #include "core/corpora/homer.h"
 #include "core/corpora/homer_analysis.h"
@@ -90,22 +90,6 @@ CorpusFixture& fixture() {
     return f;
 }
 
-template <typename Run>
-void measure(benchmark::State& state, const fs::path& file, const std::string& key, Run run) {
-    using Clock = std::chrono::steady_clock;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        run();
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    const bench::GrepRun peer = bench::grepCount({}, key, file);
-    state.counters["MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
-}
-
 void BM_PhiloLastSection(benchmark::State& state) {
     CorpusFixture& f = fixture();
     if (!f.ready) {
@@ -113,7 +97,7 @@ void BM_PhiloLastSection(benchmark::State& state) {
         return;
     }
     const std::string key = "Opi " + f.philoBook + ":1 ";
-    measure(state, f.philo, key, [&] {
+    bench::timeBesideGrep(state, {}, key, f.philo, [&] {
         benchmark::DoNotOptimize(fctPhilonGr(f.data, "De opificio mundi", f.philoBook, "1"));
     });
 }
@@ -125,7 +109,7 @@ void BM_HomerHesiodPageAtTheEnd(benchmark::State& state) {
         return;
     }
     const std::string key = "Tgn " + f.homerBook + ":5 ";
-    measure(state, f.homer, key, [&] {
+    bench::timeBesideGrep(state, {}, key, f.homer, [&] {
         benchmark::DoNotOptimize(fctLireHH2008(f.data, "H\xE9siode - Th\xE9ogonie", f.homerBook, "5"));
     });
 }
@@ -137,7 +121,7 @@ void BM_HomerHesiodFormSearch(benchmark::State& state) {
         state.SkipWithError("no Philo or Homer sample under data/modules");
         return;
     }
-    measure(state, f.homer, " te ", [&] { benchmark::DoNotOptimize(fctConcordanceHH(f.data, " te")); });
+    bench::timeBesideGrep(state, {}, " te ", f.homer, [&] { benchmark::DoNotOptimize(fctConcordanceHH(f.data, " te")); });
 }
 
 void BM_HomerHesiodLemmaLines(benchmark::State& state) {
@@ -146,7 +130,7 @@ void BM_HomerHesiodLemmaLines(benchmark::State& state) {
         state.SkipWithError("no Philo or Homer sample under data/modules");
         return;
     }
-    measure(state, f.morphology, " polu/s@", [&] {
+    bench::timeBesideGrep(state, {}, " polu/s@", f.morphology, [&] {
         benchmark::DoNotOptimize(homerSpionicLemmaLines(f.data, "polu/j"));
     });
 }

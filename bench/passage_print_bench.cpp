@@ -3,11 +3,10 @@
 // analysis of a word found only on the last line of a full-size parsed W/H text.
 #include "core/studytools/passage_print.h"
 #include "core/text/datafolder.h"
-#include "grep_peer.h"
+#include "beside_grep.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -85,16 +84,8 @@ void BM_PrintNA27LateWord(benchmark::State& state) {
         return;
     }
     const DataFolder data(ORVANEL_SOURCE_DATA_DIR, *whparFolder());
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(fctPrintNA27(data, "zzlatej"));
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    const bench::GrepRun grep = bench::grepCount({}, " zzlatew ", *whparFolder() / "modules/WHpars/whpar.txt");
-    state.counters["grep_lines"] = static_cast<double>(grep.lines);
-    state.counters["grep_ms"] = grep.ms;
-    state.counters["ratio"] = grep.ms > 0 ? ms / static_cast<double>(state.iterations()) / grep.ms : 0;
+    bench::timeBesideGrep(state, {}, " zzlatew ", *whparFolder() / "modules/WHpars/whpar.txt",
+                          [&] { benchmark::DoNotOptimize(fctPrintNA27(data, "zzlatej")); });
 }
 BENCHMARK(BM_PrintNA27LateWord)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // chapter near the file's end. The file is read once into the data folder's cache; grep -c
 // on the same file runs beside (grep_ms, ratio).
 #include "bench_data.h"
-#include "grep_peer.h"
+#include "beside_grep.h"
 
 #include "core/corpora/talmud.h"
 #include "core/text/datafolder.h"
@@ -63,31 +63,13 @@ TalmudFixture& fixture() {
     return f;
 }
 
-template <typename Run>
-void measure(benchmark::State& state, std::initializer_list<const char*> grepOptions, const std::string& key,
-             Run run) {
-    using Clock = std::chrono::steady_clock;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        run();
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    const fs::path& file = fixture().text;
-    const bench::GrepRun peer = bench::grepCount(grepOptions, key, file);
-    state.counters["MB"] = static_cast<double>(fs::file_size(file)) / (1 << 20);
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
-}
-
 void BM_TalmudWordSearch(benchmark::State& state) {
     TalmudFixture& f = fixture();
     if (!f.ready) {
         state.SkipWithError("no Talmud sample under data/modules");
         return;
     }
-    measure(state, {"-i"}, "heifer", [&] { benchmark::DoNotOptimize(fctConcordanceTAL(f.data, "heifer")); });
+    bench::timeBesideGrep(state, {"-i"}, "heifer", f.text, [&] { benchmark::DoNotOptimize(fctConcordanceTAL(f.data, "heifer")); });
 }
 
 void BM_TalmudChapterPageAtTheEnd(benchmark::State& state) {
@@ -97,7 +79,7 @@ void BM_TalmudChapterPageAtTheEnd(benchmark::State& state) {
         return;
     }
     const std::string key = "BLE " + f.lastChapter + ":5 ";
-    measure(state, {}, key, [&] {
+    bench::timeBesideGrep(state, {}, key, f.text, [&] {
         benchmark::DoNotOptimize(fctLireTAL2008(f.data, {"http://a", "http://b"}, "B\xE9n\xE9" "dictions",
                                                 f.lastChapter, "5"));
     });

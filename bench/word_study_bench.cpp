@@ -2,7 +2,7 @@
 // same file: a form absent from a parsed NT of 7,957 verses, the "!" page of a form near the
 // end of a 20,000-line NT parsing list, and a root search over a 100,000-line short LSJ lexicon.
 #include "bench_data.h"
-#include "grep_peer.h"
+#include "beside_grep.h"
 #include "core/wordstudy/form_analysis.h"
 #include "core/wordstudy/form_page.h"
 #include "core/wordstudy/root_finder.h"
@@ -15,7 +15,6 @@
 namespace {
 
 using namespace orvanel;
-using Clock = std::chrono::steady_clock;
 
 std::string word(int n, const char* ending) {
     std::string w;
@@ -60,37 +59,21 @@ Files& files() {
     return all;
 }
 
-template <typename Run>
-void beside(benchmark::State& state, Run run, const std::string& key, const std::filesystem::path& file) {
-    run();  // warm the cache
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        run();
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    const bench::GrepRun peer = bench::grepCount({}, key, file);
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
-}
-
 void BM_AnalyseAbsentForm(benchmark::State& state) {
     Files& f = files();
-    beside(state, [&] { benchmark::DoNotOptimize(fctAnalyseGrec(f.data, "zzzoj")); }, "zzzoj ", f.parsed);
+    bench::timeBesideGrep(state, {}, "zzzoj ", f.parsed, [&] { benchmark::DoNotOptimize(fctAnalyseGrec(f.data, "zzzoj")); });
 }
 
 void BM_FormPageNearTheEnd(benchmark::State& state) {
     Files& f = files();
     std::string typed = "!" + word(19990, "oj");
     const std::string key = formSearchKey(typed);
-    beside(state, [&] { benchmark::DoNotOptimize(fctMorphoGrec(f.data, typed, {"a", "b", "c"})); }, key, f.list);
+    bench::timeBesideGrep(state, {}, key, f.list, [&] { benchmark::DoNotOptimize(fctMorphoGrec(f.data, typed, {"a", "b", "c"})); });
 }
 
 void BM_RootSearchWithLsj(benchmark::State& state) {
     Files& f = files();
-    beside(state, [&] { benchmark::DoNotOptimize(fctRootGrec(f.data, "bcd", RootMode::Contains, true)); }, "bcd",
-           f.lsj);
+    bench::timeBesideGrep(state, {}, "bcd", f.lsj, [&] { benchmark::DoNotOptimize(fctRootGrec(f.data, "bcd", RootMode::Contains, true)); });
 }
 
 BENCHMARK(BM_AnalyseAbsentForm)->Unit(benchmark::kMillisecond);
