@@ -16,10 +16,6 @@ namespace {
 
 using namespace corpora;
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
-}
-
 // The non-empty words of a text cut at blanks and line breaks.
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
@@ -59,7 +55,7 @@ FathersWordAnalysis fctRechercheMorphAPFG(const DataFolder& data, std::string_vi
     out.words = words(verseText);
     const auto file = data.read(kFathersMorphology);
     if (!file) {
-        out.message = missingFile(data, kFathersMorphology);
+        out.message = data.notFoundMessage(kFathersMorphology);
         return out;
     }
     const std::string_view code = workCode(kApostolicFathers, title);
@@ -123,7 +119,7 @@ FathersLemmaLines fathersLemmaLines(const DataFolder& data, std::string_view lem
     FathersLemmaLines out;
     const auto file = data.read(kFathersMorphology);
     if (!file) {
-        out.message = missingFile(data, kFathersMorphology);
+        out.message = data.notFoundMessage(kFathersMorphology);
         return out;
     }
     if (!trimView(lemma).empty()) {

@@ -19,10 +19,6 @@ using namespace corpora;
 
 constexpr std::string_view kHomerMorphologyFile = "\\modules\\HH\\hjm.txt";
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
-}
-
 // The fields of a trimmed text cut at every single blank (a double blank gives an empty
 // field; an empty text gives one empty field).
 std::vector<std::string> cutAtBlanks(std::string_view text) {
@@ -51,7 +47,7 @@ HomerWordAnalysis fctMorphoHH(const DataFolder& data, std::string_view title, st
     out.code.assign(code);
     const auto file = data.read(kHomerMorphologyFile);
     if (!file) {
-        out.message = missingFile(data, kHomerMorphologyFile);
+        out.message = data.notFoundMessage(kHomerMorphologyFile);
         return out;
     }
     const auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomerHesiod});
@@ -92,7 +88,7 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
     HomerConcordance out;
     const auto file = data.read(kHomerHesiodText);
     if (!file) {
-        out.message = missingFile(data, kHomerHesiodText);
+        out.message = data.notFoundMessage(kHomerHesiodText);
         return out;
     }
     std::string bare = fctBWtoSPIonic(word);

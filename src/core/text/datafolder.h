@@ -35,6 +35,10 @@ public:
     // file found, else its path in the data folder and in the user layer, "A ou B" (the
     // components that exist spelled as on disk).
     std::string placesLookedIn(std::string_view legacyPath) const;
+    // "Le fichier <places looked in> est introuvable."
+    std::string notFoundMessage(std::string_view legacyPath) const {
+        return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable.";
+    }
 
     // Where a write of this legacy path goes (user layer); parent folders are created.
     std::filesystem::path pathForWrite(std::string_view legacyPath) const;

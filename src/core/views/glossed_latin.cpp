@@ -8,54 +8,16 @@
 #include "core/text/lines.h"
 #include "core/views/glossed.h"
 
-#include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace orvanel {
 
-namespace {
-
-// Where each entry's lines start, by its key line ("*" and the form; the first line wins),
-// built once per version of the analysis file.
-using EntryIndex = std::unordered_map<std::string_view, std::size_t>;
-
-struct CachedIndex {
-    std::shared_ptr<const std::string> file;
-    std::shared_ptr<const EntryIndex> index;
-};
-
-CachedIndex entryIndex(const DataFolder& data) {
-    static std::mutex mutex;
-    static CachedIndex cached;
-    auto file = data.read(kLatinAnalyses);
-    if (!file) return {};
-    std::lock_guard lock(mutex);
-    if (file != cached.file) {
-        auto index = std::make_shared<EntryIndex>();
-        const std::string_view text = *file;
-        LineCursor lines(text);
-        for (std::string_view line; lines.next(line);)
-            if (startsWith(line, "*")) {
-                const std::size_t after = static_cast<std::size_t>(line.data() + line.size() - text.data());
-                index->emplace(line, after);
-            }
-        cached = {file, std::move(index)};
-    }
-    return cached;
-}
-
-}  // namespace
-
 std::string fctMorphoLat(const DataFolder& data, std::string_view word) {
-    const CachedIndex entries = entryIndex(data);
-    if (!entries.file) return {};
-    const auto found = entries.index->find("*" + std::string(word));
-    if (found == entries.index->end()) return {};
+    const auto block = latinAnalysisBlock(data, "*" + std::string(word));
+    if (!block) return {};
     std::string analysis;
-    LineCursor lines(std::string_view(*entries.file).substr(found->second));
+    LineCursor lines(std::string_view(*block->file).substr(block->start));
     std::string_view line;
-    lines.next(line);  // the end of the key line
+    lines.next(line);  // the key line
     while (lines.next(line)) {
         if (line.empty()) continue;
         if (line.front() == '*') break;

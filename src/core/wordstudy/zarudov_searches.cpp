@@ -14,10 +14,6 @@ namespace orvanel {
 
 namespace {
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
-}
-
 // Text order of the sorted list box: letter case ignored, exact bytes breaking ties.
 bool listOrder(const std::string& a, const std::string& b) {
     const auto la = lowerCp1252(a), lb = lowerCp1252(b);
@@ -42,7 +38,7 @@ ZarudovList lemmaVerseList(const DataFolder& data, std::string_view parsedFile, 
     ZarudovList out;
     const auto scan = search::scanText(data, parsedFile, search::CopyForm::AsReadLines);
     if (!scan) {
-        out.message = missingFile(data, parsedFile);
+        out.message = data.notFoundMessage(parsedFile);
         return out;
     }
     if (lemma.empty()) return out;
@@ -60,7 +56,7 @@ ZarudovList lemmaForms(const DataFolder& data, std::string_view lemma) {
     ZarudovList out;
     const auto text = data.read(kNtFormList);
     if (!text) {
-        out.message = missingFile(data, kNtFormList);
+        out.message = data.notFoundMessage(kNtFormList);
         return out;
     }
     if (lemma.empty()) return out;
@@ -100,7 +96,7 @@ ZarudovList homerLinesOfBareLemma(const DataFolder& data, std::string_view bare)
     ZarudovList out;
     const auto text = data.read(kHomerMorphology);
     if (!text) {
-        out.message = missingFile(data, kHomerMorphology);
+        out.message = data.notFoundMessage(kHomerMorphology);
         return out;
     }
     if (bare.empty()) return out;

@@ -175,6 +175,15 @@ LatinLookup fctLatinFrancais(const DataFolder& data, std::string_view word, bool
     return r;
 }
 
+std::optional<LatinAnalysisBlock> latinAnalysisBlock(const DataFolder& data, std::string_view header) {
+    auto analyses = data.read(kLatinAnalyses);
+    if (!analyses) return std::nullopt;
+    const CachedIndexes indexes = latinIndexes(nullptr, analyses);
+    const auto found = indexes.headers->find(header);
+    if (found == indexes.headers->end()) return std::nullopt;
+    return LatinAnalysisBlock{std::move(analyses), found->second};
+}
+
 FrenchLatinLookup frenchLatinLookup(std::string_view dictionary, std::string_view word) {
     FrenchLatinLookup r;
     const std::string first = ": " + std::string(word) + ",";

@@ -6,6 +6,7 @@
 
 #include "core/text/datafolder.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,15 @@ struct LatinLookup {
 LatinLookup latinFrenchLookup(std::string_view dictionary, std::string_view analyses, std::string_view word,
                               bool concordanceVisible);
 LatinLookup fctLatinFrancais(const DataFolder& data, std::string_view word, bool concordanceVisible);
+
+// The analysis file and where its first line equal to `header` ("*" and a form) starts, found
+// through an index built once per version of the file; nullopt when the file or the line is
+// missing.
+struct LatinAnalysisBlock {
+    std::shared_ptr<const std::string> file;
+    std::size_t start = 0;
+};
+std::optional<LatinAnalysisBlock> latinAnalysisBlock(const DataFolder& data, std::string_view header);
 
 struct FrenchLatinLookup {
     std::string meanings;  // Text2: the head part of the first line with the word as first meaning,
