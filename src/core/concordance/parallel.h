@@ -47,10 +47,10 @@ struct ParallelRow {
     FontOpening font;
     VerseSource source;
     std::string_view code;
-    std::string_view after;      // the pieces after the verse
-    std::string_view page;       // glossed page written after the row ("BHS", "LXX", "NA27")
-    std::string_view afterPage;  // the pieces after that page is written
-    std::string_view whenEmpty;  // appended instead of an empty verse
+    std::string_view after = {};      // the pieces after the verse
+    std::string_view page = {};       // glossed page written after the row ("BHS", "LXX", "NA27")
+    std::string_view afterPage = {};  // the pieces after that page is written
+    std::string_view whenEmpty = {};  // appended instead of an empty verse
     bool closeFontInFront = false;  // "</font>" put in front of the whole page so far
 };
 

@@ -169,10 +169,6 @@ void forEachRecord(std::string_view file, const std::function<void(std::string_v
     if (open) record(reference, buffer);
 }
 
-std::string missingFile(const DataFolder& data, std::string_view file) {
-    return "Le fichier " + data.placesLookedIn(file) + " est introuvable ou vide.";
-}
-
 std::string unknownCorpus(std::string_view name) {
     return "Corpus inconnu : \"" + std::string(name) + "\". Choisir NA27, LXX, APF-G, JOS ou PHIL.";
 }
@@ -234,7 +230,7 @@ Prepared prepare(const DataFolder& data, std::string_view corpusName, const Quer
     }
     prepared.file = data.read(prepared.corpus->file);
     if (!prepared.file || prepared.file->empty()) {
-        prepared.message = missingFile(data, prepared.corpus->file);
+        prepared.message = data.missingOrEmptyMessage(prepared.corpus->file);
         return prepared;
     }
     for (const Term& term : query.terms) {
@@ -293,7 +289,7 @@ WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, 
     const std::string_view file = newTestament ? "\\modules\\NA27\\na27p.txt" : "\\modules\\LXX\\lxx.txt";
     const auto text = data.read(file);
     if (!text || text->empty()) {
-        identity.message = missingFile(data, file);
+        identity.message = data.missingOrEmptyMessage(file);
         return identity;
     }
     const std::string needle = " " + word + " ";

@@ -39,6 +39,10 @@ public:
     std::string notFoundMessage(std::string_view legacyPath) const {
         return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable.";
     }
+    // "Le fichier <places looked in> est introuvable ou vide.", for files that must hold something.
+    std::string missingOrEmptyMessage(std::string_view legacyPath) const {
+        return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable ou vide.";
+    }
 
     // Where a write of this legacy path goes (user layer); parent folders are created.
     std::filesystem::path pathForWrite(std::string_view legacyPath) const;

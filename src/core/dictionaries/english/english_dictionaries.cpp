@@ -37,10 +37,6 @@ bool containsLower(std::string_view line, std::string_view lowerKey) {
     return false;
 }
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
-}
-
 void removeChars(std::string& s, std::string_view chars) {
     std::erase_if(s, [&](char c) { return chars.find(c) != std::string_view::npos; });
 }
@@ -278,7 +274,7 @@ NelsonLookUp fctRechercherNelson(const DataFolder& data, std::string_view word) 
         const auto file = data.read(path);
         if (!file || file->empty()) {
             NelsonLookUp r = fctRechercherNelson("", "", "");
-            r.error = missingFile(data, path);
+            r.error = data.missingOrEmptyMessage(path);
             return r;
         }
     }
@@ -289,7 +285,7 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
     EnglishSearch r;
     if (typed.empty()) return r;
     auto fail = [&](std::string_view path) {
-        r.error = missingFile(data, path);
+        r.error = data.missingOrEmptyMessage(path);
         r.text = r.error;
         return r;
     };

@@ -28,10 +28,6 @@ constexpr LetterFile kLetterFiles[] = {
     {"u", "u.txt"},     {"v", "v.txt"}, {"xyz", "xyz.txt"},
 };
 
-std::string missingFile(const DataFolder& data, std::string_view legacyPath) {
-    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
-}
-
 // The whole file, or nullptr when it is missing or empty.
 std::shared_ptr<const std::string> readNonEmpty(const DataFolder& data, std::string_view legacyPath) {
     auto text = data.read(legacyPath);
@@ -45,7 +41,7 @@ WestphalLookUp licence(const DataFolder& data, std::string word) {
     r.word = std::move(word);
     const auto text = readNonEmpty(data, kWestphalLicence);
     if (!text) {
-        r.error = missingFile(data, kWestphalLicence);
+        r.error = data.missingOrEmptyMessage(kWestphalLicence);
         return r;
     }
     LineCursor lines(*text);
@@ -82,7 +78,7 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
     r.word = upperCp1252(typed);
     const auto list = readNonEmpty(data, kWestphalList);
     if (!list) {
-        r.error = missingFile(data, kWestphalList);
+        r.error = data.missingOrEmptyMessage(kWestphalList);
         return r;
     }
     std::string endMarker;
@@ -106,7 +102,7 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
         const std::string path = std::string(kWestphalFolder) + upperCp1252(letterFile);
         const auto text = readNonEmpty(data, path);
         if (!text) {
-            r.error = missingFile(data, path);
+            r.error = data.missingOrEmptyMessage(path);
             return r;
         }
         LineCursor lines(*text);

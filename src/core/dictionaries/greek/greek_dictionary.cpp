@@ -20,10 +20,6 @@
 namespace orvanel {
 namespace {
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
-}
-
 std::shared_ptr<const std::string> readFile(const DataFolder& data, std::string_view path) {
     auto file = data.read(path);
     if (file && file->empty()) return nullptr;
@@ -233,7 +229,7 @@ std::vector<std::string> occurrencesOrMessage(const DataFolder& data, std::strin
                                               std::vector<std::string>& messages) {
     const auto file = readFile(data, kParsedWhText);
     if (!file) {
-        messages.push_back(missingFile(data, kParsedWhText));
+        messages.push_back(data.missingOrEmptyMessage(kParsedWhText));
         return {};
     }
     return scanOccurrences(*occurrenceText(file), word);
@@ -264,7 +260,7 @@ GreekDefinition fctDefinirGrec(const DataFolder& data, std::string_view word) {
     result.word = fctEnleveAccentsNA27(word);
     const auto lexicon = readFile(data, kGreekLexicon);
     if (!lexicon) {
-        result.message = missingFile(data, kGreekLexicon);
+        result.message = data.missingOrEmptyMessage(kGreekLexicon);
     } else {
         static PerFile<GlossIndex> cache(buildGlossIndex);
         const auto index = cache.get(lexicon);
@@ -327,7 +323,7 @@ GreekWordList greekDictionaryWordList(const DataFolder& data) {
     GreekWordList list;
     const auto file = readFile(data, kGreekWordList);
     if (!file) {
-        list.message = missingFile(data, kGreekWordList);
+        list.message = data.missingOrEmptyMessage(kGreekWordList);
         return list;
     }
     LineCursor cursor(*file);
@@ -366,7 +362,7 @@ GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBo
             senses = std::string(source.substr(source.find(';') + 1));
         }
     } else {
-        messages.push_back(missingFile(data, kGreekLexicon));
+        messages.push_back(data.missingOrEmptyMessage(kGreekLexicon));
     }
     std::string pageText = entrySensesHtml(senses);
     const bool noSenses = pageText.empty();
@@ -399,7 +395,7 @@ GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBo
             break;
         }
     } else {
-        messages.push_back(missingFile(data, kGreekFormList));
+        messages.push_back(data.missingOrEmptyMessage(kGreekFormList));
     }
 
     // The short LSJ gloss; its head word goes to the search box while the window is shown.
@@ -444,7 +440,7 @@ FrenchGreekPage fctDicoFrGrHtml(const DataFolder& data, std::string_view word) {
     const std::string t = lowerCp1252(word);
     const auto lexicon = readFile(data, kGreekLexicon);
     if (!lexicon) {
-        result.message = missingFile(data, kGreekLexicon);
+        result.message = data.missingOrEmptyMessage(kGreekLexicon);
         result.page = escapeHtml(result.message);
         return result;
     }
@@ -484,7 +480,7 @@ CandidateEntry greekCandidateEntry(const DataFolder& data, std::string_view cand
         while (cursor.next(line))
             if (startsWith(lowerCp1252(line.substr(0, key.size())), key)) senses = std::string(line.substr(line.find(';') + 1));
     } else {
-        result.messages.push_back(missingFile(data, kGreekLexicon));
+        result.messages.push_back(data.missingOrEmptyMessage(kGreekLexicon));
     }
     std::string text = candidateSensesHtml(senses);
     if (text.empty()) text = noResultPage(candidate);
@@ -515,7 +511,7 @@ HebrewEquivalents fctEquivalentsHebreu(const DataFolder& data, std::string_view 
             }
         }
     } else {
-        result.message = missingFile(data, kGreekHebrewEquivalents);
+        result.message = data.missingOrEmptyMessage(kGreekHebrewEquivalents);
     }
     const auto count = result.numbers.size();
     result.label = std::to_string(count) + (count < 2 ? " \xE9quivalent h\xE9" "breu." : " \xE9quivalents h\xE9" "breux.");

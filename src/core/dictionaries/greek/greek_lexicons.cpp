@@ -12,10 +12,6 @@ namespace orvanel {
 
 namespace {
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
-}
-
 std::string_view textOf(const std::shared_ptr<const std::string>& file) {
     return file ? std::string_view(*file) : std::string_view();
 }
@@ -47,7 +43,7 @@ FrenchGreekDefinition frenchGreekDefinition(std::string_view pairs, std::string_
 FrenchGreekDefinition fctDefinirFrancais(const DataFolder& data, std::string_view word) {
     const auto pairs = data.read(kGreekWordPairs);
     FrenchGreekDefinition r = frenchGreekDefinition(textOf(pairs), word);
-    if (!pairs || pairs->empty()) r.message = missingFile(data, kGreekWordPairs);
+    if (!pairs || pairs->empty()) r.message = data.missingOrEmptyMessage(kGreekWordPairs);
     return r;
 }
 
@@ -108,8 +104,8 @@ NtFormAnalysis fctLexiqueNTMorph(const DataFolder& data, std::string_view word) 
     const auto forms = data.read(kGreekFormList);
     const auto analyses = data.read(kPackardList);
     NtFormAnalysis r = ntFormAnalysis(textOf(forms), textOf(analyses), word);
-    if (!forms || forms->empty()) r.messages.push_back(missingFile(data, kGreekFormList));
-    if (r.found && (!analyses || analyses->empty())) r.messages.push_back(missingFile(data, kPackardList));
+    if (!forms || forms->empty()) r.messages.push_back(data.missingOrEmptyMessage(kGreekFormList));
+    if (r.found && (!analyses || analyses->empty())) r.messages.push_back(data.missingOrEmptyMessage(kPackardList));
     return r;
 }
 
@@ -175,7 +171,7 @@ std::vector<std::string> equivalenceLines(std::string_view list, std::string_vie
 Equivalences fctCorrespondants(const DataFolder& data, std::string_view input, EquivalenceList which) {
     const std::string_view path = which == EquivalenceList::GreekHebrew ? kGreekHebrewList : kHebrewGreekList;
     const auto list = data.read(path);
-    if (!list || list->empty()) return {{}, missingFile(data, path)};
+    if (!list || list->empty()) return {{}, data.missingOrEmptyMessage(path)};
     return {equivalenceLines(*list, input, which), {}};
 }
 

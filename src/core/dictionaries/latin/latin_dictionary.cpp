@@ -15,10 +15,6 @@ namespace orvanel {
 
 namespace {
 
-std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
-}
-
 // The first line beginning with the word followed at once by one of the four separators.
 std::optional<std::string_view> scanDictionary(std::string_view dictionary, std::string_view word) {
     const std::array<std::string, 4> keys{std::string(word) + ",", std::string(word) + ":",
@@ -170,8 +166,8 @@ LatinLookup fctLatinFrancais(const DataFolder& data, std::string_view word, bool
     if (dictionary) files.heads = indexes.heads.get();
     if (analyses) files.headers = indexes.headers.get();
     LatinLookup r = lookup(files, word, concordanceVisible);
-    if (!dictionary || dictionary->empty()) r.messages.push_back(missingFile(data, kLatinDictionary));
-    if (!concordanceVisible && (!analyses || analyses->empty())) r.messages.push_back(missingFile(data, kLatinAnalyses));
+    if (!dictionary || dictionary->empty()) r.messages.push_back(data.missingOrEmptyMessage(kLatinDictionary));
+    if (!concordanceVisible && (!analyses || analyses->empty())) r.messages.push_back(data.missingOrEmptyMessage(kLatinAnalyses));
     return r;
 }
 
@@ -202,7 +198,7 @@ FrenchLatinLookup frenchLatinLookup(std::string_view dictionary, std::string_vie
 
 FrenchLatinLookup fctFrancaisLatin(const DataFolder& data, std::string_view word) {
     const auto dictionary = data.read(kLatinDictionary);
-    if (!dictionary || dictionary->empty()) return {{}, missingFile(data, kLatinDictionary)};
+    if (!dictionary || dictionary->empty()) return {{}, data.missingOrEmptyMessage(kLatinDictionary)};
     return frenchLatinLookup(*dictionary, word);
 }
 

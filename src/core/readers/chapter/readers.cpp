@@ -35,14 +35,10 @@ bool refusesBook(const ChapterVersion& version, std::string_view book) {
 constexpr std::string_view kHeaderPath = "\\tools\\stylelien.txt";
 
 // Names the real places looked in: the data folder's and the user layer's paths.
-std::string missingFile(const DataFolder& data, std::string_view legacyPath) {
-    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
-}
-
 // A version with one file per book has no file for a book outside its list.
 std::string missingText(const DataFolder& data, const ChapterVersion& version, std::string_view book) {
     if (version.flags & kPerBookFile) return "Ce livre n'est pas disponible.";
-    return missingFile(data, chapterFilePath(version, book));
+    return data.missingOrEmptyMessage(chapterFilePath(version, book));
 }
 
 // A book, chapter or verse the text does not hold.
@@ -81,7 +77,7 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
     }
     const auto header = readPageHeader(data);
     if (!header) {
-        result.problem = missingFile(data, kHeaderPath);
+        result.problem = data.missingOrEmptyMessage(kHeaderPath);
         return result;
     }
     const auto wanted = parseWanted(result.verse);
