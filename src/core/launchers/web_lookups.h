@@ -53,7 +53,7 @@ const WebLookUp* findWebLookUp(std::string_view procedure);
 // The setting that holds the endpoint's host ("https://host", no path).
 std::string_view webLookUpEndpointSetting(WebLookUpEndpoint endpoint);
 
-// A look-up ready to send: fixed address pieces and values, alternating, starting and ending
+// A look-up ready to send: fixed address texts and values, alternating, starting and ending
 // with fixed text (fixed.size() == values.size() + 1). When `message` is set, nothing is sent
 // and the message says why; when both are empty, nothing happens.
 struct WebAddressParts {
@@ -79,7 +79,7 @@ enum class NtVersePage {
 
 WebLookUpEndpoint ntVersePageEndpoint(NtVersePage page);
 
-// The New Testament book number (1 for "Matthieu" … 27 for "R\xE9v\xE9lation"), 0 for any other
+// The New Testament book number (1 for "Matthieu" … 27 for the last book), 0 for any other
 // name (exact comparison).
 int ntBookNumber(std::string_view frenchBook);
 
@@ -88,7 +88,7 @@ inline constexpr std::string_view kNotNtBookMessage =
 inline constexpr std::string_view kBadVerseReferenceMessage =
     "Le chapitre doit \xEAtre un nombre, et le verset un nombre ou deux nombres reli\xE9s par \xAB - \xBB.";
 
-// The page's address pieces for the reference; blanks around the chapter and verse are dropped.
+// The parts of the page's address for the reference; blanks around the chapter and verse are dropped.
 // A book outside the New Testament, or a chapter or verse that is not a number (a verse may be
 // a range "3-5"), gives a message.
 WebAddressParts ntVersePageAddress(NtVersePage page, std::string_view frenchBook, std::string_view chapter,
