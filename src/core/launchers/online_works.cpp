@@ -107,13 +107,17 @@ std::string_view onlineEndpointSetting(OnlineEndpoint endpoint) {
     return {};
 }
 
-std::string onlineWorkAddress(const OnlineWork& work, std::string_view host) {
+std::string onlineHostBase(std::string_view host) {
     while (!host.empty() && (host.back() == '/' || host.back() == ' ')) host.remove_suffix(1);
     while (!host.empty() && host.front() == ' ') host.remove_prefix(1);
     const bool web = (startsWithNoCase(host, "http://") && host.size() > 7) ||
                      (startsWithNoCase(host, "https://") && host.size() > 8);
-    if (!web) return {};
-    std::string address(host);
+    return web ? std::string(host) : std::string();
+}
+
+std::string onlineWorkAddress(const OnlineWork& work, std::string_view host) {
+    std::string address = onlineHostBase(host);
+    if (address.empty()) return {};
     address += work.path;
     return address;
 }

@@ -57,6 +57,10 @@ const OnlineWork* findOnlineWork(std::string_view procedure);
 // The setting that holds the endpoint's host ("https://host", no path).
 std::string_view onlineEndpointSetting(OnlineEndpoint endpoint);
 
+// The base of an address from a host setting: blanks and trailing "/" dropped; empty when it
+// is not an http(s) address with a host.
+std::string onlineHostBase(std::string_view host);
+
 // The work's address: host then path, nothing encoded. Empty when the host is empty or is not
 // an http(s) address, so that no hostless or other-scheme address is ever opened.
 std::string onlineWorkAddress(const OnlineWork& work, std::string_view host);

@@ -35,7 +35,8 @@ constexpr std::array kSettingRows{
     SettingInfo{"jastrow_site", "https://www.tyndalearchive.com",
                 "Site du dictionnaire de Jastrow en ligne (la page /jastrow/ y est ouverte)."},
     SettingInfo{"strong_lexicon_site", "https://www.studylight.org",
-                "Site du lexique de Strong en ligne (page /cgi-bin/words.pl d'un num\xE9ro de Strong)."},
+                "Site du lexique de Strong en ligne (page /cgi-bin/words.pl d'un num\xE9ro de Strong ; Thayer et "
+                "Gesenius du menu de \xAB LSG & Strong \xBB)."},
     SettingInfo{"system_info_program", "",
                 "Programme d'informations syst\xE8me lanc\xE9 par \xAB Infos... \xBB (bo\xEEte \xAB \xC0 propos \xBB) ; "
                 "vide : non disponible."},
@@ -46,7 +47,8 @@ constexpr std::array kSettingRows{
                 "Page de prononciation de la fen\xEAtre Strong et des cartes de vocabulaire (le num\xE9ro sur 4 chiffres et \xAB g \xBB ou "
                 "\xAB h \xBB y sont ajout\xE9s)."},
     SettingInfo{"latin_morphology_site", "",
-                "Site de morphologie latine du dictionnaire latin (\xAB forme=m: \xBB et le mot y sont ajout\xE9s) ; "
+                "Site de morphologie latine du dictionnaire latin et de \xAB Analyse Collatinus \xBB du menu du latin "
+                "(\xAB forme=m: \xBB et le mot y sont ajout\xE9s) ; "
                 "vide : fonction non disponible."},
     SettingInfo{"latin_books_site", "https://books.google.com",
                 "Site du dictionnaire \xE9tymologique de Valpy num\xE9ris\xE9 (dictionnaire latin)."},
@@ -60,14 +62,15 @@ constexpr std::array kSettingRows{
                 "sont ajout\xE9s)."},
     SettingInfo{"lsj_site", "https://www.perseus.tufts.edu",
                 "Site de la biblioth\xE8que en ligne des pages du Liddell-Scott-Jones et de l'analyse "
-                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB, lien \xAB Perseus \xBB de Zarudov), et des "
+                "morphologique (fen\xEAtre \xAB Analyse morphologique \xBB, lien \xAB Perseus \xBB de Zarudov, analyse et "
+                "Lewis/Short du menu du latin), et des "
                 "deux syntaxes grecques de l'aide grammaticale ; vide : ces deux syntaxes ne sont pas propos\xE9" "es."},
     SettingInfo{"manuscript_list_site", "https://www.laparola.net",
                 "Site de la liste compl\xE8te des manuscrits grecs du Nouveau Testament (fen\xEAtre \xAB Apparat "
                 "critique \xBB, \xAB mss \xBB : la page /greco/manoscritti.php y est ouverte) ; vide : non disponible."},
     SettingInfo{"nt_transcripts_site", "http://nttranscripts.uni-muenster.de",
                 "Serveur des transcriptions de manuscrits du Nouveau Testament (page de l'apparat critique : "
-                "/AnaServer?NTtranscripts\x85 au verset)."},
+                "/AnaServer?NTtranscripts\x85 au verset ; \xAB Prototype du Nestle-Aland 28 \xBB du menu du grec)."},
     SettingInfo{"papyri_search_site", "http://wwwapp.cc.columbia.edu",
                 "Site de la base de donn\xE9" "es de papyrus (page de l'apparat critique : /ldpd/app/apis/search\x85 "
                 "pour le livre)."},
@@ -86,8 +89,8 @@ constexpr std::array kSettingRows{
                 "Site du lexique grec-fran\xE7" "ais en ligne (\xAB Hodoi Elektronikai* \xBB) ; vide : fonction non "
                 "disponible."},
     SettingInfo{"greek_lexicon_site", "",
-                "Site du Louw-Nida en ligne (\xAB Louw-Nida* \xBB, page /greco/louwnida.php) ; vide : fonction non "
-                "disponible."},
+                "Site du Louw-Nida en ligne (\xAB Louw-Nida* \xBB, page /greco/louwnida.php) et de l'apparat "
+                "critique du menu du grec (/greco/index.php au verset) ; vide : fonction non disponible."},
     SettingInfo{"classics_dictionary_site", "",
                 "Site des dictionnaires classiques (Bonitz, Autenrieth ; page /cgi-bin/dict) ; vide : fonction non "
                 "disponible."},
@@ -165,6 +168,12 @@ constexpr std::array kSettingRows{
     SettingInfo{"second_bible_study_portal_site", "https://www.biblestudytools.com",
                 "Portail d'\xE9tude biblique de \xAB Baker's Evangelical Dictionary of Biblical Theology* \xBB "
                 "(Biblioth\xE8que)."},
+    SettingInfo{"french_dictionary_site", "http://atilf.atilf.fr",
+                "Site du dictionnaire fran\xE7" "ais en ligne (Tr\xE9sor de la Langue Fran\xE7" "aise et analyse "
+                "morphologique du menu du fran\xE7" "ais, pages /dendien/scripts/\x85) ; vide : fonction non disponible."},
+    SettingInfo{"bible_concordance_site", "",
+                "Site de la concordance anglais-h\xE9" "breu/grec du menu de l'anglais (page /search/lexiconc.cfm) ; "
+                "vide : fonction non disponible."},
     SettingInfo{"vine_dictionary_site", "",
                 "Site du dictionnaire de Vine en ligne (Biblioth\xE8que) ; vide : fonction non disponible."},
 };

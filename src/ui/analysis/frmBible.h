@@ -202,6 +202,21 @@ public:
     QAction* mnuNotesNET = nullptr;
     void mnuNotesNET_Click();
 
+    // ---- web look-ups (src/ui/launchers/frmBible_web.cpp) ----
+    // The selected word, or its Strong number, on a web site in the browser window.
+    void mnuAnalyseMorphoFr_Click();
+    void mnuTFLI_Click();
+    void mnuJo_Click();
+    void mnuPerseusVulgate_Click();
+    void mnuLS_Click();
+    void mnuLexiConc_Click();
+    void mnuThayerC_Click();
+    void mnuGesHC_Click();
+    // The New Testament verse on display: its word collation in the browser window, its
+    // critical apparatus in the default web browser.
+    void mnuNA28_Click();
+    void mnuApparatCritique_Click();
+
     // A message of the word commands, shown once the current request is done (also while the
     // window is hidden); several in one request show as one, the last.
     void say(const QString& text, const QString& title = {}, QMessageBox::Icon icon = QMessageBox::Information);

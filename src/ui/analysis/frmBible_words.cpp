@@ -81,11 +81,16 @@ const ItemCommand kItemCommands[] = {
     {"mnuVerseGlossorFr", nullptr, &targets::mnuAutomatos},
     {"mnuCommentairesF", nullptr, &targets::mnuCommentaires},
     {"mnuMorphoLex", &frmBible::mnuMorphoLex_Click},
+    // The look-ups of the selected word on web sites.
+    {"mnuAnalyseMorphoFr", &frmBible::mnuAnalyseMorphoFr_Click},
+    {"mnuTFLI", &frmBible::mnuTFLI_Click},
+    {"mnuJo", &frmBible::mnuJo_Click},
+    {"mnuPerseusVulgate", &frmBible::mnuPerseusVulgate_Click},
+    {"mnuLS", &frmBible::mnuLS_Click},
+    {"mnuLexiConc", &frmBible::mnuLexiConc_Click},
+    {"mnuThayerC", &frmBible::mnuThayerC_Click},
+    {"mnuGesHC", &frmBible::mnuGesHC_Click},
 };
-
-// Items that look the selected word up on a web site.
-constexpr std::string_view kWebLookUps[] = {"mnuLexiConc", "mnuJo",    "mnuPerseusVulgate", "mnuLS",
-                                            "mnuTFLI",     "mnuAnalyseMorphoFr", "mnuThayerC", "mnuGesHC"};
 
 }  // namespace
 
@@ -132,8 +137,6 @@ void frmBible::buildWordMenus() {
                 else c.launcher();
                 return;
             }
-            for (std::string_view web : kWebLookUps)
-                if (web == name) targets::webLookUp(std::string(name), selection());
         });
         wordActions_.push_back(action);
     }

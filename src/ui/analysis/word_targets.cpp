@@ -153,9 +153,8 @@ void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
 void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }
 void mnuCantillation() { Forms::get<frmBible>()->mnuCantillation_Click(); }
 void mnuWordsworth() { notAvailable(); }
-void mnuApparatCritique() { notAvailable(); }
-void mnuNA28() { notAvailable(); }
+void mnuApparatCritique() { Forms::get<frmBible>()->mnuApparatCritique_Click(); }
+void mnuNA28() { Forms::get<frmBible>()->mnuNA28_Click(); }
 void mnuAudioHebrew() { notAvailable(); }
-void webLookUp(const std::string&, const std::string&) { notAvailable(); }
 
 }  // namespace orvanel::ui::targets

@@ -80,8 +80,5 @@ void mnuWordsworth();
 void mnuApparatCritique();
 void mnuNA28();
 void mnuAudioHebrew();
-// The web look-ups of the selected word: LexiConc, Latin morphology and dictionaries, French
-// dictionary and morphology, Thayer and Gesenius by Strong number.
-void webLookUp(const std::string& item, const std::string& word);
 
 }  // namespace orvanel::ui::targets
