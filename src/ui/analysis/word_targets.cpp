@@ -152,10 +152,10 @@ void mnuNewApparatCritique() { showApparatusWindow(); }
 void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
 void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }
 void mnuCantillation() { Forms::get<frmBible>()->mnuCantillation_Click(); }
-void mnuWordsworth() { notAvailable(); }
+void mnuWordsworth() { Forms::get<frmBible>()->mnuWordsworth_Click(); }
 void mnuApparatCritique() { notAvailable(); }
 void mnuNA28() { notAvailable(); }
-void mnuAudioHebrew() { notAvailable(); }
+void mnuAudioHebrew() { Forms::get<frmBible>()->mnuAudioHebrew_Click(); }
 void webLookUp(const std::string&, const std::string&) { notAvailable(); }
 
 }  // namespace orvanel::ui::targets
