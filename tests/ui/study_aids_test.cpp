@@ -10,6 +10,7 @@
 #include "ui/display/messages.h"
 #include "ui/grammars/frmKD.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/audio.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/fonts.h"
@@ -234,20 +235,24 @@ private slots:
         QCOMPARE(messages_, QStringList{"Cet outil n'est disponible que pour le Nouveau Testament"});
     }
 
-    void chantedVerseGoesToTheHiddenBrowser() {
+    void chantedVerseGoesToThePlayer() {
+        QStringList played;
+        AudioPlayer::setHook([&](const QString&, const QUrl& source) { played << source.toString(); });
         bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "3")->mnuCantillation_Click();
         QCOMPARE(messages_, QStringList{"Fonction non disponible."});  // no archive named
-        QVERIFY(!Forms::isLoaded<frmBrowser>());
+        QVERIFY(played.isEmpty());
         QVERIFY(changeSetting("cantillation_site", "http://127.0.0.1:9/chant/"));
         bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "3")->mnuCantillation_Click();
-        frmBrowser* browser = Forms::get<frmBrowser>();
-        QCOMPARE(browser->cboAddress->currentText(), QString("http://127.0.0.1:9/chant/webmedia/t1/0103.ra"));
-        QVERIFY(!browser->isVisible());
+        QCOMPARE(played, QStringList{"http://127.0.0.1:9/chant/webmedia/t1/0103.ra"});
+        QVERIFY(!Forms::isLoaded<frmBrowser>());
         // What the verse box holds stays in the path.
         bibleOn("BHS", "Nombres", "12", "5?x#y")->mnuCantillation_Click();
-        QCOMPARE(browser->cboAddress->currentText(), QString("http://127.0.0.1:9/chant/webmedia/t4/1205%3Fx%23y.ra"));
+        QCOMPARE(played.last(), QString("http://127.0.0.1:9/chant/webmedia/t4/1205%3Fx%23y.ra"));
         bibleOn("BHS", QString::fromUtf8("Josué"), "1", "1")->mnuCantillation_Click();
         QCOMPARE(messages_, QStringList{"Cette fonction n'est disponible que pour le Pentateuque."});
+        QCOMPARE(played.size(), 2);
+        AudioPlayer::instance().stop();
+        AudioPlayer::setHook({});
         QVERIFY(changeSetting("cantillation_site", ""));
     }
 

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(w->wordMenuItem("mnuLexiConc")->text(),
                  QString::fromUtf8("Equivalents Hébreu et Grec pour \"world\""));
         QVERIFY(w->wordMenuItem("mnuLexiConc")->isVisible());
-        QVERIFY(!w->wordMenuItem("mnuAudioEn")->isEnabled());
+        QVERIFY(w->wordMenuItem("mnuAudioEn")->isEnabled());
         w->mnuDicoC->close();
 
         // "&" is a letter of the word, not a mnemonic.

@@ -36,7 +36,7 @@ const std::array<WordMenuItem, kWordMenuItemCount> kWordMenuItems = {{
     // English
     {DicoC, "mnuZGC", "VuvaVururi"},
     {DicoC, "mnuDictionnairesC", "Dictionnaires"},
-    {DicoC, "mnuAudioEn", "Lire ce chapitre", false},
+    {DicoC, "mnuAudioEn", "Lire ce chapitre"},
     {DicoC, "mnuLexiConc", "English to Hebrew/Greek (LexiConc)*"},
     {DicoC, "mnuCommentairesE", "Consulter tous les commentaires"},
     // Latin

@@ -12,6 +12,9 @@ namespace orvanel {
 struct Book {
     std::string_view french;  // Windows-1252 bytes, as the book lists show it
     std::string_view key;     // the three-letter key of the verse-per-line texts
+    // The file prefix of the recorded Hebrew chapters ("01-Gen"…, numbered in the order of the
+    // Hebrew Bible); empty for the New Testament.
+    std::string_view audio = {};
 };
 
 // The 66 books in canonical order.

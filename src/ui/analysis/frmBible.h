@@ -224,6 +224,47 @@ public:
     // Ending the program (Escape in the verse box or the verse text); a test sets the hook.
     static inline std::function<void()> endProgramHook;
 
+    // ---- local reference documents (src/ui/launchers/frmBible_documents.cpp) ----
+    // The abridged Bailly in the PDF window at the first page of a Greek letter.
+    void mnuAlpha_Click();
+    void mnuBeta_Click();
+    void mnuGamma_Click();
+    void mnuDelta_Click();
+    void mnuEpsilonn_Click();
+    void mnuDzeta_Click();
+    void mnuEta_Click();
+    void mnuTheta_Click();
+    void mnuIota_Click();
+    void mnuKappa_Click();
+    void mnuLambda_Click();
+    void mnuMu_Click();
+    void mnuNu_Click();
+    void mnuXi_Click();
+    void mnuOmicronn_Click();
+    void mnuPi_Click();
+    void mnuRho_Click();
+    void mnuSigma_Click();
+    void mnuTau_Click();
+    void mnuUpsilonn_Click();
+    void mnuPhi_Click();
+    void mnuKhi_Click();
+    void mnuPsi_Click();
+    void mnuOmega_Click();
+    // Runs the letter operation of a SPIonic key ("c" xi, "x" chi); false, and nothing opened,
+    // for any other character.
+    bool runBaillyLetter(char key);
+    // Wordsworth's commentary at the first page of the book shown: the DjVu window or the PDF
+    // window; "Ce livre n'est pas disponible." for a book outside the New Testament.
+    void mnuWordsworth_Click();
+    // The DjVu window on a document (a file address) at a page, after a box with the work's title.
+    void Lance(const QString& ouvrir, const QString& page);
+    // The recorded Hebrew reading of the chapter shown: starts it, or stops what plays.
+    void mnuAudioHebrew_Click();
+    // The recording ended by itself: the toggle's caption goes back to "Lire ce chapitre en hébreu".
+    void audioHebrewEnded();
+    // The English audio window, modeless.
+    void mnuAudioEn_Click();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -63,6 +63,7 @@ const ItemCommand kItemCommands[] = {
     {"mnuNA28", nullptr, &targets::mnuNA28},
     {"mnuZGC", &frmBible::mnuZGC_Click},
     {"mnuDictionnairesC", &frmBible::mnuDictionnairesC_Click},
+    {"mnuAudioEn", &frmBible::mnuAudioEn_Click},
     {"mnuCommentairesE", nullptr, &targets::mnuCommentaires},
     {"mnuVulZG", &frmBible::mnuVulZG_Click},
     {"mnuDicoLatC", &frmBible::mnuDicoLatC_Click},

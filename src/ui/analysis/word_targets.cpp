@@ -152,9 +152,9 @@ void mnuNewApparatCritique() { showApparatusWindow(); }
 void mnuRWPCont() { Forms::get<frmBible>()->mnuRWPCont_Click(); }
 void mnuExpositor() { Forms::get<frmBible>()->mnuExpositor_Click(); }
 void mnuCantillation() { Forms::get<frmBible>()->mnuCantillation_Click(); }
-void mnuWordsworth() { notAvailable(); }
+void mnuWordsworth() { Forms::get<frmBible>()->mnuWordsworth_Click(); }
 void mnuApparatCritique() { Forms::get<frmBible>()->mnuApparatCritique_Click(); }
 void mnuNA28() { Forms::get<frmBible>()->mnuNA28_Click(); }
-void mnuAudioHebrew() { notAvailable(); }
+void mnuAudioHebrew() { Forms::get<frmBible>()->mnuAudioHebrew_Click(); }
 
 }  // namespace orvanel::ui::targets

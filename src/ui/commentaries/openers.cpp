@@ -6,6 +6,7 @@
 #include "ui/display/messages.h"
 #include "ui/grammars/frmKD.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/audio.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
@@ -95,7 +96,9 @@ void fctCantillation() {
     QString base = address.path();
     while (base.endsWith('/')) base.chop(1);
     address.setPath(base + toQt(path.target), QUrl::DecodedMode);
-    browseTo(address.toString(QUrl::FullyEncoded))->hide();
+    // The same player as the chapter recordings: the chant replaces a chapter, and the
+    // chapter's "Arrêter la lecture" ends it.
+    AudioPlayer::instance().play(QUrl(address.toString(QUrl::FullyEncoded)));
 }
 
 void fctOpenText(const QString& book, const QString& chapter, const QString& verse, const QString& mode) {

@@ -1028,7 +1028,7 @@ void frmMain::Command17_Click() {
     Arrange(TileHorizontal);
     Forms::unload<frmInterlinearGlossor>();
 }
-void frmMain::btnAudio_Click() { notYetAvailable(QStringLiteral("Lire le chapitre en hébreu")); }
+void frmMain::btnAudio_Click() { Forms::get<frmBible>()->mnuAudioHebrew_Click(); }
 void frmMain::cmdClav_Click() { frmClaviers::openFromMainWindow(); }
 void frmMain::mnuHelpAbout_Click() { Forms::get<frmBible>()->mnuAPropos_Click(); }
 void frmMain::mnuMAJ_Click() { Forms::get<frmBible>()->mnuwb_Click(); }

@@ -137,9 +137,16 @@ std::string fctCleDictionnaire(std::string_view lemma) {
 }
 
 std::string fctInitialeBailly(std::string_view word) {
+    // Bwgrkn letters to their SPIonic keys, one for one: xi and chi swap ("x" and "c"), final
+    // sigma is sigma. Breathings ("v", "~", "[", the grave accent) and the signs the SPIonic
+    // conversion drops ("_", "+", "\\") may stand before the first letter.
+    constexpr std::string_view kBwgrkn = "abgdezhqiklmnxoprsjtufcyw";
+    constexpr std::string_view kSPIonic = "abgdezhqiklmncoprsstufxyw";
     std::string s = lowerCp1252(word);
-    deleteChars(s, ")(");
-    return s.substr(0, s.empty() ? 0 : 1);
+    deleteChars(s, "v~[`_+\\");
+    if (s.empty()) return {};
+    const std::size_t at = kBwgrkn.find(s.front());
+    return at == std::string_view::npos ? std::string() : std::string(1, kSPIonic[at]);
 }
 
 ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word) {

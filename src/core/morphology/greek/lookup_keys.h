@@ -25,7 +25,9 @@ std::string fctGrenetTOBw(std::string_view word);
 std::string fctCleLexiqueEnLigne(std::string_view word);
 // The lemma without its signs, "c" written "x".
 std::string fctCleDictionnaire(std::string_view lemma);
-// The first character after lower-casing and deleting ")" and "("; empty for none.
+// The SPIonic key of a Bwgrkn word's first letter, after lower-casing and skipping the
+// breathings and signs before it ("VIhsou/j" gives "i", "xe,noj" "c"); empty when the word
+// begins with no letter (empty, a digit, an accent).
 std::string fctInitialeBailly(std::string_view word);
 
 extern const std::span<const ChainStep> kChainCleLemme;

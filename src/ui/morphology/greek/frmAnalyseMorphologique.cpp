@@ -141,11 +141,9 @@ void frmAnalyseMorphologique::lblDefinition_Click() {
     dictionary->raise();
 }
 void frmAnalyseMorphologique::Picture4_Click() {
-    // The 24 letters of the dictionary's pages ("c" xi, "x" chi); any other initial does nothing.
-    constexpr std::string_view kLettresBailly = "abgdezhqiklmncoprstufxyw";
+    // The word's first letter opens its section; any other initial does nothing. The pop-up stays.
     const std::string initiale = fctInitialeBailly(fromQt(lblMot->text()));
-    if (initiale.size() == 1 && kLettresBailly.find(initiale[0]) != std::string_view::npos)
-        frmMain::notYetAvailable("Bailly");
+    if (initiale.size() == 1) Forms::get<frmBible>()->runBaillyLetter(initiale[0]);
 }
 
 void frmAnalyseMorphologique::Image1_Click() {

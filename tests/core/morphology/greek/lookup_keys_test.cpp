@@ -65,7 +65,8 @@ TEST(GreekKeys, OnlineDictionaryAndBaillyKeys) {
     for (const auto& c : dico) EXPECT_EQ(fctCleDictionnaire(c.in), c.out) << c.in;
 
     const Case bailly[] = {
-        {"", ""}, {"Lo,goj", "l"}, {"VIhsou/j", "v"}, {"(ca", "c"}, {"()", ""}, {"xa", "x"},
+        {"", ""}, {"Lo,goj", "l"}, {"VIhsou/j", "i"}, {"`Agar", "a"}, {"~o", "o"}, {"xe,noj", "c"},
+        {"Cristo,j", "x"}, {"j", "s"}, {"3a", ""}, {",a", ""}, {"v", ""},
     };
     for (const auto& c : bailly) EXPECT_EQ(fctInitialeBailly(c.in), c.out) << c.in;
 }

@@ -1,0 +1,101 @@
+#include "ui/launchers/frmDJVU.h"
+
+#include "ui/platform/djvuview.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QUrl>
+
+namespace orvanel::ui {
+
+namespace {
+
+// 14205 × 9225 twips at 96 dots per inch.
+constexpr int kWidth = 947;
+constexpr int kHeight = 615;
+
+}  // namespace
+
+frmDJVU::frmDJVU(QWidget* parent)
+    // A fixed tool window: a thin title bar with a close box, no minimise or maximise button.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ctldjvu(new DjvuView(this)) {
+    setObjectName(QStringLiteral("frmDJVU"));
+    setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
+    setWindowIcon(QApplication::windowIcon());
+    const double scale = logicalDpiX() / 96.0;
+    setFixedSize(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    ctldjvu->setObjectName(QStringLiteral("ctldjvu"));
+    ctldjvu->setGeometry(0, 0, width(), height());
+    ctldjvu->setToolTip(QStringLiteral("Entrée > Page Suivante; Clic droit > Menu de Navigation"));
+    ctldjvu->installEventFilter(this);
+    ctldjvu->viewport()->installEventFilter(this);
+}
+
+bool frmDJVU::setDocument(const QString& address) {
+    const QUrl url(address);
+    return ctldjvu->open(url.isLocalFile() ? url.toLocalFile() : address);
+}
+
+void frmDJVU::setPage(const QString& page) {
+    bool ok = false;
+    const int n = page.trimmed().toInt(&ok);
+    ctldjvu->goToPage(ok ? n : 1);
+}
+
+QMenu* frmDJVU::navigationMenu() {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int page = ctldjvu->currentPage();
+    const int last = ctldjvu->pageCount();
+    const auto add = [&](const QString& text, bool enabled, auto go) {
+        QAction* a = menu->addAction(text);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, go);
+    };
+    add(QStringLiteral("Première page"), page > 1, [this] { ctldjvu->goToPage(1); });
+    add(QStringLiteral("Page précédente"), page > 1, [this] { ctldjvu->goToPage(ctldjvu->currentPage() - 1); });
+    add(QStringLiteral("Page suivante"), page < last, [this] { ctldjvu->goToPage(ctldjvu->currentPage() + 1); });
+    add(QStringLiteral("Dernière page"), page < last, [this] { ctldjvu->goToPage(ctldjvu->pageCount()); });
+    menu->addSeparator();
+    add(QStringLiteral("Aller à la page..."), last > 0, [this] { goToPageAsked(); });
+    return menu;
+}
+
+void frmDJVU::goToPageAsked() {
+    bool ok = false;
+    const int page = QInputDialog::getInt(this, windowTitle(), QStringLiteral("Page (1 à %1) :").arg(ctldjvu->pageCount()),
+                                          ctldjvu->currentPage(), 1, ctldjvu->pageCount(), 1, &ok);
+    if (ok) ctldjvu->goToPage(page);
+}
+
+bool frmDJVU::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ctldjvu->goToPage(ctldjvu->currentPage() + 1);
+            return true;
+        }
+    } else if (event->type() == QEvent::ContextMenu) {
+        navigationMenu()->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDJVU::showEvent(QShowEvent* event) {
+    // Centred on its owner (the main window) the first time it shows.
+    if (!std::exchange(centred_, true)) {
+        const QWidget* owner = parentWidget() ? parentWidget() : QApplication::activeWindow();
+        const QRect area = owner && owner != this ? owner->frameGeometry()
+                                                  : (screen() ? screen()->availableGeometry() : QRect());
+        if (area.isValid()) move(area.center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace orvanel::ui

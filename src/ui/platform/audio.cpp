@@ -1,0 +1,70 @@
+#include "ui/platform/audio.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <utility>
+
+namespace orvanel::ui {
+
+namespace {
+
+AudioPlayer::Hook& hookSlot() {
+    static AudioPlayer::Hook hook;
+    return hook;
+}
+
+}  // namespace
+
+AudioPlayer& AudioPlayer::instance() {
+    static AudioPlayer* player = new AudioPlayer();  // lives until the program ends
+    return *player;
+}
+
+AudioPlayer::Hook AudioPlayer::setHook(Hook hook) {
+    Hook previous = std::move(hookSlot());
+    hookSlot() = std::move(hook);
+    return previous;
+}
+
+void AudioPlayer::makePlayer() {
+    if (player_) return;
+    player_ = new QMediaPlayer(this);
+    output_ = new QAudioOutput(this);
+    player_->setAudioOutput(output_);
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) ended();
+    });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { ended(); });
+}
+
+void AudioPlayer::play(const QUrl& source) {
+    source_ = source;
+    playing_ = true;
+    if (const Hook& hook = hookSlot()) {
+        hook(QStringLiteral("play"), source);
+        return;
+    }
+    makePlayer();
+    player_->stop();
+    player_->setSource(source);
+    player_->play();
+}
+
+void AudioPlayer::stop() {
+    const bool was = std::exchange(playing_, false);
+    if (const Hook& hook = hookSlot()) {
+        if (was) hook(QStringLiteral("stop"), source_);
+        return;
+    }
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+}
+
+void AudioPlayer::ended() {
+    if (!std::exchange(playing_, false)) return;
+    emit finished();
+}
+
+}  // namespace orvanel::ui
