@@ -3,7 +3,9 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmConcord.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -16,6 +18,8 @@
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/frmPrint.h"
+#include "ui/views/frmInterlineaire.h"
+#include "ui/views/frmParallel.h"
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -23,7 +27,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +44,13 @@ namespace {
 
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The visible top-level window of a class ("frmParallel"), or none.
+QWidget* shownWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && QString::fromLatin1(w->metaObject()->className()).endsWith("::" + name)) return w;
+    return nullptr;
 }
 
 // The captions a menu lists when it pops up, separators as "-".
@@ -268,6 +281,113 @@ private slots:
         QCOMPARE(verse, QString("16"));
         QVERIFY(hiddenMeanwhile);
         QVERIFY(!bible->isVisible());
+    }
+
+    // Each key, or item without a key, opens its tool; "detail" is what the tool shows of the
+    // launch (the parallel view's first version, the dictionary chosen).
+    void toolsOpenOnTheirKeys_data() {
+        QTest::addColumn<QString>("key");  // empty: the item is chosen in its menu
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("detail");
+        const QString genesis = toQt("Gen\xE8se");
+        QTest::newRow("F3") << "F3" << "" << "Jean" << "frmVocabLearn" << false << "";
+        QTest::newRow("F4 Genesis") << "F4" << "" << genesis << "frmParallel" << false << "BHS";
+        QTest::newRow("F4 Matthew") << "F4" << "" << "Matthieu" << "frmParallel" << false << "NA27";
+        QTest::newRow("F6") << "F6" << "" << "Jean" << "frmBiblio" << false << "";
+        QTest::newRow("Ctrl+Z") << "Ctrl+Z" << "" << "Jean" << "frmVoruDurodu" << true << "";
+        QTest::newRow("Ctrl+H") << "Ctrl+H" << "" << genesis << "frmDicoHebreu" << false << "";
+        QTest::newRow("Ctrl+G") << "Ctrl+G" << "" << "Jean" << "frmDicoGrNT" << false << "";
+        QTest::newRow("Ctrl+L") << "Ctrl+L" << "" << "Jean" << "frmDicoLatFr" << false << "";
+        QTest::newRow("Ctrl+K") << "Ctrl+K" << "" << "Jean" << "frmDictionnaires" << false << "Smith";
+        QTest::newRow("Ctrl+A") << "Ctrl+A" << "" << "Jean" << "frmDictionnaires" << false << "ATSBD";
+        QTest::newRow("Fausset") << "" << "mnuFBD" << "Jean" << "frmFBD" << false << "";
+        QTest::newRow("Westphal") << "" << "mnuWestphal" << "Jean" << "frmWestphal" << false << "";
+    }
+    void toolsOpenOnTheirKeys() {
+        QFETCH(QString, key);
+        QFETCH(QString, item);
+        QFETCH(QString, book);
+        QFETCH(QString, window);
+        QFETCH(bool, modal);
+        QFETCH(QString, detail);
+        frmBible* bible = activeBible("LSG", book, "1", "1");
+        QVERIFY(bible);
+        QString modalWindow;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                modalWindow = QString::fromLatin1(m->metaObject()->className());
+                m->close();
+            }
+        });
+        if (key.isEmpty()) bible->menuItem(item)->trigger();
+        else QTest::keySequence(bible, QKeySequence(key));
+        settle();
+        QVERIFY(messages_.isEmpty());
+        if (modal) {
+            QVERIFY2(modalWindow.endsWith("::" + window), qPrintable(modalWindow));
+            return;
+        }
+        QWidget* shown = shownWindow(window);
+        QVERIFY2(shown, qPrintable(window));
+        if (auto* parallel = qobject_cast<frmParallel*>(shown)) QCOMPARE(parallel->cboV1->currentText(), detail);
+        if (auto* dictionaries = qobject_cast<frmDictionnaires*>(shown))
+            QCOMPARE(dictionaries->cboEncyclo->currentText(), detail);
+        if (auto* hebrew = qobject_cast<frmDicoHebreu*>(shown)) QCOMPARE(hebrew->lstChoix->count(), 0);
+    }
+
+    // The word menus' aliases run the commentary and Verse Glossor launchers.
+    void aliasesRunTheirLauncher() {
+        frmBible* bible = Forms::get<frmBible>();
+        analysistest::fillPassage(bible, "LSG", "Jean", "3", "16");
+        const struct {
+            void (frmBible::*alias)();
+            const char* window;
+        } aliases[] = {
+            {&frmBible::mnuCommentairesE_Click, "frmCommentaires"},
+            {&frmBible::mnuCommentairesF_Click, "frmCommentaires"},
+            {&frmBible::mnuCommentairesG_Click, "frmCommentaires"},
+            {&frmBible::mnuCommentairesH_Click, "frmCommentaires"},
+            {&frmBible::mnuVerseGlossor_Click, "frmInterlineaire"},
+            {&frmBible::mnuVerseGlossorFr_Click, "frmInterlineaire"},
+            {&frmBible::mnuVerseGlossorNA27_Click, "frmInterlineaire"},
+        };
+        for (const auto& a : aliases) {
+            (bible->*a.alias)();
+            settle();
+            QWidget* shown = shownWindow(a.window);
+            QVERIFY2(shown, a.window);
+            if (auto* commentaries = qobject_cast<frmCommentaires*>(shown)) {
+                QCOMPARE(commentaries->cboLivre->currentText(), QString("Jean"));
+                QCOMPARE(commentaries->txtChapitre->text(), QString("3"));
+                QCOMPARE(commentaries->txtverset->text(), QString("16"));
+            }
+            shown->close();
+            settle();
+        }
+    }
+
+    // A verse citing the Old Testament turns both citation separators of the word menus into
+    // items, and a verse citing none turns them back.
+    void citationSeparatorsBecomeItemsAndBack() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        const char* separators[] = {"mnuSepRWP2b", "mnuSepFrCont"};
+        analysistest::fillPassage(bible, "LSG", "Matthieu", "1", "23");
+        bible->txtPassage->setPlainText("Voici, la vierge sera enceinte");
+        QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const char* id : separators) {
+            QAction* a = bible->wordMenuItem(id);
+            QVERIFY2(!a->isSeparator(), id);
+            QCOMPARE(a->text(), toQt(">> Citation ou allusion \xE0 Esa\xEF" "e 7:14"));
+        }
+        analysistest::fillPassage(bible, "LSG", "Matthieu", "1", "22");
+        bible->txtPassage->setPlainText("Tout cela arriva");
+        QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const char* id : separators) QVERIFY2(bible->wordMenuItem(id)->isSeparator(), id);
     }
 
     void englishDictionariesOnTheirDictionary() {

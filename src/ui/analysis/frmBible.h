@@ -147,14 +147,14 @@ public:
     void mnuAG_Click();
     void mnuNewApparatCritique_Click();
     void mnuSepRWP2b_Click();
-    // Aliases of the word menus.
-    void mnuCommentairesE_Click() { mnuCommentaires_Click(); }
-    void mnuCommentairesF_Click() { mnuCommentaires_Click(); }
-    void mnuCommentairesG_Click() { mnuCommentaires_Click(); }
-    void mnuCommentairesH_Click() { mnuCommentaires_Click(); }
-    void mnuVerseGlossor_Click() { mnuAutomatos_Click(); }
-    void mnuVerseGlossorFr_Click() { mnuAutomatos_Click(); }
-    void mnuVerseGlossorNA27_Click() { mnuAutomatos_Click(); }
+    // Aliases of the word menus: each runs the procedure that the launch table names.
+    void mnuCommentairesE_Click();
+    void mnuCommentairesF_Click();
+    void mnuCommentairesG_Click();
+    void mnuCommentairesH_Click();
+    void mnuVerseGlossor_Click();
+    void mnuVerseGlossorFr_Click();
+    void mnuVerseGlossorNA27_Click();
 
     // The commands of the word menus.
     void mnuContexte_Click();

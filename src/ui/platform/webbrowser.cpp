@@ -1,15 +1,22 @@
 #include "ui/platform/webbrowser.h"
 
+#include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/djvuview.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QWebEngineHistory>
 
 namespace orvanel::ui {
@@ -35,6 +42,24 @@ int pageOfFragment(const QUrl& url) {
     return ok ? page : 1;
 }
 
+bool isWebAddress(const QUrl& url) {
+    return url.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0 ||
+           url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
+}
+
+// A remote document larger than this is not fetched.
+constexpr qint64 kMaxRemoteDocument = 200LL * 1024 * 1024;
+
+QNetworkAccessManager& network() {
+    static QNetworkAccessManager* manager = [] {
+        auto* m = new QNetworkAccessManager(QCoreApplication::instance());
+        // Redirects are followed only towards http or https, never from https down to http.
+        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return m;
+    }();
+    return *manager;
+}
+
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QStackedWidget(parent), web_(new WebView(this)) {
@@ -54,6 +79,7 @@ void WebBrowser::Navigate(const std::filesystem::path& file) {
 
 void WebBrowser::Navigate(const QString& address) {
     touch();
+    dropFetch();
     const QString a = address.trimmed();
     if (a.isEmpty()) return showWeb(QUrl(QStringLiteral("about:blank")));
 
@@ -84,8 +110,10 @@ void WebBrowser::Navigate(const QString& address) {
             if (isPdfFile(file)) return showPdf(file);
             if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
             if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
+        } else if (isDjvuFile(url.path()) && isWebAddress(url)) {
+            return fetchDjvu(url, pageOfFragment(url));
         } else if (isDjvuFile(url.path()) || isHelpFile(url.path())) {
-            // The program reads these documents from its own folders only: never a download.
+            // Compiled help is read from the program's own folders only: never a download.
             return showMessage(tr("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
                                   "être affiché.")
                                    .arg(url.toDisplayString()));
@@ -171,6 +199,72 @@ void WebBrowser::showDjvu(const QString& file, int page) {
     }
     if (!djvu_->open(file, page)) return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
     setCurrentWidget(djvu_);
+}
+
+}  // namespace orvanel::ui
+
+namespace orvanel::ui {
+
+void WebBrowser::dropFetch() {
+    if (!fetch_) return;
+    fetch_->disconnect(this);
+    fetch_->abort();
+    fetch_->deleteLater();
+    fetch_ = nullptr;
+}
+
+void WebBrowser::fetchDjvu(const QUrl& url, int page) {
+    const QUrl address = url.adjusted(QUrl::RemoveFragment);
+    const QString shown = address.toDisplayString();
+    // One cache file per address, named by its hash: nothing of the address reaches the path.
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1).toHex());
+    const QString file =
+        QString::fromStdString(dataFolder().pathForWrite("\\cache\\djvu\\" + name.toStdString() + ".djvu").string());
+    if (QFileInfo::exists(file)) {
+        showDjvu(file, page);
+        if (!showsDjvu()) QFile::remove(file);
+        return;
+    }
+
+    showMessage(tr("Téléchargement du document \"%1\"…").arg(shown));
+    QNetworkRequest request(address);
+    request.setTransferTimeout(60000);
+    QNetworkReply* reply = network().get(request);
+    reply->setParent(this);
+    fetch_ = reply;
+    auto* out = new QSaveFile(file, reply);
+    if (!out->open(QIODevice::WriteOnly)) {
+        dropFetch();
+        return showMessage(tr("Impossible de télécharger le document \"%1\" : le dossier \"%2\" n'accepte pas "
+                              "l'écriture.")
+                               .arg(shown, QFileInfo(file).path()));
+    }
+    const auto fail = [this, shown](const QString& why) {
+        dropFetch();
+        showMessage(tr("Impossible de télécharger le document \"%1\" : %2").arg(shown, why));
+    };
+    const QString tooLarge = tr("il dépasse %1 Mo.").arg(kMaxRemoteDocument / (1024 * 1024));
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, fail, tooLarge] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxRemoteDocument) fail(tooLarge);
+    });
+    connect(reply, &QIODevice::readyRead, this, [reply, out, fail, tooLarge] {
+        const QByteArray bytes = reply->readAll();
+        if (out->size() + bytes.size() > kMaxRemoteDocument) return fail(tooLarge);
+        if (out->write(bytes) != bytes.size()) fail(tr("l'enregistrement dans le cache a échoué."));
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, out, file, page, fail] {
+        if (reply->error() != QNetworkReply::NoError) {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return fail(status ? tr("le serveur a répondu %1.").arg(status) : tr("la connexion a échoué."));
+        }
+        out->write(reply->readAll());
+        if (!out->commit()) return fail(tr("l'enregistrement dans le cache a échoué."));
+        dropFetch();
+        showDjvu(file, page);
+        // What came is no DjVu document: not kept, so that the next try fetches it again.
+        if (!showsDjvu()) QFile::remove(file);
+    });
 }
 
 }  // namespace orvanel::ui

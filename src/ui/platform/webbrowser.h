@@ -1,12 +1,14 @@
 // The web-browser control of the windows: one address shows a local page, a PDF file, a page of
-// a compiled-help file or a web page.
+// a compiled-help file, a DjVu file (fetched first when it lives on the web) or a web page.
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 #include <QString>
 #include <QUrl>
 #include <filesystem>
 
+class QNetworkReply;
 class QPdfDocument;
 class QPdfView;
 
@@ -23,7 +25,9 @@ public:
     // Shows an address: a full file path (an HTML page, a PDF, DjVu or compiled-help file …),
     // "file:" and web addresses, "www." addresses, "mk:@MSITStore:file::/page" and "mailto:"
     // addresses (handed to the mail program). A "file:" address of a DjVu file may end in
-    // "#page=N".
+    // "#page=N". An http(s) address of a DjVu file is fetched once into the user layer's
+    // cache (\cache\djvu\) and shown from there; the view says so while it loads, and says
+    // why when it cannot.
     void Navigate(const QString& address);
     void Navigate(const std::filesystem::path& file);
 
@@ -52,6 +56,8 @@ private:
     void showMessage(const QString& message);
     void showPdf(const QString& file);
     void showDjvu(const QString& file, int page);
+    void fetchDjvu(const QUrl& url, int page);
+    void dropFetch();
     void showWeb(const QUrl& url);
     void openReaderLink(const QUrl& address);
 
@@ -59,6 +65,7 @@ private:
     QPdfView* pdf_ = nullptr;
     QPdfDocument* pdfDocument_ = nullptr;
     DjvuView* djvu_ = nullptr;
+    QPointer<QNetworkReply> fetch_;  // the remote DjVu file being fetched
     bool used_ = false;
     QString pdfFile_;   // the PDF file shown by pdf_
     QString helpFile_;  // the compiled-help file of the last help page asked for
