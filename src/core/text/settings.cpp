@@ -88,7 +88,7 @@ constexpr std::array kSettingRows{
     SettingInfo{"greek_french_lexicon_site", "",
                 "Site du lexique grec-fran\xE7" "ais en ligne (\xAB Hodoi Elektronikai* \xBB) ; vide : fonction non "
                 "disponible."},
-    SettingInfo{"greek_lexicon_site", "",
+    SettingInfo{"greek_lexicon_site", "https://www.laparola.net",
                 "Site du Louw-Nida en ligne (\xAB Louw-Nida* \xBB, page /greco/louwnida.php) et de l'apparat "
                 "critique du menu du grec (/greco/index.php au verset) ; vide : fonction non disponible."},
     SettingInfo{"classics_dictionary_site", "",
