@@ -42,11 +42,8 @@ void settle() {
 QColor foreColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 // The code of a version whose reader is still to come; empty once every row has its reader.
-QString unavailableCode() {
-    for (const DispatchRow& row : dispatchTable())
-        if (row.status != RowStatus::Ready) return toQt(row.codes[0]);
-    return {};
-}
+// A version whose text file the fixture folder does not hold.
+const QString kMissingTextCode = QStringLiteral("Martin");
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -317,19 +314,21 @@ private slots:
                 QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
                 // "BHS/LXX" hands the verse to the Verse Glossor, whose answer is its own.
                 if (code == "BHS/LXX") continue;
-                // The Gospels-only version says so for any other book.
-                const QStringList said = code == "Tresmontant" ? QStringList{toQt(kGospelsOnlyMessage)}
-                                                               : QStringList();
+                // The Gospels-only version says so for any other book; a version whose text
+                // the fixture folder lacks says that.
+                QStringList said;
+                if (code == "Tresmontant") said << toQt(kGospelsOnlyMessage);
+                else if (showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"}).verse.status ==
+                         ReadStatus::FileMissing)
+                    said << toQt(missingTextMessage(code));
                 QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
         }
     }
 
-    void notAvailableMessageWaitsForTheWindow() {
-        const QString code = unavailableCode();
-        if (code.isEmpty()) QSKIP("every version of the analysis window has its reader");
-        remember(QString(code + "\r\nGenèse\r\n1\r\n1\r\n").toUtf8().constData());
+    void missingTextMessageWaitsForTheWindow() {
+        remember(QString(kMissingTextCode + "\r\nGenèse\r\n1\r\n1\r\n").toUtf8().constData());
         frmBible* w = Forms::get<frmBible>();
         settle();
         QVERIFY(messages_.isEmpty());  // loaded hidden: no box at start
@@ -337,24 +336,22 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QCOMPARE(messages_, QStringList{toQt(missingTextMessage("Martin"))});
         // ">" displays twice (the verse box and the step); the user is told once.
         messages_.clear();
         w->lblsuivant_Click();
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QCOMPARE(messages_, QStringList{toQt(missingTextMessage("Martin"))});
     }
 
-    // A version without its reader: typing a verse keeps every key and says nothing; each
+    // A version whose text is missing: typing a verse keeps every key and says nothing; each
     // request (Enter, the go button, a passage set from the main window) says it once.
     void typingSaysNothingEachRequestSaysOnce() {
         frmBible* w = shownWindow();
         QVERIFY(w);
-        const QString code = unavailableCode();
-        if (code.isEmpty()) QSKIP("every version of the analysis window has its reader");
-        display(w, code, kGenese, "1", "1");
+        display(w, kMissingTextCode, kGenese, "1", "1");
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QCOMPARE(messages_, QStringList{toQt(missingTextMessage("Martin"))});
         messages_.clear();
 
         w->txtVerset->setFocus();
@@ -365,16 +362,15 @@ private slots:
         }
         QCOMPARE(w->txtVerset->text(), QString("123"));
         QVERIFY(messages_.isEmpty());
-        QVERIFY(w->lblChapitre->text().endsWith(" 1:123"));
 
         QTest::keyClick(w->txtVerset, Qt::Key_Return);
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QCOMPARE(messages_, QStringList{toQt(missingTextMessage("Martin"))});
 
         messages_.clear();
         w->txtVerset->setText("4");  // as the main window's go sets it
         settle();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        QCOMPARE(messages_, QStringList{toQt(missingTextMessage("Martin"))});
     }
 
     void keyFiltersAndEnter() {

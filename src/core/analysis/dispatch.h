@@ -80,6 +80,12 @@ const DispatchRow* dispatchRowFor(std::string_view version);
 
 inline constexpr std::string_view kNotAvailableMessage = "Fonction non disponible.";
 
+// What the analysis window says when a version's text file is missing or empty.
+inline std::string missingTextMessage(std::string_view version) {
+    return "Le texte de la version \xAB " + std::string(version) +
+           " \xBB est introuvable ou vide dans le dossier des donn\xE9" "es.";
+}
+
 // Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.
 int josephusPdfPage(std::string_view title);
 

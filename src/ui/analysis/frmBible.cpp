@@ -267,6 +267,9 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     if (!v.message.empty() && !typedDisplay_)
         notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
                v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
+    // A missing text file is said, rather than leaving an empty verse unexplained.
+    else if (v.status == ReadStatus::FileMissing && v.message.empty() && !typedDisplay_)
+        notify(toQt(missingTextMessage(d.passage.version)), false, {}, QMessageBox::Warning);
     if (d.row && d.row->companion == Companion::WhmWindow && v.status != ReadStatus::Unavailable) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));

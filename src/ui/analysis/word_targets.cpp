@@ -44,7 +44,6 @@ namespace orvanel::ui::targets {
 namespace {
 
 // A window or look-up still to come.
-void notAvailable() { Forms::get<frmBible>()->say(toQt(kNotAvailableMessage)); }
 
 }  // namespace
 

@@ -9,10 +9,10 @@
 namespace orvanel::ui {
 
 struct MessageRequest {
-    QString text;
-    QString title;
+    QString text = {};
+    QString title = {};
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString detail;  // a second, smaller paragraph; empty for none
+    QString detail = {};  // a second, smaller paragraph; empty for none
     QWidget* parent = nullptr;  // the window the box belongs to; the active window if none
 };
 
