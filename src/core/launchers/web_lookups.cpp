@@ -37,13 +37,6 @@ constexpr std::array<WebLookUp, 8> kLookUps{{
 // The apparatus site numbers the New Testament books after the 46 of its Old Testament.
 constexpr int kApparatusBookOffset = 46;
 
-bool allDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 bool isVerse(std::string_view s) {
     const auto dash = s.find('-');
     if (dash == std::string_view::npos) return allDigits(s);

@@ -37,6 +37,14 @@ inline bool endsWith(std::string_view s, std::string_view p) {
 }
 inline bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
+// True when `s` is one or more ASCII digits.
+inline bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 }  // namespace orvanel
 
 namespace orvanel {

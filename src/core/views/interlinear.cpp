@@ -12,10 +12,6 @@ namespace orvanel {
 
 namespace {
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Whether the line holds the tag " <n>", the number compared by value when it is all digits.
 bool holdsTag(std::string_view line, std::string_view number) {
     if (!allDigits(number)) return contains(line, std::string(" <").append(number).append(">"));

@@ -20,6 +20,7 @@
 #include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMAJ.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
 #include "ui/studytools/frmPrint.h"
 
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -443,11 +443,7 @@ void frmBible::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     if (!pendingMessage_.isEmpty() && !flushQueued_) {
         flushQueued_ = true;

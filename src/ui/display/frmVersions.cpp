@@ -14,6 +14,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -206,9 +207,7 @@ void frmVersions::showEvent(QShowEvent* event) {
     // Centred on the main window when first shown; shown again, it stays where the user put it.
     if (const QWidget* owner = parentWidget(); owner && !placed_) {
         placed_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
+        centreOnOwner(this, owner);
     }
     activateWindow();
     lstVersions->setFocus();

@@ -12,6 +12,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace orvanel::ui {
 
@@ -140,11 +140,7 @@ frmGrammaire* frmGrammaire::analyse(const QString& analysis, GrammarLanguage lan
 void frmGrammaire::Show() {
     if (!centred_) {
         centred_ = true;
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     show();
     raise();

@@ -1,6 +1,7 @@
 #include "ui/grammars/frmKD.h"
 
 #include "ui/platform/webbrowser.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 
@@ -24,11 +25,7 @@ frmKD::frmKD(QWidget* parent)
 }
 
 void frmKD::ShowModal(QWidget* owner) {
-    if (owner) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    if (owner) centreOnOwner(this, owner);
     setModal(true);
     exec();
 }

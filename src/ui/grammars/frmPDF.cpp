@@ -1,6 +1,7 @@
 #include "ui/grammars/frmPDF.h"
 
 #include "ui/shell/forms.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -103,11 +103,7 @@ void frmPDF::jumpToPendingPage() {
 void frmPDF::Show() {
     if (!centred_) {
         centred_ = true;
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
     if (isMinimized()) showNormal();
     show();

@@ -3,6 +3,7 @@
 #include "core/grammars/references.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 
 namespace orvanel::ui {
@@ -56,11 +56,7 @@ frmReferences::frmReferences(QWidget* parent)
     connect(txtPage, &QLineEdit::textChanged, this, &frmReferences::txtPage_Change);
     connect(Command1, &QPushButton::clicked, this, &frmReferences::Command1_Click);
 
-    if (QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void frmReferences::btnPrecedent_Click() {

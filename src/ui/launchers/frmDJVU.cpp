@@ -1,13 +1,13 @@
 #include "ui/launchers/frmDJVU.h"
 
 #include "ui/platform/djvuview.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QUrl>
 
 namespace orvanel::ui {
@@ -89,12 +89,8 @@ bool frmDJVU::eventFilter(QObject* watched, QEvent* event) {
 
 void frmDJVU::showEvent(QShowEvent* event) {
     // Centred on its owner (the main window) the first time it shows.
-    if (!std::exchange(centred_, true)) {
-        const QWidget* owner = parentWidget() ? parentWidget() : QApplication::activeWindow();
-        const QRect area = owner && owner != this ? owner->frameGeometry()
-                                                  : (screen() ? screen()->availableGeometry() : QRect());
-        if (area.isValid()) move(area.center() - rect().center());
-    }
+    if (!std::exchange(centred_, true))
+        centreOnOwner(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
     QWidget::showEvent(event);
 }
 

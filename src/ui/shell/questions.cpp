@@ -37,4 +37,14 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+void centreOnOwner(QWidget* window, const QWidget* owner) {
+    if (!owner || owner == window) {
+        centreOnScreen(window);
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    window->move(frame.topLeft());
+}
+
 }  // namespace orvanel::ui

@@ -26,5 +26,7 @@ QuestionHook setQuestionHook(QuestionHook hook);
 
 // Centres a top-level window on its screen.
 void centreOnScreen(QWidget* window);
+// Centres a top-level window on its owner window; on its screen when it has none.
+void centreOnOwner(QWidget* window, const QWidget* owner);
 
 }  // namespace orvanel::ui

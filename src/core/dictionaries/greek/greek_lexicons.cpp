@@ -21,10 +21,6 @@ void finalSigma(std::string& word) {
     if (!word.empty() && (word.back() == 's' || word.back() == 'S')) word.back() = 'j';
 }
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 FrenchGreekDefinition frenchGreekDefinition(std::string_view pairs, std::string_view word) {

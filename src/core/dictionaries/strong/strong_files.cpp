@@ -46,10 +46,6 @@ private:
     std::shared_ptr<const Index> index_;
 };
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // number (no leading zeros) → text after the first ";", first line wins.
 ViewMap buildNumberSemicolonIndex(std::string_view text) {
     ViewMap map;

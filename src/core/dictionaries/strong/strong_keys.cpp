@@ -7,10 +7,6 @@
 namespace orvanel {
 namespace {
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string padLeft(std::string_view s, char pad) {
     if (s.empty() || s.size() >= 5) return std::string(s);
     return std::string(5 - s.size(), pad) + std::string(s);

@@ -75,10 +75,6 @@ bool containsWholeWord(std::string_view line, std::string_view word) {
     return false;
 }
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A record's entry, without the head-word part.
 StrongEntry readEntry(const DataFolder& data, StrongLexicon lexicon, std::string_view number) {
     StrongEntry entry;

@@ -37,10 +37,6 @@ constexpr ChainStep kLsgPlusPieces[] = {
     {"(", " \r\n"}, {")", " \r\n"}, {"> ", ">\r\n"}, {", ", ",\r\n"},
 };
 
-bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A chapter line: a book name the file knows, a blank and the chapter number.
 bool isChapterLine(std::string_view line, const std::function<bool(std::string_view)>& knownBook) {
     const std::size_t blank = line.rfind(' ');

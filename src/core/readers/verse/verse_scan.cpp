@@ -48,13 +48,6 @@ std::optional<std::string_view> firstLineWithKey(std::string_view text, std::str
     return scan(text, key, kLineEnders, opensLine, true);
 }
 
-bool allDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 bool beginsWithVerseNumber(std::string_view line, std::string_view verse) {
     if (verse.empty() || line.substr(0, verse.size()) != verse) return false;
     return line.size() == verse.size() || line[verse.size()] < '0' || line[verse.size()] > '9';

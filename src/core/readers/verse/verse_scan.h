@@ -25,9 +25,6 @@ std::optional<std::string_view> firstLineWithKey(std::string_view text, std::str
 // the line of verse 1 is never the line of verse 10.
 bool beginsWithVerseNumber(std::string_view line, std::string_view verse);
 
-// True when `s` is one or more ASCII digits.
-bool allDigits(std::string_view s);
-
 // The result of a reader whose text file is missing or empty: it stops before its font and
 // heading, so the verse box keeps both.
 VerseResult fileMissing();
