@@ -85,6 +85,15 @@ class ShellCommandsTest : public QObject {
         QTest::qWait(20);  // Enter runs the default button at the next turn of the event loop
     }
 
+    // A text file of the user layer (what the fixture folder lacks).
+    void writeUserFile(const QString& relative, const QByteArray& bytes) {
+        const QString path = user_->filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
     template <class W>
     QList<W*> children() const {
         return childForms<W>(main_);
@@ -303,12 +312,7 @@ private slots:
 
     void typedPrefixAndHistoryWordsEndIdle() {
         // "tm ~yhla" typed key by key: searched, no version message, the status line idle.
-        const QString text = user_->path() + "/modules/bhs/tm.txt";
-        QDir().mkpath(QFileInfo(text).path());
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Gen 1:1 tyviareB ar'B' ~yhla\r\n");
-        file.close();
+        writeUserFile("modules/bhs/tm.txt", "Gen 1:1 tyviareB ar'B' ~yhla\r\n");
         main_->txtRecherche->setFocus();
         QTest::keyClicks(main_->txtRecherche, "tm ~yhla");
         QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
@@ -358,12 +362,7 @@ private slots:
         QVERIFY(children<frmDocument>().isEmpty());
 
         messages_.clear();
-        const QString text = user_->path() + "/modules/BVT/bvt.txt";
-        QDir().mkpath(QFileInfo(text).path());
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
-        file.close();
+        writeUserFile("modules/BVT/bvt.txt", "RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
         typeAndEnter("red");
         QVERIFY(messages_.isEmpty());
         const QList<frmDocument*> docs = children<frmDocument>();
