@@ -316,11 +316,15 @@ private slots:
                 if (code == "BHS/LXX") continue;
                 // The Gospels-only version says so for any other book; a version whose text
                 // the fixture folder lacks says that.
+                // A verse the text does not hold is said too.
                 QStringList said;
+                const VerseDisplay d = showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"});
                 if (code == "Tresmontant") said << toQt(kGospelsOnlyMessage);
-                else if (showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"}).verse.status ==
-                         ReadStatus::FileMissing)
+                else if (d.verse.status == ReadStatus::FileMissing)
                     said << toQt(missingTextMessage(code));
+                else if (ready && d.verse.status == ReadStatus::NotFound && d.verse.text.empty() &&
+                         d.verse.message.empty() && !row.showsNothing && row.companion == Companion::None)
+                    said << toQt(verseNotFoundMessage(d.passage.book, "1", "1", code));
                 QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
@@ -510,6 +514,15 @@ private slots:
         QVERIFY(scratch);
         QCOMPARE(*scratch, std::string("VEn evn (pd)\r\navrch/| avrch, (ndfsc)\r\nh+n eivmi, (viia3s)\r\n"
                                        "o` o` (dnms)\r\nlo,goj lo,goj (nnmsc)\r\n"));
+    }
+
+    void aVerseTheTextDoesNotHoldIsSaid() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "NA27", "Jean", "9", "99");
+        settle();
+        QCOMPARE(w->txtPassage->toPlainText(), QString());
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 est introuvable dans la version « NA27 ».")});
     }
 
     void bhsVerseRightToLeftInItsHebrewFont() {

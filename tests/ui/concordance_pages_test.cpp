@@ -7,6 +7,7 @@
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
+#include "ui/platform/webview.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
@@ -18,6 +19,12 @@
 #include "web_test_helpers.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QWebEnginePage>
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
@@ -101,7 +108,7 @@ private slots:
         QCOMPARE(w->cboChoix->count(), 6);
         QCOMPARE(w->cboversion->currentText(), QString("Langues anciennes"));
         QCOMPARE(w->cboLivre->count(), 66);
-        QVERIFY(!w->Command5->isVisible());
+        QVERIFY(w->Command5->isVisible());  // the text PDF export
 
         // A word menu opens the window on its word's page.
         Forms::unload<frmConcord>();
@@ -172,7 +179,8 @@ private slots:
         });
         w->Command3->click();
         const std::string page = readBytes(scratch());
-        QCOMPARE(readBytes(exported.toStdString()), "\r\n" + page.substr(0, page.size() - 2) + "\r\n");
+        QCOMPARE(readBytes(exported.toStdString()),
+                 "<meta charset=\"windows-1252\">\r\n" + page.substr(0, page.size() - 2) + "\r\n");
         setSaveDialogHook([](const QString&, const QString&) { return QString(); });
         std::filesystem::remove(exported.toStdString());
         w->Command3->click();
@@ -207,6 +215,44 @@ private slots:
         const QString before = address(w);
         w->btnPrevious->click();
         QTRY_VERIFY(address(w) != before);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void pdfButtonWritesTheTextAndPrintingToAFileKeepsIt() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        search(w, "LSG", "Dieu");
+        QTRY_VERIFY(shownText(w).contains("occurrences dans"));
+        w->raise();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        // The button in its place, clicked: the program's own text PDF of the page.
+        QVERIFY(w->Command5->isVisible());
+        const QString pdf = user_->filePath("concordance.pdf");
+        formConvertToPDF::destinationHook = [&pdf] { return pdf; };
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) d->btnConvert->click();
+        });
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        formConvertToPDF::destinationHook = {};
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF"));
+
+        // Printed to a PDF file, the page keeps its text.
+        const QString printed = user_->filePath("page.pdf");
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        QSignalSpy done(w->ctlResultat->webView()->page(), &QWebEnginePage::pdfPrintingFinished);
+        printWebPage(w->ctlResultat->webView(), printer);
+        QVERIFY(done.wait(20000));
+        QPdfDocument document;
+        QCOMPARE(document.load(printed), QPdfDocument::Error::None);
+        QVERIFY(document.pageCount() >= 1);
+        const QString text = document.getAllText(0).text();
+        QVERIFY2(text.contains("occurrences"), qPrintable(text.left(200)));
         QVERIFY(messages_.isEmpty());
     }
 

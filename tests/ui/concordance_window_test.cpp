@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("Bwgrkn"));
         QVERIFY(w->txtRecherche->font().italic());
         QCOMPARE(w->cboVersion->currentText(), QStringLiteral("NA27"));
-        QCOMPARE(lines(), (QStringList{"Joh 1:1 ", "Joh 1:2 ", "Joh 1:6 ", "Joh 1:12 ", "Joh 1:13 ", "Joh 1:18 "}));
+        QCOMPARE(lines(),
+                 (QStringList{"Joh 1:1 ", "Joh 1:2 ", "Joh 1:6 ", "Joh 1:12 ", "Joh 1:13 ", "Joh 1:18 ", "Joh 3:16 "}));
         w->hide();
 
         // The root in the Septuagint: the NA27 lemma sought as a Septuagint form.

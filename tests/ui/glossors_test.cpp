@@ -94,7 +94,9 @@ private slots:
         const QString page = pageOf(w->page());
         QVERIFY(page.contains(QStringLiteral("Dieu</td>")));
         QVERIFY(!page.contains(QStringLiteral("<a href")));
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG & Strong"));
+        // The texts were read by the core: the analysis window keeps the user's version and verse.
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
         // The page is the scratch page the view shows.
         QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
 
@@ -105,18 +107,21 @@ private slots:
         w->Command4_Click();
         QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<a href")));
 
-        // "+": the next verse, in the same window.
-        w->Label4_Click();
-        QCOMPARE(bible->txtVerset->text(), QStringLiteral("2"));
+        // "+": the next verse, in the same window; the analysis window stays on its verse.
+        QVERIFY(messages_.isEmpty());
+        QTest::mouseClick(w->Label4, Qt::LeftButton);
         QVERIFY(w->windowTitle().contains(QStringLiteral("1:2")));
         QCOMPARE(w->lstStrong[0], std::string("0776"));
-        // Verse 0 is found nowhere: an empty table, not the last verse's words.
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+        // Verse 0 is found nowhere: an empty table, not the last verse's words, and it is said.
         w->Label5_Click();
         w->Label5_Click();
-        QCOMPARE(bible->txtVerset->text(), QStringLiteral("0"));
+        QVERIFY(w->windowTitle().contains(QStringLiteral("1:0")));
         QVERIFY(w->lstStrong.empty());
         QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
-        QVERIFY(messages_.isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("1:0 est introuvable")), qPrintable(messages_[0].text));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
     }
 
     void newTestamentVerseUsesTheGreekText() {
@@ -316,7 +321,7 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        QVERIFY(bytes.startsWith("\r\n<STYLE>"));
+        QVERIFY(bytes.startsWith("<meta charset=\"windows-1252\">\r\n<STYLE>"));
         QVERIFY(bytes.endsWith("</table>\r\n"));
         QVERIFY(messages_.isEmpty());
 
@@ -335,25 +340,28 @@ private slots:
         QVERIFY(!QFile::exists(unwritable));
     }
 
-    void f4ComparesThreeVersionsAndXPutsThePassageBack() {
-        frmBible* bible = analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));
-        bible->mnuPP_Click();
+    void f4ComparesThreeVersionsOfTheAnalysisVerse() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"));
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>());
         frmParallel* w = Forms::get<frmParallel>();
         QVERIFY(w->isVisible());
-        // The first page was built on the start versions; the opener's choice waits for a search.
-        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : TM*, LSG et NET")));
+        // At once on the analysis window's verse, the first column in the testament's text.
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:3 dans : NA27, LSG et NET"));
         QCOMPARE(w->cboV1->currentText(), QStringLiteral("NA27"));
         QCOMPARE(w->cboV1->count(), 22);
         QCOMPARE(w->cboLivre->count(), 72);
         QCOMPARE(w->txt2->text(), QStringLiteral("Jean"));
-
-        w->btnGo_Click();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:1 dans : NA27, LSG et NET"));
         const QString page = pageOf(w->page());
-        QVERIFY(page.contains(QStringLiteral("<font face = 'Bwgrkn' size='4'>")));
-        QVERIFY(page.contains(QStringLiteral("Au commencement")));
-        QVERIFY(page.contains(QStringLiteral("In the beginning")));
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NET"));
+        QVERIFY(page.contains(QStringLiteral("<font face = 'Bwgrkn' size='4'>pa,nta")));
+        QVERIFY(page.contains(QStringLiteral("sans elle")));
+        // The texts were read by the core: the analysis window keeps the user's version.
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("3"));
+        QVERIFY(messages_.isEmpty());
 
         // "BHS" in a New Testament search becomes "NA27"; an Old Testament verse then shows
         // the Masoretic column, right-aligned in the first column: the reader's buffer byte for
@@ -363,21 +371,30 @@ private slots:
         QCOMPARE(w->cboV3->currentText(), QStringLiteral("NA27"));
         w->cboV1->setEditText(QStringLiteral("BHS"));
         w->cboLivre->setEditText(kGenese);
+        w->txtverset->setText(QStringLiteral("1"));
         w->btnGo_Click();
         const std::string masoretic = "<td><div align='right'><meta http-equiv='Content-Type' "
                                       "content='text/html; charset=utf-'> " +
                                       QStringLiteral("בְּרֵאשִׁית").toUtf8().toStdString();
         QVERIFY(w->page().find(masoretic) != std::string::npos);
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
+
+        // A verse that none of the versions holds is said.
+        w->txtChapitre->setText(QStringLiteral("99"));
+        w->txtverset->setText(QStringLiteral("99"));
+        w->btnGo_Click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("99:99 est introuvable")), qPrintable(messages_[0].text));
 
         w->Command1_Click();
         QVERIFY(!Forms::isLoaded<frmParallel>());
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
-        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
-        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("3"));
+        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("sans elle")));
     }
 
-    void mainWindowF4OpensModalOnTheStartVersions() {
+    void mainWindowF4OpensModalOnTheTestamentsVersions() {
         analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
         main_->cboVersions->setEditText(QStringLiteral("KJV"));
         main_->menuItem("mnuPPr")->trigger();
@@ -386,7 +403,7 @@ private slots:
         QVERIFY(w->isModal());
         QCOMPARE(w->cboV1->currentText(), QStringLiteral("BHS"));
         QCOMPARE(w->txt1->text(), QStringLiteral("KJV"));
-        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : TM*, LSG et NET")));
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : BHS, LSG et NET")));
 
         // Opening the page in the browser: the window's own page, and the browser usable.
         dataFolder().writeWhole("\\modules\\TC\\temp.htm", "other");

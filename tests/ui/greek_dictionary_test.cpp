@@ -74,10 +74,10 @@ private slots:
         QCOMPARE(window_->Check1->text(), QString("grec > français"));
         QVERIFY(window_->Check1->isChecked());
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
-        QCOMPARE(window_->Label6->text(), QString("1 occ."));
+        QCOMPARE(window_->Label6->text(), QString("2 occ."));
         QCOMPARE(window_->lstRefs->item(0)->text(), QString("Joh 1:1  "));
         QVERIFY(fileBytes(user_->filePath("modules/TC/temp.htm")).contains("parole"));
-        QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("Joh 1:1  \r\n"));
+        QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("Joh 1:1 ,Joh 1:14  \r\n"));
         // The Hebrew equivalents replace the candidates, and reach the Hebrew window in step.
         QCOMPARE(window_->Label3->text(), QString("3 équivalents hébreux."));
         QVERIFY(!window_->cboChoix->isHidden());
@@ -126,7 +126,7 @@ private slots:
         window_->lstChoix_Click();
         QCOMPARE(window_->txtRecherche->text(), QString("lo/goj"));
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
-        QCOMPARE(window_->Label6->text(), QString("1 occ."));
+        QCOMPARE(window_->Label6->text(), QString("2 occ."));
         QVERIFY(!window_->btnSon->isHidden());
     }
 

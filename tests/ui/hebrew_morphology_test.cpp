@@ -77,14 +77,20 @@ private slots:
         QCOMPARE(whm->windowTitle(), QStringLiteral("  WHM : Analyse morphologique"));
         QCOMPARE(items(whm->lstWHM), (QStringList{"tyvarb", "arb", "~yhla", "ta", "~ymvh", "taw", "#rah"}));
         QCOMPARE(whm->cboLivre->currentText(), kGenese);
-        QVERIFY(!whm->RichTextBox1->toPlainText().isEmpty());
+        // The verse line is the BHS verse in the Bwhebb code: shin "v", final mem "~", final tsade "#".
+        const QString line = whm->RichTextBox1->toPlainText();
+        QVERIFY2(line.contains(QStringLiteral("tyviareB>")) && line.contains(QStringLiteral("~yim;V'h;")) &&
+                     line.contains(QStringLiteral("#r,a'h'")),
+                 qPrintable(line));
+        QCOMPARE(whm->RichTextBox1->font().family(), QStringLiteral("Bwhebb"));
         // The first word is analysed: its lemma in Hebrew letters and its French analysis.
         QCOMPARE(whm->lstWHM->currentRow(), 0);
         QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("tyvar"));
         QVERIFY(whm->lblAnalyse->text().startsWith(QStringLiteral("nom")));
         QCOMPARE(QString::fromStdString(whm->txtstrong), QStringLiteral("07225"));
-        // The word analysis leaves the analysis window in "BHS+".
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS+"));
+        // The word analysis reads "BHS+" itself: the analysis window stays on "WHM" and its verse.
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("WHM"));
+        QCOMPARE(bible->txtPassage->toPlainText(), line);
 
         whm->lstWHM->setCurrentRow(1);
         QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("arb"));
@@ -96,6 +102,8 @@ private slots:
         whm->Command3_Click();
         QCOMPARE(whm->lstWHM->count(), 14);
         QCOMPARE(whm->lstWHM->currentRow(), 0);
+        QVERIFY2(whm->RichTextBox1->toPlainText().contains(QStringLiteral("#r,a'h'w>")),
+                 qPrintable(whm->RichTextBox1->toPlainText()));
         QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("#ra"));
         // A word whose display form begins with "-" (before a maqqef) keeps its own analysis.
         whm->lstWHM->setCurrentRow(5);

@@ -122,6 +122,54 @@ private slots:
         QVERIFY(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty());
     }
 
+    void f5OpensTheLibraryUnderTheWindowManager() {
+        // Shown modal from the main window and activated by the window manager, the library
+        // stays open on its prompt until a row is chosen.
+        bool shownOnPrompt = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<frmBibliotheque*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            settle();
+            shownOnPrompt = Forms::isLoaded<frmBibliotheque>() && w->isVisible() && w->lstRef->selectedItems().isEmpty();
+            // The first arrow key chooses the first row, a heading: nothing opens, the window closes.
+            QTest::keyClick(w->lstRef, Qt::Key_Down);
+        });
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F5);
+        QVERIFY(shownOnPrompt);
+        settle();
+        QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        QVERIFY(opened_.isEmpty() && messages_.isEmpty());
+    }
+
+    void f5OnAWebPageIsTheProgramsKey() {
+        main_->btnGo_Click();  // a chapter page in a document window
+        settle();
+        const auto docs = documents(main_);
+        QVERIFY(!docs.isEmpty());
+        WebView* view = docs[0]->ctlDoc->webView();
+        loadedText(view);
+        int reloads = 0;
+        connect(view, &QWebEngineView::loadStarted, this, [&reloads] { ++reloads; });
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        view->setFocus();
+        QTRY_VERIFY(view->focusProxy() && view->focusProxy()->hasFocus());
+        QString modal;
+        QTimer::singleShot(0, [&modal] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modal = w->objectName();
+                w->close();
+            }
+        });
+        QTest::keyClick(view->focusProxy(), Qt::Key_F5);
+        QCOMPARE(modal, QStringLiteral("frmBibliotheque"));
+        QTest::qWait(200);
+        QCOMPARE(reloads, 0);
+    }
+
     void headingClosesAndOpensNothing() {
         frmBibliotheque* w = library();
         w->show();

@@ -226,6 +226,25 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void josephusBookListOffersItsWorksAndShowsTheirText() {
+        useData(kSourceData);
+        select("JOS", "Genèse", "1", "1");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->cboLivre->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(main_->cboLivre->count(), 4);
+        QCOMPARE(main_->cboLivre->itemText(0), QString("Antiquités judaïques"));
+        QCOMPARE(main_->cboLivre->itemText(3), QString("Contre Apion"));
+        main_->cboLivre->setCurrentIndex(0);
+        main_->btnGo_Click();
+        const auto docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
+        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        QVERIFY(html.find("Toi/j ta.j i`stori,aj") != std::string::npos);
+        QVERIFY(messages_.isEmpty());
+    }
+
     void goShowsTheTalmudChapterPage() {
         useData(kSourceData);
         select("TAL", "Bénédictions", "1", "1");

@@ -121,7 +121,22 @@ private slots:
         QVERIFY(!frmMorphoLex::visibleNow());
     }
 
-    void aWordOutsideTheVerseFindsNothing() {
+    void aFormTypedOutsideTheVerseIsFound() {
+        // Not a word of the verse last shown: found among the forms of the whole New Testament.
+        write("modules/NA27/morph_NT.txt", "lo,goj lo,goj (nnmsc)\r\nlo,gon lo,goj (namsc)\r\n");
+        frmMorphoLex* w = frmMorphoLex::openOn("lo,gou");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        w->txtMot->selectAll();
+        QTest::keyClicks(w->txtMot, "lo,gon");
+        QTest::keyClick(w->txtMot, Qt::Key_Return);
+        QTRY_COMPARE(w->lblNombreForme->text(), QString("3 formes"));
+        QCOMPARE(w->lblVientDe->text(), QString("lo,goj"));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void aFormNoTextHoldsFindsNothing() {
         frmMorphoLex* w = frmMorphoLex::openOn("a;nqrwpoj");
         QCOMPARE(w->lstMots->count(), 0);
         QCOMPARE(w->lblNombreForme->text(), QString("0 formes"));

@@ -85,7 +85,13 @@ private slots:
         QCOMPARE(labels.size(), 66);
         QCOMPARE(labels[0], QStringLiteral("Genèse"));
         QCOMPARE(labels[65], QStringLiteral("Apocalypse"));
-        QCOMPARE(qobject_cast<QBarCategoryAxis*>(windows[0]->chart()->axes(Qt::Horizontal).first())->labelsAngle(), -90);
+        auto* axis = qobject_cast<QBarCategoryAxis*>(windows[0]->chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(axis->labelsAngle(), -90);
+        // The book names are shown whole, not cut to "...".
+        QVERIFY(QTest::qWaitForWindowExposed(windows[0]));
+        QTest::qWait(50);
+        QVERIFY(!axis->truncateLabels());
+        QVERIFY(!axis->labelsTruncated());
         const QList<qreal> counts = values(windows[0]);
         QCOMPARE(counts.size(), 66);
         QCOMPARE(counts[0], 2.0);   // gen

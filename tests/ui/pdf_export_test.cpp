@@ -1,14 +1,23 @@
-// The PDF export dialog: its defaults, Enter exporting, a cancel writing nothing, and a writer
-// refusal said in a message.
+// The PDF export dialog: its defaults, its destination dialog, Enter exporting, a cancel
+// writing nothing, and a writer refusal said in a message.
 #include "ui/display/messages.h"
+#include "ui/platform/locale.h"
+#include "ui/platform/savedialog.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui_test_main.h"
 
+#include <QAbstractProxyModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace orvanel::ui;
@@ -51,6 +60,47 @@ private slots:
         QVERIFY(w.btnConvert->isDefault());
         // The input and output boxes lie below the visible area.
         QVERIFY(w.txtFilename->geometry().top() >= w.height());
+    }
+
+    void destinationDialogOpensInTheDocumentsFolderAndSpeaksFrench() {
+        // The button's save dialog: the user's own folder and Qt's dialog in French, whatever
+        // the desktop offers.
+        QString folder, accept, filter, title;
+        bool native = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            folder = dialog->directory().absolutePath();
+            native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            title = dialog->windowTitle();
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Save)) accept = ok->text();
+            filter = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        formConvertToPDF w;
+        QTest::mouseClick(w.btnConvert, Qt::LeftButton);
+        QCOMPARE(title, QString::fromUtf8("Sélectionner la destination du fichier PDF..."));
+        QCOMPARE(folder, QDir(documentsFolder()).absolutePath());
+        QVERIFY(!native);
+        QVERIFY2(accept.contains(QStringLiteral("Enregistrer")), qPrintable(accept));
+        QCOMPARE(filter, QStringLiteral("Fichier PDF (*.pdf)"));
+        QVERIFY(messages_.isEmpty());
+
+        // Folders and dates in the program's French.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sous")));
+        QFileDialog dialog;
+        prepareFileDialog(dialog, QString());
+        dialog.setDirectory(dir.path());
+        auto* model = qobject_cast<QAbstractProxyModel*>(dialog.proxyModel());
+        QVERIFY(model);
+        auto* files = qobject_cast<QFileSystemModel*>(model->sourceModel());
+        QVERIFY(files);
+        const QModelIndex sub = model->mapFromSource(files->index(dir.filePath(QStringLiteral("sous"))));
+        QCOMPARE(model->data(sub.siblingAtColumn(2)).toString(), QStringLiteral("Dossier"));
+        const QDateTime when = QFileInfo(dir.filePath(QStringLiteral("sous"))).lastModified();
+        QCOMPARE(model->data(sub.siblingAtColumn(3)).toString(), programLocale().toString(when, QLocale::ShortFormat));
     }
 
     void enterExportsWithTheChosenOptions() {

@@ -17,6 +17,7 @@
 #include "ui/shell/launchers.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "analysis_test_helpers.h"
+#include "core/analysis/dispatch.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -102,8 +103,9 @@ private slots:
         // The verse text ends with a blank: one empty word at the end.
         QCOMPARE(w->lstMot->count(), 18);
         QCOMPARE(w->lstMot->item(17)->text(), QString());
+        // The verse was read by the core: the analysis window keeps the user's version.
         frmBible* bible = Forms::get<frmBible>();
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
         QCOMPARE(w->passage, std::string("Jean 1:1"));
 
         const std::string page = w->page();
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(count(page, "<font face = 'Bwgrkn' size = '4'"), 17);
         QCOMPARE(count(page, "color = 'red'><a  title='verbe"), 3);
         QCOMPARE(scratchPage(), page + "\r\n");
-        const std::string verseText = fromQt(bible->txtPassage->toPlainText());
+        const std::string verseText = readVerse(dataFolder(), {"NA27", "Jean", "1", "1"}).verse.text;
         QCOMPARE(*dataFolder().read(kPhraseWordListFile), replaced(verseText, " ", "\r\n") + "\r\n");
 
         Forms::get<frmAnalyseMorphologique>();
@@ -127,7 +129,8 @@ private slots:
         QCOMPARE(w->lstStrong->count(), 18);
         QCOMPARE(w->lstStrong->item(0)->text(), QStringLiteral("1722"));
         QVERIFY(!Forms::isLoaded<frmAnalyseMorphologique>());
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(messages_.isEmpty());
         QCOMPARE(scratchPage(), listed + "\r\n");
     }
 
@@ -206,7 +209,23 @@ private slots:
         settle();
         QCOMPARE(w->lstMot->count(), 18);
         QVERIFY(w->page().find("Analyse syntaxique de Jean 1:1") != std::string::npos);
-        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("NA27"));
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("BHS"));
+    }
+
+    void aVerseThatDoesNotExistIsSaid() {
+        frmBible* bible = analysisAt(QStringLiteral("BHS"), kGenese);
+        for (const QString& book : {kGenese, QStringLiteral("Jean")}) {
+            messages_.clear();
+            launch::frmLinear_Open(book, QStringLiteral("99"), QStringLiteral("99"));
+            settle();
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].contains(QStringLiteral("99:99 est introuvable")), qPrintable(messages_[0]));
+            // The analysis window stays where the user left it.
+            QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS"));
+            QCOMPARE(bible->txtChapitre->text(), QStringLiteral("1"));
+            QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+            Forms::unload<frmLinear>();
+        }
     }
 
     void exportWritesThePageShown() {

@@ -85,6 +85,15 @@ class ShellCommandsTest : public QObject {
         QTest::qWait(20);  // Enter runs the default button at the next turn of the event loop
     }
 
+    // A text file of the user layer (what the fixture folder lacks).
+    void writeUserFile(const QString& relative, const QByteArray& bytes) {
+        const QString path = user_->filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
     template <class W>
     QList<W*> children() const {
         return childForms<W>(main_);
@@ -265,6 +274,14 @@ private slots:
         QTest::newRow("lemma") << "LSG" << ")logos" << "frmRecherche" << QStringList{"NA27", ")logos"} << "";
         QTest::newRow("analysis") << "LSG" << "!logos" << "fctMorphoGrec" << QStringList{"!logos"} << "";
         QTest::newRow("HH") << "HH" << "menin" << "frmVoruDurodu" << QStringList{"Homère / Hésiode", "menin"} << "";
+        // A word after "tm " is searched in the Hebrew text, under the code of its search.
+        QTest::newRow("tm prefix") << "LSG" << "tm ~yhla" << "fctConcordTM" << QStringList{"~yhla"}
+                                   << "~yhla dans TM";
+        // Short words holding "he" are words like any other, not a page of the History.
+        QTest::newRow("lsg chef") << "NA27" << "lsg chef" << "fctConcordanceLSG" << QStringList{"chef"}
+                                  << "chef dans LSG";
+        QTest::newRow("riche") << "LSG" << "riche" << "fctConcordanceLSG" << QStringList{"riche"} << "riche dans LSG";
+        QTest::newRow("shema") << "TAL" << "shema" << "fctConcordanceTAL" << QStringList{"shema"} << "shema dans TAL";
     }
     void searchesReachTheirTargets() {
         QFETCH(QString, version);
@@ -293,6 +310,39 @@ private slots:
         QCOMPARE(launched_[0].args[2], QString("1003"));
     }
 
+    void typedPrefixAndHistoryWordsEndIdle() {
+        // "tm ~yhla" typed key by key: searched, no version message, the status line idle.
+        writeUserFile("modules/bhs/tm.txt", "Gen 1:1 tyviareB ar'B' ~yhla\r\n");
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "tm ~yhla");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
+        QCOMPARE(main_->cboVersions->currentText(), QString("TM"));
+        QCOMPARE(main_->statusLine(), QString("État"));
+        QVERIFY(!Forms::isLoaded<frmPDF>());
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString("~yhla dans TM"));
+    }
+
+    void ctrlZInTheBoxIsTheConcordanceKey() {
+        main_->txtRecherche->setFocus();
+        QTest::keyClicks(main_->txtRecherche, "Dieu");
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                       : modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!opened.isEmpty());
+        QVERIFY2(opened.contains("frmVoruDurodu"), qPrintable(opened));
+        QCOMPARE(main_->txtRecherche->text(), QString("Dieu"));  // not undone
+    }
+
     void historyOpensThePdfWindow() {
         typeAndEnter("HE 10");
         QVERIFY(Forms::isLoaded<frmPDF>());
@@ -312,12 +362,7 @@ private slots:
         QVERIFY(children<frmDocument>().isEmpty());
 
         messages_.clear();
-        const QString text = user_->path() + "/modules/BVT/bvt.txt";
-        QDir().mkpath(QFileInfo(text).path());
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
-        file.close();
+        writeUserFile("modules/BVT/bvt.txt", "RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
         typeAndEnter("red");
         QVERIFY(messages_.isEmpty());
         const QList<frmDocument*> docs = children<frmDocument>();

@@ -6,7 +6,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
-#include "ui/studytools/click_label.h"
+#include "ui/studytools/clickable_label.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
@@ -50,7 +50,7 @@ void writePicture(const QString& path, QColor colour) {
     QVERIFY(image.save(path, "JPG"));
 }
 
-QColor pictureColour(const ClickLabel* pct) { return pct->pixmap().toImage().pixelColor(10, 10); }
+QColor pictureColour(const ClickableLabel* pct) { return pct->pixmap().toImage().pixelColor(10, 10); }
 
 bool near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
@@ -127,6 +127,36 @@ private slots:
         QCOMPARE(w->lblMot->text(), QString());
         QCOMPARE(w->lblDef->text(), QString());
         QVERIFY(messages_.isEmpty());
+    }
+
+    void clickOnTheWordOfABandCardOfTheSampleData() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The band "Plus de 500 x", clicked in the list, then the Hebrew word on its card.
+        QListWidgetItem* band = w->lstChoix->item(0);
+        QCOMPARE(band->text(), QString("Plus de 500 x"));
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {},
+                          w->lstChoix->visualItemRect(band).center());
+        QTRY_VERIFY(w->lstMots->count() > 0);
+        QVERIFY(w->lblOcc->text().endsWith(" mots correspondent à vos critères"));
+        QVERIFY(!w->lblMot->text().isEmpty());
+        QVERIFY(w->lblDef->isHidden());
+        // The pointer enters the word, then clicks it (entering it once ran another label
+        // class's code: two label classes of one name shared their virtual functions).
+        QTest::mouseMove(w->lblMot, w->lblMot->rect().center());
+        QTest::qWait(50);
+        QTest::mouseClick(w->lblMot, Qt::LeftButton, {}, w->lblMot->rect().center());
+        QTest::qWait(50);
+        QVERIFY(w->lblDef->isVisible());
+        QVERIFY(!w->lblDef->text().isEmpty());
+        // The next card and its word, clicked again.
+        QTest::mouseMove(w->lblsuivant, w->lblsuivant->rect().center());
+        QTest::mouseClick(w->lblsuivant, Qt::LeftButton, {}, w->lblsuivant->rect().center());
+        QVERIFY(w->lblDef->isHidden());
+        QTest::mouseClick(w->lblMot, Qt::LeftButton, {}, w->lblMot->rect().center());
+        QTest::qWait(50);
+        QVERIFY(w->lblDef->isVisible());
     }
 
     void trainerClosingWritesItsLanguage() {

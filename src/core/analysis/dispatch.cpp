@@ -6,6 +6,7 @@
 #include "core/corpora/josephus.h"
 #include "core/corpora/philo.h"
 #include "core/corpora/plato.h"
+#include "core/dictionaries/scratch_buffers.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
 
@@ -335,7 +336,9 @@ int josephusPdfPage(std::string_view title) {
     return 0;
 }
 
-VerseDisplay showVerse(const DataFolder& data, const Passage& passage) {
+namespace {
+
+VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeFiles) {
     VerseDisplay d;
     d.passage = passage;
     d.passage.version = expandVersionShortcut(passage.version);
@@ -367,7 +370,7 @@ VerseDisplay showVerse(const DataFolder& data, const Passage& passage) {
     if (!ready) {
         v.status = ReadStatus::Unavailable;
         v.message = kNotAvailableMessage;
-        writeWorkingFiles(data, row, v);
+        if (writeFiles) writeWorkingFiles(data, row, v);
         return d;
     }
     if (row.read) {
@@ -397,7 +400,20 @@ VerseDisplay showVerse(const DataFolder& data, const Passage& passage) {
     }
     if (!row.tip.empty()) v.tip = row.tip;
     if (row.noMatchStepAfter) noMatchStep(v);
-    writeWorkingFiles(data, row, v);
+    if (writeFiles) writeWorkingFiles(data, row, v);
+    return d;
+}
+
+}  // namespace
+
+VerseDisplay showVerse(const DataFolder& data, const Passage& passage) { return display(data, passage, true); }
+
+VerseDisplay readVerse(const DataFolder& data, const Passage& passage) {
+    const LineListBuffer hebrew = lstHebreu();
+    const TextBuffers text = scratchText();
+    VerseDisplay d = display(data, passage, false);
+    lstHebreu() = hebrew;
+    scratchText() = text;
     return d;
 }
 

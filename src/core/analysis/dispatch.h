@@ -86,6 +86,15 @@ inline std::string missingTextMessage(std::string_view version) {
            " \xBB est introuvable ou vide dans le dossier des donn\xE9" "es.";
 }
 
+// What is said of a verse that the text does not hold: "Le verset Jean 3:16 est introuvable
+// dans la version « NA27 ».", or without the version's part when several versions were read.
+inline std::string verseNotFoundMessage(std::string_view book, std::string_view chapter, std::string_view verse,
+                                        std::string_view version = {}) {
+    std::string text = "Le verset " + verseHeading(book, chapter, verse) + " est introuvable";
+    if (!version.empty()) text += " dans la version \xAB " + std::string(version) + " \xBB";
+    return text + ".";
+}
+
 // Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.
 int josephusPdfPage(std::string_view title);
 
@@ -105,5 +114,17 @@ struct VerseDisplay {
 // Runs the show operation on the passage: shortcut, caption, empty-verse stop, dispatch, the row's steps and the reader; writes the working files of the row's version
 // (cleared when the reader did not give them). Never throws; failures are in `verse`.
 VerseDisplay showVerse(const DataFolder& data, const Passage& passage);
+
+// What a display leaves in one of its working files (empty when it leaves nothing there).
+inline std::string workingFileOf(const VerseDisplay& d, std::string_view path) {
+    for (const WorkingFile& f : d.verse.workingFiles)
+        if (f.path == path) return f.content;
+    return {};
+}
+
+// The verse as showVerse reads it, for the tools that only need a verse's text: no working
+// file is written and the shared buffers are left as they were, so the analysis window's own
+// verse and its word commands stay as the user left them.
+VerseDisplay readVerse(const DataFolder& data, const Passage& passage);
 
 }  // namespace orvanel

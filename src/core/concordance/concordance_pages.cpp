@@ -3,6 +3,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -112,19 +113,30 @@ void appendEscaped(std::string& out, std::string_view text) {
     out.append(text.substr(from));
 }
 
-// The text escaped, each exact occurrence of `needle` between the mark pieces.
+// The searches that compare lower-case copies mark their finds whatever their letter case.
+bool foldsCase(const Layout& layout) { return layout.match == Match::Folded || layout.match == Match::WordStart; }
+
+// The text escaped, each occurrence of `needle` between the mark pieces, as the text writes
+// it. Occurrences are sought with letter case, or without it for the searches that fold it.
 void appendMarked(std::string& out, std::string_view text, std::string_view needle, const Layout& layout) {
     if (needle.empty()) {
         appendEscaped(out, text);
         return;
     }
+    std::string folded, foldedNeedle;
+    if (foldsCase(layout)) {
+        folded = lowerCp1252(text);  // byte for byte: places in the copy are places in the text
+        foldedNeedle = lowerCp1252(needle);
+    }
+    const std::string_view haystack = foldsCase(layout) ? std::string_view(folded) : text;
+    const std::string_view sought = foldsCase(layout) ? std::string_view(foldedNeedle) : needle;
     std::size_t from = 0;
-    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, from)) {
+    for (std::size_t at = haystack.find(sought); at != std::string_view::npos; at = haystack.find(sought, from)) {
         appendEscaped(out, text.substr(from, at - from));
         out.append(layout.markOpen);
-        appendEscaped(out, needle);
+        appendEscaped(out, text.substr(at, sought.size()));
         out.append(layout.markClose);
-        from = at + needle.size();
+        from = at + sought.size();
     }
     appendEscaped(out, text.substr(from));
 }
@@ -340,7 +352,7 @@ std::string concordanceExportText(std::string_view source) {
     std::string_view line;
     while (lines.next(line)) text.append("\r\n").append(line);
     text.append("\r\n");
-    return text;
+    return withDeclaredEncoding(std::move(text));
 }
 
 std::string concordancePrintPage(std::string_view rootInnerHtml) {

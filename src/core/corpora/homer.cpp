@@ -8,10 +8,35 @@
 
 namespace orvanel::corpora {
 
-std::string finalSigmas(std::string text) {
-    replaceAll(text, "s ", "j ");
-    replaceAll(text, "s,", "j,");
-    return text;
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::string homerDisplay(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '*') {
+            // The signs written between the star and the letter stay before the capital.
+            std::size_t letter = i + 1;
+            while (letter < text.size() && !isLetter(text[letter]) && text[letter] != ' ') ++letter;
+            if (letter < text.size() && isLetter(text[letter])) {
+                out.append(text.substr(i + 1, letter - i - 1));
+                out += static_cast<char>(text[letter] >= 'a' ? text[letter] - 'a' + 'A' : text[letter]);
+                i = letter;
+                continue;
+            }
+        }
+        if (c == 's' && (i + 1 == text.size() || !isLetter(text[i + 1]))) {
+            out += 'j';
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 }  // namespace orvanel::corpora
@@ -23,9 +48,8 @@ namespace {
 using namespace corpora;
 
 // A line of the "HH" page: its number (between the first ":" and the next blank) and its
-// text. The text is escaped for HTML first, since the Greek code uses "<" and "&", then its
-// French letters and "~" are converted, then its final sigmas, so the "s" of a line's last
-// word stays before the markup that follows it.
+// text, shown by homerDisplay, then escaped for HTML (the Greek code uses "<" and "&") and its
+// French letters and "~" converted.
 struct PageLine {
     std::string number;
     std::string text;
@@ -35,7 +59,7 @@ PageLine pageLine(std::string_view line, std::size_t textStart) {
     std::string_view number;
     if (colon != std::string_view::npos) number = line.substr(colon + 1, line.find(' ', colon + 1) - colon - 1);
     const std::string_view text = textStart < line.size() ? line.substr(textStart) : std::string_view();
-    return {escapeHtml(number), finalSigmas(fctAccentsHTML(escapeHtml(text)))};
+    return {escapeHtml(number), fctAccentsHTML(escapeHtml(homerDisplay(text)))};
 }
 
 }  // namespace
@@ -56,7 +80,7 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
     const std::string_view code = workCode(kHomer, title);
     if (code.empty()) return result;
     if (auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomer, .match = Match::Last})) {
-        result.text = std::move(record->text);
+        result.text = homerDisplay(record->text);
         result.status = ReadStatus::Found;
     }
     return result;
@@ -76,7 +100,7 @@ VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::strin
     std::string_view code = workCode(kHomerHesiod, title);
     if (code.empty()) code = title;
     if (auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomerHesiod})) {
-        result.text = finalSigmas(" " + record->text + " ");
+        result.text = " " + homerDisplay(record->text) + " ";
         result.status = ReadStatus::Found;
     }
     return result;
@@ -106,7 +130,7 @@ ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::s
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (i == 0) {
             const PageLine wanted = pageLine(run[i], key.size());
-            html += "<font face = 'Arial'>" + wanted.number + "</font><font face = 'SPIonic'><strong>" +
+            html += "<font face = 'Arial'>" + wanted.number + "&nbsp; </font><font face = 'SPIonic'><strong>" +
                     wanted.text + "</strong>";
             continue;
         }
@@ -114,7 +138,7 @@ ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::s
         const std::size_t colon = raw.find(':');
         const std::size_t blank = raw.find(' ', colon + 1);
         const PageLine later = pageLine(raw, blank == std::string_view::npos ? raw.size() : blank + 1);
-        html += "<br><font face = 'Arial'>" + later.number + "</font><font face = 'SPIOnic'>" + later.text;
+        html += "<br><font face = 'Arial'>" + later.number + "&nbsp; </font><font face = 'SPIOnic'>" + later.text;
     }
     html += "</font>\r\n";
     writeChapterPage(data, html, page);

@@ -32,8 +32,11 @@ inline constexpr auto kHomerHesiodTitles = titlesOf(kHomerHesiod);
 // The main window's book list of "Homère".
 inline constexpr auto kHomerTitles = titlesOf(kHomer);
 
-// The final sigma of the SPIonic font: "s" before a blank or a comma becomes "j".
-std::string finalSigmas(std::string text);
+// A stored line as the SPIonic font shows it. The files write a capital as "*", its
+// breathing and accent, then the small letter ("*)axilh=os"); the font wants the signs, then
+// the capital ("")A" + "xilh=os"). A word-final "s" (before anything but a letter, or at the
+// end) becomes "j", the font's final sigma.
+std::string homerDisplay(std::string_view text);
 
 }  // namespace orvanel::corpora
 
@@ -47,7 +50,8 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
 // added and its final sigmas written "j", in "SPIonic" 14; heading "title book:line".
 VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::string_view book, std::string_view line);
 
-// "HH": the page of the line and the rest of its book, the line in bold, written to
+// "HH": the page of the line and the rest of its book, the line in bold, each line's number
+// apart from its text and the text shown by homerDisplay, written to
 // \tools\temp.html; its caption is the work code (a title outside the table serves as one).
 // No page (and a problem to show) when the text or the header is missing.
 ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::string_view book,

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/books.h"
 #include "core/corpora/homer.h"
+#include "core/corpora/josephus.h"
 #include "core/text/cp1252.h"
 
 #include <charconv>
@@ -243,6 +244,10 @@ std::vector<std::string_view> RemplirLivres(std::string_view version) {
     if (version == "Hom\xE8re") return {corpora::kHomerTitles.begin(), corpora::kHomerTitles.end()};
     if (version == "TAL") return {kTalmudTractates.begin(), kTalmudTractates.end()};
     std::vector<std::string_view> books;
+    if (version == "JOS" || version == "JOS-E") {
+        for (const corpora::Work& work : corpora::josephusWorks()) books.push_back(work.title);
+        return books;
+    }
     books.reserve(kBooks.size());
     for (const Book& book : kBooks) books.push_back(book.french);
     return books;

@@ -13,8 +13,9 @@ namespace orvanel {
 extern const std::array<std::string_view, 23> kMainVersionList;
 
 // The book selector's list for a version (Windows-1252 bytes): the works of Homer and
-// Hesiod for "HH", the two poems for "Homère", the Talmud tractates for "TAL", the 66
-// books for every other text (the list the main window's load gives).
+// Hesiod for "HH", the two poems for "Homère", the Talmud tractates for "TAL", the four
+// works of Josephus for "JOS" and "JOS-E", the 66 books for every other text (the list the
+// main window's load gives).
 std::vector<std::string_view> RemplirLivres(std::string_view version);
 
 // Chapters of one of the 66 books (exact French name), 0 for any other name.

@@ -18,14 +18,26 @@ constexpr HistoryBook kHistoryBooks[] = {
     {"6", "1073"},  {"7", "1100"},  {"8", "1123"},  {"9", "1138"}, {"10", "1150"},
 };
 
-// Version prefixes of a typed line, tried in this order.
+// Version prefixes of a typed line, tried in this order. A word after "tm " is searched in
+// the Hebrew text ("TM", the code of its concordance); a reference is shown in "TM*".
 struct Prefix {
     std::string_view prefix;
     std::string_view version;
+    std::string_view wordVersion;  // for a word (no ":"), when it differs
 };
 constexpr Prefix kPrefixes[] = {
-    {"tmn ", "TMN"}, {"na ", "NA27*"}, {"tm ", "TM*"}, {"lxx ", "LXX"}, {"lsg ", "LSG"}, {"vul ", "VUL"},
+    {"tmn ", "TMN", {}}, {"na ", "NA27*", {}}, {"tm ", "TM*", "TM"},
+    {"lxx ", "LXX", {}}, {"lsg ", "LSG", {}},  {"vul ", "VUL", {}},
 };
+
+// A page of the Ecclesiastical History: "he" or "HE" alone or followed by its book number
+// (blanks and digits only), five characters at most. Any other word holding "he" is searched.
+bool historyRequest(std::string_view t) {
+    if (t.size() > 5 || !(t.starts_with("he") || t.starts_with("HE"))) return false;
+    for (char c : t.substr(2))
+        if (c != ' ' && (c < '0' || c > '9')) return false;
+    return true;
+}
 
 struct ConcordanceRow {
     std::string_view version;
@@ -130,15 +142,16 @@ SearchDecision searchDispatch(const SearchInput& in) {
     }
     for (const Prefix& p : kPrefixes) {
         if (startsWith(d.text, p.prefix)) {
-            d.version = std::string(p.version);
             d.text.erase(0, p.prefix.size());
+            const bool word = !p.wordVersion.empty() && !contains(d.text, ":");
+            d.version = std::string(word ? p.wordVersion : p.version);
             break;
         }
     }
     d.startsSearch = true;
     const std::string& t = d.text;
 
-    if (t.size() <= 5 && (contains(t, "he") || contains(t, "HE"))) {
+    if (historyRequest(t)) {
         d.action = SearchDecision::Action::History;
         std::string page = "0";
         HE(t.size() > 3 ? std::string_view(t).substr(3) : std::string_view(), page);

@@ -1,5 +1,7 @@
 #include "core/text/html.h"
 
+#include "core/text/cp1252.h"
+
 namespace orvanel {
 
 namespace {
@@ -25,5 +27,11 @@ std::string escape(std::string_view text, bool quotes) {
 std::string escapeHtml(std::string_view text) { return escape(text, false); }
 
 std::string escapeHtmlAttribute(std::string_view text) { return escape(text, true); }
+
+std::string withDeclaredEncoding(std::string page) {
+    if (lowerCp1252(std::string_view(page).substr(0, 1024)).find("charset") != std::string::npos) return page;
+    page.insert(0, kCharsetDeclaration);
+    return page;
+}
 
 }  // namespace orvanel

@@ -13,4 +13,9 @@ std::string escapeHtml(std::string_view text);
 // Also "'" and '"': safe as a quoted attribute value too.
 std::string escapeHtmlAttribute(std::string_view text);
 
+// A page written to a file the user keeps: it declares the Windows-1252 code its bytes are in,
+// first thing, unless its first 1024 bytes (where browsers look) already name a charset.
+inline constexpr std::string_view kCharsetDeclaration = "<meta charset=\"windows-1252\">";
+std::string withDeclaredEncoding(std::string page);
+
 }  // namespace orvanel

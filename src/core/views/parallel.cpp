@@ -2,6 +2,7 @@
 
 #include "core/catalogue/books.h"
 #include "core/catalogue/encodings.h"
+#include "core/hebrew/verse_pages.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
@@ -65,6 +66,12 @@ std::string bufferColumn(std::string_view buffer) {
     std::string text(buffer);
     deleteChars(text, "0123456789:");
     return text;
+}
+
+bool bufferHoldsVerse(std::string_view buffer) {
+    std::string text(buffer);
+    replaceAll(text, kUtf8Declaration, "");
+    return !trim(text).empty();
 }
 
 std::string verseBoxColumn(std::string_view font, std::string_view text) {

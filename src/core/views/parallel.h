@@ -29,6 +29,9 @@ inline constexpr std::array<std::string_view, 72> kParallelBooks = {
     "2 Thessaloniciens", "1 Timoth\xE9" "e", "2 Timoth\xE9" "e", "Tite", "Phil\xE9mon", "H\xE9" "breux", "Jacques",
     "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude", "R\xE9v\xE9lation"};
 
+// The font of a column whose version sets none (the analysis window's plain font).
+inline constexpr std::string_view kParallelNoFont = "Times New Roman";
+
 // Where a column's text comes from.
 enum class ParallelSource {
     VerseBox,         // the analysis window's verse box in that version
@@ -47,6 +50,8 @@ std::string_view emptyFirstVersion(std::string_view book);
 // A buffer column (UTF-8 text and its meta tag): taken byte for byte, its digits and ":"
 // removed.
 std::string bufferColumn(std::string_view buffer);
+// Whether a buffer holds a verse's text beside its charset declaration.
+bool bufferHoldsVerse(std::string_view buffer);
 
 // A verse-box column: the text in a font tag of the box's font ("Bwgrkn" size 4, "Bwhebb"
 // size 5), escaped for HTML; in a Latin-script font the French clean-ups and entities of

@@ -238,6 +238,12 @@ void frmBible::btnGo_Click() {
     showDisplay(showVerse(dataFolder(), p));
 }
 
+void frmBible::restoreWorkingFiles() {
+    const Passage p{fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                    fromQt(txtVerset->text())};
+    if (!p.verse.empty()) showVerse(dataFolder(), p);
+}
+
 void frmBible::showDisplay(const VerseDisplay& d) {
     if (fromQt(cboVersion->currentText()) != d.passage.version) cboVersion->setEditText(toQt(d.passage.version));
     if (fromQt(cboLivre->currentText()) != d.passage.book) cboLivre->setEditText(toQt(d.passage.book));
@@ -270,6 +276,13 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     // A missing text file is said, rather than leaving an empty verse unexplained.
     else if (v.status == ReadStatus::FileMissing && v.message.empty() && !typedDisplay_)
         notify(toQt(missingTextMessage(d.passage.version)), false, {}, QMessageBox::Warning);
+    // So is a verse the text does not hold, rather than an empty verse box (a range of "LSG"
+    // or "NA27" is shown by the passage print window).
+    else if (v.status == ReadStatus::NotFound && v.text.empty() && v.message.empty() && !typedDisplay_ && d.row &&
+             !d.row->showsNothing && d.row->companion == Companion::None &&
+             !printRange(d.passage.version, d.passage.verse))
+        notify(toQt(verseNotFoundMessage(d.passage.book, d.passage.chapter, d.passage.verse, d.passage.version)),
+               false, {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow && v.status != ReadStatus::Unavailable) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));

@@ -66,6 +66,9 @@ public:
 
     // Shows the verse of the passage boxes: the public "show a reference".
     void btnGo_Click();
+    // The working files and shared buffers of the verse on display written again, for a tool
+    // that read another verse through them; the window itself does not change.
+    void restoreWorkingFiles();
     // Verse minus / plus one, then shown.
     void lblprecedent_Click();
     void lblsuivant_Click();

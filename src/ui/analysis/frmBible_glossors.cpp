@@ -32,15 +32,11 @@ void frmBible::mnuAutomatos_Click() {
 }
 
 void frmBible::mnuPP_Click() {
-    // The passage is taken before the load, whose build leaves this window on another version:
-    // "X" puts back what was shown.
-    const QString version = cboVersion->currentText();
+    // The Parallel Glossor reads its versions itself: this window stays on its verse.
     const QString book = cboLivre->currentText();
-    const QString chapter = txtChapitre->text();
-    const QString verse = txtVerset->text();
     frmParallel* window = Forms::get<frmParallel>();
-    window->cboV1->setEditText(toQt(parallelFirstVersion(fromQt(book))));
-    window->savePassage(version, book, chapter, verse);
+    window->openOn(toQt(parallelFirstVersion(fromQt(book))));
+    window->savePassage(cboVersion->currentText(), book, txtChapitre->text(), txtVerset->text());
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();
     window->raise();

@@ -124,8 +124,8 @@ frmConcord::frmConcord(QWidget* parent)
     Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
     placeInTwips(Command6, 12000, 9120, 375, 375);
     Command5 = pictureButton(this, QStyle::SP_DriveFDIcon, QStringLiteral("Exporter en PDF"));
+    // Shown: the one way in to the text PDF export.
     placeInTwips(Command5, 12480, 9120, 375, 375);
-    Command5->hide();
     Command4 = new QPushButton(QStringLiteral("X"), this);
     Command4->setToolTip(toQt("Fermer cette fen\xEAtre"));
     placeInTwips(Command4, 13080, 9120, 375, 375);

@@ -46,6 +46,19 @@ void runCommand(std::string_view command) {
     else if (command == "mnuVineW_Click") launch::frmBible_mnuVineW();
 }
 
+// The list of rows. Getting the focus gives a list view a current row of its own (the first);
+// here no row is current until one is chosen, so the first arrow key chooses the first row.
+class RowList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
 }  // namespace
 
 void openLibraryWork(const LibraryRow& work) {
@@ -82,7 +95,7 @@ void openLibraryWork(const LibraryRow& work) {
 
 frmBibliotheque::frmBibliotheque(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      lstRef(new QListWidget(this)),
+      lstRef(new RowList(this)),
       cboLivre(new QComboBox(this)),
       btnChercher(new QToolButton(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -102,8 +115,11 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
     lstRef->raise();
     connect(btnChercher, &QToolButton::clicked, this, &frmBibliotheque::btnChercher_Click);
     Form_Load();
-    connect(lstRef, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstRef_Click();
+    // A choice is a change of the selection (a click or an arrow key). Not the current row: the
+    // list takes one of its own when it first gets the focus, as the window manager activates
+    // the window, and that would choose the first heading and close the window at once.
+    connect(lstRef, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstRef->selectedItems().isEmpty()) lstRef_Click();
     });
 }
 
@@ -114,7 +130,8 @@ void frmBibliotheque::Form_Load() {
 }
 
 void frmBibliotheque::lstRef_Click() {
-    if (QListWidgetItem* item = lstRef->currentItem()) cboLivre->setEditText(item->text());
+    const QList<QListWidgetItem*> selected = lstRef->selectedItems();
+    if (!selected.isEmpty()) cboLivre->setEditText(selected.first()->text());
     btnChercher_Click();
     close();  // deleted once the list's signal has returned
 }

@@ -31,6 +31,8 @@ QWidget* showColumnChart(const QString& title, const QStringList& labels, std::s
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
     categories->setLabelsAngle(-90);  // upward, read from bottom to top
+    // Whole names: the axis makes room for them rather than cutting them to "...".
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
 

@@ -4,10 +4,13 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/locale.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPageRanges>
+#include <QPrinter>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -106,6 +109,8 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     setPage(webPage);
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
     configureProfile(page()->profile());
+    // F5 and the other keys of the window's menus run their commands, not the page's own.
+    letProgramKeysWin(this);
     // A local chapter page opens on its wanted verse, in the middle of the view.
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (!ok || !url().isLocalFile()) return;
@@ -119,6 +124,21 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+}
+
+void printWebPage(QWebEngineView* view, QPrinter* printer) {
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        QWebEnginePage* page = view->page();
+        QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, page, [printer](const QString&, bool) {
+            delete printer;
+        }, Qt::SingleShotConnection);
+        page->printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+        return;
+    }
+    // The printer is kept until the page is printed.
+    QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
+                     Qt::SingleShotConnection);
+    view->print(printer);
 }
 
 }  // namespace orvanel::ui

@@ -5,6 +5,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+class QPrinter;
+
 namespace orvanel::ui {
 
 // Addresses the web engine cannot show and would offer to download, that the program's own
@@ -33,6 +35,11 @@ public:
 signals:
     void readerLinkClicked(const QUrl& address);
 };
+
+// Prints the page shown, then deletes the printer. Printed to a PDF file, the page goes through
+// the web engine's own PDF printing, which keeps its text (the view's printing to a printer
+// draws each page as a picture).
+void printWebPage(QWebEngineView* view, QPrinter* printer);
 
 // Before the QApplication exists: the web engine's process settings (its sandbox cannot run
 // for the root user, so it is turned off then; the pages of one site share a page process).

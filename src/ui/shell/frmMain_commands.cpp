@@ -10,6 +10,7 @@
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
@@ -122,6 +123,8 @@ void frmMain::wireShellCommands() {
         w->setMouseTracking(true);
     }
     connect(txtRecherche, &QLineEdit::textChanged, this, &frmMain::txtRecherche_Change);
+    // Ctrl+Z in the box is the concordance's key, not the box's undo.
+    letProgramKeysWin(txtRecherche);
 }
 
 QString frmMain::currentCitation() const {

@@ -498,9 +498,9 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
     if (Request request{QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true};
         recorderSlot())
         return recorderSlot()(request);
-    // Loading builds the first page; the first version applies from the next search on.
+    // The page of the analysis window's verse, its first column in the testament's text.
     auto* window = Forms::get<ui::frmParallel>();
-    window->cboV1->setEditText(firstVersion);
+    window->openOn(firstVersion);
     window->savePassage(version, book, chapter, verse);
     showModalUnlessShown(window);
     return true;

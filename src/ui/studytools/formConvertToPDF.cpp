@@ -2,13 +2,13 @@
 
 #include "core/studytools/text_pdf.h"
 #include "ui/display/messages.h"
+#include "ui/platform/savedialog.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,9 +137,8 @@ void formConvertToPDF::Form_Load() {
 void formConvertToPDF::btnConvert_Click() {
     QString destination =
         destinationHook ? destinationHook()
-                        : QFileDialog::getSaveFileName(this, QString::fromUtf8("Sélectionner la destination du fichier PDF..."),
-                                                       QString(), QStringLiteral("Fichier PDF (*.pdf)"), nullptr,
-                                                       QFileDialog::DontConfirmOverwrite);
+                        : askSaveFileName(this, QString::fromUtf8("Sélectionner la destination du fichier PDF..."),
+                                          QStringLiteral("Fichier PDF|*.pdf"), false);
     txtoutput->setText(destination);
     // A cancelled destination: nothing converted, the dialog closes without a message.
     if (destination.isEmpty()) {
@@ -172,8 +171,8 @@ void formConvertToPDF::btnConvert_Click() {
 
 void formConvertToPDF::btnOpen_Click() {
     const QString file = destinationHook ? destinationHook()
-                                         : QFileDialog::getOpenFileName(this, QStringLiteral("Select a text file"), QString(),
-                                                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+                                         : askOpenFileName(this, QStringLiteral("Select a text file"),
+                                                           QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
     if (file.isEmpty()) return;
     txtFilename->setText(file);
     txtOutputFile->setText(file.size() >= 3 ? file.left(file.size() - 3) + QStringLiteral("pdf") : file);
@@ -182,8 +181,8 @@ void formConvertToPDF::btnOpen_Click() {
 void formConvertToPDF::btnSave_Click() {
     const QString file =
         destinationHook ? destinationHook()
-                        : QFileDialog::getSaveFileName(this, QStringLiteral("Save PDF As"), QString(),
-                                                       QStringLiteral("Portable Document Format files (*.pdf)"));
+                        : askSaveFileName(this, QStringLiteral("Save PDF As"),
+                                          QStringLiteral("Portable Document Format files (*.pdf)|*.pdf"));
     if (!file.isEmpty()) txtOutputFile->setText(file);
 }
 

@@ -10,7 +10,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmSplash.h"
-#include "ui/studytools/click_label.h"
+#include "ui/studytools/clickable_label.h"
 #include "ui/studytools/frmVocabLearn.h"
 
 #include <QApplication>
@@ -56,13 +56,13 @@ frmVocab::frmVocab(QWidget* parent)
       Label5(new QLabel(QStringLiteral("Description"), this)),
       txtDescription(new QPlainTextEdit(this)),
       btnGo(new QPushButton(this)),
-      lblMot(new ClickLabel(this)),
+      lblMot(new ClickableLabel(this)),
       lblDef(new QLabel(this)),
       lblStrong(new QLabel(this)),
       Text1(new QLineEdit(this)),
-      Label1(new ClickLabel(QStringLiteral(" >"), this)),
-      Label4(new ClickLabel(QStringLiteral("+"), this)),
-      Picture1(new ClickLabel(this)),
+      Label1(new ClickableLabel(QStringLiteral(" >"), this)),
+      Label4(new ClickableLabel(QStringLiteral("+"), this)),
+      Picture1(new ClickableLabel(this)),
       optHebreu(new QRadioButton(this)),
       optGrec(new QRadioButton(this)),
       Label2(new QLabel(QStringLiteral("Hébreu"), this)),
@@ -114,12 +114,12 @@ frmVocab::frmVocab(QWidget* parent)
 
     connect(lstChoix, &QListWidget::itemClicked, this, &frmVocab::lstChoix_Click);
     connect(btnGo, &QPushButton::clicked, this, &frmVocab::btnGo_Click);
-    connect(lblMot, &ClickLabel::clicked, this, &frmVocab::lblMot_Click);
-    connect(Label1, &ClickLabel::clicked, this, &frmVocab::Label1_Click);
-    connect(Label4, &ClickLabel::clicked, this, &frmVocab::Label4_Click);
+    connect(lblMot, &ClickableLabel::clicked, this, &frmVocab::lblMot_Click);
+    connect(Label1, &ClickableLabel::clicked, this, &frmVocab::Label1_Click);
+    connect(Label4, &ClickableLabel::clicked, this, &frmVocab::Label4_Click);
     connect(optHebreu, &QRadioButton::clicked, this, &frmVocab::optHebreu_Click);
     connect(optGrec, &QRadioButton::clicked, this, &frmVocab::optGrec_Click);
-    connect(Picture1, &ClickLabel::clicked, this, &frmVocab::Picture1_Click);
+    connect(Picture1, &ClickableLabel::clicked, this, &frmVocab::Picture1_Click);
 
     Form_Load();
 }

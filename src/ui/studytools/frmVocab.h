@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace orvanel::ui {
 
-class ClickLabel;
+class ClickableLabel;
 
 // Loads the pronunciation page of a Strong number into the hidden browser window.
 void openPronunciationPage(const std::string& number, VocabLanguage language);
@@ -31,13 +31,13 @@ public:
     QLabel* const Label5;
     QPlainTextEdit* const txtDescription;
     QPushButton* const btnGo;
-    ClickLabel* const lblMot;
+    ClickableLabel* const lblMot;
     QLabel* const lblDef;
     QLabel* const lblStrong;
     QLineEdit* const Text1;
-    ClickLabel* const Label1;  // " >"
-    ClickLabel* const Label4;  // "+"
-    ClickLabel* const Picture1;
+    ClickableLabel* const Label1;  // " >"
+    ClickableLabel* const Label4;  // "+"
+    ClickableLabel* const Picture1;
     QRadioButton* const optHebreu;
     QRadioButton* const optGrec;
     QLabel* const Label2;

@@ -6,7 +6,7 @@
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmSplash.h"
-#include "ui/studytools/click_label.h"
+#include "ui/studytools/clickable_label.h"
 #include "ui/studytools/frmVocab.h"
 
 #include <QComboBox>
@@ -37,12 +37,12 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
       txtMin(new QLineEdit(this)),
       txtMax(new QLineEdit(this)),
       btnGo(new QPushButton(this)),
-      lblMot(new ClickLabel(this)),
+      lblMot(new ClickableLabel(this)),
       lblDef(new QLabel(this)),
-      lblprecedent(new ClickLabel(QStringLiteral("<"), this)),
-      lblsuivant(new ClickLabel(QStringLiteral(">"), this)),
+      lblprecedent(new ClickableLabel(QStringLiteral("<"), this)),
+      lblsuivant(new ClickableLabel(QStringLiteral(">"), this)),
       lblOcc(new QLabel(this)),
-      Picture1(new ClickLabel(this)),
+      Picture1(new ClickableLabel(this)),
       Command2(new QPushButton(this)),
       lstMots(new QListWidget(this)),
       Command1(new QPushButton(QStringLiteral("Command1"), this)) {
@@ -86,7 +86,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
     lblDef->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDef->setWordWrap(true);
     lblDef->setVisible(false);
-    for (ClickLabel* arrow : {lblprecedent, lblsuivant}) {
+    for (ClickableLabel* arrow : {lblprecedent, lblsuivant}) {
         arrow->setFont(sansSerif(18, true));
         arrow->setVisible(false);
     }
@@ -107,10 +107,10 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
     connect(lstChoix, &QListWidget::itemClicked, this, &frmVocabLearn::lstChoix_Click);
     connect(btnGo, &QPushButton::clicked, this, &frmVocabLearn::btnGo_Click);
     connect(lstMots, &QListWidget::currentRowChanged, this, &frmVocabLearn::lstMots_Click);
-    connect(lblMot, &ClickLabel::clicked, this, &frmVocabLearn::lblMot_Click);
-    connect(lblprecedent, &ClickLabel::clicked, this, &frmVocabLearn::lblprecedent_Click);
-    connect(lblsuivant, &ClickLabel::clicked, this, &frmVocabLearn::lblsuivant_Click);
-    connect(Picture1, &ClickLabel::clicked, this, &frmVocabLearn::Picture1_Click);
+    connect(lblMot, &ClickableLabel::clicked, this, &frmVocabLearn::lblMot_Click);
+    connect(lblprecedent, &ClickableLabel::clicked, this, &frmVocabLearn::lblprecedent_Click);
+    connect(lblsuivant, &ClickableLabel::clicked, this, &frmVocabLearn::lblsuivant_Click);
+    connect(Picture1, &ClickableLabel::clicked, this, &frmVocabLearn::Picture1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmVocabLearn::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmVocabLearn::Command1_Click);
 }

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace orvanel::ui {
 
-class ClickLabel;
+class ClickableLabel;
 
 class frmVocabLearn : public QDialog {
     Q_OBJECT
@@ -26,12 +26,12 @@ public:
     QLineEdit* const txtMin;
     QLineEdit* const txtMax;
     QPushButton* const btnGo;
-    ClickLabel* const lblMot;
+    ClickableLabel* const lblMot;
     QLabel* const lblDef;
-    ClickLabel* const lblprecedent;
-    ClickLabel* const lblsuivant;
+    ClickableLabel* const lblprecedent;
+    ClickableLabel* const lblsuivant;
     QLabel* const lblOcc;
-    ClickLabel* const Picture1;
+    ClickableLabel* const Picture1;
     QPushButton* const Command2;
     QListWidget* const lstMots;  // the deck, below the visible area
     QPushButton* const Command1;  // batch export, below the visible area

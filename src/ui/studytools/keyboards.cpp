@@ -3,7 +3,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
-#include "ui/studytools/click_label.h"
+#include "ui/studytools/clickable_label.h"
 #include "ui/studytools/keyboard_maps.h"
 
 #include <QCloseEvent>
@@ -40,8 +40,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& family, double p
     return l;
 }
 
-ClickLabel* closeLabel(QWidget* parent) {
-    auto* x = new ClickLabel(QStringLiteral("X"), parent);
+ClickableLabel* closeLabel(QWidget* parent) {
+    auto* x = new ClickableLabel(QStringLiteral("X"), parent);
     x->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(13.5);
@@ -77,7 +77,7 @@ frmClaviers::frmClaviers(QWidget* parent)
     : QWidget(parent),
       optGrec(new QRadioButton(QStringLiteral("Clavier &grec"), this)),
       optHebreu(new QRadioButton(QStringLiteral("Clavier &hébreu"), this)),
-      pct(new ClickLabel(this)) {
+      pct(new ClickableLabel(this)) {
     makeToolWindow(this, QStringLiteral("Claviers grec/hébreu"));
     setObjectName(QStringLiteral("frmClaviers"));
     optGrec->setObjectName(QStringLiteral("optGrec"));
@@ -102,7 +102,7 @@ frmClaviers::frmClaviers(QWidget* parent)
 
     connect(optGrec, &QRadioButton::clicked, this, &frmClaviers::optGrec_Click);
     connect(optHebreu, &QRadioButton::clicked, this, &frmClaviers::optHebreu_Click);
-    connect(pct, &ClickLabel::clicked, this, &frmClaviers::pct_Click);
+    connect(pct, &ClickableLabel::clicked, this, &frmClaviers::pct_Click);
 }
 
 frmClaviers* frmClaviers::open() { return showSingle<frmClaviers>(); }
@@ -195,7 +195,7 @@ frmClavierSPIonic::frmClavierSPIonic(QWidget* parent)
     layout->addLayout(legend);
     layout->addWidget(Label1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Label1, &ClickLabel::clicked, this, &frmClavierSPIonic::Label1_Click);
+    connect(Label1, &ClickableLabel::clicked, this, &frmClavierSPIonic::Label1_Click);
 }
 
 frmClavierSPIonic* frmClavierSPIonic::open() { return showSingle<frmClavierSPIonic>(); }
@@ -229,7 +229,7 @@ frmClavierOlbheb::frmClavierOlbheb(QWidget* parent)
     layout->addWidget(box);
     layout->addWidget(Label1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Label1, &ClickLabel::clicked, this, &frmClavierOlbheb::Label1_Click);
+    connect(Label1, &ClickableLabel::clicked, this, &frmClavierOlbheb::Label1_Click);
 }
 
 frmClavierOlbheb* frmClavierOlbheb::open() { return showSingle<frmClavierOlbheb>(); }

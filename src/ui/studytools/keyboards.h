@@ -11,7 +11,7 @@ class QRadioButton;
 
 namespace orvanel::ui {
 
-class ClickLabel;
+class ClickableLabel;
 
 class frmClaviers : public QWidget {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     QRadioButton* const optGrec;
     QRadioButton* const optHebreu;
-    ClickLabel* const pct;
+    ClickableLabel* const pct;
 
     // The callers: the main window's keyboard button (Hebrew picture), the search window
     // (hidden while the keyboard is open, shown again when it closes) and the root finder.
@@ -47,7 +47,7 @@ public:
     explicit frmClavierSPIonic(QWidget* parent = nullptr);
     static frmClavierSPIonic* open();
 
-    ClickLabel* const Label1;  // "X"
+    ClickableLabel* const Label1;  // "X"
     QLabel* const Label2;
     QLabel* const Label3;
     QLabel* const Label4;
@@ -61,7 +61,7 @@ public:
     explicit frmClavierOlbheb(QWidget* parent = nullptr);
     static frmClavierOlbheb* open();
 
-    ClickLabel* const Label1;  // "X"
+    ClickableLabel* const Label1;  // "X"
     QLabel* const Label2;
     QLabel* const Label3;
     QLabel* const Label4;

@@ -9,6 +9,7 @@
 #include "core/views/interlinear.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/messages.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -42,17 +43,6 @@ QLabel* clickLabel(QWidget* parent, const QString& text, const QString& tip, dou
     l->setCursor(Qt::PointingHandCursor);
     l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-// The analysis window shows its verse in another version; the reader's working files follow.
-void showIn(frmBible* bible, const char* version) {
-    bible->cboVersion->setEditText(QString::fromLatin1(version));
-    bible->btnGo_Click();
-}
-
-std::string readWorkingFile(std::string_view path) {
-    const auto text = dataFolder().read(path);
-    return text ? *text : std::string();
 }
 
 // The lexicon of the short definitions: the testament of the analysis window's book, unless
@@ -128,63 +118,70 @@ bool frmInterlinearGlossor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmInterlinearGlossor::Form_Load() {
+    // The analysis window's verse; the window then steps through verses of its own.
+    frmBible* bible = Forms::get<frmBible>();
+    passage_ = {{}, fromQt(bible->cboLivre->currentText()), fromQt(bible->txtChapitre->text()),
+                fromQt(bible->txtVerset->text())};
+    build();
+}
+
+VerseDisplay frmInterlinearGlossor::verseIn(std::string_view version) const {
+    Passage p = passage_;
+    p.version = std::string(version);
+    return readVerse(dataFolder(), p);
+}
+
+void frmInterlinearGlossor::build() {
     lstBHS.clear();
     lstStrong.clear();
     lstOriginal.clear();
-    frmBible* bible = Forms::get<frmBible>();
-    const std::string book = fromQt(bible->cboLivre->currentText());
-
+    const std::string& book = passage_.book;
+    // The texts are read by the core, not shown: the analysis window keeps its version.
     if (fctVerseGlossorFr(book) == "nt") {
         page_ = fctInterlinearGlossorNT();
     } else {
-        // An empty verse box shows nothing new: the table stays empty rather than describe
-        // the verse shown before.
-        const bool verse = !bible->txtVerset->text().trimmed().isEmpty();
-        showIn(bible, "BHS");
-        const std::string scratchList = verse ? readWorkingFile(kScratchListFile) : std::string();
+        // An empty verse shows nothing new: the table stays empty rather than describe another.
+        const std::string scratchList = workingFileOf(verseIn("BHS"), kScratchListFile);
         lstBHS = hebrewWordList(scratchList);
-        showIn(bible, "BHS+");
-        const std::string bhsPlus = verse ? readWorkingFile(kBhsPlusFile) : std::string();
+        const std::string bhsPlus = workingFileOf(verseIn("BHS+"), kBhsPlusFile);
         for (const TaggedWord& w : bhsPlusWords(bhsPlus)) {
             lstStrong.push_back(w.strong);
             lstOriginal.push_back(w.word);
         }
-        showIn(bible, "LSG & Strong");
-        const std::string strongWordList = verse ? readWorkingFile(kStrongWordListFile) : std::string();
+        const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
         page_ = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus, strongWordList,
                                    Check1->isChecked())
                     .page;
     }
     dataFolder().writeWhole(kGlossorScratchPage, page_);
-    setWindowTitle(bible->lblChapitre->text());
+    setWindowTitle(toQt(verseHeading(passage_.book, passage_.chapter, passage_.verse)));
     WebBrowser1->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    // A verse the texts do not hold is said, rather than an empty table.
+    if (lstBHS.empty() && !passage_.verse.empty())
+        showMessage({toQt(verseNotFoundMessage(passage_.book, passage_.chapter, passage_.verse)),
+                     QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
 std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
-    frmBible* bible = Forms::get<frmBible>();
-    const std::string book = fromQt(bible->cboLivre->currentText());
-    const bool verse = !bible->txtVerset->text().trimmed().isEmpty();
-    showIn(bible, "NA27");
-    const std::string scratchList =
-        greekScratchList(verse ? fromQt(bible->txtPassage->toPlainText()) : std::string());
+    const std::string& book = passage_.book;
+    const VerseDisplay na27 = verseIn("NA27");
+    const std::string scratchList = greekScratchList(na27.verse.text);
     dataFolder().writeWhole(kScratchListFile, scratchList);
     lstBHS = greekWordList(scratchList);
-    showIn(bible, "W/H & Strong");
-    const std::string whList = verse ? readWorkingFile(kWhWordListFile) : std::string();
+    const std::string whList = workingFileOf(verseIn("W/H & Strong"), kWhWordListFile);
     lstStrong = whStrongNumbers(whList);
-    showIn(bible, "LSG & Strong");
-    const std::string strongWordList = verse ? readWorkingFile(kStrongWordListFile) : std::string();
+    const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
     return buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList,
                               Check1->isChecked())
         .page;
 }
 
 void frmInterlinearGlossor::stepVerse(int step) {
-    frmBible* bible = Forms::get<frmBible>();
     // No bound and no change of chapter: verse 1 steps back to verse 0.
-    bible->txtVerset->setText(toQt(steppedVerse(fromQt(bible->txtVerset->text()), step)));
-    bible->mnuInterlinearGlossor_Click();
-    Form_Load();
+    passage_.verse = steppedVerse(passage_.verse, step);
+    build();
+    show();
+    raise();
 }
 
 void frmInterlinearGlossor::Label4_Click() { stepVerse(+1); }
@@ -192,7 +189,7 @@ void frmInterlinearGlossor::Label5_Click() { stepVerse(-1); }
 
 void frmInterlinearGlossor::Command4_Click() {
     Check1->setChecked(!Check1->isChecked());
-    Form_Load();
+    build();
 }
 
 void frmInterlinearGlossor::Command2_Click() { openPageInBrowser(this, page_); }

@@ -1,7 +1,10 @@
 // The Interlinear Glossor window: the analysis window's verse as a table, each Hebrew or Greek
-// word over its French gloss and, on request, its Strong number. Its load builds the page by
-// making the analysis window show the verse in the versions it reads.
+// word over its French gloss and, on request, its Strong number. Its load builds the page from
+// the verse read in the versions it needs (by the core: the analysis window is not moved);
+// "+" and "-" step through the verses from there.
 #pragma once
+
+#include "core/analysis/dispatch.h"
 
 #include <QWidget>
 #include <string>
@@ -42,8 +45,10 @@ public:
     // The page of the last build: what open, export and print act on.
     const std::string& page() const { return page_; }
 
-    // The build: the table of the analysis window's verse, written to the scratch page and shown.
+    // The analysis window's verse taken, then the build.
     void Form_Load();
+    // The table of the window's verse, written to the scratch page and shown.
+    void build();
     // The New Testament build ("NA27", "W/H & Strong", "LSG & Strong"); returns the page.
     std::string fctInterlinearGlossorNT();
 
@@ -60,6 +65,8 @@ protected:
 
 private:
     void stepVerse(int step);
+    VerseDisplay verseIn(std::string_view version) const;
+    Passage passage_;  // its version unused
     std::string page_;
 };
 

@@ -1,9 +1,11 @@
 #include "ui/views/frmParallel.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/views/interlinear.h"
 #include "core/views/parallel.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -113,6 +115,16 @@ void frmParallel::Form_Load() {
         for (std::string_view v : kParallelVersions) boxes[k]->addItem(toQt(v));
         boxes[k]->setEditText(toQt(kParallelStartVersions[k]));
     }
+    for (std::string_view b : kParallelBooks) cboLivre->addItem(toQt(b));
+}
+
+void frmParallel::openOn(const QString& firstVersion) {
+    // The analysis window's verse; from here on the window keeps a passage of its own.
+    frmBible* bible = Forms::get<frmBible>();
+    cboLivre->setEditText(bible->cboLivre->currentText());
+    txtChapitre->setText(bible->txtChapitre->text());
+    txtverset->setText(bible->txtVerset->text());
+    cboV1->setEditText(firstVersion);
     build();
 }
 
@@ -124,7 +136,7 @@ void frmParallel::savePassage(const QString& version, const QString& book, const
     txt4->setText(verse);
 }
 
-std::string frmParallel::columnText(const std::string& version) {
+frmParallel::Column frmParallel::columnText(const std::string& version) {
     const std::string book = fromQt(cboLivre->currentText());
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
@@ -134,31 +146,28 @@ std::string frmParallel::columnText(const std::string& version) {
         txtMT().clear();
         if (source == ParallelSource::MasoreticText) fctLireMT(hebrewReaderBook(book), chapter, verse);
         else fctHebreuModerne(hebrewReaderBook(book), chapter, verse);
-        return bufferColumn(txtMT());
+        return {bufferColumn(txtMT()), bufferHoldsVerse(txtMT())};
     }
-    frmBible* bible = Forms::get<frmBible>();
-    // An empty verse box shows nothing new: the column stays empty.
-    const std::string text = verse.empty() ? std::string() : fromQt(bible->txtPassage->toPlainText());
-    return verseBoxColumn(fromQt(bible->txtPassage->font().family()), text);
+    // The verse as the analysis window would show it in that version, read by the core: the
+    // analysis window keeps the user's version and passage.
+    if (verse.empty()) return {verseBoxColumn(std::string(kParallelNoFont), {}), false};
+    const VerseDisplay d = readVerse(dataFolder(), {version, book, chapter, verse});
+    const std::string font = d.verse.font.empty() ? std::string(kParallelNoFont) : d.verse.font;
+    return {verseBoxColumn(font, d.verse.text), !d.verse.text.empty()};
 }
 
 void frmParallel::build() {
-    frmBible* bible = Forms::get<frmBible>();
-    cboLivre->clear();
-    for (std::string_view b : kParallelBooks) cboLivre->addItem(toQt(b));
-    cboLivre->setEditText(bible->cboLivre->currentText());
-    txtverset->setText(bible->txtVerset->text());
-    txtChapitre->setText(bible->txtChapitre->text());
     const std::string book = fromQt(cboLivre->currentText());
     if (cboV1->currentText().isEmpty()) cboV1->setEditText(toQt(emptyFirstVersion(book)));
 
     std::array<ParallelColumn, 3> columns;
+    bool anyVerse = false;
     const std::array<QComboBox*, 3> boxes{cboV1, cboV2, cboV3};
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         columns[k].version = fromQt(boxes[k]->currentText());
-        bible->cboVersion->setEditText(boxes[k]->currentText());
-        bible->btnGo_Click();
-        columns[k].html = columnText(columns[k].version);
+        const Column column = columnText(columns[k].version);
+        columns[k].html = column.html;
+        anyVerse = anyVerse || column.found;
     }
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
@@ -166,13 +175,13 @@ void frmParallel::build() {
     dataFolder().writeWhole(kGlossorScratchPage, page_);
     ctlResultat->Navigate(dataFolder().fullPath(kGlossorScratchPage));
     setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
+    // A verse none of the versions holds is said, rather than three empty columns.
+    if (!anyVerse)
+        showMessage({toQt(verseNotFoundMessage(book, chapter, verse)), QStringLiteral("Parallel Glossor"),
+                     QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
 void frmParallel::btnGo_Click() {
-    frmBible* bible = Forms::get<frmBible>();
-    bible->cboLivre->setEditText(cboLivre->currentText());
-    bible->txtChapitre->setText(txtChapitre->text());
-    bible->txtVerset->setText(txtverset->text());
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt")
         for (QComboBox* box : {cboV1, cboV2, cboV3})
             if (box->currentText() == QStringLiteral("BHS")) box->setEditText(QStringLiteral("NA27"));
@@ -180,16 +189,7 @@ void frmParallel::btnGo_Click() {
 }
 
 void frmParallel::Command1_Click() {
-    frmBible* bible = Forms::get<frmBible>();
-    bible->cboVersion->setEditText(txt1->text());
-    bible->cboLivre->setEditText(txt2->text());
-    bible->txtChapitre->setText(txt3->text());
-    {
-        // Shown once, by the go button below.
-        const QSignalBlocker quiet(bible->txtVerset);
-        bible->txtVerset->setText(txt4->text());
-    }
-    bible->btnGo_Click();
+    // The analysis window was never moved: it shows the passage it showed at the opening.
     Forms::unload<frmParallel>();
 }
 

@@ -1,6 +1,6 @@
 // The Parallel Glossor window: one verse in three versions side by side. Each column's text is
-// the analysis window's verse in that version (or the Hebrew text buffer for "TM", "BHS" and
-// "NTH"); the "X" label puts back the passage its opener saved.
+// the verse as the analysis window would show it in that version, read by the core (or the
+// Hebrew text buffer for "TM", "BHS" and "NTH"); the analysis window itself is never moved.
 #pragma once
 
 #include <QWidget>
@@ -19,7 +19,7 @@ class WebBrowser;
 class frmParallel : public QWidget {
     Q_OBJECT
 public:
-    // Loading fills the version lists and builds the first page (it is not shown).
+    // Loading fills the version and book lists (the window is not shown); the opener builds.
     explicit frmParallel(QWidget* parent = nullptr);
 
     WebBrowser* ctlResultat = nullptr;
@@ -33,14 +33,18 @@ public:
     QToolButton* Command2 = nullptr;   // open in the browser
     QToolButton* Command3 = nullptr;   // export
     QToolButton* Command6 = nullptr;   // print
-    QLabel* Command1 = nullptr;        // "X": close, the saved passage put back
+    QLabel* Command1 = nullptr;        // "X": close
     // The saved passage: version, book, chapter and verse the opener found.
     QLineEdit* txt1 = nullptr;
     QLineEdit* txt2 = nullptr;
     QLineEdit* txt3 = nullptr;
     QLineEdit* txt4 = nullptr;
 
-    // The opener keeps the passage the "X" label puts back.
+    // The analysis window's verse with the opener's first version (the text of the verse's
+    // testament), the page built on them.
+    void openOn(const QString& firstVersion);
+
+    // The passage the opener found (kept for the record: the analysis window is never moved).
     void savePassage(const QString& version, const QString& book, const QString& chapter, const QString& verse);
 
     // The page of the last build: what open, export and print act on.
@@ -58,7 +62,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::string columnText(const std::string& version);
+    struct Column {
+        std::string html;
+        bool found = false;  // the version holds the verse
+    };
+    Column columnText(const std::string& version);
     std::string page_;
 };
 

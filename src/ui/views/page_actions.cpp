@@ -49,11 +49,7 @@ void printPage(QWidget* window, WebBrowser* view) {
         delete printer;
         return;
     }
-    WebView* web = view->webView();
-    // The printer is kept until the page is printed.
-    QObject::connect(web, &QWebEngineView::printFinished, web, [printer](bool) { delete printer; },
-                     Qt::SingleShotConnection);
-    web->print(printer);
+    printWebPage(view->webView(), printer);
 }
 
 }  // namespace orvanel::ui

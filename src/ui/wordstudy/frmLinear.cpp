@@ -1,5 +1,6 @@
 #include "ui/wordstudy/frmLinear.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
@@ -12,6 +13,7 @@
 #include "ui/morphology/greek/frmAssistant.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/savedialog.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
@@ -21,7 +23,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,25 +50,19 @@ QPushButton* picture(QWidget* parent, QStyle::StandardPixmap icon, double left, 
     return b;
 }
 
-// Sets the analysis window's passage without its verse box showing anything by itself.
-void setAnalysisPassage(frmBible* bible, const QString& version, const QString& book, const QString& chapter,
-                        const QString& verse) {
-    const QSignalBlocker quiet(bible->txtVerset);
-    bible->cboVersion->setEditText(version);
-    bible->cboLivre->setEditText(book);
-    bible->txtChapitre->setText(chapter);
-    bible->txtVerset->setText(verse);
-}
-
-void setAnalysisVersion(frmBible* bible, const QString& version) {
-    bible->cboVersion->setEditText(version);
-    bible->btnGo_Click();
-}
-
-std::string analysisReference(const frmBible* bible) {
-    return fromQt(bible->cboLivre->currentText()) + " " + fromQt(bible->txtChapitre->text()) + ":" +
-           fromQt(bible->txtVerset->text());
-}
+// A tool's verse read with its working files (the word analysis reads them from disk); the
+// analysis window's own files are written back once the tool is done, so that window keeps
+// describing the verse it shows.
+class ToolVerses {
+public:
+    ~ToolVerses() {
+        if (Forms::isLoaded<frmBible>()) Forms::get<frmBible>()->restoreWorkingFiles();
+    }
+    VerseDisplay read(const char* version, const std::string& book, const std::string& chapter,
+                      const std::string& verse) {
+        return showVerse(dataFolder(), {version, book, chapter, verse});
+    }
+};
 
 }  // namespace
 
@@ -158,18 +153,16 @@ void frmLinear::btnGo_Click() {
 }
 
 void frmLinear::analyseHebrew(const std::string& book, const std::string& chapter, const std::string& verse) {
-    frmBible* bible = Forms::get<frmBible>();
-    setAnalysisPassage(bible, QStringLiteral("BHS"), toQt(book), toQt(chapter), toQt(verse));
-    bible->btnGo_Click();
-    // The header names the verse asked for, before the word analysis moves the analysis window.
-    passage = analysisReference(bible);
+    // The header names the verse asked for.
+    passage = verseHeading(book, chapter, verse);
+    analysed_ = {"BHS", book, chapter, verse};
 
     frmWHM* whm = Forms::get<frmWHM>();
-    bible->show();
+    Forms::get<frmBible>()->show();
     whm->cboLivre->setEditText(toQt(book));
     whm->txtChapitre->setText(toQt(chapter));
     whm->txtverset->setText(toQt(verse));
-    whm->Command3_Click();
+    whm->openOn(book, chapter, verse);
 
     std::vector<HebrewWord> words;
     for (int i = 0; i < whm->lstWHM->count(); ++i) {
@@ -181,16 +174,17 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
                          fromQt(whm->lblAnalyse->text()), fromQt(whm->lblDefinitionFr->text()),
                          whm->txtDefinitionPlusComplete});
     }
-    showPage(hebrewWordPage(passage, words));
     Forms::unload<frmWHM>();
+    showPage(hebrewWordPage(passage, words));
+    if (words.empty()) sayMissingVerse();
 }
 
 void frmLinear::analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse) {
-    frmBible* bible = Forms::get<frmBible>();
-    setAnalysisPassage(bible, QStringLiteral("NA27"), toQt(book), toQt(chapter), toQt(verse));
-    bible->btnGo_Click();
+    ToolVerses verses;
+    const VerseDisplay d = verses.read("NA27", book, chapter, verse);
+    analysed_ = d.passage;
 
-    const std::string text = fromQt(bible->txtPassage->toPlainText());
+    const std::string& text = d.verse.text;
     std::string list = replaced(text, " ", "\r\n") + "\r\n";
     dataFolder().writeWhole(kPhraseWordListFile, list);
     const std::vector<std::string> words = phraseWords(text);
@@ -198,18 +192,24 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
         const QSignalBlocker quiet(lstMot);
         for (const std::string& w : words) lstMot->addItem(toQt(w));
     }
-    passage = analysisReference(bible);
+    passage = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     showPage(colouredVersePage(dataFolder(), passage, words));
+    if (text.empty()) sayMissingVerse();
+}
+
+void frmLinear::sayMissingVerse() {
+    showMessage({toQt(verseNotFoundMessage(analysed_.book, analysed_.chapter, analysed_.verse, analysed_.version)),
+                 QStringLiteral("Phrase Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
 void frmLinear::btnListe_Click() {
-    frmBible* bible = Forms::get<frmBible>();
-    setAnalysisVersion(bible, QStringLiteral("W/H & Strong"));
+    // The verse of the last analysis, read again with the W/H word list.
+    ToolVerses verses;
+    verses.read("NA27", analysed_.book, analysed_.chapter, analysed_.verse);
+    const VerseDisplay wh = verses.read("W/H & Strong", analysed_.book, analysed_.chapter, analysed_.verse);
 
     // fctAjouterStrong: a missing word list adds no number.
-    const auto whList = dataFolder().read(kWhWordList);
-    for (const std::string& n : fctAjouterStrong(whList ? std::string_view(*whList) : std::string_view()))
-        lstStrong->addItem(toQt(n));
+    for (const std::string& n : fctAjouterStrong(workingFileOf(wh, kWhWordList))) lstStrong->addItem(toQt(n));
 
     std::vector<std::string> words, strongs;
     for (int i = 0; i < lstMot->count(); ++i) words.push_back(fromQt(lstMot->item(i)->text()));
@@ -217,7 +217,6 @@ void frmLinear::btnListe_Click() {
     showPage(greekWordListPage(dataFolder(), page_, words, strongs));
 
     Forms::unload<frmAnalyseMorphologique>();
-    setAnalysisVersion(bible, QStringLiteral("NA27"));
 }
 
 void frmLinear::lstMot_Click() {
@@ -238,8 +237,8 @@ void frmLinear::showPage(std::string page) {
 
 void frmLinear::Command2_Click() {
     const QString file = saveFileHook ? saveFileHook()
-                                      : QFileDialog::getSaveFileName(this, QStringLiteral("Exporter l'analyse morphologique..."),
-                                                                     QString(), QStringLiteral("HTML (*.html)"));
+                                      : askSaveFileName(this, QStringLiteral("Exporter l'analyse morphologique..."),
+                                                        QStringLiteral("HTML (*.html)"));
     setWindowTitle(QStringLiteral("   Enregistrement en cours..."));
     if (file.isEmpty()) {
         setWindowTitle(QString());
@@ -266,10 +265,7 @@ void frmLinear::Command6_Click() {
     if (!accepted) {
         delete printer;
     } else {
-        WebView* view = ctlResultat->webView();
-        connect(view, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
-                Qt::SingleShotConnection);
-        view->print(printer);
+        printWebPage(ctlResultat->webView(), printer);
     }
     btnGo->setFocus();
 }

@@ -1,8 +1,11 @@
 // The Phrase Glossor: one verse analysed as a phrase. A New Testament verse shows its Greek
 // words coloured by case (the list command appends the word-by-word list); an Old Testament
-// verse shows its Hebrew words one by one. The verse is fetched through the analysis window and
-// the Hebrew words decoded by the WHM window; the page can be exported and printed.
+// verse shows its Hebrew words one by one. The verse is read by the core (the analysis window
+// keeps its version and passage) and the Hebrew words decoded by the WHM window; a verse that
+// does not exist is said; the page can be exported and printed.
 #pragma once
+
+#include "core/display/remembered_passage.h"
 
 #include <QString>
 #include <QWidget>
@@ -70,8 +73,10 @@ private:
     void analyseHebrew(const std::string& book, const std::string& chapter, const std::string& verse);
     void analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse);
     void showPage(std::string page);
+    void sayMissingVerse();
     void unloadLater();
 
+    Passage analysed_;  // the version read and the verse of the last analysis
     std::string page_;
 };
 

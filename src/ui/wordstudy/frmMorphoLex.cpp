@@ -163,9 +163,10 @@ void frmMorphoLex::btnGo_Click() {
     lblNombreForme->clear();
     search_ = {};
 
-    // The lemma among the items of the verse last shown.
+    // The lemma among the items of the verse last shown, or else among all the forms of the
+    // New Testament: a form the user typed is found wherever it stands.
     const std::string word = fromQt(txtMot->text());
-    const ItemMorph item = fctMorphNA27Plus(dataFolder(), word);
+    const ItemMorph item = morphOfNtForm(dataFolder(), word);
     Forms::unload<frmAnalyseMorphologique>();
     std::string lemma;
     if (item.status == ItemMorph::Status::Found) {

@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"</p>"}, 3, 2, " ar'B' "},
         PageCase{"BHSLabelMarked", PageText::BHS, lines({"Gen 1:1 tyviareB>"}), "Gen",
                  {"<font face ='Arial' size='2'>" + kRedBold + "Gen</strong></font> 1:1 </font>"}, {}, 1, 1, "Gen"},
-        // TM: the start of a word, any case, counted the same way; the label unmarked.
+        // TM: the start of a word, any case, counted and marked the same way; the label unmarked.
         PageCase{"TMWordStartAnyCase", PageText::TM,
                  lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 xbara", "Gen 1:3 baraK"}), " bara ",
                  {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
-                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; Bara " + kRed + "bara</font></font>"
+                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRed + "Bara</font> " + kRed + "bara</font></font>"
                   "<font face='Arial' size='2'><strong> Gen 1:1 </strong></font> ",
                   "Gen 1:3 </strong></font> </p></font>"},
                  {"Gen 1:2"}, 3, 2, "bara"},
@@ -119,17 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                  lines({"Gen-1-1-In principio creavit Deus caelum", "Gen-1-2-et Deus spiritus deus"}), "Deus",
                  {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets.</font></b><hr>"),
                   "<br>&#8226; Gen-1-1-In principio creavit " + kRedBold + "Deus</strong></font> caelum",
-                  "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus deus"},
+                  "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus " + kRedBold + "deus</strong></font>"},
                  {}, 3, 2, "Deus"},
-        // LSG: 200 characters, "..." always, any case counted.
+        // LSG: 200 characters, "..." always, any case counted and marked as the verse writes it.
         PageCase{"LSG", PageText::LSG,
                  lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",
                         "Gen 1:2 La terre."}),
-                 "Dieu",
-                 {W("Résultats pour \"<i>Dieu</i>\" dans LSG : <b> 3 occurrences dans  1 versets</b><hr>"),
-                  W("<br>&#8226; Gen 1:1 Au commencement, ") + kRedBold + W("Dieu</strong></font> créa; dieu dit x"),
+                 "dieu",
+                 {W("Résultats pour \"<i>dieu</i>\" dans LSG : <b> 3 occurrences dans  1 versets</b><hr>"),
+                  W("<br>&#8226; Gen 1:1 Au commencement, ") + kRedBold + W("Dieu</strong></font> créa; ") + kRedBold +
+                      "dieu</strong></font> dit x",
                   "xxx...</font>"},
-                 {"Gen 1:2", "xDieu"}, 3, 1, "Dieu"}),
+                 {"Gen 1:2", "xDieu"}, 3, 1, "dieu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Greek and Hebrew codes use "<", ">" and "&" as letters: escaped, the bytes kept, the mark in
@@ -203,8 +204,9 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
 }
 
 TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
-    EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"), "\r\n<html>\r\n<body>x</body>\r\n");
-    EXPECT_EQ(concordanceExportText(""), "\r\n");
+    EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"),
+              "<meta charset=\"windows-1252\">\r\n<html>\r\n<body>x</body>\r\n");
+    EXPECT_EQ(concordanceExportText(""), "<meta charset=\"windows-1252\">\r\n");
     EXPECT_EQ(concordancePrintPage("<head></head><body>x</body>"),
               "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> "
               "<head></head><body>x</body>");

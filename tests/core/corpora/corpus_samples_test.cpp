@@ -18,7 +18,7 @@ TEST(CorpusSamples, EveryCorpusVersionShowsAPassage) {
     };
     const Case cases[] = {
         {W("Homère"), "Iliade", "1", "1", "SPIonic", "mh=nin"},
-        {W("Homère / Hésiode"), W("Hésiode - Théogonie"), "1", "1", "SPIonic", " *mousa/wn"},
+        {W("Homère / Hésiode"), W("Hésiode - Théogonie"), "1", "1", "SPIonic", " Mousa/wn"},  // the capital as the font writes it
         {"APF-G", W("1ère de Clément"), "1", "1", "Bwgrkn", "Dia."},
         {"APF-F", W("1ère de Clément"), "1", "1", "Times New Roman", "L'"},  // the row's step after
         {"APF-E", W("1ère de Clément"), "1", "1", "Times", "Owing"},

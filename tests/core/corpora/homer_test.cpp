@@ -17,7 +17,8 @@ using test::W;
 class Homer : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("data/modules/HHG/hhg.txt", "ILI 1:1 mh=nin a)/eide\r\nILI 1:10 de/ka\r\nILI 1:1 u(/steron\r\n");
+        dir.write("data/modules/HHG/hhg.txt",
+                  "ILI 1:1 mh=nin a)/eide\r\nILI 1:10 de/ka\r\nILI 1:1 *phlhi+a/dew *)axilh=os\r\n");
         dir.write("data/modules/HH/hhj.txt",
                   "Tgn 1:1 qeo/s qeou=s, lo/gos. a)/nqrwpos\r\n"
                   "TGN 1:2 capitales\r\n"
@@ -27,9 +28,9 @@ protected:
     DataFolder data{dir.path() / "data", dir.path() / "user"};
 };
 
-TEST_F(Homer, HomerShowsTheLastLineAsStored) {
+TEST_F(Homer, HomerShowsTheLastLineWithItsCapitalsAndFinalSigmas) {
     const VerseResult r = fctLireHomere(data, "Iliade", "1", "1");
-    EXPECT_EQ(r.text, "u(/steron");
+    EXPECT_EQ(r.text, "Phlhi+a/dew )Axilh=oj");
     EXPECT_EQ(r.font, "SPIonic");
     EXPECT_EQ(r.fontSize, 12);
     EXPECT_EQ(*r.heading, "Iliade 1:1");
@@ -40,8 +41,8 @@ TEST_F(Homer, HomerShowsTheLastLineAsStored) {
 TEST_F(Homer, HomerHesiodWritesFinalSigmas) {
     const std::string theogony = W("Hésiode - Théogonie");
     const VerseResult r = fctLireHH(data, theogony, "1", "1");
-    // before a blank, a comma and at the line end "j"; before "." the "s" stays; first match
-    EXPECT_EQ(r.text, " qeo/j qeou=j, lo/gos. a)/nqrwpoj ");
+    // every word-final "s" is "j" (before a blank, a comma, a full stop, at the end); first match
+    EXPECT_EQ(r.text, " qeo/j qeou=j, lo/goj. a)/nqrwpoj ");
     EXPECT_EQ(r.font, "SPIonic");
     EXPECT_EQ(r.fontSize, 14);
     EXPECT_EQ(*r.heading, theogony + " 1:1");
@@ -79,19 +80,20 @@ TEST_F(HomerPage, RunsFromTheLineToTheBooksEnd) {
     const ChapterPage p = fctLireHH2008(data, theogony, "1", "5");
     EXPECT_EQ(p.caption, "Tgn");
     // the header kept as it is; the wanted line alone in bold, escaped; the later line's
-    // number in Arial and its text from its first letter, final sigmas before a blank and a
-    // comma, "~" back to a comma; a word in "s" before "." or the markup keeps it
+    // number in Arial, apart from its text, which runs from its first letter; every
+    // word-final "s" is "j", "~" back to a comma
     EXPECT_EQ(html(p),
               "\r\n<style>s p</style><font face = 'SPIonic'>"
-              "<font face = 'Arial'>5</font><font face = 'SPIonic'><strong>kai/ te xro/aj &lt;a&amp;b&gt;</strong>"
-              "<br><font face = 'Arial'>100</font><font face = 'SPIOnic'>qeou=j, e)/xousin w)=s. pou/j, me/nos"
+              "<font face = 'Arial'>5&nbsp; </font><font face = 'SPIonic'><strong>kai/ te xro/aj &lt;a&amp;b&gt;</strong>"
+              "<br><font face = 'Arial'>100&nbsp; </font><font face = 'SPIOnic'>qeou=j, e)/xousin w)=j. pou/j, me/noj"
               "</font>\r\n");
 }
 
 TEST_F(HomerPage, EdgesOfThePage) {
-    // the file's last line: a page of that one line, its last word keeping its "s"
+    // the file's last line: a page of that one line, its capital and its last word's sigma
+    // written for the font
     std::string page = html(fctLireHH2008(data, W("Homère - Iliade"), "1", "1"));
-    EXPECT_TRUE(page.ends_with("<strong>mh=nin a)/eide *)axilh=os</strong></font>\r\n")) << page;
+    EXPECT_TRUE(page.ends_with("<strong>mh=nin a)/eide )Axilh=oj</strong></font>\r\n")) << page;
     // a title outside the table is the code and the caption; nothing matches: header only
     const ChapterPage unknown = fctLireHH2008(data, "Theogonie", "1", "5");
     EXPECT_EQ(unknown.caption, "Theogonie");
@@ -99,7 +101,7 @@ TEST_F(HomerPage, EdgesOfThePage) {
     EXPECT_EQ(html(fctLireHH2008(data, theogony, "1", "05")), html(unknown));
     // a line that ends its book
     page = html(fctLireHH2008(data, theogony, "2", "1"));
-    EXPECT_TRUE(page.ends_with("<strong>a)/llos</strong></font>\r\n")) << page;
+    EXPECT_TRUE(page.ends_with("<strong>a)/lloj</strong></font>\r\n")) << page;
 }
 
 TEST_F(HomerPage, MissingTextOrHeaderWritesNoPage) {

@@ -34,6 +34,11 @@ TEST(MainSelectors, BookListByVersion) {
     ASSERT_EQ(tal.size(), 18u);
     EXPECT_EQ(tal.front(), W("Bénédictions"));
     EXPECT_EQ(tal.back(), "Du tabernacle / Bereitha");
+    // Josephus, in Greek and in English: the four works the chapter reader knows.
+    const std::string antiquities = W("Antiquités judaïques");
+    const std::vector<std::string_view> josephus{antiquities, "Guerre des Juifs", "Vie de FJ", "Contre Apion"};
+    EXPECT_EQ(RemplirLivres("JOS"), josephus);
+    EXPECT_EQ(RemplirLivres("JOS-E"), josephus);
 }
 
 TEST(MainSelectors, ChapterAndVerseCounts) {

@@ -172,7 +172,7 @@ TEST(PhraseHebrew, PageGolden) {
 }
 
 TEST(PhraseExport, LinesEachAfterCrLf) {
-    EXPECT_EQ(exportedPage("a\r\nb"), "\r\na\r\nb\r\n");
+    EXPECT_EQ(exportedPage("a\r\nb"), "<meta charset=\"windows-1252\">\r\na\r\nb\r\n");
 }
 
 }  // namespace

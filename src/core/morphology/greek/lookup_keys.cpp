@@ -52,12 +52,14 @@ void remplacerDebut(std::string& s, std::string_view from, std::string_view to) 
 }
 
 constexpr std::string_view kFichierItems = "\\modules\\WHpars\\morphwh.txt";
+constexpr std::string_view kFormesNT = "\\modules\\NA27\\morph_NT.txt";
 
 enum class RegleCode { NA27, Contextuelle, LXX };
 
-ItemMorph lireItem(const DataFolder& data, std::string_view word, RegleCode regle) {
+ItemMorph lireItem(const DataFolder& data, std::string_view word, RegleCode regle,
+                   std::string_view fichier = kFichierItems) {
     ItemMorph item;
-    const auto file = data.read(kFichierItems);
+    const auto file = data.read(fichier);
     if (!file) {
         item.status = ItemMorph::Status::Failed;
         return item;
@@ -151,6 +153,13 @@ std::string fctInitialeBailly(std::string_view word) {
 
 ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word) {
     return lireItem(data, word, RegleCode::NA27);
+}
+
+ItemMorph morphOfNtForm(const DataFolder& data, std::string_view word) {
+    ItemMorph item = lireItem(data, word, RegleCode::NA27);
+    if (item.status == ItemMorph::Status::Found) return item;
+    const ItemMorph listed = lireItem(data, word, RegleCode::NA27, kFormesNT);
+    return listed.status == ItemMorph::Status::Found ? listed : item;
 }
 
 ItemMorph fctMorphContextuelle(const DataFolder& data, std::string_view word) {

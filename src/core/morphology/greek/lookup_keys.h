@@ -49,6 +49,10 @@ struct ItemMorph {
 // The first item whose form is the word, whole and exact (case, accents and breathings
 // count). The code is the text after the item's last "(" without ")".
 ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word);
+// A New Testament form wherever it stands: the items of the verse last shown first
+// (fctMorphNA27Plus), then the forms of the whole New Testament (\modules\NA27\morph_NT.txt,
+// the same "form lemma (code)" lines), so that a form typed by the user is found too.
+ItemMorph morphOfNtForm(const DataFolder& data, std::string_view word);
 // As fctMorphNA27Plus; the code drops only a final ")".
 ItemMorph fctMorphContextuelle(const DataFolder& data, std::string_view word);
 // The code is the text after the item's first "(" without a final ")"; Septuagint lemma key.

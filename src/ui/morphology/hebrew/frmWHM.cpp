@@ -221,9 +221,19 @@ void frmWHM::Command3_Click() {
     bible->txtChapitre->setText(txtChapitre->text());
     bible->txtVerset->setText(txtverset->text());
     bible->btnGo_Click();
+    // The BHS verse the analysis window shows for "WHM" (the word analysis no longer moves it).
     RichTextBox1->setPlainText(bible->txtPassage->toPlainText());
     RichTextBox1->setAlignment(Qt::AlignRight);
     selectWord(0);
+}
+
+void frmWHM::openOn(const std::string& book, const std::string& chapter, const std::string& verse) {
+    // The verse line is the BHS verse, as the analysis window's "WHM" shows it, read by the
+    // core: the analysis window keeps its own version and passage.
+    const VerseDisplay d = readVerse(dataFolder(), {"WHM", book, chapter, verse});
+    const WhmVerse whm =
+        fctLireWHM(dataFolder(), d.readerBook, chapter, verse, fromQt(settingText("whm_line_key")));
+    showVerse(whm, d.verse.text, d.passage.book, chapter, verse);
 }
 
 void frmWHM::lstWHM_Click() {
@@ -239,32 +249,29 @@ void frmWHM::lstWHM_Click() {
     const std::string lemma = whmLemmaBW(entry);
     lblMotOriginal->setText(toQt(lemma));
 
-    // The Strong number comes from the word list the "BHS+" reader writes.
+    // The Strong number comes from the word list of the "BHS+" reader, read by the core: the
+    // analysis window keeps its own version and passage.
     const std::string book = fromQt(cboLivre->currentText());
-    frmBible* bible = Forms::get<frmBible>();
-    bible->cboVersion->setEditText(QStringLiteral("BHS+"));
-    bible->cboLivre->setEditText(cboLivre->currentText());
-    bible->txtChapitre->setText(txtChapitre->text());
-    bible->txtVerset->setText(toQt(whmBhsPlusVerse(book, fromQt(txtverset->text()))));
-    bible->btnGo_Click();
+    const std::string chapter = fromQt(txtChapitre->text());
+    const VerseDisplay tagged =
+        readVerse(dataFolder(), {"BHS+", book, chapter, whmBhsPlusVerse(book, fromQt(txtverset->text()))});
 
     const std::string key = whmWordKey(fromQt(lstWHM->item(i)->text()));
-    auto wordList = dataFolder().read(kStrongWordListFile);
-    txtstrong = wordList ? strongFromWordList(*wordList, key) : std::string();
+    std::string wordList = workingFileOf(tagged, kStrongWordListFile);
+    txtstrong = strongFromWordList(wordList, key);
     if (txtstrong.empty()) {
         // No quick number: the word is sought in its chapter, then in the Hebrew dictionary.
         std::string word = key;
-        if (auto found = fctMotHebreuStrong(dataFolder(), fromQt(bible->cboLivre->currentText()),
-                                            fromQt(bible->txtChapitre->text()), word))
-            txtstrong = *found;
+        if (auto found = fctMotHebreuStrong(dataFolder(), tagged.passage.book, chapter, word)) txtstrong = *found;
         if (!txtstrong.empty()) {
             showStrongNumber(txtstrong, StrongLexicon::Hebrew);
-            wordList = dataFolder().read(kStrongEntryTextFile);  // the entry just written
+            const auto entry = dataFolder().read(kStrongEntryTextFile);  // the entry just written
+            wordList = entry ? *entry : std::string();
         }
     }
 
-    // The gloss is read from the same file: a Strong look-up writes its entry over the word list.
-    const StrongGloss g = glossFromStrongEntry(wordList ? std::string_view(*wordList) : std::string_view());
+    // The gloss is read from the word list, or from the entry the Strong look-up wrote.
+    const StrongGloss g = glossFromStrongEntry(wordList);
     if (g.hasRenderings) txtDefinitionPlusComplete = g.complete;
     txtDefinition = g.definition;
     if (txtstrong != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
@@ -292,17 +299,7 @@ void frmWHM::Command1_Click() {
 }
 
 void frmWHM::closeEvent(QCloseEvent* event) {
-    if (cboLivre->currentText() == QStringLiteral("Psaumes") && Forms::isLoaded<frmBible>()) {
-        frmBible* bible = Forms::get<frmBible>();
-        const std::string shown = fromQt(bible->txtVerset->text());
-        // The verse one higher than the one the word analysis showed (the title is verse 0).
-        bible->txtVerset->setText(toQt(std::to_string(std::atol(shown.c_str()) + 1)));
-        bible->cboVersion->setEditText(QStringLiteral("LSG"));
-        bible->btnGo_Click();
-        bible->cboVersion->setEditText(QStringLiteral("BHS"));
-        bible->btnGo_Click();
-        bible->show();
-    }
+    // The word analysis reads its texts without moving the analysis window: nothing to put back.
     QWidget::closeEvent(event);
 }
 

@@ -59,6 +59,9 @@ public:
                    const std::string& chapter, const std::string& verseNumber);
 
     void Command3_Click();
+    // The verse of a passage for another tool, read by the core (the analysis window is not
+    // moved): lists filled, first word selected, window shown.
+    void openOn(const std::string& book, const std::string& chapter, const std::string& verse);
     void lstWHM_Click();
     void Command1_Click();
     void imgBDB_Click();

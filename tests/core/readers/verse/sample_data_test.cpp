@@ -2,6 +2,8 @@
 // hand-made sample of every other version the analysis window reads.
 #include "core/analysis/dispatch.h"
 #include "core/readers/verse/french_label.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
 #include "verse_cases.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,40 @@ TEST_F(VerseSampleData, EveryHandMadeSampleShowsAVerse) {
         EXPECT_GT(d.verse.text.size(), 5u) << d.verse.text;
         EXPECT_EQ(d.verse.message, "");
     }
+}
+
+// A parsed sample holds every verse of its plain text: the analysis window reads the parsed one
+// ("NA27", "WH+"), the main window and the searches the plain one.
+TEST_F(VerseSampleData, EveryVerseOfAPlainSampleIsInItsParsedCompanion) {
+    const struct {
+        const char* plain;
+        const char* parsed;
+        const char* version;
+    } pairs[] = {
+        {"\\modules\\NA27\\na27.txt", "\\modules\\NA27\\na27p.txt", "NA27"},
+        {"\\modules\\WHpars\\wh.txt", "\\modules\\WHpars\\whm.txt", "WH+"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.plain);
+        const auto plain = data.read(pair.plain);
+        const auto parsed = data.read(pair.parsed);
+        ASSERT_TRUE(plain && parsed);
+        LineCursor lines(*plain);
+        std::string_view line;
+        int verses = 0;
+        while (lines.next(line)) {
+            const std::size_t colon = line.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string label(line.substr(0, line.find(' ', colon) + 1));
+            EXPECT_TRUE(parsed->starts_with(label) || contains(*parsed, "\n" + label)) << label;
+            ++verses;
+        }
+        EXPECT_GT(verses, 1);
+    }
+    // The verse the plain text shows is shown by the analysis window too.
+    const VerseDisplay d = showVerse(data, Passage{"NA27", "Jean", "3", "16"});
+    EXPECT_EQ(d.verse.status, ReadStatus::Found);
+    EXPECT_NE(d.verse.text.find("monogenh="), std::string::npos) << d.verse.text;
 }
 
 // What a reader puts in the caption and the book box reaches the display.

@@ -1,4 +1,6 @@
-// A label that answers a click, as the trainer's and keyboards' labels do.
+// A label that answers a click with its clicked() signal, as the trainer's and keyboards'
+// labels do. Its name is its own: another label class of the same name elsewhere in the
+// program would make two classes share one set of virtual functions.
 #pragma once
 
 #include <QLabel>
@@ -6,7 +8,7 @@
 
 namespace orvanel::ui {
 
-class ClickLabel : public QLabel {
+class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;

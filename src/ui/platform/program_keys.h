@@ -1,0 +1,17 @@
+// The program's own keys before a widget's: a web view or a text box that would keep a key
+// for itself (F5 to reload, Ctrl+Z to undo) lets the window's menu command of that key run,
+// as the menus' shortcut keys do everywhere else in the window.
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace orvanel::ui {
+
+// The widget and everything inside it give way to the enabled commands of their window.
+void letProgramKeysWin(QWidget* widget);
+
+// Whether a key is the shortcut of an enabled command of the widget's window.
+bool isProgramKey(const QWidget* widget, const QKeyEvent* key);
+
+}  // namespace orvanel::ui
