@@ -45,10 +45,36 @@ QString fullPath(std::string_view legacyPath) {
     return QString::fromStdString((found ? *found : data.fullPath(legacyPath)).string());
 }
 
+// The search box's font is a mode (the keys switch it, the statistics read it), kept apart
+// from the font its text is drawn in, which follows what the box holds.
+constexpr char kBoxModeFont[] = "boxModeFont";
+
+QString boxModeFont(const QLineEdit* box) {
+    const QVariant mode = box->property(kBoxModeFont);
+    return mode.isValid() ? mode.toString() : box->font().family();
+}
+
+void drawBoxText(QLineEdit* box, const QString& version, const QString& status) {
+    const std::string typed = fromQt(box->text()), mode = fromQt(boxModeFont(box));
+    const QString family = toQt(searchBoxDisplayFont({typed, fromQt(status), fromQt(version)}, mode));
+    if (box->font().family() == family) return;
+    QFont font = box->font();
+    font.setFamily(family);
+    box->setFont(font);
+}
+
+void setBoxModeFont(QLineEdit* box, const QString& family) {
+    box->setProperty(kBoxModeFont, family);
+    QFont font = box->font();
+    font.setFamily(family);
+    box->setFont(font);
+}
+
 void setBoxFont(QLineEdit* box, std::string_view family, qreal size) {
     QFont font(toQt(family));
     font.setPointSizeF(size);
     box->setFont(font);
+    box->setProperty(kBoxModeFont, font.family());
 }
 
 // The key released in the search box, told apart by the character typed (any keyboard
@@ -195,18 +221,15 @@ void frmMain::btnRecherche_Click() {
 }
 
 void frmMain::txtRecherche_KeyUp(BoxKey key) {
-    const BoxKeyEffects e = boxKeyUp({fromQt(txtRecherche->text()), fromQt(txtRecherche->font().family()),
+    const BoxKeyEffects e = boxKeyUp({fromQt(txtRecherche->text()), fromQt(boxModeFont(txtRecherche)),
                                       fromQt(cboVersions->currentText())},
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
     if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
-    if (toQt(e.state.font) != txtRecherche->font().family()) {
-        QFont font = txtRecherche->font();
-        font.setFamily(toQt(e.state.font));
-        txtRecherche->setFont(font);
-    }
+    if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
     if (toQt(e.state.text) != txtRecherche->text()) txtRecherche->setText(toQt(e.state.text));
     if (e.status) setStatusLine(toQt(*e.status));
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     if (e.showKeyboards) cmdClav->show();
     lastSearchKeyUpText_ = txtRecherche->text();
     if (e.openOutsideProgram) launch::openPatristicsProgram();
@@ -219,10 +242,14 @@ void frmMain::txtRecherche_Click() {
     txtRecherche->setPalette(palette);
     setDefaultButton(btnRecherche);
     setBoxFont(txtRecherche, clickFont(fromQt(cboVersions->currentText())), kClickFontSize);
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
 }
 
 void frmMain::txtRecherche_GotFocus() { setDefaultButton(btnRecherche); }
-void frmMain::txtRecherche_Change() { setDefaultButton(btnRecherche); }
+void frmMain::txtRecherche_Change() {
+    setDefaultButton(btnRecherche);
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
+}
 void frmMain::txtRecherche_MouseMove() { setStatusLine(toQt(kSearchBoxHover)); }
 void frmMain::btnRecherche_MouseMove() { setStatusLine(toQt(kSearchButtonHover)); }
 void frmMain::btnStats_MouseMove() { setStatusLine(toQt(kStatsButtonHover)); }
@@ -236,7 +263,7 @@ void frmMain::btnToutesFormes_Click() {
 }
 
 void frmMain::btnStats_Click() {
-    const StatsChoice choice = statsChoice(fromQt(txtRecherche->font().family()));
+    const StatsChoice choice = statsChoice(fromQt(boxModeFont(txtRecherche)));
     launch::frmRecherche_Stats(toQt(choice.version), choice.range, txtRecherche->text());
 }
 
