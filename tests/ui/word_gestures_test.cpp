@@ -385,17 +385,23 @@ private slots:
         QVERIFY(whm->lstWHM->count() >= 7);
         QStringList glosses;
         for (int i = 0; i < whm->lstWHM->count(); ++i) {
-            const QRect row = whm->lstWHM->visualItemRect(whm->lstWHM->item(i));
             whm->lstWHM->scrollToItem(whm->lstWHM->item(i));
             QTest::mouseClick(whm->lstWHM->viewport(), Qt::LeftButton, {},
                               whm->lstWHM->visualItemRect(whm->lstWHM->item(i)).center());
-            Q_UNUSED(row);
             settle();
             glosses << whm->lblDefinitionFr->text();
         }
         QVERIFY2(glosses.contains("beginning chief"), qPrintable(glosses.join(" | ")));
         QVERIFY2(glosses.contains("choose create"), qPrintable(glosses.join(" | ")));
         QVERIFY2(glosses.count(QString()) <= 2, qPrintable(glosses.join(" | ")));
+
+        // The interlinear page of the verse: each word's gloss in its tooltip.
+        QTest::mouseClick(whm->btnInterlineaire, Qt::LeftButton);
+        settle();
+        const auto page = dataFolder().read("\\modules\\TC\\temp.htm");
+        QVERIFY(page);
+        QVERIFY(toQt(*page).contains("title = 'beginning chief"));
+        QVERIFY(toQt(*page).contains("title = 'choose create"));
     }
 };
 

@@ -55,6 +55,8 @@ QString boxModeFont(const QLineEdit* box) {
 }
 
 void drawBoxText(QLineEdit* box, const QString& version, const QString& status) {
+    // A font set on the box by other means is its mode until the keys change it.
+    if (!box->property(kBoxModeFont).isValid()) box->setProperty(kBoxModeFont, box->font().family());
     const std::string typed = fromQt(box->text()), mode = fromQt(boxModeFont(box));
     const QString family = toQt(searchBoxDisplayFont({typed, fromQt(status), fromQt(version)}, mode));
     if (box->font().family() == family) return;
