@@ -16,16 +16,7 @@ bool fitsCp1252(const QString& text) {
     return back == text;
 }
 
-}  // namespace
-
-TypedScript typedScript(const QString& text) {
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Greek) return TypedScript::Greek;
-        if (c.script() == QChar::Script_Hebrew) return TypedScript::Hebrew;
-    }
-    return TypedScript::None;
-}
-
+// The message for a character without an equivalent in `code` (empty: neither Greek nor Hebrew).
 QString unconvertibleMessage(char32_t character, std::string_view code) {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString number = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
@@ -36,6 +27,16 @@ QString unconvertibleMessage(char32_t character, std::string_view code) {
     return QStringLiteral("Le caractère « %1 » (%2) n'a pas d'équivalent dans le code %3 qu'attend ce champ."
                           "\n\nRetirez-le ou remplacez-le, puis recommencez.")
         .arg(shown, number, toQt(code));
+}
+
+}  // namespace
+
+TypedScript typedScript(const QString& text) {
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Greek) return TypedScript::Greek;
+        if (c.script() == QChar::Script_Hebrew) return TypedScript::Hebrew;
+    }
+    return TypedScript::None;
 }
 
 std::optional<std::string> typedText(const QString& text, LegacyCodes codes, QWidget* parent) {
@@ -50,14 +51,6 @@ std::optional<std::string> typedText(const QString& text, LegacyCodes codes, QWi
     showMessage({unconvertibleMessage(*in.unconvertible, in.code), title, QMessageBox::Warning, {}, parent});
     return std::nullopt;
 }
-
-std::optional<std::string> typedText(const QString& text, const QWidget* field, QWidget* parent) {
-    return typedText(text, legacyCodesOfFont(fromQt(field->font().family())), parent);
-}
-
-}  // namespace orvanel::ui
-
-namespace orvanel::ui {
 
 std::optional<std::string> readTypedBox(QLineEdit* box, LegacyCodes codes, QWidget* parent) {
     const QString typed = box->text();

@@ -19,21 +19,16 @@ namespace orvanel::ui {
 // the field keeps what the user wrote.
 std::optional<std::string> typedText(const QString& text, LegacyCodes codes, QWidget* parent);
 
-// The same in the codes of the field's font (a box in "SPIonic" expects SPIonic Greek, one in
-// "OLBHEB" the OLB Hebrew code; Bwgrkn and Bwhebb otherwise).
-std::optional<std::string> typedText(const QString& text, const QWidget* field, QWidget* parent);
-
 // The text of a line box read as above. When it held Greek or Hebrew, the box takes the legacy
 // text, which its legacy font shows as the same letters, so that whatever reads the box
 // afterwards reads the code it expects.
 std::optional<std::string> readTypedBox(QLineEdit* box, LegacyCodes codes, QWidget* parent);
-std::optional<std::string> readTypedBox(QLineEdit* box, QWidget* parent);  // codes of its font
+// In the codes of the box's font: a box in "SPIonic" expects SPIonic Greek, one in "OLBHEB" the
+// OLB Hebrew code; Bwgrkn and Bwhebb otherwise.
+std::optional<std::string> readTypedBox(QLineEdit* box, QWidget* parent);
 
 // The script of the first Greek or Hebrew letter of the text, if it holds one.
 enum class TypedScript { None, Greek, Hebrew };
 TypedScript typedScript(const QString& text);
-
-// The message for a character without an equivalent in `code` (empty: neither Greek nor Hebrew).
-QString unconvertibleMessage(char32_t character, std::string_view code);
 
 }  // namespace orvanel::ui
