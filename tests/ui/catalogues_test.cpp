@@ -1,4 +1,5 @@
 // The bibliographic search window and the verse pages of the online libraries.
+#include "ui_test_main.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/library/frmBiblio.h"
@@ -209,5 +210,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(CataloguesTest)
+ORVANEL_UI_TEST_ENTRY(CataloguesTest) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    CataloguesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "catalogues_test.moc"

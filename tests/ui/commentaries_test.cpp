@@ -232,7 +232,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+ORVANEL_UI_TEST_ENTRY(CommentariesTest) {
     prepareFontConfig();
     prepareWebEngine();
     installCompiledHelpReader();  // the help pages of the commentaries

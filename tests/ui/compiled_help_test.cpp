@@ -1,4 +1,5 @@
 // Compiled help: pages, pictures, style sheets and links of .chm files in the web views, F1.
+#include "ui_test_main.h"
 #include "core/corpora/josephus.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -209,7 +210,7 @@ private slots:
 
 };
 
-int main(int argc, char** argv) {
+ORVANEL_UI_TEST_ENTRY(CompiledHelpTest) {
     prepareFontConfig();
     prepareWebEngine();
     installCompiledHelpReader();

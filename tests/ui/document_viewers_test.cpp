@@ -1,5 +1,6 @@
 // The document viewers: the PDF window, DjVu documents, links to the program readers, the
 // page-image viewer.
+#include "ui_test_main.h"
 #include "core/analysis/dispatch.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
@@ -286,7 +287,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+ORVANEL_UI_TEST_ENTRY(DocumentViewersTest) {
     prepareFontConfig();
     prepareWebEngine();
     installCompiledHelpReader();

@@ -1,4 +1,5 @@
 // The reference library window, its openers and the library's other windows.
+#include "ui_test_main.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/library/frmNotesNET.h"
@@ -326,7 +327,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+ORVANEL_UI_TEST_ENTRY(LibraryTest) {
     prepareFontConfig();
     prepareWebEngine();
     installCompiledHelpReader();

@@ -1,5 +1,6 @@
 // Study aids at a verse: the cross-reference list, the Word Pictures window, the analysis
 // window's study-aid commands and the book-keyed commentary openers.
+#include "ui_test_main.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmJFB.h"
 #include "ui/commentaries/frmMHC.h"
@@ -314,7 +315,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+ORVANEL_UI_TEST_ENTRY(StudyAidsTest) {
     prepareFontConfig();
     prepareWebEngine();
     installCompiledHelpReader();

@@ -104,7 +104,7 @@ bool isOneOf(std::string_view version, std::initializer_list<std::string_view> c
     return std::find(codes.begin(), codes.end(), version) != codes.end();
 }
 
-std::string quoted(std::string_view word) { return std::string(1, Q) + std::string(word) + Q; }
+std::string inQuotes(std::string_view word) { return std::string(1, Q) + std::string(word) + Q; }
 
 void hide(WordMenuState& s, std::initializer_list<std::string_view> names) {
     for (std::string_view n : names) s[n].visible = false;
@@ -139,13 +139,13 @@ namespace {
 void captionFrench(WordMenuState& s, const VerseMouseDown& in, const std::string& reference, bool concordance) {
     const std::string word = fctEnleverPonctuation(in.selection, in.version);
     if (word.empty()) return;
-    s["mnuFrWestphal"].caption = "Rechercher " + quoted(word) + " dans le Westphal";
+    s["mnuFrWestphal"].caption = "Rechercher " + inQuotes(word) + " dans le Westphal";
     if (concordance)
-        s["mnuFrVuvaVururi"].caption = "Rechercher toutes les occurrences de " + quoted(word) + " dans [" +
+        s["mnuFrVuvaVururi"].caption = "Rechercher toutes les occurrences de " + inQuotes(word) + " dans [" +
                                        std::string(in.version) + "]";
     s["mnuTFLI"].caption =
-        "Rechercher la d\xE9" "finition de " + quoted(word) + " dans le Tr\xE9sor de la Langue Fran\xE7" "aise";
-    s["mnuAnalyseMorphoFr"].caption = "Analyse morphologique de " + quoted(word);
+        "Rechercher la d\xE9" "finition de " + inQuotes(word) + " dans le Tr\xE9sor de la Langue Fran\xE7" "aise";
+    s["mnuAnalyseMorphoFr"].caption = "Analyse morphologique de " + inQuotes(word);
     s["mnuFreCatena"].caption = "Allusion \xE0 " + reference + " chez les P\xE8res*";
 }
 
@@ -177,7 +177,7 @@ MouseDownOutcome txtPassageMouseDown(WordMenuState& s, const VerseMouseDown& in)
     if (isOneOf(in.version, {"Flavius Jos\xE8phe - En", "Lightfoot", "APF-F", "APF-E", "APF-G"}))
         hide(s, {"mnuLexiConc", "mnuDictionnairesC"});
     if (!in.selection.empty())
-        s["mnuRM_LSG"].caption = "Effectuer une recherche multicrit\xE8res sur " + quoted(in.selection) + "...";
+        s["mnuRM_LSG"].caption = "Effectuer une recherche multicrit\xE8res sur " + inQuotes(in.selection) + "...";
     s["mnuRWPCont"].caption = "Robertson's Word Pictures [RWP] : " + reference;
     if (in.version == "LXX") hide(s, {"mnuNewApparatCritique"});
     if (!in.rightButton) return out;
@@ -187,17 +187,17 @@ MouseDownOutcome txtPassageMouseDown(WordMenuState& s, const VerseMouseDown& in)
         const std::string word =
             fctEnleverPonctuation(trim(fctEnleverPonctuation(in.selection, in.version)), in.version);
         if (!word.empty()) {
-            s["mnuZGC"].caption = "Rechercher toutes les occurrences de " + quoted(word) + " dans [" +
+            s["mnuZGC"].caption = "Rechercher toutes les occurrences de " + inQuotes(word) + " dans [" +
                                   std::string(in.version) + "]";
-            s["mnuDictionnairesC"].caption = "Rechercher " + quoted(word) + " dans les R\xE9" "f\xE9rences";
-            s["mnuLexiConc"].caption = "Equivalents H\xE9" "breu et Grec pour " + quoted(word);
+            s["mnuDictionnairesC"].caption = "Rechercher " + inQuotes(word) + " dans les R\xE9" "f\xE9rences";
+            s["mnuLexiConc"].caption = "Equivalents H\xE9" "breu et Grec pour " + inQuotes(word);
         }
         return {WordPopup::Menu, DicoC};
     }
     if (isOneOf(in.version, {"Vulgate", "NOV", "CLEM"})) {
         if (!in.selection.empty()) {
-            s["mnuVulZG"].caption = "Chercher toutes les occurrences de " + quoted(in.selection);
-            s["mnuDicoLatC"].caption = "Analyser et d\xE9" "finir " + quoted(in.selection);
+            s["mnuVulZG"].caption = "Chercher toutes les occurrences de " + inQuotes(in.selection);
+            s["mnuDicoLatC"].caption = "Analyser et d\xE9" "finir " + inQuotes(in.selection);
         }
         return {WordPopup::Menu, Vulgate};
     }

@@ -9,6 +9,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -158,9 +159,14 @@ void frmVoruDurodu::setHeightTwips(double twips) {
 // ---- searching -----------------------------------------------------------------------------
 
 void frmVoruDurodu::btnRechercher_Click() {
-    const QString typed = txtRecherche->text();
-    if (typed.isEmpty()) return;
+    if (txtRecherche->text().isEmpty()) return;
     const std::string code = fromQt(cboVersion->currentText());
+    // Greek typed in Unicode: Homer's own text is in beta code; every other search (the Homer
+    // and Hesiod concordance included) takes the Bwgrkn code, Hebrew the Bwhebb code.
+    const LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
+    const std::optional<std::string> converted = readTypedBox(txtRecherche, codes, this);
+    if (!converted) return;
+    const QString typed = toQt(*converted);
     if (code == "Hom\xE8""re / H\xE9""siode") {
         // Homer and Hesiod have a search of their own; the box takes back the trimmed word.
         const std::string trimmed(trimView(fromQt(typed)));

@@ -9,6 +9,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -77,6 +78,26 @@ void setBoxFont(QLineEdit* box, std::string_view family, qreal size) {
     font.setPointSizeF(size);
     box->setFont(font);
     box->setProperty(kBoxModeFont, font.family());
+}
+
+// The search box's text with its Greek and Hebrew typed in Unicode put into the codes of the
+// searches (Bwgrkn, Bwhebb). The box then holds that text in the font of its code, as if it had
+// been typed so, for the searches and windows that read the box afterwards; a query (whose
+// syntax uses "/" and "-") takes the Greek letters without their signs. Nothing after the
+// message about a character that has no equivalent.
+std::optional<QString> searchBoxText(frmMain* main) {
+    QLineEdit* box = main->txtRecherche;
+    const QString typed = box->text();
+    LegacyCodes codes;
+    codes.greekSigns = fromQt(main->statusLine()) != kQueryModeStatus;
+    const std::optional<std::string> text = typedText(typed, codes, main);
+    if (!text) return std::nullopt;
+    const QString legacy = toQt(*text);
+    if (const TypedScript script = typedScript(typed); script != TypedScript::None) {
+        setBoxModeFont(box, toQt(script == TypedScript::Hebrew ? kHebrewBoxFont : kGreekBoxFont));
+        box->setText(legacy);
+    }
+    return legacy;
 }
 
 // The key released in the search box, told apart by the character typed (any keyboard
@@ -161,8 +182,10 @@ QString frmMain::currentCitation() const {
 // ---- the search box ----------------------------------------------------------------------
 
 void frmMain::btnRecherche_Click() {
-    const SearchDecision d = searchDispatch(
-        {fromQt(txtRecherche->text()), fromQt(statusLine()), fromQt(cboVersions->currentText())});
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
+    const SearchDecision d =
+        searchDispatch({fromQt(*typed), fromQt(statusLine()), fromQt(cboVersions->currentText())});
     const QString text = toQt(d.text);
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
@@ -223,13 +246,15 @@ void frmMain::btnRecherche_Click() {
 }
 
 void frmMain::txtRecherche_KeyUp(BoxKey key) {
-    const BoxKeyEffects e = boxKeyUp({fromQt(txtRecherche->text()), fromQt(boxModeFont(txtRecherche)),
+    const std::string before = fromQt(txtRecherche->text());
+    const BoxKeyEffects e = boxKeyUp({before, fromQt(boxModeFont(txtRecherche)),
                                       fromQt(cboVersions->currentText())},
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
     if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
     if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
-    if (toQt(e.state.text) != txtRecherche->text()) txtRecherche->setText(toQt(e.state.text));
+    // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.
+    if (e.state.text != before) txtRecherche->setText(toQt(e.state.text));
     if (e.status) setStatusLine(toQt(*e.status));
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     if (e.showKeyboards) cmdClav->show();
@@ -260,13 +285,17 @@ void frmMain::searchControl_LostFocus() { setStatusLine(currentCitation()); }
 
 void frmMain::btnToutesFormes_Click() {
     if (!lemmaSearchAllowed(fromQt(cboVersions->currentText()))) return;
-    if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + txtRecherche->text()))
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
+    if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + *typed))
         lblRacine->setText(*lemma);
 }
 
 void frmMain::btnStats_Click() {
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
     const StatsChoice choice = statsChoice(fromQt(boxModeFont(txtRecherche)));
-    launch::frmRecherche_Stats(toQt(choice.version), choice.range, txtRecherche->text());
+    launch::frmRecherche_Stats(toQt(choice.version), choice.range, *typed);
 }
 
 // ---- the dictionary box --------------------------------------------------------------------
@@ -312,8 +341,10 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 // ---- the result list -------------------------------------------------------------------------
 
 void frmMain::Command3_Click() {
-    const QString word = txtRecherche->text();  // as typed, blanks included
-    if (word.isEmpty()) return;
+    if (txtRecherche->text().isEmpty()) return;
+    const std::optional<QString> typed = searchBoxText(this);  // as typed, blanks included
+    if (!typed) return;
+    const QString word = *typed;
     const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
     if (!choice) {
         showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});

@@ -9,6 +9,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/platform/appdata.h"
@@ -154,6 +155,8 @@ void frmMorphoLex::say(const std::string& text, bool information) {
 }
 
 void frmMorphoLex::btnGo_Click() {
+    const std::optional<std::string> typed = readTypedBox(txtMot, this);
+    if (!typed) return;
     fini = false;
     lstMots->clear();
     lblNombre->clear();
@@ -164,7 +167,7 @@ void frmMorphoLex::btnGo_Click() {
     search_ = {};
 
     // The lemma among the items of the verse last shown.
-    const std::string word = fromQt(txtMot->text());
+    const std::string& word = *typed;
     const ItemMorph item = fctMorphNA27Plus(dataFolder(), word);
     Forms::unload<frmAnalyseMorphologique>();
     std::string lemma;
