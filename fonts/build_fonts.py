@@ -135,9 +135,12 @@ def olb_greek_table():
 
 
 def uncial_table():
-    # The same letters drawn as capitals, with the lunate sigma of the uncials.
+    # The uncial text is written for the Symbol layout of theta and psi (q theta, y psi), the
+    # other letters as OLBGRK, all drawn as capitals with the lunate sigma of the uncials.
+    letters_ = dict(OLB_GREEK)
+    letters_.update({"q": 0x3B8, "y": 0x3C8})
     t = {}
-    for ch, cp in OLB_GREEK.items():
+    for ch, cp in letters_.items():
         t[ch] = t[ch.upper()] = L(ord(chr(cp).upper()))
     for ch in "sSvV":
         t[ch] = L(0x3F9)

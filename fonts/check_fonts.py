@@ -32,7 +32,7 @@ LETTERS = [
     ("SPIonic", "ACX", "ΑΞΧ"),
     ("Grenet", "cxqj", "ξχθς"),
     ("OLBGRK", "yqcxv", "θψχξς"),
-    ("Koptos", "aylogv", "ΑΘΛΟΓϹ"),
+    ("Koptos", "aqlogvy", "ΑΘΛΟΓϹΨ"),
     ("Symbol", "aqcxjvV", "αθχξϕϖς"),
     ("Bwhebb", "abgdhwzxjyklmnspcqrt[", "אבגדהוזחטיכלמנספצקרתע"),
     ("Bwhebb", "$!#~@", "ךןץםף"),

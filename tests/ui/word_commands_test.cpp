@@ -86,8 +86,16 @@ class WordCommandsTest : public QObject {
         return w;
     }
 
+    // A right-click on the selection (a right-click elsewhere would take the word there).
     bool rightClick(frmBible* w) {
-        const QPoint at(10, 10);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return false;
+        QTextCursor c = w->txtPassage->textCursor();
+        const int end = c.selectionEnd();
+        c.setPosition(c.selectionStart());
+        const QRect first = w->txtPassage->cursorRect(c);
+        c.setPosition(end);
+        const QPoint at((first.left() + w->txtPassage->cursorRect(c).left()) / 2, first.center().y());
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, w->txtPassage->viewport()->mapToGlobal(at));
         QApplication::sendEvent(w->txtPassage->viewport(), &click);
         return click.isAccepted();

@@ -387,6 +387,8 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
         if (r.fontSize) v.fontSize = r.fontSize;
         if (r.heading) v.heading = std::move(r.heading);
         if (!r.tip.empty()) v.tip = std::move(r.tip);
+        v.hebrewLines = r.hebrewLines;
+        v.textIsMessage = r.textIsMessage;
         v.message = std::move(r.message);
         v.messageTitle = std::move(r.messageTitle);
         v.messageIsWarning = r.messageIsWarning;

@@ -93,6 +93,8 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
     }
     std::string bare = fctBWtoSPIonic(word);
     std::replace(bare.begin(), bare.end(), 'j', 's');
+    // The word loses the signs the lines lose: typed with its accents or without, it is found.
+    std::erase_if(bare, [](char c) { return kIsStripped[static_cast<unsigned char>(c)]; });
     const std::string_view trimmed = trimView(bare);
     if (!trimmed.empty()) {
         const std::string pattern = " " + std::string(trimmed) + " ";

@@ -45,8 +45,8 @@ struct HomerConcordance {
     std::string message;  // the text cannot be read: nothing was searched
 };
 
-// `word` in the Bwgrkn code, sought as a whole word in every line stripped of its signs,
-// commas and colons; every occurrence counts, two side by side included.
+// `word` in the Bwgrkn code, its signs left out or not, sought as a whole word in every line
+// stripped of its signs, commas and colons; every occurrence counts, two side by side included.
 HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word);
 
 }  // namespace orvanel

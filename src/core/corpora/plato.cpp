@@ -36,7 +36,10 @@ VerseResult fctLirePlaton(const DataFolder& data, std::string_view version, std:
             result.text = std::string(record->firstLine.substr(chapterPrefix(code, chapter).size()));
             result.status = ReadStatus::Found;
         }
-    if (!result.found()) result.text = std::string(kPlatoNotFound);
+    if (!result.found()) {
+        result.text = std::string(kPlatoNotFound);
+        result.textIsMessage = true;
+    }
     return result;
 }
 

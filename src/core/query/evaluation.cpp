@@ -283,7 +283,9 @@ std::string_view partOfSpeechName(std::string_view letter) {
 
 WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, std::string_view typed) {
     WordIdentity identity;
-    const std::string word(typed.substr(0, typed.find('@')));
+    // Typed with its accents and breathings or without, the word is sought as the lines are read.
+    std::string word;
+    appendIdentificationLine(typed.substr(0, typed.find('@')), word);
     if (word == "*" || word.empty() || !corpusByName(corpusName)) return identity;
     const bool newTestament = corpusName == "NA27";
     const std::string_view file = newTestament ? "\\modules\\NA27\\na27p.txt" : "\\modules\\LXX\\lxx.txt";

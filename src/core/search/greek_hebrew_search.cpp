@@ -288,7 +288,8 @@ LemmaResults fctRechercheLemmatiqueNA27F(const DataFolder& data, std::string_vie
         out.found.message = missingText(data, kParsedGreekText, "grec analys\xE9 du Nouveau Testament");
         return out;
     }
-    const std::string form = wordsText.empty() ? std::string() : trim(wordsText.substr(1));
+    // The form typed with its accents and breathings is sought as the stripped copy writes it.
+    const std::string form = wordsText.empty() ? std::string() : trim(fctEnleveAccentsNA27(wordsText.substr(1)));
     // The lemma is the token after the form, where the form stands whole as an item's form (the
     // token after it is not a parsing code).
     std::string lemma;

@@ -36,7 +36,7 @@ SearchResults fctRechTM12(const DataFolder& data, const SearchRequest& request);
 // words among forms, lemmas and parsing codes. Result lines are the verse labels and a blank.
 SearchResults fctConcordanceLXXR1(const DataFolder& data, std::string_view wordsText);
 
-// The lemma search: ")" and a Greek form without accents or breathings. `lemma` is empty when the
+// The lemma search: ")" and a Greek form (Bwgrkn), its accents and breathings left out or not. `lemma` is empty when the
 // form was not found (then `found.message` says so and nothing else is to change).
 struct LemmaResults {
     SearchResults found;

@@ -3,6 +3,7 @@
 #include "core/catalogue/references.h"
 #include "core/text/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvanel {
@@ -184,6 +185,26 @@ SearchDecision searchDispatch(const SearchInput& in) {
         d.resultCaption = t + " dans " + d.version;
     }
     return d;
+}
+
+std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view boxFont) {
+    if (std::any_of(in.typed.begin(), in.typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return kFrenchFont;
+    const SearchDecision d = searchDispatch(in);
+    switch (d.action) {
+    case SearchDecision::Action::Reference:
+    case SearchDecision::Action::ReferenceMessage:
+    case SearchDecision::Action::History: return kFrenchFont;
+    case SearchDecision::Action::Concordance:
+        switch (d.concordance) {
+        case Concordance::LSG:
+        case Concordance::VUL:
+        case Concordance::TMN:
+        case Concordance::TAL: return kFrenchFont;
+        default: return boxFont;
+        }
+    default: return boxFont;
+    }
 }
 
 BoxKeyEffects boxKeyUp(const BoxState& before, BoxKey key, std::string_view previousText) {

@@ -117,6 +117,12 @@ struct StatsChoice {
 };
 StatsChoice statsChoice(std::string_view boxFont);
 
+// The font the box draws its text in. The box's font is a mode that the keys switch and the
+// statistics read; text that is no Greek or Hebrew of that mode is drawn in kFrenchFont: a
+// verse reference (a digit in it), a page of the History, a word searched in a French or Latin
+// text.
+std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view boxFont);
+
 // The lemma search button acts for "NA27" and "NA27*" only.
 bool lemmaSearchAllowed(std::string_view version);
 

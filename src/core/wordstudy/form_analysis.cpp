@@ -74,8 +74,9 @@ std::string_view lineAt(std::string_view text, std::size_t pos, std::size_t& lin
 
 }  // namespace
 
-GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view form) {
+GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed) {
     GreekFormAnalysis result;
+    const std::string form = fctEnleveAccentsNA27(typed);
     const auto raw = data.read(kParsedNa27);
     if (!raw) result.message = "Le fichier " + data.placesLookedIn(kParsedNa27) + " est introuvable.";
     if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {

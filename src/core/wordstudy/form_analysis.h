@@ -22,8 +22,8 @@ struct GreekFormAnalysis {
     std::string message;     // a data file that cannot be read: its French message
 };
 
-// `fctAnalyseGrec`: the form is compared unchanged and case-sensitively with the forms of the
-// items, stripped of their signs; an item is found wherever it stands in its verse.
+// `fctAnalyseGrec`: the form, its signs left out or not, is compared case-sensitively with the
+// forms of the items, both stripped of their signs; an item is found wherever it stands in its verse.
 GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view form);
 
 }  // namespace orvanel

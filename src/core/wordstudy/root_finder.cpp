@@ -56,8 +56,10 @@ RootMode rootModeFromCaption(std::string_view caption) {
     return RootMode::None;
 }
 
-RootResult fctRootGrec(const DataFolder& data, std::string_view s, RootMode mode, bool withLsj) {
+RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode mode, bool withLsj) {
     RootResult r;
+    // Typed with accents and breathings or without, the string is compared as the words are.
+    const std::string s = fctEnleveAccentsNA27(typed);
     scanList(data, kNa27WordList, s, mode, [](std::string_view w) { return fctEnleveAccentsNA27(w); }, r);
     const std::size_t listed = r.words.size();
     if (withLsj) {
@@ -94,10 +96,11 @@ RootResult fctRootGrec(const DataFolder& data, std::string_view s, RootMode mode
     return r;
 }
 
-RootResult fctRootHebreu(const DataFolder& data, std::string_view s, RootMode mode) {
+RootResult fctRootHebreu(const DataFolder& data, std::string_view typed, RootMode mode) {
     if (mode == RootMode::BeginsWith) mode = RootMode::EndsWith;
     else if (mode == RootMode::EndsWith) mode = RootMode::BeginsWith;
     RootResult r;
+    const std::string s = fctEnleverCantillation(typed);
     scanList(data, kBhsWordList, s, mode, [](std::string_view w) { return fctEnleverCantillation(w); }, r);
     r.summary = counted(r.words.size()) + " mots trouv\xE9s.";
     return r;

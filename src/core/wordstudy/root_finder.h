@@ -26,10 +26,12 @@ struct RootResult {
     std::vector<std::string> messages;  // files that cannot be read, lines skipped: French messages
 };
 
-// `fctRootGrec`: the string as typed; with `withLsj` the short LSJ lexicon too.
+// `fctRootGrec`: the string as typed, its Bwgrkn signs left out; with `withLsj` the short LSJ
+// lexicon too.
 RootResult fctRootGrec(const DataFolder& data, std::string_view s, RootMode mode, bool withLsj);
 // `fctRootHebreu`: a Hebrew word is stored last letter first on screen order, so "commence
-// par" compares the stored word's end and "se termine par" its beginning.
+// par" compares the stored word's end and "se termine par" its beginning. Points and accents of
+// the string are left out, as they are of the words.
 RootResult fctRootHebreu(const DataFolder& data, std::string_view s, RootMode mode);
 // `fctRootNbr`: "Hapax", the count and " instances", or empty for a word the list does not hold.
 std::string fctRootNbr(const DataFolder& data, std::string_view word, bool greek);

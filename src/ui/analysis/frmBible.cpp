@@ -79,7 +79,7 @@ frmBible::frmBible(QWidget* parent)
       cboLivre(new QComboBox(this)),
       txtChapitre(new QLineEdit(this)),
       txtVerset(new QLineEdit(this)),
-      txtPassage(new QTextEdit(this)),
+      txtPassage(new LegacyTextBox(this)),
       lblChapitre(new QLabel(this)),
       btnGo(new QPushButton(this)),
       lblprecedent(new QLabel(QStringLiteral("<"), this)),
@@ -105,6 +105,9 @@ frmBible::frmBible(QWidget* parent)
     buildMenuTree();
 
     connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
+    // Once the box has selected the word under the pointer.
+    connect(txtPassage, &LegacyTextBox::wordDoubleClicked, this,
+            [this] { QTimer::singleShot(0, this, &frmBible::txtPassage_DblClick); });
     connect(Command2, &QPushButton::clicked, this, &frmBible::Command2_Click);
     Label7->installEventFilter(this);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
@@ -260,7 +263,10 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     QFont f = txtPassage->font();
     if (!v.font.empty()) f.setFamily(toQt(v.font));
     if (v.fontSize > 0) f.setPointSize(v.fontSize);
+    // A message in place of the verse reads in the interface's letters, not in a Greek font.
+    if (v.textIsMessage) f.setFamily(QApplication::font().family());
     txtPassage->setFont(f);
+    txtPassage->setHebrewLayout(v.hebrewLines);
     txtPassage->setPlainText(toQt(v.text));
     // Direction and alignment are those of this verse: a Hebrew verse's right-to-left
     // reading does not carry over to the next verse.
@@ -564,20 +570,18 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
-    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu)
-        return txtPassage_MouseDown(Qt::RightButton, static_cast<QContextMenuEvent*>(event)->globalPos());
+    if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) {
+        // The menu acts on the word under the pointer (or on the selection the pointer is in).
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        if (menu->reason() == QContextMenuEvent::Mouse) txtPassage->selectForContextMenu(menu->pos());
+        return txtPassage_MouseDown(Qt::RightButton, menu->globalPos());
+    }
     if (watched == txtPassage->viewport() && type == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(event);
         // The right button acts on the context-menu event that follows.
         if (m->button() != Qt::RightButton) txtPassage_MouseDown(m->button(), m->globalPosition().toPoint());
         return false;
     }
-    if (watched == txtPassage->viewport() && type == QEvent::MouseButtonDblClick) {
-        // Once the box has selected the word under the pointer.
-        QTimer::singleShot(0, this, &frmBible::txtPassage_DblClick);
-        return false;
-    }
-
     return QWidget::eventFilter(watched, event);
 }
 

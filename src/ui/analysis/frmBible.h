@@ -5,6 +5,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/analysis/word_menus.h"
 #include "ui/display/messages.h"
+#include "ui/platform/legacy_text_box.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     QLineEdit* txtChapitre = nullptr;
     QLineEdit* txtVerset = nullptr;
     // The verse shown and its heading.
-    QTextEdit* txtPassage = nullptr;
+    LegacyTextBox* txtPassage = nullptr;
     QLabel* lblChapitre = nullptr;
 
     QPushButton* btnGo = nullptr;

@@ -175,8 +175,8 @@ void frmBible::say(const QString& text, const QString& title, QMessageBox::Icon 
 
 std::string frmBible::selection() const {
     // The box's selection as typed text: a paragraph break inside it reads as a line break.
-    QString s = txtPassage->textCursor().selectedText();
-    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    QString s = txtPassage->selectedText();
+    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return fromQt(s);
 }
 
@@ -376,7 +376,9 @@ void frmBible::mnuFrVuvaVururi_Click() {
 }
 
 void frmBible::mnuMorphoLex_Click() {
-    const std::string selected = selection();
+    // By its key, without a selection: the word at the caret.
+    std::string selected = selection();
+    if (selected.empty()) selected = fromQt(txtPassage->wordAtCaret());
     if (const auto refusal = morphGlossorRefusal(fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()),
                                                  selected)) {
         say(toQt(refusal->text), toQt(refusal->title));

@@ -28,7 +28,7 @@ constexpr int kHeight = 5730;
 frmTSK::frmTSK(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lstTSK(new QListWidget(this)),
-      txtTSK(new QTextEdit(this)) {
+      txtTSK(new LegacyTextBox(this)) {
     setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
     setWindowTitle(QStringLiteral("Treasure of Scripture Knowledge"));
     QFont listFont(QStringLiteral("MS Sans Serif"));

@@ -3,6 +3,8 @@
 // beside the list.
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -17,7 +19,7 @@ public:
     explicit frmTSK(QWidget* parent = nullptr);
 
     QListWidget* const lstTSK;
-    QTextEdit* const txtTSK;
+    LegacyTextBox* const txtTSK;
 
     void Form_Load();
     void lstTSK_Click();

@@ -6,6 +6,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/savedialog.h"
@@ -254,7 +255,9 @@ void frmConcord::txtMots_Change() {
 
 void frmConcord::btnChercher_Click() {
     try {
-        const std::string term = std::string(trimView(fromQt(txtMots->text())));
+        const std::optional<std::string> typed = readTypedBox(txtMots, LegacyCodes{}, this);
+        if (!typed) return;
+        const std::string term = std::string(trimView(*typed));
         if (term.empty()) return;
         const PageSource* source = pageSourceFor(fromQt(cboChoix->currentText()));
         if (!source) return;

@@ -9,6 +9,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,7 +96,11 @@ frmVoruDurodu::frmVoruDurodu()
     Label1->setFont(fontOf("Courier New", 18, true));
     placeInTwips(Label1, 4440, 0, 2655, 375);
     Label2 = new QLabel(QStringLiteral("VaraRurer"), this);
-    Label2->setFont(fontOf("Symbol", 18, true));
+    // A caption, drawn in the interface's letters (in the Symbol font it read as Greek).
+    QFont caption = QApplication::font();
+    caption.setPointSize(18);
+    caption.setBold(true);
+    Label2->setFont(caption);
     Label2->setStyleSheet(QStringLiteral("color: grey"));
     placeInTwips(Label2, 4560, 240, 2655, 495);
     Label1->raise();
@@ -120,7 +126,7 @@ frmVoruDurodu::frmVoruDurodu()
         if (row >= 0) lstResultat_Click();
     });
 
-    txtTxt = new QTextEdit(this);
+    txtTxt = new LegacyTextBox(this);
     txtTxt->setAcceptRichText(false);
     placeInTwips(txtTxt, 0, 3360, 7815, 1335);
 
@@ -153,9 +159,14 @@ void frmVoruDurodu::setHeightTwips(double twips) {
 // ---- searching -----------------------------------------------------------------------------
 
 void frmVoruDurodu::btnRechercher_Click() {
-    const QString typed = txtRecherche->text();
-    if (typed.isEmpty()) return;
+    if (txtRecherche->text().isEmpty()) return;
     const std::string code = fromQt(cboVersion->currentText());
+    // Greek typed in Unicode: Homer's own text is in beta code; every other search (the Homer
+    // and Hesiod concordance included) takes the Bwgrkn code, Hebrew the Bwhebb code.
+    const LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
+    const std::optional<std::string> converted = readTypedBox(txtRecherche, codes, this);
+    if (!converted) return;
+    const QString typed = toQt(*converted);
     if (code == "Hom\xE8""re / H\xE9""siode") {
         // Homer and Hesiod have a search of their own; the box takes back the trimmed word.
         const std::string trimmed(trimView(fromQt(typed)));
@@ -279,10 +290,16 @@ void frmVoruDurodu::Command2_Click() {
     search->raise();
 }
 
+void frmVoruDurodu::markCaption() {
+    // One mark, however often the commands run: the caption is not lengthened at each press.
+    if (!windowTitle().contains(QLatin1Char(concordance::kCaptionMark)))
+        setWindowTitle(windowTitle() + QLatin1Char(concordance::kCaptionMark));
+}
+
 // The occurrence chart comes with the charts' own issue.
 void frmVoruDurodu::btnStats_Click() {
     // The mark keeps the walk over the list from showing verses.
-    setWindowTitle(windowTitle() + QLatin1Char(concordance::kCaptionMark));
+    markCaption();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lstResultat->count()));
     for (int i = 0; i < lstResultat->count(); ++i) {
@@ -306,7 +323,7 @@ void frmVoruDurodu::btnStats_Click() {
 
 void frmVoruDurodu::Command3_Click() {
     // The mark keeps clicks on the list from showing verses until the search box is clicked.
-    setWindowTitle(windowTitle() + QLatin1Char(concordance::kCaptionMark));
+    markCaption();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lstResultat->count()));
     for (int i = 0; i < lstResultat->count(); ++i) lines.push_back(fromQt(lstResultat->item(i)->text()));

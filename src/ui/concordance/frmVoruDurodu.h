@@ -4,6 +4,8 @@
 // btnRechercher_Click, then show it.
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -30,7 +32,7 @@ public:
     QPushButton* Command2 = nullptr;
     QLabel* lblResultat = nullptr;
     QListWidget* lstResultat = nullptr;
-    QTextEdit* txtTxt = nullptr;
+    LegacyTextBox* txtTxt = nullptr;
     QPushButton* btnRechercher = nullptr;  // hidden: the entry point of every search
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -63,6 +65,7 @@ protected:
 
 private:
     void setHeightTwips(double twips);
+    void markCaption();
     void fillVersionList();
 };
 

@@ -8,6 +8,7 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "ui/display/typed_text.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/occurrence_click.h"
 #include "ui/dictionaries/reference_lexicon_menu.h"
@@ -219,13 +220,15 @@ void frmDicoGrNT::searchWord(const QString& word) {
 }
 
 void frmDicoGrNT::btnGo_Click() {
+    const std::optional<std::string> typed = readTypedBox(txtRecherche, this);
+    if (!typed) return;
+    const std::string& word = *typed;
     lstChoix->clear();
     cboChoix->clear();
     lstRefs->clear();
     Label6->clear();
     lstChoix->setFont(spionic(12));
     setWebWidth(kNarrowWeb);
-    const std::string word = fromQt(txtRecherche->text());
     const DataFolder& data = dataFolder();
     if (optLSJ->isChecked()) {
         const auto lsj = fctSearchLSJ(data, word);

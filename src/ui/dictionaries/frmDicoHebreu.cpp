@@ -14,6 +14,7 @@
 #include "ui/platform/text.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
@@ -43,6 +44,8 @@ namespace {
 const QString kHebrewToFrench = QStringLiteral("hébreu > français");
 const QString kFrenchToHebrew = QStringLiteral("français > hébreu");
 constexpr std::string_view kCopyFile = "\\tools\\copie_dicoheb.txt";
+// Hebrew typed in Unicode reaches the dictionary's word keys in the OLB code.
+constexpr LegacyCodes kOlbCodes{GreekCode::Bwgrkn, HebrewCode::OLB};
 
 void fillList(QListWidget* list, const std::vector<std::string>& items) {
     list->clear();
@@ -204,7 +207,10 @@ void frmDicoHebreu::searchWord(const QString& word, bool french) {
 }
 
 void frmDicoHebreu::Command2_Click() {
-    const std::string box = fromQt(txtRecherche->text());
+    // Hebrew is sought in the OLB code, whatever font a chosen head word left in the box.
+    const std::optional<std::string> typed = readTypedBox(txtRecherche, kOlbCodes, this);
+    if (!typed) return;
+    const std::string& box = *typed;
     const std::string word = hebrewDictionarySearchWord(box);
     if (word.empty()) return;
     const DataFolder& data = dataFolder();
@@ -294,7 +300,9 @@ bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
 }
 
 void frmDicoHebreu::btnAjouter_Click() {
-    const HebrewLexiconEntry entry{fromQt(txtHebreu->text()), fromQt(txtPrononciation->text()),
+    const std::optional<std::string> hebrew = readTypedBox(txtHebreu, kOlbCodes, this);
+    if (!hebrew) return;
+    const HebrewLexiconEntry entry{*hebrew, fromQt(txtPrononciation->text()),
                                    fromQt(txtFrancais->text()), fromQt(txtNotes->toPlainText())};
     const auto result = appendHebrewLexiconRecord(dataFolder(), entry);
     if (!result.ok) {
@@ -311,7 +319,12 @@ void frmDicoHebreu::btnEffacer_Click() {
     txtNotes->clear();
 }
 
-void frmDicoHebreu::Command1_Click() { txtHebreu->setText(toQt(reverseHebrewWord(fromQt(txtHebreu->text())))); }
+void frmDicoHebreu::Command1_Click() {
+    // Hebrew letters typed in Unicode come out of their conversion in display order already.
+    const bool unicode = typedScript(txtHebreu->text()) == TypedScript::Hebrew;
+    if (const std::optional<std::string> hebrew = readTypedBox(txtHebreu, kOlbCodes, this); hebrew && !unicode)
+        txtHebreu->setText(toQt(reverseHebrewWord(*hebrew)));
+}
 
 }  // namespace orvanel::ui
 

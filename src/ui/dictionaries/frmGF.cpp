@@ -3,6 +3,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/dictionaries/greek/greek_lexicons.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -81,7 +82,9 @@ void frmGF::Command1_Click() {
                      windowTitle(), QMessageBox::Information, {}, this});
         return;
     }
-    const std::string word = fromQt(Text1->text());
+    const std::optional<std::string> typed = readTypedBox(Text1, this);
+    if (!typed) return;
+    const std::string& word = *typed;
     std::string definition, message;
     std::string_view mark;
     if (optgrec->isChecked()) {

@@ -3,6 +3,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/dictionaries/greek/greek_lexicons.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -202,7 +203,13 @@ void frmLexiqueNT::lookUp(bool fromTimer) {
         return;
     }
     if (lemmaEmpty && frenchEmpty) {
-        const GreekDefinition d = fctDefinirGrec(dataFolder(), fromQt(txtGrec->text()));
+        // The look-up timer waits while a message about the typed text is up, and stays off after it.
+        const bool ticking = Timer1->isActive();
+        Timer1->stop();
+        const std::optional<std::string> greek = readTypedBox(txtGrec, this);
+        if (!greek) return;
+        if (ticking) Timer1->start();
+        const GreekDefinition d = fctDefinirGrec(dataFolder(), *greek);
         if (!d.message.empty()) {
             Timer1->stop();  // one message, not one every 250 ms
             say(toQt(d.message));
@@ -223,9 +230,10 @@ void frmLexiqueNT::lookUp(bool fromTimer) {
 
 void frmLexiqueNT::btnAjouter_Click() {
     // The head word: the lemma, else the Greek form typed.
-    const QString head = txtVientde->text().isEmpty() ? txtGrec->text() : txtVientde->text();
+    const std::optional<std::string> head = readTypedBox(txtVientde->text().isEmpty() ? txtGrec : txtVientde, this);
+    if (!head) return;
     const LexiconAppend r = appendGreekLexiconRecord(
-        dataFolder(), {fromQt(head), coreText(txtFrancais->toPlainText()), coreText(txtNotes->toPlainText())});
+        dataFolder(), {*head, coreText(txtFrancais->toPlainText()), coreText(txtNotes->toPlainText())});
     if (!r.ok) {
         say(toQt(r.message));  // the fields stay for another try
         return;

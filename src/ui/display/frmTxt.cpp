@@ -8,18 +8,20 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
+#include <QTimer>
 
 namespace orvanel::ui {
 
 frmTxt::frmTxt(QWidget* parent)
     // Until it is loaded the window waits, hidden, under the main window.
-    : QWidget(parent ? parent : Forms::frmMain()), rtf(new QTextEdit(this)) {
+    : QWidget(parent ? parent : Forms::frmMain()), rtf(new LegacyTextBox(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QApplication::windowIcon());
     rtf->setAcceptRichText(false);
     rtf->setLineWrapMode(QTextEdit::WidgetWidth);
     rtf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    rtf->viewport()->installEventFilter(this);
+    // Once the box has selected the word under the pointer.
+    connect(rtf, &LegacyTextBox::wordDoubleClicked, this, [this] { QTimer::singleShot(0, this, &frmTxt::rtf_DblClick); });
     hide();
 }
 

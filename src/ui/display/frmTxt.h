@@ -2,6 +2,7 @@
 // shows the plain text of one chapter of a lemmatised or transliterated text. Whoever creates
 // one fills it:
 //   auto* txt = new frmTxt;
+//   txt->rtf->setHebrewLayout(HebrewLineOrder::NumberedDisplay);  // Hebrew only
 //   txt->rtf->setPlainText(text);
 //   txt->setTextAlignment(Qt::AlignRight);
 //   txt->rtf->setFont(QFont("Bwhebb", 20));
@@ -9,10 +10,11 @@
 //   txt->Show();
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QWidget>
 
 class QMdiSubWindow;
-class QTextEdit;
 
 namespace orvanel::ui {
 
@@ -21,7 +23,7 @@ class frmTxt : public QWidget {
 public:
     explicit frmTxt(QWidget* parent = nullptr);
 
-    QTextEdit* const rtf;
+    LegacyTextBox* const rtf;
 
     // Loads the window (if not yet) and brings it to the front.
     void Show();
@@ -40,7 +42,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiSubWindow* subWindow_ = nullptr;

@@ -18,11 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
-#include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace orvanel::ui {
 
@@ -67,25 +64,17 @@ void analyseBhsWord(const std::string& word) {
 
 }  // namespace
 
-bool frmTxt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == rtf->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        // Once the box has selected the word under the pointer.
-        QTimer::singleShot(0, this, &frmTxt::rtf_DblClick);
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmTxt::rtf_DblClick() {
     // Everything the tools need is taken now: the main window's go button may close this
     // window (its closing waits for the event loop, but nothing here touches it afterwards).
-    const QTextCursor cursor = rtf->textCursor();
-    const std::string word = trim(fromQt(cursor.selectedText()));
+    const std::string word = trim(fromQt(rtf->selectedText()));
     const std::string version = fromQt(Forms::frmMain()->cboVersions->currentText());
 
     switch (plainTextToolFor(version)) {
     case PlainTextTool::None: break;
     case PlainTextTool::GreekAnalysis:
         analyseGreekWord(word, verseNumberOfLine(fromQt(rtf->toPlainText()),
-                                                 static_cast<std::size_t>(cursor.selectionStart())));
+                                                 static_cast<std::size_t>(rtf->selectionTextStart())));
         break;
     case PlainTextTool::MainDictionary: targets::mainDictionaryBoxHebrew(word); break;
     case PlainTextTool::HebrewDictionary: {

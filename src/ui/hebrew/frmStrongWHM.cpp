@@ -62,7 +62,7 @@ frmStrongWHM::frmStrongWHM(QWidget* parent)
     placeInTwips(Command1, 4200, 3060, 375, 375);
     lstResultat = new QListWidget(this);
     placeInTwips(lstResultat, 0, 3480, 2175, 1395);
-    txtPassage = new QTextEdit(this);
+    txtPassage = new LegacyTextBox(this);
     txtPassage->setReadOnly(true);
     placeInTwips(txtPassage, 2220, 3480, 2535, 1215);
     Label1 = linkLabel(this, QStringLiteral("Copier la liste"));

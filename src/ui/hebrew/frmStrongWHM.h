@@ -3,6 +3,8 @@
 // copies of the entry or of the list of references.
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QWidget>
 
 #include <string>
@@ -25,7 +27,7 @@ public:
     QToolButton* Command4 = nullptr;  // "X"
     QLabel* Label2 = nullptr;         // the occurrence search, then its count
     QListWidget* lstResultat = nullptr;
-    QTextEdit* txtPassage = nullptr;
+    LegacyTextBox* txtPassage = nullptr;
     QLabel* Label1 = nullptr;         // "Copier la liste"
     QPushButton* Command1 = nullptr;  // "^"
     std::string txtListe;             // references of the last search, joined by ","

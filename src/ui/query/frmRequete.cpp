@@ -4,6 +4,7 @@
 #include "core/query/query_language.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/query/code_dialogs.h"
@@ -34,6 +35,9 @@ namespace {
 
 const char* const kCaption = "Formuler une requ\xEAte...";
 const char* const kCaptionBeta = "Formuler une requ\xEAte... [B\xEAta]";
+
+// Greek typed in Unicode comes as Bwgrkn letters without signs: "/" and "-" belong to the syntax.
+constexpr LegacyCodes kQueryCodes{GreekCode::Bwgrkn, HebrewCode::Bwhebb, false};
 
 const char* const kHelpWindow =
     "@ : indiquer un code morphologique. - : exclure un mot. / : restreindre \xE0 un corpus [Ev, Jn-123Jn-Rev, EC "
@@ -216,7 +220,9 @@ bool frmRequete::search() {
     lblAide->setFont(font);
     lstResultat->clear();
     lstResultat2.clear();
-    const query::ParsedQuery parsed = query::parseQuery(fromQt(txtSyntaxe->text()));
+    const std::optional<std::string> typed = readTypedBox(txtSyntaxe, kQueryCodes, this);
+    if (!typed) return false;
+    const query::ParsedQuery parsed = query::parseQuery(*typed);
     if (!parsed.query) {
         lblAide->setText(toQt(parsed.error));
         inform(this, parsed.error);
@@ -311,7 +317,9 @@ void frmRequete::txtSyntaxe_Typed(const QString& typed) {
     if (typed.size() != 1) return;
     if (const char* help = keyHelp(typed.at(0))) lblAide->setText(toQt(help));
     if (typed != QStringLiteral("@") || !optAssistant->isChecked() || txtSyntaxe->text().isEmpty()) return;
-    std::string word = fromQt(txtSyntaxe->text());
+    const std::optional<std::string> typedWord = readTypedBox(txtSyntaxe, kQueryCodes, this);
+    if (!typedWord) return;
+    std::string word = *typedWord;
     if (const std::size_t arrow = word.find('>'); arrow != std::string::npos) word = word.substr(arrow + 1);
     const query::WordIdentity identity = query::fctCQuoiCeMot(dataFolder(), fromQt(cboVersion->currentText()), word);
     if (!identity.found) {

@@ -6,6 +6,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/studytools/keyboards.h"
@@ -301,8 +302,9 @@ void frmRecherche::optExact_Click() {
 void frmRecherche::cboRange_Click() { optLivre->setChecked(true); }
 
 void frmRecherche::chkAccents_Click() {
-    if (cboversion->currentText() == QLatin1String("NA27"))
-        txtMots->setText(toQt(fctEnleverAccentsNA7(fromQt(txtMots->text()))));
+    if (cboversion->currentText() != QLatin1String("NA27")) return;
+    if (const std::optional<std::string> typed = readTypedBox(txtMots, LegacyCodes{}, this))
+        txtMots->setText(toQt(fctEnleverAccentsNA7(*typed)));
 }
 
 void frmRecherche::Command2_Click() {
@@ -339,10 +341,14 @@ void frmRecherche::showResults(const search::SearchResults& r) {
 }
 
 void frmRecherche::btnGo_Click() {
+    const std::optional<std::string> typedWords = readTypedBox(txtMots, LegacyCodes{}, this);
+    if (!typedWords) return;
+    const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, LegacyCodes{}, this);
+    if (!typedExcluded) return;
     txtCode.clear();
-    txtMots->setText(toQt(trim(fromQt(txtMots->text()))));
-    const std::string wordsText = fromQt(txtMots->text());
-    const std::string excluded = fromQt(txtExclure->text());
+    const std::string wordsText = trim(*typedWords);
+    txtMots->setText(toQt(wordsText));
+    const std::string& excluded = *typedExcluded;
     resultats->setStringList({});
     words.clear();
     lblResultat->clear();

@@ -813,6 +813,8 @@ void frmMain::btnGo_Click() {
             }
             const std::optional<PlainTextView> view = plainTextView(go.version);
             auto* txt = new frmTxt;
+            // The Hebrew lines: a verse number, then the verse in display order.
+            if (view && view->rightAligned) txt->rtf->setHebrewLayout(HebrewLineOrder::NumberedDisplay);
             txt->rtf->setPlainText(toQt(chapter.text));
             txt->setTextAlignment(view && view->rightAligned ? Qt::AlignRight : Qt::AlignLeft);
             const std::string_view family = view && !view->font.empty() ? view->font : std::string_view(chapter.font);

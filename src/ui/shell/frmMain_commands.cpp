@@ -9,6 +9,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/program_keys.h"
 #include "ui/platform/text.h"
@@ -46,10 +47,58 @@ QString fullPath(std::string_view legacyPath) {
     return QString::fromStdString((found ? *found : data.fullPath(legacyPath)).string());
 }
 
+// The search box's font is a mode (the keys switch it, the statistics read it), kept apart
+// from the font its text is drawn in, which follows what the box holds.
+constexpr char kBoxModeFont[] = "boxModeFont";
+
+QString boxModeFont(const QLineEdit* box) {
+    const QVariant mode = box->property(kBoxModeFont);
+    return mode.isValid() ? mode.toString() : box->font().family();
+}
+
+void drawBoxText(QLineEdit* box, const QString& version, const QString& status) {
+    // A font set on the box by other means is its mode until the keys change it.
+    if (!box->property(kBoxModeFont).isValid()) box->setProperty(kBoxModeFont, box->font().family());
+    const std::string typed = fromQt(box->text()), mode = fromQt(boxModeFont(box));
+    const QString family = toQt(searchBoxDisplayFont({typed, fromQt(status), fromQt(version)}, mode));
+    if (box->font().family() == family) return;
+    QFont font = box->font();
+    font.setFamily(family);
+    box->setFont(font);
+}
+
+void setBoxModeFont(QLineEdit* box, const QString& family) {
+    box->setProperty(kBoxModeFont, family);
+    QFont font = box->font();
+    font.setFamily(family);
+    box->setFont(font);
+}
+
 void setBoxFont(QLineEdit* box, std::string_view family, qreal size) {
     QFont font(toQt(family));
     font.setPointSizeF(size);
     box->setFont(font);
+    box->setProperty(kBoxModeFont, font.family());
+}
+
+// The search box's text with its Greek and Hebrew typed in Unicode put into the codes of the
+// searches (Bwgrkn, Bwhebb). The box then holds that text in the font of its code, as if it had
+// been typed so, for the searches and windows that read the box afterwards; a query (whose
+// syntax uses "/" and "-") takes the Greek letters without their signs. Nothing after the
+// message about a character that has no equivalent.
+std::optional<QString> searchBoxText(frmMain* main) {
+    QLineEdit* box = main->txtRecherche;
+    const QString typed = box->text();
+    LegacyCodes codes;
+    codes.greekSigns = fromQt(main->statusLine()) != kQueryModeStatus;
+    const std::optional<std::string> text = typedText(typed, codes, main);
+    if (!text) return std::nullopt;
+    const QString legacy = toQt(*text);
+    if (const TypedScript script = typedScript(typed); script != TypedScript::None) {
+        setBoxModeFont(box, toQt(script == TypedScript::Hebrew ? kHebrewBoxFont : kGreekBoxFont));
+        box->setText(legacy);
+    }
+    return legacy;
 }
 
 // The key released in the search box, told apart by the character typed (any keyboard
@@ -136,8 +185,10 @@ QString frmMain::currentCitation() const {
 // ---- the search box ----------------------------------------------------------------------
 
 void frmMain::btnRecherche_Click() {
-    const SearchDecision d = searchDispatch(
-        {fromQt(txtRecherche->text()), fromQt(statusLine()), fromQt(cboVersions->currentText())});
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
+    const SearchDecision d =
+        searchDispatch({fromQt(*typed), fromQt(statusLine()), fromQt(cboVersions->currentText())});
     const QString text = toQt(d.text);
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
@@ -198,18 +249,17 @@ void frmMain::btnRecherche_Click() {
 }
 
 void frmMain::txtRecherche_KeyUp(BoxKey key) {
-    const BoxKeyEffects e = boxKeyUp({fromQt(txtRecherche->text()), fromQt(txtRecherche->font().family()),
+    const std::string before = fromQt(txtRecherche->text());
+    const BoxKeyEffects e = boxKeyUp({before, fromQt(boxModeFont(txtRecherche)),
                                       fromQt(cboVersions->currentText())},
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
     if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
-    if (toQt(e.state.font) != txtRecherche->font().family()) {
-        QFont font = txtRecherche->font();
-        font.setFamily(toQt(e.state.font));
-        txtRecherche->setFont(font);
-    }
-    if (toQt(e.state.text) != txtRecherche->text()) txtRecherche->setText(toQt(e.state.text));
+    if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
+    // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.
+    if (e.state.text != before) txtRecherche->setText(toQt(e.state.text));
     if (e.status) setStatusLine(toQt(*e.status));
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     if (e.showKeyboards) cmdClav->show();
     lastSearchKeyUpText_ = txtRecherche->text();
     if (e.openOutsideProgram) launch::openPatristicsProgram();
@@ -222,10 +272,14 @@ void frmMain::txtRecherche_Click() {
     txtRecherche->setPalette(palette);
     setDefaultButton(btnRecherche);
     setBoxFont(txtRecherche, clickFont(fromQt(cboVersions->currentText())), kClickFontSize);
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
 }
 
 void frmMain::txtRecherche_GotFocus() { setDefaultButton(btnRecherche); }
-void frmMain::txtRecherche_Change() { setDefaultButton(btnRecherche); }
+void frmMain::txtRecherche_Change() {
+    setDefaultButton(btnRecherche);
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
+}
 void frmMain::txtRecherche_MouseMove() { setStatusLine(toQt(kSearchBoxHover)); }
 void frmMain::btnRecherche_MouseMove() { setStatusLine(toQt(kSearchButtonHover)); }
 void frmMain::btnStats_MouseMove() { setStatusLine(toQt(kStatsButtonHover)); }
@@ -234,13 +288,17 @@ void frmMain::searchControl_LostFocus() { setStatusLine(currentCitation()); }
 
 void frmMain::btnToutesFormes_Click() {
     if (!lemmaSearchAllowed(fromQt(cboVersions->currentText()))) return;
-    if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + txtRecherche->text()))
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
+    if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + *typed))
         lblRacine->setText(*lemma);
 }
 
 void frmMain::btnStats_Click() {
-    const StatsChoice choice = statsChoice(fromQt(txtRecherche->font().family()));
-    launch::frmRecherche_Stats(toQt(choice.version), choice.range, txtRecherche->text());
+    const std::optional<QString> typed = searchBoxText(this);
+    if (!typed) return;
+    const StatsChoice choice = statsChoice(fromQt(boxModeFont(txtRecherche)));
+    launch::frmRecherche_Stats(toQt(choice.version), choice.range, *typed);
 }
 
 // ---- the dictionary box --------------------------------------------------------------------
@@ -286,8 +344,10 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 // ---- the result list -------------------------------------------------------------------------
 
 void frmMain::Command3_Click() {
-    const QString word = txtRecherche->text();  // as typed, blanks included
-    if (word.isEmpty()) return;
+    if (txtRecherche->text().isEmpty()) return;
+    const std::optional<QString> typed = searchBoxText(this);  // as typed, blanks included
+    if (!typed) return;
+    const QString word = *typed;
     const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
     if (!choice) {
         showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});

@@ -68,7 +68,7 @@ std::string loadedVerseText(std::string_view version, const std::string& text) {
 
 frmPrint::frmPrint(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      rtf(new QTextEdit(this)),
+      rtf(new LegacyTextBox(this)),
       cboversion(editableBox(this)),
       cboLivre(editableBox(this)),
       txtChapitre(centredBox(this)),

@@ -4,6 +4,8 @@
 // One default instance (Forms::get<frmPrint>()); its load copies the analysis window's passage.
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -26,7 +28,7 @@ class frmPrint : public QDialog {
 public:
     explicit frmPrint(QWidget* parent = nullptr);
 
-    QTextEdit* const rtf;
+    LegacyTextBox* const rtf;
     QComboBox* const cboversion;
     QComboBox* const cboLivre;
     QLineEdit* const txtChapitre;

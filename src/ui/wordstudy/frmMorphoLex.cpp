@@ -9,6 +9,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/platform/appdata.h"
@@ -154,6 +155,8 @@ void frmMorphoLex::say(const std::string& text, bool information) {
 }
 
 void frmMorphoLex::btnGo_Click() {
+    const std::optional<std::string> typed = readTypedBox(txtMot, this);
+    if (!typed) return;
     fini = false;
     lstMots->clear();
     lblNombre->clear();
@@ -165,7 +168,7 @@ void frmMorphoLex::btnGo_Click() {
 
     // The lemma among the items of the verse last shown, or else among all the forms of the
     // New Testament: a form the user typed is found wherever it stands.
-    const std::string word = fromQt(txtMot->text());
+    const std::string& word = *typed;
     const ItemMorph item = morphOfNtForm(dataFolder(), word);
     Forms::unload<frmAnalyseMorphologique>();
     std::string lemma;

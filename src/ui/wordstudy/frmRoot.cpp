@@ -4,6 +4,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/wordstudy/root_finder.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -139,11 +140,13 @@ void frmRoot::reportMessages(const std::vector<std::string>& messages) {
 }
 
 void frmRoot::btnGo_Click() {
+    const std::optional<std::string> typed = readTypedBox(txtMot, this);
+    if (!typed) return;
     setWindowTitle(QString::fromLatin1(kBusyCaption));
     lstRoot->clear();
     lstRoot2->clear();
-    if (optGrec->isChecked()) fctRootGrec(txtMot->text());
-    else fctRootHebreu(txtMot->text());
+    if (optGrec->isChecked()) fctRootGrec(toQt(*typed));
+    else fctRootHebreu(toQt(*typed));
     setWidthTwips(optLSJ->isChecked() && optGrec->isChecked() ? 9285 : 6300);
     setWindowTitle(QString::fromLatin1(kCaption));
 }

@@ -16,6 +16,7 @@
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/grammars/frmGrammaire.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
@@ -221,8 +222,11 @@ frmZarudov* frmZarudov::openWithForm(const QString& form) {
 }
 
 void frmZarudov::Command1_Click() {
+    const QString typedBox = txtMot1->text();
+    const std::optional<std::string> typed = typedText(typedBox, LegacyCodes{}, this);
+    if (!typed) return;
     lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
-    const std::string form = trim(fromQt(txtMot1->text()));
+    const std::string form = trim(*typed);
     const GreekFormAnalysis a = fctAnalyseGrec(dataFolder(), form);
     lblVientde1->setText(toQt(a.lemmaShown));
     lblTraduc1->setText(toQt(a.gloss));
@@ -246,7 +250,8 @@ void frmZarudov::Command1_Click() {
         if (askQuestion(question) == QMessageBox::Yes) {
             if (frmMain* main = Forms::frmMain()) {
                 main->optGrec->setChecked(true);
-                main->txtDico->setText(toQt(form));
+                // A form typed in Unicode goes as typed: the dictionary puts it into its own code.
+                main->txtDico->setText(typedScript(typedBox) == TypedScript::Greek ? typedBox.trimmed() : toQt(form));
                 main->btnDico_Click();
             }
             unloadLater();

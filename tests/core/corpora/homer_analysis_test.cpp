@@ -99,9 +99,9 @@ TEST_F(HomerConcordanceTest, FindsWholeWordsIgnoringSigns) {
     EXPECT_EQ(three.occurrences, 3);
     EXPECT_EQ(three.lines, 1);
 
-    // Typed with accents: nothing (the text is stripped, the word is not).
-    EXPECT_EQ(fctConcordanceHH(data, " mh=nin").label, "0 occurrences dans 0 versets.");
-    EXPECT_EQ(fctConcordanceHH(data, " qea/").occurrences, 0);
+    // Typed with its accents (Bwgrkn), the word is stripped as the lines are.
+    EXPECT_EQ(fctConcordanceHH(data, " mh=nin").label, r.label);
+    EXPECT_EQ(fctConcordanceHH(data, " qea,").occurrences, 1);
     EXPECT_EQ(fctConcordanceHH(data, " qea").occurrences, 1);
 }
 

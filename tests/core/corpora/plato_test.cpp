@@ -45,7 +45,9 @@ TEST_F(Plato, ShowsTheFirstLineFromItsVerseNumber) {
         SCOPED_TRACE(c.title + " " + std::string(c.chapter) + ":" + std::string(c.verse));
         const VerseResult r = fctLirePlaton(data, "Platon", c.title, c.chapter, c.verse);
         EXPECT_EQ(r.text, c.text);
-        EXPECT_EQ(r.font, "Bwgrkn");  // the message too
+        EXPECT_EQ(r.font, "Bwgrkn");  // the verse box's font stays the text's
+        // The message is said to be one: the window draws it in the interface's letters.
+        EXPECT_EQ(r.textIsMessage, c.text == std::string_view("Livre non disponible."));
         EXPECT_EQ(r.fontSize, 14);
         EXPECT_EQ(*r.heading, c.title + " " + std::string(c.chapter) + ":" + std::string(c.verse));
     }

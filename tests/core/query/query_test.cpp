@@ -139,6 +139,7 @@ TEST_F(QueryData, OneTermQueries) {
         {"*@rpvms", {"Rom 1:7"}},            // the pronoun dialog's vocative is found
         {"logon@n*", {"Joh 1:1", "Act 1:1"}},  // a form: every form of its lemma, code ignored
         {"logoj", {"Joh 1:1", "Act 1:1"}},
+        {"lo,gon", {"Joh 1:1", "Act 1:1"}},   // typed with its accent
         {"de@", {"Joh 1:1"}},                // the letter "x" alone: "men (x)" is another lemma
         {"o@*-lalew", {"Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1"}},
         {"o@*-Mat", {"Mar 1:1", "Joh 1:1", "Act 1:1", "Heb 1:1"}},  // the label is searched too
@@ -183,7 +184,6 @@ TEST_F(QueryData, CorporaWithAtCodesMatchTheItemAfterAndKeepWholeKeys) {
 TEST_F(QueryData, FailuresStopTheSearchWithAMessage) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
         {"xyz@n", "NA27", "Ce mot ne figure pas dans le Nouveau Testament"},
-        {"lo,goj", "NA27", "Ce mot ne figure pas dans le Nouveau Testament"},  // accents: not found
         {"xyz", "LXX", "Ce mot ne figure pas dans la Septante"},
         {"xyz", "APF-G", "Ce mot ne figure pas dans la Septante"},
         {"*@*", "VUL", "Corpus inconnu"},
@@ -221,7 +221,8 @@ TEST_F(QueryData, WordIdentification) {
     }
     EXPECT_FALSE(fctCQuoiCeMot(data(), "NA27", "*").found);
     EXPECT_TRUE(fctCQuoiCeMot(data(), "NA27", "*").message.empty());
-    EXPECT_EQ(fctCQuoiCeMot(data(), "NA27", "lo,goj").message, "Ce mot ne figure pas dans le Nouveau Testament");
+    EXPECT_EQ(fctCQuoiCeMot(data(), "NA27", "lo,goj@n").lemma, "logoj");  // typed with its accent
+    EXPECT_EQ(fctCQuoiCeMot(data(), "NA27", "logou").message, "Ce mot ne figure pas dans le Nouveau Testament");
     // The Apostolic Fathers are identified in the Septuagint.
     EXPECT_EQ(fctCQuoiCeMot(data(), "APF-G", "arch").lemma, "arch");
 }

@@ -180,8 +180,11 @@ TEST_F(GreekHebrewSearch, LemmaSearchListsEveryFormOfTheLemma) {
     // The lemma follows the form where it stands as an item's form, not as a lemma.
     EXPECT_EQ(fctRechercheLemmatiqueNA27F(data(), ")h+n").lemma, "eimi");
     EXPECT_EQ(fctRechercheLemmatiqueNA27F(data(), ")o").lemma, "o");
-    // Not found, or typed with an accent.
-    for (const char* typed : {")logoi", ")lo,gou", ")", ")eimi"}) {  // "eimi" is a lemma only
+    // A form typed with its accents and breathings is the same form.
+    EXPECT_EQ(fctRechercheLemmatiqueNA27F(data(), ")lo,gou").found.lines, r.found.lines);
+    EXPECT_EQ(fctRechercheLemmatiqueNA27F(data(), ")o`").lemma, "o");
+    // Not found.
+    for (const char* typed : {")logoi", ")", ")eimi"}) {  // "eimi" is a lemma only
         const LemmaResults none = fctRechercheLemmatiqueNA27F(data(), typed);
         EXPECT_TRUE(none.lemma.empty()) << typed;
         EXPECT_EQ(none.found.message, kNoResult);

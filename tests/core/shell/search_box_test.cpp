@@ -255,5 +255,30 @@ TEST(SearchBox, ClickFontAndStatisticsChoice) {
     EXPECT_FALSE(lemmaSearchAllowed("LXX"));
 }
 
+// The box's font is a mode; what it holds is drawn in that font only when it is Greek or Hebrew
+// of the mode.
+TEST(SearchBox, DisplayFontFollowsWhatTheBoxHolds) {
+    const struct {
+        const char* typed;
+        const char* version;
+        const char* font;
+    } cases[] = {
+        {"lo,goj", "NA27", "Bwgrkn"},              // a Greek word in the Greek mode
+        {"~yhla", "TM", "Bwhebb"},
+        {"Jean 3:16", "NA27", "Times New Roman"},  // a reference
+        {"Jean 3", "NA27", "Times New Roman"},     // a reference being typed
+        {"lsg chef", "NA27", "Times New Roman"},   // a word of a French text
+        {"vul deus", "NA27", "Times New Roman"},   // of the Latin text
+        {"", "NA27", "Bwgrkn"},
+    };
+    for (const auto& c : cases) {
+        const std::string typed = W(c.typed);
+        const std::string_view mode = std::string_view(c.version) == "TM" ? "Bwhebb" : "Bwgrkn";
+        EXPECT_EQ(searchBoxDisplayFont({typed, "", c.version}, mode), c.font) << c.typed;
+    }
+    // In the query mode every text is a query of the mode.
+    EXPECT_EQ(searchBoxDisplayFont({"lsg chef", kQueryModeStatus, "NA27"}, "Bwgrkn"), "Bwgrkn");
+}
+
 }  // namespace
 }  // namespace orvanel

@@ -29,7 +29,8 @@ TEST(GreekFormAnalysis, FindsTheItemWhoseFormIsTyped) {
     };
     const Case cases[] = {
         {"logoj", "lo,goj", "nnmsc"},
-        {"lo,goj", "", ""},           // typed with an accent
+        {"lo,goj", "lo,goj", "nnmsc"}, // typed with its accent
+        {"VEn", "evn", "pd"},         // and its breathing
         {"En", "evn", "pd"},          // first word after a two-blank label ("V" is a sign)
         {"eipen", "le,gw", "viaa3s"}, // first word after a one-blank label
         {"legw", "le,gw", "vipa1s"},  // the item before holds the letters in its lemma

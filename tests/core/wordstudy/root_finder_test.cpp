@@ -34,11 +34,13 @@ TEST(RootFinder, ModesInGreekAndHebrew) {
         {true, "goj", RootMode::EndsWith, {"lo,goj", "prolo,goj"}},
         {true, "", RootMode::EndsWith, {"lo,goj", "lo,gou", "avrch,", "prolo,goj"}},
         {true, "Log", RootMode::Contains, {}},
+        {true, "lo,g", RootMode::BeginsWith, {"lo,goj", "lo,gou"}},  // typed with its accent
         {true, "", RootMode::None, {}},
         // Hebrew: "commence par" looks at the stored word's end, "se termine par" at its start.
         {false, "c", RootMode::BeginsWith, {"abc"}},
         {false, "c", RootMode::EndsWith, {"cxa"}},
         {false, "x", RootMode::Contains, {"cxa"}},
+        {false, "x;", RootMode::Contains, {"cxa"}},  // typed with a vowel point
         {false, "", RootMode::BeginsWith, {"abc", "cxa"}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "core/morphology/greek/hover.h"
 
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "core/morphology/greek/robinson.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
@@ -31,6 +32,15 @@ bool estLettreDeMot(char c) {
 }
 
 }  // namespace
+
+RechercheStrong rechercheStrongLexique(const DataFolder& data, StrongLexicon lexicon) {
+    return [&data, lexicon](std::string& numero) {
+        const StrongEntry entry = fctLireStrongFrN(data, numero, lexicon);
+        // Written even when empty: the renderings are never an earlier entry's.
+        writeStrongEntryFiles(data, entry);
+        if (!entry.key.empty()) numero = entry.key;
+    };
+}
 
 std::string lireRenduLSG(const DataFolder& data) {
     const auto file = data.read(kListeStrong);
@@ -99,7 +109,8 @@ AnalyseSurvol fctAutomatosWH(const DataFolder& data, std::string_view word, cons
 
     r.analyse = true;
     r.lblStrong = temps.empty() ? partStrong : partStrong + ", temps : " + temps;
-    r.lblResultat = lireRenduLSG(data);
+    // No number, no entry: no renderings of an earlier one.
+    r.lblResultat = partStrong.empty() ? std::string() : lireRenduLSG(data);
     std::string copie = code;
     retirerChiffres(copie);
     const ComplementResult c = fctLireComplement(data, copie);
@@ -168,7 +179,7 @@ AnalyseSurvol fctAutomatosLXX(const DataFolder& data, std::string_view word, con
         std::string copie = numero;
         strong(copie);
     }
-    r.lblResultat = lireRenduLSG(data);
+    r.lblResultat = numero.empty() ? std::string() : lireRenduLSG(data);
     const ComplementResult c = fctLireComplement(data, code);
     r.lblMorpho = c.description;
     std::string glose;

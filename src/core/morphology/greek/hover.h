@@ -3,6 +3,8 @@
 // for the Greek texts, the Robinson code in French.
 #pragma once
 
+#include "core/dictionaries/strong/strong_keys.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,11 @@ class DataFolder;
 // The Strong look-up of the lexicons: pads the number in place to the lexicon's key and
 // writes the entry to \tools\temp2.txt.
 using RechercheStrong = std::function<void(std::string& numero)>;
+
+// The lexicons' own look-up: the entry of the number in the Greek or Hebrew Strong lexicon is
+// written to \tools\temp2.txt (an empty entry when the number has none), and the number is
+// left as the lexicon keys it.
+RechercheStrong rechercheStrongLexique(const DataFolder& data, StrongLexicon lexicon);
 
 struct AnalyseSurvol {
     bool analyse = false;         // false: the analyser did nothing (empty word, no item)

@@ -38,6 +38,7 @@ VerseResult fctLireBHSV(const DataFolder& data, std::string_view version, std::s
     VerseResult result;
     result.rightToLeft = true;
     result.alignment = Alignment::Right;
+    result.hebrewLines = HebrewLineOrder::Display;
     lstHebreu().clear();
 
     std::string_view path;
@@ -72,6 +73,7 @@ VerseResult fctLireBHS(const DataFolder& data, std::string_view book, std::strin
     result.font = "OLBHEB";
     result.fontSize = 14;
     result.alignment = Alignment::Right;
+    result.hebrewLines = HebrewLineOrder::Display;
     const std::string code = chapter::bookPart(chapter::BookScheme::MasoreticCode, book);
     if (code.empty()) {
         result.status = ReadStatus::NotFound;

@@ -154,6 +154,8 @@ VerseResult fctLireBHSStrongs(const DataFolder& data, std::string_view book, std
     result.font = "OLBHEB";
     result.fontSize = 14;
     result.alignment = Alignment::Right;
+    // The OLB words are stored in reading order, each in display order.
+    result.hebrewLines = HebrewLineOrder::Reading;
     const int index = bookIndex(book);
     if (index < 0 || index >= 39) {
         result.message = kNoBookMessage;

@@ -4,6 +4,8 @@
 // its dispatch row and the window applies the whole of it.
 #pragma once
 
+#include "core/text/word_run.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +38,14 @@ struct VerseResult {
     // Set on every display, so a Hebrew verse's direction never carries over to the next one.
     Alignment alignment = Alignment::Left;
     bool rightToLeft = false;
+    // Hebrew drawn right to left, its words stored in this order; nullopt: drawn as stored.
+    std::optional<HebrewLineOrder> hebrewLines;
     // The heading above the verse (book, a blank, chapter, ":" and verse); nullopt keeps the
     // heading of the previous display.
     std::optional<std::string> heading;
     std::string tip;      // tool tip of the verse box (emptied on every display)
+    // The text is a French message in place of the verse: shown in the interface's font.
+    bool textIsMessage = false;
     std::string message;  // French message for the user; empty when there is none
     std::string messageTitle;       // title of its box; empty: the program's name
     bool messageIsWarning = false;  // shown with the exclamation icon

@@ -24,11 +24,6 @@ namespace orvanel::ui {
 
 namespace {
 
-RechercheStrong& rechercheStrong() {
-    static RechercheStrong s;  // none until the lexicons come: the renderings stay as found
-    return s;
-}
-
 QString version() { return Forms::get<frmBible>()->cboVersion->currentText(); }
 
 QLabel* etiquette(QWidget* p, const QString& t, double l, double top, double w = 0, double h = 0) {
@@ -44,7 +39,7 @@ QLabel* etiquette(QWidget* p, const QString& t, double l, double top, double w =
 
 frmAutomatos::frmAutomatos() : QWidget(nullptr, Qt::Tool) {
     setWindowTitle(QStringLiteral(" Verse Glossor"));
-    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1 = new LegacyTextBox(this);
     RichTextBox1->setReadOnly(true);
     placeInTwips(RichTextBox1, 0, 0, 6615, 1815);
     RichTextBox1->viewport()->setMouseTracking(true);
@@ -92,8 +87,6 @@ bool frmAutomatos::isShownNow() {
     return Forms::isLoaded<frmAutomatos>() && Forms::get<frmAutomatos>()->isVisible();
 }
 
-void frmAutomatos::setRechercheStrong(RechercheStrong strong) { rechercheStrong() = std::move(strong); }
-
 void frmAutomatos::remplirLXX() {
     // The item file is written from the analytic verse of the passage before it is read.
     frmBible* b = Forms::get<frmBible>();
@@ -117,8 +110,7 @@ void frmAutomatos::Form_Load() {
     } else if (v == "WHM") {
         RichTextBox1->clear();
     } else {
-        RichTextBox1->setFont(b->txtPassage->font());
-        RichTextBox1->setPlainText(b->txtPassage->toPlainText());
+        RichTextBox1->showTextOf(b->txtPassage);
         RichTextBox1->setAlignment(b->txtPassage->alignment());
         QFont f = Label1->font();
         f.setFamily(b->txtPassage->font().family());
@@ -128,7 +120,7 @@ void frmAutomatos::Form_Load() {
 }
 
 QString frmAutomatos::RichWordOver(const QPoint& pos) const {
-    const int index = RichTextBox1->cursorForPosition(pos).position();
+    const int index = RichTextBox1->textIndexAt(pos);
     return toQt(motSousIndex(fromQt(RichTextBox1->toPlainText()), index));
 }
 
@@ -164,13 +156,13 @@ void frmAutomatos::lblAnalyse_Change() {
     const std::string mot = fromQt(analyse_);
     const QString v = version();
     if (v == "W/H & Strong") {
-        montrer(fctAutomatosWH(dataFolder(), mot, rechercheStrong()));
+        montrer(fctAutomatosWH(dataFolder(), mot, rechercheStrongLexique(dataFolder(), StrongLexicon::Greek)));
     } else if (v == "BHS+") {
         Forms::get<frmBible>()->btnGo_Click();
-        montrer(fctAutomatosBHS(dataFolder(), mot, rechercheStrong()));
+        montrer(fctAutomatosBHS(dataFolder(), mot, rechercheStrongLexique(dataFolder(), StrongLexicon::Hebrew)));
     } else if (v == "LXX") {
         Forms::get<frmBible>()->btnGo_Click();
-        montrer(fctAutomatosLXX(dataFolder(), mot, rechercheStrong()));
+        montrer(fctAutomatosLXX(dataFolder(), mot, rechercheStrongLexique(dataFolder(), StrongLexicon::Greek)));
     }
 }
 
@@ -193,8 +185,10 @@ void frmAutomatos::pas(int step) {
     if (version() == "LXX") {
         b->mnuAutomatos_Click();
         remplirLXX();
-    } else
+    } else {
+        RichTextBox1->setHebrewLayout(b->txtPassage->hebrewLayout());
         RichTextBox1->setPlainText(b->txtPassage->toPlainText());
+    }
     RichTextBox1->setAlignment(b->txtPassage->alignment());
     setWindowTitle("Verse Glossor : " + b->lblChapitre->text());
 }

@@ -4,6 +4,8 @@
 
 #include "core/morphology/greek/hover.h"
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +20,7 @@ class frmAutomatos : public QWidget {
 public:
     frmAutomatos();
 
-    QTextEdit* RichTextBox1 = nullptr;
+    LegacyTextBox* RichTextBox1 = nullptr;
     QLabel* Label1 = nullptr;       // the word under the pointer
     QLabel* lblResultat = nullptr;
     QLabel* lblStrong = nullptr;
@@ -33,9 +35,6 @@ public:
 
     // Whether the window is shown; asking never creates it (the Strong look-ups ask).
     static bool isShownNow();
-
-    // The Strong look-up the analysers use (the lexicons' look-up, once there).
-    static void setRechercheStrong(RechercheStrong strong);
 
     // The pointer at a point of the verse box (viewport coordinates).
     void RichTextBox1_MouseMove(const QPoint& pos);

@@ -1,6 +1,7 @@
 #include "ui/morphology/hebrew/frmWHM.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/strong_tools.h"
 #include "core/morphology/hebrew/hebrew_books.h"
 #include "core/morphology/hebrew/whm_code.h"
@@ -60,11 +61,12 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     setWindowTitle(QStringLiteral("  WHM : Analyse morphologique"));
     setFixedSize(twipsToPixelsX(6495, this), twipsToPixelsY(4170, this));
 
-    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1 = new LegacyTextBox(this);
     placeInTwips(RichTextBox1, 0, 0, 6495, 855);
     QFont heb(QStringLiteral("Bwhebb"));
     heb.setPointSize(18);
     RichTextBox1->setFont(heb);
+    RichTextBox1->setHebrewLayout(HebrewLineOrder::Display);
     connect(RichTextBox1, &QTextEdit::textChanged, this, [this] { lblAnalyse->clear(); });
     RichTextBox1->viewport()->installEventFilter(this);
     RichTextBox1->viewport()->setMouseTracking(true);
@@ -195,8 +197,12 @@ void frmWHM::showVerse(const WhmVerse& verse, const std::string& verseText, cons
     lstWHM->blockSignals(false);
     lstWHM2 = verse.lstWHM2;
     verseLines = verse.formText;
+    // The analysis window's BHS verse, in its code and font, read right to left.
+    QFont heb = RichTextBox1->font();
+    heb.setFamily(QStringLiteral("Bwhebb"));
+    RichTextBox1->setFont(heb);
+    RichTextBox1->setHebrewLayout(HebrewLineOrder::Display);
     RichTextBox1->setPlainText(toQt(verseText));
-    RichTextBox1->setAlignment(Qt::AlignRight);
     cboLivre->setEditText(toQt(book));
     txtChapitre->setText(toQt(chapter));
     txtverset->setText(toQt(verseNumber));
@@ -221,8 +227,8 @@ void frmWHM::Command3_Click() {
     bible->txtChapitre->setText(txtChapitre->text());
     bible->txtVerset->setText(txtverset->text());
     bible->btnGo_Click();
-    // The BHS verse the analysis window shows for "WHM" (the word analysis no longer moves it).
-    RichTextBox1->setPlainText(bible->txtPassage->toPlainText());
+    // The verse as the analysis window shows it: its code, font and reading order.
+    RichTextBox1->showTextOf(bible->txtPassage);
     RichTextBox1->setAlignment(Qt::AlignRight);
     selectWord(0);
 }
@@ -257,24 +263,28 @@ void frmWHM::lstWHM_Click() {
         readVerse(dataFolder(), {"BHS+", book, chapter, whmBhsPlusVerse(book, fromQt(txtverset->text()))});
 
     const std::string key = whmWordKey(fromQt(lstWHM->item(i)->text()));
-    std::string wordList = workingFileOf(tagged, kStrongWordListFile);
+    const DataFolder& data = dataFolder();
+    const std::string wordList = workingFileOf(tagged, kStrongWordListFile);
     txtstrong = strongFromWordList(wordList, key);
-    if (txtstrong.empty()) {
+    std::string number = txtstrong;
+    if (number.empty()) {
         // No quick number: the word is sought in its chapter, then in the Hebrew dictionary.
         std::string word = key;
-        if (auto found = fctMotHebreuStrong(dataFolder(), tagged.passage.book, chapter, word)) txtstrong = *found;
-        if (!txtstrong.empty()) {
-            showStrongNumber(txtstrong, StrongLexicon::Hebrew);
-            const auto entry = dataFolder().read(kStrongEntryTextFile);  // the entry just written
-            wordList = entry ? *entry : std::string();
-        }
+        if (auto found = fctMotHebreuStrong(data, tagged.passage.book, chapter, word)) number = *found;
+        txtstrong = number;
     }
 
-    // The gloss is read from the word list, or from the entry the Strong look-up wrote.
-    const StrongGloss g = glossFromStrongEntry(wordList);
+    // The number's entry replaces the word list; the French renderings and the gloss are read
+    // from it. No number: the list stays and gives no renderings.
+    if (!number.empty()) {
+        const StrongEntry entry = fctLireATFrN(data, number);
+        if (entry.message.empty()) writeStrongEntryFiles(data, entry);
+    }
+    const auto entryText = data.read(kStrongEntryTextFile);
+    const StrongGloss g = glossFromStrongEntry(entryText ? std::string_view(*entryText) : std::string_view());
     if (g.hasRenderings) txtDefinitionPlusComplete = g.complete;
     txtDefinition = g.definition;
-    if (txtstrong != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
+    if (number != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
     const std::string_view particle = particleGlossWHM(lemma);
     if (!particle.empty()) lblDefinitionFr->setText(toQt(particle));
 

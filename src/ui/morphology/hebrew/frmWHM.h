@@ -3,6 +3,8 @@
 // of its WHM parsing code.
 #pragma once
 
+#include "ui/platform/legacy_text_box.h"
+
 #include <QWidget>
 
 #include <array>
@@ -28,7 +30,7 @@ class frmWHM : public QWidget {
 public:
     explicit frmWHM(QWidget* parent = nullptr);
 
-    QTextEdit* RichTextBox1 = nullptr;
+    LegacyTextBox* RichTextBox1 = nullptr;
     QComboBox* cboLivre = nullptr;
     QLineEdit* txtChapitre = nullptr;
     QLineEdit* txtverset = nullptr;

@@ -29,6 +29,7 @@
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -152,13 +153,11 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(Command6, &QToolButton::clicked, this, &frmWTM::Command6_Click);
     connect(Command4, &QToolButton::clicked, this, &frmWTM::Command4_Click);
     lblNbOcc->installEventFilter(this);
-    // The searches and the side views belong to other windows.
+    // The side views belong to other windows.
     connect(btnListe, &QToolButton::clicked, this, &frmWTM::btnListe_Click);
     connect(btnVerseGlossor, &QToolButton::clicked, this, &frmWTM::btnVerseGlossor_Click);
-    for (QToolButton* b : {Command2, btnGo})
-        connect(b, &QToolButton::clicked, this, [this] {
-            QMessageBox::information(this, QApplication::applicationName(), toQt(kNotAvailableMessage));
-        });
+    connect(Command2, &QToolButton::clicked, this, &frmWTM::Command2_Click);
+    connect(btnGo, &QToolButton::clicked, this, &frmWTM::btnGo_Click);
 
     // Form_Load.
     for (const HebrewBookCodes& book : kHebrewBooks) cboLivre->addItem(toQt(book.french));
@@ -242,6 +241,30 @@ void frmWTM::lstBHS2_Click() {
         return;
     }
     lstLemme->setCurrentRow(lstLemme->count() - 1);  // runs the lemma selection
+}
+
+void frmWTM::Command2_Click() {
+    const QListWidgetItem* item = lstBHS2->currentItem();
+    std::string word = fctEnleverCantillation(item ? fromQt(item->text()) : std::string());
+    std::replace(word.begin(), word.end(), 'A', 'w');
+    searchMasoreticText(word);
+}
+
+void frmWTM::btnGo_Click() {
+    const QListWidgetItem* item = lstLemme->currentItem();
+    std::string lemma = item ? fromQt(item->text()) : std::string();
+    std::replace(lemma.begin(), lemma.end(), 'A', 'w');
+    searchMasoreticText(fctEnleverCantillation(lemma));
+}
+
+void frmWTM::searchMasoreticText(const std::string& text) {
+    frmMain* main = Forms::frmMain();
+    main->cboVersions->setEditText(QStringLiteral("TM"));
+    main->txtRecherche->setText(toQt(text));
+    main->btnRecherche_Click();
+    show();
+    raise();
+    activateWindow();
 }
 
 void frmWTM::lblAnalyse_Click() {

@@ -65,6 +65,10 @@ public:
     void Picture1_Click();
     void Command3_Click();
     void Command6_Click();
+    // "chercher !": the selected word, or the selected lemma, in the Masoretic text through the
+    // main window's search box.
+    void Command2_Click();
+    void btnGo_Click();
     void lblNbOcc_Click();
     // Height of the window in twips (7800 with a cantillation page).
     void setHeightTwips(double twips);
@@ -75,6 +79,7 @@ protected:
 private:
     void lstCodeLemme_Click(int index);
     void selectWordRow(int row);
+    void searchMasoreticText(const std::string& text);
 };
 
 }  // namespace orvanel::ui

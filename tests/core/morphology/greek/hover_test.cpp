@@ -85,6 +85,23 @@ TEST(HoverBHS, TagLineAndMissingWord) {
     EXPECT_EQ(x.lblResultat, "");
 }
 
+// The lexicons' own look-up: the number padded as the lexicon keys it, the renderings of its
+// entry, never those a scratch file kept from an earlier look-up.
+TEST(HoverWH, LexiconLookUpPadsAndWritesTheEntry) {
+    Dossier d;
+    d.dir.write("data/modules/Strong/sgf.dat", "01722\r\nen \\en\\n\r\ndans\r\nLSG - dans, en; 2800\r\n");
+    d.dir.write("data/tools/corrwh.txt", " en 1722 {PREP}\r\n arch 746 {N-DSF}\r\n");
+    d.data.writeWhole("\\tools\\temp2.txt", "LSG - vieux\r\n");
+    const RechercheStrong lexique = rechercheStrongLexique(d.data, StrongLexicon::Greek);
+    const auto en = fctAutomatosWH(d.data, "en", lexique);
+    EXPECT_EQ(en.lblStrong, "01722");
+    EXPECT_EQ(en.lblResultat, "dans, en");
+    // A number the lexicon lacks: no renderings, not the last entry's.
+    const auto arch = fctAutomatosWH(d.data, "arch", lexique);
+    EXPECT_EQ(arch.lblStrong, "00746");
+    EXPECT_EQ(arch.lblResultat, "");
+}
+
 TEST(HoverWord, UnderIndexAndWhmCode) {
     const std::string t = "en arch, hn";
     EXPECT_EQ(motSousIndex(t, 0), "en");

@@ -1,0 +1,409 @@
+// The word under the pointer, reached as a user reaches it: a double-click or a right-click
+// at the place a word is drawn hands the whole word on, whatever accents, breathings, points
+// or cantillation its legacy code writes with punctuation; Hebrew reads right to left; each
+// shown text is drawn in the letters of its code, messages and captions in the interface's.
+#include "core/analysis/dispatch.h"
+#include "core/catalogue/encodings.h"
+#include "core/text/cp1252.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/dictionaries/frmWestphal.h"
+#include "ui/display/frmTxt.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/greek/frmAssistant.h"
+#include "ui/morphology/hebrew/frmWHM.h"
+#include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/studytools/frmPrint.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "analysis_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::analysistest;
+
+namespace {
+
+const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString W(const char* utf8) { return toQt(utf8ToCp1252(utf8)); }
+
+// Where a word of the legacy text is drawn: found in the drawn document (a word keeps its bytes
+// whatever order the box draws the words in), the middle of its extent on its line.
+QPoint pointOf(QTextEdit* box, const QString& word, int occurrence = 0) {
+    const QString drawn = box->document()->toPlainText();
+    int at = -1;
+    for (int n = 0; n <= occurrence; ++n) {
+        do {
+            at = drawn.indexOf(word, at + 1);
+        } while (at > 0 && !drawn.at(at - 1).isSpace());
+        if (at < 0) return {-1, -1};
+    }
+    QTextCursor c(box->document());
+    c.setPosition(at);
+    const QRect first = box->cursorRect(c);
+    c.setPosition(at + static_cast<int>(word.size()));
+    const QRect last = box->cursorRect(c);
+    return {(first.left() + last.left()) / 2, first.center().y()};
+}
+
+QRect rectOf(QTextEdit* box, const QString& word) {
+    const QPoint p = pointOf(box, word);
+    const QString drawn = box->document()->toPlainText();
+    QTextCursor c = box->cursorForPosition(p);
+    const int at = drawn.lastIndexOf(word, c.position());
+    c.setPosition(at);
+    const QRect first = box->cursorRect(c);
+    c.setPosition(at + static_cast<int>(word.size()));
+    const QRect last = box->cursorRect(c);
+    return QRect(QPoint(std::min(first.left(), last.left()), first.top()),
+                 QPoint(std::max(first.left(), last.left()), first.bottom()));
+}
+
+QMenu* shownMenu() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
+    return nullptr;
+}
+
+}  // namespace
+
+class WordGesturesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+
+    frmBible* bibleOn(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        frmBible* w = Forms::get<frmBible>();
+        fillPassage(w, version, book, chapter, verse);
+        w->btnGo_Click();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        settle();
+        messages_.clear();
+        return w;
+    }
+
+    void doubleClick(QTextEdit* box, const QString& word, int occurrence = 0) {
+        const QPoint at = pointOf(box, word, occurrence);
+        QVERIFY2(at.x() >= 0, qPrintable(word));
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+
+    }
+
+    // A right-click on the word, through the window as the window system gives it (the press
+    // brings the context-menu event); the menu that comes up.
+    QMenu* rightClick(QTextEdit* box, const QString& word) {
+        const QPoint at = pointOf(box, word);
+        if (at.x() < 0) return nullptr;
+        QWidget* window = box->window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, box->viewport()->mapTo(window, at));
+        settle();
+        return shownMenu();
+    }
+
+    static void choose(QMenu* menu, const char* item) {
+        QAction* action = menu->findChild<QAction*>(QLatin1String(item));
+        if (!action) {
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(item)) action = a;
+        }
+        QVERIFY2(action && action->isVisible() && action->isEnabled(), item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        settle();
+    }
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kSourceData.toStdString(), user_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        Forms::frmMain();  // the windows the words go to are its children
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w)) menu->close();
+        Forms::unloadAll();
+        settle();
+    }
+
+    // A double-click selects the whole run between blanks under the pointer and hands it to the
+    // window of the version.
+    void doubleClickHandsOnTheWholeWord_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("word");      // as drawn, between blanks
+        QTest::addColumn<QString>("handedOn");  // what the window receives
+        QTest::newRow("NA27 logos") << "NA27" << "Jean" << "1" << "1" << "lo,goj" << "lo,goj";
+        QTest::newRow("NA27 arche") << "NA27" << "Jean" << "1" << "1" << "avrch/|" << "avrch/|";
+        QTest::newRow("LXX") << "LXX" << W("Genèse") << "1" << "1" << "evpoi,hsen" << "evpoi,hsen";
+        QTest::newRow("BHS bereshit") << "BHS" << W("Genèse") << "1" << "1" << "tyviareB>" << "tyviareB>";
+        QTest::newRow("BHS maqqef") << "BHS" << W("Genèse") << "1" << "2" << "yneP>-l[;" << "yneP>-l[;";
+        QTest::newRow("Vulgate") << "Vulgate" << W("Genèse") << "1" << "1" << "principio" << "principio";
+        QTest::newRow("LSG l'homme") << "LSG" << W("Genèse") << "1" << "27" << "l'homme" << "homme";
+        QTest::newRow("LSG Jesus-Christ") << "LSG" << "Matthieu" << "1" << "1" << W("Jésus-Christ,")
+                                          << W("Jésus-Christ");
+    }
+    void doubleClickHandsOnTheWholeWord() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        QFETCH(QString, word);
+        QFETCH(QString, handedOn);
+        frmBible* w = bibleOn(version, book, chapter, verse);
+        QVERIFY(w);
+        doubleClick(w->txtPassage, word);
+        QCOMPARE(w->txtPassage->selectedText(), word);  // before the word goes on
+        settle();
+
+        if (version == "NA27" || version == "LXX") {
+            auto* popup = Forms::get<frmAnalyseMorphologique>();
+            QTRY_VERIFY(popup->isVisible());
+            QCOMPARE(popup->lblMot->text(), handedOn);
+            QVERIFY(!popup->lblVientde->text().isEmpty());  // the word was found: its lemma
+        } else if (version == "BHS") {
+            frmWTM* wtm = Forms::get<frmWTM>();
+            QTRY_VERIFY(wtm->isVisible());
+            QVERIFY(wtm->lstBHS2->currentItem());
+            QVERIFY(handedOn.contains(wtm->lstBHS2->currentItem()->text()));
+        } else if (version == "Vulgate") {
+            auto* latin = Forms::get<frmDicoLatFr>();
+            QTRY_VERIFY(latin->isVisible());
+            QCOMPARE(latin->Text1->text(), handedOn);
+        } else {
+            auto* westphal = Forms::get<frmWestphal>();
+            QTRY_VERIFY(westphal->isVisible());
+            QCOMPARE(westphal->txtMot->text(), handedOn);
+        }
+    }
+
+    // The passage print window takes the same word as the verse box.
+    void passagePrintWindowSelectsTheWholeWord() {
+        frmBible* w = bibleOn("LSG", "Matthieu", "1", "1-3");
+        QVERIFY(w);
+        frmPrint* print = Forms::get<frmPrint>();
+        QTRY_VERIFY(print->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(print));
+        doubleClick(print->rtf, W("Jésus-Christ,"));
+        QCOMPARE(print->rtf->selectedText(), W("Jésus-Christ,"));
+    }
+
+    // The walk of a new user: NA27 Jean 1:1, double-click on logos (its analysis), then a
+    // right-click on arche and "Recherche morphologique": the search is on arche, not on the
+    // word selected before.
+    void rightClickActsOnTheWordUnderThePointer() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        doubleClick(w->txtPassage, "lo,goj");
+        settle();
+        QTRY_VERIFY(Forms::get<frmAnalyseMorphologique>()->isVisible());
+        QCOMPARE(Forms::get<frmAnalyseMorphologique>()->lblMot->text(), QString("lo,goj"));
+
+        w->activateWindow();
+        QMenu* menu = rightClick(w->txtPassage, "avrch/|");
+        QVERIFY(menu);
+        QCOMPARE(menu, w->mnuRecherche);
+        QCOMPARE(w->txtPassage->selectedText(), QString("avrch/|"));
+        choose(menu, "mnuRechercheMorphoC");
+        auto* assistant = Forms::get<frmAssistant>();
+        QTRY_VERIFY(assistant->isVisible());
+        QCOMPARE(assistant->txtMot->text(), QString("avrch/|"));
+        QVERIFY(!assistant->txtcode->text().isEmpty());  // found in the verse: its code
+
+        // A right-click inside a selection of several words keeps it: the expression items.
+        QTextCursor c = w->txtPassage->textCursor();
+        const QString drawn = w->txtPassage->document()->toPlainText();
+        c.setPosition(static_cast<int>(drawn.indexOf("h+n")));
+        c.setPosition(static_cast<int>(drawn.indexOf("lo,goj") + 6), QTextCursor::KeepAnchor);
+        w->txtPassage->setTextCursor(c);
+        w->activateWindow();
+        menu = rightClick(w->txtPassage, "o`");
+        QVERIFY(menu);
+        QCOMPARE(w->txtPassage->selectedText(), QString("h+n o` lo,goj"));
+        QCOMPARE(w->wordMenuItem("mnuFormeExacte")->text(), QString("Rechercher cette expression"));
+    }
+
+    // The BHS walk: a double-click on bereshit opens the Westminster window on it; its two
+    // "chercher !" buttons search the word and its lemma in the Masoretic text through the main
+    // window's search box.
+    void westminsterSearchesGoToTheMasoreticText() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        doubleClick(w->txtPassage, "tyviareB>");
+        settle();
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QVERIFY(wtm->lstLemme->count() > 0);
+        const auto searched = [main] {
+            QStringList titles;
+            for (QMdiSubWindow* sub : main->childWindows()) titles << sub->windowTitle();
+            return titles.join('|');
+        };
+        QTest::mouseClick(wtm->Command2, Qt::LeftButton);
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        QCOMPARE(main->cboVersions->currentText(), QString("TM"));
+        QCOMPARE(main->txtRecherche->text(), QString("tyvarb"));  // the word without its points
+        QVERIFY2(searched().contains("tyvarb dans TM"), qPrintable(searched()));
+        QVERIFY(wtm->isVisible());
+        QTest::mouseClick(wtm->btnGo, Qt::LeftButton);
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        QCOMPARE(main->txtRecherche->text(), toQt(fctEnleverCantillation(fromQt(wtm->lstLemme->currentItem()->text()))));
+        QVERIFY2(searched().contains(main->txtRecherche->text() + " dans TM"), qPrintable(searched()));
+        QVERIFY(wtm->isVisible());
+    }
+
+    // Morph Glossor by its key after a click, and by "Voir toutes les formes de ce mot" after a
+    // right-click: the word under the caret or the pointer is the word.
+    void morphGlossorTakesTheWordAtTheCaretOrThePointer() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, pointOf(w->txtPassage, "qeo,n"));
+        settle();
+        QVERIFY(!w->txtPassage->textCursor().hasSelection());
+        QTest::keyClick(w->txtPassage, Qt::Key_F9);
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QCOMPARE(glossor->txtMot->text(), QString("qeo,n"));
+
+        Forms::unload<frmMorphoLex>();
+        settle();
+        w->activateWindow();
+        QMenu* menu = rightClick(w->txtPassage, "avrch/|");
+        QVERIFY(menu);
+        choose(menu, "mnuMorphGlossor");
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        QTRY_VERIFY(Forms::get<frmMorphoLex>()->isVisible());
+        QCOMPARE(Forms::get<frmMorphoLex>()->txtMot->text(), QString("avrch/|"));
+    }
+
+    // The plain text window of a Hebrew chapter, made narrow: each verse reads right to left,
+    // its wrapped lines from top to bottom, no word split; a double-click takes the word, and
+    // the clipboard gets the legacy bytes as stored.
+    void hebrewReadsRightToLeftAndWrapsTopToBottom() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->cboVersions->setEditText("BHS*");
+        main->cboLivre->setEditText(W("Genèse"));
+        main->cboChapitre->setEditText("1");
+        main->cboverset->setEditText("1");
+        main->btnGo_Click();
+        settle();
+        frmTxt* txt = nullptr;
+        for (QMdiSubWindow* sub : main->childWindows())
+            if (auto* t = qobject_cast<frmTxt*>(sub->widget())) txt = t;
+        QVERIFY(txt);
+        txt->subWindow()->resize(330, 600);
+        settle();
+        LegacyTextBox* box = txt->rtf;
+        QVERIFY(box->toPlainText().startsWith("1 `#r,a'h' taew>"));  // the text as stored
+
+        // Genèse 1:1 read from the right: 1, bereshit, bara, elohim ... ha'arets.
+        const QRect number = rectOf(box, "1");
+        const QRect first = rectOf(box, "tyviareB>");
+        const QRect second = rectOf(box, "ar'B'");
+        const QRect last = rectOf(box, "`#r,a'h'");
+        QCOMPARE(first.top(), number.top());
+        QVERIFY(first.right() < number.left());
+        QCOMPARE(second.top(), first.top());  // the first line holds the first words
+        QVERIFY(second.right() < first.left());
+        QVERIFY(last.top() > first.top());  // wrapped: the last word lies lower
+        // No word is split: each word's two ends lie on one line.
+        for (const QString& word : box->toPlainText().section('\n', 0, 0).split(' ', Qt::SkipEmptyParts))
+            QCOMPARE(rectOf(box, word).height(), first.height());
+
+        doubleClick(box, "ar'B'");
+        QCOMPARE(box->selectedText(), QString("ar'B'"));
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("ar'B'"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->toPlainText());
+    }
+
+    // The analysis window's Strong-tagged Hebrew (words stored in reading order) reads from the
+    // right too.
+    void bhsPlusReadsRightToLeft() {
+        frmBible* w = bibleOn("BHS+", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        QVERIFY(w->txtPassage->toPlainText().contains("tysarb"));
+        const QRect first = rectOf(w->txtPassage, "tysarb");
+        const QRect second = rectOf(w->txtPassage, "arb");
+        QCOMPARE(second.top(), first.top());
+        QVERIFY(second.right() < first.left());
+    }
+
+    // The WHM window on Genèse 1:1: every word's short French gloss comes from its Strong entry.
+    void whmWindowShowsTheGlosses() {
+        frmBible* w = bibleOn("WHM", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        frmWHM* whm = Forms::get<frmWHM>();
+        QTRY_VERIFY(whm->isVisible());
+        QVERIFY(whm->lstWHM->count() >= 7);
+        QStringList glosses;
+        for (int i = 0; i < whm->lstWHM->count(); ++i) {
+            whm->lstWHM->scrollToItem(whm->lstWHM->item(i));
+            QTest::mouseClick(whm->lstWHM->viewport(), Qt::LeftButton, {},
+                              whm->lstWHM->visualItemRect(whm->lstWHM->item(i)).center());
+            settle();
+            glosses << whm->lblDefinitionFr->text();
+        }
+        QVERIFY2(glosses.contains("beginning chief"), qPrintable(glosses.join(" | ")));
+        QVERIFY2(glosses.contains("choose create"), qPrintable(glosses.join(" | ")));
+        QVERIFY2(glosses.count(QString()) <= 2, qPrintable(glosses.join(" | ")));
+
+        // The interlinear page of the verse: each word's gloss in its tooltip.
+        QTest::mouseClick(whm->btnInterlineaire, Qt::LeftButton);
+        settle();
+        const auto page = dataFolder().read("\\modules\\TC\\temp.htm");
+        QVERIFY(page);
+        QVERIFY(toQt(*page).contains("title = 'beginning chief"));
+        QVERIFY(toQt(*page).contains("title = 'choose create"));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(WordGesturesTest)
+#include "word_gestures_test.moc"
