@@ -317,14 +317,29 @@ private slots:
                 // The Gospels-only version says so for any other book; a version whose text
                 // the fixture folder lacks says that.
                 QStringList said;
+                const VerseDisplay shown = showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"});
                 if (code == "Tresmontant") said << toQt(kGospelsOnlyMessage);
-                else if (showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"}).verse.status ==
-                         ReadStatus::FileMissing)
-                    said << toQt(missingTextMessage(code));
+                else if (shown.verse.status == ReadStatus::FileMissing) said << toQt(missingTextMessage(code));
+                else if (shown.verse.status == ReadStatus::NotFound && text.trimmed().isEmpty() &&
+                         row.companion == Companion::None && row.read && !row.showsNothing)
+                    said << toQt(verseNotReadMessage(code, shown.readerBook, "1", "1"));
                 QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
         }
+    }
+
+    void aTextOfRandomBytesSaysTheVerseCouldNotBeRead() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        std::string noise(4096, '\0');
+        unsigned state = 12345;
+        for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+        QVERIFY(dataFolder().writeWhole("\\modules\\lsg\\lsgfr.txt", noise));  // the user layer's copy is read
+        display(w, "LSG", kGenese, "1", "1");
+        settle();
+        QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
+        QCOMPARE(messages_, QStringList{toQt(verseNotReadMessage("LSG", fromQt(kGenese), "1", "1"))});
     }
 
     void missingTextMessageWaitsForTheWindow() {

@@ -77,7 +77,7 @@ std::string_view lineAt(std::string_view text, std::size_t pos, std::size_t& lin
 GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view form) {
     GreekFormAnalysis result;
     const auto raw = data.read(kParsedNa27);
-    if (!raw) result.message = "Le fichier " + data.placesLookedIn(kParsedNa27) + " est introuvable.";
+    if (!raw) result.message = data.notFoundMessage(kParsedNa27);
     if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
         const auto text = strippedParsedText(raw);
         const std::string_view stripped = text->stripped;
