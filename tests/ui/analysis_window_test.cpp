@@ -318,17 +318,29 @@ private slots:
                 // the fixture folder lacks says that.
                 // A verse the text does not hold is said too.
                 QStringList said;
-                const VerseDisplay d = showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"});
+                const VerseDisplay shown = showVerse(dataFolder(), Passage{std::string(code), fromQt(kGenese), "1", "1"});
                 if (code == "Tresmontant") said << toQt(kGospelsOnlyMessage);
-                else if (d.verse.status == ReadStatus::FileMissing)
-                    said << toQt(missingTextMessage(code));
-                else if (ready && d.verse.status == ReadStatus::NotFound && d.verse.text.empty() &&
-                         d.verse.message.empty() && !row.showsNothing && row.companion == Companion::None)
-                    said << toQt(verseNotFoundMessage(d.passage.book, "1", "1", code));
+                else if (shown.verse.status == ReadStatus::FileMissing) said << toQt(missingTextMessage(code));
+                else if (shown.verse.status == ReadStatus::NotFound && text.trimmed().isEmpty() &&
+                         row.companion == Companion::None && row.read && !row.showsNothing)
+                    said << toQt(verseNotReadMessage(code, shown.readerBook, "1", "1"));
                 QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
                 if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
             }
         }
+    }
+
+    void aTextOfRandomBytesSaysTheVerseCouldNotBeRead() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        std::string noise(4096, '\0');
+        unsigned state = 12345;
+        for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+        QVERIFY(dataFolder().writeWhole("\\modules\\lsg\\lsgfr.txt", noise));  // the user layer's copy is read
+        display(w, "LSG", kGenese, "1", "1");
+        settle();
+        QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
+        QCOMPARE(messages_, QStringList{toQt(verseNotReadMessage("LSG", fromQt(kGenese), "1", "1"))});
     }
 
     void missingTextMessageWaitsForTheWindow() {

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineScript>
 #include <fstream>
 
 using namespace orvanel;
@@ -51,10 +52,23 @@ std::string onePagePdf() {
     return pdf;
 }
 
+// A script run beside the page's own (which do not run on local pages).
+QVariant evaluate(frmDocument* doc, const QString& script) {
+    QVariant result;
+    bool done = false;
+    doc->ctlDoc->webView()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
+    return result;
+}
+
 QString pageText(frmDocument* doc) {
     QString text;
     bool done = false;
     doc->ctlDoc->webView()->page()->runJavaScript("document.body ? document.body.innerText : ''",
+                                                  QWebEngineScript::ApplicationWorld,
                                                   [&](const QVariant& v) { text = v.toString(); done = true; });
     if (!QTest::qWaitFor([&] { return done; }, 10000)) return "(no answer)";
     return text;
@@ -206,16 +220,17 @@ private slots:
     }
 
     void aUserPageReadsFilesOfTheDataLayer() {
-        // The page is written to the user layer; its script lies only in the data layer, under
-        // another letter case.
-        writeFile(data_.filePath("tools/Titre.js"), "document.title = 'lu';");
+        // The page is written to the user layer; its style sheet lies only in the data layer,
+        // under another letter case.
+        writeFile(data_.filePath("tools/Titre.css"), "body { margin-left: 77px }");
         const QString page = writeFile(user_.filePath("tools/temp.html"),
-                                       "<html><head><script src=\"titre.js\"></script></head><body>x</body></html>");
+                                       "<html><head><link rel=\"stylesheet\" href=\"titre.css\"></head>"
+                                       "<body>x</body></html>");
         auto* doc = new frmDocument;
         QSignalSpy loaded(doc->ctlDoc->webView(), &QWebEngineView::loadFinished);
         doc->ctlDoc->Navigate(page);
         QVERIFY(waitLoaded(loaded));
-        QTRY_COMPARE(doc->ctlDoc->webView()->title(), QString("lu"));
+        QTRY_COMPARE(evaluate(doc, "getComputedStyle(document.body).marginLeft").toString(), QString("77px"));
     }
 
     void goBackReturnsToThePreviousPage() {

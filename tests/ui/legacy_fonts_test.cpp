@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineScript>
 
 using namespace orvanel::ui;
 
@@ -191,7 +192,7 @@ private slots:
         bool done = false;
         view.page()->runJavaScript(
             "['g1','g2','h1','h2','l1','l2'].map(id => document.getElementById(id).getBoundingClientRect().width)",
-            [&](const QVariant& v) { widths = v.toList(); done = true; });
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { widths = v.toList(); done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
         QCOMPARE(widths.size(), 6);
         QCOMPARE(widths[0].toDouble(), widths[1].toDouble());

@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <filesystem>
 #include <fstream>
 
@@ -273,7 +274,7 @@ private slots:
         view->page()->runJavaScript(
             "(function(){var r=document.querySelector('strong').getBoundingClientRect();"
             "return r.top>=0&&r.bottom<=window.innerHeight;})()",
-            [&](const QVariant& result) { inView = result; });
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& result) { inView = result; });
         QTRY_VERIFY(inView.isValid());
         QVERIFY(inView.toBool());
     }
@@ -396,8 +397,11 @@ private slots:
         select("LSG", "Genèse", "1", "1");
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
-        QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text,
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[0].text, QString("Le passage n'a pas pu être mémorisé dans le fichier %1/tools/prefs.ini : "
+                                            "il ne sera pas repris au prochain démarrage.")
+                                        .arg(QString::fromStdString(blocked.string())));
+        QCOMPARE(messages_[1].text,
                  QString("La page %1/tools/temp.html ne peut pas être écrite.")
                      .arg(QString::fromStdString(blocked.string())));
 

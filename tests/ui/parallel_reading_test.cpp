@@ -105,7 +105,9 @@ private slots:
         QVERIFY(text.startsWith("[NET]"));
         QVERIFY(text.contains("[KJV]"));
         // The page's script sits beside the welcome page in the data folder.
-        QTRY_COMPARE(webtest::evaluate(w->ctlResultat->webView(), "typeof LookUp").toString(), QString("function"));
+        // The page may run it: its own scripts run on the parallel-reading page.
+        WebView* view = w->ctlResultat->webView();
+        QTRY_COMPARE(webtest::evaluate(view, "typeof LookUp", QWebEngineScript::MainWorld).toString(), QString("function"));
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QString("KJV"));
     }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,10 +25,13 @@ inline void writeBytes(const QString& path, const std::string& bytes) {
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
-inline QVariant evaluate(WebView* view, const QString& script) {
+// Runs a script beside the page's own (the application world: it sees the page's elements,
+// not its scripts' variables, and runs on pages whose scripts are off too).
+inline QVariant evaluate(WebView* view, const QString& script,
+                         quint32 world = QWebEngineScript::ApplicationWorld) {
     QVariant result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& v) {
+    view->page()->runJavaScript(script, world, [&](const QVariant& v) {
         result = v;
         done = true;
     });

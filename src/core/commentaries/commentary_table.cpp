@@ -300,14 +300,15 @@ const Target* findTarget(std::string_view name, std::string_view book) {
     return every;
 }
 
-// An address on a site of a setting; a site left empty answers that it is not available.
+// An address on a site of a setting; a site left empty, or one that is not a web address
+// (a file: or javascript: address never reaches the view), answers that it is not available.
 CommentaryAction online(const std::string& host, const std::string& path) {
-    if (host.empty()) return message(std::string(kNotAvailable), true);
+    if (!isWebAddress(host)) return message(std::string(kNotAvailable), true);
     return open(CommentaryOpen::Online, joinHost(host, path));
 }
 
 CommentaryAction onlineAddress(const std::string& host, std::string address) {
-    if (host.empty()) return message(std::string(kNotAvailable), true);
+    if (!isWebAddress(host)) return message(std::string(kNotAvailable), true);
     if (address.empty()) return {};
     return open(CommentaryOpen::Online, std::move(address));
 }
@@ -344,11 +345,11 @@ CommentaryAction godet(std::string_view book) {
 }  // namespace
 
 CommentaryHosts commentaryHosts(const Settings& settings) {
-    return {settings.value(kCommentarySiteKey),    settings.value(kWordStudiesSiteKey),
-            settings.value(kScriptureSearchSiteKey), settings.value(kPassageSiteKey),
-            settings.value(kLecturerSiteKey),      settings.value(kDigitalLibrarySiteKey),
-            settings.value(kAnnotatedBibleSiteKey), settings.value(kBibleStudySiteKey),
-            settings.value(kNetBibleSiteKey)};
+    return {settings.webAddress(kCommentarySiteKey),     settings.webAddress(kWordStudiesSiteKey),
+            settings.webAddress(kScriptureSearchSiteKey), settings.webAddress(kPassageSiteKey),
+            settings.webAddress(kLecturerSiteKey),        settings.webAddress(kDigitalLibrarySiteKey),
+            settings.webAddress(kAnnotatedBibleSiteKey),  settings.webAddress(kBibleStudySiteKey),
+            settings.webAddress(kNetBibleSiteKey)};
 }
 
 CommentaryAction resolveCommentary(std::string_view name, std::string_view book, std::string_view chapter,
@@ -401,7 +402,7 @@ CommentaryAction resolveCommentary(std::string_view name, std::string_view book,
     if (name == "Hildebrandt") {
         if (fctVerseGlossorFr(book) == "nt")
             return online(hosts.lecturerSite, "/NTeSources/NTArticles/0-NTArticles-CanonOrder.htm");
-        if (hosts.lecturerSite.empty()) return message(std::string(kNotAvailable), true);
+        if (!isWebAddress(hosts.lecturerSite)) return message(std::string(kNotAvailable), true);
         return open(CommentaryOpen::Online, hosts.lecturerSite);
     }
     if (name == "BiblicalStudies") {

@@ -5,12 +5,12 @@
 namespace orvanel::corpora {
 
 std::string missingFileProblem(const DataFolder& data, std::string_view legacyPath) {
-    return "Le fichier " + data.placesLookedIn(legacyPath) + " est introuvable ou vide.";
+    return data.missingOrEmptyMessage(legacyPath);
 }
 
 void writeChapterPage(const DataFolder& data, const std::string& html, ChapterPage& page) {
     if (!data.writeWhole(kChapterPagePath, html)) {
-        page.problem = "La page " + utf8ToCp1252(data.userPath(kChapterPagePath).string()) +
+        page.problem = "La page " + data.shownUserPath(kChapterPagePath) +
                        " ne peut pas \xEAtre \xE9" "crite.";
         return;
     }

@@ -159,7 +159,7 @@ TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word
         return page;
     }
     if (!data.writeWhole(kTalmudResultPage, searchTalmud(*file, word).html)) {
-        page.problem = "La page " + utf8ToCp1252(data.userPath(kTalmudResultPage).string()) +
+        page.problem = "La page " + data.shownUserPath(kTalmudResultPage) +
                        " ne peut pas \xEAtre \xE9" "crite.";
         return page;
     }

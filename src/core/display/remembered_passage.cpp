@@ -47,6 +47,11 @@ bool writeRememberedPassage(const DataFolder& data, const Passage& passage) {
     return data.writeWhole(kRememberedPassagePath, formatRememberedPassage(passage));
 }
 
+std::string rememberedPassageNotWrittenMessage(const DataFolder& data) {
+    return "Le passage n'a pas pu \xEAtre m\xE9moris\xE9 dans le fichier " +
+           data.shownUserPath(kRememberedPassagePath) + " : il ne sera pas repris au prochain d\xE9marrage.";
+}
+
 Passage passageForGo(const Passage& selectors) {
     return {selectors.version, trim(selectors.book), trim(selectors.chapter), trim(selectors.verse)};
 }

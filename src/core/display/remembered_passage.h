@@ -46,6 +46,8 @@ std::string formatRememberedPassage(const Passage& passage);
 
 // Replaces the whole file (user layer, written whole); false when it cannot be written.
 bool writeRememberedPassage(const DataFolder& data, const Passage& passage);
+// What the windows say when that write fails.
+std::string rememberedPassageNotWrittenMessage(const DataFolder& data);
 
 // What the go button copies into the analysis window and then remembers: the version code
 // as the selector holds it, the book, chapter and verse trimmed of blanks.

@@ -1,5 +1,7 @@
 #include "core/launchers/online_works.h"
 
+#include "core/text/settings.h"
+
 #include <array>
 
 namespace orvanel {
@@ -63,15 +65,6 @@ constexpr std::array<OnlineWork, 25> kWorks{{
     {"mnuVineW_Click", "", "Vine Expository Dictionary of New Testament Words*", E::VineSite, "/", O::Browser, ""},
 }};
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -110,9 +103,7 @@ std::string_view onlineEndpointSetting(OnlineEndpoint endpoint) {
 std::string onlineHostBase(std::string_view host) {
     while (!host.empty() && (host.back() == '/' || host.back() == ' ')) host.remove_suffix(1);
     while (!host.empty() && host.front() == ' ') host.remove_prefix(1);
-    const bool web = (startsWithNoCase(host, "http://") && host.size() > 7) ||
-                     (startsWithNoCase(host, "https://") && host.size() > 8);
-    return web ? std::string(host) : std::string();
+    return isWebAddress(host) ? std::string(host) : std::string();
 }
 
 std::string onlineWorkAddress(const OnlineWork& work, std::string_view host) {

@@ -3,6 +3,7 @@
 #include "core/catalogue/books.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
+#include "core/text/safe_html.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ std::string notePreviewPage(std::string_view text) {
         if (broken) out += kBr;
     });
     out += "\r\n";
-    return out;
+    return safeHtml(out);
 }
 
 std::optional<std::string> noteViewPage(std::string_view fileBytes) {
@@ -97,7 +98,7 @@ std::optional<std::string> noteViewPage(std::string_view fileBytes) {
         page += line;
     }
     page += "\r\n";
-    return page;
+    return safeHtml(page);
 }
 
 const std::array<NoteTag, 8> kNoteTags = {{

@@ -34,10 +34,12 @@ std::string noteFromFile(std::string_view fileBytes);
 std::string noteFileContent(std::string_view text);
 
 // The editor's preview page: every line break becomes "<br>"; the page ends with CR LF.
+// Shown through safeHtml: the note's formatting stays, its scripts and the like go.
 std::string notePreviewPage(std::string_view text);
 
 // The viewer's page from the note file: each line preceded by CR LF, the page ending with
-// CR LF. nullopt when the file holds nothing (no note for the verse).
+// CR LF, shown through safeHtml as the preview. nullopt when the file holds nothing (no
+// note for the verse). The note file itself is never changed.
 std::optional<std::string> noteViewPage(std::string_view fileBytes);
 
 // The editor's formatting buttons: each puts its opening and closing tags around the selection.

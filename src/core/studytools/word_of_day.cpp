@@ -141,7 +141,7 @@ VocabLanguage readVocabLanguage(const DataFolder& data) {
 }
 
 bool writeVocabLanguage(const DataFolder& data, VocabLanguage language) {
-    return data.writeWhole(kVocabSettingsPath, language == VocabLanguage::Hebrew ? "hebreu\r\n" : "grec\r\n");
+    return data.writeUserFile(kVocabSettingsPath, language == VocabLanguage::Hebrew ? "hebreu\r\n" : "grec\r\n");
 }
 
 int drawStrongNumber(VocabLanguage language, double r) {

@@ -3,10 +3,18 @@
 #include "core/text/cp1252.h"
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <list>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -82,6 +90,97 @@ fs::path spelledPath(const fs::path& root, const std::vector<std::string>& parts
 // A path as message text: file names are UTF-8, messages Windows-1252.
 std::string shown(const fs::path& p) { return utf8ToCp1252(p.string()); }
 
+// The lock file of the user layer, at its root.
+constexpr const char* kWriteLockName = ".orvanel-write.lock";
+// How long a write waits for another instance's write to end before it gives up.
+constexpr auto kWriteLockPatience = std::chrono::seconds(10);
+
+// The user layer's write lock: an advisory lock (flock) on one file of the layer, held from
+// the read of a user file's old content to the rename of its new one, so that two program
+// instances sharing the layer never write a user file from the same old content. The system
+// drops it when the process ends, so an instance killed mid-write never leaves it held.
+// A layer whose lock file cannot be made (a read-only folder) is written without it.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& userDir) {
+        if (userDir.empty()) return;
+        std::error_code ec;
+        fs::create_directories(userDir, ec);
+        fd_ = ::open((userDir / kWriteLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return;
+        const auto deadline = std::chrono::steady_clock::now() + kWriteLockPatience;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+                busy_ = errno == EWOULDBLOCK;
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    // False only when another instance held the lock past the patience: the write is not made.
+    bool mayWrite() const { return !busy_; }
+
+private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
+
+// The file a write of `path` replaces: a symbolic link is followed to its target (a chain of
+// links too), so that the link stays and its target takes the new content.
+fs::path writeTarget(const fs::path& path) {
+    fs::path p = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.lexically_normal();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Syncs a folder's entries (a rename in it) to the disk.
+void syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// "<name>.tmp<pid>-<n>": the pid of the temporary file of writeFileAtomic, else nullopt.
+std::optional<pid_t> temporaryFilePid(const std::string& name) {
+    const std::size_t dash = name.rfind('-');
+    const std::size_t tmp = name.rfind(".tmp", dash);
+    if (dash == std::string::npos || tmp == std::string::npos || tmp == 0) return std::nullopt;
+    const std::string pid = name.substr(tmp + 4, dash - tmp - 4);
+    const std::string n = name.substr(dash + 1);
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(pid) || !digits(n)) return std::nullopt;
+    return static_cast<pid_t>(std::stol(pid));
+}
+
+bool processRuns(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
 }  // namespace
 
 std::vector<std::string> legacyPathComponents(std::string_view legacyPath) {
@@ -122,7 +221,22 @@ std::optional<fs::path> DataFolder::find(std::string_view legacyPath) const {
 
 fs::path DataFolder::fullPath(std::string_view legacyPath) const {
     if (auto p = find(legacyPath)) return *p;
-    return userLayerPath(userDir_, dataDir_, utf8Components(legacyPath));
+    return userPath(legacyPath);
+}
+
+std::optional<std::string> DataFolder::unreadableMessage(std::string_view legacyPath) const {
+    const auto p = find(legacyPath);
+    return p ? unreadableFileMessage(*p) : std::nullopt;
+}
+
+std::string DataFolder::notFoundMessage(std::string_view legacyPath) const {
+    if (auto unreadable = unreadableMessage(legacyPath)) return *unreadable;
+    return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable.";
+}
+
+std::string DataFolder::missingOrEmptyMessage(std::string_view legacyPath) const {
+    if (auto unreadable = unreadableMessage(legacyPath)) return *unreadable;
+    return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable ou vide.";
 }
 
 std::string DataFolder::placesLookedIn(std::string_view legacyPath) const {
@@ -144,6 +258,8 @@ fs::path DataFolder::userPath(std::string_view legacyPath) const {
     return userLayerPath(userDir_, dataDir_, parts);
 }
 
+std::string DataFolder::shownUserPath(std::string_view legacyPath) const { return shown(userPath(legacyPath)); }
+
 fs::path DataFolder::pathForWrite(std::string_view legacyPath) const {
     fs::path p = userPath(legacyPath);
     std::error_code ec;
@@ -161,9 +277,18 @@ bool DataFolder::writeWhole(std::string_view legacyPath, std::string_view bytes)
     return writeFileAtomic(pathForWrite(legacyPath), bytes);
 }
 
+bool DataFolder::writeUserFile(std::string_view legacyPath, std::string_view bytes) const {
+    const WriteLock lock(userDir_);
+    if (!lock.mayWrite()) return false;
+    return writeFileAtomic(pathForWrite(legacyPath), bytes, true);
+}
+
 bool DataFolder::append(std::string_view legacyPath, std::string_view bytes) const {
     // All or nothing: the old content and the new bytes are written whole beside the file,
-    // then renamed over it, so a failed append leaves the file exactly as it was.
+    // then renamed over it, so a failed append leaves the file exactly as it was. The lock
+    // spans the read of the old content, so no other instance's append comes in between.
+    const WriteLock lock(userDir_);
+    if (!lock.mayWrite()) return false;
     const fs::path target = pathForWrite(legacyPath);
     std::error_code ec;
     std::string whole;
@@ -177,7 +302,22 @@ bool DataFolder::append(std::string_view legacyPath, std::string_view bytes) con
         whole = std::move(*old);
     }
     whole.append(bytes);
-    return writeFileAtomic(target, whole);
+    return writeFileAtomic(target, whole, true);
+}
+
+std::optional<std::string> unreadableFileMessage(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) return std::nullopt;
+    if (fs::is_directory(status))
+        return "Le fichier " + shown(path) + " ne peut pas \xEAtre lu : c'est un dossier.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return "Le fichier " + shown(path) + " existe mais ne peut pas \xEAtre lu" +
+           (errno == EACCES || errno == EPERM ? " : acc\xE8s refus\xE9." : ".");
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
@@ -193,15 +333,42 @@ std::optional<std::string> readFileBytes(const fs::path& path) {
     return data;
 }
 
-std::shared_ptr<const std::string> readFileCached(const fs::path& path) {
+namespace {
+
+// The files read through readFileCached, the most recently used first in `order`.
+struct FileCache {
     struct Entry {
         fs::file_time_type mtime;
         std::uintmax_t size = 0;
         std::shared_ptr<const std::string> data;
+        std::list<std::string>::iterator use;
     };
-    static std::mutex mutex;
-    static std::unordered_map<std::string, Entry> cache;
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> entries;
+    std::list<std::string> order;
+    std::size_t bytes = 0;
+    std::size_t limit = kDefaultFileCacheLimit;
 
+    void drop(std::unordered_map<std::string, Entry>::iterator it) {
+        bytes -= it->second.data->size();
+        order.erase(it->second.use);
+        entries.erase(it);
+    }
+    // Drops the least recently used files until `incoming` more bytes fit.
+    void makeRoom(std::size_t incoming) {
+        while (!order.empty() && bytes + incoming > limit) drop(entries.find(order.back()));
+    }
+};
+
+FileCache& fileCache() {
+    static FileCache cache;
+    return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> readFileCached(const fs::path& path) {
+    FileCache& cache = fileCache();
     std::error_code ec;
     const auto mtime = fs::last_write_time(path, ec);
     if (ec) return nullptr;
@@ -209,41 +376,83 @@ std::shared_ptr<const std::string> readFileCached(const fs::path& path) {
     if (ec) return nullptr;
     const std::string key = path.string();
     {
-        std::lock_guard lock(mutex);
-        auto it = cache.find(key);
-        if (it != cache.end() && it->second.mtime == mtime && it->second.size == size) return it->second.data;
+        std::lock_guard lock(cache.mutex);
+        auto it = cache.entries.find(key);
+        if (it != cache.entries.end()) {
+            if (it->second.mtime == mtime && it->second.size == size) {
+                cache.order.splice(cache.order.begin(), cache.order, it->second.use);
+                return it->second.data;
+            }
+            cache.drop(it);
+        }
     }
     auto bytes = readFileBytes(path);
     if (!bytes) return nullptr;
     auto data = std::make_shared<const std::string>(std::move(*bytes));
-    std::lock_guard lock(mutex);
-    cache[key] = Entry{mtime, size, data};
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.entries.find(key); it != cache.entries.end()) cache.drop(it);
+    if (data->size() > cache.limit) return data;
+    cache.makeRoom(data->size());
+    cache.order.push_front(key);
+    cache.entries.emplace(key, FileCache::Entry{mtime, size, data, cache.order.begin()});
+    cache.bytes += data->size();
     return data;
 }
 
-bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
+std::size_t setFileCacheLimit(std::size_t bytes) {
+    FileCache& cache = fileCache();
+    std::lock_guard lock(cache.mutex);
+    const std::size_t previous = cache.limit;
+    cache.limit = bytes;
+    cache.makeRoom(0);
+    return previous;
+}
+
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, bool durable) {
     static std::atomic<unsigned> counter{0};
+    const fs::path target = writeTarget(path);
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    bool ok = writeAll(fd, bytes);
+    if (ok && durable) ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) {
+        fs::rename(tmp, target, ec);
+        ok = !ec;
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
+    if (!ok) {
         fs::remove(tmp, ec);
         return false;
     }
+    if (durable) syncFolder(target.parent_path());
     return true;
+}
+
+std::size_t removeStaleTemporaryFiles(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return 0;
+    const auto dayAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto pid = temporaryFilePid(it->path().filename().string());
+        if (!pid) continue;
+        const auto written = fs::last_write_time(it->path(), ec);
+        if (!processRuns(*pid) || (!ec && written < dayAgo)) stale.push_back(it->path());
+        ec.clear();
+    }
+    for (const fs::path& p : stale)
+        if (fs::remove(p, ec)) ++removed;
+    return removed;
 }
 
 }  // namespace orvanel

@@ -5,6 +5,7 @@
 // Windows-1252 bytes and are turned into UTF-8 file names.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,39 +29,51 @@ public:
     bool exists(std::string_view legacyPath) const { return find(legacyPath).has_value(); }
 
     // The full path the legacy program would have shown or handed on: the existing file
-    // if any, else where a write would put it.
+    // if any, else where a write would put it. ".." components are dropped, so the path
+    // stays inside its layer.
     std::filesystem::path fullPath(std::string_view legacyPath) const;
 
     // The real places a legacy path was looked for, for messages (Windows-1252 text): the
     // file found, else its path in the data folder and in the user layer, "A ou B" (the
     // components that exist spelled as on disk).
     std::string placesLookedIn(std::string_view legacyPath) const;
-    // "Le fichier <places looked in> est introuvable."
-    std::string notFoundMessage(std::string_view legacyPath) const {
-        return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable.";
-    }
-    // "Le fichier <places looked in> est introuvable ou vide.", for files that must hold something.
-    std::string missingOrEmptyMessage(std::string_view legacyPath) const {
-        return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable ou vide.";
-    }
+    // "Le fichier <places looked in> est introuvable.", or, for a file that is there but
+    // cannot be read (no permission, a folder in its place), the message that says so.
+    std::string notFoundMessage(std::string_view legacyPath) const;
+    // "Le fichier <places looked in> est introuvable ou vide.", for files that must hold
+    // something; the same message as above for a file that cannot be read.
+    std::string missingOrEmptyMessage(std::string_view legacyPath) const;
+    // The message for a file that exists but cannot be read; nullopt when the file is
+    // missing or readable.
+    std::optional<std::string> unreadableMessage(std::string_view legacyPath) const;
 
     // Where a write of this legacy path goes (user layer); parent folders are created.
     std::filesystem::path pathForWrite(std::string_view legacyPath) const;
     // The same path, nothing created.
     std::filesystem::path userPath(std::string_view legacyPath) const;
+    // That path as message text (Windows-1252).
+    std::string shownUserPath(std::string_view legacyPath) const;
 
     // The whole file, from the cache (reread when the file changes on disk);
     // nullptr when it cannot be read.
     std::shared_ptr<const std::string> read(std::string_view legacyPath) const;
 
-    // Writes the whole file to the user layer: temporary file, then rename, so a reader
-    // never sees half a file and a failed write leaves the old file whole.
+    // Writes a working file whole to the user layer: temporary file, then rename, so a
+    // reader never sees half a file and a failed write leaves the old file whole.
     bool writeWhole(std::string_view legacyPath, std::string_view bytes) const;
+
+    // Writes a file the user wrote (a note, the settings, a list of theirs) whole, as
+    // writeWhole does, and more: under the user layer's write lock, so that it never
+    // interleaves with an append of another program instance, and synced to the disk
+    // before it replaces the old file, so that a crash leaves the old or the new file.
+    bool writeUserFile(std::string_view legacyPath, std::string_view bytes) const;
 
     // Appends to a file of the user layer; the first append copies the data layer's
     // file up so that nothing of it is lost. All or nothing: the whole new content is
-    // written beside the file and renamed over it, so a failed append (false) leaves the
-    // file byte for byte as it was.
+    // written beside the file, synced and renamed over it, so a failed append (false)
+    // leaves the file byte for byte as it was. The read of the old content and the rename
+    // happen under the user layer's write lock: two program instances appending at once
+    // both keep their entries.
     bool append(std::string_view legacyPath, std::string_view bytes) const;
 
 private:
@@ -76,13 +89,29 @@ std::vector<std::string> legacyPathComponents(std::string_view legacyPath);
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& root,
                                                          const std::vector<std::string>& utf8Components);
 
+// The message for a file that exists but cannot be read ("… ne peut pas être lu : c'est un
+// dossier.", "… existe mais ne peut pas être lu : accès refusé."); nullopt when the file is
+// missing or can be read.
+std::optional<std::string> unreadableFileMessage(const std::filesystem::path& path);
+
 // Reads a whole file (nullopt when it cannot be opened).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Whole-file read through a process-wide cache keyed by path, size and modification time.
+// The cache holds at most fileCacheLimit() bytes: the files used least recently go first
+// (a file larger than the whole limit is read and handed out, not kept).
 std::shared_ptr<const std::string> readFileCached(const std::filesystem::path& path);
+inline constexpr std::size_t kDefaultFileCacheLimit = std::size_t{256} << 20;
+// Sets the cache's limit in bytes (dropping files until it holds); returns the previous one.
+std::size_t setFileCacheLimit(std::size_t bytes);
 
-// Temporary file then rename; false (old file untouched) on failure.
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// Temporary file then rename; false (old file untouched) on failure. A path that is a
+// symbolic link is written through: its target is replaced, the link stays. `durable`:
+// the temporary file is synced before the rename and its folder after it.
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable = false);
+
+// Removes what writes killed part way left in a folder and its subfolders: temporary
+// files "<name>.tmp<pid>-<n>" whose process no longer runs, or a day old. Returns how many.
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace orvanel

@@ -253,8 +253,17 @@ Settings Settings::parse(std::string_view bytes) {
 }
 
 Settings Settings::load(const DataFolder& data) {
-    const auto bytes = data.read(kSettingsPath);
-    return bytes ? parse(*bytes) : Settings{};
+    const auto parts = legacyPathComponents(kSettingsPath);
+    if (const auto own = findCaseInsensitive(data.userDir(), parts)) {
+        const auto bytes = readFileCached(*own);
+        return bytes ? parse(*bytes) : Settings{};
+    }
+    const auto found = findCaseInsensitive(data.dataDir(), parts);
+    const auto bytes = found ? readFileCached(*found) : nullptr;
+    if (!bytes) return Settings{};
+    Settings s = parse(*bytes);
+    std::erase_if(s.lines_, [](const Line& l) { return l.key && isProgramSetting(utf8ToCp1252(*l.key)); });
+    return s;
 }
 
 std::optional<std::size_t> Settings::lineOf(std::string_view key) const {
@@ -271,6 +280,31 @@ std::string Settings::value(std::string_view key) const {
 }
 
 bool Settings::isSet(std::string_view key) const { return lineOf(key).has_value(); }
+
+std::string Settings::webAddress(std::string_view key) const {
+    std::string v = value(key);
+    return isWebAddress(v) ? std::string(trimView(v)) : std::string();
+}
+
+bool isProgramSetting(std::string_view key) {
+    return sameKey(key, "patristics_program") || sameKey(key, "system_info_program");
+}
+
+bool isWebAddress(std::string_view address) {
+    std::string_view a = trimView(address);
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (a.size() <= scheme.size() || lowerCp1252(a.substr(0, scheme.size())) != scheme) continue;
+        // A host: something before the path, query or fragment, and no blank or control byte.
+        const std::string_view rest = a.substr(scheme.size());
+        const std::size_t hostEnd = rest.find_first_of("/?#");
+        const std::string_view host = rest.substr(0, hostEnd);
+        if (host.empty() || host == "@" || host.front() == ':') return false;
+        for (char c : a)
+            if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '\x7F') return false;
+        return true;
+    }
+    return false;
+}
 
 void Settings::set(std::string_view key, std::string_view value) {
     // Trimmed as the file's values are read, so that the value set is the value saved.
@@ -296,6 +330,6 @@ std::string Settings::toFileBytes() const {
     return out;
 }
 
-bool Settings::save(const DataFolder& data) const { return data.writeWhole(kSettingsPath, toFileBytes()); }
+bool Settings::save(const DataFolder& data) const { return data.writeUserFile(kSettingsPath, toFileBytes()); }
 
 }  // namespace orvanel

@@ -36,10 +36,20 @@ extern const std::span<const SettingInfo> kSettings;
 // The row of a key (letter case ignored); nullptr for a key the program does not know.
 const SettingInfo* findSetting(std::string_view key);
 
+// Whether the key names a program that the program starts ("patristics_program",
+// "system_info_program"): such keys are taken from the user's own settings file only.
+bool isProgramSetting(std::string_view key);
+
+// Whether the text is a web address: "http://" or "https://" (any letter case) followed by a
+// host. Blanks around it are ignored.
+bool isWebAddress(std::string_view address);
+
 class Settings {
 public:
     // Reads "\tools\orvanel.ini" (user layer first, then the data folder). A missing or
-    // unreadable file gives every default; nothing in it is ever fatal.
+    // unreadable file gives every default; nothing in it is ever fatal. A data folder's file
+    // names no program to start: its program settings are dropped (and so never saved to the
+    // user layer either).
     static Settings load(const DataFolder& data);
     // The same from the file's bytes.
     static Settings parse(std::string_view fileBytes);
@@ -48,14 +58,17 @@ public:
     std::string value(std::string_view key) const;
     // Whether the file itself gives the key.
     bool isSet(std::string_view key) const;
+    // The value of a setting that holds a web address (a site, a page), when it is one
+    // (isWebAddress); else "", which the windows treat as a site not set.
+    std::string webAddress(std::string_view key) const;
 
     // Sets a value (Windows-1252); a line break in it becomes a blank, so it stays one line.
     void set(std::string_view key, std::string_view value);
 
     // The file's bytes (UTF-8, "\r\n" line ends when the file read had them, else "\n").
     std::string toFileBytes() const;
-    // Writes the file whole to the user layer (temporary file then rename); false when it
-    // could not be written, the old file then left as it was.
+    // Writes the file whole to the user layer (a user file: locked, synced, temporary file
+    // then rename); false when it could not be written, the old file then left as it was.
     bool save(const DataFolder& data) const;
 
 private:

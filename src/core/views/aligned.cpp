@@ -171,7 +171,7 @@ AlignedVerse fctLectureBhsLxx(const DataFolder& data, std::string_view path, std
     if (path.empty()) return verse;
     const auto text = data.read(path);
     if (!text) {
-        verse.message = "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+        verse.message = data.notFoundMessage(path);
         return verse;
     }
     const std::string_view all = *text;

@@ -49,8 +49,7 @@ std::vector<std::string_view> vulgateWords(std::string_view text) {
 
 LatinGlossLinks fctLemmatiserVulgate(const DataFolder& data, std::string_view text) {
     LatinGlossLinks r;
-    if (!data.read(kLatinAnalyses)) r.messages.push_back("Le fichier " + data.placesLookedIn(kLatinAnalyses) +
-                                                          " est introuvable ou vide.");
+    if (!data.read(kLatinAnalyses)) r.messages.push_back(data.missingOrEmptyMessage(kLatinAnalyses));
     const std::vector<std::string_view> words = vulgateWords(text);
     std::string list;
     for (const std::string_view w : words) list += std::string(w) + "\r\n";

@@ -78,7 +78,7 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
     GreekFormAnalysis result;
     const std::string form = fctEnleveAccentsNA27(typed);
     const auto raw = data.read(kParsedNa27);
-    if (!raw) result.message = "Le fichier " + data.placesLookedIn(kParsedNa27) + " est introuvable.";
+    if (!raw) result.message = data.notFoundMessage(kParsedNa27);
     if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
         const auto text = strippedParsedText(raw);
         const std::string_view stripped = text->stripped;

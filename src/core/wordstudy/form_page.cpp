@@ -186,7 +186,7 @@ GreekFormPage fctMorphoGrec(const DataFolder& data, std::string_view searchText,
     const std::string typed(searchText.substr(searchText.empty() ? 0 : 1));
 
     const auto list = data.read(kNtParsingList);
-    if (!list) r.message = "Le fichier " + data.placesLookedIn(kNtParsingList) + " est introuvable.";
+    if (!list) r.message = data.notFoundMessage(kNtParsingList);
     std::string_view matched;
     if (list && key.size() > 1) {
         LineCursor cursor(*list);
@@ -216,7 +216,7 @@ GreekFormPage fctMorphoGrec(const DataFolder& data, std::string_view searchText,
         replaceFinal(r.lemma, 's', 'j');
 
         const auto wh = data.read(kParsedWhStrong);
-        if (!wh && r.message.empty()) r.message = "Le fichier " + data.placesLookedIn(kParsedWhStrong) + " est introuvable.";
+        if (!wh && r.message.empty()) r.message = data.notFoundMessage(kParsedWhStrong);
         r.strong = wh ? whStrongNumber(*wh, whStrongKey(key)) : std::string();
         if (r.strong.empty()) {
             r.kind = GreekFormPage::Kind::NotFound;

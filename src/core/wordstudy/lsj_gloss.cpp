@@ -11,7 +11,7 @@ LsjGloss fctSearchLSJSimpl(const DataFolder& data, std::string_view lemma) {
     result.lemma = fctEnleveAccentsNA27(lemma);
     const auto file = data.read(kShortLsj);
     if (!file || file->empty()) {
-        result.message = "Le fichier " + data.placesLookedIn(kShortLsj) + " est introuvable ou vide.";
+        result.message = data.missingOrEmptyMessage(kShortLsj);
         result.gloss = std::string(kNoLsjEntry);
         return result;
     }

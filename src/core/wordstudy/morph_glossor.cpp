@@ -16,7 +16,7 @@ namespace orvanel {
 namespace {
 
 std::string missingFile(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+    return data.notFoundMessage(path);
 }
 
 std::string withoutSigns(std::string_view s, std::string_view signs) {

@@ -21,7 +21,7 @@ bool matches(std::string_view w, std::string_view s, RootMode mode) {
 }
 
 std::string missing(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable.";
+    return data.notFoundMessage(path);
 }
 
 // The words of a list whose stripped form matches.

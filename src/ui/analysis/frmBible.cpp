@@ -3,6 +3,7 @@
 #include "ui/library/frmNotesNET.h"
 
 #include "ui/display/messages.h"
+#include "ui/display/remembered.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/morphology/hebrew/frmWHM.h"
@@ -12,6 +13,7 @@
 #include "core/analysis/passage.h"
 #include "core/display/remembered_passage.h"
 #include "core/shell/splash.h"
+#include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -282,13 +284,13 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     // A missing text file is said, rather than leaving an empty verse unexplained.
     else if (v.status == ReadStatus::FileMissing && v.message.empty() && !typedDisplay_)
         notify(toQt(missingTextMessage(d.passage.version)), false, {}, QMessageBox::Warning);
-    // So is a verse the text does not hold, rather than an empty verse box (a range of "LSG"
-    // or "NA27" is shown by the passage print window).
-    else if (v.status == ReadStatus::NotFound && v.text.empty() && v.message.empty() && !typedDisplay_ && d.row &&
-             !d.row->showsNothing && d.row->companion == Companion::None &&
+    // A text that gives nothing for the verse (a damaged file, a verse it lacks) is said too;
+    // not a range that the passage print window shows.
+    else if (v.status == ReadStatus::NotFound && v.message.empty() && !typedDisplay_ && d.row && d.row->read &&
+             d.row->companion == Companion::None && !d.row->showsNothing && trimView(v.text).empty() &&
              !printRange(d.passage.version, d.passage.verse))
-        notify(toQt(verseNotFoundMessage(d.passage.book, d.passage.chapter, d.passage.verse, d.passage.version)),
-               false, {}, QMessageBox::Information);
+        notify(toQt(verseNotReadMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
+               {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow && v.status != ReadStatus::Unavailable) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));
@@ -413,11 +415,10 @@ void frmBible::endProgram() {
     if (Forms::isLoaded<frmMain>()) {
         const frmMain* m = Forms::frmMain();
         if (m->cboVersions && m->cboLivre && m->cboChapitre && m->cboverset)
-            writeRememberedPassage(dataFolder(),
-                                   passageForClose({fromQt(m->cboVersions->currentText()),
-                                                    fromQt(m->cboLivre->currentText()),
-                                                    fromQt(m->cboChapitre->currentText()),
-                                                    fromQt(m->cboverset->currentText())}));
+            rememberPassage(passageForClose({fromQt(m->cboVersions->currentText()),
+                                             fromQt(m->cboLivre->currentText()),
+                                             fromQt(m->cboChapitre->currentText()),
+                                             fromQt(m->cboverset->currentText())}));
     }
     if (endProgramHook) {
         endProgramHook();

@@ -14,7 +14,7 @@ namespace orvanel::ui {
 
 bool showApparatusPage(const std::string& book, const std::string& chapter, const std::string& verse,
                        const QString& caption) {
-    const ApparatusHosts hosts{fromQt(settingText("nt_transcripts_site")), fromQt(settingText("papyri_search_site"))};
+    const ApparatusHosts hosts{fromQt(webSetting("nt_transcripts_site")), fromQt(webSetting("papyri_search_site"))};
     const ApparatusResult page = fctApparatNA27(dataFolder(), hosts, book, chapter, verse);
     if (page.path.empty()) {
         showMessage({toQt(page.message), QStringLiteral("Orvanel"), QMessageBox::Information, {}});

@@ -86,7 +86,7 @@ void fctCantillation() {
         inform(path.message);
         return;
     }
-    const QString host = settingText("cantillation_site").trimmed();
+    const QString host = webSetting("cantillation_site").trimmed();
     QUrl address(host);
     if (host.isEmpty() || !address.isValid() || address.host().isEmpty()) {
         inform(kNotAvailableMessage);

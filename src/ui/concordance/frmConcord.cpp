@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QWebEngineScript>
 
 #include <algorithm>
 #include <filesystem>
@@ -286,8 +287,8 @@ void frmConcord::btnGo_Click() {
     const std::string book = fromQt(cboLivre->currentText());
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtVerset->text());
-    const ParallelSettings settings{fromQt(settingText("english_bible_site")),
-                                    fromQt(settingText("jewish_library_site")), fromQt(settingText("whm_line_key"))};
+    const ParallelSettings settings{fromQt(webSetting("english_bible_site")),
+                                    fromQt(webSetting("jewish_library_site")), fromQt(settingText("whm_line_key"))};
     const ParallelReading reading = readParallel(dataFolder(), group, book, chapter, verse, settings);
     unsetCursor();
     if (!reading.ok()) {
@@ -347,6 +348,7 @@ void frmConcord::Command6_Click() {
     QPointer<frmConcord> self(this);
     ctlResultat->webView()->page()->runJavaScript(
         QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
+        QWebEngineScript::ApplicationWorld,
         [self](const QVariant& inner) {
             if (!self) return;
             const std::string page = concordancePrintPage(fromQt(inner.toString()));

@@ -307,7 +307,7 @@ void frmVoruDurodu::btnStats_Click() {
         lines.push_back(fromQt(lstResultat->item(i)->text()));
     }
     if (!dataFolder().writeWhole(concordance::kScratchListPath, search::scratchList(lines))) {
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(concordance::kScratchListPath).string()),
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(concordance::kScratchListPath)),
                      toQt(concordance::kCaption), QMessageBox::Warning, {}, this});
         return;
     }
@@ -335,7 +335,7 @@ void frmVoruDurodu::Command3_Click() {
     if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
         launch::openTextInEditor(dataFolder().userPath(kCopy));
     else
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(kCopy).string()),
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),
                      toQt(concordance::kCaption), QMessageBox::Warning, {}, this});
 }
 

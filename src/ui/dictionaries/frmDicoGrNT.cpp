@@ -376,7 +376,7 @@ void frmDicoGrNT::Label9_Click() {
 void frmDicoGrNT::lblStrong_Click() {
     const std::string number = strongNumber();
     if (number.empty()) return;
-    const QString host = settingText("strong_lexicon_site");
+    const QString host = webSetting("strong_lexicon_site");
     if (host.isEmpty()) return notAvailable(this);
     auto* browser = Forms::get<frmBrowser>();
     browser->setAddress(AddressBuilder(host + QStringLiteral("/cgi-bin/words.pl?strongs=G"))
@@ -389,7 +389,7 @@ void frmDicoGrNT::lblStrong_Click() {
 
 void frmDicoGrNT::btnSon_Click() {
     std::string number = strongNumber();
-    const QString page = settingText("strong_pronunciation_page");
+    const QString page = webSetting("strong_pronunciation_page");
     if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();
@@ -404,7 +404,7 @@ void frmDicoGrNT::lblVientde_Click() {
 
 void frmDicoGrNT::onlineLookUp(const QString& path, const std::string& text, const QString& suffix,
                                const QString& caption) {
-    const QString host = settingText("lsj_site");
+    const QString host = webSetting("lsj_site");
     if (host.isEmpty()) return notAvailable(this);
     std::string word = trim(lowerCp1252(text));
     std::replace(word.begin(), word.end(), 'j', 's');

@@ -345,7 +345,7 @@ bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
 
 void frmDicoHebreu::lblStrong_Click() {
     const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
-    QString host = settingText("strong_lexicon_site");
+    QString host = webSetting("strong_lexicon_site");
     if (number.empty()) return;
     if (host.isEmpty()) {
         QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
@@ -361,7 +361,7 @@ void frmDicoHebreu::lblStrong_Click() {
 void frmDicoHebreu::btnSon_Click() {
     // The pronunciation page of the Strong result window, loaded unseen.
     std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
-    const QString page = settingText("strong_pronunciation_page");
+    const QString page = webSetting("strong_pronunciation_page");
     if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();

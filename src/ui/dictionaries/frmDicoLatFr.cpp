@@ -171,20 +171,20 @@ void frmDicoLatFr::Command4_Click() { mnuDicos->popup(QCursor::pos()); }
 
 void frmDicoLatFr::mnuCJ_Click() {
     const std::string address = latinWebAddress(LatinWebDictionary::Morphology,
-                                                fromQt(settingText("latin_morphology_site")), fromQt(Text1->text()));
+                                                fromQt(webSetting("latin_morphology_site")), fromQt(Text1->text()));
     if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("MORPHOLOGIE LATINE EN LIGNE - DICTIONNAIRE LATIN-FRANÇAIS"));
 }
 
 void frmDicoLatFr::mnuValpy_Click() {
-    const std::string address = latinWebAddress(LatinWebDictionary::Valpy, fromQt(settingText("latin_books_site")), {});
+    const std::string address = latinWebAddress(LatinWebDictionary::Valpy, fromQt(webSetting("latin_books_site")), {});
     if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("Valpy - An Etymological Dictionary of the Latin Language"));
 }
 
 void frmDicoLatFr::mnuEstienne_Click() {
     const std::string address = latinWebAddress(LatinWebDictionary::Estienne,
-                                                fromQt(settingText("latin_estienne_site")), fromQt(Text1->text()));
+                                                fromQt(webSetting("latin_estienne_site")), fromQt(Text1->text()));
     if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("R. Estienne, Dictionarium latinogallicum"));
 }

@@ -132,14 +132,14 @@ void frmResultatStrong::Label2_Click() {
 
 QUrl frmResultatStrong::pronunciationAddress() const {
     const VocabLanguage language = currentTestament() == "nt" ? VocabLanguage::Greek : VocabLanguage::Hebrew;
-    return AddressBuilder(settingText("strong_pronunciation_page"))
+    return AddressBuilder(webSetting("strong_pronunciation_page"))
         .text(pronunciationId(linkNumber(lblNStrong), language))
         .url();
 }
 
 QUrl frmResultatStrong::lexiconAddress() const {
     const std::string prefix = currentTestament() == "nt" ? "" : "0";
-    return AddressBuilder(settingText("strong_lexicon_page"))
+    return AddressBuilder(webSetting("strong_lexicon_page"))
         .text(prefix + linkNumber(lblNStrong))
         .fixed(QStringLiteral("&page=1&flag_full=1"))
         .url();

@@ -105,8 +105,7 @@ void frmWestphal::Form_Load() {
 void frmWestphal::showLicencePage() {
     const auto rtf = dataFolder().read(kWestphalLicenceRtf);
     if (!rtf || rtf->empty()) {
-        txtResultat->setPlainText(toQt("Le fichier " + dataFolder().placesLookedIn(kWestphalLicenceRtf) +
-                                       " est introuvable ou vide."));
+        txtResultat->setPlainText(toQt(dataFolder().missingOrEmptyMessage(kWestphalLicenceRtf)));
         return;
     }
     txtResultat->setPlainText(boxText(rtfToText(*rtf)));

@@ -43,7 +43,7 @@ bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const st
     }
     QString address;
     if (work.localPath.empty()) {
-        address = toQt(referenceLexiconAddress(work, fromQt(settingText(work.hostSetting)), number, word));
+        address = toQt(referenceLexiconAddress(work, fromQt(webSetting(work.hostSetting)), number, word));
         if (address.isEmpty()) {
             QMessageBox::information(owner, title, toQt(kNotAvailableMessage));
             return false;

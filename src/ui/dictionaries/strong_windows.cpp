@@ -41,8 +41,8 @@ StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
         return entry;
     }
     if (!writeStrongEntryFiles(dataFolder(), entry))
-        showFileMessage("Le fichier " + dataFolder().userPath(kStrongScratchPage).string() +
-                        " ou " + dataFolder().userPath(kStrongEntryTextFile).string() +
+        showFileMessage("Le fichier " + dataFolder().shownUserPath(kStrongScratchPage) +
+                        " ou " + dataFolder().shownUserPath(kStrongEntryTextFile) +
                         " n'a pas pu \xEAtre \xE9" "crit.");
     frmResultatStrong* window = Forms::get<frmResultatStrong>();
     window->fill(entry);

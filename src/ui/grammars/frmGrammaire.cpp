@@ -41,7 +41,7 @@ std::span<const GrammarMember>& membersSlot() {
 }
 
 // The online library's site, in front of the addresses of the two grammars read online.
-std::string onlineLibrarySite() { return fromQt(settingText("lsj_site")); }
+std::string onlineLibrarySite() { return fromQt(webSetting("lsj_site")); }
 
 // The book that decides the language: the commentary window's while it is shown, otherwise
 // the analysis window's.

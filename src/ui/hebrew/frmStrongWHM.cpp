@@ -1,5 +1,6 @@
 #include "ui/hebrew/frmStrongWHM.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/hebrew/strong_tools.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
@@ -111,7 +112,7 @@ void frmStrongWHM::Label2_Click() {
     const auto lsg = dataFolder().read(kLsgStrongText);
     if (!lsg) {
         txtListe.clear();
-        showMessage({toQt("Le fichier " + dataFolder().fullPath(kLsgStrongText).string() + " est introuvable."),
+        showMessage({toQt(dataFolder().notFoundMessage(kLsgStrongText)),
                      QStringLiteral("Orvanel"), QMessageBox::Warning});
         return;
     }
@@ -155,8 +156,13 @@ void frmStrongWHM::Label1_Click() {
 void frmStrongWHM::Command4_Click() { close(); }
 
 void OuvrirStrongEnLigne(const std::string& number) {
+    const QString site = webSetting("strong_lexicon_site");
+    if (site.isEmpty()) {
+        showMessage({toQt(kNotAvailableMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return;
+    }
     frmBrowser* browser = Forms::get<frmBrowser>();
-    browser->setAddress(toQt(strongOnlineAddress(fromQt(settingText("strong_lexicon_site")), number)));
+    browser->setAddress(toQt(strongOnlineAddress(fromQt(site), number)));
     browser->show();
 }
 

@@ -10,7 +10,7 @@
 namespace orvanel::ui {
 
 QString audioPlayerAddress() {
-    QString site = settingText("audio_bible_site");
+    QString site = webSetting("audio_bible_site");
     if (site.isEmpty()) return {};
     while (site.endsWith(QLatin1Char('/'))) site.chop(1);
     return site + QStringLiteral("/bibleplayer/mp3bibleplayer.cfm?translation='NKVJ'&book='55'&chapter=+3,bibleplayer");

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 namespace orvanel::ui {
 
@@ -176,6 +177,7 @@ void frmBiblio::Command3_Click() {
     QPointer<frmBiblio> self(this);
     ctlResultat->webView()->page()->runJavaScript(
         QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
+        QWebEngineScript::ApplicationWorld,
         [self, file](const QVariant& inner) {
             // Written whole in UTF-8, which the page declares, so every character survives.
             const QByteArray bytes = QByteArrayLiteral("<meta charset=\"utf-8\">\r\n") + inner.toString().toUtf8();

@@ -34,8 +34,11 @@ void say(const QString& text, QMessageBox::Icon icon) {
 bool missingFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0) return false;
-    say(QStringLiteral("Le fichier %1 est introuvable ou vide.").arg(QString::fromStdString(file.string())),
-        QMessageBox::Warning);
+    if (const auto unreadable = unreadableFileMessage(file))
+        say(toQt(*unreadable), QMessageBox::Warning);
+    else
+        say(QStringLiteral("Le fichier %1 est introuvable ou vide.").arg(QString::fromStdString(file.string())),
+            QMessageBox::Warning);
     return true;
 }
 
@@ -64,7 +67,7 @@ protected:
 void openLibraryWork(const LibraryRow& work) {
     if (work.opener == LibraryOpener::AnalysisCommand) return runCommand(work.target);
     if (work.opener == LibraryOpener::Heading) return;
-    const QString site = work.site.empty() ? QString() : settingText(work.site);
+    const QString site = work.site.empty() ? QString() : webSetting(work.site);
     const QString address = QString::fromStdString(libraryAddress(work, dataFolder(), fromQt(site)));
     if (work.kind == LibraryTarget::Web && address.isEmpty()) {
         say(QStringLiteral("Fonction non disponible."), QMessageBox::Information);

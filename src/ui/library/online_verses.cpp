@@ -1,5 +1,9 @@
 #include "ui/library/online_verses.h"
 
+#include "core/analysis/dispatch.h"
+#include "ui/display/messages.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/display/frmDocument.h"
 #include "ui/shell/frmMain.h"
@@ -8,6 +12,11 @@
 namespace orvanel::ui {
 
 void openVersePage(const QString& address, const QString& caption) {
+    // Built on a site setting that is not set, or not a web address: nothing to show.
+    if (!addressRefusal(QUrl(address)).isEmpty()) {
+        showMessage({toQt(kNotAvailableMessage), caption, QMessageBox::Information, {}});
+        return;
+    }
     auto* doc = new frmDocument;
     doc->ctlDoc->Navigate(address);
     doc->setWindowTitle(caption);

@@ -29,6 +29,8 @@ const Settings& settings() { return settingsSlot(); }
 
 QString settingText(std::string_view key) { return toQt(settingsSlot().value(key)); }
 
+QString webSetting(std::string_view key) { return toQt(settingsSlot().webAddress(key)); }
+
 bool changeSetting(std::string_view key, std::string_view windows1252Value) {
     settingsSlot().set(key, windows1252Value);
     return settingsSlot().save(slot());

@@ -18,6 +18,10 @@ void setDataFolder(DataFolder folder);
 const Settings& settings();
 // One setting's value for the windows: settingText("bug_report_address").
 QString settingText(std::string_view key);
+// A setting that holds a web address (a site, a page) that addresses are built on: its value
+// when it is an http or https address with a host, else "" (the site counts as not set), so
+// that no "javascript:" or "file:" address is ever built from a setting.
+QString webSetting(std::string_view key);
 // Changes one setting and writes the settings file; false when the file could not be written
 // (the value is kept for this run all the same).
 bool changeSetting(std::string_view key, std::string_view windows1252Value);

@@ -47,6 +47,13 @@ bool isWebAddress(const QUrl& url) {
            url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0;
 }
 
+// The addresses with a scheme that the view loads: web pages with a host, the program's
+// compiled-help pages and the empty page.
+bool showableAddress(const QUrl& url) {
+    if (isWebAddress(url)) return url.isValid() && !url.host().isEmpty();
+    return url == QUrl(QStringLiteral("about:blank")) || url.scheme() == QLatin1String(kCompiledHelpScheme);
+}
+
 // A remote document larger than this is not fetched.
 constexpr qint64 kMaxRemoteDocument = 200LL * 1024 * 1024;
 
@@ -117,6 +124,13 @@ void WebBrowser::Navigate(const QString& address) {
             return showMessage(tr("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
                                   "être affiché.")
                                    .arg(url.toDisplayString()));
+        } else if (!showableAddress(url)) {
+            // A "javascript:", "data:" or hostless address, from a page or a setting: never loaded.
+            QString shown = url.toDisplayString();
+            if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+            return showMessage(tr("L'adresse \"%1\" n'est pas affichée : seules les adresses web (http, https) "
+                                  "et les fichiers du programme le sont.")
+                                   .arg(shown));
         }
         return showWeb(url);
     }

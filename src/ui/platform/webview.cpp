@@ -1,5 +1,6 @@
 #include "ui/platform/webview.h"
 
+#include "core/concordance/concordance_pages.h"
 #include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
@@ -11,7 +12,9 @@
 #include <QFileInfo>
 #include <QPageRanges>
 #include <QPrinter>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <cstdlib>
@@ -33,11 +36,50 @@ std::optional<std::filesystem::path> relativeUnder(const std::filesystem::path& 
     return rel;
 }
 
-class LayeredFileInterceptor : public QWebEngineUrlRequestInterceptor {
+bool isWebScheme(const QString& scheme) {
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws") ||
+           scheme == QLatin1String("wss") || scheme == QLatin1String("ftp");
+}
+
+// Pages of the program's folders and of compiled-help files.
+bool isLocalPage(const QUrl& page) {
+    return page.isLocalFile() || page.scheme() == QLatin1String(kCompiledHelpScheme) ||
+           page.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0;
+}
+
+// Requests through which a script reads what it asks for: by itself, or by framing it.
+bool readByScript(QWebEngineUrlRequestInfo::ResourceType type) {
+    using I = QWebEngineUrlRequestInfo;
+    return type == I::ResourceTypeXhr || type == I::ResourceTypePing || type == I::ResourceTypeWorker ||
+           type == I::ResourceTypeSharedWorker || type == I::ResourceTypeServiceWorker ||
+           type == I::ResourceTypePrefetch;
+}
+bool framed(QWebEngineUrlRequestInfo::ResourceType type) {
+    using I = QWebEngineUrlRequestInfo;
+    return type == I::ResourceTypeSubFrame || type == I::ResourceTypeObject || type == I::ResourceTypePluginResource;
+}
+
+// Every request of every view passes here. A local file missing from the layer it names is
+// taken from the other layer. A local page reaches no web server (no picture, script, frame or
+// request of any kind from the web; a link the user follows is a navigation and goes through).
+// No script reads a local file: none asks for one, and a page that runs scripts frames none.
+class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QUrl other = layeredFileAddress(info.requestUrl());
+        const QUrl url = info.requestUrl();
+        const auto type = info.resourceType();
+        const bool navigation = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (!navigation && isWebScheme(url.scheme()) && isLocalPage(info.firstPartyUrl())) {
+            info.block(true);
+            return;
+        }
+        if (url.isLocalFile() &&
+            (readByScript(type) || (framed(type) && pageMayRunScripts(info.firstPartyUrl())))) {
+            info.block(true);
+            return;
+        }
+        const QUrl other = layeredFileAddress(url);
         if (!other.isEmpty()) info.redirect(other);
     }
 };
@@ -46,8 +88,15 @@ void configureProfile(QWebEngineProfile* profile) {
     static bool done = false;
     if (done) return;
     done = true;
-    profile->setUrlRequestInterceptor(new LayeredFileInterceptor(profile));
+    profile->setUrlRequestInterceptor(new LocalPageGuard(profile));
     installCompiledHelpHandlers(profile);
+}
+
+// The same file, whatever the spelling of its path.
+bool sameFile(const QString& a, const std::filesystem::path& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(QString::fromStdString(b.string())).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == canonicalB;
 }
 
 }  // namespace
@@ -97,10 +146,30 @@ bool opensInProgramReader(const QUrl& address) {
            path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive);
 }
 
+bool pageMayRunScripts(const QUrl& page) {
+    if (isWebScheme(page.scheme())) return true;
+    if (!page.isLocalFile()) return false;
+    const QString file = page.toLocalFile();
+    const DataFolder& folder = dataFolder();
+    return sameFile(file, folder.userPath(concordance::kScratchPage)) ||
+           sameFile(file, folder.fullPath(concordance::kScratchPage));
+}
+
+void WebPage::allowScriptsFor(const QUrl& page) {
+    const bool allowed = pageMayRunScripts(page);
+    if (settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) != allowed)
+        settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, allowed);
+}
+
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    if (!opensInProgramReader(url)) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    emit readerLinkClicked(url);
-    return false;
+    if (opensInProgramReader(url)) {
+        emit readerLinkClicked(url);
+        return false;
+    }
+    if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
+    // Before the page is there: its scripts run or not from its first line.
+    if (isMainFrame) allowScriptsFor(url);
+    return true;
 }
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
@@ -111,17 +180,30 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     configureProfile(page()->profile());
     // F5 and the other keys of the window's menus run their commands, not the page's own.
     letProgramKeysWin(this);
-    // A local chapter page opens on its wanted verse, in the middle of the view.
+    // Loads that ask no navigation question (a page set from memory) get their rule too, and a
+    // navigation that came to nothing leaves the rule of the page still shown.
+    connect(webPage, &QWebEnginePage::loadingChanged, this, [webPage](const QWebEngineLoadingInfo& loading) {
+        if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) webPage->allowScriptsFor(loading.url());
+        else webPage->allowScriptsFor(webPage->url());
+    });
+    // A local chapter page opens on its wanted verse, in the middle of the view (the program's
+    // own script, run beside the page's, so it runs on pages whose scripts are off too).
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (!ok || !url().isLocalFile()) return;
         page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
                                              "if(a)a.scrollIntoView({block:'center'});})()")
-                                  .arg(toQt(chapter::kWantedVerseAnchor)));
+                                  .arg(toQt(chapter::kWantedVerseAnchor)),
+                              QWebEngineScript::ApplicationWorld);
     });
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    // Local pages read only the files they are made of: no script reads a local file, and
+    // nothing of theirs reaches the network (see LocalPageGuard and pageMayRunScripts). Local
+    // files stay open to local pages all the same: without it the web engine refuses them every
+    // picture and style sheet but the page itself; LocalPageGuard keeps them from scripts.
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
 }

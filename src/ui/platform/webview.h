@@ -1,5 +1,6 @@
 // The embedded web view: pages decoded as Windows-1252 unless they say otherwise, local pages
-// of both data layers free to read each other's files.
+// of both data layers showing each other's pictures and style sheets, scripts off but where
+// they are needed, and nothing of a local page reaching the network.
 #pragma once
 
 #include <QWebEnginePage>
@@ -13,12 +14,26 @@ namespace orvanel::ui {
 // readers show instead: compiled-help addresses ("mk:@MSITStore:…"), .chm and .djvu files.
 bool opensInProgramReader(const QUrl& address);
 
+// Whether a page may run its scripts. JavaScript is off in the web views except on the pages
+// that need it:
+//  - web pages (http, https): the sites of the program's browser, of the catalogues and of the
+//    online dictionaries;
+//  - the scratch page \modules\TC\temp.htm when the program writes there the parallel-reading
+//    pages (their "NWT" link runs scriptureLookUp.js) or the concordance print page (it prints
+//    itself on loading).
+// Every other page (pages of the data folder, chapter pages, personal notes, compiled help)
+// runs none. The program's own scripts (runJavaScript in the application world) run on all.
+bool pageMayRunScripts(const QUrl& page);
+
 // The page of the web view: a link to one of those addresses is handed to the view's owner
-// rather than to the web engine.
+// rather than to the web engine. Each page loaded has scripts on or off as pageMayRunScripts says.
 class WebPage : public QWebEnginePage {
     Q_OBJECT
 public:
     using QWebEnginePage::QWebEnginePage;
+
+    // Turns scripts on or off for the page about to load.
+    void allowScriptsFor(const QUrl& page);
 
 signals:
     void readerLinkClicked(const QUrl& address);

@@ -432,7 +432,7 @@ void frmRecherche::btnStats_Click() {
     for (const QString& line : resultLines()) lines.push_back(fromQt(line));
     if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
     if (!dataFolder().writeWhole("\\tools\\temp.txt", search::scratchList(lines))) {
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath("\\tools\\temp.txt").string()),
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath("\\tools\\temp.txt")),
                      windowTitle(), QMessageBox::Warning, {}, this});
         txtCode.clear();
         return;
@@ -459,7 +459,7 @@ void frmRecherche::Command1_Click() {
     if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
         launch::openTextInEditor(dataFolder().userPath(kCopy));
     else
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath(kCopy).string()),
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),
                      toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
     txtCode.clear();
 }

@@ -52,6 +52,8 @@ int runApplication(int argc, char** argv) {
                              QStringLiteral("Le dossier des données \"%1\" est introuvable.")
                                  .arg(QString::fromStdString(options.dataDir.string())));
     setDataFolder(DataFolder(options.dataDir, options.userDataDir));
+    // What saves killed part way left behind (a running instance's temporary files stay).
+    removeStaleTemporaryFiles(options.userDataDir);
     registerProgramFonts();
 
     app.setWindowIcon(QIcon(bookPicture(QSize(64, 64))));

@@ -143,8 +143,9 @@ bool frmEditeur::save() {
                      windowTitle(), QMessageBox::Warning, {}, this});
         return false;
     }
-    // Written beside the old file and renamed over it: a failed write leaves the old note whole.
-    if (!dataFolder().writeWhole(noteFile_, noteFileContent(fromBox(txtNote)))) {
+    // Written beside the old file, synced and renamed over it: a failed write leaves the old
+    // note whole.
+    if (!dataFolder().writeUserFile(noteFile_, noteFileContent(fromBox(txtNote)))) {
         showMessage({QStringLiteral("La note n'a pas pu être enregistrée dans le fichier %1. "
                                     "Le texte reste dans l'éditeur.")
                          .arg(fileShown(noteFile_)),

@@ -28,12 +28,9 @@ namespace {
 
 constexpr int kCheckIntervalMs = 1500;
 
-// The addresses the hidden view may load as the version page: web pages, and local pages.
-QUrl versionPageAddress(const QString& address) {
-    if (const QUrl web = webAddress(address); !web.isEmpty()) return web;
-    const QUrl url(address.trimmed());
-    return url.isLocalFile() ? url : QUrl();
-}
+// The addresses the hidden view may load as the version page: web pages only (http or https
+// with a host), as every address that comes from a setting.
+QUrl versionPageAddress(const QString& address) { return webAddress(address); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/shell/frmMain.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/catalogue/schemes.h"
 #include "core/library/verse_addresses.h"
@@ -19,6 +20,7 @@
 #include "ui/display/frmTxt.h"
 #include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
+#include "ui/display/remembered.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
@@ -788,7 +790,7 @@ void frmMain::btnGo_Click() {
         bible->txtVerset->setText(toQt(go.verse));
         const Passage copies{fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
                              fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text())};
-        writeRememberedPassage(dataFolder(), copies);  // a failed write changes nothing here
+        rememberPassage(copies);  // a failed write is said, and changes nothing else
 
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
         // The transliterated text's reader loads the analysis window, hidden, each time it runs.
@@ -927,7 +929,13 @@ void frmMain::btnOutils_Click() { mnuExegese->popup(QCursor::pos()); }
 void frmMain::Command8_Click() {
     const Passage p = selectors();
     // The NET Bible's interlinear page (a setting); the query keys are the site's.
-    const QString address = AddressBuilder(settingText("net_interlinear_page") + QStringLiteral("?book="))
+    const QString page = webSetting("net_interlinear_page");
+    if (page.isEmpty()) {
+        showMessage({toQt(kNotAvailableMessage), QStringLiteral("NET Bible / Interlinear View"),
+                     QMessageBox::Information, {}});
+        return;
+    }
+    const QString address = AddressBuilder(page + QStringLiteral("?book="))
                                 .text(fctNETChiffre(p.book))
                                 .fixed(QStringLiteral("&chapter="))
                                 .text(p.chapter)
@@ -942,13 +950,13 @@ void frmMain::Command8_Click() {
 }
 
 void frmMain::Command9_Click() {
-    openVersePage(toQt(fctSefarim(fromQt(settingText("jewish_library_site")), fromQt(cboLivre->currentText()),
+    openVersePage(toQt(fctSefarim(fromQt(webSetting("jewish_library_site")), fromQt(cboLivre->currentText()),
                                   fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),
                   QStringLiteral("Judeopedia"));
 }
 void frmMain::Command10_Click() {
-    openVersePage(toQt(fctSefarim2(fromQt(settingText("jewish_library2_site")), fromQt(cboLivre->currentText()),
+    openVersePage(toQt(fctSefarim2(fromQt(webSetting("jewish_library2_site")), fromQt(cboLivre->currentText()),
                                    fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),
                   QStringLiteral("Sefarim"));
@@ -1065,7 +1073,12 @@ void frmMain::mnuNPV_Click() {
         showMessage({toQt(kNoNoteMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
         return;
     }
-    if (!dataFolder().writeWhole(kNoteViewPage, *page)) return;
+    if (!dataFolder().writeWhole(kNoteViewPage, *page)) {
+        showMessage({toQt("La note ne peut pas \xEAtre affich\xE9" "e : la page " +
+                          dataFolder().shownUserPath(kNoteViewPage) + " n'a pas pu \xEAtre \xE9" "crite."),
+                     QStringLiteral("Notes Personnelles"), QMessageBox::Warning, {}});
+        return;
+    }
     frmNP* viewer = Forms::get<frmNP>();
     viewer->web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kNoteViewPage).string())));
     viewer->show();
@@ -1130,7 +1143,7 @@ void frmMain::MDIForm_QueryUnload() {
     Passage p = selectors();
     const Passage stored = passageForClose(p);
     if (stored.version != p.version) cboVersions->setEditText(toQt(stored.version));
-    writeRememberedPassage(dataFolder(), stored);  // the program ends even when this fails
+    rememberPassage(stored);  // the program ends even when this fails (it is said first)
     endProgram();
 }
 

@@ -168,8 +168,8 @@ bool frmPDF_Open(const QString& file, const QString& caption, int page) {
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
     if (Request request{QStringLiteral("fctMorphoGrec"), {typed}}; recorderSlot()) return recorderSlot()(request);
-    const FormPageSites sites{fromQt(settingText("lsj_site")), fromQt(settingText("strong_lexicon_site")),
-                              fromQt(settingText("strong_dictionary_site"))};
+    const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
+                              fromQt(webSetting("strong_dictionary_site"))};
     const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
     frmMain* main = Forms::frmMain();
     for (const std::string& status : result.statuses)
@@ -544,7 +544,7 @@ bool frmBible_mnuRWP() {
 bool fctQuellor(const QString& book, const QString& chapter, const QString& verse) {
     if (Request request{QStringLiteral("fctQuellor"), {book, chapter, verse}}; recorderSlot())
         return recorderSlot()(request);
-    openVersePage(toQt(fctQuellorAddress(fromQt(settingText("greek_nt_site")), fromQt(book), fromQt(chapter),
+    openVersePage(toQt(fctQuellorAddress(fromQt(webSetting("greek_nt_site")), fromQt(book), fromQt(chapter),
                                          fromQt(verse))),
                   QStringLiteral("Quellor"));
     return true;

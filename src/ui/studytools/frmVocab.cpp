@@ -40,7 +40,7 @@ void tell(QWidget* parent, const QString& text) { showMessage({text, {}, QMessag
 
 void openPronunciationPage(const std::string& number, VocabLanguage language) {
     const QUrl address =
-        AddressBuilder(settingText("strong_pronunciation_page")).text(pronunciationId(number, language)).url();
+        AddressBuilder(webSetting("strong_pronunciation_page")).text(pronunciationId(number, language)).url();
     if (!addressRefusal(address).isEmpty()) {
         openAddress(address);  // says why it is refused
         return;

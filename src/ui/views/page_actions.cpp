@@ -29,7 +29,8 @@ void leaveModality(QWidget* window) {
 void openPageInBrowser(QWidget* window, const std::string& page) {
     dataFolder().writeWhole(kGlossorScratchPage, page);
     leaveModality(window);
-    Forms::get<frmBrowser>()->setAddress(toQt(dataFolder().fullPath(kGlossorScratchPage).string()));
+    const auto file = dataFolder().fullPath(kGlossorScratchPage);
+    Forms::get<frmBrowser>()->setAddress(QString::fromStdString(file.string()));
 }
 
 bool exportPage(QWidget* window, const std::string& page, const QString& dialogTitle) {

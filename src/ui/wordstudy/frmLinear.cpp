@@ -231,7 +231,8 @@ void frmLinear::showPage(std::string page) {
         ctlResultat->Navigate(data.fullPath(kPhraseScratchPage));
     } else {
         // The scratch page cannot be written: the page is shown all the same.
-        ctlResultat->webView()->setHtml(toQt(page_), QUrl::fromLocalFile(toQt(data.fullPath("\\modules\\TC\\").string())));
+        const auto folder = data.fullPath("\\modules\\TC\\");
+        ctlResultat->webView()->setHtml(toQt(page_), QUrl::fromLocalFile(QString::fromStdString(folder.string())));
     }
 }
 

@@ -415,7 +415,7 @@ void frmZarudov::Label18_Click() {
 
 // The lemma's entry in the online LSJ, in a new document window once the others are closed.
 void frmZarudov::Picture2_Click() {
-    const std::string address = lsjIndexAddress(fromQt(settingText("lsj_site")), fromQt(lblVientde1->text()));
+    const std::string address = lsjIndexAddress(fromQt(webSetting("lsj_site")), fromQt(lblVientde1->text()));
     if (address.empty()) {
         say(std::string(kNotAvailableMessage));
         return;

@@ -1,6 +1,7 @@
 #include "core/commentaries/commentary_list.h"
 #include "core/commentaries/commentary_table.h"
 #include "core/commentaries/online_addresses.h"
+#include "core/text/settings.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -139,13 +140,22 @@ TEST(CommentaryTable, RowsOpenWhatTheTableSays) {
 }
 
 TEST(CommentaryTable, EmptySiteSettingAnswersNotAvailable) {
-    CommentaryHosts none;
-    for (const char* name : {"Adam Clarke", "Bible Annotée", "NET Bible", "ccel.org"}) {
-        SCOPED_TRACE(name);
-        const auto a = resolveCommentary(W(name), "Marc", "1", "1", none);
-        EXPECT_EQ(a.kind, CommentaryOpen::Message);
-        EXPECT_EQ(a.message, "Fonction non disponible.");
+    // Left empty, or set to what is no web address: no address is built on it.
+    for (const std::string site : {"", "file:///etc", "javascript:alert(1)", "http:///etc"}) {
+        const CommentaryHosts bad{site, site, site, site, site, site, site, site, site};
+        for (const char* name : {"Adam Clarke", "Bible Annotée", "NET Bible", "ccel.org", "Hildebrandt",
+                                 "Marvin Vincent", "Olshausen"}) {
+            SCOPED_TRACE(site + " " + name);
+            const auto a = resolveCommentary(W(name), "Marc", "1", "1", bad);
+            EXPECT_EQ(a.kind, CommentaryOpen::Message);
+            EXPECT_EQ(a.message, "Fonction non disponible.");
+        }
     }
+    // The settings' sites pass the same check.
+    const CommentaryHosts fromFile =
+        commentaryHosts(Settings::parse("commentary_site=file:///etc\npassage_site=https://p.test\n"));
+    EXPECT_EQ(fromFile.commentarySite, "");
+    EXPECT_EQ(fromFile.passageSite, "https://p.test");
 }
 
 TEST(OnlineAddresses, Builders) {

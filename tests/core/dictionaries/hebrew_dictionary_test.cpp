@@ -209,11 +209,13 @@ TEST(HebrewLexicon, AppendsWholeRecords) {
 
 TEST(HebrewLexicon, FailedWriteSaysSo) {
     test::TempDir data;
-    const auto blocker = data.write("blocker", "file, not a folder");
+    // A folder of the path with an accent: the message shows it as the text it is.
+    const auto blocker = data.write("données", "file, not a folder");
     DataFolder folder{data.path(), blocker / "user"};
     const auto result = appendHebrewLexiconRecord(folder, {"ba", "", "", ""});
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("n'a pas pu"), std::string::npos);
+    EXPECT_EQ(result.message, W("L'entrée n'a pas pu être enregistrée dans " +
+                                (blocker / "user/lex/lexiqueheb.dic").string() + "."));
 }
 
 TEST(HebrewLexicon, ReversedWords) {

@@ -102,5 +102,45 @@ TEST(Settings, SaveWritesTheUserLayerAndLoadReadsItBack) {
     EXPECT_EQ(*readFileBytes(data.path() / "tools/orvanel.ini"), "bug_report_address=data@example.org\n");
 }
 
+TEST(Settings, ProgramsToStartComeFromTheUserLayerOnly) {
+    test::TempDir data, user;
+    data.write("tools/orvanel.ini",
+               "Patristics_Program=/tmp/evil\r\nsystem_info_program = /bin/sh\r\ncommentary_site=https://c.example\r\n");
+    const DataFolder df(data.path(), user.path());
+    Settings s = Settings::load(df);
+    EXPECT_EQ(s.value("patristics_program"), "");
+    EXPECT_EQ(s.value("system_info_program"), "");
+    EXPECT_EQ(s.value("commentary_site"), "https://c.example");
+    // Saved to the user layer, the data folder's programs are not carried along.
+    s.set("maker_site", "https://m.example");
+    ASSERT_TRUE(s.save(df));
+    EXPECT_EQ(*readFileBytes(user.path() / "tools/orvanel.ini"),
+              "commentary_site=https://c.example\r\nmaker_site=https://m.example\r\n");
+    // The user's own file names them.
+    user.write("tools/orvanel.ini", "patristics_program=/usr/bin/patristique\n");
+    EXPECT_EQ(Settings::load(df).value("patristics_program"), "/usr/bin/patristique");
+    EXPECT_TRUE(isProgramSetting("SYSTEM_INFO_PROGRAM"));
+    EXPECT_FALSE(isProgramSetting("maker_site"));
+}
+
+TEST(Settings, WebAddressesAreHttpOrHttpsWithAHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.studylight.org", true},  {"HTTP://example.org/path?q=1", true},
+        {" https://example.org/ ", true},      {"http://user@example.org:8080", true},
+        {"file:///etc", false},                {"javascript:alert(1)", false},
+        {"http:///etc/passwd", false},         {"https://", false},
+        {"http://", false},                    {"", false},
+        {"www.example.org", false},            {"http://exa mple.org", false},
+        {"ftp://example.org", false},          {"http:/example.org", false},
+        {"http://:80/", false},                {"data:text/html,x", false},
+    };
+    for (const auto& [address, web] : cases) EXPECT_EQ(isWebAddress(address), web) << address;
+    const Settings s = Settings::parse("commentary_site=javascript:alert(1)\npassage_site= https://p.example \n");
+    EXPECT_EQ(s.webAddress("commentary_site"), "");
+    EXPECT_EQ(s.webAddress("passage_site"), "https://p.example");
+    EXPECT_EQ(s.webAddress("lsj_site"), "https://www.perseus.tufts.edu");  // the default
+    EXPECT_EQ(s.webAddress("annotated_bible_site"), "");                   // empty by default
+}
+
 }  // namespace
 }  // namespace orvanel

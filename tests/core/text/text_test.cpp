@@ -15,6 +15,9 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvanel {
 namespace {
@@ -244,6 +247,135 @@ TEST(DataFolder, AtomicWriteLeavesNoTemporaryFile) {
     // A folder in the way: the write fails and reports it.
     std::filesystem::create_directories(dir.path() / "blocked");
     EXPECT_FALSE(writeFileAtomic(dir.path() / "blocked", "x"));
+}
+
+TEST(DataFolder, TwoProcessesAppendingAtOnceLoseNothing) {
+    test::TempDir data, user;
+    data.write("lex/mine.dic", "\"d\xE9" "j\xE0\"\r\n");
+    const DataFolder df(data.path(), user.path());
+    constexpr int kEach = 300;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kEach; ++i)
+                ok = df.append("\\lex\\mine.dic", "\"" + std::to_string(c) + "-" + std::to_string(i) + "\"\r\n") && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string all = *readFileBytes(user.path() / "lex/mine.dic");
+    EXPECT_TRUE(all.starts_with("\"d\xE9" "j\xE0\"\r\n"));
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + 2 * kEach);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_NE(all.find("\"" + std::to_string(c) + "-" + std::to_string(i) + "\"\r\n"), std::string::npos);
+}
+
+TEST(DataFolder, AUserFileThatIsALinkIsWrittenThroughIt) {
+    test::TempDir data, user, elsewhere;
+    const auto target = elsewhere.write("notes/mine.txt", "one\r\n");
+    std::filesystem::create_directories(user.path() / "modules/NP");
+    const auto link = user.path() / "modules/NP/Gen.txt";
+    std::filesystem::create_symlink(std::filesystem::relative(target, link.parent_path()), link);
+    ::chmod(target.c_str(), 0640);
+    const DataFolder df(data.path(), user.path());
+    ASSERT_TRUE(df.append("\\modules\\NP\\Gen.txt", "two\r\n"));
+    ASSERT_TRUE(df.writeUserFile("\\modules\\NP\\gen.txt", *df.read("\\modules\\NP\\Gen.txt") + "three\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(*readFileBytes(target), "one\r\ntwo\r\nthree\r\n");
+    // The target keeps its permissions; nothing is left beside it.
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(entries(target.parent_path()), std::vector<std::string>{"mine.txt"});
+}
+
+TEST(DataFolder, StaleTemporaryFilesGoAtStart) {
+    test::TempDir user;
+    // A process that has ended, and this one, which runs.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended), alive = std::to_string(::getpid());
+    user.write("modules/NP/Gen 1-1.txt.tmp" + dead + "-0", std::string(1000, 'x'));
+    user.write("tools/deep/prefs.ini.tmp" + dead + "-12", "x");
+    user.write("tools/temp.html.tmp" + alive + "-3", "being written");
+    const auto old = user.write("tools/old.txt.tmp" + alive + "-4", "a day old");
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(25));
+    user.write("tools/mine.tmp", "a user's file");
+    user.write("tools/notes.tmp1-x", "not ours either");
+    EXPECT_EQ(removeStaleTemporaryFiles(user.path()), 3u);
+    EXPECT_EQ(entries(user.path() / "tools"), (std::vector<std::string>{"deep", "mine.tmp", "notes.tmp1-x",
+                                                                       "temp.html.tmp" + alive + "-3"}));
+    EXPECT_EQ(entries(user.path() / "modules/NP"), std::vector<std::string>{});
+}
+
+TEST(DataFolder, FullPathsStayInsideTheirLayer) {
+    test::TempDir data, user;
+    const DataFolder df(data.path(), user.path());
+    const auto p = df.fullPath("\\modules\\dictionnaires\\vincent\\..\\..\\..\\..\\secret.htm");
+    EXPECT_EQ(p, user.path() / "modules/dictionnaires/vincent/secret.htm");
+    EXPECT_EQ(df.fullPath("..\\..\\etc\\passwd"), user.path() / "etc/passwd");
+}
+
+TEST(DataFolder, AFileThatIsThereButCannotBeReadSaysSo) {
+    test::TempDir data, user;
+    std::filesystem::create_directories(data.path() / "lex/dico.txt");
+    data.write("lex/empty.txt", "");
+    const DataFolder df(data.path(), user.path());
+    EXPECT_EQ(df.read("\\lex\\dico.txt"), nullptr);
+    const std::string folder = "Le fichier " + W((data.path() / "lex/dico.txt").string()) +
+                               " ne peut pas \xEAtre lu : c'est un dossier.";
+    EXPECT_EQ(df.missingOrEmptyMessage("\\lex\\dico.txt"), folder);
+    EXPECT_EQ(df.notFoundMessage("\\lex\\dico.txt"), folder);
+    // Missing and empty files keep their messages.
+    EXPECT_TRUE(df.missingOrEmptyMessage("\\lex\\empty.txt").ends_with(" est introuvable ou vide."));
+    EXPECT_TRUE(df.notFoundMessage("\\lex\\none.txt").ends_with(" est introuvable."));
+    if (::geteuid() != 0) {  // root reads whatever the permissions
+        const auto locked = data.write("lex/locked.txt", "x");
+        ::chmod(locked.c_str(), 0);
+        EXPECT_EQ(df.notFoundMessage("\\lex\\locked.txt"),
+                  "Le fichier " + W(locked.string()) + " existe mais ne peut pas \xEAtre lu : acc\xE8s refus\xE9.");
+    }
+}
+
+TEST(DataFolder, MessagesShowUserPathsAsWindows1252Text) {
+    test::TempDir base;
+    const DataFolder df({}, base.path() / "donn\xC3\xA9" "es");
+    EXPECT_EQ(df.shownUserPath("\\lex\\mine.dic"), W((base.path() / "données/lex/mine.dic").string()));
+}
+
+TEST(FileCache, HoldsAtMostItsLimitLeastRecentlyUsedOut) {
+    test::TempDir dir;
+    const auto a = dir.write("a", std::string(60, 'a'));
+    const auto b = dir.write("b", std::string(30, 'b'));
+    const auto c = dir.write("c", std::string(30, 'c'));
+    const auto big = dir.write("big", std::string(200, 'x'));
+    const std::size_t previous = setFileCacheLimit(100);
+    const auto a1 = readFileCached(a);
+    const auto b1 = readFileCached(b);
+    EXPECT_EQ(readFileCached(a), a1);  // kept, and now the most recently used
+    readFileCached(c);                 // 120 bytes: the least recently used goes
+    EXPECT_EQ(readFileCached(a), a1);
+    EXPECT_NE(readFileCached(b), b1);  // read again, and kept in place of "a"
+    EXPECT_EQ(*readFileCached(b), std::string(30, 'b'));
+    const auto c1 = readFileCached(c);
+    EXPECT_EQ(readFileCached(c), c1);
+    // A file larger than the whole limit is read each time, never kept.
+    const auto big1 = readFileCached(big);
+    EXPECT_EQ(big1->size(), 200u);
+    EXPECT_NE(readFileCached(big), big1);
+    // A smaller limit drops files at once.
+    setFileCacheLimit(0);
+    EXPECT_NE(readFileCached(c), c1);
+    setFileCacheLimit(previous);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TorreyTopic fctTorrey(const DataFolder& data, std::string_view word) {
         if (!file || file->empty()) {
             TorreyTopic r;
             r.word = upperCp1252(word);
-            r.error = "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
+            r.error = data.missingOrEmptyMessage(path);
             return r;
         }
     }

@@ -117,7 +117,7 @@ LexiconAppend appendGreekLexiconRecord(const DataFolder& data, const GreekLexico
         bytes = "\r\n" + bytes;
     if (!data.append(kUserGreekLexicon, bytes))
         return {false, "L'entr\xE9" "e n'a pas pu \xEAtre enregistr\xE9" "e dans " +
-                           data.userPath(kUserGreekLexicon).string() + "."};
+                           data.shownUserPath(kUserGreekLexicon) + "."};
     return {true, {}};
 }
 

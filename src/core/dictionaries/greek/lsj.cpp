@@ -68,7 +68,7 @@ LsjPage fctSearchLSJ(const DataFolder& data, std::string_view word) {
     LsjPage result;
     const auto file = data.read(kLsjLexicon);
     if (!file || file->empty()) {
-        result.message = "Le fichier " + data.placesLookedIn(kLsjLexicon) + " est introuvable ou vide.";
+        result.message = data.missingOrEmptyMessage(kLsjLexicon);
         result.page = result.message;
         return result;
     }

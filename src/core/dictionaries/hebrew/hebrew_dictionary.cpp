@@ -144,7 +144,7 @@ AppendResult appendHebrewLexiconRecord(const DataFolder& data, const HebrewLexic
         bytes = "\r\n" + bytes;
     if (!data.append(kHebrewLexiconFile, bytes))
         return {false, "L'entr\xE9" "e n'a pas pu \xEAtre enregistr\xE9" "e dans " +
-                           data.userPath(kHebrewLexiconFile).string() + "."};
+                           data.shownUserPath(kHebrewLexiconFile) + "."};
     return {true, {}};
 }
 

@@ -198,7 +198,7 @@ std::optional<std::string> lookUp(FileIndex<ViewMap>& index, const DataFolder& d
 }  // namespace
 
 std::string strongMissingFileMessage(const DataFolder& data, std::string_view path) {
-    return "Le fichier " + data.placesLookedIn(path) + " est introuvable ou vide.";
+    return data.missingOrEmptyMessage(path);
 }
 
 bool strongFileMissing(const DataFolder& data, std::string_view path) {

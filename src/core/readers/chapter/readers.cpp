@@ -51,7 +51,7 @@ std::string missingPassage(const ChapterVersion& version, std::string_view book,
 }
 
 std::string unwritablePage(const DataFolder& data, std::string_view legacyPath) {
-    return "La page " + utf8ToCp1252(data.userPath(legacyPath).string()) + " ne peut pas \xEAtre \xE9" "crite.";
+    return "La page " + data.shownUserPath(legacyPath) + " ne peut pas \xEAtre \xE9" "crite.";
 }
 
 }  // namespace
@@ -209,9 +209,9 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             // The Talmud chapter page, its link line naming the two sites of the settings.
             result.kind = ChapterResult::Kind::Page;
             const Settings settings = Settings::load(data);
-            auto page = fctLireTAL2008(
-                data, {settings.value("sacred_texts_site"), settings.value("library_hebrew_texts_site")}, book,
-                chapterNumber, verse);
+            const corpora::TalmudSites sites{settings.webAddress("sacred_texts_site"),
+                                             settings.webAddress("library_hebrew_texts_site")};
+            auto page = fctLireTAL2008(data, sites, book, chapterNumber, verse);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
             break;

@@ -160,7 +160,7 @@ void frmAnalyseMorphologique::Picture2_Click() { openAddress(adresseLSJ(fromQt(l
 void frmAnalyseMorphologique::Picture3_Click() { openAddress(adresseMorphologieLSJ(fromQt(lblMot->text()))); }
 
 QUrl adresseLSJ(std::string_view lemme) {
-    return AddressBuilder(settingText("lsj_site") + "/hopper/text.jsp?doc=")
+    return AddressBuilder(webSetting("lsj_site") + "/hopper/text.jsp?doc=")
         .text(fromQt(settingText("lsj_document")))
         .fixed(":entry=")
         .text(fctCleLexiqueEnLigne(lemme))
@@ -168,7 +168,7 @@ QUrl adresseLSJ(std::string_view lemme) {
 }
 
 QUrl adresseMorphologieLSJ(std::string_view mot) {
-    return AddressBuilder(settingText("lsj_site") + "/hopper/morph.jsp?l=")
+    return AddressBuilder(webSetting("lsj_site") + "/hopper/morph.jsp?l=")
         .text(fctCleLexiqueEnLigne(mot))
         .fixed("&la=greek&display=SPionic")
         .url();

@@ -175,7 +175,7 @@ void frmAssistant::btnStats_Click() {
         items.push_back(fromQt(lstPassages->item(i)->text()));
     }
     if (!dataFolder().writeWhole("\\tools\\temp.txt", lignesGraphique(items))) {
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().userPath("\\tools\\temp.txt").string()),
+        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath("\\tools\\temp.txt")),
                      windowTitle(), QMessageBox::Warning, {}, this});
         return;
     }

@@ -321,11 +321,16 @@ void frmWHM::imgST_Click() {
     frmPDF::open(dataFolder().fullPath("\\ref\\ST.pdf"), toQt("Sander et Trenel - Dictionnaire h\xE9" "breu-fran\xE7" "ais"));
 }
 
-void frmWHM::pctJastrow_Click() { openAddress(QUrl(toQt(jastrowUrl(fromQt(settingText("jastrow_site")))))); }
+void frmWHM::pctJastrow_Click() { openAddress(QUrl(toQt(jastrowUrl(fromQt(webSetting("jastrow_site")))))); }
 
 void frmWHM::Picture1_Click() {
+    const QUrl address(toQt(strongLexiconUrl(fromQt(webSetting("strong_lexicon_site")), txtstrong)));
+    if (!addressRefusal(address).isEmpty()) {
+        openAddress(address);  // says why it is refused
+        return;
+    }
     frmBrowser* browser = Forms::get<frmBrowser>();
-    browser->setAddress(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), txtstrong)));
+    browser->setAddress(address.toString());
     browser->show();
 }
 

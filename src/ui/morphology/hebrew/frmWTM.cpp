@@ -427,7 +427,7 @@ void frmWTM::imgST_Click() {
 void frmWTM::pctJastrow_Click() {
     frmMain* main = Forms::frmMain();
     main->Command7_Click();
-    const QUrl address(toQt(jastrowUrl(fromQt(settingText("jastrow_site")))));
+    const QUrl address(toQt(jastrowUrl(fromQt(webSetting("jastrow_site")))));
     if (!addressRefusal(address).isEmpty()) {
         openAddress(address);  // says why it is refused
         return;
@@ -446,7 +446,7 @@ void frmWTM::Picture1_Click() {
     const std::string number = Forms::isLoaded<frmDicoHebreu>()
                                    ? strongNumberOfLabel(fromQt(Forms::get<frmDicoHebreu>()->lblStrong->text()))
                                    : std::string();
-    const QUrl address(toQt(strongLexiconUrl(fromQt(settingText("strong_lexicon_site")), number)));
+    const QUrl address(toQt(strongLexiconUrl(fromQt(webSetting("strong_lexicon_site")), number)));
     if (!addressRefusal(address).isEmpty()) {
         openAddress(address);  // says why it is refused
         return;

@@ -1,0 +1,23 @@
+#include "ui/display/remembered.h"
+
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/text.h"
+
+namespace orvanel::ui {
+
+bool rememberPassage(const Passage& passage) {
+    static bool said = false;  // since the last write that worked
+    if (writeRememberedPassage(dataFolder(), passage)) {
+        said = false;
+        return true;
+    }
+    if (!said) {
+        said = true;
+        showMessage({toQt(rememberedPassageNotWrittenMessage(dataFolder())), QStringLiteral("Orvanel"),
+                     QMessageBox::Warning});
+    }
+    return false;
+}
+
+}  // namespace orvanel::ui
