@@ -1,6 +1,7 @@
 #include "core/concordance/concordance_pages.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/concordance/concordance.h"
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
@@ -60,7 +61,6 @@ struct Layout {
     Shape shape;
     std::string_view hitStart, hitMiddle, hitEnd;
     std::string_view markOpen, markClose;
-    bool markLabel;
     std::string_view pageEnd;
 };
 
@@ -73,30 +73,29 @@ constexpr std::string_view kBoldMarkClose = "</strong></font>";
 const Layout kNA27Word{Match::GreekWord, kGreekHead, "</font> dans ", "NA27", " : <b>", true,
                        " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
                        Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
-                       "<font color ='red'>", "</font>", false, ""};
+                       "<font color ='red'>", "</font>", ""};
 const Layout kNA27Substring{Match::GreekSubstring, kGreekHead, "</font> dans ", "NA27", " : <b>", false, "", "",
                             " passage ", " passages ", "</font></b><hr>", Shape::LabelThenText, kLabelHit,
                             "</strong></font> <font face='Bwgrkn' size='4'>", "</font>",
-                            "<font color ='red'><strong>", kBoldMarkClose, false, ""};
+                            "<font color ='red'><strong>", kBoldMarkClose, ""};
 const Layout kLXX{Match::GreekWord, kGreekHead, "</font> dans ", "LXX", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " passage ", " versets.", "</font></b><hr>",
                   Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
-                  "<font color ='red'>", "</font>", false, ""};
+                  "<font color ='red'>", "</font>", ""};
 const Layout kBHS{Match::Exact, kHebrewHead, "</font> dans ", "BHS", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                   Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", "</font><font face ='Arial' size='2'>",
-                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>", true,
                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
-                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>",
-                 false, "</p>"};
+                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr>",
-                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " versets", " versets", "</b><hr>",
-                  Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                  Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
 
 constexpr std::size_t kLineStartLength = 200;
 
@@ -188,53 +187,58 @@ void appendCount(std::string& out, std::int64_t n) {
     out += std::to_string(n);
 }
 
-ConcordancePage build(const Layout& layout, std::string_view fileBytes, std::string_view term,
+// The prepared form a layout's search reads.
+search::CopyForm copyFormOf(Match match) {
+    switch (match) {
+    case Match::GreekWord: return search::CopyForm::StrippedNA7;
+    case Match::WordStart:
+    case Match::Folded: return search::CopyForm::Folded;
+    case Match::GreekSubstring:
+    case Match::Exact: break;
+    }
+    return search::CopyForm::AsRead;
+}
+
+// Where the verse text of a line begins: the Vulgate's lines begin with the French dash label
+// (as in the concordance window, which searches the same file); the others with a verse label.
+search::LabelEnd labelEndFor(PageText text) {
+    return text == PageText::Vulgate ? labelEndOf(LabelLayout::FrenchDash) : search::verseTextOffset;
+}
+
+ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::string_view term,
                       std::string_view name) {
     ConcordancePage page;
     const Needles needles = needlesFor(layout, term);
     page.term = needles.term;
 
-    // The compared copy keeps the line breaks of the file, so its lines go in step with the
-    // lines as read.
-    std::string copyBytes;
-    switch (layout.match) {
-    case Match::GreekWord: copyBytes = fctEnleverAccentsNA7(fileBytes); break;
-    case Match::WordStart:
-    case Match::Folded: copyBytes = lowerCp1252(fileBytes); break;
-    case Match::GreekSubstring:
-    case Match::Exact: break;
+    // The candidate lines hold the term in their verse text's copy; an empty term is looked for
+    // in every line.
+    std::vector<std::size_t> candidates;
+    if (needles.find.empty()) {
+        candidates.resize(scan.lineCount());
+        for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i] = i;
+    } else {
+        candidates = scan.linesHolding(needles.find);
     }
-    const bool ownCopy = layout.match == Match::GreekWord || layout.match == Match::WordStart ||
-                         layout.match == Match::Folded;
 
     std::string hits;
-    LineCursor lines(fileBytes);
-    LineCursor copies(ownCopy ? std::string_view(copyBytes) : fileBytes);
-    std::string_view line, copy;
-    while (lines.next(line)) {
-        copies.next(copy);
+    for (const std::size_t i : candidates) {
+        const std::string_view copy = scan.copy(i);
         std::size_t count = 0;
         switch (layout.match) {
         case Match::GreekWord: count = greekWordCount(copy, needles.find); break;
-        case Match::GreekSubstring: count = contains(copy, needles.find) ? 1 : 0; break;
+        case Match::GreekSubstring: count = 1; break;
         case Match::Exact:
         case Match::WordStart:
-        case Match::Folded:
-            if (!contains(copy, needles.find)) break;
-            count = std::max<std::size_t>(1, search::countPlain(copy, needles.find));
-            break;
+        case Match::Folded: count = std::max<std::size_t>(1, search::countPlain(copy, needles.find)); break;
         }
         if (count == 0) continue;
 
-        // The label: the line up to and including the first blank after its first ":". A line
-        // without ":" (a verse continued on the next line of the Josephus text) has none.
-        std::string_view label, text = line;
-        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            const std::size_t blank = line.find(' ', colon);
-            const std::size_t end = blank == std::string_view::npos ? line.size() : blank + 1;
-            label = line.substr(0, end);
-            text = line.substr(end);
-        }
+        // The label (for the verse-labelled texts, up to and including the first blank after
+        // the line's first ":") is shown, never searched nor marked.
+        const std::string_view line = scan.line(i);
+        const std::string_view label = line.substr(0, scan.textOffset(i));
+        const std::string_view text = scan.text(i);
 
         hits.append(layout.hitStart);
         switch (layout.shape) {
@@ -246,11 +250,18 @@ ConcordancePage build(const Layout& layout, std::string_view fileBytes, std::str
         case Shape::TextThenLabel:
             appendMarked(hits, text, needles.mark, layout);
             hits.append(layout.hitMiddle);
-            if (layout.markLabel) appendMarked(hits, label, needles.mark, layout);
-            else appendEscaped(hits, label);
+            appendEscaped(hits, label);
             break;
-        case Shape::WholeLine: appendMarked(hits, line, needles.mark, layout); break;
-        case Shape::LineStart: appendMarked(hits, line.substr(0, kLineStartLength), needles.mark, layout); break;
+        case Shape::WholeLine:
+            appendEscaped(hits, label);
+            appendMarked(hits, text, needles.mark, layout);
+            break;
+        case Shape::LineStart: {
+            const std::string_view start = line.substr(0, kLineStartLength);
+            appendEscaped(hits, start.substr(0, std::min(label.size(), start.size())));
+            if (start.size() > label.size()) appendMarked(hits, start.substr(label.size()), needles.mark, layout);
+            break;
+        }
         }
         hits.append(layout.hitEnd);
         ++page.verses;
@@ -295,20 +306,24 @@ const Layout& layoutOf(PageText text, std::string_view term) {
 ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, std::string_view term, bool josephus) {
     const Layout& layout = layoutOf(text, term);
     const std::string_view name = text == PageText::NA27 && josephus ? std::string_view("JOS") : layout.name;
-    return build(layout, fileBytes, term, name);
+    const search::ScanText scan(std::make_shared<const std::string>(fileBytes), copyFormOf(layout.match),
+                                labelEndFor(text));
+    return build(layout, scan, term, name);
 }
 
 ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
     const bool readsJosephus = text == PageText::NA27 && josephus;
     const std::string_view file = readsJosephus ? kJosephusText : sourceOf(text).file;
-    const auto bytes = data.read(file);
-    if (!bytes) {
+    const Layout& layout = layoutOf(text, term);
+    // The text's prepared copy is kept between searches, as the other searches keep theirs.
+    const auto scan = search::scanText(data, file, copyFormOf(layout.match), labelEndFor(text));
+    if (!scan) {
         ConcordancePage page;
         page.term = std::string(term);
         page.failure = "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".";
         return page;
     }
-    ConcordancePage page = buildConcordancePage(text, *bytes, term, readsJosephus);
+    ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);
     if (!data.writeWhole(kScratchPage, page.html + "\r\n"))
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
     return page;

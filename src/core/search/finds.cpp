@@ -161,7 +161,7 @@ template <class Assemble>
 TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble) {
     TmnPage page;
     const std::string foldedWord = lowerCp1252(word);
-    const auto text = scanText(data, kTmnText, CopyForm::FoldedLines);
+    const auto text = scanText(data, kTmnText, CopyForm::Folded, noLabel);
     std::vector<TmnHit> hits;
     if (text && !foldedWord.empty()) hits = scanTmn(*text, foldedWord, page.occurrences);
     page.verses = static_cast<int>(hits.size());
