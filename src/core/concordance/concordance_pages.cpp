@@ -306,8 +306,7 @@ const Layout& layoutOf(PageText text, std::string_view term) {
 ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, std::string_view term, bool josephus) {
     const Layout& layout = layoutOf(text, term);
     const std::string_view name = text == PageText::NA27 && josephus ? std::string_view("JOS") : layout.name;
-    const search::ScanText scan(std::make_shared<const std::string>(fileBytes), copyFormOf(layout.match),
-                                labelEndFor(text));
+    const search::ScanText scan(fileBytes, copyFormOf(layout.match), labelEndFor(text));
     return build(layout, scan, term, name);
 }
 

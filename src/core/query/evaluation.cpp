@@ -5,6 +5,7 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,38 +131,36 @@ std::optional<std::string_view> recordReference(std::string_view line) {
 // never searched.
 class SearchLines : public search::PreparedForm {
 public:
-    explicit SearchLines(std::shared_ptr<const std::string> raw) : raw_(std::move(raw)) {
-        lines_.reserve(raw_->size() + 1);
-        LineCursor cursor(*raw_);
+    explicit SearchLines(std::shared_ptr<const BigBuffer> raw) : raw_(std::move(raw)), lines_(raw_->size() + 1) {
+        LineCursor cursor(raw_->view());
         std::string_view line;
         bool open = false;
         while (cursor.next(line)) {
             if (const auto ref = recordReference(line)) {
                 if (open) close();
                 const auto start = static_cast<std::uint32_t>(ref->data() - raw_->data());
-                records_.push_back({start, static_cast<std::uint32_t>(ref->size()),
-                                    static_cast<std::uint32_t>(lines_.size()), 0});
+                records_.push_back({start, static_cast<std::uint32_t>(ref->size()), static_cast<std::uint32_t>(size_), 0});
                 open = true;
-                appendSearchLine(line.substr(ref->size()), lines_);
+                append(line.substr(ref->size()));
             } else if (open) {
-                lines_ += ' ';
-                appendSearchLine(line, lines_);
+                lines_.data()[size_++] = ' ';
+                append(line);
             }
         }
         if (open) close();
     }
 
     std::size_t bytes() const override {
-        return raw_->size() + lines_.capacity() + records_.capacity() * sizeof(Record);
+        return raw_->capacity() + lines_.capacity() + records_.capacity() * sizeof(Record);
     }
     std::size_t size() const { return records_.size(); }
     std::string_view reference(std::size_t i) const {
-        return std::string_view(*raw_).substr(records_[i].reference, records_[i].referenceSize);
+        return raw_->view().substr(records_[i].reference, records_[i].referenceSize);
     }
     std::string_view line(std::size_t i) const {
-        return std::string_view(lines_).substr(records_[i].begin, records_[i].end - records_[i].begin);
+        return all().substr(records_[i].begin, records_[i].end - records_[i].begin);
     }
-    std::string_view all() const { return lines_; }
+    std::string_view all() const { return {lines_.data(), size_}; }
     // The record whose line holds offset `at` of all(), walking forward from record `from`.
     std::size_t recordAt(std::size_t at, std::size_t from) const {
         while (from + 1 < records_.size() && records_[from + 1].begin <= at) ++from;
@@ -175,12 +174,22 @@ private:
         std::uint32_t begin, end;                // in lines_
     };
     void close() {
-        records_.back().end = static_cast<std::uint32_t>(lines_.size());
-        lines_ += '\n';
+        records_.back().end = static_cast<std::uint32_t>(size_);
+        lines_.data()[size_++] = '\n';
+    }
+    // A line normalised at the end of lines_: it never grows a line, and a record's line and
+    // its continuations are as long as their lines with their line breaks.
+    void append(std::string_view line) {
+        scratch_.clear();
+        appendSearchLine(line, scratch_);
+        std::memcpy(lines_.data() + size_, scratch_.data(), scratch_.size());
+        size_ += scratch_.size();
     }
 
-    std::shared_ptr<const std::string> raw_;
-    std::string lines_;
+    std::shared_ptr<const BigBuffer> raw_;
+    BigBuffer lines_;
+    std::size_t size_ = 0;
+    std::string scratch_;
     std::vector<Record> records_;
 };
 
@@ -265,8 +274,8 @@ Prepared prepare(const DataFolder& data, std::string_view corpusName, const Quer
     // The search lines are kept between queries, as the other searches keep their copies.
     prepared.lines = std::static_pointer_cast<const SearchLines>(search::preparedForm(
         data, prepared.corpus->file, "query search lines",
-        [](std::shared_ptr<const std::string> raw) -> std::shared_ptr<const search::PreparedForm> {
-            if (raw->empty() || raw->size() >= 0xFFFFFFFFu) return nullptr;
+        [](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const search::PreparedForm> {
+            if (raw->size() == 0 || raw->size() >= 0xFFFFFFFFu) return nullptr;
             return std::make_shared<SearchLines>(std::move(raw));
         }));
     if (!prepared.lines) {

@@ -194,9 +194,7 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     }
 
     results.lines = ResultLines([text](std::uint32_t i, std::uint32_t) { return resultLine(text->line(i)); });
-    results.labels = ResultLines([text](std::uint32_t i, std::uint32_t) { return verseLabel(text->line(i)); });
     results.lines.reserve(candidates.size());
-    results.labels.reserve(candidates.size());
     const std::string bookPrefix = request.range + " ";
     const std::string excludedFolded = lowerCp1252(request.excluded);
     for (const std::size_t i : candidates) {
@@ -212,10 +210,11 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
             !std::all_of(words.begin() + 1, words.end(), [&](const auto& w) { return w->in(foldedText); }))
             continue;
         results.lines.add(static_cast<std::uint32_t>(i));
-        results.labels.add(static_cast<std::uint32_t>(i));
         ++results.passages;
         if (p.countOccurrences) results.occurrences += words.front()->count(foldedText);
     }
+    results.labels = results.lines.sameHits(
+        [text](std::uint32_t i, std::uint32_t) { return verseLabel(text->line(i)); });
     results.summary = summaryOf(request, results, p.countOccurrences);
     return results;
 }

@@ -57,18 +57,16 @@ std::string countsSummary(const SearchRequest& r, std::int64_t occurrences, std:
            std::to_string(passages) + std::string(end);
 }
 
-// Result lines and labels that are both the verse labels of the hits.
+// Result lines that are the verse labels of the hits; the labels are the same, once the list
+// is complete (sameLabels).
 void listLabels(SearchResults& results, const std::shared_ptr<const ScanText>& text, std::size_t hits) {
-    const auto label = [text](std::uint32_t i, std::uint32_t) { return std::string(text->label(i)); };
-    results.lines = ResultLines(label);
-    results.labels = ResultLines(label);
+    results.lines = ResultLines([text](std::uint32_t i, std::uint32_t) { return std::string(text->label(i)); });
     results.lines.reserve(hits);
-    results.labels.reserve(hits);
 }
+void sameLabels(SearchResults& results) { results.labels = results.lines; }
 
 void addHit(SearchResults& results, std::size_t line) {
     results.lines.add(static_cast<std::uint32_t>(line));
-    results.labels.add(static_cast<std::uint32_t>(line));
     ++results.passages;
 }
 
@@ -180,6 +178,7 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
         addHit(results, i);
         results.occurrences += count(0);
     }
+    sameLabels(results);
     results.summary = countsSummary(r, results.occurrences, results.passages, end);
     return results;
 }
@@ -243,6 +242,7 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
             continue;
         addHit(results, i);
     }
+    sameLabels(results);
     results.summary = summary();
     return results;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,20 +21,27 @@ public:
     ResultLines() = default;
     explicit ResultLines(Writer writer) : writer_(std::move(writer)) {}
 
-    void reserve(std::size_t n) { entries_.reserve(n); }
+    void reserve(std::size_t n) { lists().entries.reserve(n); }
     // A hit, written by the writer when it is read.
-    void add(std::uint32_t a, std::uint32_t b = 0) { entries_.push_back({a, b}); }
+    void add(std::uint32_t a, std::uint32_t b = 0) { lists().entries.push_back({a, b}); }
     // A line given whole.
     void push_back(std::string line) {
-        entries_.push_back({static_cast<std::uint32_t>(owned_.size()), kOwned});
-        owned_.push_back(std::move(line));
+        Lists& l = lists();
+        l.entries.push_back({static_cast<std::uint32_t>(l.owned.size()), kOwned});
+        l.owned.push_back(std::move(line));
+    }
+    // The same hits written by another writer, sharing the numbers (for a complete list).
+    ResultLines sameHits(Writer writer) const {
+        ResultLines other(std::move(writer));
+        other.lists_ = lists_;
+        return other;
     }
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return lists_ ? lists_->entries.size() : 0; }
+    bool empty() const { return size() == 0; }
     std::string operator[](std::size_t i) const {
-        const Entry& e = entries_[i];
-        return e.b == kOwned ? owned_[e.a] : writer_(e.a, e.b);
+        const Entry& e = lists_->entries[i];
+        return e.b == kOwned ? lists_->owned[e.a] : writer_(e.a, e.b);
     }
     std::string front() const { return (*this)[0]; }
     std::string back() const { return (*this)[size() - 1]; }
@@ -91,10 +99,19 @@ private:
     struct Entry {
         std::uint32_t a, b;
     };
+    struct Lists {
+        std::vector<Entry> entries;
+        std::vector<std::string> owned;
+    };
     static constexpr std::uint32_t kOwned = 0xFFFFFFFF;
+    // The lists to change: a list shared with a copy is copied first.
+    Lists& lists() {
+        if (!lists_) lists_ = std::make_shared<Lists>();
+        else if (lists_.use_count() > 1) lists_ = std::make_shared<Lists>(*lists_);
+        return *lists_;
+    }
     Writer writer_;
-    std::vector<Entry> entries_;
-    std::vector<std::string> owned_;
+    std::shared_ptr<Lists> lists_;
 };
 
 }  // namespace orvanel::search

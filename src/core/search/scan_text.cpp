@@ -10,6 +10,8 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace orvanel::search {
@@ -167,7 +169,7 @@ int commonness(unsigned char c) {
 }  // namespace
 
 Finder::Finder(std::string_view needle) : needle_(needle) {
-    // The least common byte, and besides it the least common of the others.
+    // The least common byte.
     for (std::size_t i = 1; i < needle_.size(); ++i)
         if (commonness(static_cast<unsigned char>(needle_[i])) <
             commonness(static_cast<unsigned char>(needle_[rare_])))
@@ -184,19 +186,18 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
         const void* at = std::memchr(h + from, needle_[0], n - from);
         return at ? static_cast<std::size_t>(static_cast<const char*>(at) - h) : std::string_view::npos;
     }
-    // Candidates are the places where two bytes of the needle stand as in the needle: the least
-    // common one and the last (or the first, when the last is the least common), eight places
-    // at a time, each then compared whole.
-    const std::size_t p1 = rare_;
-    const std::size_t p2 = rare_ == m - 1 ? 0 : m - 1;
-    const std::size_t lo = std::min(p1, p2), hi = std::max(p1, p2);
-    const std::uint64_t b1 = kOnes * static_cast<unsigned char>(needle_[lo]);
-    const std::uint64_t b2 = kOnes * static_cast<unsigned char>(needle_[hi]);
+    // Candidates are the places where three bytes of the needle stand as in the needle (its
+    // first, its least common and its last), eight places at a time, each then compared whole.
+    const std::size_t q0 = 0, q1 = rare_, q2 = m - 1;
+    const std::uint64_t b0 = kOnes * static_cast<unsigned char>(needle_[q0]);
+    const std::uint64_t b1 = kOnes * static_cast<unsigned char>(needle_[q1]);
+    const std::uint64_t b2 = kOnes * static_cast<unsigned char>(needle_[q2]);
     const std::size_t last = n - m;  // the last place a match may start
     std::size_t i = from;
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 7 <= last; i += 8) {
-            std::uint64_t hits = zeroBytes((load64(h + i + lo) ^ b1) | (load64(h + i + hi) ^ b2));
+            std::uint64_t hits = zeroBytes((load64(h + i + q0) ^ b0) | (load64(h + i + q1) ^ b1) |
+                                           (load64(h + i + q2) ^ b2));
             while (hits) {
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
                 if (std::memcmp(h + at, needle_.data(), m) == 0) return at;
@@ -205,28 +206,32 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
         }
     }
     for (; i <= last; ++i)
-        if (h[i + lo] == needle_[lo] && h[i + hi] == needle_[hi] && std::memcmp(h + i, needle_.data(), m) == 0)
-            return i;
+        if (h[i + q1] == needle_[q1] && std::memcmp(h + i, needle_.data(), m) == 0) return i;
     return std::string_view::npos;
 }
 
 // ---- the prepared text ---------------------------------------------------------------------
 
-ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form, LabelEnd labelEnd)
+ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd labelEnd)
     : raw_(std::move(raw)), form_(form), labelEnd_(labelEnd) {
     const char* all = raw_->data();
     const std::size_t size = raw_->size();
-    const ByteForm* table = form == CopyForm::AsRead ? nullptr : byteForm(form);
+    const ByteForm* byteTable = form == CopyForm::AsRead ? nullptr : byteForm(form);
     const bool french = form == CopyForm::FrenchFolded;
-    std::shared_ptr<char[]> copy;
-    if (form != CopyForm::AsRead) {
-        copy.reset(new char[size + 1]);
-        if (inPlace()) copySize_ = size;
-    }
-    auto lines = std::make_shared<std::vector<Line>>();
-    lines->reserve(size / 48 + 1);
-    if (form != CopyForm::AsRead && !inPlace()) spans_.reserve(size / 48 + 1);
-    char* out = copy.get();
+    const bool deleting = form != CopyForm::AsRead && !inPlace();
+
+    // The line table is sized first: one line per line feed, and one for a last line without.
+    std::size_t lines = 0;
+    for (const char* p = all; (p = static_cast<const char*>(std::memchr(p, '\n', all + size - p))); ++p) ++lines;
+    if (size > 0 && all[size - 1] != '\n') ++lines;
+    auto table = std::make_shared<BigBuffer>(lines * (sizeof(Line) + (deleting ? sizeof(Span) : 0)));
+    auto* lineOut = reinterpret_cast<Line*>(table->data());
+    auto* spanOut = reinterpret_cast<Span*>(table->data() + lines * sizeof(Line));
+
+    std::shared_ptr<BigBuffer> copy;
+    if (form != CopyForm::AsRead) copy = std::make_shared<BigBuffer>(size + 1);
+    char* out = copy ? copy->data() : nullptr;
+    std::size_t copySize = inPlace() ? size : 0;
     std::size_t at = 0;
     while (at < size) {
         const void* lf = std::memchr(all + at, '\n', size - at);
@@ -234,8 +239,8 @@ ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form, LabelE
         const std::size_t next = lf ? end + 1 : size;
         if (end > at && all[end - 1] == '\r') --end;
         const std::size_t text = at + std::min(labelEnd(std::string_view(all + at, end - at)), end - at);
-        lines->push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text),
-                          static_cast<std::uint32_t>(end)});
+        new (lineOut + lineCount_++) Line{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text),
+                                          static_cast<std::uint32_t>(end)};
         if (form == CopyForm::AsRead) {
             // nothing to copy
         } else if (inPlace()) {
@@ -243,29 +248,46 @@ ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form, LabelE
                 std::memset(out + at, '\n', text - at - 1);
                 out[text - 1] = ' ';
             }
-            foldInPlace(all + text, out + text, end - text, *table, french);
+            foldInPlace(all + text, out + text, end - text, *byteTable, french);
             std::memset(out + end, '\n', next - end);
         } else {
-            const std::size_t begin = copySize_;
-            if (table) {
-                copySize_ += foldDeleting(all + text, out + copySize_, end - text, *table);
+            const std::size_t begin = copySize;
+            if (byteTable) {
+                copySize += foldDeleting(all + text, out + copySize, end - text, *byteTable);
             } else {
                 const std::string copied = copyOf(std::string_view(all + text, end - text), form);
                 const std::size_t room = std::min(copied.size(), end - text);
-                std::memcpy(out + copySize_, copied.data(), room);
-                copySize_ += room;
+                std::memcpy(out + copySize, copied.data(), room);
+                copySize += room;
             }
-            spans_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(copySize_)});
-            out[copySize_++] = '\n';
+            new (spanOut + (lineCount_ - 1)) Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(copySize)};
+            out[copySize++] = '\n';
         }
         at = next;
     }
+    lines_ = lineOut;
+    spans_ = deleting ? spanOut : nullptr;
+    lineTable_ = std::move(table);
+    if (copy) copyView_ = std::string_view(copy->data(), copySize);
     copy_ = std::move(copy);
-    lines_ = std::move(lines);
 }
 
+namespace {
+
+std::shared_ptr<const BigBuffer> bufferOf(std::string_view bytes) {
+    auto buffer = std::make_shared<BigBuffer>(bytes.size());
+    if (!bytes.empty()) std::memcpy(buffer->data(), bytes.data(), bytes.size());
+    return buffer;
+}
+
+}  // namespace
+
+ScanText::ScanText(std::string_view bytes, CopyForm form, LabelEnd labelEnd)
+    : ScanText(bufferOf(bytes), form, labelEnd) {}
+
 ScanText::ScanText(const ScanText& of, AsReadTag)
-    : raw_(of.raw_), form_(CopyForm::AsRead), labelEnd_(of.labelEnd_), lines_(of.lines_) {}
+    : raw_(of.raw_), form_(CopyForm::AsRead), labelEnd_(of.labelEnd_), lineTable_(of.lineTable_),
+      lines_(of.lines_), lineCount_(of.lineCount_) {}
 
 std::shared_ptr<const ScanText> ScanText::asRead(const std::shared_ptr<const ScanText>& text) {
     if (!text || text->form_ == CopyForm::AsRead) return text;
@@ -273,59 +295,55 @@ std::shared_ptr<const ScanText> ScanText::asRead(const std::shared_ptr<const Sca
 }
 
 std::size_t ScanText::bytes() const {
-    return raw_->size() + (copy_ ? raw_->size() + 1 : 0) + lines_->capacity() * sizeof(Line) +
-           spans_.capacity() * sizeof(Span);
+    return raw_->capacity() + (copy_ ? copy_->capacity() : 0) + lineTable_->capacity();
 }
 
 std::string_view ScanText::line(std::size_t i) const {
-    return std::string_view(*raw_).substr((*lines_)[i].start, (*lines_)[i].end - (*lines_)[i].start);
+    return raw().substr(lines_[i].start, lines_[i].end - lines_[i].start);
 }
 std::string_view ScanText::label(std::size_t i) const {
-    return trimView(std::string_view(*raw_).substr((*lines_)[i].start, (*lines_)[i].text - (*lines_)[i].start));
+    return trimView(raw().substr(lines_[i].start, lines_[i].text - lines_[i].start));
 }
 std::string_view ScanText::text(std::size_t i) const {
-    return std::string_view(*raw_).substr((*lines_)[i].text, (*lines_)[i].end - (*lines_)[i].text);
+    return raw().substr(lines_[i].text, lines_[i].end - lines_[i].text);
 }
 std::string_view ScanText::copy(std::size_t i) const {
     if (form_ == CopyForm::AsRead) return text(i);
-    return std::string_view(copy_.get() + copyStart(i), copyEnd(i) - copyStart(i));
+    return copyView_.substr(copyStart(i), copyEnd(i) - copyStart(i));
 }
 std::size_t ScanText::copyStart(std::size_t i) const {
-    const Line& l = (*lines_)[i];
+    const Line& l = lines_[i];
     if (form_ == CopyForm::AsRead) return l.text;
     // In place, a labelled line's copy begins with the blank that ends its label.
     return inPlace() ? l.text - (l.text > l.start ? 1 : 0) : spans_[i].begin;
 }
 std::size_t ScanText::copyEnd(std::size_t i) const {
-    return form_ == CopyForm::AsRead || inPlace() ? (*lines_)[i].end : spans_[i].end;
+    return form_ == CopyForm::AsRead || inPlace() ? lines_[i].end : spans_[i].end;
 }
-std::string_view ScanText::searchable() const {
-    if (form_ == CopyForm::AsRead) return *raw_;
-    return std::string_view(copy_.get(), copySize_);
-}
+std::string_view ScanText::searchable() const { return form_ == CopyForm::AsRead ? raw() : copyView_; }
 
 std::size_t ScanText::lineAt(std::size_t at, std::size_t from) const {
     std::size_t i = from;
-    while (i + 1 < lines_->size() && copyStart(i + 1) <= at) ++i;
+    while (i + 1 < lineCount_ && copyStart(i + 1) <= at) ++i;
     return i;
 }
 
 std::vector<std::size_t> ScanText::holding(std::string_view hay, std::string_view needle, std::size_t first,
                                            bool asRead) const {
     std::vector<std::size_t> found;
-    if (needle.empty() || first >= lines_->size()) return found;
+    if (needle.empty() || first >= lineCount_) return found;
     const Finder finder(needle);
-    const auto start = [&](std::size_t i) { return asRead ? (*lines_)[i].text : copyStart(i); };
-    const auto end = [&](std::size_t i) { return asRead ? (*lines_)[i].end : copyEnd(i); };
+    const auto start = [&](std::size_t i) { return asRead ? lines_[i].text : copyStart(i); };
+    const auto end = [&](std::size_t i) { return asRead ? lines_[i].end : copyEnd(i); };
     std::size_t line = first;
     std::size_t from = start(first);
-    while (line < lines_->size()) {
+    while (line < lineCount_) {
         const std::size_t at = finder.find(hay, from);
         if (at == std::string_view::npos) break;
-        while (line + 1 < lines_->size() && start(line + 1) <= at) ++line;
+        while (line + 1 < lineCount_ && start(line + 1) <= at) ++line;
         if (at >= start(line) && at + needle.size() <= end(line)) {
             found.push_back(line);
-            if (++line >= lines_->size()) break;
+            if (++line >= lineCount_) break;
             from = start(line);
         } else {
             from = at + 1;
@@ -339,13 +357,13 @@ std::vector<std::size_t> ScanText::linesHolding(std::string_view needle, std::si
 }
 
 std::vector<std::size_t> ScanText::linesHoldingAsRead(std::string_view needle, std::size_t first) const {
-    return holding(*raw_, needle, first, true);
+    return holding(raw(), needle, first, true);
 }
 
 std::size_t ScanText::firstLineStartingWith(std::string_view prefix) const {
-    for (std::size_t i = 0; i < lines_->size(); ++i)
+    for (std::size_t i = 0; i < lineCount_; ++i)
         if (line(i).starts_with(prefix)) return i;
-    return lines_->size();
+    return lineCount_;
 }
 
 // ---- the cache of prepared forms -------------------------------------------------------------
@@ -355,7 +373,8 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
                                                  const std::function<bool(std::string_view)>& serves) {
     struct Slot {
         std::string path, kind;
-        std::shared_ptr<const std::string> raw;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
         std::shared_ptr<const PreparedForm> form;
         std::size_t bytes = 0;
     };
@@ -365,29 +384,35 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
 
     const auto path = data.find(legacyPath);
     if (!path) return nullptr;
-    std::shared_ptr<const std::string> raw = readFileCached(*path);
-    if (!raw) return nullptr;
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(*path, ec);
+    if (ec) return nullptr;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (ec) return nullptr;
     const std::string key = path->string();
+    const auto same = [&](const Slot& s) { return s.path == key; };
     {
         std::lock_guard lock(mutex);
-        const auto it = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.path == key; });
-        if (it != slots.end() && it->raw == raw && (it->kind == kind || (serves && serves(it->kind)))) {
+        const auto it = std::find_if(slots.begin(), slots.end(), same);
+        if (it != slots.end() && it->time == time && it->size == size &&
+            (it->kind == kind || (serves && serves(it->kind)))) {
             slots.splice(slots.begin(), slots, it);
             return it->form;
         }
     }
-    // Built outside the lock: a form of a large text takes a while.
-    std::shared_ptr<const PreparedForm> form = build(raw);
+    // Read and built outside the lock: a large text takes a while.
+    std::optional<BigBuffer> bytes = readIntoBigBuffer(*path);
+    if (!bytes) return nullptr;
+    std::shared_ptr<const PreparedForm> form = build(std::make_shared<const BigBuffer>(std::move(*bytes)));
     if (!form) return nullptr;
     std::lock_guard lock(mutex);
-    if (const auto it = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.path == key; });
-        it != slots.end()) {
+    if (const auto it = std::find_if(slots.begin(), slots.end(), same); it != slots.end()) {
         held -= it->bytes;
         slots.erase(it);
     }
-    const std::size_t bytes = form->bytes();
-    slots.push_front({key, std::string(kind), raw, form, bytes});
-    held += bytes;
+    const std::size_t formBytes = form->bytes();
+    slots.push_front({key, std::string(kind), time, size, form, formBytes});
+    held += formBytes;
     while (held > kPreparedFormsBytes && slots.size() > 1) {
         held -= slots.back().bytes;
         slots.pop_back();
@@ -415,7 +440,7 @@ std::shared_ptr<const ScanText> scanText(const DataFolder& data, std::string_vie
     const auto servesAsRead = [&](std::string_view held) { return held.starts_with("scan ") && held.ends_with(labels); };
     const auto prepared = preparedForm(
         data, legacyPath, kind,
-        [&](std::shared_ptr<const std::string> raw) -> std::shared_ptr<const PreparedForm> {
+        [&](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const PreparedForm> {
             // Offsets are kept in 32 bits.
             if (raw->size() >= std::numeric_limits<std::uint32_t>::max()) return nullptr;
             return std::make_shared<ScanText>(std::move(raw), form, labelEnd);

@@ -3,6 +3,7 @@
 // read. Verse labels are never part of what is searched.
 #pragma once
 
+#include "core/text/big_buffer.h"
 #include "core/text/datafolder.h"
 
 #include <cstddef>
@@ -43,12 +44,13 @@ public:
     virtual std::size_t bytes() const = 0;
 };
 
-// The prepared form of a data file of one kind, built by `build` from the file's bytes unless
-// the cache already holds that kind for the bytes the data folder hands back. The cache holds
+// The prepared form of a data file of one kind, built by `build` from the file's bytes (read
+// straight into a buffer of their own, apart from the data folder's cache of whole files) unless
+// the cache holds that kind for the file as it is on disk (same size and time). The cache holds
 // one form per file (asking for another kind replaces it) and a bounded number of bytes in all,
 // the least recently used forms going first. A held form of another kind serves when `serves`
 // says so. nullptr when the file cannot be read or `build` gives nothing.
-using BuildForm = std::function<std::shared_ptr<const PreparedForm>(std::shared_ptr<const std::string>)>;
+using BuildForm = std::function<std::shared_ptr<const PreparedForm>(std::shared_ptr<const BigBuffer>)>;
 std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::string_view legacyPath,
                                                  std::string_view kind, const BuildForm& build,
                                                  const std::function<bool(std::string_view)>& serves = {});
@@ -58,20 +60,20 @@ inline constexpr std::size_t kPreparedFormsBytes = std::size_t{256} << 20;
 class ScanText : public PreparedForm {
 public:
     // One pass over the bytes: the line table and the copy of every verse text.
-    ScanText(std::shared_ptr<const std::string> raw, CopyForm form, LabelEnd labelEnd);
+    ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd labelEnd);
+    ScanText(std::string_view bytes, CopyForm form, LabelEnd labelEnd);
     // The same lines searched as read (AsRead), the copy left aside.
     static std::shared_ptr<const ScanText> asRead(const std::shared_ptr<const ScanText>& text);
 
-    std::size_t lineCount() const { return lines_->size(); }
+    std::size_t lineCount() const { return lineCount_; }
     std::string_view line(std::size_t i) const;   // the line as read, without its line break
     std::string_view label(std::size_t i) const;  // its verse label, trimmed; empty without one
     std::string_view text(std::size_t i) const;   // its verse text as read
-    std::size_t textOffset(std::size_t i) const { return (*lines_)[i].text - (*lines_)[i].start; }
+    std::size_t textOffset(std::size_t i) const { return lines_[i].text - lines_[i].start; }
     // The copy of its verse text; for Folded and FrenchFolded, a labelled line's copy begins
     // with a blank standing for the end of its label, so that its first word follows a blank.
     std::string_view copy(std::size_t i) const;
-    const std::string& raw() const { return *raw_; }
-    std::shared_ptr<const std::string> rawShared() const { return raw_; }
+    std::string_view raw() const { return raw_->view(); }
     CopyForm form() const { return form_; }
     LabelEnd labelEnd() const { return labelEnd_; }
     std::size_t bytes() const override;
@@ -107,13 +109,15 @@ private:
     std::vector<std::size_t> holding(std::string_view hay, std::string_view needle, std::size_t first,
                                      bool asRead) const;
 
-    std::shared_ptr<const std::string> raw_;
+    std::shared_ptr<const BigBuffer> raw_;
     CopyForm form_;
     LabelEnd labelEnd_;
-    std::shared_ptr<const char[]> copy_;
-    std::size_t copySize_ = 0;
-    std::shared_ptr<const std::vector<Line>> lines_;
-    std::vector<Span> spans_;  // the forms that delete characters only
+    std::shared_ptr<const BigBuffer> copy_;  // none for AsRead
+    std::string_view copyView_;
+    std::shared_ptr<const BigBuffer> lineTable_;  // the Line of each line, then for the forms
+    const Line* lines_ = nullptr;                 // that delete characters the Span of each
+    const Span* spans_ = nullptr;
+    std::size_t lineCount_ = 0;
 };
 
 // The text of a data file prepared in a form, from the shared cache of prepared forms. Any

@@ -29,7 +29,7 @@ TEST(ScanText, EachLineCopyIsItsVerseTextInTheFormAndLabelsAreLeftOut) {
     for (const CopyForm form : {CopyForm::Folded, CopyForm::FrenchFolded, CopyForm::StrippedNA7, CopyForm::StrippedNA27,
                                 CopyForm::StrippedNA27Folded, CopyForm::HebrewLetters, CopyForm::AsRead}) {
         for (int round = 0; round < 20; ++round) {
-            const auto raw = std::make_shared<const std::string>(randomText(random, 1 + round * 3));
+            const std::string raw = randomText(random, 1 + round * 3);
             const ScanText scan(raw, form, verseTextOffset);
             const bool inPlace = form == CopyForm::Folded || form == CopyForm::FrenchFolded;
             std::vector<bool> inCopy(scan.searchable().size(), false);
@@ -66,7 +66,7 @@ TEST(ScanText, FinderFindsWhatFindFinds) {
 }
 
 TEST(ScanText, NeedlesAreFoundInVerseTextsOnly) {
-    const auto raw = std::make_shared<const std::string>("Gen 1:1 In the beginning\r\nGen 1:2 And the earth\r\nno label gen\n");
+    const std::string raw = "Gen 1:1 In the beginning\r\nGen 1:2 And the earth\r\nno label gen\n";
     for (const CopyForm form : {CopyForm::Folded, CopyForm::AsRead, CopyForm::StrippedNA7}) {
         const ScanText scan(raw, form, verseTextOffset);
         EXPECT_EQ(scan.linesHolding("gen"), std::vector<std::size_t>{2});
@@ -84,7 +84,7 @@ TEST(ScanText, AFileHoldsOnePreparedFormAtATime) {
     ASSERT_TRUE(folded);
     EXPECT_EQ(scanText(data, "\\modules\\t.txt", CopyForm::Folded), folded);
     // The lines as read come from the form held.
-    EXPECT_EQ(&scanText(data, "\\modules\\t.txt", CopyForm::AsRead)->raw(), &folded->raw());
+    EXPECT_EQ(scanText(data, "\\modules\\t.txt", CopyForm::AsRead)->raw().data(), folded->raw().data());
     const auto stripped = scanText(data, "\\modules\\T.TXT", CopyForm::StrippedNA7);
     EXPECT_NE(scanText(data, "\\modules\\t.txt", CopyForm::Folded), folded);
     EXPECT_FALSE(scanText(data, "\\modules\\none.txt", CopyForm::Folded));
