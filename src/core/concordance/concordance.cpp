@@ -228,19 +228,11 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     // blank, so the first word of a verse follows a blank like any other and no label is searched.
     const std::string key = lowerCp1252(" " + std::string(trimView(searchBoxText)));
     const LabelLayout layout = text->layout;
-    std::vector<std::size_t> hits = scan->linesHolding(key);
     // A line that continues a verse (the English-named text wraps its verses) has no blank
     // before its first word: it is looked at apart.
     const std::string_view word = std::string_view(key).substr(1);
     const auto opensWithWord = [&](std::size_t i) { return scan->textOffset(i) == 0 && scan->copy(i).starts_with(word); };
-    if (layout == LabelLayout::EnglishVerse) {
-        std::vector<std::size_t> more;
-        for (std::size_t i = 0; i < scan->lineCount(); ++i)
-            if (opensWithWord(i)) more.push_back(i);
-        std::vector<std::size_t> merged;
-        std::set_union(hits.begin(), hits.end(), more.begin(), more.end(), std::back_inserter(merged));
-        hits = std::move(merged);
-    }
+    const search::Finder finder(key);
 
     // Each entry: the hit's line, and the line whose label names its record (the same line, or
     // for a line continuing a verse of the English-named text, the labelled line before it).
@@ -254,10 +246,10 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         entry += "...";
         return entry;
     });
-    result.lines.reserve(hits.size());
+    result.lines.reserve(scan->lineCount());
     LabelCheck labelled(layout);
     std::size_t record = scan->lineCount();  // the last labelled line met
-    for (const std::size_t i : hits) {
+    const auto list = [&](std::size_t i) {
         if (labelled(scan->line(i))) {
             record = i;
         } else if (layout == LabelLayout::EnglishVerse) {
@@ -269,14 +261,23 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
                     record = j;
                     break;
                 }
-            if (record == scan->lineCount() || record > i) continue;
+            if (record == scan->lineCount()) return;
         } else {
-            continue;  // a malformed line
+            return;  // a malformed line
         }
         result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
         ++result.verses;
         result.occurrences +=
-            static_cast<std::int64_t>(search::countPlain(scan->copy(i), key) + (opensWithWord(i) ? 1 : 0));
+            static_cast<std::int64_t>(finder.count(scan->copy(i)) + (opensWithWord(i) ? 1 : 0));
+    };
+    if (layout == LabelLayout::EnglishVerse) {
+        std::vector<std::size_t> hits = scan->linesHolding(key), more, merged;
+        for (std::size_t i = 0; i < scan->lineCount(); ++i)
+            if (opensWithWord(i)) more.push_back(i);
+        std::set_union(hits.begin(), hits.end(), more.begin(), more.end(), std::back_inserter(merged));
+        for (const std::size_t i : merged) list(i);
+    } else {
+        scan->forEachLineHolding(key, list);
     }
     result.label = countLabel(result.occurrences, result.verses);
     return result;

@@ -137,18 +137,18 @@ std::string summaryOf(const SearchRequest& request, const SearchResults& r, bool
     return singularSummary(s + " passages trouv\xE9s.");
 }
 
-// The lines holding an acceptable match of the needle in [from, to) of the copy, each once.
-std::vector<std::size_t> linesHolding(const ScanText& text, std::size_t from, std::size_t to, const Needle& needle) {
-    std::vector<std::size_t> lines;
+// Hands `visit` the lines holding an acceptable match of the needle in [from, to) of the copy,
+// each once, in order.
+template <class Visit>
+void forEachLineHolding(const ScanText& text, std::size_t from, std::size_t to, const Needle& needle, Visit visit) {
     const std::string_view copy = text.searchable();
     std::size_t line = 0;
     for (std::size_t at = needle.next(copy, from, to); at != std::string_view::npos;) {
         line = text.lineAt(at, line);
-        lines.push_back(line);
+        visit(line);
         if (line + 1 >= text.lineCount()) break;
         at = needle.next(copy, std::max(text.copyStart(line + 1), at + 1), to);
     }
-    return lines;
 }
 
 SearchResults run(const DataFolder& data, const SearchRequest& request, const Procedure& p) {
@@ -177,41 +177,39 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     } else {
         for (const std::string& w : request.wordList) words.push_back(std::make_unique<Needle>(w, request.partial));
     }
-    std::vector<std::size_t> candidates;
-    if (!words.empty()) {
-        if (p.kind == Kind::OneOfWords) {
-            for (const auto& w : words) {
-                const std::vector<std::size_t> more = linesHolding(*text, from, to, *w);
-                std::vector<std::size_t> merged;
-                merged.reserve(candidates.size() + more.size());
-                std::set_union(candidates.begin(), candidates.end(), more.begin(), more.end(),
-                               std::back_inserter(merged));
-                candidates = std::move(merged);
-            }
-        } else {
-            candidates = linesHolding(*text, from, to, *words.front());
-        }
-    }
-
     results.lines = ResultLines([text](std::uint32_t i, std::uint32_t) { return resultLine(text->line(i)); });
-    results.lines.reserve(candidates.size());
+    results.lines.reserve(text->lineCount());
     const std::string bookPrefix = request.range + " ";
     const std::string excludedFolded = lowerCp1252(request.excluded);
-    for (const std::size_t i : candidates) {
+    const auto consider = [&](std::size_t i) {
         const std::string_view rawText = text->text(i);
         const std::string_view foldedText = text->copy(i);
-        if (p.range == Range::Book && !text->line(i).starts_with(bookPrefix)) continue;
+        if (p.range == Range::Book && !text->line(i).starts_with(bookPrefix)) return;
         if (!request.excluded.empty()) {
             const bool excluded = p.excludeIgnoringCase ? contains(lowerCp1252(rawText), excludedFolded)
                                                         : contains(rawText, request.excluded);
-            if (excluded) continue;
+            if (excluded) return;
         }
         if (p.kind == Kind::AllWords &&
             !std::all_of(words.begin() + 1, words.end(), [&](const auto& w) { return w->in(foldedText); }))
-            continue;
+            return;
         results.lines.add(static_cast<std::uint32_t>(i));
         ++results.passages;
         if (p.countOccurrences) results.occurrences += words.front()->count(foldedText);
+    };
+    if (p.kind == Kind::OneOfWords) {
+        // The lines holding any of the words, each once, in order.
+        std::vector<std::size_t> candidates;
+        for (const auto& w : words) {
+            std::vector<std::size_t> more, merged;
+            forEachLineHolding(*text, from, to, *w, [&more](std::size_t i) { more.push_back(i); });
+            merged.reserve(candidates.size() + more.size());
+            std::set_union(candidates.begin(), candidates.end(), more.begin(), more.end(), std::back_inserter(merged));
+            candidates = std::move(merged);
+        }
+        for (const std::size_t i : candidates) consider(i);
+    } else if (!words.empty()) {
+        forEachLineHolding(*text, from, to, *words.front(), consider);
     }
     results.labels = results.lines.sameHits(
         [text](std::uint32_t i, std::uint32_t) { return verseLabel(text->line(i)); });

@@ -1,5 +1,6 @@
-// Result lines held as places in the searched text until they are shown: a search records two
-// numbers a hit (a line, a record), and each line is written out only when it is read.
+// Result lines held as places in the searched text until they are shown: a search records a
+// number or two a hit (a line, the line that names its record), and each line is written out
+// only when it is read.
 #pragma once
 
 #include <cstddef>
@@ -15,33 +16,36 @@ namespace orvanel::search {
 
 class ResultLines {
 public:
-    // Writes the line of a hit from its two numbers; it keeps alive what it reads.
+    // Writes the line of a hit from its two numbers (the second is the first when the hit was
+    // given one); it keeps alive what it reads.
     using Writer = std::function<std::string(std::uint32_t, std::uint32_t)>;
 
     ResultLines() = default;
     explicit ResultLines(Writer writer) : writer_(std::move(writer)) {}
 
-    void reserve(std::size_t n) { lists().entries.reserve(n); }
-    // A hit, written by the writer when it is read.
-    void add(std::uint32_t a, std::uint32_t b = 0) { lists().entries.push_back({a, b}); }
-    // A line given whole.
-    void push_back(std::string line) {
+    void reserve(std::size_t n) { lists().first.reserve(n); }
+    void add(std::uint32_t a) { add(a, a); }
+    void add(std::uint32_t a, std::uint32_t b) {
         Lists& l = lists();
-        l.entries.push_back({static_cast<std::uint32_t>(l.owned.size()), kOwned});
-        l.owned.push_back(std::move(line));
+        if (b != a && !l.paired) {
+            l.second = l.first;
+            l.paired = true;
+        }
+        l.first.push_back(a);
+        if (l.paired) l.second.push_back(b);
     }
-    // The same hits written by another writer, sharing the numbers (for a complete list).
+    // The same hits written by another writer, sharing the numbers.
     ResultLines sameHits(Writer writer) const {
         ResultLines other(std::move(writer));
         other.lists_ = lists_;
         return other;
     }
 
-    std::size_t size() const { return lists_ ? lists_->entries.size() : 0; }
+    std::size_t size() const { return lists_ ? lists_->first.size() : 0; }
     bool empty() const { return size() == 0; }
     std::string operator[](std::size_t i) const {
-        const Entry& e = lists_->entries[i];
-        return e.b == kOwned ? lists_->owned[e.a] : writer_(e.a, e.b);
+        const std::uint32_t a = lists_->first[i];
+        return writer_(a, lists_->paired ? lists_->second[i] : a);
     }
     std::string front() const { return (*this)[0]; }
     std::string back() const { return (*this)[size() - 1]; }
@@ -96,15 +100,12 @@ public:
     }
 
 private:
-    struct Entry {
-        std::uint32_t a, b;
-    };
     struct Lists {
-        std::vector<Entry> entries;
-        std::vector<std::string> owned;
+        std::vector<std::uint32_t> first;
+        std::vector<std::uint32_t> second;  // kept once a second number differs from its first
+        bool paired = false;
     };
-    static constexpr std::uint32_t kOwned = 0xFFFFFFFF;
-    // The lists to change: a list shared with a copy is copied first.
+    // The lists to change: lists shared with a copy are copied first.
     Lists& lists() {
         if (!lists_) lists_ = std::make_shared<Lists>();
         else if (lists_.use_count() > 1) lists_ = std::make_shared<Lists>(*lists_);

@@ -224,13 +224,14 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     std::size_t lines = 0;
     for (const char* p = all; (p = static_cast<const char*>(std::memchr(p, '\n', all + size - p))); ++p) ++lines;
     if (size > 0 && all[size - 1] != '\n') ++lines;
-    auto table = std::make_shared<BigBuffer>(lines * (sizeof(Line) + (deleting ? sizeof(Span) : 0)));
+    // One buffer holds the line table (a Line for each line, then for the forms that delete
+    // characters a Span for each) and after it the copy.
+    const std::size_t tableBytes = lines * (sizeof(Line) + (deleting ? sizeof(Span) : 0));
+    const std::size_t copyAt = (tableBytes + 63) / 64 * 64;
+    auto table = std::make_shared<BigBuffer>(copyAt + (form != CopyForm::AsRead ? size + 1 : 0));
     auto* lineOut = reinterpret_cast<Line*>(table->data());
     auto* spanOut = reinterpret_cast<Span*>(table->data() + lines * sizeof(Line));
-
-    std::shared_ptr<BigBuffer> copy;
-    if (form != CopyForm::AsRead) copy = std::make_shared<BigBuffer>(size + 1);
-    char* out = copy ? copy->data() : nullptr;
+    char* out = form != CopyForm::AsRead ? table->data() + copyAt : nullptr;
     std::size_t copySize = inPlace() ? size : 0;
     std::size_t at = 0;
     while (at < size) {
@@ -267,9 +268,8 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     }
     lines_ = lineOut;
     spans_ = deleting ? spanOut : nullptr;
+    if (out) copyView_ = std::string_view(out, copySize);
     lineTable_ = std::move(table);
-    if (copy) copyView_ = std::string_view(copy->data(), copySize);
-    copy_ = std::move(copy);
 }
 
 namespace {
@@ -294,9 +294,7 @@ std::shared_ptr<const ScanText> ScanText::asRead(const std::shared_ptr<const Sca
     return std::shared_ptr<const ScanText>(new ScanText(*text, AsReadTag{}));
 }
 
-std::size_t ScanText::bytes() const {
-    return raw_->capacity() + (copy_ ? copy_->capacity() : 0) + lineTable_->capacity();
-}
+std::size_t ScanText::bytes() const { return raw_->capacity() + lineTable_->capacity(); }
 
 std::string_view ScanText::line(std::size_t i) const {
     return raw().substr(lines_[i].start, lines_[i].end - lines_[i].start);
@@ -328,36 +326,18 @@ std::size_t ScanText::lineAt(std::size_t at, std::size_t from) const {
     return i;
 }
 
-std::vector<std::size_t> ScanText::holding(std::string_view hay, std::string_view needle, std::size_t first,
-                                           bool asRead) const {
+std::vector<std::size_t> ScanText::linesHolding(std::string_view needle, std::size_t first) const {
     std::vector<std::size_t> found;
-    if (needle.empty() || first >= lineCount_) return found;
-    const Finder finder(needle);
-    const auto start = [&](std::size_t i) { return asRead ? lines_[i].text : copyStart(i); };
-    const auto end = [&](std::size_t i) { return asRead ? lines_[i].end : copyEnd(i); };
-    std::size_t line = first;
-    std::size_t from = start(first);
-    while (line < lineCount_) {
-        const std::size_t at = finder.find(hay, from);
-        if (at == std::string_view::npos) break;
-        while (line + 1 < lineCount_ && start(line + 1) <= at) ++line;
-        if (at >= start(line) && at + needle.size() <= end(line)) {
-            found.push_back(line);
-            if (++line >= lineCount_) break;
-            from = start(line);
-        } else {
-            from = at + 1;
-        }
-    }
+    auto gather = [&found](std::size_t line) { found.push_back(line); };
+    visitHolding(searchable(), needle, first, form_ == CopyForm::AsRead, gather);
     return found;
 }
 
-std::vector<std::size_t> ScanText::linesHolding(std::string_view needle, std::size_t first) const {
-    return holding(searchable(), needle, first, form_ == CopyForm::AsRead);
-}
-
 std::vector<std::size_t> ScanText::linesHoldingAsRead(std::string_view needle, std::size_t first) const {
-    return holding(raw(), needle, first, true);
+    std::vector<std::size_t> found;
+    auto gather = [&found](std::size_t line) { found.push_back(line); };
+    visitHolding(raw(), needle, first, true, gather);
+    return found;
 }
 
 std::size_t ScanText::firstLineStartingWith(std::string_view prefix) const {

@@ -57,6 +57,32 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
 // The bytes the cache may hold in all.
 inline constexpr std::size_t kPreparedFormsBytes = std::size_t{256} << 20;
 
+// A needle prepared once for many searches.
+class Finder {
+public:
+    explicit Finder(std::string_view needle);
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
+
+    // Where the needle next occurs in `hay` from `from`; npos when it does not. An empty needle
+    // occurs everywhere.
+    std::size_t find(std::string_view hay, std::size_t from = 0) const;
+    bool in(std::string_view hay) const { return find(hay) != std::string_view::npos; }
+    // Occurrences in `hay`, none overlapping; none for an empty needle.
+    std::size_t count(std::string_view hay) const {
+        std::size_t n = 0;
+        if (needle_.empty()) return n;
+        for (std::size_t at = find(hay); at != std::string_view::npos; at = find(hay, at + needle_.size())) ++n;
+        return n;
+    }
+    std::size_t size() const { return needle_.size(); }
+    const std::string& needle() const { return needle_; }
+
+private:
+    std::string needle_;
+    std::size_t rare_ = 0;  // the needle's character least likely in a text, looked for first
+};
+
 class ScanText : public PreparedForm {
 public:
     // One pass over the bytes: the line table and the copy of every verse text.
@@ -80,6 +106,11 @@ public:
 
     // The lines from `first` on whose copy of the verse text holds `needle`, ascending, each once.
     std::vector<std::size_t> linesHolding(std::string_view needle, std::size_t first = 0) const;
+    // The same lines handed to `visit` one by one, nothing gathered.
+    template <class Visit>
+    void forEachLineHolding(std::string_view needle, Visit visit, std::size_t first = 0) const {
+        visitHolding(searchable(), needle, first, form_ == CopyForm::AsRead, visit);
+    }
     // The same over the verse texts as read.
     std::vector<std::size_t> linesHoldingAsRead(std::string_view needle, std::size_t first = 0) const;
     // The first line that begins with the prefix; lineCount() when none.
@@ -106,44 +137,48 @@ private:
     struct AsReadTag {};
     ScanText(const ScanText& of, AsReadTag);
     bool inPlace() const { return form_ == CopyForm::Folded || form_ == CopyForm::FrenchFolded; }
-    std::vector<std::size_t> holding(std::string_view hay, std::string_view needle, std::size_t first,
-                                     bool asRead) const;
+    template <class Visit>
+    void visitHolding(std::string_view hay, std::string_view needle, std::size_t first, bool asRead,
+                      Visit& visit) const;
 
     std::shared_ptr<const BigBuffer> raw_;
     CopyForm form_;
     LabelEnd labelEnd_;
-    std::shared_ptr<const BigBuffer> copy_;  // none for AsRead
-    std::string_view copyView_;
-    std::shared_ptr<const BigBuffer> lineTable_;  // the Line of each line, then for the forms
-    const Line* lines_ = nullptr;                 // that delete characters the Span of each
-    const Span* spans_ = nullptr;
+    std::shared_ptr<const BigBuffer> lineTable_;  // the line table, then the copy
+    const Line* lines_ = nullptr;
+    const Span* spans_ = nullptr;  // the forms that delete characters only
+    std::string_view copyView_;    // none for AsRead
     std::size_t lineCount_ = 0;
 };
+
+template <class Visit>
+void ScanText::visitHolding(std::string_view hay, std::string_view needle, std::size_t first, bool asRead,
+                            Visit& visit) const {
+    if (needle.empty() || first >= lineCount_) return;
+    const Finder finder(needle);
+    const auto start = [&](std::size_t i) { return asRead ? std::size_t{lines_[i].text} : copyStart(i); };
+    const auto end = [&](std::size_t i) { return asRead ? std::size_t{lines_[i].end} : copyEnd(i); };
+    std::size_t line = first;
+    std::size_t from = start(first);
+    while (line < lineCount_) {
+        const std::size_t at = finder.find(hay, from);
+        if (at == std::string_view::npos) break;
+        while (line + 1 < lineCount_ && start(line + 1) <= at) ++line;
+        if (at >= start(line) && at + needle.size() <= end(line)) {
+            visit(line);
+            if (++line >= lineCount_) break;
+            from = start(line);
+        } else {
+            from = at + 1;
+        }
+    }
+}
 
 // The text of a data file prepared in a form, from the shared cache of prepared forms. Any
 // prepared text of the file with the same labels serves AsRead. nullptr when the file cannot be
 // read.
 std::shared_ptr<const ScanText> scanText(const DataFolder& data, std::string_view legacyPath, CopyForm form,
                                          LabelEnd labelEnd = verseTextOffset);
-
-// A needle prepared once for many searches.
-class Finder {
-public:
-    explicit Finder(std::string_view needle);
-    Finder(const Finder&) = delete;
-    Finder& operator=(const Finder&) = delete;
-
-    // Where the needle next occurs in `hay` from `from`; npos when it does not. An empty needle
-    // occurs everywhere.
-    std::size_t find(std::string_view hay, std::size_t from = 0) const;
-    bool in(std::string_view hay) const { return find(hay) != std::string_view::npos; }
-    std::size_t size() const { return needle_.size(); }
-    const std::string& needle() const { return needle_; }
-
-private:
-    std::string needle_;
-    std::size_t rare_ = 0;  // the needle's character least likely in a text, looked for first
-};
 
 // Non-overlapping occurrences of a word in a text, each bounded on both sides by the text's
 // ends or by a character for which `isBound` holds. Bounds may be shared by two occurrences.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // Smaller buffers are plain allocations: a large page would mostly stay empty.
-constexpr std::size_t kLargeFrom = std::size_t{1} << 20;
+constexpr std::size_t kLargeFrom = std::size_t{256} << 10;
 
 }  // namespace
 
