@@ -211,18 +211,12 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     const Needles needles = needlesFor(layout, term);
     page.term = needles.term;
 
-    // The candidate lines hold the term in their verse text's copy; an empty term is looked for
-    // in every line.
-    std::vector<std::size_t> candidates;
-    if (needles.find.empty()) {
-        candidates.resize(scan.lineCount());
-        for (std::size_t i = 0; i < candidates.size(); ++i) candidates[i] = i;
-    } else {
-        candidates = scan.linesHolding(needles.find);
-    }
-
-    std::string hits;
-    for (const std::size_t i : candidates) {
+    // First the hits and their counts, so that the page is written once into room made for it:
+    // the lines whose verse text's copy holds the term (an empty term: every line).
+    std::vector<std::uint32_t> hits;
+    std::size_t room = 1024;
+    const search::Finder finder(needles.find);
+    const auto consider = [&](std::size_t i) {
         const std::string_view copy = scan.copy(i);
         std::size_t count = 0;
         switch (layout.match) {
@@ -230,47 +224,27 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         case Match::GreekSubstring: count = 1; break;
         case Match::Exact:
         case Match::WordStart:
-        case Match::Folded: count = std::max<std::size_t>(1, search::countPlain(copy, needles.find)); break;
+        case Match::Folded: count = std::max<std::size_t>(1, finder.count(copy)); break;
         }
-        if (count == 0) continue;
-
-        // The label (for the verse-labelled texts, up to and including the first blank after
-        // the line's first ":") is shown, never searched nor marked.
-        const std::string_view line = scan.line(i);
-        const std::string_view label = line.substr(0, scan.textOffset(i));
-        const std::string_view text = scan.text(i);
-
-        hits.append(layout.hitStart);
-        switch (layout.shape) {
-        case Shape::LabelThenText:
-            appendEscaped(hits, label);
-            hits.append(layout.hitMiddle);
-            appendMarked(hits, text, needles.mark, layout);
-            break;
-        case Shape::TextThenLabel:
-            appendMarked(hits, text, needles.mark, layout);
-            hits.append(layout.hitMiddle);
-            appendEscaped(hits, label);
-            break;
-        case Shape::WholeLine:
-            appendEscaped(hits, label);
-            appendMarked(hits, text, needles.mark, layout);
-            break;
-        case Shape::LineStart: {
-            const std::string_view start = line.substr(0, kLineStartLength);
-            appendEscaped(hits, start.substr(0, std::min(label.size(), start.size())));
-            if (start.size() > label.size()) appendMarked(hits, start.substr(label.size()), needles.mark, layout);
-            break;
-        }
-        }
-        hits.append(layout.hitEnd);
+        if (count == 0) return;
+        hits.push_back(static_cast<std::uint32_t>(i));
         ++page.verses;
         // The substring search counts verses only.
         if (layout.countsOccurrences) page.occurrences += static_cast<std::int64_t>(count);
+        // At most: the hit's markup, every character escaped, a mark around every occurrence.
+        const std::size_t line = scan.line(i).size();
+        room += layout.hitStart.size() + layout.hitMiddle.size() + layout.hitEnd.size() + 5 * line +
+                (count + line / std::max<std::size_t>(needles.mark.size(), 1)) *
+                    (layout.markOpen.size() + layout.markClose.size());
+    };
+    if (needles.find.empty()) {
+        for (std::size_t i = 0; i < scan.lineCount(); ++i) consider(i);
+    } else {
+        scan.forEachLineHolding(needles.find, consider);
     }
 
     std::string& html = page.html;
-    html.reserve(hits.size() + 512);
+    html.reserve(room + 5 * needles.shown.size() + 2);
     html = "<font face='Arial' size='2'>";
     html.append(layout.headStart);
     appendEscaped(html, needles.shown);
@@ -283,7 +257,38 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     appendCount(html, page.verses);
     html.append(one ? layout.verseOne : layout.verseMany);
     html.append(layout.headEnd);
-    html.append(hits);
+
+    for (const std::uint32_t i : hits) {
+        // The label (for the verse-labelled texts, up to and including the first blank after
+        // the line's first ":") is shown, never searched nor marked.
+        const std::string_view line = scan.line(i);
+        const std::string_view label = line.substr(0, scan.textOffset(i));
+        const std::string_view text = scan.text(i);
+        html.append(layout.hitStart);
+        switch (layout.shape) {
+        case Shape::LabelThenText:
+            appendEscaped(html, label);
+            html.append(layout.hitMiddle);
+            appendMarked(html, text, needles.mark, layout);
+            break;
+        case Shape::TextThenLabel:
+            appendMarked(html, text, needles.mark, layout);
+            html.append(layout.hitMiddle);
+            appendEscaped(html, label);
+            break;
+        case Shape::WholeLine:
+            appendEscaped(html, label);
+            appendMarked(html, text, needles.mark, layout);
+            break;
+        case Shape::LineStart: {
+            const std::string_view start = line.substr(0, kLineStartLength);
+            appendEscaped(html, start.substr(0, std::min(label.size(), start.size())));
+            if (start.size() > label.size()) appendMarked(html, start.substr(label.size()), needles.mark, layout);
+            break;
+        }
+        }
+        html.append(layout.hitEnd);
+    }
     html.append(layout.pageEnd);
     html.append("</font>");
     return page;
@@ -323,7 +328,11 @@ ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::s
         return page;
     }
     ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);
-    if (!data.writeWhole(kScratchPage, page.html + "\r\n"))
+    // Written with its line break, the page keeping its room.
+    page.html.append("\r\n");
+    const bool written = data.writeWhole(kScratchPage, page.html);
+    page.html.resize(page.html.size() - 2);
+    if (!written)
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
     return page;
 }
