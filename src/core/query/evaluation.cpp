@@ -51,15 +51,20 @@ char codeSign(char a, char b) {
 
 }  // namespace
 
-void appendSearchLine(std::string_view line, std::string& out) {
+namespace {
+
+// The search line of `line` written at `out`, which has room for the line: it is never longer.
+// Returns its length.
+std::size_t writeSearchLine(std::string_view line, char* out) {
     const std::size_t n = line.size();
+    char* const start = out;
     for (std::size_t i = 0; i < n; ++i) {
         const char c = line[i];
         if (c == '(' || c == '@') {
-            out += c;
+            *out++ = c;
             if (i + 2 < n) {
                 if (const char sign = codeSign(line[i + 1], line[i + 2])) {
-                    out += sign;
+                    *out++ = sign;
                     i += 2;
                 }
             }
@@ -67,8 +72,17 @@ void appendSearchLine(std::string_view line, std::string& out) {
         }
         if (kIsSign[static_cast<unsigned char>(c)]) continue;
         if (c == 'v' && (i == 0 || (line[i - 1] != '(' && line[i - 1] != '@'))) continue;
-        out += c;
+        *out++ = c;
     }
+    return static_cast<std::size_t>(out - start);
+}
+
+}  // namespace
+
+void appendSearchLine(std::string_view line, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + line.size());
+    out.resize(at + writeSearchLine(line, out.data() + at));
 }
 
 void fctEnleveAccentsNA27Spe2(std::string& line) {
@@ -132,7 +146,10 @@ std::optional<std::string_view> recordReference(std::string_view line) {
 class SearchLines : public search::PreparedForm {
 public:
     explicit SearchLines(std::shared_ptr<const BigBuffer> raw) : raw_(std::move(raw)), lines_(raw_->size() + 1) {
-        LineCursor cursor(raw_->view());
+        // At most a record a line.
+        const std::string_view all = raw_->view();
+        records_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+        LineCursor cursor(all);
         std::string_view line;
         bool open = false;
         while (cursor.next(line)) {
@@ -154,6 +171,7 @@ public:
         return raw_->capacity() + lines_.capacity() + records_.capacity() * sizeof(Record);
     }
     std::size_t size() const { return records_.size(); }
+    std::string_view raw() const { return raw_->view(); }
     std::string_view reference(std::size_t i) const {
         return raw_->view().substr(records_[i].reference, records_[i].referenceSize);
     }
@@ -179,17 +197,11 @@ private:
     }
     // A line normalised at the end of lines_: it never grows a line, and a record's line and
     // its continuations are as long as their lines with their line breaks.
-    void append(std::string_view line) {
-        scratch_.clear();
-        appendSearchLine(line, scratch_);
-        std::memcpy(lines_.data() + size_, scratch_.data(), scratch_.size());
-        size_ += scratch_.size();
-    }
+    void append(std::string_view line) { size_ += writeSearchLine(line, lines_.data() + size_); }
 
     std::shared_ptr<const BigBuffer> raw_;
     BigBuffer lines_;
     std::size_t size_ = 0;
-    std::string scratch_;
     std::vector<Record> records_;
 };
 
@@ -210,6 +222,17 @@ std::vector<std::size_t> recordsHolding(const SearchLines& lines, const search::
         }
     }
     return found;
+}
+
+// The search lines of a corpus file, kept between queries as the other searches keep their
+// copies; nullptr for a file missing or empty.
+std::shared_ptr<const SearchLines> searchLinesOf(const DataFolder& data, std::string_view file) {
+    return std::static_pointer_cast<const SearchLines>(search::preparedForm(
+        data, file, "query search lines",
+        [](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const search::PreparedForm> {
+            if (raw->size() == 0 || raw->size() >= 0xFFFFFFFFu) return nullptr;
+            return std::make_shared<SearchLines>(std::move(raw));
+        }));
 }
 
 std::string unknownCorpus(std::string_view name) {
@@ -271,13 +294,7 @@ Prepared prepare(const DataFolder& data, std::string_view corpusName, const Quer
         prepared.message = unknownCorpus(corpusName);
         return prepared;
     }
-    // The search lines are kept between queries, as the other searches keep their copies.
-    prepared.lines = std::static_pointer_cast<const SearchLines>(search::preparedForm(
-        data, prepared.corpus->file, "query search lines",
-        [](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const search::PreparedForm> {
-            if (raw->size() == 0 || raw->size() >= 0xFFFFFFFFu) return nullptr;
-            return std::make_shared<SearchLines>(std::move(raw));
-        }));
+    prepared.lines = searchLinesOf(data, prepared.corpus->file);
     if (!prepared.lines) {
         prepared.message = data.missingOrEmptyMessage(prepared.corpus->file);
         return prepared;
@@ -336,15 +353,17 @@ WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, 
     if (word == "*" || word.empty() || !corpusByName(corpusName)) return identity;
     const bool newTestament = corpusName == "NA27";
     const std::string_view file = newTestament ? "\\modules\\NA27\\na27p.txt" : "\\modules\\LXX\\lxx.txt";
-    const auto text = data.read(file);
-    if (!text || text->empty()) {
+    // The file as read, from its prepared search lines (both files are corpora of the queries).
+    const auto lines = searchLinesOf(data, file);
+    if (!lines) {
         identity.message = data.missingOrEmptyMessage(file);
         return identity;
     }
+    const std::string_view text = lines->raw();
     const std::string needle = " " + word + " ";
     std::string line;
     std::string_view raw;
-    LineCursor cursor(*text);
+    LineCursor cursor(text);
     bool found = false;
     while (cursor.next(raw)) {
         line.clear();
