@@ -28,12 +28,6 @@ std::size_t noLabel(std::string_view) { return 0; }
 std::string copyOf(std::string_view text, CopyForm form) {
     switch (form) {
     case CopyForm::Folded: return lowerCp1252(text);
-    case CopyForm::FrenchFolded: {
-        std::string out = lowerCp1252(text);
-        for (char& c : out)
-            if (c == '.' || c == ',' || c == ';') c = ' ';
-        return out;
-    }
     case CopyForm::StrippedNA7: return fctEnleverAccentsNA7(text);
     case CopyForm::StrippedNA27: return fctEnleveAccentsNA27(text);
     case CopyForm::StrippedNA27Folded: return lowerCp1252(fctEnleveAccentsNA27(text));
@@ -87,10 +81,10 @@ bool makeByteForm(CopyForm form, ByteForm& out) {
 
 const ByteForm* byteForm(CopyForm form) {
     struct Tables {
-        std::array<ByteForm, 7> forms;
-        std::array<bool, 7> ok{};
+        std::array<ByteForm, 6> forms;
+        std::array<bool, 6> ok{};
         Tables() {
-            for (int f = 0; f < 7; ++f) ok[f] = makeByteForm(static_cast<CopyForm>(f), forms[f]);
+            for (int f = 0; f < 6; ++f) ok[f] = makeByteForm(static_cast<CopyForm>(f), forms[f]);
         }
     };
     static const Tables tables;
@@ -111,23 +105,16 @@ std::uint64_t load64(const char* p) {
 // 0x80 in each byte of `x` that is zero, 0 in the others.
 std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
 
-// A–Z to a–z in eight ASCII bytes at once; with `french`, ".", "," and ";" to blanks too.
-std::uint64_t foldAscii(std::uint64_t w, bool french) {
+// A–Z to a–z in eight ASCII bytes at once.
+std::uint64_t foldAscii(std::uint64_t w) {
     const std::uint64_t atLeastA = w + kOnes * (0x80 - 'A');
     const std::uint64_t aboveZ = w + kOnes * (0x80 - 'Z' - 1);
-    w |= ((atLeastA & ~aboveZ) & kHigh) >> 2;
-    if (french) {
-        const std::uint64_t marks = zeroBytes(w ^ (kOnes * '.')) | zeroBytes(w ^ (kOnes * ',')) |
-                                    zeroBytes(w ^ (kOnes * ';'));
-        const std::uint64_t bytes = (marks >> 7) * 0xFF;
-        w = (w & ~bytes) | (bytes & (kOnes * ' '));
-    }
-    return w;
+    return w | (((atLeastA & ~aboveZ) & kHigh) >> 2);
 }
 
 // Copies `n` bytes through the table; where the form keeps every byte, eight ASCII bytes at a
 // time by arithmetic.
-void foldInPlace(const char* in, char* out, std::size_t n, const ByteForm& table, bool french) {
+void foldInPlace(const char* in, char* out, std::size_t n, const ByteForm& table) {
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 8 <= n; i += 8) {
@@ -135,7 +122,7 @@ void foldInPlace(const char* in, char* out, std::size_t n, const ByteForm& table
             if (w & kHigh) {
                 for (std::size_t k = i; k < i + 8; ++k) out[k] = table.to[static_cast<unsigned char>(in[k])];
             } else {
-                const std::uint64_t f = foldAscii(w, french);
+                const std::uint64_t f = foldAscii(w);
                 std::memcpy(out + i, &f, 8);
             }
         }
@@ -217,7 +204,6 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     const char* all = raw_->data();
     const std::size_t size = raw_->size();
     const ByteForm* byteTable = form == CopyForm::AsRead ? nullptr : byteForm(form);
-    const bool french = form == CopyForm::FrenchFolded;
     const bool deleting = form != CopyForm::AsRead && !inPlace();
 
     // The line table is sized first: one line per line feed, and one for a last line without.
@@ -249,7 +235,7 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
                 std::memset(out + at, '\n', text - at - 1);
                 out[text - 1] = ' ';
             }
-            foldInPlace(all + text, out + text, end - text, *byteTable, french);
+            foldInPlace(all + text, out + text, end - text, *byteTable);
             std::memset(out + end, '\n', next - end);
         } else {
             const std::size_t begin = copySize;

@@ -16,11 +16,10 @@
 
 namespace orvanel::search {
 
-// How the verse texts are copied: case-folded (Windows-1252); case-folded with ".", "," and ";"
-// as blanks; through fctEnleverAccentsNA7; through fctEnleveAccentsNA27 (then case-folded or
-// not); through fctEnleverCantillation (Hebrew letters only); or not copied at all (AsRead: the
-// verse texts as read are searched).
-enum class CopyForm { Folded, FrenchFolded, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead };
+// How the verse texts are copied: case-folded (Windows-1252); through fctEnleverAccentsNA7;
+// through fctEnleveAccentsNA27 (then case-folded or not); through fctEnleverCantillation (Hebrew
+// letters only); or not copied at all (AsRead: the verse texts as read are searched).
+enum class CopyForm { Folded, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead };
 
 // The copy of a piece of text in that form. Every form maps characters one by one or deletes
 // them, so the copy of a line's beginning is the beginning of the line's copy.
@@ -96,7 +95,7 @@ public:
     std::string_view label(std::size_t i) const;  // its verse label, trimmed; empty without one
     std::string_view text(std::size_t i) const;   // its verse text as read
     std::size_t textOffset(std::size_t i) const { return lines_[i].text - lines_[i].start; }
-    // The copy of its verse text; for Folded and FrenchFolded, a labelled line's copy begins
+    // The copy of its verse text; for Folded, a labelled line's copy begins
     // with a blank standing for the end of its label, so that its first word follows a blank.
     std::string_view copy(std::size_t i) const;
     std::string_view raw() const { return raw_->view(); }
@@ -117,7 +116,7 @@ public:
     std::size_t firstLineStartingWith(std::string_view prefix) const;
 
     // The whole copy, for searches of their own: every line's copy in file order, nothing of the
-    // labels in it. For Folded and FrenchFolded the copy lies where the line lies in the bytes
+    // labels in it. For Folded the copy lies where the line lies in the bytes
     // as read, each label replaced by line breaks but for its last character, which is a blank
     // (so a word that opens a verse follows a blank), and line breaks as line breaks; the other
     // forms put one line break after each line's copy.
@@ -136,7 +135,7 @@ private:
     };
     struct AsReadTag {};
     ScanText(const ScanText& of, AsReadTag);
-    bool inPlace() const { return form_ == CopyForm::Folded || form_ == CopyForm::FrenchFolded; }
+    bool inPlace() const { return form_ == CopyForm::Folded; }
     template <class Visit>
     void visitHolding(std::string_view hay, std::string_view needle, std::size_t first, bool asRead,
                       Visit& visit) const;

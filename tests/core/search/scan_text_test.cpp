@@ -26,12 +26,12 @@ std::string randomText(std::mt19937& random, int lines) {
 
 TEST(ScanText, EachLineCopyIsItsVerseTextInTheFormAndLabelsAreLeftOut) {
     std::mt19937 random(11);
-    for (const CopyForm form : {CopyForm::Folded, CopyForm::FrenchFolded, CopyForm::StrippedNA7, CopyForm::StrippedNA27,
+    for (const CopyForm form : {CopyForm::Folded, CopyForm::StrippedNA7, CopyForm::StrippedNA27,
                                 CopyForm::StrippedNA27Folded, CopyForm::HebrewLetters, CopyForm::AsRead}) {
         for (int round = 0; round < 20; ++round) {
             const std::string raw = randomText(random, 1 + round * 3);
             const ScanText scan(raw, form, verseTextOffset);
-            const bool inPlace = form == CopyForm::Folded || form == CopyForm::FrenchFolded;
+            const bool inPlace = form == CopyForm::Folded;
             std::vector<bool> inCopy(scan.searchable().size(), false);
             for (std::size_t i = 0; i < scan.lineCount(); ++i) {
                 const std::string_view line = scan.line(i);
