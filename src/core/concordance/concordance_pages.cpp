@@ -4,11 +4,42 @@
 #include "core/concordance/concordance.h"
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
+#include "core/text/big_buffer.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvanel::concordance {
+
+// Bytes appended into room made beforehand, in large pages; past that room, into a string.
+class PageBytes {
+public:
+    explicit PageBytes(std::size_t room) : room_(room) {}
+    void append(std::string_view s) {
+        if (!spilled_ && size_ + s.size() <= room_.size()) {
+            std::memcpy(room_.data() + size_, s.data(), s.size());
+            size_ += s.size();
+            return;
+        }
+        if (!spilled_) {
+            spill_.assign(room_.data(), size_);
+            spilled_ = true;
+        }
+        spill_.append(s);
+    }
+    PageBytes& operator+=(std::string_view s) {
+        append(s);
+        return *this;
+    }
+    std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(room_.data(), size_); }
+
+private:
+    BigBuffer room_;
+    std::size_t size_ = 0;
+    std::string spill_;
+    bool spilled_ = false;
+};
 
 const PageSource kPageSources[6] = {
     {PageText::LSG, "LSG", "\\modules\\lsg\\lsgfr.txt"},
@@ -99,7 +130,7 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 
 constexpr std::size_t kLineStartLength = 200;
 
-void appendEscaped(std::string& out, std::string_view text) {
+void appendEscaped(PageBytes& out, std::string_view text) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -112,7 +143,7 @@ void appendEscaped(std::string& out, std::string_view text) {
 }
 
 // The text escaped, each exact occurrence of `needle` between the mark pieces.
-void appendMarked(std::string& out, std::string_view text, std::string_view needle, const Layout& layout) {
+void appendMarked(PageBytes& out, std::string_view text, std::string_view needle, const Layout& layout) {
     if (needle.empty()) {
         appendEscaped(out, text);
         return;
@@ -182,8 +213,8 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     return n;
 }
 
-void appendCount(std::string& out, std::int64_t n) {
-    if (n >= 0) out += ' ';
+void appendCount(PageBytes& out, std::int64_t n) {
+    if (n >= 0) out += " ";
     out += std::to_string(n);
 }
 
@@ -243,12 +274,14 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         scan.forEachLineHolding(needles.find, consider);
     }
 
-    std::string& html = page.html;
-    html.reserve(room + 5 * needles.shown.size() + 2);
-    html = "<font face='Arial' size='2'>";
+    auto bytes = std::make_shared<PageBytes>(room + 5 * needles.shown.size() + 2);
+    PageBytes& html = *bytes;
+    html += "<font face='Arial' size='2'>";
     html.append(layout.headStart);
     appendEscaped(html, needles.shown);
-    html.append(layout.beforeName).append(name).append(layout.afterName);
+    html.append(layout.beforeName);
+    html.append(name);
+    html.append(layout.afterName);
     const bool one = page.verses <= 1;
     if (layout.countsOccurrences) {
         appendCount(html, page.occurrences);
@@ -291,6 +324,10 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     }
     html.append(layout.pageEnd);
     html.append("</font>");
+    // The line break written after the page follows it in its bytes.
+    html.append("\r\n");
+    page.html = html.view().substr(0, html.view().size() - 2);
+    page.bytes = std::move(bytes);
     return page;
 }
 
@@ -328,11 +365,8 @@ ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::s
         return page;
     }
     ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);
-    // Written with its line break, the page keeping its room.
-    page.html.append("\r\n");
-    const bool written = data.writeWhole(kScratchPage, page.html);
-    page.html.resize(page.html.size() - 2);
-    if (!written)
+    // Written with the line break that follows it in its bytes.
+    if (!data.writeWhole(kScratchPage, page.bytes->view()))
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
     return page;
 }

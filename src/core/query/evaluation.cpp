@@ -433,7 +433,9 @@ SearchResult fctRechercheDeuxMots(const DataFolder& data, std::string_view corpu
         query.exclusion ? std::optional<search::Finder>(std::in_place, *query.exclusion) : std::nullopt;
     std::string_view lastAdded;
     bool added = false;
-    for (const std::size_t i : recordsHolding(lines, first)) {
+    const std::vector<std::size_t> hits = recordsHolding(lines, first);
+    result.references.reserve(hits.size());
+    for (const std::size_t i : hits) {
         const std::string_view line = lines.line(i);
         if (exclusion && exclusion->in(line)) continue;
         std::size_t occurrence = first.find(line);
@@ -463,7 +465,11 @@ SearchResult fctRechercheDeuxMots(const DataFolder& data, std::string_view corpu
 SearchResult runQuery(const DataFolder& data, std::string_view corpusName, const Query& query) {
     if (query.terms.size() < 2) return fctRechercheUnMot(data, corpusName, query);
     SearchResult result = fctRechercheDeuxMots(data, corpusName, query);
-    if (!result.stopped) data.writeWhole("\\tools\\temp.txt", result.scratch + "\r\n");
+    if (!result.stopped) {
+        result.scratch += "\r\n";
+        data.writeWhole("\\tools\\temp.txt", result.scratch);
+        result.scratch.resize(result.scratch.size() - 2);
+    }
     return result;
 }
 
