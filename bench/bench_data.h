@@ -49,7 +49,15 @@ public:
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
+    // Writes a file of the user layer; returns its path.
+    std::filesystem::path writeUser(const std::string& relative, std::string_view bytes) const {
+        const auto path = root_ / "user" / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
     DataFolder data() const { return DataFolder(root_ / "data", root_ / "user"); }
+    std::filesystem::path userDir() const { return root_ / "user"; }
 
 private:
     std::filesystem::path root_;

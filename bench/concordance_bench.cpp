@@ -1,18 +1,19 @@
-// The concordance's inline scan of "KJV" over the real kjv.txt of the sample data, beside
-// `grep -c -i -w -F` on the same file run as a child process in the same benchmark: its time
-// (grep_ms), its line count (grep_lines) and our time over its (ratio). Then the NA27 and LXX
-// form concordances and the New Testament lemma search over full-size texts made from the
-// labels of kjv-vpl.txt (its New Testament labels for NA27, all of them for the LXX) and the
-// sample verse texts repeated; their peer greps a stripped copy (forms) or the file (lemma).
+// The concordance's inline scan of "KJV" over the real kjv.txt of the sample data ("Gen-1-1-In
+// the beginning" lines): words that begin with the text, letter case ignored, the first word of
+// a verse (after its dash label) included; grep does the same with
+// `grep -c -i -E '(^[^ -]+-[0-9]+-[0-9]+-| )word'`. Then the NA27 and LXX form concordances and
+// the New Testament lemma search over full-size texts made from the labels of kjv-vpl.txt (its
+// New Testament labels for NA27, all of them for the LXX) and the sample verse texts repeated:
+// whole forms whatever their accents and case (grep -c -i -w -F on the same file, where the
+// accents follow the letters and so bound words for grep as well), and the lemma's items
+// (grep -c -F " lemma (" on the same file). Cold and warm ratios: beside_grep.h.
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
-#include "core/catalogue/encodings.h"
 #include "core/concordance/concordance.h"
 #include "core/text/datafolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@ namespace {
 
 using namespace orvanel;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const fs::path kKjv = fs::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv.txt";
 
@@ -50,31 +50,18 @@ void scanBeside(benchmark::State& state, const std::string& word) {
         state.SkipWithError("data/modules/KJV/kjv.txt is missing (made by set-up)");
         return;
     }
-    concordance::concordanceSearch(f.data, "KJV", word);  // warm the cache
-    concordance::ConcordanceResult result;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        result = concordance::concordanceSearch(f.data, "KJV", word);
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(result);
-    }
-    const bench::GrepRun peer = bench::grepCount({"-i", "-w"}, word, f.file);
-    const long grepLines = peer.lines;
-    const double grep = peer.ms;
-    state.counters["verses"] = static_cast<double>(result.verses);
-    state.counters["occurrences"] = static_cast<double>(result.occurrences);
-    state.counters["grep_lines"] = static_cast<double>(grepLines);
-    state.counters["grep_ms"] = grep;
-    state.counters["ratio"] = grep > 0 ? ms / static_cast<double>(state.iterations()) / grep : 0;
+    bench::besideGrep(state, {{"-c", "-i", "-E"}, "(^[^ -]+-[0-9]+-[0-9]+-| )" + word, f.file}, f.file,
+                      [&] { return concordance::concordanceSearch(f.data, "KJV", word).verses; });
 }
 
 void BM_concordanceKJV_God(benchmark::State& s) { scanBeside(s, "God"); }
 void BM_concordanceKJV_LORD(benchmark::State& s) { scanBeside(s, "LORD"); }
 void BM_concordanceKJV_the(benchmark::State& s) { scanBeside(s, "the"); }
-BENCHMARK(BM_concordanceKJV_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_concordanceKJV_LORD)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_concordanceKJV_the)->Unit(benchmark::kMillisecond);
+void BM_concordanceKJV_and_it_came_to_pass(benchmark::State& s) { scanBeside(s, "and it came to pass"); }
+BENCHMARK(BM_concordanceKJV_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_concordanceKJV_LORD)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_concordanceKJV_the)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_concordanceKJV_and_it_came_to_pass)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The labels of kjv-vpl.txt (from the first of Matthew when `newTestament`), each followed by
 // the verse texts of a sample file in turn.
@@ -110,19 +97,17 @@ std::optional<std::string> relabelled(const fs::path& sample, bool newTestament)
 struct GreekFixture {
     bench::BenchFolder folder{"concordance-greek"};
     DataFolder data;
-    fs::path na27Stripped, lxxStripped, na27p;
+    fs::path na27, lxx, na27p;
     bool ready = false;
     GreekFixture() {
-        const auto na27 = relabelled("modules/NA27/na27.txt", true);
-        const auto lxx = relabelled("modules/LXX/lxx.txt", false);
+        const auto na27Text = relabelled("modules/NA27/na27.txt", true);
+        const auto lxxText = relabelled("modules/LXX/lxx.txt", false);
         const auto parsed = relabelled("modules/NA27/na27p.txt", true);
-        if (!na27 || !lxx || !parsed) return;
-        folder.write("modules/NA27/na27.txt", *na27);
-        folder.write("modules/LXX/lxx.txt", *lxx);
+        if (!na27Text || !lxxText || !parsed) return;
+        na27 = folder.write("modules/NA27/na27.txt", *na27Text);
+        lxx = folder.write("modules/LXX/lxx.txt", *lxxText);
         na27p = folder.write("modules/NA27/na27p.txt", *parsed);
         folder.write("modules/WHpars/morphwh.txt", "qeo.j qeo,j (nnmsc)\r\n");
-        na27Stripped = folder.write("stripped/na27.txt", fctEnleverAccentsNA7(*na27));
-        lxxStripped = folder.write("stripped/lxx.txt", fctEnleverAccentsNA7(*lxx));
         data = folder.data();
         ready = true;
     }
@@ -133,32 +118,15 @@ GreekFixture& greek() {
     return f;
 }
 
-template <class Search>
-void timedBeside(benchmark::State& state, Search search, const bench::GrepRun& peer) {
-    concordance::ConcordanceResult result = search();  // warm the cache
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        result = search();
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["verses"] = static_cast<double>(result.verses);
-    state.counters["occurrences"] = static_cast<double>(result.occurrences);
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
-}
-
 void formBeside(benchmark::State& state, std::string_view code) {
     GreekFixture& f = greek();
     if (!f.ready) {
         state.SkipWithError("the sample Greek texts or kjv-vpl.txt are missing (made by set-up)");
         return;
     }
-    const fs::path& stripped = code == "NA27" ? f.na27Stripped : f.lxxStripped;
-    timedBeside(state, [&] { return concordance::concordanceSearch(f.data, code, "kai"); },
-                bench::grepCount({"-i", "-w"}, "kai", stripped));
+    const fs::path& file = code == "NA27" ? f.na27 : f.lxx;
+    bench::besideGrep(state, {{"-c", "-i", "-w", "-F"}, "kai", file}, file,
+                      [&] { return concordance::concordanceSearch(f.data, code, "kai").verses; });
 }
 
 void BM_concordanceNA27_kai(benchmark::State& s) { formBeside(s, "NA27"); }
@@ -169,12 +137,12 @@ void BM_lemmaNA27_qeoj(benchmark::State& state) {
         state.SkipWithError("the sample Greek texts or kjv-vpl.txt are missing (made by set-up)");
         return;
     }
-    timedBeside(state, [&] { return concordance::fctRechercheLemmatiqueNA27(f.data, "qeo.j").result; },
-                bench::grepCount({}, " qeo,j (", f.na27p));
+    bench::besideGrep(state, {{"-c", "-F"}, " qeo,j (", f.na27p}, f.na27p,
+                      [&] { return concordance::fctRechercheLemmatiqueNA27(f.data, "qeo.j").result.verses; });
 }
-BENCHMARK(BM_concordanceNA27_kai)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_concordanceLXX_kai)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_lemmaNA27_qeoj)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_concordanceNA27_kai)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_concordanceLXX_kai)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_lemmaNA27_qeoj)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

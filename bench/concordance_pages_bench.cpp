@@ -1,20 +1,20 @@
-// The concordance pages built in memory (the page's HTML, no file written, nothing shown) beside
-// `grep -c -i -w -F` on the same text run as a child process in the same benchmark: its time
-// (grep_ms), its line count (grep_lines) and our time over its (ratio).
+// The concordance pages as the window builds them (the text read through the cache of prepared
+// texts, the page written to the scratch page, nothing shown), beside grep printing the same
+// verses with their occurrences marked (`grep -i -F --color=always`, -w for the whole Greek
+// words) on the same file: cold and warm ratios, beside_grep.h.
 //
 // NA27: a full-size New Testament, the 7,957 New Testament labels of kjv-vpl.txt over the sample
-// Greek verse texts repeated; grep reads a copy stripped of accents and breathings. LSG: kjv-vpl.txt
-// written as lsgfr.txt. Damaged: the same text as one line without line breaks.
+// Greek verse texts repeated (its accents follow the letters, so they bound words for grep as
+// well). LSG: kjv-vpl.txt written as lsgfr.txt. Damaged: the same text as one line without line
+// breaks.
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
-#include "core/catalogue/encodings.h"
 #include "core/concordance/concordance_pages.h"
 #include "core/text/datafolder.h"
 #include "core/text/lines.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,7 +25,6 @@ namespace {
 
 using namespace orvanel;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const fs::path kData = fs::path(ORVANEL_SOURCE_DATA_DIR);
 
@@ -37,16 +36,15 @@ bool isNewTestamentKey(std::string_view key) {
 
 struct Texts {
     bench::BenchFolder folder{"concordance-pages"};
-    std::string lsg, greek, damaged;
-    fs::path lsgFile, strippedGreekFile, damagedFile;
+    bench::BenchFolder damagedFolder{"concordance-pages-damaged"};
+    fs::path lsgFile, greekFile, damagedFile;
     bool ok = false;
 
     Texts() {
         const auto kjv = readFileBytes(kData / "modules/KJV/kjv-vpl.txt");
         const auto na27 = readFileBytes(kData / "modules/NA27/na27.txt");
         if (!kjv || !na27) return;
-        lsg = *kjv;
-        lsgFile = folder.write("modules/lsg/lsgfr.txt", lsg);
+        lsgFile = folder.write("modules/lsg/lsgfr.txt", *kjv);
 
         std::vector<std::string_view> verseTexts;
         LineCursor sample(*na27);
@@ -55,6 +53,7 @@ struct Texts {
                 if (const std::size_t blank = line.find(' ', colon); blank != std::string_view::npos)
                     verseTexts.push_back(line.substr(blank + 1));
         if (verseTexts.empty()) return;
+        std::string greek;
         LineCursor kjvLines(*kjv);
         std::size_t n = 0;
         for (std::string_view line; kjvLines.next(line);) {
@@ -63,12 +62,12 @@ struct Texts {
             if (blank == std::string_view::npos || !isNewTestamentKey(line.substr(0, line.find(' ')))) continue;
             greek.append(line.substr(0, blank + 1)).append(verseTexts[n++ % verseTexts.size()]).append("\r\n");
         }
-        strippedGreekFile = folder.write("modules/NA27/stripped.txt", fctEnleverAccentsNA7(greek));
+        greekFile = folder.write("modules/NA27/na27.txt", greek);
 
-        damaged = lsg;
+        std::string damaged = *kjv;
         for (char& c : damaged)
             if (c == '\r' || c == '\n') c = ' ';
-        damagedFile = folder.write("modules/lsg/damaged.txt", damaged);
+        damagedFile = damagedFolder.write("modules/lsg/lsgfr.txt", damaged);
         ok = true;
     }
 };
@@ -78,43 +77,40 @@ Texts& texts() {
     return t;
 }
 
-void pageBeside(benchmark::State& state, concordance::PageText text, const std::string& bytes, const fs::path& peerFile,
-                const std::string& word) {
+void pageBeside(benchmark::State& state, concordance::PageText text, const bench::BenchFolder& folder,
+                const fs::path& file, const std::string& word, bool wholeWords) {
     Texts& t = texts();
     if (!t.ok) {
         state.SkipWithError("data/modules/KJV/kjv-vpl.txt or data/modules/NA27/na27.txt is missing (made by set-up)");
         return;
     }
-    concordance::ConcordancePage page;
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        page = concordance::buildConcordancePage(text, bytes, word);
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(page);
-    }
-    const bench::GrepRun peer = bench::grepCount({"-i", "-w"}, word, peerFile);
-    state.counters["verses"] = static_cast<double>(page.verses);
-    state.counters["occurrences"] = static_cast<double>(page.occurrences);
-    state.counters["page_kb"] = static_cast<double>(page.html.size()) / 1024.0;
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
+    const DataFolder data = folder.data();
+    std::vector<std::string> grep{"-i", "-F", "--color=always"};
+    if (wholeWords) grep.emplace_back("-w");
+    std::size_t pageBytes = 0;
+    bench::besideGrep(state, {grep, word, file}, file, [&] {
+        const concordance::ConcordancePage page = concordance::concordancePageFor(data, text, word, false);
+        pageBytes = page.html.size();
+        return page.verses;
+    });
+    state.counters["page_kb"] = static_cast<double>(pageBytes) / 1024.0;
 }
 
 void BM_pageNA27_kai(benchmark::State& s) {
-    pageBeside(s, concordance::PageText::NA27, texts().greek, texts().strippedGreekFile, "kai");
+    pageBeside(s, concordance::PageText::NA27, texts().folder, texts().greekFile, "kai", true);
 }
 void BM_pageLSG_LORD(benchmark::State& s) {
-    pageBeside(s, concordance::PageText::LSG, texts().lsg, texts().lsgFile, "LORD");
+    pageBeside(s, concordance::PageText::LSG, texts().folder, texts().lsgFile, "LORD", false);
 }
-void BM_pageLSG_God(benchmark::State& s) { pageBeside(s, concordance::PageText::LSG, texts().lsg, texts().lsgFile, "God"); }
+void BM_pageLSG_God(benchmark::State& s) {
+    pageBeside(s, concordance::PageText::LSG, texts().folder, texts().lsgFile, "God", false);
+}
 void BM_pageLSG_God_oneDamagedLine(benchmark::State& s) {
-    pageBeside(s, concordance::PageText::LSG, texts().damaged, texts().damagedFile, "God");
+    pageBeside(s, concordance::PageText::LSG, texts().damagedFolder, texts().damagedFile, "God", false);
 }
-BENCHMARK(BM_pageNA27_kai)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_pageLSG_LORD)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_pageLSG_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_pageLSG_God_oneDamagedLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pageNA27_kai)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_pageLSG_LORD)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_pageLSG_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_pageLSG_God_oneDamagedLine)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

@@ -1,36 +1,34 @@
 // The Greek, Hebrew, Septuagint and lemma searches and the main window's finds over a full-size
-// Bible (the KJV of the sample data standing in for every text, in the layout each reads), in
-// memory and cold (file changed, read and prepared again), each beside a grep on the same file
-// run as a child process in the same benchmark: `grep -c -i -w -F` for the searches,
-// `grep -c -i -F` for the finds (which match inside words). Counters: grep's time (grep_ms),
-// its line count (grep_lines), our time over its (ratio). And the text as one damaged line, at
-// a quarter, half and full size: the time stays linear.
+// text (the KJV of the sample data standing in for every text, in the layout each reads: its
+// New Testament for the Greek New Testament), each beside grep doing the same work on the same
+// file (beside_grep.h: cold and warm ratios):
+// - the Greek all-words search of one word and the Masoretic phrase: the word as typed between
+//   blanks (or the Hebrew word ends), `grep -c -E`;
+// - the Greek phrase, the Septuagint and the lemma searches: whole words, accents and case
+//   ignored, `grep -c -i -w -F` (the accents follow the letters, so they bound words for grep too);
+// - the finds: the word anywhere, letter case ignored, `grep -c -i -F`.
+// A search whose grep does less says so in its name. And the text as one damaged line, at a
+// quarter, half and full size: the time stays linear.
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
 #include "core/search/finds.h"
 #include "core/search/greek_hebrew_search.h"
 #include "core/text/datafolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace orvanel;
 using namespace orvanel::search;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const fs::path kKjv = fs::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv-vpl.txt";
 
@@ -106,18 +104,24 @@ std::string headedLayout(std::string_view text) {
     return out;
 }
 
+// The lines from the first of Matthew on.
+std::string newTestament(std::string_view text) {
+    const std::size_t at = text.find("\nMat 1:1 ");
+    return std::string(at == std::string_view::npos ? text : text.substr(at + 1));
+}
+
 struct Fixture {
     bench::BenchFolder folder{"greekhebrewsearch"};
     DataFolder data;
     std::optional<std::string> text;
-    fs::path verses, parsed, headed;
+    fs::path greek, masoretic, french, parsed, parsedNT, headed;
     Fixture() : text(readFileBytes(kKjv)) {
         if (!text) return;
-        verses = folder.write("modules/NA27/na27.txt", *text);
-        folder.write("modules/bhs/tm.txt", *text);
-        folder.write("modules/lsg/lsgfr.txt", *text);
+        greek = folder.write("modules/NA27/na27.txt", newTestament(*text));
+        masoretic = folder.write("modules/bhs/tm.txt", *text);
+        french = folder.write("modules/lsg/lsgfr.txt", *text);
         parsed = folder.write("modules/LXX/lxx.txt", parsedLayout(*text));
-        folder.write("modules/NA27/na27p.txt", parsedLayout(*text));
+        parsedNT = folder.write("modules/NA27/na27p.txt", parsedLayout(newTestament(*text)));
         headed = folder.write("modules/TMN/TMN.txt", headedLayout(*text));
         data = folder.data();
     }
@@ -128,108 +132,71 @@ Fixture& fixture() {
     return f;
 }
 
-// What one run found: verses and occurrences.
-using Run = std::function<std::pair<double, double>(const DataFolder&)>;
-
-void runBeside(benchmark::State& state, const Run& run, const std::string& word, const fs::path Fixture::*file,
-               bool wholeWords, bool cold) {
+// `run` gives the verses found; grep runs `arguments` and `pattern` on the searched file.
+void runBeside(benchmark::State& state, const std::function<long(const DataFolder&)>& run,
+               std::vector<std::string> arguments, const std::string& pattern, const fs::path Fixture::*file) {
     Fixture& f = fixture();
     if (!f.text) {
         state.SkipWithError("data/modules/KJV/kjv-vpl.txt is missing (made by set-up)");
         return;
     }
-    run(f.data);  // warm the cache
-    std::pair<double, double> found;
-    double ms = 0;
-    int stamp = 0;
-    for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            std::error_code ec;
-            fs::last_write_time(f.*file, fs::file_time_type::clock::now() + std::chrono::seconds(++stamp), ec);
-            state.ResumeTiming();
-        }
-        const auto start = Clock::now();
-        found = run(f.data);
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(found);
-    }
-    const auto grep = wholeWords ? bench::grepCount({"-i", "-w"}, word, f.*file) : bench::grepCount({"-i"}, word, f.*file);
-    state.counters["verses"] = found.first;
-    state.counters["occurrences"] = found.second;
-    state.counters["grep_lines"] = static_cast<double>(grep.lines);
-    state.counters["grep_ms"] = grep.ms;
-    state.counters["ratio"] = grep.ms > 0 ? ms / static_cast<double>(state.iterations()) / grep.ms : 0;
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.text->size()));
+    arguments.insert(arguments.begin(), "-c");
+    bench::besideGrep(state, {arguments, pattern, f.*file}, f.*file, [&] { return run(f.data); });
 }
 
-Run search(SearchResults (*p)(const DataFolder&, const SearchRequest&), const std::string& words) {
-    return [p, words](const DataFolder& d) {
-        const SearchResults r = p(d, makeRequest(words, "", false, "nt"));
-        return std::pair<double, double>(static_cast<double>(r.passages), static_cast<double>(r.occurrences));
-    };
+using Procedure = SearchResults (*)(const DataFolder&, const SearchRequest&);
+std::function<long(const DataFolder&)> search(Procedure p, const std::string& words, const std::string& range = "nt") {
+    return [p, words, range](const DataFolder& d) { return static_cast<long>(p(d, makeRequest(words, "", false, range)).passages); };
 }
-Run find(FindResult (*p)(const DataFolder&, std::string_view), const std::string& word) {
-    return [p, word](const DataFolder& d) {
-        const FindResult r = p(d, word);
-        return std::pair<double, double>(r.verses, r.occurrences);
-    };
+std::function<long(const DataFolder&)> find(FindResult (*p)(const DataFolder&, std::string_view), const std::string& word) {
+    return [p, word](const DataFolder& d) { return static_cast<long>(p(d, word).verses); };
 }
 FindResult findNA27(const DataFolder& d, std::string_view w) { return fctFindNA27(d, w); }
 
-void BM_fctRechNA271_God(benchmark::State& s) { runBeside(s, search(fctRechNA271, "God"), "God", &Fixture::verses, true, false); }
-void BM_fctRechNA271_theLORD(benchmark::State& s) {
-    runBeside(s, search(fctRechNA271, "the LORD"), "the LORD", &Fixture::verses, true, false);
+// A word as typed between blanks, the verse's ends or (Hebrew) the maqaf, the sof pasuq and "-".
+const std::string kGreekWord = " God( |\r?$)";
+const std::string kHebrewWord = "[ \x83`-]God([ \x83`-]|\r?$)";
+const std::vector<std::string> kWholeWords{"-i", "-w", "-F"};
+
+void BM_fctRechNA271_God(benchmark::State& s) { runBeside(s, search(fctRechNA271, "God"), {"-E"}, kGreekWord, &Fixture::greek); }
+void BM_fctRechNA271_the_LORD__grep_LORD_only(benchmark::State& s) {
+    runBeside(s, search(fctRechNA271, "the LORD"), {"-E"}, " LORD( |\r?$)", &Fixture::greek);
 }
-void BM_fctRechNA274_God(benchmark::State& s) { runBeside(s, search(fctRechNA274, "God"), "God", &Fixture::verses, true, false); }
+void BM_fctRechNA274_God(benchmark::State& s) { runBeside(s, search(fctRechNA274, "God"), kWholeWords, "God", &Fixture::greek); }
 void BM_fctRechNA274_theLORD(benchmark::State& s) {
-    runBeside(s, search(fctRechNA274, "the LORD"), "the LORD", &Fixture::verses, true, false);
+    runBeside(s, search(fctRechNA274, "the LORD"), kWholeWords, "the LORD", &Fixture::greek);
 }
-void BM_fctRechTM10_God(benchmark::State& s) { runBeside(s, search(fctRechTM10, "God"), "God", &Fixture::verses, true, false); }
-void BM_fctRechTM10_theLORD(benchmark::State& s) {
-    runBeside(s, search(fctRechTM10, "the LORD"), "the LORD", &Fixture::verses, true, false);
-}
-void BM_fctRechNA274_God_cold(benchmark::State& s) {
-    runBeside(s, search(fctRechNA274, "God"), "God", &Fixture::verses, true, true);
+void BM_fctRechTM10_God(benchmark::State& s) {
+    runBeside(s, search(fctRechTM10, "God", "bible"), {"-E"}, kHebrewWord, &Fixture::masoretic);
 }
 void BM_fctConcordanceLXXR1_God(benchmark::State& s) {
-    runBeside(s, [](const DataFolder& d) {
-        const SearchResults r = fctConcordanceLXXR1(d, "God");
-        return std::pair<double, double>(static_cast<double>(r.passages), static_cast<double>(r.occurrences));
-    }, "God", &Fixture::parsed, true, false);
+    runBeside(s, [](const DataFolder& d) { return static_cast<long>(fctConcordanceLXXR1(d, "God").passages); },
+              kWholeWords, "God", &Fixture::parsed);
 }
 void BM_fctRechercheLemmatiqueNA27F_God(benchmark::State& s) {
-    runBeside(s, [](const DataFolder& d) {
-        const LemmaResults r = fctRechercheLemmatiqueNA27F(d, ")God");
-        return std::pair<double, double>(static_cast<double>(r.found.passages), static_cast<double>(r.found.occurrences));
-    }, "God", &Fixture::parsed, true, false);
+    runBeside(s, [](const DataFolder& d) { return static_cast<long>(fctRechercheLemmatiqueNA27F(d, ")God").found.passages); },
+              {"-w", "-F"}, "God", &Fixture::parsedNT);
 }
-void BM_fctFindLSG_God(benchmark::State& s) { runBeside(s, find(fctFindLSG, "God"), "God", &Fixture::verses, false, false); }
-void BM_fctFindLSG_the(benchmark::State& s) { runBeside(s, find(fctFindLSG, "the"), "the", &Fixture::verses, false, false); }
-void BM_fctFindNA27_God(benchmark::State& s) { runBeside(s, find(findNA27, "God"), "God", &Fixture::verses, false, false); }
-void BM_fctFindNA27_the(benchmark::State& s) { runBeside(s, find(findNA27, "the"), "the", &Fixture::verses, false, false); }
-void BM_fctFindLSG_the_cold(benchmark::State& s) { runBeside(s, find(fctFindLSG, "the"), "the", &Fixture::verses, false, true); }
+void BM_fctFindLSG_God(benchmark::State& s) { runBeside(s, find(fctFindLSG, "God"), {"-i", "-F"}, "God", &Fixture::french); }
+void BM_fctFindLSG_the(benchmark::State& s) { runBeside(s, find(fctFindLSG, "the"), {"-i", "-F"}, "the", &Fixture::french); }
+void BM_fctFindNA27_God(benchmark::State& s) { runBeside(s, find(findNA27, "God"), {"-i", "-F"}, "God", &Fixture::greek); }
+void BM_fctFindNA27_the(benchmark::State& s) { runBeside(s, find(findNA27, "the"), {"-i", "-F"}, "the", &Fixture::greek); }
 void BM_fctFindTMN_God(benchmark::State& s) {
-    runBeside(s, [](const DataFolder& d) {
-        const TmnPage p = fctFindTMN(d, "God");
-        return std::pair<double, double>(p.verses, p.occurrences);
-    }, "God", &Fixture::headed, false, false);
+    runBeside(s, [](const DataFolder& d) { return static_cast<long>(fctFindTMN(d, "God").verses); }, {"-i", "-F"}, "God",
+              &Fixture::headed);
 }
-BENCHMARK(BM_fctRechNA271_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechNA271_theLORD)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechNA274_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechNA274_theLORD)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechTM10_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechTM10_theLORD)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechNA274_God_cold)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctConcordanceLXXR1_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctRechercheLemmatiqueNA27F_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindLSG_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindLSG_the)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindNA27_God)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindNA27_the)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindLSG_the_cold)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_fctFindTMN_God)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_fctRechNA271_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechNA271_the_LORD__grep_LORD_only)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechNA274_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechNA274_theLORD)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechTM10_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctConcordanceLXXR1_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechercheLemmatiqueNA27F_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctFindLSG_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctFindLSG_the)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctFindNA27_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctFindNA27_the)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctFindTMN_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The whole text as one line (line breaks turned to blanks), cut to 1/arg of its size: counting
 // and the reference list stay linear.

@@ -1,9 +1,10 @@
 // The Morph Glossor over a full-size NA27 text (the labels of kjv-vpl.txt from Matthew, the
 // sample verse texts repeated): the occurrences of 1 and of 100 forms in one pass (the total)
-// and the lemma's items, and the lemma verse list of the word analyser's panel, each beside one
-// `grep -c -F` pass over the same file (grep_ms, ratio).
+// and the lemma's items, and the lemma verse list of the word analyser's panel, each beside
+// `grep -c -F` of the lemma's item on the same file (beside_grep.h: cold and warm ratios; the
+// forms total seeks many forms where grep seeks one, its name says so).
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
 #include "core/text/datafolder.h"
 #include "core/wordstudy/morph_glossor.h"
 #include "core/wordstudy/zarudov_searches.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -23,7 +23,6 @@ namespace {
 
 using namespace orvanel;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> out;
@@ -96,20 +95,10 @@ Fixture& fixture() {
 
 template <class Run>
 void timedBeside(benchmark::State& state, Run run, const fs::path& file, const std::string& pattern) {
-    run();  // warm the cache
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto result = run();
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(result);
-    }
-    const bench::GrepRun peer = bench::grepCount({"-F"}, pattern, file);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
+    bench::besideGrep(state, {{"-c", "-F"}, pattern, file}, file, [&] { benchmark::DoNotOptimize(run()); });
 }
 
-void BM_formsTotal(benchmark::State& state) {
+void BM_formsTotal__grep_one_form(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("sample NA27 texts missing");
     std::vector<std::string> forms(f.forms.begin(),
@@ -117,20 +106,20 @@ void BM_formsTotal(benchmark::State& state) {
     timedBeside(state, [&] { return fctConcordanceNA272(f.data, forms); }, f.na27, "qeo,j");
     state.counters["forms"] = static_cast<double>(forms.size());
 }
-BENCHMARK(BM_formsTotal)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_formsTotal__grep_one_form)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_lemmaItems(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("sample NA27 texts missing");
     timedBeside(state, [&] { return morphGlossorSearch(f.data, "qeo,j"); }, f.na27p, "qeo,j (");
 }
-BENCHMARK(BM_lemmaItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lemmaItems)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_lemmaVerseList(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("sample NA27 texts missing");
     timedBeside(state, [&] { return lemmaVerseList(f.data, kNa27Parsed, "qeo,j"); }, f.na27p, " qeo,j (");
 }
-BENCHMARK(BM_lemmaVerseList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lemmaVerseList)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

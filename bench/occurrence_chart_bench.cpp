@@ -1,16 +1,16 @@
 // The occurrence chart's count over a scratch list of every verse label of kjv-vpl.txt
-// (31,102 lines, the labels only) with the whole-Bible table, beside `grep -c -i -F "gen "` on
-// the same list run as a child process in the same benchmark (grep_ms, ratio); then the same
-// bytes as one damaged line with no line break, which must stay linear.
+// (31,102 lines, the labels only) with the whole-Bible table, the list read through the data
+// folder's cache, beside `grep -c -i -F "gen "` on the same list (one book where the chart
+// counts 66; beside_grep.h: cold and warm ratios); then the same bytes as one damaged line with
+// no line break, which must stay linear.
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
 #include "core/concordance/occurrence_chart.h"
 #include "core/text/datafolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,25 +43,21 @@ Fixture& fixture() {
     return f;
 }
 
-void BM_chartCountWholeBible(benchmark::State& state) {
+void BM_chartCountWholeBible__grep_one_book(benchmark::State& state) {
     Fixture& f = fixture();
     if (f.list.empty()) {
         state.SkipWithError("kjv-vpl.txt is missing (made by set-up)");
         return;
     }
+    const DataFolder data = f.folder.data();
     long gen = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const auto counts = concordance::countBookHits(f.list, concordance::kWholeBibleChartKeys);
+    bench::besideGrep(state, {{"-c", "-i", "-F"}, "gen ", f.file}, f.file, [&] {
+        const auto list = data.read("\\tools\\temp.txt");
+        const auto counts = concordance::countBookHits(list ? *list : std::string(), concordance::kWholeBibleChartKeys);
         gen = counts[0];
-        benchmark::DoNotOptimize(counts.data());
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const bench::GrepRun peer = bench::grepCount({"-i"}, "gen ", f.file);
+        return gen;
+    });
     state.counters["gen"] = static_cast<double>(gen);
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
 }
 
 void BM_chartCountOneDamagedLine(benchmark::State& state) {
@@ -76,5 +72,5 @@ void BM_chartCountOneDamagedLine(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_chartCountWholeBible)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_chartCountWholeBible__grep_one_book)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_chartCountOneDamagedLine)->Unit(benchmark::kMillisecond);

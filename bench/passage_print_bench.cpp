@@ -4,11 +4,11 @@
 #include "core/studytools/passage_print.h"
 #include "core/text/datafolder.h"
 #include "beside_grep.h"
+#include "bench_data.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -16,11 +16,12 @@ namespace {
 
 using namespace orvanel;
 
-// The KJV's "Gen-1-1-text" lines as "Gen 1:1 text" in a folder of their own.
-const std::optional<std::filesystem::path>& lsgFolder() {
-    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+// The KJV's "Gen-1-1-text" lines as "Gen 1:1 text" in a folder of their own, removed at the end.
+const bench::BenchFolder* lsgFolder() {
+    static const bench::BenchFolder folder("passage");
+    static const bool written = [] {
         const auto kjv = readFileBytes(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv.txt");
-        if (!kjv) return std::nullopt;
+        if (!kjv) return false;
         std::string out;
         std::size_t pos = 0;
         while (pos < kjv->size()) {
@@ -32,12 +33,10 @@ const std::optional<std::filesystem::path>& lsgFolder() {
             out += line + "\n";
             pos = end + 1;
         }
-        const auto dir = std::filesystem::temp_directory_path() / "orvanel-passage-bench";
-        std::filesystem::create_directories(dir / "modules/lsg");
-        std::ofstream(dir / "modules/lsg/lsgfr.txt", std::ios::binary) << out;
-        return dir;
+        folder.write("modules/lsg/lsgfr.txt", out);
+        return true;
     }();
-    return folder;
+    return written ? &folder : nullptr;
 }
 
 void BM_PassageLsgLastVerses(benchmark::State& state) {
@@ -45,7 +44,7 @@ void BM_PassageLsgLastVerses(benchmark::State& state) {
         state.SkipWithError("data/modules/KJV/kjv.txt is missing (made by set-up)");
         return;
     }
-    const DataFolder data(*lsgFolder(), *lsgFolder() / "user");
+    const DataFolder data = lsgFolder()->data();
     const PassageRange range{"R\xE9v\xE9lation", "22", "10", "22", "21"};
     std::size_t size = 0;
     for (auto _ : state) {
@@ -54,28 +53,27 @@ void BM_PassageLsgLastVerses(benchmark::State& state) {
         benchmark::DoNotOptimize(t.text.data());
     }
     state.counters["text_bytes"] = static_cast<double>(size);
-    const bench::GrepRun grep = bench::grepCount({}, "Rev 22:", *lsgFolder() / "modules/lsg/lsgfr.txt");
+    const bench::GrepRun grep = bench::grepCount({}, "Rev 22:", lsgFolder()->data().dataDir() / "modules/lsg/lsgfr.txt");
     state.counters["grep_ms"] = grep.ms;
 }
 BENCHMARK(BM_PassageLsgLastVerses)->Unit(benchmark::kMillisecond);
 
 // The sample's parsed lines repeated to the New Testament's size (about 8,000 verses), then one
 // line holding the word sought, in a user layer over the sample data (for the Strong and
-// parsing-code files).
-const std::optional<std::filesystem::path>& whparFolder() {
-    static const std::optional<std::filesystem::path> folder = []() -> std::optional<std::filesystem::path> {
+// parsing-code files), removed at the end.
+const bench::BenchFolder* whparFolder() {
+    static const bench::BenchFolder folder("print-na27");
+    static const bool written = [] {
         const auto sample =
             readFileBytes(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/WHpars/whpar.txt");
-        if (!sample || sample->empty()) return std::nullopt;
+        if (!sample || sample->empty()) return false;
         std::string out;
         while (out.size() < 4'000'000) out += *sample;
         out += "\r\n22:21 h 3588 {T-NSF} cariv 5485 {N-NSF} zzlatew 2962 {N-GSM}\r\n";
-        const auto dir = std::filesystem::temp_directory_path() / "orvanel-print-na27-bench";
-        std::filesystem::create_directories(dir / "modules/WHpars");
-        std::ofstream(dir / "modules/WHpars/whpar.txt", std::ios::binary) << out;
-        return dir;
+        folder.writeUser("modules/WHpars/whpar.txt", out);
+        return true;
     }();
-    return folder;
+    return written ? &folder : nullptr;
 }
 
 void BM_PrintNA27LateWord(benchmark::State& state) {
@@ -83,8 +81,8 @@ void BM_PrintNA27LateWord(benchmark::State& state) {
         state.SkipWithError("data/modules/WHpars/whpar.txt is missing (made by set-up)");
         return;
     }
-    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, *whparFolder());
-    bench::timeBesideGrep(state, {}, " zzlatew ", *whparFolder() / "modules/WHpars/whpar.txt",
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, whparFolder()->userDir());
+    bench::timeBesideGrep(state, {}, " zzlatew ", whparFolder()->userDir() / "modules/WHpars/whpar.txt",
                           [&] { benchmark::DoNotOptimize(fctPrintNA27(data, "zzlatej")); });
 }
 BENCHMARK(BM_PrintNA27LateWord)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 // The morphological query over a full-size parsed New Testament (the King James New
-// Testament's 7,957 verse labels, each verse made of parsed items of the sample), beside
-// `grep -c -i -w -F` of the query's first word on the same file run as a child process in the
-// same benchmark (grep_ms, ratio = our time over grep's); the statistics; the identification of
-// a word absent from a parsed Septuagint of all 31,102 labels; and the file as one damaged line.
+// Testament's 7,957 verse labels, each verse made of parsed items of the sample), beside grep
+// finding the same items on the same file (beside_grep.h: cold and warm ratios): the item of
+// the lemma and code, `grep -c -F " kai, (cc)"`, and an item of the first lemma followed by an
+// item of the second, `grep -c -E`; the statistics; the identification of a word absent from a
+// parsed Septuagint of all 31,102 labels; and the file as one damaged line.
+#include "beside_grep.h"
 #include "bench_data.h"
-#include "grep_peer.h"
 #include "core/query/evaluation.h"
 #include "core/query/filters.h"
 #include "core/query/query_language.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +21,6 @@ namespace {
 
 using namespace orvanel;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Every label of kjv-vpl.txt (from Matthew on when `newTestament`), sample items repeated.
 std::string parsedText(bool newTestament) {
@@ -73,32 +72,24 @@ Fixture& fixture() {
     return f;
 }
 
-void queryBeside(benchmark::State& state, const std::string& text, const std::string& firstWord, bool damaged = false) {
+void queryBeside(benchmark::State& state, const std::string& text, const bench::GrepWork& peer, bool damaged = false) {
     Fixture& f = fixture();
     const DataFolder data = damaged ? DataFolder(f.file.parent_path().parent_path().parent_path() / "damaged", f.data.userDir())
                                     : f.data;
     const query::Query q = *query::parseQuery(text).query;
-    query::SearchResult result = query::runQuery(data, "NA27", q);  // warm the cache
-    double ms = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        result = query::runQuery(data, "NA27", q);
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        benchmark::DoNotOptimize(result);
-    }
-    const bench::GrepRun peer = bench::grepCount({"-i", "-w"}, firstWord, damaged ? f.damaged : f.file);
-    state.counters["verses"] = static_cast<double>(result.references.size());
-    state.counters["grep_lines"] = static_cast<double>(peer.lines);
-    state.counters["grep_ms"] = peer.ms;
-    state.counters["ratio"] = peer.ms > 0 ? ms / static_cast<double>(state.iterations()) / peer.ms : 0;
+    bench::GrepWork grep = peer;
+    grep.file = damaged ? f.damaged : f.file;
+    bench::besideGrep(state, grep, grep.file, [&] { return query::runQuery(data, "NA27", q).references.size(); });
 }
 
-void BM_Query_kai_cc(benchmark::State& s) { queryBeside(s, "kai@cc", "kai"); }
-void BM_Query_o_logoj(benchmark::State& s) { queryBeside(s, "o@*>logoj@*", "o"); }
-void BM_Query_kai_cc_OneDamagedLine(benchmark::State& s) { queryBeside(s, "kai@cc", "kai", true); }
-BENCHMARK(BM_Query_kai_cc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Query_o_logoj)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Query_kai_cc_OneDamagedLine)->Unit(benchmark::kMillisecond);
+const bench::GrepWork kKaiCc{{"-c", "-F"}, " kai, (cc)", {}};
+const bench::GrepWork kOThenLogoj{{"-c", "-E"}, " o` \\([^)]*\\) [^ ]+ lo,goj \\(", {}};
+void BM_Query_kai_cc(benchmark::State& s) { queryBeside(s, "kai@cc", kKaiCc); }
+void BM_Query_o_logoj(benchmark::State& s) { queryBeside(s, "o@*>logoj@*", kOThenLogoj); }
+void BM_Query_kai_cc_OneDamagedLine(benchmark::State& s) { queryBeside(s, "kai@cc", kKaiCc, true); }
+BENCHMARK(BM_Query_kai_cc)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_Query_o_logoj)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_Query_kai_cc_OneDamagedLine)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_QueryStatistics(benchmark::State& state) {
     const DataFolder& data = fixture().data;

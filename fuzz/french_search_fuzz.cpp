@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(line.size() <= 58 && line.ends_with("..."));
         parseResultLine(line);
     }
-    scratchList(r.lines);
-    copiedText(words, rangePhrase(RangeOption::Book, key), r.summary, r.lines);
+    scratchList(r.lines.strings());
+    copiedText(words, rangePhrase(RangeOption::Book, key), r.summary, r.lines.strings());
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         folder.put(row.version == "NA27" ? kGreekText : kMasoreticText, text);
         const SearchResults r =
             row.run(folder.data(), makeRequest(words, excluded, (choice & 0x80) != 0, std::string(key)));
-        fuzz::check(r.lines == r.labels);
+        fuzz::check(r.lines.strings() == r.labels.strings());
         fuzz::check(static_cast<std::int64_t>(r.lines.size()) == r.passages);
         fuzz::check(r.message.empty());
         if (row.version == "NA27" && row.type == SearchType::AllWords) fuzz::check(r.occurrences >= r.passages);

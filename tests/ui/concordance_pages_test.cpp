@@ -1,6 +1,7 @@
 // The concordance-page window: its term box, the page of a word with its red marks, the page
 // commands, and the ways in (F8, the word menus, the search box).
 #include "ui/concordance/frmConcord.h"
+#include "ui/concordance/frmVoruDurodu.h"
 #include "ui/analysis/word_targets.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -8,6 +9,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
 #include "ui/platform/webview.h"
+#include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
@@ -28,12 +30,17 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 using namespace orvanel;
@@ -254,6 +261,43 @@ private slots:
         const QString text = document.getAllText(0).text();
         QVERIFY2(text.contains("occurrences"), qPrintable(text.left(200)));
         QVERIFY(messages_.isEmpty());
+    }
+
+    // A word typed on the page and in the concordance window gives the same verses; neither finds
+    // a verse label ("mat" begins every verse of Matthew).
+    void thePageAndTheConcordanceWindowListTheSameVerses() {
+        frmConcord* page = openWindow();
+        QVERIFY(page);
+        frmVoruDurodu* list = Forms::get<frmVoruDurodu>();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRegularExpression counts(QStringLiteral("(\\d+) occurrences? dans +(\\d+) versets?"));
+        const auto readCounts = [&](const QString& text) {
+            const QRegularExpressionMatch m = counts.match(text);
+            return m.hasMatch() ? QPair<int, int>(m.captured(1).toInt(), m.captured(2).toInt()) : QPair<int, int>(-1, -1);
+        };
+        for (const QString& word : {QStringLiteral("mat"), QStringLiteral("kai"), QStringLiteral("lo,goj")}) {
+            page->cboChoix->setEditText(QStringLiteral("NA27"));
+            page->txtMots->clear();
+            QTest::mouseClick(page->txtMots, Qt::LeftButton);
+            QTest::keyClicks(page->txtMots, word);
+            QTest::keyClick(page->txtMots, Qt::Key_Return);
+            std::ifstream in(scratch(), std::ios::binary);
+            const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto onPage = readCounts(toQt(written));
+
+            list->cboVersion->setEditText(QStringLiteral("NA27"));
+            QTest::mouseClick(list->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(list->txtRecherche, word);
+            QTest::keyClick(list->txtRecherche, Qt::Key_Return);
+            const auto inList = readCounts(list->lblResultat->text());
+
+            QVERIFY2(onPage.second >= 0 && inList.second >= 0, qPrintable(word));
+            QCOMPARE(onPage, inList);
+            QCOMPARE(list->lstResultat->count(), inList.second);
+            if (word == QStringLiteral("mat")) QCOMPARE(inList.second, 0);
+            else QVERIFY(inList.second > 0);
+        }
     }
 
     void aTextThatCannotBeReadKeepsThePage() {

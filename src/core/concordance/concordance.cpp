@@ -7,6 +7,7 @@
 #include "core/text/cp1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvanel::concordance {
 
@@ -50,12 +51,6 @@ std::size_t digitsEnd(std::string_view s, std::size_t at) {
     return end == at ? std::string_view::npos : end;
 }
 
-std::string bookKeyOf(const std::array<std::string_view, 66>& column, std::string_view code) {
-    for (std::size_t i = 0; i < column.size(); ++i)
-        if (column[i] == code) return std::string(kBooks[i].key);
-    return {};
-}
-
 // "<chapter><sep><verse>" from `at`, ending at a blank, the line's end or `end` (consumed).
 struct ChapterVerse {
     std::string_view chapter, verse;
@@ -81,7 +76,17 @@ std::string reference(std::string_view key, const ChapterVerse& cv) {
 
 }  // namespace
 
-std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
+namespace {
+
+// The shape of each layout's label: where its key ends, its chapter and verse, and where the
+// verse text begins. nullopt for a line without that shape.
+struct LabelShape {
+    std::size_t keyEnd;
+    ChapterVerse cv;
+    std::size_t textStart;
+};
+
+std::optional<LabelShape> labelShape(std::string_view line, LabelLayout layout) {
     switch (layout) {
     case LabelLayout::Verse:
     case LabelLayout::KeyDash: {
@@ -89,43 +94,108 @@ std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
         if (blank == 0 || blank == std::string_view::npos) return std::nullopt;
         const auto cv = chapterVerse(line, blank + 1, layout == LabelLayout::Verse ? ':' : '-', ' ');
         if (!cv) return std::nullopt;
-        return LineLabel{reference(line.substr(0, blank), *cv), cv->next};
+        return LabelShape{blank, *cv, cv->next};
     }
     case LabelLayout::FrenchDash: {
         const std::size_t dash = line.find('-');
         if (dash == 0 || dash == std::string_view::npos) return std::nullopt;
-        const std::string key = bookKeyOf(kFrenchBookCodes, line.substr(0, dash));
         const auto cv = chapterVerse(line, dash + 1, '-', '-');
-        if (key.empty() || !cv || cv->next > line.size() || line[cv->next - 1] != '-') return std::nullopt;
-        return LineLabel{reference(key, *cv), cv->next};
+        if (!cv || cv->next > line.size() || line[cv->next - 1] != '-') return std::nullopt;
+        return LabelShape{dash, *cv, cv->next};
     }
+    case LabelLayout::GospelMarker: {
+        const std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos) return std::nullopt;
+        const auto cv = chapterVerse(line, blank + 1, '-', '-');
+        if (!cv || line[cv->next - 1] != '-') return std::nullopt;
+        std::size_t textStart = cv->next;
+        if (textStart < line.size() && line[textStart] == ' ') ++textStart;
+        return LabelShape{blank, *cv, textStart};
+    }
+    case LabelLayout::EnglishVerse:
+        // The name may hold blanks ("1 Corinthians"): it ends at the blank before "<ch>:<vs>".
+        for (std::size_t blank = line.find(' '); blank != std::string_view::npos; blank = line.find(' ', blank + 1))
+            if (const auto cv = chapterVerse(line, blank + 1, ':', ' ')) return LabelShape{blank, *cv, cv->next};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+template <LabelLayout layout>
+std::size_t labelEnd(std::string_view line) {
+    const auto shape = labelShape(line, layout);
+    return shape ? shape->textStart : 0;
+}
+
+}  // namespace
+
+LabelEndFn labelEndOf(LabelLayout layout) {
+    switch (layout) {
+    case LabelLayout::Verse: return labelEnd<LabelLayout::Verse>;
+    case LabelLayout::FrenchDash: return labelEnd<LabelLayout::FrenchDash>;
+    case LabelLayout::KeyDash: return labelEnd<LabelLayout::KeyDash>;
+    case LabelLayout::EnglishVerse: return labelEnd<LabelLayout::EnglishVerse>;
+    case LabelLayout::GospelMarker: return labelEnd<LabelLayout::GospelMarker>;
+    }
+    return labelEnd<LabelLayout::Verse>;
+}
+
+namespace {
+
+// The book key a label's key stands for; empty for a key the layout does not know.
+std::string_view bookKeyFor(std::string_view key, LabelLayout layout) {
+    const auto inColumn = [&](const std::array<std::string_view, 66>& column) -> std::string_view {
+        for (std::size_t i = 0; i < column.size(); ++i)
+            if (column[i] == key) return kBooks[i].key;
+        return {};
+    };
+    switch (layout) {
+    case LabelLayout::Verse:
+    case LabelLayout::KeyDash: return key;
+    case LabelLayout::FrenchDash: return inColumn(kFrenchBookCodes);
+    case LabelLayout::EnglishVerse: return inColumn(kEnglishNames);
     case LabelLayout::GospelMarker: {
         // The Gospel codes of the marker, and the book keys their hits are listed under.
         static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGospels = {
             {{"Mt", "Mat"}, {"Mc", "Mar"}, {"Lc", "Luk"}, {"Jn", "Joh"}}};
-        const std::size_t blank = line.find(' ');
-        if (blank == std::string_view::npos) return std::nullopt;
-        const auto gospel = std::find_if(kGospels.begin(), kGospels.end(),
-                                         [&](const auto& g) { return g.first == line.substr(0, blank); });
-        const auto cv = chapterVerse(line, blank + 1, '-', '-');
-        if (gospel == kGospels.end() || !cv || line[cv->next - 1] != '-') return std::nullopt;
-        std::size_t textStart = cv->next;
-        if (textStart < line.size() && line[textStart] == ' ') ++textStart;
-        return LineLabel{reference(gospel->second, *cv), textStart};
+        for (const auto& [code, book] : kGospels)
+            if (code == key) return book;
+        return {};
     }
-    case LabelLayout::EnglishVerse: {
-        // The name may hold blanks ("1 Corinthians"): it ends at the blank before "<ch>:<vs>".
-        for (std::size_t blank = line.find(' '); blank != std::string_view::npos; blank = line.find(' ', blank + 1)) {
-            const auto cv = chapterVerse(line, blank + 1, ':', ' ');
-            if (!cv) continue;
-            const std::string key = bookKeyOf(kEnglishNames, line.substr(0, blank));
-            if (key.empty()) return std::nullopt;
-            return LineLabel{reference(key, *cv), cv->next};
+    }
+    return {};
+}
+
+// Whether lines begin with a label of a layout whose key is known; the key of the line before
+// is remembered, as consecutive lines mostly share it.
+class LabelCheck {
+public:
+    explicit LabelCheck(LabelLayout layout) : layout_(layout) {}
+    bool operator()(std::string_view line) {
+        const auto shape = labelShape(line, layout_);
+        if (!shape) return false;
+        const std::string_view key = line.substr(0, shape->keyEnd);
+        if (key != lastKey_) {
+            lastKey_ = key;
+            lastKnown_ = !bookKeyFor(key, layout_).empty();
         }
-        return std::nullopt;
+        return lastKnown_;
     }
-    }
-    return std::nullopt;
+
+private:
+    LabelLayout layout_;
+    std::string_view lastKey_;
+    bool lastKnown_ = false;
+};
+
+}  // namespace
+
+std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
+    const auto shape = labelShape(line, layout);
+    if (!shape) return std::nullopt;
+    const std::string_view bookKey = bookKeyFor(line.substr(0, shape->keyEnd), layout);
+    if (bookKey.empty()) return std::nullopt;
+    return LineLabel{reference(bookKey, shape->cv), shape->textStart};
 }
 
 std::string countLabel(std::int64_t occurrences, std::int64_t verses) {
@@ -145,36 +215,69 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
                               : "Texte inconnu : " + std::string(versionCode) + ".";
         return result;
     }
-    const auto scan = search::scanText(data, text->file, search::CopyForm::FoldedLines);
+    // Verse labels are cut as the other searches of the same files cut them.
+    const search::LabelEnd labelEnd =
+        text->layout == LabelLayout::Verse ? search::verseTextOffset : labelEndOf(text->layout);
+    const auto scan = search::scanText(data, text->file, search::CopyForm::Folded, labelEnd);
     if (!scan) {
         result.failed = true;
         result.label = "Fichier introuvable : " + data.placesLookedIn(text->file) + ".";
         return result;
     }
-    std::string key = " " + std::string(trimView(searchBoxText));
-    const std::string folded = lowerCp1252(key);
+    // The key: a blank, then the search text. In the copy a label is line breaks ending with a
+    // blank, so the first word of a verse follows a blank like any other and no label is searched.
+    const std::string key = lowerCp1252(" " + std::string(trimView(searchBoxText)));
+    const LabelLayout layout = text->layout;
+    // A line that continues a verse (the English-named text wraps its verses) has no blank
+    // before its first word: it is looked at apart.
+    const std::string_view word = std::string_view(key).substr(1);
+    const auto opensWithWord = [&](std::size_t i) { return scan->textOffset(i) == 0 && scan->copy(i).starts_with(word); };
+    const search::Finder finder(key);
 
-    // Labels are read once, walking forward, so a continuation line finds its record.
-    std::string record;
-    std::size_t walked = 0;
-    for (const std::size_t i : scan->linesHolding(folded)) {
-        for (; walked < i; ++walked)
-            if (auto label = readLabel(scan->line(walked), text->layout)) record = std::move(label->reference);
-        const std::string_view line = scan->line(i);
-        std::size_t textStart = 0;
-        if (auto label = readLabel(line, text->layout)) {
-            record = std::move(label->reference);
-            textStart = label->textStart;
-        } else if (text->layout != LabelLayout::EnglishVerse || record.empty()) {
-            continue;  // a malformed line; only the English-named text wraps its verses
-        }
-        ++walked;
-        std::string entry = record + "  ";
-        entry += line.substr(textStart, 99);
+    // Each entry: the hit's line, and the line whose label names its record (the same line, or
+    // for a line continuing a verse of the English-named text, the labelled line before it).
+    result.lines = search::ResultLines([scan, layout](std::uint32_t line, std::uint32_t recordLine) {
+        const std::string_view shown = scan->line(line);
+        const auto label = readLabel(scan->line(recordLine), layout);
+        const std::size_t textStart = recordLine == line && label ? label->textStart : 0;
+        std::string entry = label ? label->reference : std::string();
+        entry += "  ";
+        entry += shown.substr(textStart, 99);
         entry += "...";
-        result.lines.push_back(std::move(entry));
+        return entry;
+    });
+    result.lines.reserve(scan->lineCount());
+    LabelCheck labelled(layout);
+    std::size_t record = scan->lineCount();  // the last labelled line met
+    const auto list = [&](std::size_t i) {
+        if (labelled(scan->line(i))) {
+            record = i;
+        } else if (layout == LabelLayout::EnglishVerse) {
+            // Only the English-named text wraps its verses: a line without a label continues the
+            // record of the nearest labelled line before it.
+            const std::size_t floor = record == scan->lineCount() ? 0 : record + 1;
+            for (std::size_t j = i; j-- > floor;)
+                if (labelled(scan->line(j))) {
+                    record = j;
+                    break;
+                }
+            if (record == scan->lineCount()) return;
+        } else {
+            return;  // a malformed line
+        }
+        result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
         ++result.verses;
-        result.occurrences += static_cast<std::int64_t>(search::countPlain(scan->copy(i), folded));
+        result.occurrences +=
+            static_cast<std::int64_t>(finder.count(scan->copy(i)) + (opensWithWord(i) ? 1 : 0));
+    };
+    if (layout == LabelLayout::EnglishVerse) {
+        std::vector<std::size_t> hits = scan->linesHolding(key), more, merged;
+        for (std::size_t i = 0; i < scan->lineCount(); ++i)
+            if (opensWithWord(i)) more.push_back(i);
+        std::set_union(hits.begin(), hits.end(), more.begin(), more.end(), std::back_inserter(merged));
+        for (const std::size_t i : merged) list(i);
+    } else {
+        scan->forEachLineHolding(key, list);
     }
     result.label = countLabel(result.occurrences, result.verses);
     return result;

@@ -2,6 +2,7 @@
 // counts, as the concordance window lists them; and the compact reference list of its copy.
 #pragma once
 
+#include "core/search/result_lines.h"
 #include "core/text/datafolder.h"
 
 #include <array>
@@ -90,9 +91,14 @@ struct LineLabel {
 };
 std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout);
 
+// Where the verse text of a line of that layout begins, judged by the label's shape alone (the
+// book key is not looked up); 0 for a line that does not begin with such a label.
+using LabelEndFn = std::size_t (*)(std::string_view line);
+LabelEndFn labelEndOf(LabelLayout layout);
+
 struct ConcordanceResult {
     bool searched = false;           // false for an empty search box: nothing is to change
-    std::vector<std::string> lines;  // result lines, in file order
+    search::ResultLines lines;       // result lines, in file order
     std::int64_t occurrences = 0;
     std::int64_t verses = 0;
     std::string label;               // the count label, or the failure message
@@ -103,8 +109,9 @@ struct ConcordanceResult {
 std::string countLabel(std::int64_t occurrences, std::int64_t verses);
 
 // The search of the window's search box text in the text of a version code. In the inline
-// texts the word is sought as " word" (words that begin with it), letter case ignored, over
-// whole lines; the module texts compare as their row says, over verse texts. Every occurrence
+// texts the word is sought as " word" (words that begin with it, the first word of a verse
+// too), letter case ignored; the module texts compare as their row says. Verse labels are never
+// searched. Every occurrence
 // so found counts. A line without a label of its text's layout is skipped, except in the texts
 // whose records run on, where it is listed under the record it continues. A file that cannot be
 // read, or a code no text serves, fails with a message in `label`.

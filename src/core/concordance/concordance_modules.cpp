@@ -55,13 +55,20 @@ namespace {
 
 CopyForm copyFormOf(const ModuleText& text) {
     switch (text.comparison) {
-    case Comparison::FoldedPrefix: return CopyForm::FoldedLines;
+    case Comparison::FoldedPrefix: return CopyForm::Folded;
     case Comparison::StrippedWord: return CopyForm::StrippedNA7;
     case Comparison::ExactPrefix:
-    case Comparison::ExactAnywhere: return text.continued ? CopyForm::AsReadLines : CopyForm::AsRead;
-    case Comparison::StrippedExactPrefix: return CopyForm::StrippedNA27Lines;
+    case Comparison::ExactAnywhere: return CopyForm::AsRead;
+    case Comparison::StrippedExactPrefix: return CopyForm::StrippedNA27;
     }
     return CopyForm::AsRead;
+}
+
+// Where a line's verse text begins: texts whose records run on over lines of their own are
+// cut by the strict shape of their labels (a continuation line may hold ":"); the others as
+// the searches and pages over the same files cut them, so that they share one prepared text.
+search::LabelEnd labelEndFor(const ModuleText& text) {
+    return text.continued ? labelEndOf(text.layout) : search::verseTextOffset;
 }
 
 // The search text as the module seeks it in its copies.
@@ -105,50 +112,49 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::str
 ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
     ConcordanceResult result;
     result.searched = true;
-    const CopyForm form = copyFormOf(text);
-    const auto scan = search::scanText(data, text.file, form);
+    const auto scan = search::scanText(data, text.file, copyFormOf(text), labelEndFor(text));
     if (!scan) {
         result.failed = true;
         result.label = "Fichier introuvable : " + data.placesLookedIn(text.file) + ".";
         return result;
     }
     const std::string needle = needleOf(text, searchBoxText);
-    const bool wholeLines = search::copiesWholeLines(form);
-    // The record a line belongs to: its own label, or for a continuation line the label of the
-    // nearest labelled line before it. `walked` is the first line not yet looked at, so the
-    // labels are read once over the whole scan.
-    std::string record;
-    std::size_t recordLine = 0;  // the line the record's label stands on
+    const LabelLayout layout = text.layout;
+    const bool shortText = text.result == ResultLayout::ShortText;
+    result.lines = search::ResultLines([scan, layout, shortText](std::uint32_t line, std::uint32_t recordLine) {
+        if (shortText) return std::string(scan->line(line).substr(0, 50)) + "...";
+        const auto label = readLabel(scan->line(recordLine), layout);
+        return (label ? label->reference : std::string()) + " ";
+    });
+    const std::vector<std::size_t> hits = scan->linesHolding(needle);
+    result.lines.reserve(hits.size());
+    // The record a line belongs to: the line itself when it has a label, or for a continuation
+    // line the nearest labelled line before it. `walked` is the first line not yet looked at, so
+    // the labels are read once over the whole scan.
+    std::size_t recordLine = scan->lineCount();
     std::size_t walked = 0;
-    std::size_t lastListed = static_cast<std::size_t>(-1);  // the record line of the last entry
-    for (const std::size_t i : scan->linesHolding(needle)) {
-        const std::string_view line = scan->line(i);
-        const auto label = readLabel(line, text.layout);
-        if (!label && !text.continued) continue;  // a malformed line
-        if (!label && walked < i) {
+    std::size_t lastListed = scan->lineCount();  // the record line of the last entry
+    for (const std::size_t i : hits) {
+        const bool labelled = readLabel(scan->line(i), layout).has_value();
+        if (!labelled && !text.continued) continue;  // a malformed line
+        if (!labelled && walked < i) {
             for (std::size_t j = i; j-- > walked;)
-                if (auto before = readLabel(scan->line(j), text.layout)) {
-                    record = std::move(before->reference);
+                if (readLabel(scan->line(j), layout)) {
                     recordLine = j;
                     break;
                 }
         }
         walked = i + 1;
-        if (label) {
-            record = label->reference;
-            recordLine = i;
-        }
-        if (record.empty()) continue;  // continues no record
-        std::string_view copy = scan->copy(i);
-        if (wholeLines && label) copy.remove_prefix(std::min(copy.size(), search::copyOf(line.substr(0, label->textStart), form).size()));
-        const std::size_t found = occurrencesIn(text.comparison, copy, needle);
-        if (found == 0) continue;  // only in the label, or inside a word
-        if (text.result == ResultLayout::ShortText) {
-            result.lines.push_back(std::string(line.substr(0, 50)) + "...");
+        if (labelled) recordLine = i;
+        if (recordLine == scan->lineCount()) continue;  // continues no record
+        const std::size_t found = occurrencesIn(text.comparison, scan->copy(i), needle);
+        if (found == 0) continue;  // inside a word only
+        if (shortText) {
+            result.lines.add(static_cast<std::uint32_t>(i));
             ++result.verses;
         } else if (recordLine != lastListed) {
             // A record's further lines add their occurrences to its entry.
-            result.lines.push_back(record + " ");
+            result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(recordLine));
             lastListed = recordLine;
             ++result.verses;
         }
@@ -189,10 +195,13 @@ LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::stri
     if (!scan) return fail("Fichier introuvable : " + data.placesLookedIn(file) + ".");
     // An item is "form lemma (code)": the lemma stands between a blank and " (".
     const std::string pattern = " " + out.lemma + " (";
-    for (const std::size_t i : scan->linesHolding(pattern)) {
-        const std::string_view label = scan->label(i);
-        if (label.empty()) continue;
-        out.result.lines.push_back(std::string(label) + " ");
+    out.result.lines = search::ResultLines(
+        [scan](std::uint32_t line, std::uint32_t) { return std::string(scan->label(line)) + " "; });
+    const std::vector<std::size_t> hits = scan->linesHolding(pattern);
+    out.result.lines.reserve(hits.size());
+    for (const std::size_t i : hits) {
+        if (scan->label(i).empty()) continue;
+        out.result.lines.add(static_cast<std::uint32_t>(i));
         ++out.result.verses;
         out.result.occurrences += static_cast<std::int64_t>(search::countPlain(scan->copy(i), pattern));
     }

@@ -1,14 +1,46 @@
 #include "core/concordance/concordance_pages.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/concordance/concordance.h"
 #include "core/search/scan_text.h"
+#include "core/text/big_buffer.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvanel::concordance {
+
+// Bytes appended into room made beforehand, in large pages; past that room, into a string.
+class PageBytes {
+public:
+    explicit PageBytes(std::size_t room) : room_(room) {}
+    void append(std::string_view s) {
+        if (!spilled_ && size_ + s.size() <= room_.size()) {
+            std::memcpy(room_.data() + size_, s.data(), s.size());
+            size_ += s.size();
+            return;
+        }
+        if (!spilled_) {
+            spill_.assign(room_.data(), size_);
+            spilled_ = true;
+        }
+        spill_.append(s);
+    }
+    PageBytes& operator+=(std::string_view s) {
+        append(s);
+        return *this;
+    }
+    std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(room_.data(), size_); }
+
+private:
+    BigBuffer room_;
+    std::size_t size_ = 0;
+    std::string spill_;
+    bool spilled_ = false;
+};
 
 const PageSource kPageSources[6] = {
     {PageText::LSG, "LSG", "\\modules\\lsg\\lsgfr.txt"},
@@ -61,7 +93,6 @@ struct Layout {
     Shape shape;
     std::string_view hitStart, hitMiddle, hitEnd;
     std::string_view markOpen, markClose;
-    bool markLabel;
     std::string_view pageEnd;
 };
 
@@ -74,34 +105,33 @@ constexpr std::string_view kBoldMarkClose = "</strong></font>";
 const Layout kNA27Word{Match::GreekWord, kGreekHead, "</font> dans ", "NA27", " : <b>", true,
                        " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
                        Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
-                       "<font color ='red'>", "</font>", false, ""};
+                       "<font color ='red'>", "</font>", ""};
 const Layout kNA27Substring{Match::GreekSubstring, kGreekHead, "</font> dans ", "NA27", " : <b>", false, "", "",
                             " passage ", " passages ", "</font></b><hr>", Shape::LabelThenText, kLabelHit,
                             "</strong></font> <font face='Bwgrkn' size='4'>", "</font>",
-                            "<font color ='red'><strong>", kBoldMarkClose, false, ""};
+                            "<font color ='red'><strong>", kBoldMarkClose, ""};
 const Layout kLXX{Match::GreekWord, kGreekHead, "</font> dans ", "LXX", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " passage ", " versets.", "</font></b><hr>",
                   Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
-                  "<font color ='red'>", "</font>", false, ""};
+                  "<font color ='red'>", "</font>", ""};
 const Layout kBHS{Match::Exact, kHebrewHead, "</font> dans ", "BHS", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                   Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", "</font><font face ='Arial' size='2'>",
-                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>", true,
                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
-                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>",
-                 false, "</p>"};
+                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr>",
-                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " versets", " versets", "</b><hr>",
-                  Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, true, ""};
+                  Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
 
 constexpr std::size_t kLineStartLength = 200;
 
-void appendEscaped(std::string& out, std::string_view text) {
+void appendEscaped(PageBytes& out, std::string_view text) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -118,7 +148,7 @@ bool foldsCase(const Layout& layout) { return layout.match == Match::Folded || l
 
 // The text escaped, each occurrence of `needle` between the mark pieces, as the text writes
 // it. Occurrences are sought with letter case, or without it for the searches that fold it.
-void appendMarked(std::string& out, std::string_view text, std::string_view needle, const Layout& layout) {
+void appendMarked(PageBytes& out, std::string_view text, std::string_view needle, const Layout& layout) {
     if (needle.empty()) {
         appendEscaped(out, text);
         return;
@@ -195,87 +225,75 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     return n;
 }
 
-void appendCount(std::string& out, std::int64_t n) {
-    if (n >= 0) out += ' ';
+void appendCount(PageBytes& out, std::int64_t n) {
+    if (n >= 0) out += " ";
     out += std::to_string(n);
 }
 
-ConcordancePage build(const Layout& layout, std::string_view fileBytes, std::string_view term,
+// The prepared form a layout's search reads.
+search::CopyForm copyFormOf(Match match) {
+    switch (match) {
+    case Match::GreekWord: return search::CopyForm::StrippedNA7;
+    case Match::WordStart:
+    case Match::Folded: return search::CopyForm::Folded;
+    case Match::GreekSubstring:
+    case Match::Exact: break;
+    }
+    return search::CopyForm::AsRead;
+}
+
+// Where the verse text of a line begins: the Vulgate's lines begin with the French dash label
+// (as in the concordance window, which searches the same file); the others with a verse label.
+search::LabelEnd labelEndFor(PageText text) {
+    return text == PageText::Vulgate ? labelEndOf(LabelLayout::FrenchDash) : search::verseTextOffset;
+}
+
+ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::string_view term,
                       std::string_view name) {
     ConcordancePage page;
     const Needles needles = needlesFor(layout, term);
     page.term = needles.term;
 
-    // The compared copy keeps the line breaks of the file, so its lines go in step with the
-    // lines as read.
-    std::string copyBytes;
-    switch (layout.match) {
-    case Match::GreekWord: copyBytes = fctEnleverAccentsNA7(fileBytes); break;
-    case Match::WordStart:
-    case Match::Folded: copyBytes = lowerCp1252(fileBytes); break;
-    case Match::GreekSubstring:
-    case Match::Exact: break;
-    }
-    const bool ownCopy = layout.match == Match::GreekWord || layout.match == Match::WordStart ||
-                         layout.match == Match::Folded;
-
-    std::string hits;
-    LineCursor lines(fileBytes);
-    LineCursor copies(ownCopy ? std::string_view(copyBytes) : fileBytes);
-    std::string_view line, copy;
-    while (lines.next(line)) {
-        copies.next(copy);
+    // First the hits and their counts, so that the page is written once into room made for it:
+    // the lines whose verse text's copy holds the term (an empty term: every line).
+    std::vector<std::uint32_t> hits;
+    std::size_t room = 1024;
+    const search::Finder finder(needles.find);
+    const auto consider = [&](std::size_t i) {
+        const std::string_view copy = scan.copy(i);
         std::size_t count = 0;
         switch (layout.match) {
         case Match::GreekWord: count = greekWordCount(copy, needles.find); break;
-        case Match::GreekSubstring: count = contains(copy, needles.find) ? 1 : 0; break;
+        case Match::GreekSubstring: count = 1; break;
         case Match::Exact:
         case Match::WordStart:
-        case Match::Folded:
-            if (!contains(copy, needles.find)) break;
-            count = std::max<std::size_t>(1, search::countPlain(copy, needles.find));
-            break;
+        case Match::Folded: count = std::max<std::size_t>(1, finder.count(copy)); break;
         }
-        if (count == 0) continue;
-
-        // The label: the line up to and including the first blank after its first ":". A line
-        // without ":" (a verse continued on the next line of the Josephus text) has none.
-        std::string_view label, text = line;
-        if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            const std::size_t blank = line.find(' ', colon);
-            const std::size_t end = blank == std::string_view::npos ? line.size() : blank + 1;
-            label = line.substr(0, end);
-            text = line.substr(end);
-        }
-
-        hits.append(layout.hitStart);
-        switch (layout.shape) {
-        case Shape::LabelThenText:
-            appendEscaped(hits, label);
-            hits.append(layout.hitMiddle);
-            appendMarked(hits, text, needles.mark, layout);
-            break;
-        case Shape::TextThenLabel:
-            appendMarked(hits, text, needles.mark, layout);
-            hits.append(layout.hitMiddle);
-            if (layout.markLabel) appendMarked(hits, label, needles.mark, layout);
-            else appendEscaped(hits, label);
-            break;
-        case Shape::WholeLine: appendMarked(hits, line, needles.mark, layout); break;
-        case Shape::LineStart: appendMarked(hits, line.substr(0, kLineStartLength), needles.mark, layout); break;
-        }
-        hits.append(layout.hitEnd);
+        if (count == 0) return;
+        hits.push_back(static_cast<std::uint32_t>(i));
         ++page.verses;
         // The substring search counts verses only.
         if (layout.countsOccurrences) page.occurrences += static_cast<std::int64_t>(count);
+        // At most: the hit's markup, every character escaped, a mark around every occurrence.
+        const std::size_t line = scan.line(i).size();
+        room += layout.hitStart.size() + layout.hitMiddle.size() + layout.hitEnd.size() + 5 * line +
+                (count + line / std::max<std::size_t>(needles.mark.size(), 1)) *
+                    (layout.markOpen.size() + layout.markClose.size());
+    };
+    if (needles.find.empty()) {
+        for (std::size_t i = 0; i < scan.lineCount(); ++i) consider(i);
+    } else {
+        scan.forEachLineHolding(needles.find, consider);
     }
 
-    std::string& html = page.html;
-    html.reserve(hits.size() + 512);
-    html = "<font face='Arial' size='2'>";
+    auto bytes = std::make_shared<PageBytes>(room + 5 * needles.shown.size() + 2);
+    PageBytes& html = *bytes;
+    html += "<font face='Arial' size='2'>";
     html.append(layout.headStart);
     appendEscaped(html, needles.shown);
-    html.append(layout.beforeName).append(name).append(layout.afterName);
+    html.append(layout.beforeName);
+    html.append(name);
+    html.append(layout.afterName);
     const bool one = page.verses <= 1;
     if (layout.countsOccurrences) {
         appendCount(html, page.occurrences);
@@ -284,9 +302,44 @@ ConcordancePage build(const Layout& layout, std::string_view fileBytes, std::str
     appendCount(html, page.verses);
     html.append(one ? layout.verseOne : layout.verseMany);
     html.append(layout.headEnd);
-    html.append(hits);
+
+    for (const std::uint32_t i : hits) {
+        // The label (for the verse-labelled texts, up to and including the first blank after
+        // the line's first ":") is shown, never searched nor marked.
+        const std::string_view line = scan.line(i);
+        const std::string_view label = line.substr(0, scan.textOffset(i));
+        const std::string_view text = scan.text(i);
+        html.append(layout.hitStart);
+        switch (layout.shape) {
+        case Shape::LabelThenText:
+            appendEscaped(html, label);
+            html.append(layout.hitMiddle);
+            appendMarked(html, text, needles.mark, layout);
+            break;
+        case Shape::TextThenLabel:
+            appendMarked(html, text, needles.mark, layout);
+            html.append(layout.hitMiddle);
+            appendEscaped(html, label);
+            break;
+        case Shape::WholeLine:
+            appendEscaped(html, label);
+            appendMarked(html, text, needles.mark, layout);
+            break;
+        case Shape::LineStart: {
+            const std::string_view start = line.substr(0, kLineStartLength);
+            appendEscaped(html, start.substr(0, std::min(label.size(), start.size())));
+            if (start.size() > label.size()) appendMarked(html, start.substr(label.size()), needles.mark, layout);
+            break;
+        }
+        }
+        html.append(layout.hitEnd);
+    }
     html.append(layout.pageEnd);
     html.append("</font>");
+    // The line break written after the page follows it in its bytes.
+    html.append("\r\n");
+    page.html = html.view().substr(0, html.view().size() - 2);
+    page.bytes = std::move(bytes);
     return page;
 }
 
@@ -307,21 +360,25 @@ const Layout& layoutOf(PageText text, std::string_view term) {
 ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, std::string_view term, bool josephus) {
     const Layout& layout = layoutOf(text, term);
     const std::string_view name = text == PageText::NA27 && josephus ? std::string_view("JOS") : layout.name;
-    return build(layout, fileBytes, term, name);
+    const search::ScanText scan(fileBytes, copyFormOf(layout.match), labelEndFor(text));
+    return build(layout, scan, term, name);
 }
 
 ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
     const bool readsJosephus = text == PageText::NA27 && josephus;
     const std::string_view file = readsJosephus ? kJosephusText : sourceOf(text).file;
-    const auto bytes = data.read(file);
-    if (!bytes) {
+    const Layout& layout = layoutOf(text, term);
+    // The text's prepared copy is kept between searches, as the other searches keep theirs.
+    const auto scan = search::scanText(data, file, copyFormOf(layout.match), labelEndFor(text));
+    if (!scan) {
         ConcordancePage page;
         page.term = std::string(term);
         page.failure = "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".";
         return page;
     }
-    ConcordancePage page = buildConcordancePage(text, *bytes, term, readsJosephus);
-    if (!data.writeWhole(kScratchPage, page.html + "\r\n"))
+    ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);
+    // Written with the line break that follows it in its bytes.
+    if (!data.writeWhole(kScratchPage, page.bytes->view()))
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
     return page;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,13 @@ inline constexpr std::string_view kJosephusText = "\\modules\\JOS\\jos.txt";
 // The page source of a text code (exact comparison), or nullptr.
 const PageSource* pageSourceFor(std::string_view code);
 
+// Where a page is written: a buffer of large pages made for it (the page of a frequent word runs
+// to megabytes).
+class PageBytes;
+
 struct ConcordancePage {
-    std::string html;           // the page, without the line break written after it
+    std::string_view html;      // the page, without the line break written after it
+    std::shared_ptr<const PageBytes> bytes;  // what `html` lies in
     std::int64_t occurrences = 0;
     std::int64_t verses = 0;
     // The caller's term as the builder leaves it: the padded, stripped lower-case term of the

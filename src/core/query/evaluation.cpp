@@ -1,9 +1,11 @@
 #include "core/query/evaluation.h"
 
+#include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,15 +51,20 @@ char codeSign(char a, char b) {
 
 }  // namespace
 
-void appendSearchLine(std::string_view line, std::string& out) {
+namespace {
+
+// The search line of `line` written at `out`, which has room for the line: it is never longer.
+// Returns its length.
+std::size_t writeSearchLine(std::string_view line, char* out) {
     const std::size_t n = line.size();
+    char* const start = out;
     for (std::size_t i = 0; i < n; ++i) {
         const char c = line[i];
         if (c == '(' || c == '@') {
-            out += c;
+            *out++ = c;
             if (i + 2 < n) {
                 if (const char sign = codeSign(line[i + 1], line[i + 2])) {
-                    out += sign;
+                    *out++ = sign;
                     i += 2;
                 }
             }
@@ -65,8 +72,17 @@ void appendSearchLine(std::string_view line, std::string& out) {
         }
         if (kIsSign[static_cast<unsigned char>(c)]) continue;
         if (c == 'v' && (i == 0 || (line[i - 1] != '(' && line[i - 1] != '@'))) continue;
-        out += c;
+        *out++ = c;
     }
+    return static_cast<std::size_t>(out - start);
+}
+
+}  // namespace
+
+void appendSearchLine(std::string_view line, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + line.size());
+    out.resize(at + writeSearchLine(line, out.data() + at));
 }
 
 void fctEnleveAccentsNA27Spe2(std::string& line) {
@@ -103,30 +119,6 @@ void eraseAll(std::string& text, std::string_view part) {
     text.swap(out);
 }
 
-// A substring search built once per pattern.
-class Finder {
-public:
-    explicit Finder(std::string pattern)
-        : pattern_(std::move(pattern)), searcher_(pattern_.data(), pattern_.data() + pattern_.size()) {}
-    Finder(const Finder&) = delete;
-    Finder& operator=(const Finder&) = delete;
-
-    std::size_t find(std::string_view text, std::size_t from = 0) const {
-        if (from > text.size()) return std::string_view::npos;
-        if (pattern_.size() < 4) return text.find(pattern_, from);
-        const char* begin = text.data() + from;
-        const char* end = text.data() + text.size();
-        const char* at = std::search(begin, end, searcher_);
-        return at == end && !pattern_.empty() ? std::string_view::npos : static_cast<std::size_t>(at - text.data());
-    }
-    bool in(std::string_view text) const { return find(text) != std::string_view::npos; }
-    const std::string& pattern() const { return pattern_; }
-
-private:
-    std::string pattern_;
-    std::boyer_moore_horspool_searcher<const char*> searcher_;
-};
-
 // The reference a record's first line begins with ("Mat 1:1"): a key without blanks, one
 // blank, the chapter digits, ":", the verse digits, then a blank or the line's end. A line
 // without it continues the record before it.
@@ -146,27 +138,101 @@ std::optional<std::string_view> recordReference(std::string_view line) {
     return line.substr(0, i);
 }
 
-// Calls `record(reference, searchLine)` for each record of the file, continuation lines
-// joined to their record's first line by a blank; lines before the first record are skipped.
-void forEachRecord(std::string_view file, const std::function<void(std::string_view, std::string_view)>& record) {
-    LineCursor cursor(file);
-    std::string buffer;
-    std::string_view line;
-    std::string_view reference;
-    bool open = false;
-    while (cursor.next(line)) {
-        if (const auto ref = recordReference(line)) {
-            if (open) record(reference, buffer);
-            buffer.clear();
-            reference = *ref;
-            open = true;
-            appendSearchLine(line, buffer);
-        } else if (open) {
-            buffer += ' ';
-            appendSearchLine(line, buffer);
+// The search lines of a corpus file, prepared once and kept while the file stays the same: for
+// each record its reference (as read) and its normalised text, the blank after the reference
+// first and the continuation lines joined to it by a blank, the records one after another each
+// followed by a line break. Lines before the first record are left out; the reference itself is
+// never searched.
+class SearchLines : public search::PreparedForm {
+public:
+    explicit SearchLines(std::shared_ptr<const BigBuffer> raw) : raw_(std::move(raw)), lines_(raw_->size() + 1) {
+        // At most a record a line.
+        const std::string_view all = raw_->view();
+        records_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+        LineCursor cursor(all);
+        std::string_view line;
+        bool open = false;
+        while (cursor.next(line)) {
+            if (const auto ref = recordReference(line)) {
+                if (open) close();
+                const auto start = static_cast<std::uint32_t>(ref->data() - raw_->data());
+                records_.push_back({start, static_cast<std::uint32_t>(ref->size()), static_cast<std::uint32_t>(size_), 0});
+                open = true;
+                append(line.substr(ref->size()));
+            } else if (open) {
+                lines_.data()[size_++] = ' ';
+                append(line);
+            }
+        }
+        if (open) close();
+    }
+
+    std::size_t bytes() const override {
+        return raw_->capacity() + lines_.capacity() + records_.capacity() * sizeof(Record);
+    }
+    std::size_t size() const { return records_.size(); }
+    std::string_view raw() const { return raw_->view(); }
+    std::string_view reference(std::size_t i) const {
+        return raw_->view().substr(records_[i].reference, records_[i].referenceSize);
+    }
+    std::string_view line(std::size_t i) const {
+        return all().substr(records_[i].begin, records_[i].end - records_[i].begin);
+    }
+    std::string_view all() const { return {lines_.data(), size_}; }
+    // The record whose line holds offset `at` of all(), walking forward from record `from`.
+    std::size_t recordAt(std::size_t at, std::size_t from) const {
+        while (from + 1 < records_.size() && records_[from + 1].begin <= at) ++from;
+        return from;
+    }
+    std::size_t lineStart(std::size_t i) const { return records_[i].begin; }
+
+private:
+    struct Record {
+        std::uint32_t reference, referenceSize;  // in the bytes as read
+        std::uint32_t begin, end;                // in lines_
+    };
+    void close() {
+        records_.back().end = static_cast<std::uint32_t>(size_);
+        lines_.data()[size_++] = '\n';
+    }
+    // A line normalised at the end of lines_: it never grows a line, and a record's line and
+    // its continuations are as long as their lines with their line breaks.
+    void append(std::string_view line) { size_ += writeSearchLine(line, lines_.data() + size_); }
+
+    std::shared_ptr<const BigBuffer> raw_;
+    BigBuffer lines_;
+    std::size_t size_ = 0;
+    std::vector<Record> records_;
+};
+
+// The records whose search line holds `finder`'s pattern, in file order, each once.
+std::vector<std::size_t> recordsHolding(const SearchLines& lines, const search::Finder& finder) {
+    std::vector<std::size_t> found;
+    const std::string_view all = lines.all();
+    std::size_t record = 0;
+    for (std::size_t at = finder.find(all); at != std::string_view::npos;) {
+        record = lines.recordAt(at, record);
+        const std::string_view line = lines.line(record);
+        if (at + finder.size() <= lines.lineStart(record) + line.size()) {
+            found.push_back(record);
+            if (record + 1 >= lines.size()) break;
+            at = finder.find(all, lines.lineStart(record + 1));
+        } else {
+            at = finder.find(all, at + 1);
         }
     }
-    if (open) record(reference, buffer);
+    return found;
+}
+
+// The search lines of a corpus file, kept between queries as the other searches keep their
+// copies; nullptr for a file missing or empty.
+std::shared_ptr<const SearchLines> searchLinesOf(const DataFolder& data, std::string_view file) {
+    return std::static_pointer_cast<const SearchLines>(search::preparedForm(
+        data, file, "query search lines",
+        [](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const search::PreparedForm> {
+            if (raw->size() == 0 || raw->size() >= 0xFFFFFFFFu) return nullptr;
+            return std::make_shared<SearchLines>(std::move(raw));
+        }));
 }
 
 std::string unknownCorpus(std::string_view name) {
@@ -216,7 +282,7 @@ std::pair<std::size_t, std::size_t> nextItem(std::string_view line, std::size_t 
 // What both searches check first: the corpus, its file and each term's pattern.
 struct Prepared {
     const Corpus* corpus = nullptr;
-    std::shared_ptr<const std::string> file;
+    std::shared_ptr<const SearchLines> lines;
     std::vector<std::string> patterns;
     std::string message;
 };
@@ -228,8 +294,8 @@ Prepared prepare(const DataFolder& data, std::string_view corpusName, const Quer
         prepared.message = unknownCorpus(corpusName);
         return prepared;
     }
-    prepared.file = data.read(prepared.corpus->file);
-    if (!prepared.file || prepared.file->empty()) {
+    prepared.lines = searchLinesOf(data, prepared.corpus->file);
+    if (!prepared.lines) {
         prepared.message = data.missingOrEmptyMessage(prepared.corpus->file);
         return prepared;
     }
@@ -289,15 +355,17 @@ WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, 
     if (word == "*" || word.empty() || !corpusByName(corpusName)) return identity;
     const bool newTestament = corpusName == "NA27";
     const std::string_view file = newTestament ? "\\modules\\NA27\\na27p.txt" : "\\modules\\LXX\\lxx.txt";
-    const auto text = data.read(file);
-    if (!text || text->empty()) {
+    // The file as read, from its prepared search lines (both files are corpora of the queries).
+    const auto lines = searchLinesOf(data, file);
+    if (!lines) {
         identity.message = data.missingOrEmptyMessage(file);
         return identity;
     }
+    const std::string_view text = lines->raw();
     const std::string needle = " " + word + " ";
     std::string line;
     std::string_view raw;
-    LineCursor cursor(*text);
+    LineCursor cursor(text);
     bool found = false;
     while (cursor.next(raw)) {
         line.clear();
@@ -344,12 +412,14 @@ SearchResult fctRechercheUnMot(const DataFolder& data, std::string_view corpusNa
     Prepared prepared = prepare(data, corpusName, query);
     if (!prepared.message.empty()) return stoppedWith(std::move(prepared.message), false);
     SearchResult result;
-    const Finder pattern(prepared.patterns.at(0));
-    const std::optional<Finder> exclusion =
-        query.exclusion ? std::optional<Finder>(std::in_place, *query.exclusion) : std::nullopt;
-    forEachRecord(*prepared.file, [&](std::string_view reference, std::string_view line) {
-        if (pattern.in(line) && !(exclusion && exclusion->in(line))) result.references.emplace_back(reference);
-    });
+    const SearchLines& lines = *prepared.lines;
+    const search::Finder pattern(prepared.patterns.at(0));
+    const std::optional<search::Finder> exclusion =
+        query.exclusion ? std::optional<search::Finder>(std::in_place, *query.exclusion) : std::nullopt;
+    const std::vector<std::size_t> hits = recordsHolding(lines, pattern);
+    result.references.reserve(hits.size());
+    for (const std::size_t i : hits)
+        if (!(exclusion && exclusion->in(lines.line(i)))) result.references.emplace_back(lines.reference(i));
     return result;
 }
 
@@ -358,15 +428,19 @@ SearchResult fctRechercheDeuxMots(const DataFolder& data, std::string_view corpu
     if (!prepared.message.empty()) return stoppedWith(std::move(prepared.message), true);
     SearchResult result;
     result.twoTerms = true;
-    const Finder first(prepared.patterns.at(0));
-    const Finder second(prepared.patterns.at(1));
-    const std::optional<Finder> exclusion =
-        query.exclusion ? std::optional<Finder>(std::in_place, *query.exclusion) : std::nullopt;
+    const SearchLines& lines = *prepared.lines;
+    const search::Finder first(prepared.patterns.at(0));
+    const search::Finder second(prepared.patterns.at(1));
+    const std::optional<search::Finder> exclusion =
+        query.exclusion ? std::optional<search::Finder>(std::in_place, *query.exclusion) : std::nullopt;
     std::string_view lastAdded;
     bool added = false;
-    forEachRecord(*prepared.file, [&](std::string_view reference, std::string_view line) {
+    const std::vector<std::size_t> hits = recordsHolding(lines, first);
+    result.references.reserve(hits.size());
+    for (const std::size_t i : hits) {
+        const std::string_view line = lines.line(i);
+        if (exclusion && exclusion->in(line)) continue;
         std::size_t occurrence = first.find(line);
-        if (occurrence == std::string_view::npos || (exclusion && exclusion->in(line))) return;
         bool hit = false;
         // The first three occurrences of the first term, each looked for after the item
         // that followed the one before.
@@ -380,19 +454,24 @@ SearchResult fctRechercheDeuxMots(const DataFolder& data, std::string_view corpu
             }
             occurrence = first.find(line, end);
         }
+        const std::string_view reference = lines.reference(i);
         if (hit && (!added || reference != lastAdded)) {
             result.references.emplace_back(reference);
             lastAdded = reference;
             added = true;
         }
-    });
+    }
     return result;
 }
 
 SearchResult runQuery(const DataFolder& data, std::string_view corpusName, const Query& query) {
     if (query.terms.size() < 2) return fctRechercheUnMot(data, corpusName, query);
     SearchResult result = fctRechercheDeuxMots(data, corpusName, query);
-    if (!result.stopped) data.writeWhole("\\tools\\temp.txt", result.scratch + "\r\n");
+    if (!result.stopped) {
+        result.scratch += "\r\n";
+        data.writeWhole("\\tools\\temp.txt", result.scratch);
+        result.scratch.resize(result.scratch.size() - 2);
+    }
     return result;
 }
 

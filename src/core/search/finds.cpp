@@ -92,8 +92,28 @@ struct TmnHit {
 // The verses of the headed text whose verse text holds the word (headings, notes, chapter
 // markers and verse numbers are not searched); a reference that repeats the one before counts
 // once.
+// Whether the lines met in order are among `lines` (ascending).
+class LineSet {
+public:
+    explicit LineSet(std::vector<std::size_t> lines) : lines_(std::move(lines)) {}
+    bool has(std::size_t i) {
+        while (next_ < lines_.size() && lines_[next_] < i) ++next_;
+        return next_ < lines_.size() && lines_[next_] == i;
+    }
+
+private:
+    std::vector<std::size_t> lines_;
+    std::size_t next_ = 0;
+};
+
 std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, int& occurrences) {
     std::vector<TmnHit> hits;
+    hits.reserve(text.lineCount());
+    // The book headings, the chapter markers and the lines that may hold the word are found by
+    // searches over the whole text; the walk over the lines only keeps the reference.
+    LineSet headings(text.linesHoldingAsRead("**"));
+    LineSet chapters(text.linesHoldingAsRead("Chapitre_"));
+    LineSet holding(text.linesHolding(foldedWord));
     std::string book, chapter, verse;
     std::string lastReference;
     for (std::size_t i = 0; i < text.lineCount(); ++i) {
@@ -101,14 +121,15 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
         const std::string_view line = trimView(raw);
         if (line.empty()) continue;
         if (line.size() < 16 && contains(line, "[") && contains(line, "]")) continue;  // a note
-        if (contains(line, "**")) {
+        if (headings.has(i)) {
             std::string name(line);
             for (std::size_t at = name.find("**"); at != std::string::npos; at = name.find("**")) name.erase(at, 2);
             if (!trimView(name).empty()) book = trim(name);
             continue;
         }
         std::string_view verseText;
-        if (const std::size_t marker = line.find("Chapitre_"); marker != std::string_view::npos) {
+        if (chapters.has(i)) {
+            const std::size_t marker = line.find("Chapitre_");
             const std::size_t numberStart = line.find('_', marker) + 1;
             const std::size_t blank = line.find(' ', numberStart);
             if (blank == std::string_view::npos) continue;  // a marker with no verse
@@ -121,6 +142,7 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
         } else {
             verseText = line;  // a line without a blank keeps the verse number before it
         }
+        if (!holding.has(i)) continue;
         const std::size_t offset = static_cast<std::size_t>(verseText.data() - raw.data());
         const std::string_view folded = text.copy(i).substr(offset, verseText.size());
         if (!contains(folded, foldedWord)) continue;
@@ -161,7 +183,7 @@ template <class Assemble>
 TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble) {
     TmnPage page;
     const std::string foldedWord = lowerCp1252(word);
-    const auto text = scanText(data, kTmnText, CopyForm::FoldedLines);
+    const auto text = scanText(data, kTmnText, CopyForm::Folded, noLabel);
     std::vector<TmnHit> hits;
     if (text && !foldedWord.empty()) hits = scanTmn(*text, foldedWord, page.occurrences);
     page.verses = static_cast<int>(hits.size());
@@ -173,10 +195,20 @@ TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble
 
 TmnPage fctFindTMN(const DataFolder& data, std::string_view word) {
     return tmnPage(data, word, [](const std::vector<TmnHit>& hits, std::string_view foldedWord, std::string head) {
-        std::string html = "<font face = 'Times' size = '3'>" + head;
-        for (const TmnHit& hit : hits)
-            html += "<br><strong>" + escapeHtml(hit.reference) + "</strong> " + markedText(hit, foldedWord);
-        return html + "</font>";
+        std::size_t room = head.size() + 64;
+        for (const TmnHit& hit : hits) room += 64 + 2 * hit.reference.size() + 6 * hit.text.size();
+        std::string html;
+        html.reserve(room);
+        html += "<font face = 'Times' size = '3'>";
+        html += head;
+        for (const TmnHit& hit : hits) {
+            html += "<br><strong>";
+            html += escapeHtml(hit.reference);
+            html += "</strong> ";
+            html += markedText(hit, foldedWord);
+        }
+        html += "</font>";
+        return html;
     });
 }
 

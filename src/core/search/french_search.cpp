@@ -1,12 +1,12 @@
 #include "core/search/french_search.h"
 
+#include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <iterator>
 #include <memory>
-#include <mutex>
 
 namespace orvanel::search {
 namespace {
@@ -34,47 +34,8 @@ std::string fold(std::string_view s) {
     return out;
 }
 
-// The French text with its folded copy and where the New Testament begins, kept while the
-// data folder's cache hands back the same bytes.
-struct PreparedText {
-    std::shared_ptr<const std::string> raw;
-    std::string folded;
-    std::size_t ntStart = 0;  // the first line that begins with "Mat 1"; the size when none
-};
-
-std::size_t newTestamentStart(std::string_view text) {
-    constexpr std::string_view kMat = "Mat 1";
-    if (text.starts_with(kMat)) return 0;
-    for (std::size_t at = text.find(kMat); at != std::string_view::npos; at = text.find(kMat, at + 1))
-        if (text[at - 1] == '\n' || text[at - 1] == '\r') return at;
-    return text.size();
-}
-
-std::shared_ptr<const PreparedText> prepared(const DataFolder& data) {
-    static std::mutex mutex;
-    static std::shared_ptr<const PreparedText> last;
-    std::shared_ptr<const std::string> raw = data.read(kFrenchText);
-    if (!raw) return nullptr;
-    std::lock_guard lock(mutex);
-    if (last && last->raw == raw) return last;
-    auto text = std::make_shared<PreparedText>();
-    text->raw = raw;
-    text->folded = fold(*raw);
-    text->ntStart = newTestamentStart(*raw);
-    last = text;
-    return last;
-}
-
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-// One line of the text: where it starts, where its verse text starts (after the label) and
-// where it ends (before its line break).
-struct Line {
-    std::size_t start = 0;
-    std::size_t text = 0;
-    std::size_t end = 0;
-};
-
+// Where the verse text of a line starts: after the first blank after its first ":"; the line's
+// end when it has no ":" or no blank after it.
 std::size_t verseTextStart(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return line.size();
@@ -82,11 +43,13 @@ std::size_t verseTextStart(std::string_view line) {
     return blank == std::string_view::npos ? line.size() : blank + 1;
 }
 
-// A folded word or phrase to look for, whole-word or inside longer words.
+// A folded word or phrase to look for, whole-word or inside longer words, in the case-folded
+// copy of the text: a blank of the needle stands for a blank, ".", "," or ";" of the text. The
+// longest run of the needle without blanks is looked for first, the rest compared around it.
 class Needle {
 public:
     Needle(std::string_view typed, bool partial)
-        : text_(trim(fold(typed))), searcher_(text_.begin(), text_.end()) {
+        : text_(trim(fold(typed))), anchorAt_(anchorOf(text_).at), finder_(anchorOf(text_).run) {
         valid_ = !text_.empty() && text_.find_first_of("\r\n") == std::string::npos;
         checkBefore_ = !partial && valid_ && isFrenchWordChar(text_.front());
         checkAfter_ = !partial && valid_ && isFrenchWordChar(text_.back());
@@ -101,16 +64,15 @@ public:
     // the whole of hay.
     std::size_t next(std::string_view hay, std::size_t from, std::size_t to) const {
         if (!valid_) return std::string_view::npos;
-        const char* base = hay.data();
-        while (from + text_.size() <= to) {
-            const char* hit = std::search(base + from, base + to, searcher_);
-            if (hit == base + to) return std::string_view::npos;
-            const std::size_t at = static_cast<std::size_t>(hit - base);
+        const std::string_view within = hay.substr(0, to);
+        for (std::size_t a = finder_.find(within, from + anchorAt_); a != std::string_view::npos;
+             a = finder_.find(within, a + 1)) {
+            const std::size_t at = a - anchorAt_;
             const std::size_t after = at + text_.size();
+            if (after > to || !sameFolded(hay.substr(at, text_.size()))) continue;
             const bool startOk = !checkBefore_ || at == 0 || !isFrenchWordChar(hay[at - 1]);
             const bool endOk = !checkAfter_ || after >= hay.size() || !isFrenchWordChar(hay[after]);
             if (startOk && endOk) return at;
-            from = at + 1;
         }
         return std::string_view::npos;
     }
@@ -128,38 +90,33 @@ public:
     }
 
 private:
+    struct Anchor {
+        std::size_t at;
+        std::string_view run;
+    };
+    static Anchor anchorOf(std::string_view text) {
+        Anchor best{0, text.substr(0, 0)};
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != ' ') continue;
+            if (i - start > best.run.size()) best = {start, text.substr(start, i - start)};
+            start = i + 1;
+        }
+        return best;
+    }
+    bool sameFolded(std::string_view slice) const {
+        for (std::size_t k = 0; k < text_.size(); ++k)
+            if (kFold[static_cast<unsigned char>(slice[k])] != text_[k]) return false;
+        return true;
+    }
+
     std::string text_;
-    std::boyer_moore_horspool_searcher<std::string::const_iterator> searcher_;
+    std::size_t anchorAt_ = 0;
+    Finder finder_;
     bool valid_ = false;
     bool checkBefore_ = false;
     bool checkAfter_ = false;
 };
-
-// The lines whose verse text holds the needle, in [from, to) of the folded text, each once.
-std::vector<Line> linesHolding(std::string_view folded, std::size_t from, std::size_t to, const Needle& needle) {
-    std::vector<Line> lines;
-    Line line{0, 0, 0};
-    bool haveLine = false;
-    std::size_t at = needle.next(folded, from, to);
-    while (at != std::string_view::npos) {
-        if (!haveLine || at >= line.end) {
-            std::size_t start = at;
-            const std::size_t floor = haveLine ? line.end : from;
-            while (start > floor && !isLineEnd(folded[start - 1])) --start;
-            std::size_t end = at;
-            while (end < folded.size() && !isLineEnd(folded[end])) ++end;
-            line = {start, start + verseTextStart(folded.substr(start, end - start)), end};
-            haveLine = true;
-        }
-        if (at >= line.text && at + needle.size() <= line.end) {
-            lines.push_back(line);
-            at = needle.next(folded, line.end, to);
-        } else {
-            at = needle.next(folded, at + 1, to);
-        }
-    }
-    return lines;
-}
 
 enum class Kind { AllWords, OneOfWords, ExactPhrase };
 enum class Range { Bible, AT, NT, Book };
@@ -180,21 +137,38 @@ std::string summaryOf(const SearchRequest& request, const SearchResults& r, bool
     return singularSummary(s + " passages trouv\xE9s.");
 }
 
+// Hands `visit` the lines holding an acceptable match of the needle in [from, to) of the copy,
+// each once, in order.
+template <class Visit>
+void forEachLineHolding(const ScanText& text, std::size_t from, std::size_t to, const Needle& needle, Visit visit) {
+    const std::string_view copy = text.searchable();
+    std::size_t line = 0;
+    for (std::size_t at = needle.next(copy, from, to); at != std::string_view::npos;) {
+        line = text.lineAt(at, line);
+        visit(line);
+        if (line + 1 >= text.lineCount()) break;
+        at = needle.next(copy, std::max(text.copyStart(line + 1), at + 1), to);
+    }
+}
+
 SearchResults run(const DataFolder& data, const SearchRequest& request, const Procedure& p) {
     SearchResults results;
-    const std::shared_ptr<const PreparedText> text = prepared(data);
+    // The case-folded copy is the one the finds and the concordances of this text search too.
+    const std::shared_ptr<const ScanText> text = scanText(data, kFrenchText, CopyForm::Folded);
     if (!text) {
         results.message = "Le texte fran\xE7""ais de la recherche est introuvable : " +
                           data.placesLookedIn(kFrenchText);
         results.summary = summaryOf(request, results, p.countOccurrences);
         return results;
     }
-    const std::string_view raw = *text->raw;
-    const std::string_view folded = text->folded;
-
-    std::size_t from = 0, to = raw.size();
-    if (p.range == Range::AT) to = text->ntStart;
-    if (p.range == Range::NT) from = text->ntStart;
+    std::size_t from = 0, to = text->searchable().size();
+    if (p.range == Range::AT || p.range == Range::NT) {
+        // The New Testament begins at the first line that begins with "Mat 1".
+        const std::size_t nt = text->firstLineStartingWith("Mat 1");
+        const std::size_t ntStart =
+            nt < text->lineCount() ? static_cast<std::size_t>(text->line(nt).data() - text->raw().data()) : to;
+        (p.range == Range::AT ? to : from) = ntStart;
+    }
 
     // Candidate lines: those holding the first word, any word, or the phrase.
     std::vector<std::unique_ptr<Needle>> words;
@@ -203,45 +177,42 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     } else {
         for (const std::string& w : request.wordList) words.push_back(std::make_unique<Needle>(w, request.partial));
     }
-    std::vector<Line> candidates;
-    if (!words.empty()) {
-        if (p.kind == Kind::OneOfWords) {
-            for (const auto& w : words) {
-                std::vector<Line> more = linesHolding(folded, from, to, *w);
-                std::vector<Line> merged;
-                merged.reserve(candidates.size() + more.size());
-                std::merge(candidates.begin(), candidates.end(), more.begin(), more.end(), std::back_inserter(merged),
-                           [](const Line& a, const Line& b) { return a.start < b.start; });
-                merged.erase(std::unique(merged.begin(), merged.end(),
-                                         [](const Line& a, const Line& b) { return a.start == b.start; }),
-                             merged.end());
-                candidates = std::move(merged);
-            }
-        } else {
-            candidates = linesHolding(folded, from, to, *words.front());
-        }
-    }
-
+    results.lines = ResultLines([text](std::uint32_t i, std::uint32_t) { return resultLine(text->line(i)); });
+    results.lines.reserve(text->lineCount());
     const std::string bookPrefix = request.range + " ";
     const std::string excludedFolded = lowerCp1252(request.excluded);
-    for (const Line& line : candidates) {
-        const std::string_view rawLine = raw.substr(line.start, line.end - line.start);
-        const std::string_view rawText = raw.substr(line.text, line.end - line.text);
-        const std::string_view foldedText = folded.substr(line.text, line.end - line.text);
-        if (p.range == Range::Book && !rawLine.starts_with(bookPrefix)) continue;
+    const auto consider = [&](std::size_t i) {
+        const std::string_view rawText = text->text(i);
+        const std::string_view foldedText = text->copy(i);
+        if (p.range == Range::Book && !text->line(i).starts_with(bookPrefix)) return;
         if (!request.excluded.empty()) {
             const bool excluded = p.excludeIgnoringCase ? contains(lowerCp1252(rawText), excludedFolded)
                                                         : contains(rawText, request.excluded);
-            if (excluded) continue;
+            if (excluded) return;
         }
         if (p.kind == Kind::AllWords &&
             !std::all_of(words.begin() + 1, words.end(), [&](const auto& w) { return w->in(foldedText); }))
-            continue;
-        results.lines.push_back(resultLine(rawLine));
-        results.labels.push_back(verseLabel(rawLine));
+            return;
+        results.lines.add(static_cast<std::uint32_t>(i));
         ++results.passages;
         if (p.countOccurrences) results.occurrences += words.front()->count(foldedText);
+    };
+    if (p.kind == Kind::OneOfWords) {
+        // The lines holding any of the words, each once, in order.
+        std::vector<std::size_t> candidates;
+        for (const auto& w : words) {
+            std::vector<std::size_t> more, merged;
+            forEachLineHolding(*text, from, to, *w, [&more](std::size_t i) { more.push_back(i); });
+            merged.reserve(candidates.size() + more.size());
+            std::set_union(candidates.begin(), candidates.end(), more.begin(), more.end(), std::back_inserter(merged));
+            candidates = std::move(merged);
+        }
+        for (const std::size_t i : candidates) consider(i);
+    } else if (!words.empty()) {
+        forEachLineHolding(*text, from, to, *words.front(), consider);
     }
+    results.labels = results.lines.sameHits(
+        [text](std::uint32_t i, std::uint32_t) { return verseLabel(text->line(i)); });
     results.summary = summaryOf(request, results, p.countOccurrences);
     return results;
 }

@@ -3,6 +3,7 @@
 // \modules\lsg\lsgfr.txt (all words / one of the words / exact phrase, by range).
 #pragma once
 
+#include "core/search/result_lines.h"
 #include "core/text/datafolder.h"
 
 #include <cstdint>
@@ -26,8 +27,8 @@ struct SearchRequest {
 
 // What a procedure found.
 struct SearchResults {
-    std::vector<std::string> lines;   // result lines, in file order
-    std::vector<std::string> labels;  // the verse label of each hit
+    ResultLines lines;                // result lines, in file order
+    ResultLines labels;               // the verse label of each hit
     std::int64_t passages = 0;
     std::int64_t occurrences = 0;     // counted by the whole-Bible all-words search only
     std::string summary;

@@ -57,10 +57,22 @@ std::string countsSummary(const SearchRequest& r, std::int64_t occurrences, std:
            std::to_string(passages) + std::string(end);
 }
 
-void addHit(SearchResults& results, std::string_view label) {
-    results.lines.emplace_back(label);
-    results.labels.emplace_back(label);
+// Result lines that are the verse labels of the hits; the labels are the same, once the list
+// is complete (sameLabels).
+void listLabels(SearchResults& results, const std::shared_ptr<const ScanText>& text, std::size_t hits) {
+    results.lines = ResultLines([text](std::uint32_t i, std::uint32_t) { return std::string(text->label(i)); });
+    results.lines.reserve(hits);
+}
+void sameLabels(SearchResults& results) { results.labels = results.lines; }
+
+void addHit(SearchResults& results, std::size_t line) {
+    results.lines.add(static_cast<std::uint32_t>(line));
     ++results.passages;
+}
+
+// Result lines that are the verse labels of the hits followed by a blank.
+ResultLines labelsAndBlank(const std::shared_ptr<const ScanText>& text) {
+    return ResultLines([text](std::uint32_t i, std::uint32_t) { return std::string(text->label(i)) + " "; });
 }
 
 // ---- Greek New Testament ---------------------------------------------------------------------
@@ -123,6 +135,7 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
     }
 
     const bool blankInWords = contains(r.words, " ");
+    listLabels(results, text, candidates.size());
     for (const std::size_t i : candidates) {
         if (range == GreekRange::Book && !text->line(i).starts_with(bookPrefix)) continue;
         if (excluded(i)) continue;
@@ -131,7 +144,7 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
         if (phrase) {
             const std::size_t n = countBounded(copy, strippedPhrase, isBlank);
             if (n == 0) continue;
-            addHit(results, text->label(i));
+            addHit(results, i);
             results.occurrences += static_cast<std::int64_t>(n);
             continue;
         }
@@ -143,10 +156,10 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
         const bool firstWord = firstWordTest(verse, copy, r.wordList[0], folded[0], r.partial);
         if (kind == GreekKind::OneOfWords) {
             if (firstWord) {
-                addHit(results, text->label(i));  // a hit on the first word counts no occurrence
+                addHit(results, i);  // a hit on the first word counts no occurrence
             } else if (folded.size() > 1 &&
                        (r.partial ? contains(copy, folded[1]) : hasOccurrence(copy, folded[1], isBlank))) {
-                addHit(results, text->label(i));
+                addHit(results, i);
                 results.occurrences += count(1);
             }
             continue;
@@ -162,9 +175,10 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
             all = r.partial ? contains(verse, w) : hasOccurrence(verse, w, isBlank);
         }
         if (!all) continue;
-        addHit(results, text->label(i));
+        addHit(results, i);
         results.occurrences += count(0);
     }
+    sameLabels(results);
     results.summary = countsSummary(r, results.occurrences, results.passages, end);
     return results;
 }
@@ -193,9 +207,9 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
     const auto summary = [&] {
         return std::to_string(r.wordCount) + " mots, " + std::to_string(results.passages) + " passages trouv\xE9s.";
     };
-    const auto pointed = scanText(data, kMasoreticText, CopyForm::AsRead);
+    // One prepared text: the letters-only copy, beside the lines as read.
     const auto letters = scanText(data, kMasoreticText, CopyForm::HebrewLetters);
-    if (!pointed || !letters) {
+    if (!letters) {
         results.message = missingText(data, kMasoreticText, "h\xE9""breu massor\xE9tique");
         results.summary = summary();
         return results;
@@ -211,12 +225,14 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
         return results;
     }
     const HebrewNeedle& lead = needles.front();
-    const std::vector<std::size_t> candidates = (lead.byLetters ? letters : pointed)->linesHolding(lead.text);
+    const std::vector<std::size_t> candidates =
+        lead.byLetters ? letters->linesHolding(lead.text) : letters->linesHoldingAsRead(lead.text);
     const std::string bookPrefix = r.range + " ";
     const std::string excludedFolded = lowerCp1252(r.excluded);
+    listLabels(results, letters, candidates.size());
     for (const std::size_t i : candidates) {
-        if (oneBook && !pointed->line(i).starts_with(bookPrefix)) continue;
-        const std::string_view verse = pointed->text(i);
+        if (oneBook && !letters->line(i).starts_with(bookPrefix)) continue;
+        const std::string_view verse = letters->text(i);
         if (!r.excluded.empty() && (excludeIgnoringCase ? contains(lowerCp1252(verse), excludedFolded)
                                                         : contains(verse, r.excluded)))
             continue;
@@ -224,8 +240,9 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
         if (!std::all_of(needles.begin(), needles.end(),
                          [&](const HebrewNeedle& n) { return hebrewMatch(n, verse, bare, !phrase && r.partial); }))
             continue;
-        addHit(results, pointed->label(i));
+        addHit(results, i);
     }
+    sameLabels(results);
     results.summary = summary();
     return results;
 }
@@ -269,10 +286,13 @@ SearchResults fctConcordanceLXXR1(const DataFolder& data, std::string_view words
     // A key that stripping empties finds nothing.
     const std::string key = trim(fctEnleverAccentsNA7(wordsText));
     if (text && !key.empty()) {
-        for (const std::size_t i : text->linesHolding(key)) {
+        const std::vector<std::size_t> hits = text->linesHolding(key);
+        results.lines = labelsAndBlank(text);
+        results.lines.reserve(hits.size());
+        for (const std::size_t i : hits) {
             const std::size_t n = countBounded(text->copy(i), key, isBlank);
             if (n == 0) continue;
-            results.lines.push_back(std::string(text->label(i)) + " ");
+            results.lines.add(static_cast<std::uint32_t>(i));
             ++results.passages;
             results.occurrences += static_cast<std::int64_t>(n);
         }
@@ -313,10 +333,13 @@ LemmaResults fctRechercheLemmatiqueNA27F(const DataFolder& data, std::string_vie
     }
     if (lemma == "b)") lemma = std::string(wordsText.substr(1));
     const std::string countPattern = " " + lemma + " (";
-    for (const std::size_t i : text->linesHolding(lemma)) {
+    const std::vector<std::size_t> hits = text->linesHolding(lemma);
+    out.found.lines = labelsAndBlank(text);
+    out.found.lines.reserve(hits.size());
+    for (const std::size_t i : hits) {
         const std::string_view items = text->copy(i);
         if (countBounded(items, lemma, isBlank) == 0) continue;
-        out.found.lines.push_back(std::string(text->label(i)) + " ");
+        out.found.lines.add(static_cast<std::uint32_t>(i));
         ++out.found.passages;
         const std::size_t ofLemma = countPlain(" " + std::string(items), countPattern);
         out.found.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(ofLemma, 1));

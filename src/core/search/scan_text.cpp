@@ -4,9 +4,14 @@
 #include "core/text/cp1252.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <list>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace orvanel::search {
@@ -18,96 +23,398 @@ std::size_t verseTextOffset(std::string_view line) {
     return blank == std::string_view::npos ? line.size() : blank + 1;
 }
 
-bool copiesWholeLines(CopyForm form) {
-    return form == CopyForm::FoldedLines || form == CopyForm::AsReadLines || form == CopyForm::StrippedNA27Lines;
-}
+std::size_t noLabel(std::string_view) { return 0; }
 
 std::string copyOf(std::string_view text, CopyForm form) {
     switch (form) {
-    case CopyForm::Folded:
-    case CopyForm::FoldedLines: return lowerCp1252(text);
+    case CopyForm::Folded: return lowerCp1252(text);
     case CopyForm::StrippedNA7: return fctEnleverAccentsNA7(text);
-    case CopyForm::StrippedNA27:
-    case CopyForm::StrippedNA27Lines: return fctEnleveAccentsNA27(text);
+    case CopyForm::StrippedNA27: return fctEnleveAccentsNA27(text);
     case CopyForm::StrippedNA27Folded: return lowerCp1252(fctEnleveAccentsNA27(text));
     case CopyForm::HebrewLetters: return fctEnleverCantillation(text);
-    case CopyForm::AsRead:
-    case CopyForm::AsReadLines: break;
+    case CopyForm::AsRead: break;
     }
     return std::string(text);
 }
 
-ScanText::ScanText(std::shared_ptr<const std::string> raw, CopyForm form) : raw_(std::move(raw)) {
-    const std::string_view all = *raw_;
-    copy_.reserve(all.size());
-    std::size_t at = 0;
-    while (at < all.size()) {
-        std::size_t end = all.find('\n', at);
-        const std::size_t next = end == std::string_view::npos ? all.size() : end + 1;
-        if (end == std::string_view::npos) end = all.size();
-        if (end > at && all[end - 1] == '\r') --end;
-        const std::string_view line = all.substr(at, end - at);
-        const std::size_t textStart = at + (copiesWholeLines(form) ? 0 : verseTextOffset(line));
-        const std::size_t copyStart = copy_.size();
-        copy_ += copyOf(all.substr(textStart, end - textStart), form);
-        lines_.push_back({at, textStart, end, copyStart, copy_.size()});
-        copy_ += '\n';
-        at = next;
-    }
+namespace {
+
+// ---- copying byte by byte ------------------------------------------------------------------
+
+// What a form makes of each byte: another byte, or nothing.
+struct ByteForm {
+    std::array<char, 256> to{};
+    std::array<bool, 256> kept{};
+    bool deletes = false;
+};
+
+bool singleCharacterSteps(std::span<const ChainStep> chain) {
+    return std::all_of(chain.begin(), chain.end(),
+                       [](const ChainStep& s) { return s.from.size() == 1 && s.to.size() <= 1; });
 }
 
+// The byte table of a form whose every step takes one character to at most one: then the copy
+// of a text is the copies of its bytes one after the other. False for a form that is not so.
+bool makeByteForm(CopyForm form, ByteForm& out) {
+    switch (form) {
+    case CopyForm::StrippedNA7:
+        if (!singleCharacterSteps(chains::kEnleverAccentsNA7)) return false;
+        break;
+    case CopyForm::StrippedNA27:
+    case CopyForm::StrippedNA27Folded:
+        if (!singleCharacterSteps(chains::kEnleveAccentsNA27)) return false;
+        break;
+    case CopyForm::HebrewLetters:
+        if (!singleCharacterSteps(chains::kCantillationFirst) || !singleCharacterSteps(chains::kCantillation))
+            return false;
+        break;
+    default: break;
+    }
+    for (int b = 0; b < 256; ++b) {
+        const std::string one = copyOf(std::string(1, static_cast<char>(b)), form);
+        out.kept[b] = one.size() == 1;
+        out.to[b] = one.empty() ? '\0' : one[0];
+        if (!out.kept[b]) out.deletes = true;
+    }
+    return true;
+}
+
+const ByteForm* byteForm(CopyForm form) {
+    struct Tables {
+        std::array<ByteForm, 6> forms;
+        std::array<bool, 6> ok{};
+        Tables() {
+            for (int f = 0; f < 6; ++f) ok[f] = makeByteForm(static_cast<CopyForm>(f), forms[f]);
+        }
+    };
+    static const Tables tables;
+    const auto f = static_cast<std::size_t>(form);
+    return tables.ok[f] ? &tables.forms[f] : nullptr;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+
+std::uint64_t load64(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// 0x80 in each byte of `x` that is zero, 0 in the others.
+std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+
+// A–Z to a–z in eight ASCII bytes at once.
+std::uint64_t foldAscii(std::uint64_t w) {
+    const std::uint64_t atLeastA = w + kOnes * (0x80 - 'A');
+    const std::uint64_t aboveZ = w + kOnes * (0x80 - 'Z' - 1);
+    return w | (((atLeastA & ~aboveZ) & kHigh) >> 2);
+}
+
+// Copies `n` bytes through the table; where the form keeps every byte, eight ASCII bytes at a
+// time by arithmetic.
+void foldInPlace(const char* in, char* out, std::size_t n, const ByteForm& table) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t w = load64(in + i);
+            if (w & kHigh) {
+                for (std::size_t k = i; k < i + 8; ++k) out[k] = table.to[static_cast<unsigned char>(in[k])];
+            } else {
+                const std::uint64_t f = foldAscii(w);
+                std::memcpy(out + i, &f, 8);
+            }
+        }
+    }
+    for (; i < n; ++i) out[i] = table.to[static_cast<unsigned char>(in[i])];
+}
+
+std::size_t foldDeleting(const char* in, char* out, std::size_t n, const ByteForm& table) {
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        out[o] = table.to[b];
+        o += table.kept[b] ? 1 : 0;
+    }
+    return o;
+}
+
+// ---- finding ---------------------------------------------------------------------------------
+
+// How common a byte is in the texts, for choosing which bytes of a needle to look for first:
+// the blank and the common small letters most, capitals, digits and signs least.
+int commonness(unsigned char c) {
+    static constexpr std::string_view kByFrequency = " etaoinsrhldcumpfgywbvkxjqz";
+    const std::size_t at = kByFrequency.find(static_cast<char>(c));
+    if (at != std::string_view::npos) return 100 - static_cast<int>(at);
+    if (c >= 'A' && c <= 'Z') return 40;
+    if (c >= 0x80) return 30;
+    return 20;
+}
+
+}  // namespace
+
+Finder::Finder(std::string_view needle) : needle_(needle) {
+    // The least common byte.
+    for (std::size_t i = 1; i < needle_.size(); ++i)
+        if (commonness(static_cast<unsigned char>(needle_[i])) <
+            commonness(static_cast<unsigned char>(needle_[rare_])))
+            rare_ = i;
+}
+
+std::size_t Finder::find(std::string_view hay, std::size_t from) const {
+    const std::size_t m = needle_.size();
+    if (from > hay.size() || hay.size() - from < m) return std::string_view::npos;
+    if (m == 0) return from;
+    const char* h = hay.data();
+    const std::size_t n = hay.size();
+    if (m == 1) {
+        const void* at = std::memchr(h + from, needle_[0], n - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - h) : std::string_view::npos;
+    }
+    // Candidates are the places where three bytes of the needle stand as in the needle (its
+    // first, its least common and its last), eight places at a time, each then compared whole.
+    const std::size_t q0 = 0, q1 = rare_, q2 = m - 1;
+    const std::uint64_t b0 = kOnes * static_cast<unsigned char>(needle_[q0]);
+    const std::uint64_t b1 = kOnes * static_cast<unsigned char>(needle_[q1]);
+    const std::uint64_t b2 = kOnes * static_cast<unsigned char>(needle_[q2]);
+    const std::size_t last = n - m;  // the last place a match may start
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 7 <= last; i += 8) {
+            std::uint64_t hits = zeroBytes((load64(h + i + q0) ^ b0) | (load64(h + i + q1) ^ b1) |
+                                           (load64(h + i + q2) ^ b2));
+            while (hits) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+                if (std::memcmp(h + at, needle_.data(), m) == 0) return at;
+                hits &= hits - 1;
+            }
+        }
+    }
+    for (; i <= last; ++i)
+        if (h[i + q1] == needle_[q1] && std::memcmp(h + i, needle_.data(), m) == 0) return i;
+    return std::string_view::npos;
+}
+
+// ---- the prepared text ---------------------------------------------------------------------
+
+ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd labelEnd)
+    : raw_(std::move(raw)), form_(form), labelEnd_(labelEnd) {
+    const char* all = raw_->data();
+    const std::size_t size = raw_->size();
+    const ByteForm* byteTable = form == CopyForm::AsRead ? nullptr : byteForm(form);
+    const bool deleting = form != CopyForm::AsRead && !inPlace();
+
+    // The line table is sized first: one line per line feed, and one for a last line without.
+    std::size_t lines = 0;
+    for (const char* p = all; (p = static_cast<const char*>(std::memchr(p, '\n', all + size - p))); ++p) ++lines;
+    if (size > 0 && all[size - 1] != '\n') ++lines;
+    // One buffer holds the line table (a Line for each line, then for the forms that delete
+    // characters a Span for each) and after it the copy.
+    const std::size_t tableBytes = lines * (sizeof(Line) + (deleting ? sizeof(Span) : 0));
+    const std::size_t copyAt = (tableBytes + 63) / 64 * 64;
+    auto table = std::make_shared<BigBuffer>(copyAt + (form != CopyForm::AsRead ? size + 1 : 0));
+    auto* lineOut = reinterpret_cast<Line*>(table->data());
+    auto* spanOut = reinterpret_cast<Span*>(table->data() + lines * sizeof(Line));
+    char* out = form != CopyForm::AsRead ? table->data() + copyAt : nullptr;
+    std::size_t copySize = inPlace() ? size : 0;
+    std::size_t at = 0;
+    while (at < size) {
+        const void* lf = std::memchr(all + at, '\n', size - at);
+        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - all) : size;
+        const std::size_t next = lf ? end + 1 : size;
+        if (end > at && all[end - 1] == '\r') --end;
+        const std::size_t text = at + std::min(labelEnd(std::string_view(all + at, end - at)), end - at);
+        new (lineOut + lineCount_++) Line{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(text),
+                                          static_cast<std::uint32_t>(end)};
+        if (form == CopyForm::AsRead) {
+            // nothing to copy
+        } else if (inPlace()) {
+            if (text > at) {
+                std::memset(out + at, '\n', text - at - 1);
+                out[text - 1] = ' ';
+            }
+            foldInPlace(all + text, out + text, end - text, *byteTable);
+            std::memset(out + end, '\n', next - end);
+        } else {
+            const std::size_t begin = copySize;
+            if (byteTable) {
+                copySize += foldDeleting(all + text, out + copySize, end - text, *byteTable);
+            } else {
+                const std::string copied = copyOf(std::string_view(all + text, end - text), form);
+                const std::size_t room = std::min(copied.size(), end - text);
+                std::memcpy(out + copySize, copied.data(), room);
+                copySize += room;
+            }
+            new (spanOut + (lineCount_ - 1)) Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(copySize)};
+            out[copySize++] = '\n';
+        }
+        at = next;
+    }
+    lines_ = lineOut;
+    spans_ = deleting ? spanOut : nullptr;
+    if (out) copyView_ = std::string_view(out, copySize);
+    lineTable_ = std::move(table);
+}
+
+namespace {
+
+std::shared_ptr<const BigBuffer> bufferOf(std::string_view bytes) {
+    auto buffer = std::make_shared<BigBuffer>(bytes.size());
+    if (!bytes.empty()) std::memcpy(buffer->data(), bytes.data(), bytes.size());
+    return buffer;
+}
+
+}  // namespace
+
+ScanText::ScanText(std::string_view bytes, CopyForm form, LabelEnd labelEnd)
+    : ScanText(bufferOf(bytes), form, labelEnd) {}
+
+ScanText::ScanText(const ScanText& of, AsReadTag)
+    : raw_(of.raw_), form_(CopyForm::AsRead), labelEnd_(of.labelEnd_), lineTable_(of.lineTable_),
+      lines_(of.lines_), lineCount_(of.lineCount_) {}
+
+std::shared_ptr<const ScanText> ScanText::asRead(const std::shared_ptr<const ScanText>& text) {
+    if (!text || text->form_ == CopyForm::AsRead) return text;
+    return std::shared_ptr<const ScanText>(new ScanText(*text, AsReadTag{}));
+}
+
+std::size_t ScanText::bytes() const { return raw_->capacity() + lineTable_->capacity(); }
+
 std::string_view ScanText::line(std::size_t i) const {
-    return std::string_view(*raw_).substr(lines_[i].start, lines_[i].end - lines_[i].start);
+    return raw().substr(lines_[i].start, lines_[i].end - lines_[i].start);
 }
 std::string_view ScanText::label(std::size_t i) const {
-    return trimView(std::string_view(*raw_).substr(lines_[i].start, lines_[i].textStart - lines_[i].start));
+    return trimView(raw().substr(lines_[i].start, lines_[i].text - lines_[i].start));
 }
 std::string_view ScanText::text(std::size_t i) const {
-    return std::string_view(*raw_).substr(lines_[i].textStart, lines_[i].end - lines_[i].textStart);
+    return raw().substr(lines_[i].text, lines_[i].end - lines_[i].text);
 }
 std::string_view ScanText::copy(std::size_t i) const {
-    return std::string_view(copy_).substr(lines_[i].copyStart, lines_[i].copyEnd - lines_[i].copyStart);
+    if (form_ == CopyForm::AsRead) return text(i);
+    return copyView_.substr(copyStart(i), copyEnd(i) - copyStart(i));
+}
+std::size_t ScanText::copyStart(std::size_t i) const {
+    const Line& l = lines_[i];
+    if (form_ == CopyForm::AsRead) return l.text;
+    // In place, a labelled line's copy begins with the blank that ends its label.
+    return inPlace() ? l.text - (l.text > l.start ? 1 : 0) : spans_[i].begin;
+}
+std::size_t ScanText::copyEnd(std::size_t i) const {
+    return form_ == CopyForm::AsRead || inPlace() ? lines_[i].end : spans_[i].end;
+}
+std::string_view ScanText::searchable() const { return form_ == CopyForm::AsRead ? raw() : copyView_; }
+
+std::size_t ScanText::lineAt(std::size_t at, std::size_t from) const {
+    std::size_t i = from;
+    while (i + 1 < lineCount_ && copyStart(i + 1) <= at) ++i;
+    return i;
 }
 
 std::vector<std::size_t> ScanText::linesHolding(std::string_view needle, std::size_t first) const {
     std::vector<std::size_t> found;
-    if (needle.empty() || first >= lines_.size()) return found;
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    const char* base = copy_.data();
-    const char* end = base + copy_.size();
-    const char* from = base + lines_[first].copyStart;
-    std::size_t line = first;
-    while (from < end) {
-        const char* hit = std::search(from, end, searcher);
-        if (hit == end) break;
-        const std::size_t at = static_cast<std::size_t>(hit - base);
-        while (line + 1 < lines_.size() && lines_[line + 1].copyStart <= at) ++line;
-        if (at + needle.size() <= lines_[line].copyEnd) {
-            found.push_back(line);
-            if (line + 1 >= lines_.size()) break;
-            from = base + lines_[++line].copyStart;
-        } else {
-            from = hit + 1;
-        }
-    }
+    auto gather = [&found](std::size_t line) { found.push_back(line); };
+    visitHolding(searchable(), needle, first, form_ == CopyForm::AsRead, gather);
+    return found;
+}
+
+std::vector<std::size_t> ScanText::linesHoldingAsRead(std::string_view needle, std::size_t first) const {
+    std::vector<std::size_t> found;
+    auto gather = [&found](std::size_t line) { found.push_back(line); };
+    visitHolding(raw(), needle, first, true, gather);
     return found;
 }
 
 std::size_t ScanText::firstLineStartingWith(std::string_view prefix) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
+    for (std::size_t i = 0; i < lineCount_; ++i)
         if (line(i).starts_with(prefix)) return i;
-    return lines_.size();
+    return lineCount_;
 }
 
-std::shared_ptr<const ScanText> scanText(const DataFolder& data, std::string_view legacyPath, CopyForm form) {
+// ---- the cache of prepared forms -------------------------------------------------------------
+
+std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::string_view legacyPath,
+                                                 std::string_view kind, const BuildForm& build,
+                                                 const std::function<bool(std::string_view)>& serves) {
+    struct Slot {
+        std::string path, kind;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const PreparedForm> form;
+        std::size_t bytes = 0;
+    };
     static std::mutex mutex;
-    static std::map<std::pair<std::string, CopyForm>, std::shared_ptr<const ScanText>> prepared;
-    std::shared_ptr<const std::string> raw = data.read(legacyPath);
-    if (!raw) return nullptr;
+    static std::list<Slot> slots;  // most recently used first
+    static std::size_t held = 0;
+
+    const auto path = data.find(legacyPath);
+    if (!path) return nullptr;
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(*path, ec);
+    if (ec) return nullptr;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (ec) return nullptr;
+    const std::string key = path->string();
+    const auto same = [&](const Slot& s) { return s.path == key; };
+    {
+        std::lock_guard lock(mutex);
+        const auto it = std::find_if(slots.begin(), slots.end(), same);
+        if (it != slots.end() && it->time == time && it->size == size &&
+            (it->kind == kind || (serves && serves(it->kind)))) {
+            slots.splice(slots.begin(), slots, it);
+            return it->form;
+        }
+    }
+    // Read and built outside the lock: a large text takes a while.
+    std::optional<BigBuffer> bytes = readIntoBigBuffer(*path);
+    if (!bytes) return nullptr;
+    std::shared_ptr<const PreparedForm> form = build(std::make_shared<const BigBuffer>(std::move(*bytes)));
+    if (!form) return nullptr;
     std::lock_guard lock(mutex);
-    std::shared_ptr<const ScanText>& slot = prepared[{std::string(legacyPath), form}];
-    if (!slot || &slot->raw() != raw.get()) slot = std::make_shared<ScanText>(raw, form);
-    return slot;
+    if (const auto it = std::find_if(slots.begin(), slots.end(), same); it != slots.end()) {
+        held -= it->bytes;
+        slots.erase(it);
+    }
+    const std::size_t formBytes = form->bytes();
+    slots.push_front({key, std::string(kind), time, size, form, formBytes});
+    held += formBytes;
+    while (held > kPreparedFormsBytes && slots.size() > 1) {
+        held -= slots.back().bytes;
+        slots.pop_back();
+    }
+    return form;
+}
+
+namespace {
+
+std::string scanKind(CopyForm form, LabelEnd labelEnd) {
+    std::string kind = "scan ";
+    kind += std::to_string(static_cast<int>(form));
+    kind += ' ';
+    kind += std::to_string(reinterpret_cast<std::uintptr_t>(labelEnd));
+    return kind;
+}
+
+}  // namespace
+
+std::shared_ptr<const ScanText> scanText(const DataFolder& data, std::string_view legacyPath, CopyForm form,
+                                         LabelEnd labelEnd) {
+    const std::string kind = scanKind(form, labelEnd);
+    // Every prepared text holds the lines as read, so any with the same labels serves AsRead.
+    const std::string labels = kind.substr(kind.rfind(' '));
+    const auto servesAsRead = [&](std::string_view held) { return held.starts_with("scan ") && held.ends_with(labels); };
+    const auto prepared = preparedForm(
+        data, legacyPath, kind,
+        [&](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const PreparedForm> {
+            // Offsets are kept in 32 bits.
+            if (raw->size() >= std::numeric_limits<std::uint32_t>::max()) return nullptr;
+            return std::make_shared<ScanText>(std::move(raw), form, labelEnd);
+        },
+        form == CopyForm::AsRead ? std::function<bool(std::string_view)>(servesAsRead)
+                                 : std::function<bool(std::string_view)>());
+    const auto text = std::static_pointer_cast<const ScanText>(prepared);
+    return form == CopyForm::AsRead ? ScanText::asRead(text) : text;
 }
 
 std::size_t countPlain(std::string_view text, std::string_view word) {

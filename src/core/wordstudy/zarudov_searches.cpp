@@ -36,7 +36,7 @@ constexpr std::string_view kHomerSigns = "^/\\=(),+";
 
 ZarudovList lemmaVerseList(const DataFolder& data, std::string_view parsedFile, std::string_view lemma) {
     ZarudovList out;
-    const auto scan = search::scanText(data, parsedFile, search::CopyForm::AsReadLines);
+    const auto scan = search::scanText(data, parsedFile, search::CopyForm::AsRead);
     if (!scan) {
         out.message = data.notFoundMessage(parsedFile);
         return out;

@@ -333,7 +333,7 @@ void frmRecherche::showResults(const search::SearchResults& r) {
     lines.reserve(static_cast<qsizetype>(r.lines.size()));
     for (const std::string& line : r.lines) lines << toQt(line);
     resultats->setStringList(lines);
-    List1 = r.labels;
+    List1 = r.labels.strings();
     lblResultat->setText(toQt(r.summary));
     if (!r.wordsBox.empty()) txtMots->setText(toQt(r.wordsBox));
     if (!r.message.empty())

@@ -1,4 +1,5 @@
 #include "core/concordance/concordance_pages.h"
+#include "core/concordance/concordance.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -74,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {" 1 occurrence dans  1 verset.</font></b><hr>"}, {}, 1, 1, " bibloj "},
         PageCase{"NA27NoHitIsSingular", PageText::NA27, kNA27, "xyz",
                  {" 0 occurrence dans  0 verset.</font></b><hr></font>"}, {}, 0, 0, " xyz "},
-        // The label takes part in the comparison but is never marked.
-        PageCase{"NA27LabelFoundNotMarked", PageText::NA27, kNA27, "Mat",
-                 {"<strong>Mat 1:1 </strong>", "<strong>Mat 1:2 </strong>"}, {"color"}, 2, 2, " mat "},
+        // The label is shown, never searched nor marked.
+        PageCase{"NA27LabelNeverFound", PageText::NA27, kNA27, "Mat", {" 0 occurrence dans  0 verset."},
+                 {"Mat 1:1"}, 0, 0, " mat "},
         // Accents differ: the verse is found, only the stored form typed so is marked.
         PageCase{"NA27MarkOnlyTypedForm", PageText::NA27, kNA27, "logoj",
                  {" 2 occurrence dans  1 verset.", "lo,goj( kai. o` " + kRed + "logoj</font>"}, {}, 2, 1, " logoj "},
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, 3, 1, " kai "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
                  {" 1 occurrences dans  1 passage "}, {}, 1, 1, " kai "},
-        // BHS: exact anywhere, the label after the text and marked too.
+        // BHS: exact anywhere, the label after the text.
         PageCase{"BHSLabelAfterTextMarked", PageText::BHS,
                  lines({"Gen 1:1 tyviareB> ar'B' ar'B'", "Gen 1:2 Wht{", "Exo 1:1 ar'B'x"}), " ar'B' ",
                  {W("<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>ar'B'</font> dans BHS : <b> "
@@ -105,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRedBold + "ar'B'</strong></font> " + kRedBold +
                       "ar'B'</strong></font></font><font face ='Arial' size='2'>Gen 1:1 </font><br>"},
                  {"</p>"}, 3, 2, " ar'B' "},
-        PageCase{"BHSLabelMarked", PageText::BHS, lines({"Gen 1:1 tyviareB>"}), "Gen",
-                 {"<font face ='Arial' size='2'>" + kRedBold + "Gen</strong></font> 1:1 </font>"}, {}, 1, 1, "Gen"},
+        PageCase{"BHSLabelNeverFound", PageText::BHS, lines({"Gen 1:1 tyviareB>", "Gen 1:2 Gen"}), "Gen",
+                 {" 1 occurrences dans  1 versets.", "<font face ='Arial' size='2'>Gen 1:2 </font>"},
+                 {"Gen 1:1"}, 1, 1, "Gen"},
         // TM: the start of a word, any case, counted and marked the same way; the label unmarked.
         PageCase{"TMWordStartAnyCase", PageText::TM,
                  lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 xbara", "Gen 1:3 baraK"}), " bara ",
@@ -189,7 +191,7 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     dir_.write("data/modules/JOS/jos.txt", lines({"Ant 1:27 VEn avrch/| e;ktisen o` qeo.j"}));
     const ConcordancePage na27 = fctConcordanceNA27Concord(data(), "kai", false);
     ASSERT_TRUE(na27.ok()) << na27.failure;
-    EXPECT_EQ(scratch(), na27.html + "\r\n");
+    EXPECT_EQ(scratch(), std::string(na27.html) + "\r\n");
 
     const ConcordancePage jos = fctConcordanceNA27Concord(data(), "e;ktisen", true);
     ASSERT_TRUE(jos.ok());
@@ -200,7 +202,43 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     const ConcordancePage lsg = fctConcordanceLSG(data(), "Dieu");
     EXPECT_FALSE(lsg.ok());
     EXPECT_NE(lsg.failure.find("lsgfr.txt"), std::string::npos) << lsg.failure;
-    EXPECT_EQ(scratch(), jos.html + "\r\n");
+    EXPECT_EQ(scratch(), std::string(jos.html) + "\r\n");
+}
+
+// The concordance window and the concordance page list the same verses for a word of the same
+// text; neither finds a word in a verse label.
+TEST_F(ConcordancePageFiles, WindowAndPageListTheSameVerses) {
+    dir_.write("data/modules/NA27/na27.txt", kNA27);
+    dir_.write("data/modules/Vg/vulgate.txt",
+               lines({"Gen-1-1-In principio creavit Deus", "Gen-1-2-Deus autem", "Exo-1-1-Haec sunt"}));
+    dir_.write("data/modules/lsg/lsgfr.txt", lines({"Gen 1:1 Au commencement Dieu", "Gen 1:2 Dieu dit"}));
+    struct Case {
+        PageText page;
+        std::string code, word;
+        std::int64_t verses;
+    };
+    for (const Case& c : std::vector<Case>{
+             {PageText::NA27, "NA27", "mat", 0},
+             {PageText::NA27, "NA27", "Mat", 0},
+             {PageText::NA27, "NA27", "joh", 0},
+             {PageText::NA27, "NA27", "kai", 2},
+             {PageText::NA27, "NA27", "VIhsou/", 1},
+             {PageText::Vulgate, "Vulgate", "Gen", 0},
+             {PageText::Vulgate, "Vulgate", "Deus", 2},
+             {PageText::LSG, "LSG", "Gen", 0},
+             {PageText::LSG, "LSG", "Dieu", 2},
+         }) {
+        SCOPED_TRACE(c.code + " " + c.word);
+        const ConcordancePage page = concordancePageFor(data(), c.page, c.word, false);
+        const ConcordanceResult window = concordanceSearch(data(), c.code, c.word);
+        EXPECT_EQ(page.verses, c.verses);
+        EXPECT_EQ(window.verses, c.verses);
+        if (c.page != PageText::NA27) continue;
+        EXPECT_EQ(page.occurrences, window.occurrences);
+        // Each verse the window lists is on the page, under its label.
+        for (const std::string& line : window.lines)
+            EXPECT_NE(page.html.find("<strong>" + line + "</strong>"), std::string::npos) << line;
+    }
 }
 
 TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {

@@ -59,6 +59,52 @@ TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     EXPECT_EQ(diag.occurrences, 2);
 }
 
+// The first word of a verse follows its label without a blank in the dash-labelled texts; it
+// counts like any other word, and no label is ever searched, whatever the layout.
+TEST_F(Concordance, FirstWordsCountAndLabelsAreNeverSearched) {
+    write("KJV/kjv.txt", {"Gen-4-3-And in process of time it came to pass, and Cain", "Gen-4-4-And Abel"});
+    write("BFC/bfc.txt", {"Gen 4-3 Et il arriva", "Gen 4-4 Abel et"});
+    write("LSG/lsgfr.txt", {"Gen 4:3 Au bout de quelque temps", "Gen 4:4 Abel, de son"});
+    write("Diaglott/Diaglott.txt", {"Genesis 4:3 And it came", "and Cain", "Genesis 4:4 Abel"});
+    struct Case {
+        std::string code, word;
+        std::int64_t verses, occurrences;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"KJV", "and", 2, 3},
+             {"KJV", "and in process", 1, 1},
+             {"KJV", "abel", 1, 1},
+             {"KJV", "gen", 0, 0},
+             {"KJV", "4", 0, 0},
+             {"KJV", "3-and", 0, 0},
+             {"BFC", "et", 2, 2},
+             {"BFC", "gen", 0, 0},
+             {"BFC", "4-3", 0, 0},
+             {"LSG", "au", 1, 1},
+             {"LSG", "abel", 1, 1},
+             {"LSG", "gen", 0, 0},
+             {"LSG", "4:3", 0, 0},
+             {"DIAGLOTT", "and", 2, 2},
+             {"DIAGLOTT", "genesis", 0, 0},
+         }) {
+        const auto r = concordanceSearch(data(), c.code, c.word);
+        EXPECT_EQ(r.verses, c.verses) << c.code << " " << c.word;
+        EXPECT_EQ(r.occurrences, c.occurrences) << c.code << " " << c.word;
+    }
+    EXPECT_EQ(concordanceSearch(data(), "KJV", "and").lines,
+              (std::vector<std::string>{"Gen 4:3  And in process of time it came to pass, and Cain...",
+                                        "Gen 4:4  And Abel..."}));
+}
+
+// The whole King James text of the sample data (made by set-up).
+TEST(ConcordanceKjv, EveryVerseOfAPhraseIsFound) {
+    const std::filesystem::path data = ORVANEL_SOURCE_DATA_DIR;
+    if (!std::filesystem::exists(data / "modules/KJV/kjv.txt")) GTEST_SKIP() << "no data/modules/KJV/kjv.txt";
+    const test::TempDir user;
+    const auto r = concordanceSearch(DataFolder(data, user.path()), "KJV", "and it came to pass");
+    EXPECT_EQ(r.verses, 396);
+}
+
 TEST_F(Concordance, FailuresSaySoAndEmptyBoxDoesNothing) {
     EXPECT_FALSE(concordanceSearch(data(), "KJV", "").searched);
     const auto missing = concordanceSearch(data(), "KJV", "God");

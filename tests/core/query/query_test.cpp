@@ -142,7 +142,7 @@ TEST_F(QueryData, OneTermQueries) {
         {"lo,gon", {"Joh 1:1", "Act 1:1"}},   // typed with its accent
         {"de@", {"Joh 1:1"}},                // the letter "x" alone: "men (x)" is another lemma
         {"o@*-lalew", {"Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1"}},
-        {"o@*-Mat", {"Mar 1:1", "Joh 1:1", "Act 1:1", "Heb 1:1"}},  // the label is searched too
+        {"o@*-Mat", {"Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1", "Heb 1:1"}},  // the reference is never searched
         {"hn@viia3s", {"Joh 1:1"}},
     };
     for (const auto& [text, expected] : cases) {
@@ -166,7 +166,7 @@ TEST_F(QueryData, TwoTermsFollowTheWorkedExampleAndWriteTheScratchList) {
     r = run("*@*>*@*");
     EXPECT_EQ(r.references, (Refs{"Mat 1:1", "Mat 1:2", "Mar 1:1", "Luk 1:3", "Joh 1:1", "Act 1:1", "Rom 1:7",
                                   "Rev 1:1", "Heb 1:1"}));
-    r = run("kai@cc>de@x-Joh");
+    r = run("kai@cc>de@x-logoj");
     EXPECT_TRUE(r.references.empty());
     r = run("kai@cc>xyzzy@*");
     EXPECT_TRUE(r.stopped);
