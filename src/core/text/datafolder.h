@@ -31,9 +31,9 @@ public:
     // if any, else where a write would put it.
     std::filesystem::path fullPath(std::string_view legacyPath) const;
 
-    // The real places a legacy path was looked for, for messages (Windows-1252 text): the
-    // file found, else its path in the data folder and in the user layer, "A ou B" (the
-    // components that exist spelled as on disk).
+    // The file a legacy path names, for messages (Windows-1252 text): its path inside the
+    // data folder ("modules/LSG/lsgfr.txt"), the user layer holding the same folders; the
+    // components that exist spelled as on disk.
     std::string placesLookedIn(std::string_view legacyPath) const;
     // "Le fichier <places looked in> est introuvable."
     std::string notFoundMessage(std::string_view legacyPath) const {
@@ -82,7 +82,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // Whole-file read through a process-wide cache keyed by path, size and modification time.
 std::shared_ptr<const std::string> readFileCached(const std::filesystem::path& path);
 
-// Temporary file then rename; false (old file untouched) on failure.
+// Temporary file then rename; false (old file untouched) on failure. An HTML page (".htm",
+// ".html") without a declaration of its encoding gets one (withEncodingDeclared, html.h).
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace orvanel

@@ -1,4 +1,5 @@
 #include "core/concordance/concordance_pages.h"
+#include "core/text/html.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     dir_.write("data/modules/JOS/jos.txt", lines({"Ant 1:27 VEn avrch/| e;ktisen o` qeo.j"}));
     const ConcordancePage na27 = fctConcordanceNA27Concord(data(), "kai", false);
     ASSERT_TRUE(na27.ok()) << na27.failure;
-    EXPECT_EQ(scratch(), na27.html + "\r\n");
+    EXPECT_EQ(scratch(), withEncodingDeclared(na27.html + "\r\n"));
 
     const ConcordancePage jos = fctConcordanceNA27Concord(data(), "e;ktisen", true);
     ASSERT_TRUE(jos.ok());
@@ -199,7 +200,7 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     const ConcordancePage lsg = fctConcordanceLSG(data(), "Dieu");
     EXPECT_FALSE(lsg.ok());
     EXPECT_NE(lsg.failure.find("lsgfr.txt"), std::string::npos) << lsg.failure;
-    EXPECT_EQ(scratch(), jos.html + "\r\n");
+    EXPECT_EQ(scratch(), withEncodingDeclared(jos.html + "\r\n"));
 }
 
 TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
