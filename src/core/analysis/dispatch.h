@@ -106,4 +106,9 @@ struct VerseDisplay {
 // (cleared when the reader did not give them). Never throws; failures are in `verse`.
 VerseDisplay showVerse(const DataFolder& data, const Passage& passage);
 
+// What the analysis window says in place of an empty verse box after a display (Windows-1252):
+// where the verse is shown instead, or that the text or the verse is not there. Empty when the
+// box holds a verse or the display stopped at an empty verse box.
+std::string emptyVerseNotice(const VerseDisplay& display);
+
 }  // namespace orvanel
