@@ -228,7 +228,7 @@ private slots:
         QTest::newRow("TOB, unknown book") << int(TOB) << "Hector" << "1"
                                            << QString::fromUtf8("Le passage Hector 1:1 n'existe pas dans la version TOB.");
         QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean" << "1"
-                                             << "Le fichier {data}/modules/Darby/darby.txt ou {user}/modules/Darby/darby.txt est introuvable ou vide.";
+                                             << "Le fichier modules/Darby/darby.txt est introuvable ou vide.";
         QTest::newRow("apparatus, Old Testament")
             << int(Apparatus) << QString::fromUtf8("Genèse") << "1"
             << QString::fromUtf8("Cet apparat n'est disponible que pour le Nouveau Testament.");
@@ -255,8 +255,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");  // the go button's own, for a text the fixture lacks
         QTest::newRow("as typed") << int(LouisSegond) << QStringList{"LSG", " Jean", "3 ", "16-18"} << QStringList();
         QTest::newRow("trimmed") << int(NouvelleSegond21) << QStringList{"NS21", "Jean", "3", "16-18"}
-                                 << QStringList{"Le fichier {data}/modules/NS21/NS21.txt ou "
-                                                "{user}/modules/NS21/NS21.txt est introuvable ou vide."};
+                                 << QStringList{"Le fichier modules/NS21/NS21.txt est introuvable ou vide."};
     }
     void mainWindowRouteWritesTheSelectorsAndRunsGo() {
         QFETCH(int, entry);

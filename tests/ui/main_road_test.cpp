@@ -144,6 +144,7 @@ private slots:
     void loadShowsTheRememberedPassage() {
         QFETCH(QByteArray, prefs);
         QFETCH(QStringList, shown);
+        useData(kSourceData);  // every text shown, so every first display rewrites the file
         if (prefs != "-") writeBytes(prefsFile(), prefs.toStdString());
         main_->MDIForm_Load();
         QCOMPARE(main_->cboLivre->count(), 66);
@@ -358,17 +359,13 @@ private slots:
         QTest::newRow("plain text chapter past the end")
             << "TR" << "Jean" << "999" << true << "Le passage Jean 999:1 n'existe pas dans la version TR.";
         QTest::newRow("missing text") << "BFC" << "Genèse" << "1" << false
-                                      << "Le fichier {data}/modules/BFC/bfc.txt ou {user}/modules/BFC/bfc.txt "
-                                         "est introuvable ou vide.";
+                                      << "Le fichier modules/BFC/bfc.txt est introuvable ou vide.";
         QTest::newRow("missing corpus text") << "HH" << "Hésiode - Théogonie" << "1" << false
-                                             << "Le fichier {data}/modules/HH/hhj.txt ou {user}/modules/HH/hhj.txt "
-                                                "est introuvable ou vide.";
+                                             << "Le fichier modules/HH/hhj.txt est introuvable ou vide.";
         QTest::newRow("missing Talmud") << "TAL" << "Bénédictions" << "1" << false
-                                        << "Le fichier {data}/modules/BVT/bvt.txt ou {user}/modules/BVT/bvt.txt "
-                                           "est introuvable ou vide.";
+                                        << "Le fichier modules/BVT/bvt.txt est introuvable ou vide.";
         QTest::newRow("missing plain text") << "TM*" << "Genèse" << "1" << false
-                                            << "Le fichier {data}/modules/bhs/bhs.txt ou {user}/modules/bhs/bhs.txt "
-                                               "est introuvable ou vide.";
+                                            << "Le fichier modules/bhs/bhs.txt est introuvable ou vide.";
         QTest::newRow("book without its file") << "NBS" << "Tobit" << "1" << true << "Ce livre n'est pas disponible.";
     }
     void goAnswersWhatItCannotShow() {
@@ -382,10 +379,9 @@ private slots:
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
-        message.replace("{data}", sourceData ? kSourceData : kFixtureData).replace("{user}", user_->path());
         if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
-        // The passage is remembered all the same.
-        QVERIFY(std::filesystem::exists(prefsFile()));
+        // A passage that is not shown is not remembered.
+        QVERIFY(!std::filesystem::exists(prefsFile()));
     }
 
     void goSaysWhenThePageCannotBeSaved() {
@@ -672,9 +668,8 @@ private slots:
     void helpSaysWhyItCannotOpen() {
         main_->menuItem("mnuHelpContents")->trigger();
         QCOMPARE(messages_.size(), 1);
-        // Sought in the data folder, then the user layer: both are named.
-        QCOMPARE(messages_[0].text, QString("Le fichier d'aide %1/tools/Aide.chm ou %2/tools/Aide.chm est introuvable.")
-                                        .arg(kFixtureData, user_->path()));
+        // Named once, inside the data folder.
+        QCOMPARE(messages_[0].text, QString("Le fichier d'aide tools/Aide.chm est introuvable."));
 
         writeBytes(user_->path().toStdString() + "/tools/Aide.chm", "ITSF");
         main_->menuItem("mnuHelpContents")->trigger();

@@ -94,6 +94,32 @@ private slots:
         QCOMPARE(main_->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), w[2]);
     }
 
+    // Twenty windows would be columns (rows) too narrow to read: they cascade instead.
+    void tilesNeverGetNarrowerThanAReadableWidth_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("vertical") << int(frmMain::TileVertical);
+        QTest::newRow("horizontal") << int(frmMain::TileHorizontal);
+    }
+    void tilesNeverGetNarrowerThanAReadableWidth() {
+        QFETCH(int, mode);
+        const int fits = mode == frmMain::TileVertical ? area().width() / frmMain::kReadableTileWidth
+                                                       : area().height() / frmMain::kReadableTileHeight;
+        auto w = openChildren(fits);
+        main_->Arrange(mode);
+        QCOMPARE(w[0]->geometry().topLeft(), area().topLeft());
+        QCOMPARE(w[1]->geometry().top() == w[0]->geometry().top(), mode == frmMain::TileVertical);  // still tiled
+        w << openChildren(20 - fits);
+        main_->Arrange(mode);
+        for (QMdiSubWindow* s : w) {
+            QVERIFY(s->width() >= frmMain::kReadableTileWidth);
+            QVERIFY(s->height() >= frmMain::kReadableTileHeight);
+            QVERIFY(area().contains(s->geometry()));
+        }
+        // Cascaded: each one step down and to the right of the one before.
+        QVERIFY(w[1]->geometry().left() > w[0]->geometry().left());
+        QVERIFY(w[1]->geometry().top() > w[0]->geometry().top());
+    }
+
     void otherModesAndNoWindowsDoNothing() {
         main_->Arrange(frmMain::TileVertical);  // no children: nothing to do, no fault
         const auto w = openChildren(2);

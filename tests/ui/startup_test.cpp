@@ -144,9 +144,7 @@ private slots:
         splash->Timer1->setInterval(300);
         QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmSplash>(), 10000);
         // The data folder is empty: the first display says which text it lacks.
-        QVERIFY(messages_.contains(
-            QString("Le fichier %1/modules/BFC/bfc.txt ou %2/modules/BFC/bfc.txt est introuvable ou vide.")
-                .arg(dataDir_->path(), userDir_->path())));
+        QVERIFY(messages_.contains(QString("Le fichier modules/BFC/bfc.txt est introuvable ou vide.")));
         QVERIFY(!splashShownAtMessage.contains(true));
         QVERIFY(Forms::frmMain()->isVisible());
     }

@@ -142,4 +142,11 @@ BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText
     return r;
 }
 
+BookBoxRefill bookBoxOnVersionChange(std::string_view version, std::string_view bookText) {
+    BookBoxRefill r = bookBoxOnFocus(version, bookText);
+    if (r.refill && !r.books.empty() && std::find(r.books.begin(), r.books.end(), r.bookText) == r.books.end())
+        r.bookText.assign(r.books.front());
+    return r;
+}
+
 }  // namespace orvanel

@@ -51,5 +51,9 @@ struct BookBoxRefill {
     bool switchRightToLeftOn = false;         // Hebrew family: the verse box reads right to left
 };
 BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText);
+// What the book box does when the user chooses a version (picked from the list or typed):
+// the list of the version's family, as on the focus, and a book the family does not hold
+// gives way to its first one.
+BookBoxRefill bookBoxOnVersionChange(std::string_view version, std::string_view bookText);
 
 }  // namespace orvanel

@@ -419,4 +419,28 @@ VerseDisplay readVerse(const DataFolder& data, const Passage& passage) {
     return d;
 }
 
+std::string emptyVerseNotice(const VerseDisplay& d) {
+    if (!d.shown || !d.verse.text.empty()) return {};
+    const std::string& version = d.passage.version;
+    if (d.verse.status == ReadStatus::Unavailable) return d.verse.message;
+    if (d.verse.status == ReadStatus::FileMissing) return missingTextMessage(version);
+    if (d.row) {
+        switch (d.row->companion) {
+        case Companion::HebrewTextWindow:
+            return "Le verset est affich\xE9 dans la fen\xEAtre du texte h\xE9" "breu.";
+        case Companion::HebrewGreekWindow:
+            return "Le verset est affich\xE9 dans la fen\xEAtre parall\xE8le h\xE9" "breu / grec.";
+        case Companion::JosephusPdf:
+            return "Le texte est ouvert dans le lecteur de documents PDF.";
+        case Companion::WhmWindow:
+        case Companion::None:
+            break;
+        }
+        if (d.row->showsNothing) return "La version \xAB " + version + " \xBB ne s'affiche pas dans le Mode Analyse.";
+    }
+    return "Le verset " + verseHeading(d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
+                                       d.passage.verse) +
+           " n'existe pas dans la version \xAB " + version + " \xBB.";
+}
+
 }  // namespace orvanel

@@ -136,4 +136,9 @@ inline std::string workingFileOf(const VerseDisplay& d, std::string_view path) {
 // verse and its word commands stay as the user left them.
 VerseDisplay readVerse(const DataFolder& data, const Passage& passage);
 
+// What the analysis window says in place of an empty verse box after a display (Windows-1252):
+// where the verse is shown instead, or that the text or the verse is not there. Empty when the
+// box holds a verse or the display stopped at an empty verse box.
+std::string emptyVerseNotice(const VerseDisplay& display);
+
 }  // namespace orvanel

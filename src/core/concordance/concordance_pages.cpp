@@ -409,7 +409,7 @@ std::string concordanceExportText(std::string_view source) {
     std::string_view line;
     while (lines.next(line)) text.append("\r\n").append(line);
     text.append("\r\n");
-    return withDeclaredEncoding(std::move(text));
+    return withEncodingDeclared(text);
 }
 
 std::string concordancePrintPage(std::string_view rootInnerHtml) {

@@ -1,6 +1,7 @@
 #include "core/text/datafolder.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/html.h"
 
 #include <atomic>
 #include <cerrno>
@@ -240,16 +241,20 @@ std::string DataFolder::missingOrEmptyMessage(std::string_view legacyPath) const
 }
 
 std::string DataFolder::placesLookedIn(std::string_view legacyPath) const {
-    if (auto p = find(legacyPath)) return shown(*p);
+    // Both layers hold the same folders: the path inside them names the file once.
+    if (auto p = find(legacyPath)) {
+        for (const fs::path* root : {&userDir_, &dataDir_}) {
+            if (root->empty()) continue;
+            const fs::path inside = p->lexically_relative(*root);
+            if (!inside.empty() && *inside.begin() != "..") return shown(inside.generic_string());
+        }
+        return shown(*p);
+    }
     auto parts = utf8Components(legacyPath);
     std::erase(parts, std::string(".."));
-    std::string out;
-    for (const fs::path* root : {&dataDir_, &userDir_}) {
-        if (root->empty()) continue;
-        if (!out.empty()) out += " ou ";
-        out += shown(spelledPath(*root, parts));
-    }
-    return out.empty() ? std::string(legacyPath) : out;
+    const fs::path& root = dataDir_.empty() ? userDir_ : dataDir_;
+    if (root.empty() || parts.empty()) return std::string(legacyPath);
+    return shown(spelledPath(root, parts).lexically_relative(root).generic_string());
 }
 
 fs::path DataFolder::userPath(std::string_view legacyPath) const {
@@ -408,7 +413,12 @@ std::size_t setFileCacheLimit(std::size_t bytes) {
     return previous;
 }
 
-bool writeFileAtomic(const fs::path& path, std::string_view bytes, bool durable) {
+bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) {
+    // A generated page names its encoding: no browser is left to guess it.
+    std::string declared;
+    if (isHtmlFileName(path.filename().string())) declared = withEncodingDeclared(page);
+    const std::string_view bytes = declared.empty() ? page : std::string_view(declared);
+
     static std::atomic<unsigned> counter{0};
     const fs::path target = writeTarget(path);
     std::error_code ec;

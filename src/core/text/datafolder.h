@@ -33,9 +33,9 @@ public:
     // stays inside its layer.
     std::filesystem::path fullPath(std::string_view legacyPath) const;
 
-    // The real places a legacy path was looked for, for messages (Windows-1252 text): the
-    // file found, else its path in the data folder and in the user layer, "A ou B" (the
-    // components that exist spelled as on disk).
+    // The file a legacy path names, for messages (Windows-1252 text): its path inside the
+    // data folder ("modules/LSG/lsgfr.txt"), the user layer holding the same folders; the
+    // components that exist spelled as on disk.
     std::string placesLookedIn(std::string_view legacyPath) const;
     // "Le fichier <places looked in> est introuvable.", or, for a file that is there but
     // cannot be read (no permission, a folder in its place), the message that says so.
@@ -107,7 +107,8 @@ std::size_t setFileCacheLimit(std::size_t bytes);
 
 // Temporary file then rename; false (old file untouched) on failure. A path that is a
 // symbolic link is written through: its target is replaced, the link stays. `durable`:
-// the temporary file is synced before the rename and its folder after it.
+// the temporary file is synced before the rename and its folder after it. An HTML page
+// (".htm", ".html") without a declaration of its encoding gets one (withEncodingDeclared, html.h).
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, bool durable = false);
 
 // Removes what writes killed part way left in a folder and its subfolders: temporary

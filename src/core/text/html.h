@@ -13,9 +13,16 @@ std::string escapeHtml(std::string_view text);
 // Also "'" and '"': safe as a quoted attribute value too.
 std::string escapeHtmlAttribute(std::string_view text);
 
-// A page written to a file the user keeps: it declares the Windows-1252 code its bytes are in,
-// first thing, unless its first 1024 bytes (where browsers look) already name a charset.
-inline constexpr std::string_view kCharsetDeclaration = "<meta charset=\"windows-1252\">";
-std::string withDeclaredEncoding(std::string page);
+// Whether a file name is that of an HTML page (".htm", ".html", any letter case).
+bool isHtmlFileName(std::string_view name);
+
+// Whether the start of a page (its first 1024 bytes, where browsers look) names its character set.
+bool declaresEncoding(std::string_view page);
+
+// A generated page that names the encoding it is written in, so that no browser guesses it: a
+// page with letters beyond ASCII and without a declaration gets one in front, UTF-8 when its
+// bytes are UTF-8 text, Windows-1252 (the program's own text) otherwise. A page of ASCII reads
+// the same in every encoding and is left as it is.
+std::string withEncodingDeclared(std::string_view page);
 
 }  // namespace orvanel

@@ -10,7 +10,8 @@ namespace orvanel {
 namespace {
 
 constexpr std::array kSettingRows{
-    SettingInfo{"hebrew_lexicons_site", "", "Site des lexiques h\xE9" "breux en ligne (Gesenius, Rodeza, Jastrow) ; vide : fonction non disponible."},
+    SettingInfo{"hebrew_lexicons_site", "https://www.tyndalearchive.com",
+                "Site des lexiques h\xE9" "breux en ligne (Gesenius, Rodeza, Jastrow ; pages /TABS/\x85) ; vide : fonction non disponible."},
     SettingInfo{"strong_dictionary_site", "https://biblehub.com", "Site du dictionnaire Strong en ligne (\xAB Strong (Biblos)* \xBB)."},
     SettingInfo{"sdbh_site", "https://semanticdictionary.org", "Site du Semantic Dictionary of Biblical Hebrew."},
     SettingInfo{"crosswalk_site", "", "Site du lexique h\xE9" "breu NAS en ligne ; vide : fonction non disponible."},

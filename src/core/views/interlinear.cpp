@@ -209,7 +209,7 @@ std::string exportedPageText(std::string_view page) {
     while (lines.next(line)) text.append("\r\n").append(line);
     text.append("\r\n");
     replaceAll(text, "imprim()", "");
-    return withDeclaredEncoding(std::move(text));
+    return withEncodingDeclared(text);
 }
 
 }  // namespace orvanel

@@ -216,6 +216,6 @@ std::string hebrewWordPage(std::string_view reference, const std::vector<HebrewW
     return page;
 }
 
-std::string exportedPage(std::string_view page) { return withDeclaredEncoding(joinedLines(page, "\r\n") + "\r\n"); }
+std::string exportedPage(std::string_view page) { return withEncodingDeclared(joinedLines(page, "\r\n") + "\r\n"); }
 
 }  // namespace orvanel

@@ -76,7 +76,7 @@ int typedCharacter(const QKeyEvent* e) {
 }  // namespace
 
 frmBible::frmBible(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       cboVersion(new QComboBox(this)),
       cboLivre(new QComboBox(this)),
       txtChapitre(new QLineEdit(this)),
@@ -96,7 +96,8 @@ frmBible::frmBible(QWidget* parent)
       lblstrong(new QLabel(QStringLiteral("Strong"), this)),
       lblthayer(new QLabel(QStringLiteral("Thayer"), this)),
       optstrongfr(new QRadioButton(this)),
-      lblstrongfr(new QLabel(QStringLiteral("Strong fr (Internet)"), this)) {
+      lblstrongfr(new QLabel(QStringLiteral("Strong fr (Internet)"), this)),
+      verseNotice(new QLabel(txtPassage->viewport())) {
     // Closing unloads the window; the next use loads it again and runs the start-up again.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mode Analyse"));
@@ -113,11 +114,24 @@ frmBible::frmBible(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmBible::Command2_Click);
     Label7->installEventFilter(this);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
+    // A version the user picks from the list, or types and confirms (Enter, leaving the box);
+    // a version written by the program changes no book.
+    connect(cboVersion->lineEdit(), &QLineEdit::textEdited, this, [this] { versionTyped_ = true; });
+    connect(cboVersion, &QComboBox::activated, this, [this] {
+        versionTyped_ = true;
+        cboVersion_Chosen();
+    });
+    connect(cboVersion->lineEdit(), &QLineEdit::editingFinished, this, &frmBible::cboVersion_Chosen);
+    // The notice of an empty verse box goes as soon as the box holds a text.
+    connect(txtPassage, &QTextEdit::textChanged, this, [this] {
+        if (!txtPassage->document()->isEmpty()) verseNotice->hide();
+    });
     for (QObject* o : {static_cast<QObject*>(btnGo), static_cast<QObject*>(lblprecedent),
                        static_cast<QObject*>(lblsuivant), static_cast<QObject*>(txtChapitre),
                        static_cast<QObject*>(txtVerset), static_cast<QObject*>(txtPassage),
                        static_cast<QObject*>(txtPassage->viewport()), static_cast<QObject*>(cboVersion),
-                       static_cast<QObject*>(cboLivre)})
+                       static_cast<QObject*>(cboLivre), static_cast<QObject*>(cboVersion->lineEdit()),
+                       static_cast<QObject*>(cboLivre->lineEdit())})
         o->installEventFilter(this);
 
     Form_Load();
@@ -182,6 +196,16 @@ void frmBible::layOut() {
 
     txtPassage->setAcceptRichText(false);
     txtPassage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Over the empty verse box, in the window's own font whatever font the verse takes.
+    verseNotice->setObjectName(QStringLiteral("verseNotice"));
+    verseNotice->setFont(fontOf("MS Sans Serif", 9.75, false));
+    verseNotice->setWordWrap(true);
+    verseNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verseNotice->setMargin(4);
+    verseNotice->setTextFormat(Qt::PlainText);
+    verseNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    verseNotice->setForegroundRole(QPalette::PlaceholderText);
+    verseNotice->hide();
 
     for (QWidget* hidden : {static_cast<QWidget*>(txtSel), static_cast<QWidget*>(lbltampon),
                             static_cast<QWidget*>(chkstrong), static_cast<QWidget*>(chkthayer),
@@ -270,6 +294,8 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     txtPassage->setFont(f);
     txtPassage->setHebrewLayout(v.hebrewLines);
     txtPassage->setPlainText(toQt(v.text));
+    // An empty verse box says why: where the verse is shown instead, or that it is not there.
+    showVerseNotice(toQt(emptyVerseNotice(d)));
     // Direction and alignment are those of this verse: a Hebrew verse's right-to-left
     // reading does not carry over to the next verse.
     setPassageLayout(v.alignment, v.rightToLeft);
@@ -324,6 +350,23 @@ void frmBible::showDisplay(const VerseDisplay& d) {
                      toQt("Oeuvres compl\xE8tes de Flavius Jos\xE8phe"),
                      page > 0 ? std::optional<qint32>(page) : std::nullopt);
     }
+}
+
+void frmBible::showVerseNotice(const QString& notice) {
+    verseNotice->setText(notice);
+    verseNotice->setVisible(!notice.isEmpty() && txtPassage->document()->isEmpty());
+    verseNotice->resize(txtPassage->viewport()->size());
+}
+
+void frmBible::cboVersion_Chosen() {
+    // The book list follows the version the user picks or types, as the book box's focus does,
+    // and a book that the version does not hold gives way to its first one.
+    if (!std::exchange(versionTyped_, false)) return;
+    const BookBoxRefill r = bookBoxOnVersionChange(fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()));
+    if (!r.refill) return;
+    cboLivre->clear();
+    for (std::string_view book : r.books) cboLivre->addItem(toQt(book));
+    cboLivre->setEditText(toQt(r.bookText));
 }
 
 void frmBible::setPassageLayout(Alignment alignment, bool rightToLeft) {
@@ -473,9 +516,12 @@ void frmBible::showEvent(QShowEvent* event) {
 
 void frmBible::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
     // A maximised window is set back to normal.
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
-        QTimer::singleShot(0, this, [this] { showNormal(); });
+    if (isMaximized()) QTimer::singleShot(0, this, [this] { showNormal(); });
+    // Restored from the taskbar or the main window: the notes window comes back with it.
+    if (!isMinimized() && static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized))
+        restoreMinimisedNotes();
 }
 
 void frmBible::keyPressEvent(QKeyEvent* event) {
@@ -527,7 +573,8 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
     // Enter and Escape act when released, and only when they were pressed here: the release
     // of the key that closed a message box is no request of its own.
     const bool keyBox = watched == txtChapitre || watched == txtVerset || watched == txtPassage || watched == btnGo ||
-                        watched == cboVersion || watched == cboLivre;
+                        watched == cboVersion || watched == cboLivre || watched == cboVersion->lineEdit() ||
+                        watched == cboLivre->lineEdit();
     if (type == QEvent::KeyPress && keyBox) keyPressedHere_ = static_cast<QKeyEvent*>(event)->key();
 
     if (type == QEvent::KeyPress && (watched == txtChapitre || watched == txtVerset)) {
@@ -539,8 +586,8 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
 
-    // Enter released anywhere in the window shows the passage (the combo boxes keep their
-    // key releases to themselves, so they are watched too).
+    // Enter released anywhere in the window shows the passage (the combo boxes and their
+    // line edits keep their key releases to themselves, so they are watched too).
     if (type == QEvent::KeyRelease && keyBox) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->isAutoRepeat()) return false;

@@ -64,6 +64,8 @@ public:
     QLabel* lblthayer = nullptr;
     QRadioButton* optstrongfr = nullptr;
     QLabel* lblstrongfr = nullptr;
+    // Over an empty verse box: why it is empty (the verse shown elsewhere, or not there).
+    QLabel* verseNotice = nullptr;
 
     // Shows the verse of the passage boxes: the public "show a reference".
     void btnGo_Click();
@@ -117,6 +119,12 @@ public:
     QMenu* mnuAudioH = nullptr;
     QMenu* mnuContextuelFr = nullptr;
     QMenu* mnuLexiquesC = nullptr;
+    // In the Greek word menu, beside the commentaries: the "OpenText" submenu ("ordre des
+    // mots", "structure de la phrase") and Vincent's word studies on the chapter.
+    QMenu* mnuOpenText = nullptr;
+    QAction* mnuOtmots = nullptr;
+    QAction* mnuOTphrase = nullptr;
+    QAction* mnuVincentNTWordStudies = nullptr;
     QAction* wordMenuItem(const QString& name) const;
 
     // ---- menu tree (src/ui/launchers/frmBible_menus.cpp) ----
@@ -290,9 +298,13 @@ private:
     void stepVerse(int step);
     void showTypedVerse();
     void showDisplay(const VerseDisplay& display);
+    void showVerseNotice(const QString& notice);
+    void cboVersion_Chosen();
+    void restoreMinimisedNotes();
     void setPassageLayout(Alignment alignment, bool rightToLeft);
     void applyPassageLayout();
     void buildWordMenus();
+    void addStudyAidItems();
     void buildMenuTree();
     void runMenuItem(std::string_view id);
     void applyWordMenus();
@@ -321,6 +333,7 @@ private:
     WordMenuState wordMenus_;
     std::vector<QAction*> wordActions_;  // one per row of the word menu table
     std::vector<QAction*> treeActions_;  // the tree's own items, submenus and separators
+    bool versionTyped_ = false;  // the user changed the version box since the book list followed it
     bool typedDisplay_ = false;  // the verse shown as the user types: no message box
     int bhsLxxRuns_ = 0;
     bool bhsLxxBuilding_ = false;  // mnuBHSLXX_Click is on its way to the Verse Glossor

@@ -63,6 +63,10 @@ void frmBible::Command2_Click() {
 
 void frmBible::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    restoreMinimisedNotes();
+}
+
+void frmBible::restoreMinimisedNotes() {
     if (notesWindowShown() && Forms::get<frmNotesNET>()->isMinimized()) Forms::get<frmNotesNET>()->showNormal();
 }
 

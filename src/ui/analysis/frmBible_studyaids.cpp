@@ -7,7 +7,9 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 
 namespace orvanel::ui {
@@ -39,5 +41,25 @@ void frmBible::mnuOTphrase_Click() {
 }
 
 void frmBible::mnuVincentNTWordStudies_Click() { fctLireVincentHTML(); }
+
+void frmBible::addStudyAidItems() {
+    // After "Consulter tous les commentaires" of the Greek word menu.
+    QAction* before = wordMenuItem(QStringLiteral("mnuSepRWP2"));
+    mnuVincentNTWordStudies = new QAction(QStringLiteral("Vincent - NT Word Studies"), this);
+    mnuVincentNTWordStudies->setObjectName(QStringLiteral("mnuVincentNTWordStudies"));
+    connect(mnuVincentNTWordStudies, &QAction::triggered, this, &frmBible::mnuVincentNTWordStudies_Click);
+    mnuRecherche->insertAction(before, mnuVincentNTWordStudies);
+
+    mnuOpenText = new QMenu(QStringLiteral("OpenText"), mnuRecherche);
+    mnuOpenText->setObjectName(QStringLiteral("mnuOpenText"));
+    mnuOpenText->menuAction()->setObjectName(QStringLiteral("mnuOpenText"));
+    mnuOtmots = mnuOpenText->addAction(QStringLiteral("ordre des mots"));
+    mnuOtmots->setObjectName(QStringLiteral("mnuOtmots"));
+    connect(mnuOtmots, &QAction::triggered, this, &frmBible::mnuOtmots_Click);
+    mnuOTphrase = mnuOpenText->addAction(QStringLiteral("structure de la phrase"));
+    mnuOTphrase->setObjectName(QStringLiteral("mnuOTphrase"));
+    connect(mnuOTphrase, &QAction::triggered, this, &frmBible::mnuOTphrase_Click);
+    mnuRecherche->insertMenu(before, mnuOpenText);
+}
 
 }  // namespace orvanel::ui

@@ -141,6 +141,7 @@ void frmBible::buildWordMenus() {
         });
         wordActions_.push_back(action);
     }
+    addStudyAidItems();
     applyWordMenus();
 }
 
@@ -148,12 +149,18 @@ void frmBible::applyWordMenus() {
     for (std::size_t i = 0; i < wordActions_.size(); ++i) {
         const WordMenuItemState& s = wordMenus_.at(i);
         QAction* a = wordActions_[i];
-        // A caption "-" is a separator; any other caption makes an item of it again.
-        a->setSeparator(s.caption == "-");
-        a->setText(toQt(escapeMnemonics(s.caption)));
+        // A caption "-" is a separator (with no text, which the menu would print over the
+        // line); any other caption makes an item of it again.
+        const bool separator = s.caption == "-";
+        a->setSeparator(separator);
+        a->setText(separator ? QString() : toQt(escapeMnemonics(s.caption)));
         a->setVisible(s.visible);
         a->setEnabled(s.enabled);
     }
+    // The study aids go with the commentaries of the Greek word menu.
+    const bool commentaries = wordMenus_["mnuRWPCont"].visible;
+    if (mnuOpenText) mnuOpenText->menuAction()->setVisible(commentaries);
+    if (mnuVincentNTWordStudies) mnuVincentNTWordStudies->setVisible(commentaries);
 }
 
 QAction* frmBible::wordMenuItem(const QString& name) const {

@@ -30,7 +30,7 @@ QString boxText(const std::string& text) {
 }  // namespace
 
 frmDictionnaires::frmDictionnaires(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label2(new QLabel(QStringLiteral("Références"), this)),
       txtRecherche(new QLineEdit(this)),
       cboEncyclo(new QComboBox(this)),

@@ -16,7 +16,7 @@ namespace orvanel::ui {
 
 EquivalenceWindow::EquivalenceWindow(EquivalenceList list, const QString& caption, const QString& button,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label1(new QLabel(QStringLiteral("Mot ou  n° Strong"), this)),
       txtStrong(new QLineEdit(this)),
       Command1(new QPushButton(button, this)),

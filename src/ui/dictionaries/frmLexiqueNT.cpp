@@ -46,7 +46,7 @@ QFont greekFont() {
 }  // namespace
 
 frmLexiqueNT::frmLexiqueNT(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       menuBar(new QMenuBar(this)),
       Label3(new QLabel(QStringLiteral("Grec"), this)),
       txtGrec(new QLineEdit(this)),

@@ -32,7 +32,7 @@ constexpr Qt::WindowFlags kToolWindow =
 }  // namespace
 
 frmParse::frmParse(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Tool),
       Label3(new QLabel(QStringLiteral("Résultat pour"), this)),
       lblmot(new QLabel(this)),
       Label1(new QLabel(QStringLiteral("vient de :"), this)),

@@ -60,7 +60,8 @@ QComboBox* editableBox(QWidget* parent) {
 
 }  // namespace
 
-frmWLC::frmWLC(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint) {
+frmWLC::frmWLC(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setFixedSize(twipsToPixelsX(7185, this), twipsToPixelsY(2325, this));
     ctlResultat = new WebBrowser(this);
     placeInTwips(ctlResultat, 0, 0, 7185, 1695);

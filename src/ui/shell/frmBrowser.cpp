@@ -24,7 +24,7 @@ constexpr double kToolBarHeight = 540;
 }  // namespace
 
 frmBrowser::frmBrowser(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       picAddress(new QWidget(this)),
       lblAddress(new QLabel(QStringLiteral("&Adresse:"), picAddress)),
       cboAddress(new QComboBox(picAddress)),

@@ -35,6 +35,7 @@
 #include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMAJ.h"
 #include "ui/shell/launchers.h"
+#include "ui/shell/owned_windows.h"
 #include "ui/shell/frmNP.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/questions.h"
@@ -76,6 +77,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace orvanel::ui {
 
@@ -208,6 +210,8 @@ frmMain::frmMain(QWidget* parent)
     // Enter in the bars runs the default button; the selectors' focus and the pointer over the
     // first two bottom buttons have handlers of their own.
     qApp->installEventFilter(this);
+    // The other windows belong to this one: above it, inside the screen.
+    keepWindowsOwnedBy(this);
 
     // The pointer on a document window's frame shows the citation of the selected verse.
     frmDocument::setCitationLookUp([] {
@@ -627,6 +631,10 @@ void frmMain::Arrange(int mode) {
     // Minimised windows keep their row along the bottom edge.
     if (anyMinimised) area.setBottom(area.bottom() - style()->pixelMetric(QStyle::PM_TitleBarHeight) - 8);
     const int n = static_cast<int>(windows.size());
+    // Tiles narrower (or lower) than a page can be read in give way to the cascade.
+    if ((mode == TileVertical && area.width() / n < kReadableTileWidth) ||
+        (mode == TileHorizontal && area.height() / n < kReadableTileHeight))
+        mode = Cascade;
 
     if (mode == TileVertical || mode == TileHorizontal) {
         for (int i = 0; i < n; ++i) {
@@ -762,6 +770,13 @@ void frmMain::upchapitre_DownClick() { step(cboChapitre, Step::Down); }
 void frmMain::upverset_UpClick() { step(cboverset, Step::Up); }
 void frmMain::upverset_DownClick() { step(cboverset, Step::Down); }
 
+QPushButton* frmMain::enterButtonOf(const QWidget* field) const {
+    if (tbToolBar->isAncestorOf(field)) return btnGo;
+    if (field == txtRecherche) return btnRecherche;
+    if (field == txtDico) return btnDico;
+    return defaultButton_;
+}
+
 void frmMain::setDefaultButton(QPushButton* button) {
     if (defaultButton_) defaultButton_->setDefault(false);
     defaultButton_ = button;
@@ -770,49 +785,102 @@ void frmMain::setDefaultButton(QPushButton* button) {
 
 // ---- showing a passage --------------------------------------------------------------------
 
-void frmMain::closeAllChildren() {
+void frmMain::closeAllChildren() { closeChildren(childWindows()); }
+
+void frmMain::closeChildren(const QList<QMdiSubWindow*>& children) {
     // Each window goes at the next turn of the event loop (a window may be the one whose
     // handler is running now); it leaves the list of child windows at once.
-    for (QMdiSubWindow* child : childWindows()) child->close();
+    for (QMdiSubWindow* child : children)
+        if (child) child->close();
 }
+
+QList<QPointer<QMdiSubWindow>> frmMain::childrenToReplace() const {
+    QList<QPointer<QMdiSubWindow>> out;
+    if (!chkFenetres->isChecked()) return out;
+    for (QMdiSubWindow* child : childWindows()) out << child;
+    return out;
+}
+
+void frmMain::closeReplaced(const QList<QPointer<QMdiSubWindow>>& replaced) {
+    QList<QMdiSubWindow*> children;
+    for (const QPointer<QMdiSubWindow>& child : replaced)
+        if (child) children << child.data();
+    closeChildren(children);
+}
+
+namespace {
+
+// What the go button says instead of showing a chapter: the reader's message, or nothing
+// (an empty text) when the chapter can be shown.
+std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
+    switch (chapter.kind) {
+    case ChapterResult::Kind::Page:
+        if (!chapter.pagePath.empty()) return std::nullopt;
+        return toQt(chapter.message);
+    case ChapterResult::Kind::PlainText:
+        if (chapter.message.empty()) return std::nullopt;
+        return toQt(chapter.message);
+    case ChapterResult::Kind::Delegated:
+        return std::nullopt;
+    case ChapterResult::Kind::Unavailable:
+        return toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void frmMain::btnGo_Click() {
     try {
-        if (chkFenetres->isChecked()) closeAllChildren();
+        const Passage go = passageForGo(selectors());
+        const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
+        // A passage that cannot be shown changes nothing: no window closes, the analysis window
+        // and the remembered passage keep the last passage shown.
+        if (const std::optional<QString> refusal = chapterRefusal(chapter)) {
+            refused_ = selectors();
+            if (!refusal->isEmpty()) {
+                const bool unknown = chapter.kind == ChapterResult::Kind::Unavailable;
+                showMessage({*refusal, QStringLiteral("Orvanel"),
+                             unknown ? QMessageBox::Information : QMessageBox::Warning, {}});
+            }
+            return;
+        }
+        if (chapter.kind == ChapterResult::Kind::Delegated && chapter.procedure != "fctApparatNA27" &&
+            chapter.procedure != "frmBible.mnuBHSLXX_Click") {
+            refused_ = selectors();
+            notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
+            return;
+        }
+        // With "Remplacer les fenêtres", the windows open now go once the new one is there.
+        const QList<QPointer<QMdiSubWindow>> replaced = childrenToReplace();
 
         // The analysis window (loaded hidden if it is not) takes the passage first, the verse last.
-        const Passage go = passageForGo(selectors());
         frmBible* bible = Forms::get<frmBible>();
         const int bhsLxxRuns = bible->bhsLxxRuns();
         bible->cboVersion->setCurrentText(toQt(go.version));
         bible->cboLivre->setCurrentText(toQt(go.book));
         bible->txtChapitre->setText(toQt(go.chapter));
+        // A new verse shows itself (the verse-box rule); the same verse in another version or
+        // book is shown here, so the analysis window never names one text and shows another.
+        const bool sameVerse = bible->txtVerset->text() == toQt(go.verse);
         bible->txtVerset->setText(toQt(go.verse));
+        if (sameVerse) bible->btnGo_Click();
         const Passage copies{fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
                              fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text())};
-        rememberPassage(copies);  // a failed write is said, and changes nothing else
 
-        const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
         // The transliterated text's reader loads the analysis window, hidden, each time it runs.
         if (const chapter::ChapterVersion* row = chapter::findChapterVersion(go.version); row && row->procedure == "fctLireTrans2008")
             Forms::get<frmParse>();
+        bool shown = true;
         switch (chapter.kind) {
-        case ChapterResult::Kind::Page:
-            if (!chapter.pagePath.empty()) {
-                auto* doc = new frmDocument;
-                doc->ctlDoc->Navigate(chapter.pagePath);
-                doc->setWindowTitle(toQt(documentCaption(chapter.caption, go.book, go.chapter, chapter.verse)));
-                doc->Show();
-            } else if (!chapter.message.empty()) {
-                // A missing text or a page that cannot be saved: said, not passed over in silence.
-                showMessage({toQt(chapter.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-            }
+        case ChapterResult::Kind::Page: {
+            auto* doc = new frmDocument;
+            doc->ctlDoc->Navigate(chapter.pagePath);
+            doc->setWindowTitle(toQt(documentCaption(chapter.caption, go.book, go.chapter, chapter.verse)));
+            doc->Show();
             break;
+        }
         case ChapterResult::Kind::PlainText: {
-            if (!chapter.message.empty()) {
-                showMessage({toQt(chapter.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-                break;
-            }
             const std::optional<PlainTextView> view = plainTextView(go.version);
             auto* txt = new frmTxt;
             // The Hebrew lines: a verse number, then the verse in display order.
@@ -830,24 +898,27 @@ void frmMain::btnGo_Click() {
         case ChapterResult::Kind::Delegated:
             if (chapter.procedure == "fctApparatNA27") {
                 // The apparatus page, captioned with the version selector's text.
-                showApparatusPage(go.book, go.chapter, go.verse,
-                                  toQt(documentCaption(fromQt(cboVersions->currentText()), go.book, go.chapter,
-                                                       go.verse)));
-            } else if (chapter.procedure == "frmBible.mnuBHSLXX_Click") {
+                shown = showApparatusPage(go.book, go.chapter, go.verse,
+                                          toQt(documentCaption(fromQt(cboVersions->currentText()), go.book,
+                                                               go.chapter, go.verse)));
+            } else if (bible->bhsLxxRuns() == bhsLxxRuns) {
                 // The analysis window holds the passage now; a new verse there has run it already.
-                if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
-            } else {  // served by windows still to come
-                notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
+                bible->mnuBHSLXX_Click();
             }
             break;
         case ChapterResult::Kind::Unavailable:
-            showMessage({toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message)),
-                         QStringLiteral("Orvanel"), QMessageBox::Information, {}});
             break;
         }
-        // The notes go with a chapter shown, not with a passage the text does not hold.
-        if (chapter.kind == ChapterResult::Kind::Page && !chapter.pagePath.empty() && opensNetNotes(go.version))
-            mnuNP_Click();
+        if (!shown) {
+            refused_ = selectors();
+            return;
+        }
+        refused_.reset();
+        closeReplaced(replaced);
+        rememberPassage(copies);  // a failed write is said, and changes nothing else
+
+        // The notes go with a chapter shown.
+        if (chapter.kind == ChapterResult::Kind::Page && opensNetNotes(go.version)) mnuNP_Click();
         btnAudio->setVisible(showsAudioButton(go.version));
         // The analysis window opened the Hebrew verse window on the "TM" passage: the chapter
         // is shown here instead.
@@ -1143,7 +1214,9 @@ void frmMain::MDIForm_QueryUnload() {
     Passage p = selectors();
     const Passage stored = passageForClose(p);
     if (stored.version != p.version) cboVersions->setEditText(toQt(stored.version));
-    rememberPassage(stored);  // the program ends even when this fails (it is said first)
+    // A passage the go button could not show is not remembered: the next start opens on the
+    // last passage shown, not on the same error.
+    if (refused_ != p) rememberPassage(stored);  // the program ends even when this fails (it is said first)
     endProgram();
 }
 
@@ -1168,6 +1241,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == cboLivre) cboLivre_GotFocus();
         else if (watched == cboChapitre) cboChapitre_GotFocus();
         else if (watched == cboverset) cboverset_GotFocus();
+        // Enter in a selector shows the passage: the go button is the default one again.
+        if (watched == cboVersions || watched == cboLivre || watched == cboChapitre || watched == cboverset)
+            setDefaultButton(btnGo);
         break;
     }
     case QEvent::MouseMove:
@@ -1175,14 +1251,17 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == Command7) Command7_MouseMove();
         break;
     case QEvent::KeyPress: {
-        // Enter in the bars runs the default button (a focused button keeps its own keys).
+        // Enter in the bars runs the button of the field it is typed in: the go button for
+        // the passage selectors, the search and dictionary buttons for their boxes, the
+        // default button elsewhere (a focused button keeps its own keys).
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) break;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || !defaultButton_ || QApplication::activePopupWidget()) break;
+        if (!widget || QApplication::activePopupWidget()) break;
         if (qobject_cast<QAbstractButton*>(widget)) break;
         if (!tbToolBar->isAncestorOf(widget) && !Toolbar1->isAncestorOf(widget)) break;
-        QPointer<QPushButton> target(defaultButton_);
+        QPointer<QPushButton> target(enterButtonOf(widget));
+        if (!target) break;
         // After the key's own handling has finished.
         QTimer::singleShot(0, this, [target] {
             if (target && target->isEnabled()) target->click();

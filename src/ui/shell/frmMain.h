@@ -2,13 +2,16 @@
 // the menus, the top bar of the current passage, the bottom bar and the status bar.
 #pragma once
 
+#include "core/display/remembered_passage.h"
 #include "core/shell/dictionary_box.h"
 #include "core/shell/search_box.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -24,10 +27,6 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 class QToolButton;
-
-namespace orvanel {
-struct Passage;
-}
 
 namespace orvanel::ui {
 
@@ -50,8 +49,11 @@ public:
 
     // Arranges the child windows that are not minimised: 0 cascade, 1 tiled horizontally (one
     // above the other), 2 tiled vertically (side by side). Maximised children are restored
-    // first; any other value leaves them as they are.
+    // first; any other value leaves them as they are. Tiles never get narrower than
+    // kReadableTileWidth (lower than kReadableTileHeight): past that, the windows cascade.
     void Arrange(int mode);
+    static constexpr int kReadableTileWidth = 240;
+    static constexpr int kReadableTileHeight = 120;
 
     // The current passage's selectors on the top bar (version code, French book name,
     // chapter, verse), the search box, "Remplacer les fenêtres" and the go button.
@@ -149,6 +151,8 @@ public:
     // The button the Enter key runs in the bars (the go button at start).
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
+    // The button that Enter runs in a field of the bars.
+    QPushButton* enterButtonOf(const QWidget* field) const;
 
     // Arrangements.
     void mnuWindowTileVertical_Click() { Arrange(TileVertical); }
@@ -277,6 +281,11 @@ private:
     void buildStatusBar();
     void rebuildWindowList();
     void closeAllChildren();
+    void closeChildren(const QList<QMdiSubWindow*>& children);
+    // The child windows that a new page replaces ("Remplacer les fenêtres" ticked), and
+    // their close once the new page is there.
+    QList<QPointer<QMdiSubWindow>> childrenToReplace() const;
+    void closeReplaced(const QList<QPointer<QMdiSubWindow>>& replaced);
     Passage selectors() const;
     void setSelectors(const Passage& passage);
     void refillKeepingText(QComboBox* box, const QStringList& items);
@@ -292,6 +301,7 @@ private:
     QLabel* statusTime_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QList<QAction*> windowListItems_;
+    std::optional<Passage> refused_;  // the selectors as the go button last refused them
     bool formLoaded_ = false;
     bool endingAtOnce_ = false;
 };

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -189,28 +190,38 @@ void frmMain::btnRecherche_Click() {
     if (!typed) return;
     const SearchDecision d =
         searchDispatch({fromQt(*typed), fromQt(statusLine()), fromQt(cboVersions->currentText())});
+    using Action = SearchDecision::Action;
+    // The question comes before anything changes: "Non" leaves the box, the version, the
+    // status line and the windows as they were.
+    if (d.askShortText && askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes) return;
+
     const QString text = toQt(d.text);
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
 
-    using Action = SearchDecision::Action;
     if (d.action == Action::Query) {
         launch::frmRequete_Query(text);
         return;
     }
     try {
         setStatusLine(toQt(kSearchingStatus));
-        if (chkFenetres->isChecked()) closeAllChildren();
+        // With "Remplacer les fenêtres", the windows open now go once the answer is there; a
+        // message in place of an answer closes nothing.
+        const QList<QPointer<QMdiSubWindow>> replaced = childrenToReplace();
+        bool answered = false;
         switch (d.action) {
         case Action::Query:
             break;
         case Action::History:
-            launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
+            answered = launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
+            if (answered) closeReplaced(replaced);
             return;
         case Action::GreekAnalysis:
-            launch::fctMorphoGrec(text);
+            answered = launch::fctMorphoGrec(text);
+            if (answered) closeReplaced(replaced);
             return;
         case Action::Reference:
+            // The go button replaces the windows itself, once the passage is shown.
             cboLivre->setEditText(toQt(d.book));
             cboChapitre->setEditText(toQt(d.chapter));
             cboverset->setEditText(toQt(d.verse));
@@ -220,24 +231,23 @@ void frmMain::btnRecherche_Click() {
         case Action::ReferenceMessage:
             showMessage({toQt(d.message), kTitle, QMessageBox::Critical, {}});
             break;
-        case Action::LemmaSearch:
-        case Action::Concordance:
         case Action::VersionMessage:
-            if (d.askShortText &&
-                askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes)
+            showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
+            break;
+        case Action::LemmaSearch:
+            if (launch::frmRecherche_Search(QStringLiteral("NA27"), text)) closeReplaced(replaced);
+            break;
+        case Action::Concordance:
+            if (d.concordance == Concordance::HH) {
+                if (launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text)) closeReplaced(replaced);
                 return;
-            if (d.action == Action::LemmaSearch) {
-                launch::frmRecherche_Search(QStringLiteral("NA27"), text);
-            } else if (d.action == Action::VersionMessage) {
-                showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
-            } else if (d.concordance == Concordance::HH) {
-                launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text);
-                return;
-            } else if (launch::concordancePage(d.concordance, text)) {
+            }
+            if (launch::concordancePage(d.concordance, text)) {
                 auto* doc = new frmDocument;
                 doc->ctlDoc->Navigate(std::filesystem::path(fullPath(d.resultPage).toStdString()));
                 doc->setWindowTitle(toQt(d.resultCaption));
                 doc->Show();
+                closeReplaced(replaced);
                 mnuWindowTileVertical_Click();
             }
             break;

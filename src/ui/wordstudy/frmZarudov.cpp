@@ -84,7 +84,7 @@ constexpr char kFillingCaption[] = "Recherche en cours...";
 }  // namespace
 
 frmZarudov::frmZarudov(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmZarudov"));
     setWindowTitle(QStringLiteral("Zarudov"));
     setAttribute(Qt::WA_DeleteOnClose);

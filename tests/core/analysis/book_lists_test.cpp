@@ -102,6 +102,27 @@ TEST(BookLists, BookBoxOnFocus) {
     }
 }
 
+// A version the user picks or types: the book list of its family, and a book the family does
+// not hold gives way to its first book.
+TEST(BookLists, ChosenVersionBringsItsBooks) {
+    const struct {
+        std::string version, book, bookAfter;
+    } cases[] = {
+        {"APF-G", "Jean", W("1ère de Clément")},
+        {W("Flavius Josèphe"), "Jean", W("Antiquités judaïques")},
+        {"ANF", "Jean", "Justin - Apologie"},
+        {"LXX", "Matthieu", W("Genèse")},
+        {"LXX", "Amos", "Amos"},
+        {"NA27", "Jean", "Jean"},
+        {"NA27", W("Genèse"), "Matthieu"},
+        {"XYZ", "Jean", "Jean"},  // no family: the book box as it was
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(bookBoxOnVersionChange(c.version, c.book).bookText, c.bookAfter);
+    }
+}
+
 // Every version the show operation serves with a reader or window has a book list, and
 // every version of a family is one the show operation knows (or "NEG+", offered though unread).
 TEST(BookLists, FamiliesAndDispatchAgree) {

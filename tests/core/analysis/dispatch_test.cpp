@@ -144,6 +144,28 @@ TEST_F(Display, NoRowEmptyVerseAndEmptyRows) {
     }
 }
 
+// An empty verse box says why: where the verse is shown, that the verse or the text is not
+// there; a verse shown, or a display stopped at an empty verse box, says nothing.
+TEST_F(Display, EmptyVerseNotices) {
+    const std::string genesis = W("Genèse");
+    const struct {
+        std::string version, book, verse, notice;
+    } cases[] = {
+        {"LSG", genesis, "1", ""},
+        {"LSG", genesis, "99", W("Le verset Genèse 1:99 n'existe pas dans la version « LSG ».")},
+        {"WLC", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
+        {"Aleppo", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
+        {W("NT hébreu"), "Jean", "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
+        {"WTM", genesis, "1", W("La version « WTM » ne s'affiche pas dans le Mode Analyse.")},
+        {"BFC", genesis, "1", W("Le texte de la version « BFC » est introuvable ou vide dans le dossier des données.")},
+        {"LSG", genesis, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version + " " + c.verse);
+        EXPECT_EQ(emptyVerseNotice(show(c.version, c.book, "1", c.verse)), c.notice);
+    }
+}
+
 TEST_F(Display, VersionsWithoutReaderSayNotAvailable) {
     for (const DispatchRow& row : dispatchTable()) {
         if (row.status == RowStatus::Ready) continue;

@@ -1,4 +1,5 @@
 #include "core/commentaries/apparatus_page.h"
+#include "core/text/html.h"
 
 #include "core/text/cp1252.h"
 #include "test_util.h"
@@ -94,7 +95,7 @@ TEST(ApparatusPage, GoldenBytesWithAllThreeEntries) {
     EXPECT_EQ(r.path, j.dir.path() / "user/tools/temp2.html");
     const auto written = readFileBytes(r.path);
     ASSERT_TRUE(written);
-    EXPECT_EQ(*written, expected);
+    EXPECT_EQ(*written, withEncodingDeclared(expected));
 }
 
 TEST(ApparatusPage, VerseThreeIsNotThirtyOneAndTheLastEntryRunsToTheEnd) {

@@ -1,6 +1,7 @@
 // A whole parallel reading over the sample data set: rows read through the show operation and the
 // direct readers, glossed pages written, the page on the scratch page.
 #include "core/concordance/parallel_reading.h"
+#include "core/text/html.h"
 
 #include "core/concordance/concordance_pages.h"
 #include "test_util.h"
@@ -38,7 +39,7 @@ TEST(ParallelReading, FrenchPageIsWrittenAndLeavesTheLastVersion) {
     EXPECT_EQ(r.lastVersion, "Martin");
     EXPECT_EQ(r.caption, "   Jean 1:1");
     const std::string page = f.scratch();
-    EXPECT_TRUE(page.starts_with("<html><script"));
+    EXPECT_TRUE(page.starts_with("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<html><script"));
     EXPECT_TRUE(page.ends_with("</font></html>\r\n"));
     // Each row holds its own version's text, Fillion's line included.
     for (const char* tag : {"[LSG] </strong>", "[Fillion] </strong>", "[Darby] </strong>", "[BA]</a> </strong>",

@@ -1,4 +1,5 @@
 #include "core/corpora/talmud.h"
+#include "core/text/html.h"
 
 #include "core/text/datafolder.h"
 #include "test_util.h"
@@ -76,7 +77,7 @@ TEST_F(Talmud, ChapterPageRunsFromTheVerseToItsChapterEnd) {
         ASSERT_FALSE(page.path.empty()) << page.problem;
         EXPECT_EQ(page.path, data.pathForWrite("\\tools\\temp.html"));
         const std::string link = corpora::talmudLinkLine(data.fullPath(corpora::kTalmudCopyright), sites);
-        EXPECT_EQ(readBack(page.path), link + "\r\n" + std::string(kHeader) + std::string(c.text) + "\r\n");
+        EXPECT_EQ(readBack(page.path), withEncodingDeclared(link + "\r\n" + std::string(kHeader) + std::string(c.text) + "\r\n"));
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
     const TalmudSearchPage page = fctConcordanceTAL(data, "red");
     ASSERT_FALSE(page.path.empty()) << page.problem;
     EXPECT_EQ(page.path, data.pathForWrite("\\modules\\TC\\temp.htm"));
-    EXPECT_EQ(readBack(page.path), searchTalmud(kText, "red").html);
+    EXPECT_EQ(readBack(page.path), withEncodingDeclared(searchTalmud(kText, "red").html));
 
     // No text: a message, and the old page is neither rewritten nor handed back.
     test::TempDir other;
@@ -168,7 +169,7 @@ TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
     const TalmudSearchPage none = fctConcordanceTAL(missing, "heifer");
     EXPECT_TRUE(none.path.empty());
     EXPECT_NE(none.problem.find("bvt.txt est introuvable ou vide."), std::string::npos);
-    EXPECT_EQ(readBack(page.path), searchTalmud(kText, "red").html);
+    EXPECT_EQ(readBack(page.path), withEncodingDeclared(searchTalmud(kText, "red").html));
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ TEST(EnglishSearch, MissingFilesAndUnknownWork) {
     EXPECT_NE(r.error.find("est introuvable ou vide."), std::string::npos);
     EXPECT_EQ(r.text, r.error);
     EXPECT_FALSE(searchEnglishDictionary(data, "Nelson", "god").error.empty());
-    EXPECT_EQ(searchEnglishDictionary(data, "Webster", "1x").text, "");
-    EXPECT_EQ(searchEnglishDictionary(data, "Unknown", "abel").text, "ABEL :\r\n");
+    EXPECT_EQ(searchEnglishDictionary(data, "Webster", "1x").text, "Aucune entr\xE9" "e pour \xAB 1x \xBB dans Webster.");
+    EXPECT_EQ(searchEnglishDictionary(data, "Unknown", "abel").text,
+              "ABEL :\r\nAucune entr\xE9" "e pour \xAB abel \xBB dans Unknown.");
     EXPECT_EQ(searchEnglishDictionary(data, "Easton", "").text, "");
 }
 
@@ -140,6 +141,27 @@ TEST(EnglishSearch, SampleData) {
     const std::string vine = searchEnglishDictionary(data, "Vine", "25").text;
     EXPECT_EQ(std::count(vine.begin(), vine.end(), 'W'), 2);  // two citing entries, not G125
     EXPECT_NE(searchEnglishDictionary(data, "Webster", "zeal").error.find("z.txt"), std::string::npos);
+}
+
+// A word the work does not hold: the result says there is no entry, under the heading of the
+// dollar-separated works.
+TEST(EnglishSearch, NoEntrySaysSo) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    struct Case { std::string_view work, word, text; };
+    const Case cases[] = {
+        {"Easton", "beginning", "BEGINNING :\r\nAucune entr\xE9" "e pour \xAB beginning \xBB dans Easton."},
+        {"ISBE", "beginning", "BEGINNING :\r\nAucune entr\xE9" "e pour \xAB beginning \xBB dans ISBE."},
+        {"ATSBD", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans ATSBD."},
+        {"Vine", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans Vine."},
+        {"Vine", "99999", "Aucune entr\xE9" "e pour \xAB 99999 \xBB dans Vine."},
+        {"Nelson", "BEGINNING", "Aucune entr\xE9" "e pour \xAB BEGINNING \xBB dans Nelson."},
+    };
+    for (const auto& c : cases) {
+        const auto r = searchEnglishDictionary(data, c.work, c.word);
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.text, c.text) << c.work;
+    }
 }
 
 }  // namespace

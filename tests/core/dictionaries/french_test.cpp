@@ -1,4 +1,5 @@
 #include "core/dictionaries/french/encyclopedias.h"
+#include "core/text/html.h"
 #include "core/dictionaries/french/rtf_text.h"
 #include "core/dictionaries/french/westphal.h"
 #include "core/dictionaries/french/word_cleanup.h"
@@ -118,7 +119,7 @@ TEST_F(Westphal, NoResultLineIsExactAndEscaped) {
     EXPECT_EQ(look("a<b&").page,
               W("Pas de r\xC3\xA9sultat pour : <strong>A&lt;B&amp;</strong>.<br>Reportez-vous \xC3\xA0 la liste des entr\xC3\xA9" "es."));
     ASSERT_TRUE(saveWestphalPage(data, look("xyzzy")));
-    EXPECT_EQ(*data.read(kWestphalPagePath), look("xyzzy").page + "\r\n");
+    EXPECT_EQ(*data.read(kWestphalPagePath), withEncodingDeclared(look("xyzzy").page + "\r\n"));
 }
 
 TEST_F(Westphal, EmptyWordAndLicenceWriteNoPage) {

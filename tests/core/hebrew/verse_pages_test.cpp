@@ -1,4 +1,5 @@
 #include "core/analysis/dispatch.h"
+#include "core/text/html.h"
 #include "core/dictionaries/scratch_buffers.h"
 #include "core/hebrew/verse_pages.h"
 #include "test_util.h"
@@ -74,7 +75,7 @@ TEST_F(HebrewPages, LeningradCodexBlocks) {
         const HebrewVersePage p = fctLireWLC(folder(), c.book, c.chapter, c.verse);
         EXPECT_TRUE(p.written);
         EXPECT_EQ(p.page, c.page);
-        EXPECT_EQ(userFile("modules/WLC/temp.htm"), c.page);
+        EXPECT_EQ(userFile("modules/WLC/temp.htm"), withEncodingDeclared(c.page));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
+#include "core/text/html.h"
 #include "core/text/lines.h"
 #include "core/text/url.h"
 #include "test_util.h"
@@ -169,18 +170,17 @@ TEST(DataFolder, AppendCopiesTheDataFileUpFirst) {
     EXPECT_EQ(*readFileBytes(data.path() / "lex/mine.txt"), "one\r\n");
 }
 
-TEST(DataFolder, PlacesLookedInAreRealPathsAsWindows1252Text) {
+TEST(DataFolder, PlacesLookedInNameTheFileOnceInsideTheDataFolder) {
     test::TempDir data, user;
     data.write("Modules/NP/x.txt", "");
     const DataFolder df(data.path(), user.path());
-    // Missing: the data folder's path (the folders on disk spelled as there), then the user layer's.
-    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\Genèse.txt")),
-              W((data.path() / "Modules/NP/Genèse.txt").string() + " ou " +
-                (user.path() / "modules/np/Genèse.txt").string()));
-    // Found: where it was found, whichever layer.
+    // Missing: its path inside the data folder, the folders on disk spelled as there.
+    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\Genèse.txt")), W("Modules/NP/Genèse.txt"));
+    // Found: its path inside the layer that holds it.
     user.write("modules/np/Genèse.txt", "");
-    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\genèse.txt")), W((user.path() / "modules/np/Genèse.txt").string()));
-    EXPECT_EQ(DataFolder({}, user.path()).placesLookedIn("\\a.txt"), (user.path() / "a.txt").string());
+    EXPECT_EQ(df.placesLookedIn(W("\\modules\\np\\genèse.txt")), W("modules/np/Genèse.txt"));
+    EXPECT_EQ(DataFolder({}, user.path()).placesLookedIn("\\a.txt"), "a.txt");
+    EXPECT_EQ(df.notFoundMessage("\\tools\\none.txt"), "Le fichier tools/none.txt est introuvable.");
 }
 
 // The folder's entries, names only, to see that a failed append leaves no temporary file.
@@ -189,6 +189,31 @@ std::vector<std::string> entries(const std::filesystem::path& dir) {
     for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Every page written names its encoding: the program's own Windows-1252, or UTF-8 for a page
+// in UTF-8; a page that names one already, and files that are no page, are written as given.
+TEST(DataFolder, PagesWrittenDeclareTheirEncoding) {
+    test::TempDir user;
+    const DataFolder df({}, user.path());
+    const std::string meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+    struct Case { std::string_view path; std::string bytes, written; };
+    const std::string cp1252Page = "<html>Liste compl\xE8te</html>";
+    const std::string utf8Page = "<p>\xD7\x91\xD7\xA8</p>";
+    const std::string declared = "<html><head><meta charset='iso-8859-1'></head>\xE9</html>";
+    const Case cases[] = {
+        {"\\modules\\TC\\temp.htm", cp1252Page, meta + "windows-1252\">\r\n" + cp1252Page},
+        {"\\tools\\temp.HTML", utf8Page, meta + "utf-8\">\r\n" + utf8Page},
+        {"\\tools\\plain.htm", "<b>ASCII</b>", "<b>ASCII</b>"},
+        {"\\tools\\temp2.html", declared, declared},
+        {"\\tools\\temp.txt", cp1252Page, cp1252Page},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(df.writeWhole(c.path, c.bytes));
+        EXPECT_EQ(*readFileBytes(df.userPath(c.path)), c.written) << c.path;
+    }
+    // A cut UTF-8 sequence is no UTF-8.
+    EXPECT_NE(withEncodingDeclared("\xC3").find("windows-1252"), std::string::npos);
 }
 
 TEST(DataFolder, AppendThatFailsHalfWayLeavesTheFileAsItWas) {

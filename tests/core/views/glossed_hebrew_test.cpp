@@ -1,4 +1,5 @@
 #include "core/views/glossed_hebrew.h"
+#include "core/text/html.h"
 
 #include "test_util.h"
 
@@ -50,7 +51,7 @@ TEST(HebrewGlossedPage, GenesisOneOneEqualsItsGoldenPage) {
     const GlossedPage page = fctLemmatiserBHS(f.data, "Gen\xE8se", "1", "1", kKey);
     EXPECT_TRUE(page.messages.empty());
     EXPECT_EQ(page.page + "\r\n", readBytes(test::fixtures() / "glossed" / "bhs-genese-1-1.htm"));
-    EXPECT_EQ(readBytes(f.data.fullPath(kHebrewGlossedPage)), page.page + "\r\n");
+    EXPECT_EQ(readBytes(f.data.fullPath(kHebrewGlossedPage)), withEncodingDeclared(page.page + "\r\n"));
 }
 
 TEST(HebrewGlossedPage, MissingVerseOrTextGivesTheStyleBlockAlone) {

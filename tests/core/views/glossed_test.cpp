@@ -1,4 +1,5 @@
 #include "core/views/glossed.h"
+#include "core/text/html.h"
 
 #include "test_util.h"
 
@@ -112,7 +113,7 @@ TEST(GlossedNa27, JohnOneOneEqualsItsGoldenPage) {
     EXPECT_TRUE(r.messages.empty()) << r.messages.front();
     const std::string golden = readBytes(test::fixtures() / "glossed" / "na27-jean-1-1.htm");
     EXPECT_EQ(r.page + "\r\n", golden);
-    EXPECT_EQ(f.written("\\modules\\TC\\na27.htm"), golden);
+    EXPECT_EQ(f.written("\\modules\\TC\\na27.htm"), withEncodingDeclared(golden));
     EXPECT_EQ(boxes(r.page), 17);
     const std::string list = f.written("\\tools\\temp.txt");
     EXPECT_TRUE(list.starts_with("VEn evn (pd)\r\n avrch/| avrch, (ndfsc)\r\n"));
@@ -154,7 +155,7 @@ TEST(GlossedLxx, GenesisOneOneEqualsItsGoldenPage) {
     EXPECT_TRUE(r.messages.empty()) << r.messages.front();
     const std::string golden = readBytes(test::fixtures() / "glossed" / "lxx-genese-1-1.htm");
     EXPECT_EQ(r.page + "\r\n", golden);
-    EXPECT_EQ(f.written("\\modules\\TC\\lxx.htm"), golden);
+    EXPECT_EQ(f.written("\\modules\\TC\\lxx.htm"), withEncodingDeclared(golden));
     EXPECT_EQ(boxes(r.page), 10);
     EXPECT_EQ(r.page.find("<strong>"), std::string::npos);
 }

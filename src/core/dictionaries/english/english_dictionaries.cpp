@@ -281,6 +281,15 @@ NelsonLookUp fctRechercherNelson(const DataFolder& data, std::string_view word) 
     return fctRechercherNelson(*data.read(kNelsonList), *data.read(kNelsonText), word);
 }
 
+namespace {
+
+// What the result box says when the work holds no entry for the word.
+std::string noEntryNotice(std::string_view work, std::string_view typed) {
+    return "Aucune entr\xE9" "e pour \xAB " + std::string(typed) + " \xBB dans " + std::string(work) + ".";
+}
+
+}  // namespace
+
 EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view work, std::string_view typed) {
     EnglishSearch r;
     if (typed.empty()) return r;
@@ -298,7 +307,9 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         const std::string path = folder + std::string(d.file);
         const auto file = data.read(path);
         if (!file || file->empty()) return fail(path);
-        r.text = dollarEntry(*file, dollarSearchWord(work, typed));
+        const std::string w = dollarSearchWord(work, typed);
+        r.text = dollarEntry(*file, w);
+        if (r.text == dollarEntry("", w)) r.text += noEntryNotice(work, typed);
         return r;
     }
     struct LineWorkName { std::string_view name; LineWork work; };
@@ -309,11 +320,15 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         std::string path(ruleOf(l.work).file);
         if (l.work == LineWork::Webster) {
             path = websterFile(typed);
-            if (path.empty()) return r;  // no letter file for that first character
+            if (path.empty()) {  // no letter file for that first character
+                r.text = noEntryNotice(work, typed);
+                return r;
+            }
         }
         const auto file = data.read(path);
         if (!file || file->empty()) return fail(path);
         r.text = lineScanEntries(l.work, *file, typed);
+        if (r.text.empty()) r.text = noEntryNotice(work, typed);
         return r;
     }
     if (work == "Vine") {
@@ -321,6 +336,7 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         const auto file = data.read(path);
         if (!file || file->empty()) return fail(path);
         r.text = vineLookUp(*file, typed);
+        if (r.text.empty()) r.text = noEntryNotice(work, typed);
         return r;
     }
     if (work == "Nelson") {
@@ -329,9 +345,10 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         r.nelsonPage = std::move(n.page);
         r.error = n.error;
         r.text = n.error.empty() ? n.boxText : n.error;
+        if (r.text.empty()) r.text = noEntryNotice(work, typed);
         return r;
     }
-    r.text = dollarEntry("", typed);  // an unknown work finds nothing
+    r.text = dollarEntry("", typed) + noEntryNotice(work, typed);  // an unknown work finds nothing
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "core/morphology/hebrew/cantillation.h"
+#include "core/text/html.h"
 #include "core/text/datafolder.h"
 #include "test_util.h"
 
@@ -160,7 +161,7 @@ TEST(Cantillation, PageFileIsOneLine) {
     ASSERT_TRUE(writeCantillationPage(df, page));
     const auto written = df.read(kCantillationPagePath);
     ASSERT_TRUE(written);
-    EXPECT_EQ(*written, page + "\r\n");
+    EXPECT_EQ(*written, withEncodingDeclared(page + "\r\n"));
 }
 
 }  // namespace

@@ -159,28 +159,24 @@ TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {
 TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
     {
         ChapterData d;
-        const std::string root = d.dir.path().string();
         EXPECT_EQ(readChapter(d.folder(), "NET", W("Genèse"), "1", "1").message,
-                  "Le fichier " + root + "/data/modules/NET/net.txt ou " + root +
-                      "/user/modules/NET/net.txt est introuvable ou vide.");
+                  "Le fichier modules/NET/net.txt est introuvable ou vide.");
         EXPECT_EQ(readChapter(d.folder(), "NBS", "xyz", "1", "1").message, "Ce livre n'est pas disponible.");
         d.text("modules/BHS/other.txt", "");
         d.dir.write("user/Modules/x", "");
         EXPECT_EQ(readChapter(d.folder(), "TM*", W("Genèse"), "1", "1").message,
-                  "Le fichier " + root + "/data/modules/BHS/bhs.txt ou " + root +
-                      "/user/Modules/bhs/bhs.txt est introuvable ou vide.");
+                  "Le fichier modules/BHS/bhs.txt est introuvable ou vide.");
     }
     {
         test::TempDir dir;  // no page header
         dir.write("data/modules/NET/net.txt", kNet);
         const DataFolder data(dir.path() / "data", dir.path() / "user");
         EXPECT_EQ(fctLireNET2008(data, W("Genèse"), "1", "1").problem,
-                  "Le fichier " + (dir.path() / "data/tools/stylelien.txt").string() + " ou " +
-                      (dir.path() / "user/tools/stylelien.txt").string() + " est introuvable ou vide.");
+                  "Le fichier tools/stylelien.txt est introuvable ou vide.");
         // An empty file is named where it was found.
         dir.write("user/tools/stylelien.txt", "");
         EXPECT_EQ(fctLireNET2008(data, W("Genèse"), "1", "1").problem,
-                  "Le fichier " + (dir.path() / "user/tools/stylelien.txt").string() + " est introuvable ou vide.");
+                  "Le fichier tools/stylelien.txt est introuvable ou vide.");
     }
     {
         ChapterData d;  // the user folder is taken by a file: nothing can be saved there

@@ -1,0 +1,134 @@
+#include "ui/shell/owned_windows.h"
+
+#include "ui/shell/frmMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace orvanel::ui {
+
+namespace {
+
+// The windows looked after: every top-level window but the main window, menus, tooltips and
+// the splash.
+bool isKept(const QWidget* w, const QWidget* main) {
+    if (!w || !w->isWindow() || w == main) return false;
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+    case Qt::SubWindow:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QRect availableFor(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves (and, if it is resizable and too large, shrinks) a shown window whose frame leaves the
+// available screen area.
+void bringInside(QWidget* w) {
+    if (!w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen()) return;
+    const QRect available = availableFor(w);
+    const QRect frame = w->frameGeometry();
+    if (available.isEmpty() || available.contains(frame)) return;
+    QRect target = frameInside(frame, available);
+    const QSize shrink = frame.size() - target.size();
+    if (shrink.width() > 0 || shrink.height() > 0) {
+        const QSize wanted = (w->size() - shrink).expandedTo(w->minimumSize());
+        if (wanted != w->size() && w->minimumSize() != w->maximumSize()) w->resize(wanted);
+    }
+    w->move(target.topLeft());
+}
+
+class WindowKeeper : public QObject {
+public:
+    explicit WindowKeeper(frmMain* main) : QObject(main), main_(main) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (isKept(w, main_)) opening(w);
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+                   !QApplication::activePopupWidget()) {
+            // A pop-up without a title bar closes with Escape, unless its own keys close it.
+            auto* w = qobject_cast<QWidget*>(watched);
+            QWidget* window = w ? w->window() : nullptr;
+            if (isKept(window, main_) && isFramelessWindow(window)) {
+                QPointer<QWidget> target(window);
+                QTimer::singleShot(0, this, [target] {
+                    if (target && target->isVisible()) target->close();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    void opening(QWidget* w) {
+        // Owned by the main window: kept above it, minimised and restored with it.
+        QWindow* handle = w->windowHandle();
+        if (main_ && handle && !handle->transientParent() && !w->parentWidget()) {
+            if (QWindow* owner = main_->windowHandle()) handle->setTransientParent(owner);
+        }
+        // Not larger than the screen's free area before it is shown, then inside it once the
+        // window manager has framed and placed it.
+        const QRect available = availableFor(w);
+        const QMargins frame = estimatedFrame();
+        const QSize room = available.size().shrunkBy(frame);
+        if (!available.isEmpty() && w->minimumSize() != w->maximumSize() &&
+            (w->width() > room.width() || w->height() > room.height()))
+            w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize()));
+        if (w->testAttribute(Qt::WA_Moved) && !available.isEmpty()) {
+            const QRect outer = w->geometry().marginsAdded(frame);
+            if (!available.contains(outer))
+                w->move(frameInside(outer, available).topLeft());
+        }
+        QPointer<QWidget> guard(w);
+        for (int delay : {0, 250})
+            QTimer::singleShot(delay, this, [guard] {
+                if (guard) bringInside(guard);
+            });
+    }
+
+    // The frame the window manager gives windows, as it gave the main window's.
+    QMargins estimatedFrame() const {
+        if (!main_ || !main_->isVisible()) return {};
+        const QRect inner = main_->geometry();
+        const QRect outer = main_->frameGeometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    }
+
+    QPointer<frmMain> main_;
+};
+
+}  // namespace
+
+void keepWindowsOwnedBy(frmMain* main) { qApp->installEventFilter(new WindowKeeper(main)); }
+
+QRect frameInside(const QRect& frame, const QRect& available) {
+    QRect r(frame.topLeft(), frame.size().boundedTo(available.size()));
+    r.moveLeft(std::clamp(r.left(), available.left(), available.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), available.top(), available.bottom() + 1 - r.height()));
+    return r;
+}
+
+bool isFramelessWindow(const QWidget* window) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint)) return true;
+    return flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::WindowTitleHint);
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,24 @@
+// The windows of the program other than the main window and its child windows: each belongs to
+// the main window (it stays above it and comes and goes with it), opens inside the available
+// screen area, and a frameless pop-up closes with Escape.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace orvanel::ui {
+
+class frmMain;
+
+// Watches every window the program shows from now on; the main window calls it once.
+void keepWindowsOwnedBy(frmMain* main);
+
+// The place of a window whose outer frame would be `frame`, moved (and, when it is larger,
+// shrunk) so that the whole frame lies inside `available`.
+QRect frameInside(const QRect& frame, const QRect& available);
+
+// Whether a top-level window has no frame of the window manager's (no title bar to close it by).
+bool isFramelessWindow(const QWidget* window);
+
+}  // namespace orvanel::ui
