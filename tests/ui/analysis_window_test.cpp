@@ -534,7 +534,8 @@ private slots:
         display(w, "NA27", "Jean", "9", "99");
         settle();
         QCOMPARE(w->txtPassage->toPlainText(), QString());
-        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 est introuvable dans la version « NA27 ».")});
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'a pas pu être lu dans le texte de la version « NA27 » "
+                                                      "(verset absent de ce texte, ou fichier endommagé).")});
     }
 
     void bhsVerseRightToLeftInItsHebrewFont() {

@@ -378,10 +378,9 @@ private slots:
         QSet<QWidget*> seen = shownWindows();
         for (const Opener& o : openers) {
             o.open();
-            QTest::qWait(50);
+            QTRY_VERIFY2(!(shownWindows() - seen).isEmpty(), o.what);
             const QSet<QWidget*> now = shownWindows();
             const QSet<QWidget*> opened = now - seen;
-            QVERIFY2(!opened.isEmpty(), o.what);
             for (QWidget* w : opened) checkOpened(w, QString::fromLatin1(o.what) + " " + w->metaObject()->className());
             seen = now;
         }

@@ -186,12 +186,15 @@ protected:
     test::TempDir dir_;
 };
 
+// The declaration a page with Windows-1252 letters gets in front.
+const std::string kDeclared1252 = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n";
+
 TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     dir_.write("data/modules/NA27/na27.txt", kNA27);
     dir_.write("data/modules/JOS/jos.txt", lines({"Ant 1:27 VEn avrch/| e;ktisen o` qeo.j"}));
     const ConcordancePage na27 = fctConcordanceNA27Concord(data(), "kai", false);
     ASSERT_TRUE(na27.ok()) << na27.failure;
-    EXPECT_EQ(scratch(), std::string(na27.html) + "\r\n");
+    EXPECT_EQ(scratch(), kDeclared1252 + std::string(na27.html) + "\r\n");
 
     const ConcordancePage jos = fctConcordanceNA27Concord(data(), "e;ktisen", true);
     ASSERT_TRUE(jos.ok());
@@ -202,7 +205,7 @@ TEST_F(ConcordancePageFiles, PageIsWrittenToTheScratchPageAndJosReadsJosephus) {
     const ConcordancePage lsg = fctConcordanceLSG(data(), "Dieu");
     EXPECT_FALSE(lsg.ok());
     EXPECT_NE(lsg.failure.find("lsgfr.txt"), std::string::npos) << lsg.failure;
-    EXPECT_EQ(scratch(), std::string(jos.html) + "\r\n");
+    EXPECT_EQ(scratch(), kDeclared1252 + std::string(jos.html) + "\r\n");
 }
 
 // The concordance window and the concordance page list the same verses for a word of the same
@@ -242,9 +245,11 @@ TEST_F(ConcordancePageFiles, WindowAndPageListTheSameVerses) {
 }
 
 TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
-    EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"),
-              "<meta charset=\"windows-1252\">\r\n<html>\r\n<body>x</body>\r\n");
-    EXPECT_EQ(concordanceExportText(""), "<meta charset=\"windows-1252\">\r\n");
+    EXPECT_EQ(concordanceExportText("<html>\r\n<body>R\xE9sultats</body>\n"),
+              kDeclared1252 + "\r\n<html>\r\n<body>R\xE9sultats</body>\r\n");
+    // A page of ASCII reads the same in any code: no declaration.
+    EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"), "\r\n<html>\r\n<body>x</body>\r\n");
+    EXPECT_EQ(concordanceExportText(""), "\r\n");
     EXPECT_EQ(concordancePrintPage("<head></head><body>x</body>"),
               "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> "
               "<head></head><body>x</body>");

@@ -159,9 +159,9 @@ TEST(InterlinearBuild, NewTestamentStopsAtTheLastStrongNumber) {
 }
 
 TEST(InterlinearExport, LeadingAndFinalLineBreakAndNoPrintCall) {
-    EXPECT_EQ(exportedPageText("<body onload=\"imprim()\">\r\nb"),
-              "<meta charset=\"windows-1252\">\r\n<body onload=\"\">\r\nb\r\n");
-    EXPECT_EQ(exportedPageText(""), "<meta charset=\"windows-1252\">\r\n");
+    EXPECT_EQ(exportedPageText("<body onload=\"imprim()\">\r\n\xE9"),
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n" "\r\n<body onload=\"\">\r\n\xE9\r\n");
+    EXPECT_EQ(exportedPageText(""), "\r\n");
     // A page that names its code already keeps it.
     EXPECT_EQ(exportedPageText("<meta charset=\"utf-8\">"), "\r\n<meta charset=\"utf-8\">\r\n");
 }

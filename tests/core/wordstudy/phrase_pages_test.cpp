@@ -172,7 +172,8 @@ TEST(PhraseHebrew, PageGolden) {
 }
 
 TEST(PhraseExport, LinesEachAfterCrLf) {
-    EXPECT_EQ(exportedPage("a\r\nb"), "<meta charset=\"windows-1252\">\r\na\r\nb\r\n");
+    EXPECT_EQ(exportedPage("a\r\nb"), "\r\na\r\nb\r\n");
+    EXPECT_EQ(exportedPage("\xE9"), "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n" "\r\n\xE9\r\n");
 }
 
 }  // namespace
