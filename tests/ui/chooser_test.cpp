@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(go.count(), 0);
         QCOMPARE(main_->childWindows().size(), 0);
         QCOMPARE(chooser()->cbochapitre->currentText(), QString("1"));
-        // Centred on the main window.
-        QVERIFY((chooser()->frameGeometry().center() - main_->frameGeometry().center()).manhattanLength() <= 2);
+        // Centred on the main window, once the window manager has framed it.
+        QTRY_VERIFY((chooser()->frameGeometry().center() - main_->frameGeometry().center()).manhattanLength() <= 2);
     }
 
     void enteringTheBoxesFillsTheChapterAndVerseLists() {

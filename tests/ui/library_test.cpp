@@ -234,7 +234,9 @@ private slots:
         fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
         bible->show();
         bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
+        // Active for the application too (an owned window's activation takes a moment under a
+        // window manager), so that its keys reach it.
+        QTRY_COMPARE(QApplication::activeWindow(), bible);
         QVERIFY(!Forms::isLoaded<frmNotesNET>());  // nothing loads it before Ctrl+N
         QVERIFY(!bible->mnuNotesNET->isChecked());
         QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);

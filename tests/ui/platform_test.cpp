@@ -145,26 +145,37 @@ private slots:
         QTest::addColumn<QString>("userOption");
         QTest::addColumn<QString>("orvanelData");
         QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("programDir");
         QTest::addColumn<QString>("wantData");
         QTest::addColumn<QString>("wantUser");
+        QTest::addColumn<bool>("wantBuilt");
         const QString source = ORVANEL_SOURCE_DATA_DIR;
-        QTest::newRow("options win") << "/d" << "/u" << "/env" << "/xdg" << "/d" << "/u";
-        QTest::newRow("environment") << "" << "" << "/env" << "/xdg" << "/env" << "/xdg/orvanel";
-        QTest::newRow("defaults") << "" << "" << "" << "" << source << "/home/someone/.local/share/orvanel";
+        const QString build = QCoreApplication::applicationDirPath();  // the tests run from the build tree
+        QTest::newRow("options win") << "/d" << "/u" << "/env" << "/xdg" << build << "/d" << "/u" << true;
+        QTest::newRow("environment") << "" << "" << "/env" << "/xdg" << build << "/env" << "/xdg/orvanel" << true;
+        QTest::newRow("build tree") << "" << "" << "" << "" << build << source << "/home/someone/.local/share/orvanel"
+                                    << true;
+        // An installed program never reads the source tree, even where it exists.
+        QTest::newRow("installed") << "" << "" << "" << "" << "/usr/bin" << ORVANEL_INSTALL_DATA_DIR
+                                   << "/home/someone/.local/share/orvanel" << false;
     }
     void dataLayers() {
         QFETCH(QString, dataOption);
         QFETCH(QString, userOption);
         QFETCH(QString, orvanelData);
         QFETCH(QString, xdg);
+        QFETCH(QString, programDir);
         QFETCH(QString, wantData);
         QFETCH(QString, wantUser);
+        QFETCH(bool, wantBuilt);
         std::map<std::string, QString> env{{"ORVANEL_DATA", orvanelData}, {"XDG_DATA_HOME", xdg},
                                            {"HOME", "/home/someone"}};
-        const auto o = resolveStartOptions(dataOption, userOption, [&](const char* n) { return env[n]; });
-        if (wantData == ORVANEL_SOURCE_DATA_DIR && !QFileInfo(wantData).isDir()) wantData = ORVANEL_INSTALL_DATA_DIR;
+        const auto o = resolveStartOptions(dataOption, userOption, [&](const char* n) { return env[n]; }, programDir);
         QCOMPARE(QString::fromStdString(o.dataDir.string()), wantData);
         QCOMPARE(QString::fromStdString(o.userDataDir.string()), wantUser);
+        QCOMPARE(!o.builtDataDir.empty(), wantBuilt);
+        // The build drew the keyboard pictures into its own tree, not into the source tree's data.
+        if (wantBuilt) QVERIFY(QFileInfo::exists(QString::fromStdString((o.builtDataDir / "tools/grfontmap.jpg").string())));
     }
 
     void aFileMissingFromOneLayerIsTakenFromTheOther() {

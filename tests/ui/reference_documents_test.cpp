@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmDJVU>());
 
         Forms::unload<frmPDF>();
-        for (const QString book : {QString::fromUtf8("Genèse"), QString("romains")}) {
+        for (const QString& book : {QString::fromUtf8("Genèse"), QString("romains")}) {
             bibleOn("NA27", book, "1")->mnuWordsworth_Click();
             settle();
             QCOMPARE(messages_, QStringList{QString::fromUtf8("Ce livre n'est pas disponible.")});

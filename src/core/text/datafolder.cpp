@@ -211,13 +211,15 @@ std::optional<fs::path> findCaseInsensitive(const fs::path& root, const std::vec
     return p;
 }
 
-DataFolder::DataFolder(fs::path dataDir, fs::path userDir)
-    : dataDir_(std::move(dataDir)), userDir_(std::move(userDir)) {}
+DataFolder::DataFolder(fs::path dataDir, fs::path userDir, fs::path builtDir)
+    : dataDir_(std::move(dataDir)), userDir_(std::move(userDir)), builtDir_(std::move(builtDir)) {}
 
 std::optional<fs::path> DataFolder::find(std::string_view legacyPath) const {
     const auto parts = utf8Components(legacyPath);
     if (auto p = findCaseInsensitive(userDir_, parts)) return p;
-    return findCaseInsensitive(dataDir_, parts);
+    if (auto p = findCaseInsensitive(dataDir_, parts)) return p;
+    if (builtDir_.empty()) return std::nullopt;
+    return findCaseInsensitive(builtDir_, parts);
 }
 
 fs::path DataFolder::fullPath(std::string_view legacyPath) const {
@@ -243,7 +245,7 @@ std::string DataFolder::missingOrEmptyMessage(std::string_view legacyPath) const
 std::string DataFolder::placesLookedIn(std::string_view legacyPath) const {
     // Both layers hold the same folders: the path inside them names the file once.
     if (auto p = find(legacyPath)) {
-        for (const fs::path* root : {&userDir_, &dataDir_}) {
+        for (const fs::path* root : {&userDir_, &dataDir_, &builtDir_}) {
             if (root->empty()) continue;
             const fs::path inside = p->lexically_relative(*root);
             if (!inside.empty() && *inside.begin() != "..") return shown(inside.generic_string());

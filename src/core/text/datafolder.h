@@ -1,6 +1,7 @@
 // The program's data: paths written "\tools\prefs.ini" style, resolved over two layers.
 // The data folder (read-only: modules/, lex/, tools/, ref/) lies under a writable user
-// layer; reads look in the user layer first, every write goes to the user layer.
+// layer; reads look in the user layer first, every write goes to the user layer. A program
+// run from its build tree also reads, last, the files its build drew (the keyboard pictures).
 // Path components match whatever their letter case on disk; legacy paths are
 // Windows-1252 bytes and are turned into UTF-8 file names.
 #pragma once
@@ -18,7 +19,7 @@ namespace orvanel {
 class DataFolder {
 public:
     DataFolder() = default;
-    DataFolder(std::filesystem::path dataDir, std::filesystem::path userDir);
+    DataFolder(std::filesystem::path dataDir, std::filesystem::path userDir, std::filesystem::path builtDir = {});
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& userDir() const { return userDir_; }
@@ -79,6 +80,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     std::filesystem::path userDir_;
+    std::filesystem::path builtDir_;  // read-only, under the data folder; empty when none
 };
 
 // Splits a legacy path into its components (backslashes or slashes; empty parts dropped).

@@ -215,9 +215,12 @@ void frmVersions::showEvent(QShowEvent* event) {
 
 bool frmVersions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == cbochapitre || watched == cboverset)) {
-        // Entering the box, not coming back to it from its own list or from another program.
+        // Entering the box, not coming back to it from its own list or from another program. A
+        // click into the box of a window that is not active yet enters it too: the focus then
+        // comes with the window's activation.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        const bool cameBack = reason == Qt::ActiveWindowFocusReason && watched == focusWhenLeft_;
+        if (reason != Qt::PopupFocusReason && !cameBack) {
             if (watched == cbochapitre) cboChapitre_GotFocus();
             else cboverset_GotFocus();
         }
@@ -226,6 +229,11 @@ bool frmVersions::eventFilter(QObject* watched, QEvent* event) {
         rowBeforePress_ = selected.isEmpty() ? -1 : lstVersions->row(selected.first());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmVersions::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) focusWhenLeft_ = focusWidget();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace orvanel::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -35,6 +36,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showMessage(const QString& text, const QString& title);
@@ -42,6 +44,8 @@ private:
 
     int rowBeforePress_ = -1;
     bool placed_ = false;
+    // The box that had the focus when the window last lost it: coming back to it is no entry.
+    QPointer<QWidget> focusWhenLeft_;
 };
 
 }  // namespace orvanel::ui

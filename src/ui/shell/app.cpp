@@ -51,7 +51,7 @@ int runApplication(int argc, char** argv) {
         QMessageBox::warning(nullptr, QStringLiteral("Orvanel"),
                              QStringLiteral("Le dossier des données \"%1\" est introuvable.")
                                  .arg(QString::fromStdString(options.dataDir.string())));
-    setDataFolder(DataFolder(options.dataDir, options.userDataDir));
+    setDataFolder(DataFolder(options.dataDir, options.userDataDir, options.builtDataDir));
     // What saves killed part way left behind (a running instance's temporary files stay).
     removeStaleTemporaryFiles(options.userDataDir);
     registerProgramFonts();

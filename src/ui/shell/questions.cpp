@@ -43,8 +43,18 @@ void centreOnOwner(QWidget* window, const QWidget* owner) {
         return;
     }
     QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->frameGeometry().center());
-    window->move(frame.topLeft());
+    if (frame != window->geometry()) {
+        frame.moveCenter(owner->frameGeometry().center());
+        window->move(frame.topLeft());
+        return;
+    }
+    // Not framed yet: the window manager will give it the owner's sides and title bar (a bottom
+    // edge as thin as its sides), and the position moved to is that of the window's inside.
+    const QRect o = owner->frameGeometry(), g = owner->geometry();
+    const QMargins m(g.left() - o.left(), g.top() - o.top(), o.right() - g.right(), g.left() - o.left());
+    frame = frame.marginsAdded(m);
+    frame.moveCenter(o.center());
+    window->move(frame.topLeft() + QPoint(m.left(), m.top()));
 }
 
 }  // namespace orvanel::ui

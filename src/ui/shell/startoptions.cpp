@@ -1,5 +1,6 @@
 #include "ui/shell/startoptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <system_error>
 
@@ -13,15 +14,26 @@ std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.
 
 QString systemEnvironment(const char* name) { return qEnvironmentVariable(name); }
 
+bool runsFromBuildTree(const QString& programDir) {
+    std::error_code ec;
+    const auto program = std::filesystem::weakly_canonical(toPath(programDir), ec);
+    if (ec) return false;
+    const auto build = std::filesystem::weakly_canonical(ORVANEL_BUILD_DIR, ec);
+    return !ec && program == build;
+}
+
 StartOptions resolveStartOptions(const QString& dataOption, const QString& userDataOption,
-                                 const EnvironmentReader& env) {
+                                 const EnvironmentReader& env, const QString& programDir) {
     StartOptions o;
     std::error_code ec;
+    const bool fromBuildTree =
+        runsFromBuildTree(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    if (fromBuildTree) o.builtDataDir = ORVANEL_BUILD_DATA_DIR;
     if (!dataOption.isEmpty()) {
         o.dataDir = toPath(dataOption);
     } else if (const QString e = env("ORVANEL_DATA"); !e.isEmpty()) {
         o.dataDir = toPath(e);
-    } else if (std::filesystem::is_directory(ORVANEL_SOURCE_DATA_DIR, ec)) {
+    } else if (fromBuildTree && std::filesystem::is_directory(ORVANEL_SOURCE_DATA_DIR, ec)) {
         o.dataDir = ORVANEL_SOURCE_DATA_DIR;
     } else {
         o.dataDir = ORVANEL_INSTALL_DATA_DIR;

@@ -12,6 +12,7 @@ namespace orvanel::ui {
 struct StartOptions {
     std::filesystem::path dataDir;      // read-only data layer (modules/, lex/, tools/, ref/)
     std::filesystem::path userDataDir;  // writable user layer
+    std::filesystem::path builtDataDir; // files the build drew, read last; empty unless run from the build tree
 };
 
 // Reads an environment variable; empty when unset.
@@ -19,10 +20,15 @@ using EnvironmentReader = std::function<QString(const char*)>;
 QString systemEnvironment(const char* name);
 
 // The data layer: --data DIR, else ORVANEL_DATA, else the source tree's data folder when the
-// program runs from its build tree, else the installed data folder. The user layer:
-// --user-data DIR, else $XDG_DATA_HOME/orvanel, else ~/.local/share/orvanel.
-// `dataOption` and `userDataOption` are the options' values (empty when not given).
+// program runs from its build tree (`programDir`, the running program's folder, is the build
+// folder), else the installed data folder. The user layer: --user-data DIR, else
+// $XDG_DATA_HOME/orvanel, else ~/.local/share/orvanel. From the build tree, the files the build
+// drew are read too. `dataOption` and `userDataOption` are the options' values (empty when not
+// given); an empty `programDir` stands for the running program's folder.
 StartOptions resolveStartOptions(const QString& dataOption, const QString& userDataOption,
-                                 const EnvironmentReader& env = systemEnvironment);
+                                 const EnvironmentReader& env = systemEnvironment, const QString& programDir = {});
+
+// Whether a program in `programDir` is the one the build tree holds.
+bool runsFromBuildTree(const QString& programDir);
 
 }  // namespace orvanel::ui

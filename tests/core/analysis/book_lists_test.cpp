@@ -128,13 +128,17 @@ TEST(BookLists, ChosenVersionBringsItsBooks) {
 TEST(BookLists, FamiliesAndDispatchAgree) {
     for (const FamilyBookList& f : familyBookLists())
         for (std::string_view code : f.versions)
-            if (code != "NEG+" && code != "The Emphatic Diaglott") EXPECT_NE(dispatchRowFor(code), nullptr) << code;
+            if (code != "NEG+" && code != "The Emphatic Diaglott") {
+                EXPECT_NE(dispatchRowFor(code), nullptr) << code;
+            }
     for (const DispatchRow& row : dispatchTable())
         for (std::string_view code : row.codes) {
             const bool unlisted = code == "NOV" || code == "CLEM" || code == "TM" || code == "Aleppo" ||
                                   code == "DLZ" || code == "NJB" || code == "Onciales" || code == W("Homère") ||
                                   code == "WTM";
-            if (!unlisted) EXPECT_NE(familyOfVersion(code), nullptr) << code;
+            if (!unlisted) {
+                EXPECT_NE(familyOfVersion(code), nullptr) << code;
+            }
         }
 }
 

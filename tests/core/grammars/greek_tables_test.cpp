@@ -205,11 +205,15 @@ TEST(GreekTables, ChainsHaveTheirIndexFigures) {
             }
         }
         const test::ChainFigures figures = test::figuresOf(m.chain);
-        if (m.tests >= 0) EXPECT_EQ(m.chain.size(), static_cast<std::size_t>(m.tests));
+        if (m.tests >= 0) {
+            EXPECT_EQ(m.chain.size(), static_cast<std::size_t>(m.tests));
+        }
         EXPECT_EQ(figures.exact, static_cast<std::size_t>(m.exacts));
         EXPECT_EQ(figures.contained, static_cast<std::size_t>(m.contained));
         EXPECT_EQ(figures.pairs, static_cast<std::size_t>(m.pairs));
-        if (m.answers >= 0) EXPECT_EQ(figures.pages, static_cast<std::size_t>(m.answers));
+        if (m.answers >= 0) {
+            EXPECT_EQ(figures.pages, static_cast<std::size_t>(m.answers));
+        }
     }
 }
 

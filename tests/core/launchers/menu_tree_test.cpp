@@ -64,13 +64,17 @@ TEST(MenuTree, IdentifiersAndKeysAreUniqueOverBothTables) {
     std::set<std::string> seenIds, seenKeys;
     const auto add = [&](std::string_view id, std::string_view key) {
         EXPECT_TRUE(seenIds.emplace(id).second) << id;
-        if (!key.empty()) EXPECT_TRUE(seenKeys.emplace(key).second) << key;
+        if (!key.empty()) {
+            EXPECT_TRUE(seenKeys.emplace(key).second) << key;
+        }
     };
     for (const MenuTreeRow& row : kMenuTreeRows)
         if (row.handler != MenuHandler::WordItem) add(row.id, row.key);
     for (const WordMenuItem& item : kWordMenuItems) add(item.name, item.shortcut);
     for (const MenuTreeRow& row : kMenuTreeRows)
-        if (!row.parent.empty()) EXPECT_NE(menuTreeRow(row.parent), nullptr) << row.id;
+        if (!row.parent.empty()) {
+            EXPECT_NE(menuTreeRow(row.parent), nullptr) << row.id;
+        }
 }
 
 TEST(MenuTree, CaptionsAndKeysOfTheToolbarMenus) {

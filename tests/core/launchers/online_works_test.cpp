@@ -77,7 +77,9 @@ TEST(OnlineWorks, TheMakersServersHaveNoDefaultHost) {
         const bool maker = work.endpoint == OnlineEndpoint::MakerFileServer ||
                            work.endpoint == OnlineEndpoint::MakerSecondFileServer ||
                            work.endpoint == OnlineEndpoint::MakerWebSite;
-        if (maker) EXPECT_EQ(findSetting(onlineEndpointSetting(work.endpoint))->defaultValue, "") << work.procedure;
+        if (maker) {
+            EXPECT_EQ(findSetting(onlineEndpointSetting(work.endpoint))->defaultValue, "") << work.procedure;
+        }
     }
 }
 

@@ -44,7 +44,9 @@ TEST(BaillyLetters, TableInAlphabetOrderWithDistinctKeys) {
     std::string keys;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         keys += rows[i].key;
-        if (i > 0) EXPECT_GE(rows[i].page, rows[i - 1].page) << rows[i].letter;
+        if (i > 0) {
+            EXPECT_GE(rows[i].page, rows[i - 1].page) << rows[i].letter;
+        }
         EXPECT_EQ(findBaillyLetter(rows[i].key), &rows[i]);
     }
     EXPECT_EQ(keys, "abgdezhqiklmncoprstufxyw");
