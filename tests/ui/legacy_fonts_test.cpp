@@ -101,6 +101,8 @@ private slots:
         row("SPIonic c xi", "SPIonic", "c", greek, "ξ");
         row("Grenet x chi", "Grenet", "x", greek, "χ");
         row("OLBGRK y theta", "OLBGRK", "y", greek, "θ");
+        row("Koptos q theta", "Koptos", "q", greek, "Θ");  // the uncial text's own layout
+        row("Koptos y psi", "Koptos", "y", greek, "Ψ");
         row("Bwhebb a alef", "Bwhebb", "a", hebrew, "א");
         row("Bwhebb [ ayin", "Bwhebb", "[", hebrew, "ע");
         row("Bwhebb ~ final mem", "Bwhebb", "~", hebrew, "ם");

@@ -35,12 +35,16 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -132,6 +136,75 @@ class WordGesturesTest : public QObject {
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, box->viewport()->mapTo(window, at));
         settle();
         return shownMenu();
+    }
+
+    enum HebrewBox { AnalysisSg, WhmVerseLine, PlainTextBhs, ConcordanceHit };
+
+    // The box of a window that shows a Hebrew verse, reached as the user reaches it.
+    LegacyTextBox* hebrewBox(HebrewBox where) {
+        switch (where) {
+        case AnalysisSg: {
+            frmBible* w = bibleOn("SG", "Jean", "1", "1");
+            return w ? w->txtPassage : nullptr;
+        }
+        case WhmVerseLine: {
+            if (!bibleOn("WHM", W("Genèse"), "1", "1")) return nullptr;
+            frmWHM* whm = Forms::get<frmWHM>();
+            if (!QTest::qWaitForWindowExposed(whm)) return nullptr;
+            return whm->RichTextBox1;
+        }
+        case PlainTextBhs: {
+            frmMain* main = Forms::frmMain();
+            main->resize(1200, 800);
+            main->show();
+            if (!QTest::qWaitForWindowExposed(main)) return nullptr;
+            main->cboVersions->setEditText("BHS*");
+            main->cboLivre->setEditText(W("Genèse"));
+            main->cboChapitre->setEditText("1");
+            main->cboverset->setEditText("1");
+            main->btnGo_Click();
+            settle();
+            frmTxt* txt = nullptr;
+            for (QMdiSubWindow* sub : main->childWindows())
+                if (auto* t = qobject_cast<frmTxt*>(sub->widget())) txt = t;
+            if (!txt) return nullptr;
+            txt->subWindow()->resize(330, 600);
+            settle();
+            return txt->rtf;
+        }
+        case ConcordanceHit: {
+            auto* w = Forms::get<frmVoruDurodu>();
+            w->show();
+            if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+            w->cboVersion->setEditText("BHS");
+            w->txtRecherche->setFocus();
+            QTest::keyClicks(w->txtRecherche, "Whb{w'");  // Genèse 1:2, a verse of two lines
+            w->btnRechercher_Click();
+            settle();
+            if (w->lstResultat->count() == 0) return nullptr;
+            QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {},
+                              w->lstResultat->visualItemRect(w->lstResultat->item(0)).center());
+            settle();
+            w->raise();
+            w->activateWindow();
+            return w->txtTxt;
+        }
+        }
+        return nullptr;
+    }
+
+    // Where the layout draws [begin, end) of the box's text, in the coordinates of the whole
+    // document (the box scrolled to its top), when it lies on one line; an invalid rectangle
+    // when it is split.
+    static QRect rectOfText(LegacyTextBox* box, int begin, int end) {
+        box->selectTextRange(begin, end);
+        QTextCursor a = box->textCursor(), b = box->textCursor();
+        a.setPosition(box->textCursor().selectionStart());
+        b.setPosition(box->textCursor().selectionEnd());
+        const QRect left = box->cursorRect(a), right = box->cursorRect(b);
+        if (left.top() != right.top()) return {};
+        const QPoint scrolled(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+        return QRect(QPoint(left.left(), left.top()), QPoint(right.left() - 1, left.bottom())).translated(scrolled);
     }
 
     static void choose(QMenu* menu, const char* item) {
@@ -318,47 +391,70 @@ private slots:
         QCOMPARE(Forms::get<frmMorphoLex>()->txtMot->text(), QString("avrch/|"));
     }
 
-    // The plain text window of a Hebrew chapter, made narrow: each verse reads right to left,
-    // its wrapped lines from top to bottom, no word split; a double-click takes the word, and
-    // the clipboard gets the legacy bytes as stored.
-    void hebrewReadsRightToLeftAndWrapsTopToBottom() {
-        frmMain* main = Forms::frmMain();
-        main->resize(1200, 800);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->cboVersions->setEditText("BHS*");
-        main->cboLivre->setEditText(W("Genèse"));
-        main->cboChapitre->setEditText("1");
-        main->cboverset->setEditText("1");
-        main->btnGo_Click();
-        settle();
-        frmTxt* txt = nullptr;
-        for (QMdiSubWindow* sub : main->childWindows())
-            if (auto* t = qobject_cast<frmTxt*>(sub->widget())) txt = t;
-        QVERIFY(txt);
-        txt->subWindow()->resize(330, 600);
-        settle();
-        LegacyTextBox* box = txt->rtf;
-        QVERIFY(box->toPlainText().startsWith("1 `#r,a'h' taew>"));  // the text as stored
+    // Every box that shows a verse of legacy Hebrew, with the verse wrapped: words read from the
+    // right, the first line holds the verse's first words, the lines follow from top to bottom,
+    // no word is split; a double-click takes a word, and the clipboard gets the legacy bytes as
+    // stored.
+    void wrappedHebrewReadsFromTheRightTopToBottom_data() {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<int>("order");       // how the box's text stores its words
+        QTest::addColumn<QString>("first");   // the verse's first word
+        QTest::addColumn<QString>("second");
+        const int display = static_cast<int>(HebrewLineOrder::Display);
+        QTest::newRow("analysis window, SG Jean 1:1") << int(AnalysisSg) << display << "tyviareB>" << "hy'h'";
+        QTest::newRow("WHM window, its verse line") << int(WhmVerseLine) << display << "tyviareB>" << "ar'B'";
+        QTest::newRow("plain text window, BHS* made narrow")
+            << int(PlainTextBhs) << static_cast<int>(HebrewLineOrder::NumberedDisplay) << "1" << "tyviareB>";
+        QTest::newRow("concordance window, a BHS hit") << int(ConcordanceHit) << display << "#r,a'h'w>" << "ht'y>h'";
+    }
+    void wrappedHebrewReadsFromTheRightTopToBottom() {
+        QFETCH(int, where);
+        QFETCH(int, order);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        LegacyTextBox* box = hebrewBox(static_cast<HebrewBox>(where));
+        QVERIFY(box);
+        QVERIFY(box->hebrewLayout());
 
-        // Genèse 1:1 read from the right: 1, bereshit, bara, elohim ... ha'arets.
-        const QRect number = rectOf(box, "1");
-        const QRect first = rectOf(box, "tyviareB>");
-        const QRect second = rectOf(box, "ar'B'");
-        const QRect last = rectOf(box, "`#r,a'h'");
-        QCOMPARE(first.top(), number.top());
-        QVERIFY(first.right() < number.left());
-        QCOMPARE(second.top(), first.top());  // the first line holds the first words
-        QVERIFY(second.right() < first.left());
-        QVERIFY(last.top() > first.top());  // wrapped: the last word lies lower
-        // No word is split: each word's two ends lie on one line.
-        for (const QString& word : box->toPlainText().section('\n', 0, 0).split(' ', Qt::SkipEmptyParts))
-            QCOMPARE(rectOf(box, word).height(), first.height());
+        // The verse's words in reading order, as ranges of the text the box holds.
+        const QString line = box->toPlainText().section('\n', 0, 0);
+        std::vector<std::pair<int, int>> words;
+        for (int i = 0; i < line.size();) {
+            const int end = line.indexOf(' ', i) < 0 ? static_cast<int>(line.size()) : static_cast<int>(line.indexOf(' ', i));
+            if (end > i) words.emplace_back(i, end);
+            i = end + 1;
+        }
+        QVERIFY(words.size() > 3);
+        const auto stored = static_cast<HebrewLineOrder>(order);
+        if (stored != HebrewLineOrder::Reading)
+            std::reverse(words.begin() + (stored == HebrewLineOrder::NumberedDisplay ? 1 : 0), words.end());
+        const auto word = [&](std::size_t i) { return line.mid(words[i].first, words[i].second - words[i].first); };
+        QCOMPARE(word(0), first);
+        QCOMPARE(word(1), second);
 
-        doubleClick(box, "ar'B'");
-        QCOMPARE(box->selectedText(), QString("ar'B'"));
+        std::vector<QRect> rects;
+        for (const auto& [begin, end] : words) {
+            const QRect r = rectOfText(box, begin, end);
+            QVERIFY2(r.isValid(), qPrintable(line.mid(begin, end - begin)));  // on one line: not split
+            rects.push_back(r);
+        }
+        QCOMPARE(rects[1].top(), rects[0].top());  // the first line holds the first words
+        for (std::size_t i = 1; i < rects.size(); ++i) {
+            if (rects[i].top() == rects[i - 1].top())
+                QVERIFY2(rects[i].right() <= rects[i - 1].left(), qPrintable(word(i)));  // from the right
+            else
+                QVERIFY2(rects[i].top() > rects[i - 1].top(), qPrintable(word(i)));  // then the next line down
+        }
+        QVERIFY(rects.back().top() > rects.front().top());  // wrapped
+
+        // The gesture on the second word, through where the layout draws it.
+        box->verticalScrollBar()->setValue(0);
+        const QPoint at = rects[1].center() - QPoint(box->horizontalScrollBar()->value(), 0);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(box->selectedText(), second);
+        box->setFocus();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QString("ar'B'"));
+        QCOMPARE(QApplication::clipboard()->text(), second);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), box->toPlainText());
@@ -374,6 +470,19 @@ private slots:
         const QRect second = rectOf(w->txtPassage, "arb");
         QCOMPARE(second.top(), first.top());
         QVERIFY(second.right() < first.left());
+    }
+
+    // A message in place of a Greek verse is drawn in the interface's letters; the next verse of
+    // the text in its Greek font again.
+    void aMessageInPlaceOfAVerseIsInTheInterfaceLetters() {
+        frmBible* w = bibleOn("Platon", "Hippias Mineur", "1", "1");
+        QVERIFY(w);
+        QCOMPARE(w->txtPassage->toPlainText(), QString("Livre non disponible."));
+        QCOMPARE(w->txtPassage->font().family(), QApplication::font().family());
+        w = bibleOn("Platon", "Symposium", "1", "1");
+        QVERIFY(w);
+        QVERIFY(w->txtPassage->toPlainText().startsWith("1 Dokw/"));
+        QCOMPARE(w->txtPassage->font().family(), QString("Bwgrkn"));
     }
 
     // The WHM window on Genèse 1:1: every word's short French gloss comes from its Strong entry.

@@ -359,21 +359,15 @@ void frmVoruDurodu::lstResultat_Click() {
     };
     display(version);
 
-    txtTxt->setPlainText(bible->txtPassage->toPlainText());
-    QFont f = txtTxt->font();
-    f.setFamily(bible->txtPassage->font().family());
-    f.setPointSizeF(bible->txtPassage->font().pointSizeF());
-    txtTxt->setFont(f);
+    // The verse in the analysis window's font and layout (a Hebrew verse reads right to left).
+    txtTxt->showTextOf(bible->txtPassage);
     setHeightTwips(kHitHeightTwips);
 
     const QString searched = txtRecherche->text();
     const QString verseText = txtTxt->toPlainText();
+    const int size = static_cast<int>(verseText.size());
     const int start = static_cast<int>(concordance::selectionStart(fromQt(verseText), fromQt(searched)));
-    QTextCursor cursor(txtTxt->document());
-    cursor.setPosition(std::min<int>(start, static_cast<int>(verseText.size())));
-    cursor.setPosition(std::min<int>(start + static_cast<int>(searched.size()), static_cast<int>(verseText.size())),
-                       QTextCursor::KeepAnchor);
-    txtTxt->setTextCursor(cursor);
+    txtTxt->selectTextRange(std::min(start, size), std::min(start + static_cast<int>(searched.size()), size));
 
     setWindowTitle(toQt(concordance::kHitCaptionPrefix) + bible->lblChapitre->text());
     if (version == toQt("Hom\xE8""re / H\xE9""siode")) return;

@@ -42,6 +42,64 @@ bool isBlankAt(const QString& text, int i) {
     return c < 0x100 && isWordBlank(static_cast<char>(c));
 }
 
+// The lines of legacy Hebrew as the box draws them, and for each drawn character the index of
+// the text's character it is.
+struct DrawnLines {
+    QString text;
+    std::vector<int> textIndex;
+};
+
+// Each line's words in reading order, gathered greedily into lines of `width`; a line is drawn
+// with its words from last to first, so that they read from right to left. Every blank of the
+// text is drawn once, as a blank or as the break between two lines.
+DrawnLines drawHebrewLines(const QString& text, HebrewLineOrder order, const QFontMetricsF& metrics, int width) {
+    DrawnLines out;
+    out.text.reserve(text.size());
+    out.textIndex.reserve(static_cast<std::size_t>(text.size()));
+    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const std::string bytes = fromQt(text);
+    std::size_t lineStart = 0;
+    for (;;) {
+        std::size_t lineEnd = bytes.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = bytes.size();
+        const std::string_view line(bytes.data() + lineStart, lineEnd - lineStart);
+        const std::vector<TextRun> words = hebrewWordsInReadingOrder(line, order);
+        std::vector<int> blanks;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == ' ') blanks.push_back(static_cast<int>(lineStart + i));
+        std::size_t nextBlank = 0;
+        const auto separator = [&](QChar c) {
+            out.text += c;
+            out.textIndex.push_back(blanks[nextBlank++]);
+        };
+        const auto advance = [&](const TextRun& r) { return metrics.horizontalAdvance(toQt(r.of(line))); };
+        std::size_t w = 0;
+        while (w < words.size()) {
+            const std::size_t first = w;
+            qreal used = advance(words[w++]);
+            while (w < words.size()) {
+                const qreal next = used + blank + advance(words[w]);
+                if (next > width) break;
+                used = next;
+                ++w;
+            }
+            if (first > 0) separator(QChar::LineSeparator);
+            for (std::size_t k = w; k-- > first;) {
+                for (std::size_t i = words[k].begin; i < words[k].end; ++i) {
+                    out.text += text.at(static_cast<qsizetype>(lineStart + i));
+                    out.textIndex.push_back(static_cast<int>(lineStart + i));
+                }
+                if (k > first) separator(QLatin1Char(' '));
+            }
+        }
+        if (lineEnd == bytes.size()) break;
+        out.text += QLatin1Char('\n');
+        out.textIndex.push_back(static_cast<int>(lineEnd));
+        lineStart = lineEnd + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 LegacyTextBox::LegacyTextBox(QWidget* parent) : QTextEdit(parent) {
@@ -106,67 +164,21 @@ void LegacyTextBox::layOut() {
         return;
     }
     if (laidWidth_ < 0) wrapOutsideHebrew_ = wordWrapMode();
-
-    // Each line's words in reading order, gathered greedily into lines of the box's width; a
-    // line is drawn with its words from last to first, so that they read from right to left.
-    const int width = lineWidth();
-    laidWidth_ = width;
-    const QFontMetricsF metrics(font());
-    const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-    const std::string bytes = fromQt(text_);
-    QString drawn;
-    drawn.reserve(text_.size());
-    std::vector<int> map;
-    map.reserve(static_cast<std::size_t>(text_.size()));
-    std::size_t lineStart = 0;
-    for (;;) {
-        std::size_t lineEnd = bytes.find('\n', lineStart);
-        if (lineEnd == std::string::npos) lineEnd = bytes.size();
-        const std::string_view line(bytes.data() + lineStart, lineEnd - lineStart);
-        const std::vector<TextRun> words = hebrewWordsInReadingOrder(line, *hebrew_);
-        std::vector<int> blanks;  // the line's separators, each drawn once as a blank or a break
-        for (std::size_t i = 0; i < line.size(); ++i)
-            if (line[i] == ' ') blanks.push_back(static_cast<int>(lineStart + i));
-        std::size_t nextBlank = 0;
-        const auto separator = [&](QChar c) {
-            drawn += c;
-            map.push_back(blanks[nextBlank++]);
-        };
-        const auto advance = [&](const TextRun& r) { return metrics.horizontalAdvance(toQt(r.of(line))); };
-        std::size_t w = 0;
-        while (w < words.size()) {
-            const std::size_t first = w;
-            qreal used = advance(words[w++]);
-            while (w < words.size()) {
-                const qreal next = used + blank + advance(words[w]);
-                if (next > width) break;
-                used = next;
-                ++w;
-            }
-            if (first > 0) separator(QChar::LineSeparator);
-            for (std::size_t k = w; k-- > first;) {
-                const TextRun r = words[k];
-                for (std::size_t i = r.begin; i < r.end; ++i) {
-                    drawn += text_.at(static_cast<qsizetype>(lineStart + i));
-                    map.push_back(static_cast<int>(lineStart + i));
-                }
-                if (k > first) separator(QLatin1Char(' '));
-            }
-        }
-        if (lineEnd == bytes.size()) break;
-        drawn += QLatin1Char('\n');
-        map.push_back(static_cast<int>(lineEnd));
-        lineStart = lineEnd + 1;
-    }
-
-    drawn_ = drawn;
-    docToText_ = map;
-    textToDoc_.assign(map.size(), 0);
-    for (std::size_t p = 0; p < map.size(); ++p) textToDoc_[static_cast<std::size_t>(map[p])] = static_cast<int>(p);
-
     // The box never breaks a line of its own.
     setWordWrapMode(QTextOption::NoWrap);
-    QTextEdit::setPlainText(drawn_);
+    // Drawing the lines may bring or take away a scroll bar, and so change the width: the
+    // lines are broken again for the width they end up in.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0 && lineWidth() == laidWidth_) break;
+        laidWidth_ = lineWidth();
+        DrawnLines lines = drawHebrewLines(text_, *hebrew_, QFontMetricsF(font()), laidWidth_);
+        drawn_ = std::move(lines.text);
+        docToText_ = std::move(lines.textIndex);
+        textToDoc_.assign(docToText_.size(), 0);
+        for (std::size_t p = 0; p < docToText_.size(); ++p)
+            textToDoc_[static_cast<std::size_t>(docToText_[p])] = static_cast<int>(p);
+        QTextEdit::setPlainText(drawn_);
+    }
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute;
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(right);

@@ -161,6 +161,7 @@ void frmPrint::Form_Load() {
     font.setFamily(bible->txtPassage->font().family());
     font.setPointSizeF(bible->txtPassage->font().pointSizeF());
     rtf->setFont(font);
+    rtf->setHebrewLayout(bible->txtPassage->hebrewLayout());
     rtf->setPlainText(toQt(loadedVerseText(version, fromQt(bible->txtPassage->toPlainText()))));
 
     showBlankPanel();
@@ -187,6 +188,7 @@ void frmPrint::btnGo_Click() {
         Command1_Click();
         return;
     }
+    rtf->setHebrewLayout(std::nullopt);
     rtf->setPlainText(toQt(passage.text));
     const bool greek = version == QLatin1String("NA27");
     QFont font = rtf->font();
