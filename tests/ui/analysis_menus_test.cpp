@@ -387,7 +387,11 @@ private slots:
         analysistest::fillPassage(bible, "LSG", "Matthieu", "1", "22");
         bible->txtPassage->setPlainText("Tout cela arriva");
         QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        for (const char* id : separators) QVERIFY2(bible->wordMenuItem(id)->isSeparator(), id);
+        // Back to separators, with no "-" left over the line.
+        for (const char* id : separators) {
+            QVERIFY2(bible->wordMenuItem(id)->isSeparator(), id);
+            QVERIFY2(bible->wordMenuItem(id)->text().isEmpty(), id);
+        }
     }
 
     void englishDictionariesOnTheirDictionary() {

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Jean"));
         // Jean 1:1, its cut start restored and the next paragraph's cut span dropped.
         std::string page = scratchPage();
-        QVERIFY2(page.starts_with("<p style='text-autospace:none'><b><span style='font-family:\"Palatino Linotype\";"
+        QVERIFY2(page.starts_with(shelltest::kDeclared1252 + "<p style='text-autospace:none'><b><span style='font-family:\"Palatino Linotype\";"
                                   "\"Palatino Linotype\"'>1:1</span></b>"),
                  page.c_str());
         QVERIFY(page.ends_with("</span></p><p class=MsoNormal><b>\r\n"));
@@ -119,10 +119,10 @@ private slots:
         // Titus has no entries; a book outside the New Testament leaves the page as it was.
         w->cboLivre->setEditText("Tite");
         w->txtVerset->setText("2");
-        QCOMPARE(scratchPage(), std::string("Pas d'entr\xE9" "e pour Tite 11:2\r\n"));
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Tite 11:2\r\n");
         w->cboLivre->setEditText(QStringLiteral("Genèse"));
         w->txtVerset->setText("3");
-        QCOMPARE(scratchPage(), std::string("Pas d'entr\xE9" "e pour Tite 11:2\r\n"));
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Tite 11:2\r\n");
     }
 
     void apparatusWindowLeadsToManuscriptsAndCloses() {

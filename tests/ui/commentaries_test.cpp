@@ -221,7 +221,8 @@ private slots:
         click(w, "Marvin Vincent");
         QFile scratch(user_->filePath("modules/TC/temp.htm"));
         QVERIFY(scratch.open(QIODevice::ReadOnly));
-        QCOMPARE(scratch.readAll(), QByteArray("Pas de r\xE9sultat pour <strong>Gen\xE8se 1:&lt;b&gt;</strong>.\r\n"));
+        QCOMPARE(scratch.readAll(), QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+                                             "Pas de r\xE9sultat pour <strong>Gen\xE8se 1:&lt;b&gt;</strong>.\r\n"));
         QTRY_VERIFY(view->url().path().endsWith("modules/TC/temp.htm"));
         w->Command4->click();
         QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));

@@ -185,9 +185,11 @@ private slots:
             return filter.contains("*.html") ? exported : QString();
         });
         w->Command3->click();
+        // The scratch page names its code already: the export keeps that one declaration.
         const std::string page = readBytes(scratch());
-        QCOMPARE(readBytes(exported.toStdString()),
-                 "<meta charset=\"windows-1252\">\r\n" + page.substr(0, page.size() - 2) + "\r\n");
+        QVERIFY(page.starts_with(shelltest::kDeclared1252 + "<"));
+        QVERIFY(page.ends_with("\r\n"));
+        QCOMPARE(readBytes(exported.toStdString()), "\r\n" + page);
         setSaveDialogHook([](const QString&, const QString&) { return QString(); });
         std::filesystem::remove(exported.toStdString());
         w->Command3->click();

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
         QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
         // The page is the scratch page the view shows.
-        QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
+        QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), kDeclared1252 + w->page());
 
         // The Strong switch adds the linked numbers, leading zeros removed; again removes them.
         w->Command4_Click();
@@ -171,12 +171,13 @@ private slots:
             QString book, chapter;
             const char* built;   // what the page holds after the link style block (or before, for LXX)
             QString caption;
+            bool declared;       // a page with letters beyond ASCII names its code in front
         } rows[] = {
-            {"Vulgate", kGenese, "1", "<a href='#' title='", QString()},
-            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1")},
-            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1")},
-            {"NOV", kGenese, "1", "<p align='right'> <a href='#' title='", kGenese + QStringLiteral(" 1:1")},
-            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1")},
+            {"Vulgate", kGenese, "1", "<a href='#' title='", QString(), true},
+            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1"), true},
+            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1"), false},
+            {"NOV", kGenese, "1", "<p align='right'> <a href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
+            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1"), true},
         };
         for (const auto& row : rows) {
             frmBible* bible = Forms::get<frmBible>();
@@ -187,12 +188,13 @@ private slots:
             frmInterlineaire* w = Forms::get<frmInterlineaire>();
             QVERIFY(w->isVisible());
             const QString page = verseGlossorPage();
+            const QString declared = row.declared ? QString::fromStdString(kDeclared1252) : QString();
             if (QLatin1String(row.version) == QLatin1String("LXX")) {
-                QVERIFY2(page.startsWith(QLatin1String(row.built)) && page.endsWith(link + QStringLiteral("\r\n")),
+                QVERIFY2(page.startsWith(declared + QLatin1String(row.built)) && page.endsWith(link + QStringLiteral("\r\n")),
                          qPrintable(page));
                 QVERIFY2(page.contains(QStringLiteral("<font face= 'OLBGRK' size='4'>")), qPrintable(page));
             } else {
-                QVERIFY2(page.startsWith(link + QLatin1String(row.built)), qPrintable(row.version + page));
+                QVERIFY2(page.startsWith(declared + link + QLatin1String(row.built)), qPrintable(row.version + page));
             }
             QCOMPARE(w->windowTitle(), row.caption);
             // Back on its own version and passage, the verse shown again.
@@ -301,7 +303,7 @@ private slots:
         Forms::get<frmAutomatos>()->Label5_Click();
         QVERIFY(Forms::isLoaded<frmInterlineaire>());
         QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), kGenese + QStringLiteral(" 1:2"));
-        QVERIFY(verseGlossorPage().startsWith(QStringLiteral("<style>")));
+        QVERIFY(verseGlossorPage().startsWith(QString::fromStdString(kDeclared1252) + QStringLiteral("<style>")));
     }
 
     void exportWritesTheWindowsOwnPageOrSaysWhyNot() {
@@ -321,7 +323,9 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        QVERIFY(bytes.startsWith("<meta charset=\"windows-1252\">\r\n<STYLE>"));
+        // The declaration, then the page behind an empty line.
+        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<STYLE>"),
+                 bytes.left(120).toPercentEncoding().constData());
         QVERIFY(bytes.endsWith("</table>\r\n"));
         QVERIFY(messages_.isEmpty());
 
@@ -344,7 +348,8 @@ private slots:
         frmBible* bible = analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"));
         bible->show();
         bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        // F4 is the main window's key too: the active analysis window's own command runs.
         QTest::keyClick(bible, Qt::Key_F4);
         QTRY_VERIFY(Forms::isLoaded<frmParallel>());
         frmParallel* w = Forms::get<frmParallel>();

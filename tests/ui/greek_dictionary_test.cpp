@@ -74,7 +74,9 @@ private slots:
         QCOMPARE(window_->Check1->text(), QString("grec > français"));
         QVERIFY(window_->Check1->isChecked());
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
+        // The verses of the parsed text it names: Jean 1:1 and 1:14, one entry each.
         QCOMPARE(window_->Label6->text(), QString("2 occ."));
+        QCOMPARE(window_->lstRefs->count(), 2);
         QCOMPARE(window_->lstRefs->item(0)->text(), QString("Joh 1:1  "));
         QVERIFY(fileBytes(user_->filePath("modules/TC/temp.htm")).contains("parole"));
         QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("Joh 1:1 ,Joh 1:14  \r\n"));

@@ -12,6 +12,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "analysis_test_helpers.h"
+#include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -162,7 +163,7 @@ private slots:
         const auto page = dataFolder().read(kWtmVersePage);
         QVERIFY(page);
         QVERIFY(toQt(*page).startsWith(
-            QString::fromUtf8("<font face = 'Arial' size = '3'><strong>Analyse morphologique de Genèse 1:1</font>")));
+            QString::fromStdString(shelltest::kDeclared1252) + QString::fromUtf8("<font face = 'Arial' size = '3'><strong>Analyse morphologique de Genèse 1:1</font>")));
         QVERIFY(page->find("<a title='particule, pr") != std::string::npos);
         QCOMPARE(toQt(*page).count(QStringLiteral("Vient de :")), 7);
     }

@@ -18,6 +18,7 @@
 #include "ui/wordstudy/frmLinear.h"
 #include "analysis_test_helpers.h"
 #include "core/analysis/dispatch.h"
+#include "shell_test_helpers.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -114,7 +115,7 @@ private slots:
         // Every word of the sample verse has its item: 17 entries, verbs in red.
         QCOMPARE(count(page, "<font face = 'Bwgrkn' size = '4'"), 17);
         QCOMPARE(count(page, "color = 'red'><a  title='verbe"), 3);
-        QCOMPARE(scratchPage(), page + "\r\n");
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + page + "\r\n");
         const std::string verseText = readVerse(dataFolder(), {"NA27", "Jean", "1", "1"}).verse.text;
         QCOMPARE(*dataFolder().read(kPhraseWordListFile), replaced(verseText, " ", "\r\n") + "\r\n");
 
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmAnalyseMorphologique>());
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
         QVERIFY(messages_.isEmpty());
-        QCOMPARE(scratchPage(), listed + "\r\n");
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + listed + "\r\n");
     }
 
     void hebrewVerseGivesTheWordPage() {

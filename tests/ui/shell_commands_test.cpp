@@ -575,8 +575,9 @@ private slots:
         QCOMPARE(children<frmDocument>().size(), 1);
         const std::string page = readBytes(user_->path().toStdString() + "/modules/TC/temp.html");
         QCOMPARE(QByteArray::fromStdString(page),
-                 QByteArray("R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrences dans 1 "
-                            "versets : Jean 1:1."));
+                 QByteArray::fromStdString(kDeclared1252) +
+                     "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrences dans 1 "
+                     "versets : Jean 1:1.");
         main_->cboVersions->setEditText("NET");
         main_->Command3->click();
         QCOMPARE(messages_.size(), 1);
@@ -597,13 +598,13 @@ private slots:
         main_->cboVersions->setEditText("TM*");
         main_->txtRecherche->setText("~yhil{a/");
         main_->Command3->click();
-        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith("R\xE9sultat pour <font face = 'Bwhebb'>~yhil{a/</font>: "));
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith(QByteArray::fromStdString(kDeclared1252) + "R\xE9sultat pour <font face = 'Bwhebb'>~yhil{a/</font>: "));
         QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1,  1:2,"));
 
         main_->cboVersions->setEditText("TMN");
         main_->txtRecherche->setText("Dieu");
         main_->Command3->click();
-        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith("<font face = 'Arial' size = '1'>R\xE9sultat pour <strong>Dieu</strong> dans la TMN : "));
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith(QByteArray::fromStdString(kDeclared1252) + "<font face = 'Arial' size = '1'>R\xE9sultat pour <strong>Dieu</strong> dans la TMN : "));
         QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1, 1:2,"));
         QCOMPARE(children<frmDocument>().size(), 2);
         QVERIFY(messages_.isEmpty());
@@ -612,7 +613,8 @@ private slots:
         main_->cboVersions->setEditText("LSG");
         typeAndEnter("tmn dieu");
         const QByteArray tmn = QByteArray::fromStdString(readBytes(user_->path().toStdString() + "/modules/TMN/TMN.html"));
-        QVERIFY(tmn.startsWith("<font face = 'Times' size = '3'>R\xE9sultat pour <strong>dieu</strong>"));
+        QVERIFY(tmn.startsWith(QByteArray::fromStdString(kDeclared1252) +
+                               "<font face = 'Times' size = '3'>R\xE9sultat pour <strong>dieu</strong>"));
         QVERIFY(tmn.contains("<br><strong>Gen\xE8se 1:1</strong> Au commencement, <font color = 'red'>Dieu</font> cr\xE9""a"));
         QVERIFY(!tmn.contains("Chapitre_"));
         const QList<frmDocument*> docs = children<frmDocument>();

@@ -329,10 +329,12 @@ private slots:
         editor->txtNote->setTextCursor(c);
         editor->tagButtons[0]->click();  // "G": bold
         QCOMPARE(editor->txtNote->toPlainText(), QString("un <b>mot</b>\nb é"));
-        // The preview joins the lines with "<br>" in the browser's page; the note is not saved.
+        // The preview joins the lines with "<br>" in the browser's page, which names its code; the
+        // note is not saved.
         editor->Command2->click();
         QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.html"))),
-                 QByteArray("un <b>mot</b><br>b \xE9\r\n"));
+                 QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+                            "un <b>mot</b><br>b \xE9\r\n"));
         QVERIFY(Forms::isLoaded<frmBrowser>() && Forms::get<frmBrowser>()->isVisible());
         QVERIFY(!std::filesystem::exists(userPath("modules/NP")));
         editor->Command3->click();
@@ -354,8 +356,11 @@ private slots:
         main_->menuItem("mnuNPV")->trigger();
         QVERIFY(Forms::isLoaded<frmNP>());
         QCOMPARE(Forms::get<frmNP>()->windowTitle(), QString("Notes Personnelles"));
+        // The viewer's page names its code; the note file itself stays as the user saved it.
         QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.htm"))),
-                 QByteArray("\r\nun <b>mot</b>\r\n<br>b \xE9\r\n"));
+                 QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+                            "\r\nun <b>mot</b>\r\n<br>b \xE9\r\n"));
+        QCOMPARE(QByteArray::fromStdString(readBytes(file)), QByteArray("un <b>mot</b>\r\n<br>b \xE9\r\n"));
         select("Genèse", "1", "2");
         main_->menuItem("mnuNPV")->trigger();
         QCOMPARE(messages_.size(), 1);

@@ -13,6 +13,9 @@
 
 namespace orvanel::ui::shelltest {
 
+// What a written page with Windows-1252 letters and no declaration of its own gets in front.
+inline const std::string kDeclared1252 = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n";
+
 inline std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

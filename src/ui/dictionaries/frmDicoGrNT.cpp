@@ -286,8 +286,7 @@ void frmDicoGrNT::greekToFrench(const std::string& word) {
     }
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    // The words of the parsed text, as its concordance counts them, not the verses.
-    Label6->setText(QString::number(entry.occurrenceCount) + QStringLiteral(" occ."));
+    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
     data.writeWhole(kOccurrenceListFile, entry.referenceList + "\r\n");
     lblStrong->setText(entry.strongNumber.empty() ? QString() : toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
@@ -354,8 +353,7 @@ void frmDicoGrNT::lstChoix_Click() {
     const auto entry = greekCandidateEntry(dataFolder(), fromQt(candidate));
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    // The words of the parsed text, as its concordance counts them, not the verses.
-    Label6->setText(QString::number(entry.occurrenceCount) + QStringLiteral(" occ."));
+    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
     lblStrong->setText(toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
 }

@@ -2,8 +2,10 @@
 
 #include "ui/shell/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -52,12 +54,46 @@ void bringInside(QWidget* w) {
     w->move(target.topLeft());
 }
 
+// Whether an object is the main window's own (its menus' items included).
+bool belongsTo(const QObject* o, const QObject* main) {
+    for (; o; o = o->parent())
+        if (o == main) return true;
+    return false;
+}
+
+// Runs the active window's own command bound to `key`, if it has one: true when one ran.
+bool runOwnKey(QWidget* window, const QKeySequence& key) {
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->shortcuts().contains(key) && a->isEnabled() && a->isVisible() &&
+            a->shortcutContext() != Qt::ApplicationShortcut) {
+            a->trigger();
+            return true;
+        }
+    }
+    for (QShortcut* sc : window->findChildren<QShortcut*>()) {
+        const QWidget* owner = qobject_cast<QWidget*>(sc->parent());
+        if (sc->keys().contains(key) && sc->isEnabled() && owner && owner->window() == window) {
+            emit sc->activated();
+            return true;
+        }
+    }
+    return false;
+}
+
 class WindowKeeper : public QObject {
 public:
     explicit WindowKeeper(frmMain* main) : QObject(main), main_(main) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Shortcut) {
+            // The main window's keys reach the windows it owns; a key the active window has a
+            // command of its own for runs that command instead.
+            auto* action = qobject_cast<QAction*>(watched);
+            QWidget* active = QApplication::activeWindow();
+            if (action && main_ && belongsTo(action, main_) && isKept(active, main_) &&
+                runOwnKey(active, static_cast<QShortcutEvent*>(event)->key()))
+                return true;
+        } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (isKept(w, main_)) opening(w);
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

@@ -179,15 +179,6 @@ TEST(GreekOccurrences, ScanRules) {
     EXPECT_EQ(greekOccurrences(kWhm, "ptwxoi/"), (std::vector<std::string>{"Mat 5:3  "}));
     EXPECT_TRUE(greekOccurrences(kWhm, "log").empty());
     EXPECT_EQ(greekOccurrenceListText({}), "");
-    // The count is of words, as a concordance counts them: three in a verse count three; a
-    // lemma and its form in one item count once.
-    const std::string_view threeInOne = "Joh 1:1  o` o` (dnms) lo,goj lo,goj (nnmsc) kai. kai, (cc) o` o` (dnms) "
-                                        "lo,goj lo,goj (nnmsc) h+n eivmi, (viia3s) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n"
-                                        "Joh 1:14  Kai. kai, (cc) o` o` (dnms) lo,goj lo,goj (nnmsc)\r\n"
-                                        "Joh 1:15  lo,gou lo,goj (ngmsc)\r\n";
-    EXPECT_EQ(greekOccurrences(threeInOne, "lo/goj").size(), 3u);
-    EXPECT_EQ(greekOccurrenceCount(threeInOne, "lo/goj"), 5);
-    EXPECT_EQ(greekOccurrenceCount(kWhm, "log"), 0);
     EXPECT_EQ(greekOccurrenceCopyText(greekOccurrenceListText({"Joh 1:1  ", "1Co 1:18  "})), "Joh 1:1, 1Co 1:18.");
 }
 

@@ -140,48 +140,19 @@ std::string occurrenceEntry(std::string_view original) {
     return entry;
 }
 
-// The words of a verse line that are the word: each item (form, lemma, parsing code in
-// parentheses) counts once when its form or its lemma is the word.
-int itemsOfWord(std::string_view comparedLine, std::string_view word) {
-    std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (i < comparedLine.size()) {
-        const std::size_t end = std::min(comparedLine.find_first_of(" \n", i), comparedLine.size());
-        if (end > i) tokens.push_back(comparedLine.substr(i, end - i));
-        i = end + 1;
-    }
-    int count = 0;
-    for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
-        if (tokens[t + 2].empty() || tokens[t + 2].front() != '(') continue;
-        if (tokens[t] == word || tokens[t + 1] == word) ++count;
-        t += 2;
-    }
-    return count;
-}
-
-struct OccurrenceScan {
-    std::vector<std::string> references;  // one a verse
-    int count = 0;                        // the words, several in a verse counted each
-};
-
-OccurrenceScan scanOccurrences(const OccurrenceText& text, std::string_view word) {
-    OccurrenceScan scan;
-    const std::string compared = greekOccurrenceWord(word);
-    const std::string key = " " + compared + " ";
+std::vector<std::string> scanOccurrences(const OccurrenceText& text, std::string_view word) {
+    std::vector<std::string> references;
+    const std::string key = " " + greekOccurrenceWord(word) + " ";
     const std::string_view all = text.compared;
     std::size_t pos = 0;
     while ((pos = all.find(key, pos)) != std::string_view::npos) {
         const auto it = std::upper_bound(text.starts.begin(), text.starts.end(), pos);
         const auto index = static_cast<std::size_t>(it - text.starts.begin()) - 1;
         std::string entry = occurrenceEntry(text.lines[index]);
-        const std::size_t next = index + 1 < text.starts.size() ? text.starts[index + 1] : all.size();
-        if (!entry.empty()) {
-            scan.references.push_back(std::move(entry));
-            scan.count += std::max(1, itemsOfWord(all.substr(text.starts[index], next - text.starts[index]), compared));
-        }
-        pos = next;
+        if (!entry.empty()) references.push_back(std::move(entry));
+        pos = index + 1 < text.starts.size() ? text.starts[index + 1] : all.size();
     }
-    return scan;
+    return references;
 }
 
 std::shared_ptr<const OccurrenceText> occurrenceText(const std::shared_ptr<const std::string>& file) {
@@ -254,8 +225,8 @@ std::string strongNumberOf(const DataFolder& data, std::string_view occurrenceWo
     return number ? *number : std::string();
 }
 
-OccurrenceScan occurrencesOrMessage(const DataFolder& data, std::string_view word,
-                                   std::vector<std::string>& messages) {
+std::vector<std::string> occurrencesOrMessage(const DataFolder& data, std::string_view word,
+                                              std::vector<std::string>& messages) {
     const auto file = readFile(data, kParsedWhText);
     if (!file) {
         messages.push_back(data.missingOrEmptyMessage(kParsedWhText));
@@ -328,16 +299,12 @@ std::string greekOccurrenceWord(std::string_view word) {
 }
 
 std::vector<std::string> greekOccurrences(std::string_view whmText, std::string_view word) {
-    return scanOccurrences(buildOccurrenceText(whmText), word).references;
-}
-
-int greekOccurrenceCount(std::string_view whmText, std::string_view word) {
-    return scanOccurrences(buildOccurrenceText(whmText), word).count;
+    return scanOccurrences(buildOccurrenceText(whmText), word);
 }
 
 std::vector<std::string> greekOccurrences(const DataFolder& data, std::string_view word) {
     std::vector<std::string> messages;
-    return occurrencesOrMessage(data, word, messages).references;
+    return occurrencesOrMessage(data, word, messages);
 }
 
 std::string greekOccurrenceListText(const std::vector<std::string>& references) {
@@ -443,9 +410,7 @@ GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBo
 
     // Occurrences and Strong number.
     const std::string occurrenceWord = greekOccurrenceWord(result.searchBox);
-    OccurrenceScan occurrences = occurrencesOrMessage(data, occurrenceWord, messages);
-    result.references = std::move(occurrences.references);
-    result.occurrenceCount = occurrences.count;
+    result.references = occurrencesOrMessage(data, occurrenceWord, messages);
     result.referenceList = greekOccurrenceListText(result.references);
     result.strongNumber = strongNumberOf(data, occurrenceWord, messages);
 
@@ -521,9 +486,7 @@ CandidateEntry greekCandidateEntry(const DataFolder& data, std::string_view cand
     if (text.empty()) text = noResultPage(candidate);
     result.page = "<strong>" + text;
     const std::string word = greekOccurrenceWord(candidate);
-    OccurrenceScan occurrences = occurrencesOrMessage(data, word, result.messages);
-    result.references = std::move(occurrences.references);
-    result.occurrenceCount = occurrences.count;
+    result.references = occurrencesOrMessage(data, word, result.messages);
     result.strongNumber = strongNumberOf(data, word, result.messages);
     result.page += messagesHtml(result.messages);
     return result;

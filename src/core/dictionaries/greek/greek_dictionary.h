@@ -43,8 +43,6 @@ std::string greekOccurrenceWord(std::string_view word);
 // "Joh 1:1  " (key with a capital, two blanks; Revelation's key "Re"). Xi and chi ("c", "x")
 // count as one letter on both sides, so that the SPIonic search word meets the Bwgrkn text.
 std::vector<std::string> greekOccurrences(std::string_view whmText, std::string_view word);
-// The words those verses hold: each word (form or lemma) counted, several in a verse too.
-int greekOccurrenceCount(std::string_view whmText, std::string_view word);
 // The same over the file of the data folder, read once per version.
 std::vector<std::string> greekOccurrences(const DataFolder& data, std::string_view word);
 
@@ -68,8 +66,7 @@ struct GreekEntryPage {
     std::string analysis;       // lblAnalyse
     std::string root;           // lblVientde, shown when a form matched
     bool formFound = false;
-    std::vector<std::string> references;  // one a verse
-    int occurrenceCount = 0;               // the words: a verse may hold several
+    std::vector<std::string> references;
     std::string referenceList;  // \tools\reftemp.txt
     std::string strongNumber;   // empty: none
     bool showLsjHeadWord = false;  // the LSJ gloss put its head word in the search box and lblVientde
@@ -94,8 +91,7 @@ FrenchGreekPage fctDicoFrGrHtml(const DataFolder& data, std::string_view word);
 // The click on a Greek candidate: its page, occurrences and Strong number.
 struct CandidateEntry {
     std::string page;
-    std::vector<std::string> references;  // one a verse
-    int occurrenceCount = 0;               // the words: a verse may hold several
+    std::vector<std::string> references;
     std::string strongNumber;
     std::vector<std::string> messages;
 };
