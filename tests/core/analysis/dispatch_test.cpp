@@ -76,7 +76,9 @@ TEST(Dispatch, RowsWaitingForReadersAreMarked) {
     std::set<int> ready;
     for (const DispatchRow& r : dispatchTable()) {
         if (r.status == RowStatus::Ready) ready.insert(r.number);
-        if (r.status == RowStatus::Ready && !r.showsNothing) EXPECT_NE(r.read, nullptr) << r.number;
+        if (r.status == RowStatus::Ready && !r.showsNothing) {
+            EXPECT_NE(r.read, nullptr) << r.number;
+        }
     }
     // Every row has its reader now.
     std::set<int> all;
