@@ -261,7 +261,9 @@ TEST(WordMenus, OtherVersionsAndMenus) {
         WordMenuState s;
         const MouseDownOutcome out = txtPassageMouseDown(s, click(c.version, "Jean", "verbum"));
         EXPECT_EQ(out.popup, c.popup) << c.version;
-        if (c.popup == WordPopup::Menu) EXPECT_EQ(out.menu, c.menu) << c.version;
+        if (c.popup == WordPopup::Menu) {
+            EXPECT_EQ(out.menu, c.menu) << c.version;
+        }
     }
     WordMenuState s;
     txtPassageMouseDown(s, click("Vulgate", "Jean", "verbum"));

@@ -310,7 +310,7 @@ TEST_F(QueryData, FuzzSeedsRunCleanly) {
         {"seed4", {"kai@cc>o@dnms", {"Joh 1:1"}, ""}},
         {"seed5", {"o@*>logoj@*", {"Joh 1:1"}, ""}},  // only in John 1:1 does a form of logoj follow o
         {"seed6", {"logoj@n*-kai", {"Act 1:1"}, ""}},  // John 1:1 holds kai
-        {"seed7", {"logoj@", {"Joh 1:1", "Act 1:1"}, ""}},
+        {"seed7", {"logoj@", {}, ""}},  // the letter alone is the code: " logoj (n)" is in no line
         {"seed8", {"de@/Paul", {"Joh 1:1"}, ""}},  // the suffix is the filter's, not the search's
         {"seed9", {"*@dnfs>*@nnfsc", {}, ""}},     // no feminine article in this New Testament
         {"seed10", {"a>b>c", {}, "Un seul \">\""}},
