@@ -52,7 +52,7 @@ class HebrewStrongTest : public QObject {
 
     QStringList userFiles() const {
         QStringList out;
-        for (const QString& sub : {"tools", "modules/bhs", "modules/TC"})
+        for (const QString& sub : QStringList{"tools", "modules/bhs", "modules/TC"})
             for (const QString& f : QDir(user_->path() + "/" + sub).entryList(QDir::Files)) out << sub + "/" + f;
         return out;
     }
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(popup->lblMot->text(), QString("~yhla"));
         QCOMPARE(Forms::get<frmWHM>()->lstWHM->currentRow(), 2);
         // The parts and the verse items stay in memory.
-        for (const QString& scratch : {"modules/bhs/strongtemp.txt", "modules/TC/temp.txt"})
+        for (const QString& scratch : QStringList{"modules/bhs/strongtemp.txt", "modules/TC/temp.txt"})
             QVERIFY2(!userFiles().contains(scratch), qPrintable(scratch));
     }
 };
