@@ -41,7 +41,6 @@ void settle() {
 
 QColor foreColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-// The code of a version whose reader is still to come; empty once every row has its reader.
 // A version whose text file the fixture folder does not hold.
 const QString kMissingTextCode = QStringLiteral("Martin");
 
@@ -296,7 +295,7 @@ private slots:
         QCOMPARE(blockDirection(), Qt::LeftToRight);
     }
 
-    void everyRowShowsItsVerseOrSaysItIsNotAvailable() {
+    void everyRowShowsItsVerseOrSaysWhyNot() {
         frmBible* w = shownWindow();
         QVERIFY(w);
         for (const DispatchRow& row : dispatchTable()) {
@@ -309,8 +308,6 @@ private slots:
                 settle();
                 const QString text = w->txtPassage->toPlainText();
                 const QByteArray what = QByteArray::number(row.number) + " " + QByteArray(code.data(), code.size());
-                const bool ready = row.status == RowStatus::Ready;
-                QVERIFY2(ready || text.isEmpty(), what);
                 QVERIFY2(!text.contains("informe"), what);  // never the verse shown before
                 // "BHS/LXX" hands the verse to the Verse Glossor, whose answer is its own.
                 if (code == "BHS/LXX") continue;
@@ -324,8 +321,7 @@ private slots:
                 else if (shown.verse.status == ReadStatus::NotFound && text.trimmed().isEmpty() &&
                          row.companion == Companion::None && row.read && !row.showsNothing)
                     said << toQt(verseNotReadMessage(code, shown.readerBook, "1", "1"));
-                QCOMPARE(messages_, ready ? said : QStringList{toQt(kNotAvailableMessage)});
-                if (!ready) QVERIFY2(w->lblChapitre->text().endsWith(" 1:1"), what);
+                QCOMPARE(messages_, said);
             }
         }
     }

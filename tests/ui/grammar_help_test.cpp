@@ -328,9 +328,9 @@ private slots:
     }
 
     void realTablesOpenBoxusAndDriver() {
-        // The program's own tables, once they are entered.
-        if (fctGrammaireBoxus("indicatif").empty() || fctGrammaireDriver("qal").empty())
-            QSKIP("the keyword tables are not entered yet");
+        // The program's own tables: Boxus treats the indicative on page 140, Driver the qal.
+        QCOMPARE(fctGrammaireBoxus("indicatif"), std::string("140"));
+        QCOMPARE(fctGrammaireDriver("qal"), std::string("1"));
         frmGrammaire::useMembers(grammarMembers());
         setBook("Jean");
         frmGrammaire* w = fromPopup(kIndicatif);

@@ -168,7 +168,8 @@ private slots:
         settle();
         frmBHSAnalyse* popup = Forms::get<frmBHSAnalyse>();
         QVERIFY(popup->isVisible());
-        QVERIFY(bible->cboVersion->currentText() == "WHM" || bible->cboVersion->currentText() == "BHS+");
+        // The analysis window shows the verse in "WHM"; decoding a word in frmWHM leaves it there.
+        QCOMPARE(bible->cboVersion->currentText(), QString("WHM"));
         QVERIFY(Forms::isLoaded<frmWHM>());
         frmWHM* whm = Forms::get<frmWHM>();
         QVERIFY(!whm->isVisible());

@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(documents(main_).size(), before);
     }
 
-    void analysisCommandReachesItsStubOnly() {
+    void webTitleGoesToTheAnalysisWindowCommandOnly() {
         launch::setRecorder([this](launch::Request& r) {
             launched_ << r;
             return true;

@@ -4,6 +4,8 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/strong_windows.h"
+#include "ui/morphology/greek/frmAutomatos.h"
+#include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
@@ -100,16 +102,14 @@ private slots:
     }
 
     void filledButHiddenUnderTheAnalysisWindows() {
-        QWidget automatos;
-        automatos.setObjectName(QStringLiteral("frmAutomatos"));
+        QWidget& automatos = *Forms::get<frmAutomatos>();
         automatos.show();
         showStrongNumber("25", StrongLexicon::Greek);
         QVERIFY(Forms::isLoaded<frmResultatStrong>());
         QVERIFY(!Forms::get<frmResultatStrong>()->isVisible());
         QCOMPARE(Forms::get<frmResultatStrong>()->lblNStrong->text(), QStringLiteral("Strong : 25"));
         automatos.hide();
-        QWidget whm;
-        whm.setObjectName(QStringLiteral("frmWHM"));
+        QWidget& whm = *Forms::get<frmWHM>();
         whm.show();
         showStrongNumber("430", StrongLexicon::Hebrew);
         QVERIFY(!Forms::get<frmResultatStrong>()->isVisible());

@@ -270,11 +270,9 @@ private slots:
 
         QVERIFY(selectWord(w->txtPassage, "h+n"));
         w->txtPassage_DblClick();
-        const GreekWordAnalysis a = greekWordAnalysis(dataFolder(), "h+n", false);
-        QVERIFY(a.found);
-        QCOMPARE(clipboard->text(), toQt(analysisClipboardText(a, false)));
-        QVERIFY(clipboard->text().startsWith("h+n : "));
-        QVERIFY(clipboard->text().endsWith(", de eivmi,"));
+        // The word, " : ", the analysis of "viia3s", ", de " and the lemma.
+        QCOMPARE(clipboard->text(),
+                 QString::fromUtf8("h+n : verbe indicatif imparfait actif 3ème personne singulier , de eivmi,"));
         // The word-analysis pop-up shows the word.
         frmAnalyseMorphologique* popup = Forms::get<frmAnalyseMorphologique>();
         QVERIFY(popup->isVisible());

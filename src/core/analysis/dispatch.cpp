@@ -172,121 +172,118 @@ VerseResult readWtt(const DataFolder& d, const VerseQuery& q) {
     return {};
 }
 
-using enum RowStatus;
 using enum ReaderOutput;
 using enum Companion;
 
 // Each row names only what differs from the defaults of DispatchRow.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-// Rows marked Later wait for readers and windows built elsewhere; their `read` is set when
-// the reader exists.
 const DispatchRow kDispatch[] = {
-    {.number = 1, .codes = kTmStar, .reader = "fctLireBHS", .read = readTmStar, .status = Ready,
+    {.number = 1, .codes = kTmStar, .reader = "fctLireBHS", .read = readTmStar,
      .font = "OLBHEB", .fontStep = FontStep::Before,
      .rightAligned = true, .bookSwap = kMatthewToGenesis,
      .tip = "Double-cliquez sur un mot pour l'analyser ou le d\xE9""finir"},
-    {.number = 2, .codes = kBhs, .reader = "fctLireBHSV", .read = readBhsv, .status = Ready,
+    {.number = 2, .codes = kBhs, .reader = "fctLireBHSV", .read = readBhsv,
      .font = "Bwhebb", .fontStep = FontStep::Before,
      .rightAligned = true, .rightToLeft = true, .workingFiles = kHebrewWordList},
-    {.number = 3, .codes = kNova, .reader = "fctLireNova", .read = readNova, .status = Ready},
+    {.number = 3, .codes = kNova, .reader = "fctLireNova", .read = readNova},
     // Its reader only writes a page that nothing reads: the verse box stays empty.
-    {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .read = readWtt, .status = Ready, .showsNothing = true},
-    {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>, .status = Ready},
-    {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish, .status = Ready},
-    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH", .read = byBook<fctLireHH>, .status = Ready},
-    {.number = 8, .codes = kCjb, .reader = "fctLireCJB", .read = byBook<fctLireCJB>, .status = Ready},
-    {.number = 9, .codes = kBa, .reader = "fctLireBA", .read = byBook<fctLireBA>, .status = Ready},
-    {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .read = byBook<fctLireSaci>, .status = Ready,
+    {.number = 4, .codes = kWtt, .reader = "fctLireWTT2", .read = readWtt, .showsNothing = true},
+    {.number = 5, .codes = kZk, .reader = "fctLireZK", .read = byBook<fctLireZK>},
+    {.number = 6, .codes = kEnglish, .reader = "fctVersionEn", .read = readEnglish},
+    {.number = 7, .codes = kHomerHesiod, .reader = "fctLireHH", .read = byBook<fctLireHH>},
+    {.number = 8, .codes = kCjb, .reader = "fctLireCJB", .read = byBook<fctLireCJB>},
+    {.number = 9, .codes = kBa, .reader = "fctLireBA", .read = byBook<fctLireBA>},
+    {.number = 10, .codes = kSaci, .reader = "fctLireSaci", .read = byBook<fctLireSaci>,
      .output = Trimmed},
-    {.number = 11, .codes = kBre, .reader = "fctLireBRE", .read = byBook<fctLireBRE>, .status = Ready},
-    {.number = 12, .codes = kBdl, .reader = "fctLireBDL", .read = byBook<fctLireBDL>, .status = Ready},
-    {.number = 13, .codes = kPc, .reader = "fctLirePC", .read = byBook<fctLirePC>, .status = Ready},
-    {.number = 14, .codes = kNs21, .reader = "fctLireNS21", .read = byBook<fctLireNS21>, .status = Ready,
+    {.number = 11, .codes = kBre, .reader = "fctLireBRE", .read = byBook<fctLireBRE>},
+    {.number = 12, .codes = kBdl, .reader = "fctLireBDL", .read = byBook<fctLireBDL>},
+    {.number = 13, .codes = kPc, .reader = "fctLirePC", .read = byBook<fctLirePC>},
+    {.number = 14, .codes = kNs21, .reader = "fctLireNS21", .read = byBook<fctLireNS21>,
      .output = DropVerseLength},
-    {.number = 15, .codes = kPlato, .reader = "fctLirePlaton", .read = readPlato, .status = Ready},
-    {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr", .read = byBook<fctPhilonGr>, .status = Ready},
-    {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple", .read = byBook<fctLireTMNSimple>, .status = Ready},
-    {.number = 18, .codes = kHebrewNt, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 15, .codes = kPlato, .reader = "fctLirePlaton", .read = readPlato},
+    {.number = 16, .codes = kPhilo, .reader = "fctPhilonGr", .read = byBook<fctPhilonGr>},
+    {.number = 17, .codes = kTmn, .reader = "fctLireTMNSimple", .read = byBook<fctLireTMNSimple>},
+    {.number = 18, .codes = kHebrewNt, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Nouveau Testament H\xE9""breu", .companionGo = true},
-    {.number = 19, .codes = kTm, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 19, .codes = kTm, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Texte Massor\xE9tique", .companionGo = true},
-    {.number = 20, .codes = kNet, .reader = "fctLireNET", .read = readNet, .status = Ready},
-    {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .read = readLsgStrong2, .status = Ready,
+    {.number = 20, .codes = kNet, .reader = "fctLireNET", .read = readNet},
+    {.number = 21, .codes = kLsgStrong, .reader = "fctLireLSGStrong2", .read = readLsgStrong2,
      .workingFiles = kStrongWordList},
-    {.number = 22, .codes = kBhsLxx, .status = Ready, .showsNothing = true, .companion = HebrewGreekWindow},
-    {.number = 23, .codes = kWlc, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 22, .codes = kBhsLxx, .showsNothing = true, .companion = HebrewGreekWindow},
+    {.number = 23, .codes = kWlc, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Westminster Leningrad Codex", .companionGo = true, .companionFocus = true},
     // The Hebrew text window shows the verse through its own verse box: no go button here.
-    {.number = 24, .codes = kAleppo, .status = Ready, .showsNothing = true, .companion = HebrewTextWindow,
+    {.number = 24, .codes = kAleppo, .showsNothing = true, .companion = HebrewTextWindow,
      .companionVersion = "Aleppo Codex", .companionFocus = true},
     {.number = 25, .codes = kChouraqui, .reader = "fctLireChouraqui",
-     .read = byBook<fctLireChouraqui>, .status = Ready},
+     .read = byBook<fctLireChouraqui>},
     {.number = 26, .codes = kTresmontant, .reader = "fctLireTresmontant",
-     .read = byBook<fctLireTresmontant>, .status = Ready},
+     .read = byBook<fctLireTresmontant>},
     // fctLireWHM gets "Genèse" for "Matthieu"; fctLireBHSV then gets the book box unchanged.
-    {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .read = readWhmBhsVerse, .status = Ready,
+    {.number = 27, .codes = kWhm, .reader = "fctLireWHM", .read = readWhmBhsVerse,
      .font = "Bwhebb", .fontStep = FontStep::Before, .rightAligned = true, .rightToLeft = true,
      .bookSwap = {"Matthieu", kGenese, false, true}, .companion = WhmWindow,
      .workingFiles = kHebrewWordList},
     {.number = 28, .codes = kWhStrong, .reader = "fctLireWestcottHortParsed", .read = readWestcottHort,
-     .status = Ready, .workingFiles = kWhFiles},
+     .workingFiles = kWhFiles},
     // Its reader right-aligns the verse.
-    {.number = 29, .codes = kBhsPlus, .reader = "fctLireBHSStrongs", .read = readBhsPlus, .status = Ready,
+    {.number = 29, .codes = kBhsPlus, .reader = "fctLireBHSStrongs", .read = readBhsPlus,
      .rightAligned = true,
      .workingFiles = kBhsPlusFiles},
-    {.number = 30, .codes = kFillion, .reader = "fctLireFillion", .read = byBook<fctLireFillion>, .status = Ready},
-    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs", .read = byBook<fctLirePereGrecs>, .status = Ready},
-    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
-    {.number = 33, .codes = kHomer, .reader = "fctLireHomere", .read = byBook<fctLireHomere>, .status = Ready},
-    {.number = 34, .codes = kAnf, .reader = "fctLireANF", .read = byBook<fctLireANF>, .status = Ready},
-    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .read = byBook<fctLirePeresFr>, .status = Ready,
+    {.number = 30, .codes = kFillion, .reader = "fctLireFillion", .read = byBook<fctLireFillion>},
+    {.number = 31, .codes = kApfG, .reader = "fctLirePereGrecs", .read = byBook<fctLirePereGrecs>},
+    {.number = 32, .codes = kLightfoot, .reader = "fctLirePeresEn", .read = readFathersEn},
+    {.number = 33, .codes = kHomer, .reader = "fctLireHomere", .read = byBook<fctLireHomere>},
+    {.number = 34, .codes = kAnf, .reader = "fctLireANF", .read = byBook<fctLireANF>},
+    {.number = 35, .codes = kApfF, .reader = "fctLirePeresFr", .read = byBook<fctLirePeresFr>,
      .noMatchStepAfter = true},
-    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn", .read = readFathersEn, .status = Ready},
-    {.number = 37, .codes = kMartin, .reader = "fctLireMRT", .read = byBook<fctLireMRT>, .status = Ready},
-    {.number = 38, .codes = kOstervald, .reader = "fctLireOST", .read = byBook<fctLireOST>, .status = Ready},
-    {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS", .read = byBook<fctLireTIS>, .status = Ready},
-    {.number = 40, .codes = kWtm, .status = Ready, .showsNothing = true},
-    {.number = 41, .codes = kNa27, .reader = "fctLireNA27", .read = readNa27, .status = Ready,
+    {.number = 36, .codes = kApfE, .reader = "fctLirePeresEn", .read = readFathersEn},
+    {.number = 37, .codes = kMartin, .reader = "fctLireMRT", .read = byBook<fctLireMRT>},
+    {.number = 38, .codes = kOstervald, .reader = "fctLireOST", .read = byBook<fctLireOST>},
+    {.number = 39, .codes = kTischendorf, .reader = "fctLireTIS", .read = byBook<fctLireTIS>},
+    {.number = 40, .codes = kWtm, .showsNothing = true},
+    {.number = 41, .codes = kNa27, .reader = "fctLireNA27", .read = readNa27,
      .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::After,
      .workingFiles = kParsedVerse},
-    {.number = 42, .codes = kWhPlus, .reader = "fctLireWHPlus", .read = readWhPlus, .status = Ready,
+    {.number = 42, .codes = kWhPlus, .reader = "fctLireWHPlus", .read = readWhPlus,
      .font = "Bwgrkn", .fontSize = 14,
      .fontStep = FontStep::After, .bookSwap = kGenesisToMatthew, .workingFiles = kParsedVerse},
-    {.number = 43, .codes = kLxx, .reader = "fctLireLXX", .read = readLxx, .status = Ready,
+    {.number = 43, .codes = kLxx, .reader = "fctLireLXX", .read = readLxx,
      .font = "Bwgrkn", .fontSize = 14, .fontStep = FontStep::Before,
      .workingFiles = kParsedVerse},
-    {.number = 44, .codes = kStephanus, .reader = "fctLireStephanos", .read = byBook<fctLireStephanos>, .status = Ready,
+    {.number = 44, .codes = kStephanus, .reader = "fctLireStephanos", .read = byBook<fctLireStephanos>,
      .bookSwap = kGenesisToMatthewInBox},
-    {.number = 45, .codes = kScrivener, .reader = "fctLireScrivener", .read = byBook<fctLireScrivener>, .status = Ready,
+    {.number = 45, .codes = kScrivener, .reader = "fctLireScrivener", .read = byBook<fctLireScrivener>,
      .bookSwap = kGenesisToMatthewInBox},
-    {.number = 46, .codes = kNa26, .reader = "fctLireNA26", .read = byBook<fctLireNA26>, .status = Ready,
+    {.number = 46, .codes = kNa26, .reader = "fctLireNA26", .read = byBook<fctLireNA26>,
      .bookSwap = kGenesisToMatthew},
-    {.number = 47, .codes = kLsg, .reader = "fctLireLSG", .read = readLsg, .status = Ready, .font = "Times",
+    {.number = 47, .codes = kLsg, .reader = "fctLireLSG", .read = readLsg, .font = "Times",
      .fontSize = 12, .fontStep = FontStep::After},
-    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus, .status = Ready,
+    {.number = 48, .codes = kLsgPlus, .reader = "fctLireLSGStrong", .read = readLsgPlus,
      .workingFiles = kLsgPlusWordList},
-    {.number = 49, .codes = kJer, .reader = "fctLireJerusalem", .read = byBook<fctLireJerusalem>, .status = Ready},
-    {.number = 50, .codes = kBfc, .reader = "fctLireBFC", .read = byBook<fctLireBFC>, .status = Ready},
-    {.number = 51, .codes = kDarby, .reader = "fctLireDarby", .read = byBook<fctLireDarby>, .status = Ready},
-    {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .read = byBook<fctVersetNBS>, .status = Ready,
+    {.number = 49, .codes = kJer, .reader = "fctLireJerusalem", .read = byBook<fctLireJerusalem>},
+    {.number = 50, .codes = kBfc, .reader = "fctLireBFC", .read = byBook<fctLireBFC>},
+    {.number = 51, .codes = kDarby, .reader = "fctLireDarby", .read = byBook<fctLireDarby>},
+    {.number = 52, .codes = kNbs, .reader = "fctVersetNBS", .read = byBook<fctVersetNBS>,
      .headingBefore = true},
-    {.number = 53, .codes = kTob, .reader = "fctLireTOB", .read = readTob, .status = Ready, .headingBefore = true},
-    {.number = 54, .codes = kDiaglott, .reader = "fctDiaglott", .read = byBook<fctDiaglott>, .status = Ready,
+    {.number = 53, .codes = kTob, .reader = "fctLireTOB", .read = readTob, .headingBefore = true},
+    {.number = 54, .codes = kDiaglott, .reader = "fctDiaglott", .read = byBook<fctDiaglott>,
      .headingBefore = true},
-    {.number = 55, .codes = kNtAnnote, .reader = "fctLireNTDF", .read = byBook<fctLireNTDF>, .status = Ready,
+    {.number = 55, .codes = kNtAnnote, .reader = "fctLireNTDF", .read = byBook<fctLireNTDF>,
      .headingBefore = true},
-    {.number = 56, .codes = kVulgate, .reader = "fctLireVulgate", .read = byBook<fctLireVulgate>, .status = Ready},
-    {.number = 57, .codes = kCrampon, .reader = "fctLireCRP", .read = byBook<fctLireCRP>, .status = Ready},
-    {.number = 58, .codes = kAsv, .reader = "fctLireASV", .read = readAsv, .status = Ready},
-    {.number = 59, .codes = kKjv, .reader = "fctLireKJV", .read = byBook<fctLireKJV>, .status = Ready},
-    {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>, .status = Ready},
-    {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>, .status = Ready},
-    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe", .read = readJosephus, .status = Ready},
-    {.number = 63, .codes = kJosephusFr, .status = Ready, .showsNothing = true, .companion = JosephusPdf},
-    {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>, .status = Ready},
-    {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>, .status = Ready},
-    {.number = 66, .codes = kWebster, .reader = "fctLireWebster", .read = byBook<fctLireWebster>, .status = Ready},
+    {.number = 56, .codes = kVulgate, .reader = "fctLireVulgate", .read = byBook<fctLireVulgate>},
+    {.number = 57, .codes = kCrampon, .reader = "fctLireCRP", .read = byBook<fctLireCRP>},
+    {.number = 58, .codes = kAsv, .reader = "fctLireASV", .read = readAsv},
+    {.number = 59, .codes = kKjv, .reader = "fctLireKJV", .read = byBook<fctLireKJV>},
+    {.number = 60, .codes = kYlt, .reader = "fctLireYLT", .read = byBook<fctLireYLT>},
+    {.number = 61, .codes = kWeb, .reader = "fctLireWEB", .read = byBook<fctLireWEB>},
+    {.number = 62, .codes = kJosephus, .reader = "fctLireFlaviusJosephe", .read = readJosephus},
+    {.number = 63, .codes = kJosephusFr, .showsNothing = true, .companion = JosephusPdf},
+    {.number = 64, .codes = kBbe, .reader = "fctLireBBE", .read = byBook<fctLireBBE>},
+    {.number = 65, .codes = kDr, .reader = "fctLireDR", .read = byBook<fctLireDR>},
+    {.number = 66, .codes = kWebster, .reader = "fctLireWebster", .read = byBook<fctLireWebster>},
 };
 #pragma GCC diagnostic pop
 
@@ -366,13 +363,6 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
         v.fontSize = row.fontSize;
     }
 
-    const bool ready = row.status == RowStatus::Ready && (row.read || row.showsNothing);
-    if (!ready) {
-        v.status = ReadStatus::Unavailable;
-        v.message = kNotAvailableMessage;
-        if (writeFiles) writeWorkingFiles(data, row, v);
-        return d;
-    }
     if (row.read) {
         VerseResult r = row.read(data, {d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse});
         v.status = r.status;
@@ -422,7 +412,6 @@ VerseDisplay readVerse(const DataFolder& data, const Passage& passage) {
 std::string emptyVerseNotice(const VerseDisplay& d) {
     if (!d.shown || !d.verse.text.empty()) return {};
     const std::string& version = d.passage.version;
-    if (d.verse.status == ReadStatus::Unavailable) return d.verse.message;
     if (d.verse.status == ReadStatus::FileMissing) return missingTextMessage(version);
     if (d.row) {
         switch (d.row->companion) {

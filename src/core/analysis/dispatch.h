@@ -42,17 +42,11 @@ enum class Companion {
     JosephusPdf,        // frmPDF on \modules\JOS\jof.pdf at the page of the work
 };
 
-enum class RowStatus {
-    Ready,  // built: the row shows its verse
-    Later,  // its reader or window is not built yet: "Fonction non disponible."
-};
-
 struct DispatchRow {
     int number = 0;                                   // 1..66, the order the codes are tested in
     std::span<const std::string_view> codes;          // exact, case-sensitive
     std::string_view reader;                          // procedure name; empty for rows without one
-    VerseReaderFn read = nullptr;                     // nullptr while the reader is not built
-    RowStatus status = RowStatus::Later;
+    VerseReaderFn read = nullptr;                     // nullptr for rows that show nothing themselves
     ReaderOutput output = ReaderOutput::AsIs;
     std::string_view font;
     int fontSize = 0;                                 // 0: size unchanged

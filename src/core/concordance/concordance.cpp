@@ -29,11 +29,6 @@ const std::array<InlineText, 15> kInlineTexts = {{
     {"JPS", "\\modules\\JPS\\jps.txt", LabelLayout::Verse},
 }};
 
-const std::array<std::string_view, 15> kModuleCodes = {
-    "BHS", "NA27", "WH+", "LXX", "NET", "Tresmontant", "Tischendorf+", "ANF", "APF-G", "APF-E",
-    "Lightfoot", "Flavius Jos\xE8phe", "Flavius Jos\xE8phe - En", "Hom\xE8re", "Hom\xE8re / H\xE9siode",
-};
-
 const InlineText* inlineText(std::string_view code) {
     for (const InlineText& text : kInlineTexts)
         if (text.code == code) return &text;
@@ -210,9 +205,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     const InlineText* text = inlineText(versionCode);
     if (!text) {
         result.failed = true;
-        const bool module = std::find(kModuleCodes.begin(), kModuleCodes.end(), versionCode) != kModuleCodes.end();
-        result.label = module ? "Concordance non disponible pour " + std::string(versionCode) + "."
-                              : "Texte inconnu : " + std::string(versionCode) + ".";
+        result.label = "Texte inconnu : " + std::string(versionCode) + ".";
         return result;
     }
     // Verse labels are cut as the other searches of the same files cut them.

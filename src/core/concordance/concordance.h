@@ -31,9 +31,6 @@ struct InlineText {
 };
 extern const std::array<InlineText, 15> kInlineTexts;
 
-// The codes served by concordance modules of their own.
-extern const std::array<std::string_view, 15> kModuleCodes;
-
 // The inline text of a version code (exact comparison), or nullptr.
 const InlineText* inlineText(std::string_view code);
 

@@ -364,7 +364,10 @@ ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, 
     return build(layout, scan, term, name);
 }
 
-ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
+namespace {
+
+// The page of a text read through the data folder and written to the scratch page.
+ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
     const bool readsJosephus = text == PageText::NA27 && josephus;
     const std::string_view file = readsJosephus ? kJosephusText : sourceOf(text).file;
     const Layout& layout = layoutOf(text, term);
@@ -383,23 +386,37 @@ ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::s
     return page;
 }
 
+}  // namespace
+
 ConcordancePage fctConcordanceNA27Concord(const DataFolder& data, std::string_view term, bool josephus) {
-    return concordancePageFor(data, PageText::NA27, term, josephus);
+    return writtenPage(data, PageText::NA27, term, josephus);
 }
 ConcordancePage fctConcordanceLXXConcord(const DataFolder& data, std::string_view term) {
-    return concordancePageFor(data, PageText::LXX, term, false);
+    return writtenPage(data, PageText::LXX, term, false);
 }
 ConcordancePage fctConcordanceBHSConcord(const DataFolder& data, std::string_view term) {
-    return concordancePageFor(data, PageText::BHS, term, false);
+    return writtenPage(data, PageText::BHS, term, false);
 }
 ConcordancePage fctConcordTM(const DataFolder& data, std::string_view term) {
-    return concordancePageFor(data, PageText::TM, term, false);
+    return writtenPage(data, PageText::TM, term, false);
 }
 ConcordancePage fctConcordanceVulgate(const DataFolder& data, std::string_view term) {
-    return concordancePageFor(data, PageText::Vulgate, term, false);
+    return writtenPage(data, PageText::Vulgate, term, false);
 }
 ConcordancePage fctConcordanceLSG(const DataFolder& data, std::string_view term) {
-    return concordancePageFor(data, PageText::LSG, term, false);
+    return writtenPage(data, PageText::LSG, term, false);
+}
+
+ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
+    switch (text) {
+    case PageText::NA27: return fctConcordanceNA27Concord(data, term, josephus);
+    case PageText::LXX: return fctConcordanceLXXConcord(data, term);
+    case PageText::BHS: return fctConcordanceBHSConcord(data, term);
+    case PageText::TM: return fctConcordTM(data, term);
+    case PageText::Vulgate: return fctConcordanceVulgate(data, term);
+    case PageText::LSG: return fctConcordanceLSG(data, term);
+    }
+    return writtenPage(data, text, term, josephus);
 }
 
 std::string concordanceExportText(std::string_view source) {

@@ -66,7 +66,8 @@ ConcordancePage fctConcordTM(const DataFolder& data, std::string_view term);
 ConcordancePage fctConcordanceVulgate(const DataFolder& data, std::string_view term);
 ConcordancePage fctConcordanceLSG(const DataFolder& data, std::string_view term);
 
-// The builder of a text, by its value.
+// The builder of a text, by its value: the concordance window's search and the main window's
+// search box call the builders through it.
 ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus);
 
 // The HTML export of a page file: each of its lines preceded by a line break, then one line

@@ -46,7 +46,7 @@ void DisplayParallelReader::note(const std::string& message) {
 std::string DisplayParallelReader::shown(std::string_view version) {
     const VerseDisplay d = showVerse(data_, Passage{std::string(version), book_, chapter_, verse_});
     lastVersion_ = version;
-    if (d.verse.status == ReadStatus::FileMissing || d.verse.status == ReadStatus::Unavailable)
+    if (d.verse.status == ReadStatus::FileMissing)
         note(d.verse.message);
     return d.shown ? d.verse.text : std::string();
 }

@@ -15,7 +15,8 @@ struct ChainStep {
 };
 
 // Replaces every occurrence of `from` by `to`, scanning left to right without
-// re-reading replaced text (VB's Replace). An empty `from` leaves the text as it is.
+// re-reading replaced text, so a replacement never makes a new match. An empty `from`
+// leaves the text as it is.
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
 std::string replaced(std::string_view text, std::string_view from, std::string_view to);
 

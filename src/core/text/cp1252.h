@@ -7,7 +7,7 @@
 namespace orvanel {
 
 // Lower-cases A–Z and the Windows-1252 capitals with a small letter in the code page
-// (À–Þ except × to à–þ, Š Œ Ž Ÿ to š œ ž ÿ), as the legacy programs' LCase did.
+// (À–Þ except × to à–þ, Š Œ Ž Ÿ to š œ ž ÿ), as the texts' comparisons expect.
 // Every other byte stays: legacy Greek and Hebrew signs ("Å", "È", "Î", "Ð" and the like
 // are marks in those codes) therefore survive only where their chains expect it —
 // callers that must keep a capital-looking sign strip or convert before lower-casing.
@@ -24,7 +24,7 @@ char upperCp1252(char c);
 // line ends) bounds a word.
 bool isFrenchWordChar(char c);
 
-// Removes blanks (spaces only, as Trim did) at both ends.
+// Removes blanks (spaces only; tabs and line ends stay) at both ends.
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);
 std::string_view trimLeftView(std::string_view s);

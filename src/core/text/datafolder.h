@@ -29,8 +29,8 @@ public:
     std::optional<std::filesystem::path> find(std::string_view legacyPath) const;
     bool exists(std::string_view legacyPath) const { return find(legacyPath).has_value(); }
 
-    // The full path the legacy program would have shown or handed on: the existing file
-    // if any, else where a write would put it. ".." components are dropped, so the path
+    // The full path shown in messages and handed to viewers and other programs: the existing
+    // file if any, else where a write would put it. ".." components are dropped, so the path
     // stays inside its layer.
     std::filesystem::path fullPath(std::string_view legacyPath) const;
 

@@ -43,7 +43,7 @@ struct Split2 {
 };
 Split2 splitAt(std::string_view line, char sep);
 
-// Splits on every `sep` (Split in VB: n separators give n+1 parts).
+// Splits on every `sep`: n separators give n+1 parts, empty ones included.
 std::vector<std::string_view> splitAll(std::string_view text, char sep);
 
 // "~" stored for "," in Latin-script texts. Not for Bwgrkn (a breathing) or Bwhebb (final mem).

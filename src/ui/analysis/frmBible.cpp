@@ -301,9 +301,6 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     setPassageLayout(v.alignment, v.rightToLeft);
     txtPassage->setToolTip(toQt(v.tip));
     if (v.heading) lblChapitre->setText(toQt(*v.heading));
-    // A version whose reader is not built yet names the passage asked for, not the last one shown.
-    else if (v.status == ReadStatus::Unavailable)
-        lblChapitre->setText(toQt(verseHeading(d.readerBook, d.passage.chapter, d.passage.verse)));
     if (!v.message.empty() && !typedDisplay_)
         notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
                v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
@@ -317,12 +314,12 @@ void frmBible::showDisplay(const VerseDisplay& d) {
              !printRange(d.passage.version, d.passage.verse))
         notify(toQt(verseNotReadMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
                {}, QMessageBox::Information);
-    if (d.row && d.row->companion == Companion::WhmWindow && v.status != ReadStatus::Unavailable) {
+    if (d.row && d.row->companion == Companion::WhmWindow) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));
         Forms::get<frmWHM>()->showVerse(whm, v.text, d.passage.book, d.passage.chapter, d.passage.verse);
     }
-    if (d.row && d.row->companion == Companion::HebrewTextWindow && v.status != ReadStatus::Unavailable) {
+    if (d.row && d.row->companion == Companion::HebrewTextWindow) {
         // The Hebrew verse window on this passage: a new verse runs its go once through the
         // verse box; rows that ask for it run the go once more. A verse box that already held
         // the verse runs it too, so the view never keeps another text's or book's verse.
@@ -340,9 +337,9 @@ void frmBible::showDisplay(const VerseDisplay& d) {
             hebrew->activateWindow();
         }
     }
-    if (d.row && d.row->companion == Companion::HebrewGreekWindow && v.status != ReadStatus::Unavailable)
+    if (d.row && d.row->companion == Companion::HebrewGreekWindow)
         mnuBHSLXX_Click();
-    if (d.row && d.row->companion == Companion::JosephusPdf && v.status != ReadStatus::Unavailable) {
+    if (d.row && d.row->companion == Companion::JosephusPdf) {
         // The French complete works, at the page where the book's work begins (other titles:
         // the document as it opens).
         const int page = josephusPdfPage(d.readerBook);

@@ -41,12 +41,6 @@
 
 namespace orvanel::ui::targets {
 
-namespace {
-
-// A window or look-up still to come.
-
-}  // namespace
-
 void analyseMorphologique(const std::string& word, std::string_view version) { showGreekWordAnalysis(word, version); }
 void analyseMorphologiqueDefinition(const std::string& definition) {
     Forms::get<frmAnalyseMorphologique>()->lblDefinition->setText(toQt(definition));

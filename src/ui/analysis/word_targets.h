@@ -1,6 +1,4 @@
-// The windows and look-ups the word commands hand a word to. Those built elsewhere are called
-// here; those still to come answer "Fonction non disponible." through the analysis window's
-// message path, one function each, so that each arrives by replacing its own function.
+// The windows and look-ups the word commands hand a word to, one function each.
 #pragma once
 
 #include "core/analysis/double_click.h"

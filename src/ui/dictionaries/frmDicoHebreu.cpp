@@ -144,7 +144,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     txtRecherche->installEventFilter(this);
     Command2->setDefault(true);
 
-    // Form_Load: the start page.
+    // On opening: the start page.
     if (const auto start = dataFolder().find(kHebrewDictionaryStartPage)) web->Navigate(*start);
 
     connect(Command2, &QPushButton::clicked, this, &frmDicoHebreu::Command2_Click);

@@ -60,7 +60,7 @@ frmGF::frmGF(QWidget* parent)
     connect(optfra, &QRadioButton::clicked, this, &frmGF::optfra_Click);
     Text1->installEventFilter(this);
     Label2->installEventFilter(this);
-    setInputFont();  // Form_Load
+    setInputFont();  // the input font of the language ticked at opening
 }
 
 void frmGF::setInputFont() {

@@ -133,7 +133,7 @@ frmLexiqueNT::frmLexiqueNT(QWidget* parent)
     Timer1->start();
     Timer2->start();
 
-    // Form_Load
+    // Opens in consultation mode: the add button hidden.
     btnAjouter->hide();
     mnuConsultation->setChecked(true);
 }

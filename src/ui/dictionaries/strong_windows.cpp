@@ -4,10 +4,9 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/dictionaries/frmResultatStrong.h"
+#include "ui/morphology/greek/frmAutomatos.h"
+#include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/shell/forms.h"
-
-#include <QApplication>
-#include <QWidget>
 
 namespace orvanel::ui {
 namespace {
@@ -16,22 +15,11 @@ void showFileMessage(const std::string& message) {
     showMessage({toQt(message), QStringLiteral("Orvanel"), QMessageBox::Warning});
 }
 
-// The one place that asks whether those windows are up. They do not exist yet; when they come,
-// a visible top-level window of that class (or object name) counts, and nothing is loaded to
-// ask.
-bool visibleWindowNamed(const char* name) {
-    const QString suffix = QStringLiteral("::") + QLatin1String(name);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const QString className = QLatin1String(w->metaObject()->className());
-        if (w->isVisible() && (w->objectName() == QLatin1String(name) || className.endsWith(suffix))) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-bool frmAutomatosVisible() { return visibleWindowNamed("frmAutomatos"); }
-bool frmWHMVisible() { return visibleWindowNamed("frmWHM"); }
+// Whether those windows are up; asking loads neither.
+bool frmAutomatosVisible() { return frmAutomatos::isShownNow(); }
+bool frmWHMVisible() { return Forms::isLoaded<frmWHM>() && Forms::get<frmWHM>()->isVisible(); }
 
 StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
     StrongEntry entry = fctLireStrongFrN(dataFolder(), number, lexicon);

@@ -22,8 +22,8 @@ void showStrongOfBhsPlusWord(const std::string& word);
 // The Thayer entry of a Greek number, in the result window under the Thayer caption.
 ThayerResult showThayerEntry(const std::string& number);
 
-// Whether the hover analysis window / the tagged-Hebrew analysis window is visible now: a
-// visible top-level window of that class or object name. Nothing is loaded to ask.
+// Whether the hover analysis window / the tagged-Hebrew analysis window is visible now.
+// Nothing is loaded to ask.
 bool frmAutomatosVisible();
 bool frmWHMVisible();
 

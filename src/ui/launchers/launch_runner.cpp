@@ -1,5 +1,6 @@
 #include "ui/launchers/launch_runner.h"
 
+#include "core/analysis/menu_commands.h"
 #include "core/catalogue/books.h"
 #include "core/launchers/launch_table.h"
 #include "ui/analysis/frmBible.h"
@@ -97,16 +98,6 @@ const WindowBinding* bindingOf(LaunchWindow window) {
     return nullptr;
 }
 
-// The number a text begins with; 0 when it begins with none.
-int leadingNumber(const QString& text) {
-    int n = 0;
-    for (QChar c : text) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 void showModeless(QWidget* window) {
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();
@@ -159,7 +150,7 @@ private:
         case LaunchStep::SetRangeEnd:
             if (auto* print = as<frmPrint>()) {
                 print->txtChapitre2->setText(bible_.txtChapitre->text());
-                print->txtverset2->setText(QString::number(leadingNumber(bible_.txtVerset->text()) + 10));
+                print->txtverset2->setText(toQt(contextEndVerse(fromQt(bible_.txtVerset->text()))));
             }
             break;
         case LaunchStep::RunGo:

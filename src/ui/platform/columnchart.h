@@ -1,5 +1,5 @@
-// What the spreadsheet application did for the occurrence charts: a column chart of labelled
-// values shown in a window of its own, and a workbook holding the values and the chart.
+// The occurrence charts: a column chart of labelled values shown in a window of its own, and
+// a workbook holding the values and the chart.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// What the Windows shell did for the program: open a document or an address with its default
-// application, write a mail, start a program.
+// The desktop's services: open a document or an address with its default application, write
+// a mail, start a program.
 #pragma once
 
 #include <QString>

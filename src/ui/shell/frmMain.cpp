@@ -108,11 +108,6 @@ frmMain::ProgramEnd& programEndSlot() {
     return end;
 }
 
-QString menuText(const QString& caption) {
-    QString text = caption;
-    return text.remove(QLatin1Char('&'));
-}
-
 QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& text, int minWidth) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -234,8 +229,7 @@ QAction* frmMain::toolBarButton(const QString& key) const {
 }
 
 void frmMain::buildMenus() {
-    // One item: name, caption, shortcut, what it runs. An item without a procedure of its own
-    // answers that its window is not available.
+    // One item: name, caption, shortcut, what it runs.
     struct Item {
         const char* name;
         QString caption;
@@ -249,12 +243,7 @@ void frmMain::buildMenus() {
             action->setShortcut(item.key);
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        if (item.run) {
-            connect(action, &QAction::triggered, this, item.run);
-        } else {
-            const QString what = menuText(item.caption);
-            connect(action, &QAction::triggered, this, [what] { notYetAvailable(what); });
-        }
+        connect(action, &QAction::triggered, this, item.run);
         return action;
     };
     auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
@@ -671,10 +660,6 @@ QString frmMain::statusLine() const { return statusPanel1_->text(); }
 
 void frmMain::showModalWindow(QWidget* window) { showModal(window); }
 
-void frmMain::notYetAvailable(const QString& what) {
-    showMessage({toQt(kUnknownVersionMessage), QStringLiteral("Orvanel"), QMessageBox::Information, what});
-}
-
 void frmMain::setProgramEnd(ProgramEnd end) { programEndSlot() = std::move(end); }
 
 void frmMain::endProgram() {
@@ -845,12 +830,6 @@ void frmMain::btnGo_Click() {
             }
             return;
         }
-        if (chapter.kind == ChapterResult::Kind::Delegated && chapter.procedure != "fctApparatNA27" &&
-            chapter.procedure != "frmBible.mnuBHSLXX_Click") {
-            refused_ = selectors();
-            notYetAvailable(toQt(chapter.caption.empty() ? go.version : chapter.caption));
-            return;
-        }
         // With "Remplacer les fenêtres", the windows open now go once the new one is there.
         const QList<QPointer<QMdiSubWindow>> replaced = childrenToReplace();
 
@@ -986,8 +965,6 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         Forms::get<frmBible>()->mnuDictionnaires->popup(QCursor::pos());
     } else if (key == QLatin1String("Grammaires")) {
         Forms::get<frmBible>()->mnuGrammaires->popup(QCursor::pos());
-    } else if (toolBarButton(key)) {
-        notYetAvailable(key);
     }
     // After every button, a pop-up closed without a choice included.
     mnuWindowTileVertical_Click();

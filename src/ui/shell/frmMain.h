@@ -258,9 +258,6 @@ public:
     void setStatusLine(const QString& text);
     QString statusLine() const;
 
-    // The one answer of the commands whose windows come later: "Fonction indisponible".
-    static void notYetAvailable(const QString& what);
-
     // Shows a window modal and returns once it is hidden (and not shown again at once) or
     // closed.
     static void showModalWindow(QWidget* window);

@@ -62,16 +62,15 @@ Recorder& recorderSlot() {
     return recorder;
 }
 
-// A target whose window is not built yet: the recorder's answer, or "Fonction indisponible"
-// naming the tool.
-bool unavailable(Request request, const QString& tool, QVariant* reply = nullptr) {
-    if (const Recorder& recorder = recorderSlot()) {
-        const bool ran = recorder(request);
-        if (reply) *reply = request.reply;
-        return ran;
-    }
-    frmMain::notYetAvailable(tool);
-    return false;
+// The one place a test's recorder takes a request in place of its target: nothing when no
+// recorder is installed (the target runs), else whether the recorder ran it; `reply` receives
+// the recorder's answer.
+std::optional<bool> recorded(Request request, QVariant* reply = nullptr) {
+    const Recorder& recorder = recorderSlot();
+    if (!recorder) return std::nullopt;
+    const bool ran = recorder(request);
+    if (reply) *reply = request.reply;
+    return ran;
 }
 
 QString concordanceName(Concordance c) {
@@ -141,7 +140,7 @@ Recorder setRecorder(Recorder recorder) {
 
 // The morphological query window: shown modeless; in query mode the search box's text is run.
 bool frmRequete_Query(const QString& syntax) {
-    if (Request request{QStringLiteral("frmRequete"), {syntax}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRequete"), {syntax}})) return *ran;
     frmRequete* window = Forms::get<frmRequete>();
     window->txtSyntaxe->setText(syntax.trimmed());
     window->btnRecherche_Click();
@@ -150,7 +149,7 @@ bool frmRequete_Query(const QString& syntax) {
     return true;
 }
 bool frmRequete_Open() {
-    if (Request request{QStringLiteral("frmRequete"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRequete"), {}})) return *ran;
     frmRequete* window = Forms::get<frmRequete>();
     window->show();
     window->raise();
@@ -159,15 +158,14 @@ bool frmRequete_Open() {
 
 // The shared PDF viewer.
 bool frmPDF_Open(const QString& file, const QString& caption, int page) {
-    if (Request request{QStringLiteral("frmPDF"), {file, caption, QString::number(page)}}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmPDF"), {file, caption, QString::number(page)}})) return *ran;
     frmPDF::open(file.toStdString(), caption, page);
     return true;
 }
 
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
-    if (Request request{QStringLiteral("fctMorphoGrec"), {typed}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("fctMorphoGrec"), {typed}})) return *ran;
     const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
                               fromQt(webSetting("strong_dictionary_site"))};
     const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
@@ -190,8 +188,7 @@ bool fctMorphoGrec(const QString& typed) {
 
 // The multi-criteria search window.
 bool frmRecherche_Search(const QString& version, const QString& words) {
-    if (Request request{QStringLiteral("frmRecherche"), {version, words}}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRecherche"), {version, words}})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
     w->cboversion->setEditText(version);
     w->txtMots->setText(words);
@@ -201,16 +198,17 @@ bool frmRecherche_Search(const QString& version, const QString& words) {
     return true;
 }
 std::optional<QString> frmRecherche_Lemma(const QString& words) {
-    if (Request request{QStringLiteral("frmRecherche"), {QStringLiteral("NA27"), words}}; recorderSlot()) {
-        if (!recorderSlot()(request)) return std::nullopt;
-        return request.reply.toString();
+    QVariant reply;
+    if (const auto ran = recorded({QStringLiteral("frmRecherche"), {QStringLiteral("NA27"), words}}, &reply)) {
+        if (!*ran) return std::nullopt;
+        return reply.toString();
     }
     frmRecherche_Search(QStringLiteral("NA27"), words);
     return Forms::get<frmRecherche>()->lblRacine->text();
 }
 bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words) {
-    if (Request request{QStringLiteral("frmRecherche.btnStats"), {version, rangeName(range), words}}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRecherche.btnStats"), {version, rangeName(range), words}}))
+        return *ran;
     // Run and charted without showing the window.
     frmRecherche* w = Forms::get<frmRecherche>();
     w->cboversion->setEditText(version);
@@ -225,7 +223,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
     return true;
 }
 bool frmRecherche_Open() {
-    if (Request request{QStringLiteral("frmRecherche"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRecherche"), {}, true})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
     w->show();
@@ -235,7 +233,7 @@ bool frmRecherche_Open() {
 }
 
 bool occurrenceChart(const QString& procedure) {
-    if (Request request{procedure, {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({procedure, {}})) return *ran;
     if (procedure == QLatin1String("fctGraphNT")) fctGraphNT();
     else if (procedure == QLatin1String("fctGraphAT")) fctGraphAT();
     else if (procedure == QLatin1String("fctGraphLSG")) fctGraphLSG();
@@ -244,21 +242,21 @@ bool occurrenceChart(const QString& procedure) {
 }
 
 bool openTextInEditor(const std::filesystem::path& file) {
-    if (Request request{QStringLiteral("editor"), {QString::fromStdString(file.string())}}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("editor"), {QString::fromStdString(file.string())}})) return *ran;
     return openDocument(file);
 }
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).
 bool concordancePage(Concordance concordance, const QString& word) {
-    if (concordance == Concordance::TMN && !recorderSlot()) {
-            const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word));
+    if (const auto ran = recorded({concordanceName(concordance), {word}})) return *ran;
+    if (concordance == Concordance::TMN) {
+        const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word));
         if (dataFolder().writeWhole(kTmnResultPagePath, page.html)) return true;
         showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kTmnResultPagePath))),
                      QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
         return false;
     }
-    if (concordance == Concordance::TAL && !recorderSlot()) {
+    if (concordance == Concordance::TAL) {
         const TalmudSearchPage page = fctConcordanceTAL(dataFolder(), fromQt(word));
         if (!page.problem.empty()) {
             showMessage({toQt(page.problem), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
@@ -266,7 +264,7 @@ bool concordancePage(Concordance concordance, const QString& word) {
         }
         return true;
     }
-    if (const auto text = concordancePageText(concordance); text && !recorderSlot()) {
+    if (const auto text = concordancePageText(concordance)) {
         const bool josephus = Forms::isLoaded<frmMain>() &&
                               Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
         const concordance::ConcordancePage page =
@@ -280,24 +278,25 @@ bool concordancePage(Concordance concordance, const QString& word) {
             Forms::get<frmConcord>()->ctlResultat->Navigate(dataFolder().fullPath(concordance::kScratchPage));
         return true;
     }
-    return unavailable({concordanceName(concordance), {word}}, QStringLiteral("Concordance"));
+    // The Homer and Hesiod concordance is the list concordance window's (frmVoruDurodu_Search).
+    return false;
 }
 
 // The list concordance window.
 bool frmVoruDurodu_Search(const QString& text, const QString& word) {
-    if (Request request{QStringLiteral("frmVoruDurodu"), {text, word}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmVoruDurodu"), {text, word}})) return *ran;
     frmVoruDurodu::search(text, word);
     return true;
 }
 bool frmVoruDurodu_Open(const QString& text) {
-    if (Request request{QStringLiteral("frmVoruDurodu"), {text}, true}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmVoruDurodu"), {text}, true})) return *ran;
     frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
     w->cboVersion->setEditText(text);
     showModalUnlessShown(w);
     return true;
 }
 bool frmVoruDurodu_Show() {
-    if (Request request{QStringLiteral("frmVoruDurodu"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmVoruDurodu"), {}})) return *ran;
     frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
     w->show();
     w->raise();
@@ -308,7 +307,7 @@ bool frmVoruDurodu_Show() {
 bool openPatristicsProgram() {
     // The program is a setting of the user, started without a shell and without arguments.
     const QString program = settingText("patristics_program").trimmed();
-    if (Request request{QStringLiteral("patristics"), {program}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("patristics"), {program}})) return *ran;
     const QString title = QStringLiteral("Patristique");
     if (program.isEmpty()) {
         showMessage({QStringLiteral("Aucun programme de patristique n'est indiqué (réglage « patristics_program »)."),
@@ -327,7 +326,7 @@ bool openPatristicsProgram() {
 
 // The Greek–French dictionary of the New Testament.
 bool frmDicoGrNT_Search(const QString& word) {
-    if (Request request{QStringLiteral("frmDicoGrNT"), {word}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmDicoGrNT"), {word}})) return *ran;
     auto* window = Forms::get<ui::frmDicoGrNT>();
     window->searchWord(word);
     window->show();
@@ -335,7 +334,7 @@ bool frmDicoGrNT_Search(const QString& word) {
     return true;
 }
 bool frmDicoGrNT_Open() {
-    if (Request request{QStringLiteral("frmDicoGrNT"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmDicoGrNT"), {}})) return *ran;
     auto* window = Forms::get<ui::frmDicoGrNT>();
     window->show();
     window->raise();
@@ -359,33 +358,32 @@ bool frmDicoHebreu_Open() {
 
 // The Latin–French dictionary.
 bool frmDicoLatFr_Search(const QString& word) {
-    if (Request request{QStringLiteral("frmDicoLatFr"), {word}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmDicoLatFr"), {word}})) return *ran;
     ui::searchLatinDictionary(fromQt(word));
     return true;
 }
 bool frmDicoLatFr_Open() {
-    if (Request request{QStringLiteral("frmDicoLatFr"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmDicoLatFr"), {}})) return *ran;
     ui::showLatinDictionary();
     return true;
 }
 
 // The Greek word analyser.
 bool frmZarudov_Analyse(const QString& word) {
-    if (Request request{QStringLiteral("frmZarudov"), {word}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmZarudov"), {word}})) return *ran;
     frmZarudov::openWithForm(word);
     return true;
 }
 bool frmZarudov_Open() {
-    if (Request request{QStringLiteral("frmZarudov"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmZarudov"), {}})) return *ran;
     frmZarudov::open();
     return true;
 }
 
 // The French Bible encyclopedias, and the English topical index for the complete search.
 bool fctEncyFr(const QString& word, bool complete) {
-    if (recorderSlot())
-        return unavailable({complete ? QStringLiteral("fctEncyFr+fctTorrey") : QStringLiteral("fctEncyFr"), {word}},
-                           QStringLiteral("Encyclopédies"));
+    const QString target = complete ? QStringLiteral("fctEncyFr+fctTorrey") : QStringLiteral("fctEncyFr");
+    if (const auto ran = recorded({target, {word}})) return *ran;
     const std::string typed = fromQt(word);
     std::string topical;
     if (complete) {
@@ -405,29 +403,28 @@ bool fctEncyFr(const QString& word, bool complete) {
 // ---- tools menus ---------------------------------------------------------------------------
 
 bool frmGrammaire_Open() {
-    if (Request request{QStringLiteral("frmGrammaire"), {}, false}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmGrammaire"), {}, false})) return *ran;
     frmGrammaire::open();
     return true;
 }
 
 // The apparatus page's address inside the compiled-help apparatus.
 std::optional<QString> fctLaParola(const QString& book, const QString& chapter) {
-    if (recorderSlot()) {
-        QVariant reply;
-        if (!unavailable({QStringLiteral("fctLaParola"), {book, chapter}}, QStringLiteral("Apparat critique grec"), &reply))
-            return std::nullopt;
+    QVariant reply;
+    if (const auto ran = recorded({QStringLiteral("fctLaParola"), {book, chapter}}, &reply)) {
+        if (!*ran) return std::nullopt;
         return reply.toString();
     }
     return toQt(orvanel::fctLaParola(programFolderText(dataFolder()), fromQt(book), fromQt(chapter)));
 }
 
 bool frmBiblio_Open() {
-    if (Request request{QStringLiteral("frmBiblio"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmBiblio"), {}, true})) return *ran;
     frmBiblio::showCatalogues(true);
     return true;
 }
 bool frmBibliotheque_Open() {
-    if (Request request{QStringLiteral("frmBibliotheque"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmBibliotheque"), {}, true})) return *ran;
     frmBibliotheque::showLibrary(true);
     return true;
 }
@@ -435,7 +432,7 @@ bool frmBibliotheque_Open() {
 // The library's four web titles: the analysis window's online works, opened in the default
 // browser.
 static bool libraryWebTitle(const QString& procedure) {
-    if (Request request{QStringLiteral("frmBible.") + procedure, {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmBible.") + procedure, {}})) return *ran;
     return openOnlineWork(procedure);
 }
 bool frmBible_mnuCompanion() { return libraryWebTitle(QStringLiteral("mnuCompanion_Click")); }
@@ -444,16 +441,14 @@ bool frmBible_mnuBaker() { return libraryWebTitle(QStringLiteral("mnuBaker_Click
 bool frmBible_mnuVineW() { return libraryWebTitle(QStringLiteral("mnuVineW_Click")); }
 
 bool frmCommentaires_Open(const QString& book, const QString& chapter, const QString& verse) {
-    if (Request request{QStringLiteral("frmCommentaires"), {book, chapter, verse}, true}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmCommentaires"), {book, chapter, verse}, true})) return *ran;
     frmCommentaires::openModal(book, chapter, verse);
     return true;
 }
 
 // Modal, or modeless when the window is already open modeless.
 bool frmInterlinearGlossor_Open() {
-    if (Request request{QStringLiteral("frmInterlinearGlossor"), {}, true}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmInterlinearGlossor"), {}, true})) return *ran;
     // Loading builds the page of the analysis window's verse; a loaded window is not rebuilt.
     auto* window = Forms::get<ui::frmInterlinearGlossor>();
     showModalUnlessShown(window);
@@ -463,8 +458,7 @@ bool frmInterlinearGlossor_Open() {
 // The Linear Glossor window: parallel reading of a verse by group, or its start page.
 bool frmConcord_Parallel(const QString& group, const QString& book, const QString& chapter, const QString& verse,
                          bool modal) {
-    if (Request request{QStringLiteral("frmConcord"), {group, book, chapter, verse}, modal}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmConcord"), {group, book, chapter, verse}, modal})) return *ran;
     auto* window = Forms::get<frmConcord>();
     window->cboLivre->setEditText(book);
     window->txtChapitre->setText(chapter);
@@ -481,23 +475,22 @@ bool frmConcord_Parallel(const QString& group, const QString& book, const QStrin
     return true;
 }
 bool frmConcord_Open(const QString& startPage) {
-    if (Request request{QStringLiteral("frmConcord"), {startPage}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmConcord"), {startPage}})) return *ran;
     frmConcord::openOn(startPage);
     return true;
 }
 
 // Loading the notes window writes the page of the analysis window's verse.
 bool frmNotesNET_WritePage() {
-    if (Request request{QStringLiteral("frmNotesNET"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmNotesNET"), {}})) return *ran;
     Forms::get<frmNotesNET>();
     return true;
 }
 
 bool frmParallel_Open(const QString& firstVersion, const QString& version, const QString& book,
                       const QString& chapter, const QString& verse) {
-    if (Request request{QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true};
-        recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true}))
+        return *ran;
     // The page of the analysis window's verse, its first column in the testament's text.
     auto* window = Forms::get<ui::frmParallel>();
     window->openOn(firstVersion);
@@ -508,8 +501,7 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
 
 // The Phrase Glossor on a verse: analysed before it shows, then modal.
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {
-    if (Request request{QStringLiteral("frmLinear"), {book, chapter, verse}, true}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmLinear"), {book, chapter, verse}, true})) return *ran;
     auto* window = Forms::get<ui::frmLinear>();
     window->cboLivre->setEditText(book);
     window->txtChapitre->setText(chapter);
@@ -524,7 +516,7 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
 }
 
 bool frmRoot_Open() {
-    if (Request request{QStringLiteral("frmRoot"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmRoot"), {}})) return *ran;
     frmRoot::open();
     return true;
 }
@@ -536,14 +528,13 @@ bool frmVocabLearn_Open() {
 
 // The Word Pictures at the analysis window's passage.
 bool frmBible_mnuRWP() {
-    if (Request request{QStringLiteral("frmBible.mnuRWP_Click"), {}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmBible.mnuRWP_Click"), {}})) return *ran;
     Forms::get<frmBible>()->mnuRWP_Click();
     return true;
 }
 
 bool fctQuellor(const QString& book, const QString& chapter, const QString& verse) {
-    if (Request request{QStringLiteral("fctQuellor"), {book, chapter, verse}}; recorderSlot())
-        return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("fctQuellor"), {book, chapter, verse}})) return *ran;
     openVersePage(toQt(fctQuellorAddress(fromQt(webSetting("greek_nt_site")), fromQt(book), fromQt(chapter),
                                          fromQt(verse))),
                   QStringLiteral("Quellor"));
@@ -552,14 +543,15 @@ bool fctQuellor(const QString& book, const QString& chapter, const QString& vers
 
 // The cross-references of a verse, and their window.
 std::optional<int> fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {
-    if (Request request{QStringLiteral("fctLireTSK"), {book, chapter, verse}}; recorderSlot()) {
-        if (!recorderSlot()(request)) return std::nullopt;
-        return request.reply.toInt();
+    QVariant reply;
+    if (const auto ran = recorded({QStringLiteral("fctLireTSK"), {book, chapter, verse}}, &reply)) {
+        if (!*ran) return std::nullopt;
+        return reply.toInt();
     }
     return ui::fctLireTSK(book, chapter, verse);
 }
 bool frmTSK_Show() {
-    if (Request request{QStringLiteral("frmTSK"), {}, true}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmTSK"), {}, true})) return *ran;
     frmTSK* window = Forms::get<frmTSK>();
     window->setModal(true);
     window->exec();
@@ -568,7 +560,7 @@ bool frmTSK_Show() {
 
 // The word-studies window on a chapter file.
 bool frmVincent_Open(const QString& file) {
-    if (Request request{QStringLiteral("frmVincent"), {file}}; recorderSlot()) return recorderSlot()(request);
+    if (const auto ran = recorded({QStringLiteral("frmVincent"), {file}})) return *ran;
     Forms::get<frmVincent>()->openChapter(file);
     return true;
 }
@@ -577,9 +569,8 @@ bool frmVincent_Open(const QString& file) {
 
 std::optional<FindResult> find(Finder finder, const QString& word, bool josephus) {
     QVariant reply;
-    if (recorderSlot()) {
-        if (!unavailable({finderName(finder), {word}}, QStringLiteral("Ouvrir la liste des résultats"), &reply))
-            return std::nullopt;
+    if (const auto ran = recorded({finderName(finder), {word}}, &reply)) {
+        if (!*ran) return std::nullopt;
         // A recorder answers with the list, the verse count and the occurrence count.
         const QStringList parts = reply.toStringList();
         FindResult found;

@@ -1,11 +1,9 @@
 // The study windows and procedures that the search box, the dictionary box, the tools menus
-// and the result list hand their word or passage to. Each target is one function here; the
-// windows still to come answer "Fonction indisponible" through frmMain::notYetAvailable, and
-// each arriving window replaces the body of its own function only.
+// and the result list hand their word or passage to. Each target is one function here.
 //
-// A function returns true when its target ran (false: not available, nothing shown); those
+// A function returns true when its target ran (false: it could not, nothing shown); those
 // that hand back a value return it as an optional. A test installs a recorder that receives
-// every request instead and may give a reply.
+// the requests instead and may give a reply.
 #pragma once
 
 #include "core/shell/result_list.h"
@@ -42,8 +40,7 @@ bool frmRecherche_Search(const QString& version, const QString& words);  // run 
 std::optional<QString> frmRecherche_Lemma(const QString& words);
 bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const QString& words);
 bool frmRecherche_Open();                                        // modal, nothing written
-// The occurrence charts of the multi-criteria window still to come ("fctGraphNT", "fctGraphAT",
-// "fctGraphLSG").
+// The occurrence charts of the multi-criteria window ("fctGraphNT", "fctGraphAT", "fctGraphLSG").
 bool occurrenceChart(const QString& procedure);
 // A text file opened in the default text editor.
 bool openTextInEditor(const std::filesystem::path& file);

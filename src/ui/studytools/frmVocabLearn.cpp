@@ -97,7 +97,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
     Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     Command2->setToolTip(QStringLiteral("Plus d'options"));
 
-    // Form_Load: the lists filled, nothing selected, the deck empty; always on "Hébreu".
+    // On opening: the lists filled, nothing selected, the deck empty; always on "Hébreu".
     cboLangue->addItems({kHebrew, QStringLiteral("Grec")});
     cboLangue->setCurrentIndex(0);
     for (std::string_view band : kFrequencyBands) lstChoix->addItem(toQt(band));

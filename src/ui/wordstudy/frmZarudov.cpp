@@ -231,8 +231,7 @@ void frmZarudov::Command1_Click() {
     lblVientde1->setText(toQt(a.lemmaShown));
     lblTraduc1->setText(toQt(a.gloss));
     lblMot1->setText(toQt(a.analysis));
-    // The word-analysis window was the decoder's output slot in the original design; the
-    // analysis closes it all the same.
+    // The analysis is shown here: the word-analysis pop-up of an earlier word is closed.
     Forms::unload<frmAnalyseMorphologique>();
     lblplus->show();
     txtCode->setText(toQt(a.code));

@@ -71,19 +71,16 @@ TEST(Dispatch, VersionListAndShortcutsReachTheirRows) {
     }
 }
 
-// A row waiting for its reader never points at a reader, and a ready reader row has one.
-TEST(Dispatch, RowsWaitingForReadersAreMarked) {
-    std::set<int> ready;
+// Every row shows its verse through a reader, except the rows whose verse another window
+// shows (or that show nothing); the WTT row runs a reader whose output is not shown.
+TEST(Dispatch, RowsWithoutReaderAreTheCompanionRows) {
+    std::set<int> withoutReader, showingNothing;
     for (const DispatchRow& r : dispatchTable()) {
-        if (r.status == RowStatus::Ready) ready.insert(r.number);
-        if (r.status == RowStatus::Ready && !r.showsNothing) {
-            EXPECT_NE(r.read, nullptr) << r.number;
-        }
+        if (!r.read) withoutReader.insert(r.number);
+        if (r.showsNothing) showingNothing.insert(r.number);
     }
-    // Every row has its reader now.
-    std::set<int> all;
-    for (int n = 1; n <= 66; ++n) all.insert(n);
-    EXPECT_EQ(ready, all);
+    EXPECT_EQ(withoutReader, (std::set<int>{18, 19, 22, 23, 24, 40, 63}));
+    EXPECT_EQ(showingNothing, (std::set<int>{4, 18, 19, 22, 23, 24, 40, 63}));
 }
 
 struct Display : testing::Test {
@@ -165,16 +162,6 @@ TEST_F(Display, EmptyVerseNotices) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version + " " + c.verse);
         EXPECT_EQ(emptyVerseNotice(show(c.version, c.book, "1", c.verse)), c.notice);
-    }
-}
-
-TEST_F(Display, VersionsWithoutReaderSayNotAvailable) {
-    for (const DispatchRow& row : dispatchTable()) {
-        if (row.status == RowStatus::Ready) continue;
-        const VerseDisplay d = show(std::string(row.codes[0]), "Matthieu", "1", "1");
-        EXPECT_EQ(d.verse.status, ReadStatus::Unavailable) << row.number;
-        EXPECT_EQ(d.verse.text, "");
-        EXPECT_EQ(d.verse.message, "Fonction non disponible.");
     }
 }
 
@@ -276,7 +263,6 @@ TEST_F(Display, FrenchJosephusLeavesTheVerseEmpty) {
     EXPECT_EQ(d.row->companion, Companion::JosephusPdf);
     EXPECT_EQ(d.verse.text, "");
     EXPECT_EQ(d.verse.message, "");
-    EXPECT_NE(d.verse.status, ReadStatus::Unavailable);
     EXPECT_EQ(d.readerBook, "Contre Apion");
 }
 

@@ -1,7 +1,6 @@
 #include "core/analysis/double_click.h"
 #include "core/analysis/menu_commands.h"
 #include "core/analysis/word_menus.h"
-#include "core/catalogue/encodings.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -281,13 +280,9 @@ TEST(WordMenus, AmpersandsShowAsLetters) {
 
 TEST(MenuCommands, HebrewDefinitionTries) {
     const std::vector<std::string> tries = hebrewDefinitionTries(" ~yhil{a/ ");
-    ASSERT_EQ(tries.size(), 2u);
-    EXPECT_EQ(tries[0], fctBWtoOLB(fctEnleverCantillation("~yhil{a/")));
-    std::string second = tries[0];
-    std::replace(second.begin(), second.end(), 'a', 'w');
-    EXPECT_EQ(tries[1], second);
-    EXPECT_NE(tries[0], tries[1]);
-    EXPECT_EQ(hebrewWordWithoutMarks(" tae "), fctEnleverCantillation("tae"));
+    // Without its points, in the OLB code; then with every "a" read as "w".
+    EXPECT_EQ(tries, (std::vector<std::string>{"Myhla", "Myhlw"}));
+    EXPECT_EQ(hebrewWordWithoutMarks(" tae "), "ta");  // the tsere "e" goes
 }
 
 TEST(MenuCommands, ContextEndsTenVersesOn) {

@@ -1,6 +1,7 @@
 #include "core/analysis/book_lists.h"
 #include "core/catalogue/references.h"
 #include "core/concordance/concordance.h"
+#include "core/concordance/concordance_window.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +106,10 @@ TEST_F(ConcordanceModules, EveryCodeOfTheListAnswersAndMissingFilesSaySo) {
         EXPECT_TRUE(r.lines.empty());
         EXPECT_NE(r.label.find("introuvable"), std::string::npos);
     }
-    // Every code of the window's list is an inline text or a module; the Homer and Hesiod
-    // concordance belongs to the corpus window.
-    for (const std::string_view code : kModuleCodes)
-        EXPECT_TRUE(moduleText(code) || code == "Hom\xE8re / H\xE9siode") << code;
+    // Every text of the window's list is an inline text or a module; the Homer and Hesiod
+    // concordance is the window's own search.
+    for (const std::string_view code : kVersionList)
+        if (code != "--" && code != "Hom\xE8re / H\xE9siode") EXPECT_TRUE(moduleText(code) || inlineText(code)) << code;
 }
 
 TEST_F(ConcordanceModules, LargeCountsAreWhole) {

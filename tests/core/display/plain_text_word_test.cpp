@@ -1,6 +1,5 @@
 #include "core/display/plain_text_word.h"
 #include "core/analysis/menu_commands.h"
-#include "core/catalogue/encodings.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +65,9 @@ TEST_F(WhList, VerseOfABhsWord) {
 }
 
 TEST(PlainTextWord, HebrewNewTestamentKey) {
-    EXPECT_EQ(hebrewNtDictionaryKey("rbDA"), fctBWtoOLB(fctEnleverCantillation("rbDw")));
+    // "A" (vav with holem) read as "w", lower-cased, then in the OLB code.
+    EXPECT_EQ(hebrewNtDictionaryKey("rbDA"), "rbdw");
+    EXPECT_EQ(hebrewNtDictionaryKey("~yhil{a/"), "Myhla");  // points dropped, final mem "M"
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -293,18 +294,56 @@ TEST(QueryHits, KeyTableAndVersionMap) {
     for (const std::string entry : {"Xyz 1:1", "IEP 1:1", "", "Mat", "Mat 5"}) EXPECT_FALSE(queryHit(entry, "NA27")) << entry;
 }
 
-// The fuzz target's seeds run here as queries over the fixture, so that none of them breaks.
+// The fuzz target's seeds run here as queries over the fixture: each gives its references in
+// the New Testament (or its parse error), and no corpus breaks on any of them.
 TEST_F(QueryData, FuzzSeedsRunCleanly) {
-    const std::filesystem::path seeds = std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / ".." / "fuzz" / "corpus" / "query";
-    ASSERT_TRUE(std::filesystem::is_directory(seeds));
-    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    struct Seed {
+        std::string query;
+        Refs na27;
+        std::string error;  // a part of the parse error; empty when the query parses
+    };
+    const std::map<std::string, Seed> seeds = {
+        {"seed1", {"*@*", {"Mat 1:1", "Mat 1:2", "Mat 1:2", "Mar 1:1", "Luk 1:3", "Joh 1:1", "Act 1:1", "Rom 1:7",
+                           "Rev 1:1", "Heb 1:1"}, ""}},
+        {"seed2", {"*@n*", {"Mat 1:1", "Mat 1:2", "Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1", "Rev 1:1", "Heb 1:1"}, ""}},
+        {"seed3", {"*@nnmsc", {"Joh 1:1", "Heb 1:1"}, ""}},
+        {"seed4", {"kai@cc>o@dnms", {"Joh 1:1"}, ""}},
+        {"seed5", {"o@*>logoj@*", {"Joh 1:1"}, ""}},  // only in John 1:1 does a form of logoj follow o
+        {"seed6", {"logoj@n*-kai", {"Act 1:1"}, ""}},  // John 1:1 holds kai
+        {"seed7", {"logoj@", {}, ""}},  // the letter alone is the code: " logoj (n)" is in no line
+        {"seed8", {"de@/Paul", {"Joh 1:1"}, ""}},  // the suffix is the filter's, not the search's
+        {"seed9", {"*@dnfs>*@nnfsc", {}, ""}},     // no feminine article in this New Testament
+        {"seed10", {"a>b>c", {}, "Un seul \">\""}},
+        {"seed11", {"@n", {}, "Il manque le mot avant"}},
+        {"seed12", {"logoj@n-", {}, "Rien \xE0 exclure"}},
+        {"seed13", {"kai@cc", {"Mat 1:2", "Joh 1:1"}, ""}},
+    };
+    const std::filesystem::path folder = std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / ".." / "fuzz" / "corpus" / "query";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        ++files;
+        const auto seed = seeds.find(name);
+        ASSERT_NE(seed, seeds.end());
         std::ifstream in(entry.path(), std::ios::binary);
         std::string first;
         std::getline(in, first);
+        EXPECT_EQ(first, seed->second.query);
         const ParsedQuery parsed = parseQuery(first);
-        if (!parsed.query) continue;
+        if (!seed->second.error.empty()) {
+            EXPECT_FALSE(parsed.query);
+            EXPECT_NE(parsed.error.find(seed->second.error), std::string::npos) << parsed.error;
+            continue;
+        }
+        ASSERT_TRUE(parsed.query) << parsed.error;
+        const SearchResult na27 = runQuery(data(), "NA27", *parsed.query);
+        EXPECT_FALSE(na27.stopped) << na27.message;
+        EXPECT_EQ(na27.references, seed->second.na27);
         for (const Corpus& corpus : kCorpora) runQuery(data(), corpus.name, *parsed.query);
     }
+    EXPECT_EQ(files, seeds.size());
 }
 
 }  // namespace

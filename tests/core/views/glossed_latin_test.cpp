@@ -1,6 +1,5 @@
 #include "core/views/glossed_latin.h"
 
-#include "core/dictionaries/latin/latin_analysis.h"
 #include "core/text/html.h"
 #include "test_util.h"
 
@@ -34,10 +33,10 @@ TEST(LatinGloss, FormsAreLookedUpAsWrittenAndReadUpToTheDictionaryLine) {
     LatinFolder f;
     const std::string deus = fctMorphoLat(f.data, "Deus");
     // The analysis worded, then the meaning; the analysis after the dictionary line is not shown.
-    EXPECT_EQ(deus, latinAnalysisWording("de-us N 2 1 NOM S M") + "\r\n" + "deus, dei, m. : dieu, divinit\xE9 l'");
+    EXPECT_EQ(deus, "de-us Nom nominatif masculin singulier\r\ndeus, dei, m. : dieu, divinit\xE9 l'");
     EXPECT_EQ(fctMorphoLat(f.data, "deus"), "");  // capital counts
     EXPECT_EQ(fctMorphoLat(f.data, "terram"), "");  // punctuation counts
-    EXPECT_EQ(fctMorphoLat(f.data, "terram."), latinAnalysisWording("terr-am N 1 1 ACC S F"));
+    EXPECT_EQ(fctMorphoLat(f.data, "terram."), "terr-am Nom accusatif f\xE9minin singulier");
     EXPECT_EQ(fctMorphoLat(f.data, "lux"), "lux, lucis, f. : lumi\xE8re");  // one line: the meaning
     EXPECT_EQ(fctMorphoLat(f.data, "longa").size(), kLatinMeaningCut);
     EXPECT_EQ(fctMorphoLat(f.data, "quid").find("(?)"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "core/dictionaries/latin/latin_analysis.h"
 
+#include "core/text/chain.h"
 #include "core/text/cp1252.h"
 
 #include <array>
@@ -129,8 +130,6 @@ constexpr std::array kChain = std::to_array<ChainStep>({
 });
 
 }  // namespace
-
-std::span<const ChainStep> latinAnalysisChain() { return kChain; }
 
 void fctAnalyseMorphoLatin(std::string& line) {
     applyChain(line, kChain);

@@ -59,7 +59,7 @@ const std::array<ListesPartie, 10> kListes{{
 // "article défini (d)" also empties every box.
 constexpr ListesPartie kArticle{"article d\xE9\x66ini (d)", {kVide, kVide, kVide, kVide, kVide}};
 
-// Form_Load's mood list, in its own order.
+// The mood and tense lists the window opens with, in their own order.
 constexpr std::array<SV, 6> kModesChargement{"indicatif (i)", "imp\xE9ratif (d)", "subjonctif (s)",
                                              "optatif (o)", "infinitif (n)", "participe (p)"};
 constexpr std::array<SV, 6> kTempsChargement{"pr\xE9sent (p)", "futur (f)", "aoriste (a)",

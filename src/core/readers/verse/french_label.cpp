@@ -5,6 +5,9 @@
 #include "core/readers/verse/verse_scan.h"
 #include "core/text/lines.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace orvanel {
 
 std::string frenchVerseLabel(std::string_view code, std::string_view chapter, std::string_view verse) {
@@ -16,15 +19,43 @@ std::string frenchVerseLabel(std::string_view code, std::string_view chapter, st
 
 namespace {
 
-enum class KeyForm { FrenchLabel, Dashed };
+struct LabelledFile {
+    LabelledText text;
+    std::string_view path;
+    LabelKey key;
+};
 
-VerseResult readLabelled(const DataFolder& data, std::string_view path, KeyForm form, std::string_view book,
-                         std::string_view chapter, std::string_view verse) {
-    const auto file = data.read(path);
+constexpr LabelledFile kFiles[] = {
+    {LabelledText::Darby, "\\modules\\Darby\\darby.txt", LabelKey::FrenchLabel},
+    {LabelledText::Vulgate, "\\modules\\Vg\\vulgate.txt", LabelKey::FrenchLabel},
+    {LabelledText::KJV, "\\modules\\KJV\\kjv.txt", LabelKey::FrenchLabel},
+    {LabelledText::YLT, "\\modules\\YLT\\ylt.txt", LabelKey::FrenchLabel},
+    {LabelledText::WEB, "\\modules\\WEB\\web.txt", LabelKey::FrenchLabel},
+    {LabelledText::BBE, "\\modules\\BBE\\bbe.txt", LabelKey::FrenchLabel},
+    {LabelledText::DR, "\\modules\\DR\\dr.txt", LabelKey::FrenchLabel},
+    {LabelledText::Webster, "\\modules\\Webster\\webster.txt", LabelKey::FrenchLabel},
+    {LabelledText::Jerusalem, "\\modules\\JER\\jer.txt", LabelKey::Dashed},
+    {LabelledText::BFC, "\\modules\\BFC\\bfc.txt", LabelKey::Dashed},
+};
+
+// A text's row is found by its value.
+constexpr bool inTextOrder() {
+    for (std::size_t i = 0; i < std::size(kFiles); ++i)
+        if (static_cast<std::size_t>(kFiles[i].text) != i) return false;
+    return true;
+}
+static_assert(inTextOrder());
+
+}  // namespace
+
+VerseResult readLabelledVerse(LabelledText text, const DataFolder& data, std::string_view book,
+                              std::string_view chapter, std::string_view verse) {
+    const LabelledFile& f = kFiles[static_cast<std::size_t>(text)];
+    const auto file = data.read(f.path);
     if (!file || file->empty()) return fileMissing();
     VerseResult r = timesResult(verseHeading(book, chapter, verse));
     std::string key;
-    if (form == KeyForm::FrenchLabel) {
+    if (f.key == LabelKey::FrenchLabel) {
         const std::string code = fctLivresFrCode(book);
         if (!code.empty()) key = frenchVerseLabel(code, chapter, verse);
     } else {
@@ -36,58 +67,6 @@ VerseResult readLabelled(const DataFolder& data, std::string_view path, KeyForm 
         r.status = ReadStatus::Found;
     }
     return r;
-}
-
-}  // namespace
-
-VerseResult fctLireDarby(const DataFolder& data, std::string_view book, std::string_view chapter,
-                         std::string_view verse) {
-    return readLabelled(data, "\\modules\\Darby\\darby.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireVulgate(const DataFolder& data, std::string_view book, std::string_view chapter,
-                           std::string_view verse) {
-    return readLabelled(data, "\\modules\\Vg\\vulgate.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireKJV(const DataFolder& data, std::string_view book, std::string_view chapter,
-                       std::string_view verse) {
-    return readLabelled(data, "\\modules\\KJV\\kjv.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireYLT(const DataFolder& data, std::string_view book, std::string_view chapter,
-                       std::string_view verse) {
-    return readLabelled(data, "\\modules\\YLT\\ylt.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireWEB(const DataFolder& data, std::string_view book, std::string_view chapter,
-                       std::string_view verse) {
-    return readLabelled(data, "\\modules\\WEB\\web.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireBBE(const DataFolder& data, std::string_view book, std::string_view chapter,
-                       std::string_view verse) {
-    return readLabelled(data, "\\modules\\BBE\\bbe.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireDR(const DataFolder& data, std::string_view book, std::string_view chapter,
-                      std::string_view verse) {
-    return readLabelled(data, "\\modules\\DR\\dr.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireWebster(const DataFolder& data, std::string_view book, std::string_view chapter,
-                           std::string_view verse) {
-    return readLabelled(data, "\\modules\\Webster\\webster.txt", KeyForm::FrenchLabel, book, chapter, verse);
-}
-
-VerseResult fctLireJerusalem(const DataFolder& data, std::string_view book, std::string_view chapter,
-                             std::string_view verse) {
-    return readLabelled(data, "\\modules\\JER\\jer.txt", KeyForm::Dashed, book, chapter, verse);
-}
-
-VerseResult fctLireBFC(const DataFolder& data, std::string_view book, std::string_view chapter,
-                       std::string_view verse) {
-    return readLabelled(data, "\\modules\\BFC\\bfc.txt", KeyForm::Dashed, book, chapter, verse);
 }
 
 }  // namespace orvanel

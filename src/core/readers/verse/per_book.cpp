@@ -35,7 +35,7 @@ VerseResult fctVersetNBS(const DataFolder& data, std::string_view book, std::str
     const std::string path = perBookPath("\\modules\\NBS\\", book);
     if (path.empty()) return timesResult(verseHeading(book, chapter, verse));
     const auto file = data.read(path);
-    if (!file) return fileMissing();
+    if (!file || file->empty()) return fileMissing();
     const std::string fileBook = chapter::bookPart(chapter::BookScheme::NbsFileName, book);
     VerseResult r = timesResult(verseHeading(fileBook, chapter, verse));
     const std::string key = perBookKey(chapter, verse);
@@ -57,7 +57,7 @@ VerseResult fctLireNTDF(const DataFolder& data, std::string_view book, std::stri
     const std::string path = perBookPath("\\modules\\DF\\", book);
     if (path.empty()) return timesResult(verseHeading(book, chapter, verse));
     const auto file = data.read(path);
-    if (!file) return fileMissing();
+    if (!file || file->empty()) return fileMissing();
     VerseResult r = timesResult(verseHeading(book, chapter, verse));
     if (const auto rest = lastFieldWithKey(*file, perBookKey(chapter, verse))) {
         r.text = tildeToComma(*rest);

@@ -53,7 +53,7 @@ VerseResult fctLireTIS(const DataFolder& data, std::string_view book, std::strin
 VerseResult fctDiaglott(const DataFolder& data, std::string_view book, std::string_view chapter,
                         std::string_view verse) {
     const auto file = data.read("\\modules\\Diaglott\\Diaglott.txt");
-    if (!file) return fileMissing();
+    if (!file || file->empty()) return fileMissing();
     VerseResult r = timesResult(verseHeading(book, chapter, verse));
     r.caption = std::string(kDiaglottCaption);
     const int index = bookIndex(book);

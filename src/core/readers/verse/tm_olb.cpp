@@ -1,11 +1,16 @@
 #include "core/readers/verse/tm_olb.h"
 
+#include "core/text/chain.h"
+
 #include <algorithm>
 
 namespace orvanel {
 
 namespace {
 
+// The replacements run over the reversed verse, in this order. Each ignores letter case,
+// so every step whose pattern holds a letter is listed for both cases (an upper-case step
+// whose result is the same text is left out).
 // After the reversal a letter that follows a blank was the last letter of its word: those
 // get the font's final forms. "." becomes a blank first, so a letter after it counts too;
 // "+" becomes "j" only after "j" has become "e".
@@ -31,8 +36,6 @@ constexpr ChainStep kTmDisplayChain[] = {
 };
 
 }  // namespace
-
-std::span<const ChainStep> tmDisplayChain() { return kTmDisplayChain; }
 
 std::string tmVerseForDisplay(std::string_view stored) {
     std::string text(stored.rbegin(), stored.rend());

@@ -4,18 +4,10 @@
 // final forms included.
 #pragma once
 
-#include "core/text/chain.h"
-
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace orvanel {
-
-// The replacements run over the reversed verse, in this order. Each ignores letter case,
-// so every step whose pattern holds a letter is listed for both cases (an upper-case
-// step whose result is the same text is left out).
-std::span<const ChainStep> tmDisplayChain();
 
 // The verse as the OLBHEB font shows it: reversed character by character, the chain
 // applied, then ":" appended. An empty verse gives ":" alone.

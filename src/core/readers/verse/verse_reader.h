@@ -19,7 +19,6 @@ enum class ReadStatus {
     Found,        // the verse was found
     NotFound,     // the file was read; no line carries the verse (the text is empty)
     FileMissing,  // the text file is missing or empty: the reader stopped before its font and heading
-    Unavailable,  // no reader serves this version yet: `message` says so
 };
 
 // A working file that a reader leaves for the word commands of the verse on display.

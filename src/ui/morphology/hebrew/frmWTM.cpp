@@ -159,7 +159,7 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     connect(Command2, &QToolButton::clicked, this, &frmWTM::Command2_Click);
     connect(btnGo, &QToolButton::clicked, this, &frmWTM::btnGo_Click);
 
-    // Form_Load.
+    // On opening: the book list, Genèse 1:1 and the Hebrew dictionary's start page.
     for (const HebrewBookCodes& book : kHebrewBooks) cboLivre->addItem(toQt(book.french));
     cboLivre->setEditText(toQt("Gen\xE8se"));
     cboChapitre->setEditText(QStringLiteral("1"));

@@ -1,5 +1,5 @@
 // Damaged files and odd references: every reader of these layouts ends with a result, never
-// a crash or an endless loop, whatever the bytes.
+// a crash or an endless loop, whatever the bytes; a verse it cannot find shows nothing.
 #include "core/readers/verse/chapter_files.h"
 #include "core/readers/verse/french_label.h"
 #include "core/readers/verse/further_french.h"
@@ -10,6 +10,7 @@
 #include "core/readers/verse/tmn.h"
 #include "verse_cases.h"
 
+#include <optional>
 #include <random>
 
 namespace orvanel {
@@ -69,9 +70,36 @@ TEST(VerseReadersOnDamagedInput, AlwaysEndWithAResult) {
         for (const auto& read : kReaders)
             for (const auto& ref : references) {
                 const VerseResult r = read(data, W(ref[0]), ref[1], ref[2]);
-                EXPECT_TRUE(r.status == ReadStatus::Found || r.status == ReadStatus::NotFound ||
-                            r.status == ReadStatus::FileMissing);
+                // A verse not found shows nothing.
+                if (r.status != ReadStatus::Found) EXPECT_EQ(r.text, "");
             }
+    }
+}
+
+// A file without a verse label anywhere gives no verse; an empty or absent file is said missing.
+TEST(VerseReadersOnDamagedInput, NoLabelIsNotFoundAndNoFileIsMissing) {
+    const std::string noise = "\x01\x02 ~*-: \x7F\xFF,\r\n\n\r  ** --\r\n";
+    struct Case {
+        const char* what;
+        std::optional<std::string> content;  // nullopt: no file at all
+        ReadStatus status;
+    };
+    const Case cases[] = {
+        {"noise", noise, ReadStatus::NotFound},
+        {"empty", std::string(), ReadStatus::FileMissing},
+        {"absent", std::nullopt, ReadStatus::FileMissing},
+    };
+    for (const Case& c : cases) {
+        test::VerseFolder files;
+        if (c.content)
+            for (const char* file : kFiles) files.data.write(file, *c.content);
+        const DataFolder data = files.folder();
+        for (std::size_t i = 0; i < std::size(kReaders); ++i) {
+            SCOPED_TRACE(std::string(c.what) + " reader " + std::to_string(i));
+            const VerseResult r = kReaders[i](data, "Jean", "1", "1");
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.text, "");
+        }
     }
 }
 

@@ -81,7 +81,6 @@ TEST_F(VerseSampleData, EveryHandMadeSampleShowsAVerse) {
         SCOPED_TRACE(std::string(c.version) + " " + c.book + " 1:" + c.verse);
         const VerseDisplay d = showVerse(data, Passage{W(c.version), W(c.book), "1", c.verse});
         ASSERT_NE(d.row, nullptr);
-        EXPECT_EQ(d.row->status, RowStatus::Ready);
         EXPECT_EQ(d.verse.status, ReadStatus::Found);
         EXPECT_GT(d.verse.text.size(), 5u) << d.verse.text;
         EXPECT_EQ(d.verse.message, "");
