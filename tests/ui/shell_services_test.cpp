@@ -447,7 +447,14 @@ private slots:
         QCOMPARE(webtest::evaluate(view, "document.querySelectorAll('script, iframe, object, form, input').length")
                      .toInt(),
                  0);
-        webtest::evaluate(view, "document.getElementById('link').click()");
+        // The user clicks the link where it is drawn.
+        const QVariantList at = webtest::evaluate(view, "(function(){var r=document.getElementById('link')"
+                                                        ".getBoundingClientRect();return [r.left+r.width/2,"
+                                                        "r.top+r.height/2];})()")
+                                    .toList();
+        QCOMPARE(at.size(), 2);
+        QTRY_VERIFY(view->focusProxy());
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
         QTest::qWait(1500);
         QCOMPARE(webtest::title(view), QString());
         QCOMPARE(server.requests(), QStringList());
