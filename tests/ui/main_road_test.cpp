@@ -385,16 +385,19 @@ private slots:
     }
 
     void goSaysWhenThePageCannotBeSaved() {
-        // A user folder that nothing can be written in: the page cannot be saved. The go button
-        // says so, and the passage it could not show is not remembered (no write to fail).
+        // A user folder that nothing can be written in: neither the remembered passage nor the
+        // page can be saved. The go button says so and the program goes on.
         const std::filesystem::path blocked = user_->path().toStdString() + "/blocked";
         writeBytes(blocked, "");
         setDataFolder(DataFolder(kFixtureData.toStdString(), blocked));
         select("LSG", "Genèse", "1", "1");
         main_->btnGo_Click();
         QCOMPARE(main_->childWindows().size(), 0);
-        QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text,
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[0].text, QString("Le passage n'a pas pu être mémorisé dans le fichier %1/tools/prefs.ini : "
+                                            "il ne sera pas repris au prochain démarrage.")
+                                        .arg(QString::fromStdString(blocked.string())));
+        QCOMPARE(messages_[1].text,
                  QString("La page %1/tools/temp.html ne peut pas être écrite.")
                      .arg(QString::fromStdString(blocked.string())));
 
