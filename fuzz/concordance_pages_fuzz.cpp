@@ -2,6 +2,8 @@
 #include "core/concordance/concordance_pages.h"
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 using namespace orvanel;
 using concordance::PageText;
 
@@ -33,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t breaks = countOf(page.html, "<br>");
         fuzz::check(breaks == static_cast<std::size_t>(page.verses) * (text == PageText::BHS ? 2 : 1));
     }
-    fuzz::check(concordance::concordanceExportText(file).starts_with("\r\n"));
+    // The exported text begins with an empty line, after the declaration of its code if it has one.
+    const std::string exported = concordance::concordanceExportText(file);
+    const std::size_t body = exported.starts_with("<meta ") ? exported.find("\r\n") + 2 : 0;
+    fuzz::check(std::string_view(exported).substr(std::min(body, exported.size())).starts_with("\r\n"));
     return 0;
 }

@@ -452,7 +452,14 @@ private slots:
         QCOMPARE(webtest::evaluate(view, "document.querySelectorAll('script, iframe, object, form, input').length")
                      .toInt(),
                  0);
-        webtest::evaluate(view, "document.getElementById('link').click()");
+        // The user clicks the link where it is drawn.
+        const QVariantList at = webtest::evaluate(view, "(function(){var r=document.getElementById('link')"
+                                                        ".getBoundingClientRect();return [r.left+r.width/2,"
+                                                        "r.top+r.height/2];})()")
+                                    .toList();
+        QCOMPARE(at.size(), 2);
+        QTRY_VERIFY(view->focusProxy());
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
         QTest::qWait(1500);
         QCOMPARE(webtest::title(view), QString());
         QCOMPARE(server.requests(), QStringList());
@@ -463,7 +470,7 @@ private slots:
     void failedWritesOfTheNotePageAndThePassageAreSaid() {
         writeBytes(userPath("modules/NP/Genèse 1-1.txt"), "une note\r\n");
         loadMain();
-        // The user layer's "tools" is a file: neither the note page nor the passage can be written.
+        // The user layer's "tools" is a file: the note page cannot be written.
         std::filesystem::remove_all(userPath("tools"));
         writeBytes(userPath("tools"), "not a folder");
         select("Genèse", "1", "1");
@@ -472,13 +479,32 @@ private slots:
         QCOMPARE(messages_[0].text, QString("La note ne peut pas être affichée : la page %1 n'a pas pu être écrite.")
                                         .arg(QString::fromStdString(userPath("tools/temp.htm").string())));
         messages_.clear();
-        main_->btnGo_Click();
-        main_->btnGo_Click();  // said once, not at every passage
+
+        // A folder where the remembered passage goes: the chapter is shown, and the failed write
+        // is said, once, not at every passage.
+        std::filesystem::remove(userPath("tools"));
+        std::filesystem::create_directories(userPath("tools/prefs.ini/inside"));
+        main_->cboVersions->setEditText("LSG");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
         const QString passage = QString("Le passage n'a pas pu être mémorisé dans le fichier %1 : il ne sera pas "
                                         "repris au prochain démarrage.")
                                     .arg(QString::fromStdString(userPath("tools/prefs.ini").string()));
-        const auto said = [&](const MessageRequest& m) { return m.text == passage; };
-        QCOMPARE(std::count_if(messages_.begin(), messages_.end(), said), 1);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, passage);
+        QVERIFY(!main_->childWindows().isEmpty());
+
+        // A passage the go button refuses is not remembered: nothing is written, nothing more said
+        // of the remembered passage, even once it can be written again.
+        std::filesystem::remove_all(userPath("tools/prefs.ini"));
+        messages_.clear();
+        select("Genèse", "99", "1");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_[0].text != passage);
+        QVERIFY(!std::filesystem::exists(userPath("tools/prefs.ini")));
+        main_->close();
+        QVERIFY(!std::filesystem::exists(userPath("tools/prefs.ini")));
     }
 
     void endingWithUnsavedEditsAsksFirst() {

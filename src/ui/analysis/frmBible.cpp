@@ -451,14 +451,12 @@ void frmBible::mnuAPropos_Click() {
 void frmBible::endProgram() {
     if (!frmEditeur::QueryProgramEnd()) return;
     // As the main window's close: the remembered passage from the main window's selectors
-    // (the version "TM" stored as "BHS*"), then every window closes and the program ends.
+    // (the version "TM" stored as "BHS*"; a passage the go button refused is not remembered),
+    // then every window closes and the program ends.
     if (Forms::isLoaded<frmMain>()) {
         const frmMain* m = Forms::frmMain();
         if (m->cboVersions && m->cboLivre && m->cboChapitre && m->cboverset)
-            rememberPassage(passageForClose({fromQt(m->cboVersions->currentText()),
-                                             fromQt(m->cboLivre->currentText()),
-                                             fromQt(m->cboChapitre->currentText()),
-                                             fromQt(m->cboverset->currentText())}));
+            if (const std::optional<Passage> p = m->passageToRemember()) rememberPassage(*p);
     }
     if (endProgramHook) {
         endProgramHook();

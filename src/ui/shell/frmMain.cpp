@@ -1188,13 +1188,18 @@ void frmMain::mnuFileExit_Click() {
 void frmMain::MDIForm_QueryUnload() {
     if (endingAtOnce_) return;
     endingAtOnce_ = true;  // the program ends now; nothing is written twice
-    Passage p = selectors();
-    const Passage stored = passageForClose(p);
-    if (stored.version != p.version) cboVersions->setEditText(toQt(stored.version));
-    // A passage the go button could not show is not remembered: the next start opens on the
-    // last passage shown, not on the same error.
-    if (refused_ != p) rememberPassage(stored);  // the program ends even when this fails (it is said first)
+    const Passage p = selectors();
+    const std::optional<Passage> stored = passageToRemember();
+    const Passage shownAtClose = passageForClose(p);
+    if (shownAtClose.version != p.version) cboVersions->setEditText(toQt(shownAtClose.version));
+    if (stored) rememberPassage(*stored);  // the program ends even when this fails (it is said first)
     endProgram();
+}
+
+std::optional<Passage> frmMain::passageToRemember() const {
+    const Passage p = selectors();
+    if (refused_ == p) return std::nullopt;
+    return passageForClose(p);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -253,6 +253,10 @@ public:
     // Closing the main window by its close box: the selectors are remembered ("TM" as
     // "BHS*") and the program ends.
     void MDIForm_QueryUnload();
+    // What the program's end remembers: the selectors ("TM" stored as "BHS*"), unless they
+    // are the passage the go button last refused (the next start then opens on the last
+    // passage shown, not on the same error).
+    std::optional<Passage> passageToRemember() const;
 
     // Panel 1 of the status bar, the program-wide status text.
     void setStatusLine(const QString& text);
