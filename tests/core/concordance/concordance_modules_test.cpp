@@ -109,7 +109,9 @@ TEST_F(ConcordanceModules, EveryCodeOfTheListAnswersAndMissingFilesSaySo) {
     // Every text of the window's list is an inline text or a module; the Homer and Hesiod
     // concordance is the window's own search.
     for (const std::string_view code : kVersionList)
-        if (code != "--" && code != "Hom\xE8re / H\xE9siode") EXPECT_TRUE(moduleText(code) || inlineText(code)) << code;
+        if (code != "--" && code != "Hom\xE8re / H\xE9siode") {
+            EXPECT_TRUE(moduleText(code) || inlineText(code)) << code;
+        }
 }
 
 TEST_F(ConcordanceModules, LargeCountsAreWhole) {

@@ -71,7 +71,9 @@ TEST(VerseReadersOnDamagedInput, AlwaysEndWithAResult) {
             for (const auto& ref : references) {
                 const VerseResult r = read(data, W(ref[0]), ref[1], ref[2]);
                 // A verse not found shows nothing.
-                if (r.status != ReadStatus::Found) EXPECT_EQ(r.text, "");
+                if (r.status != ReadStatus::Found) {
+                    EXPECT_EQ(r.text, "");
+                }
             }
     }
 }
