@@ -114,25 +114,42 @@ void BM_HomerHesiodPageAtTheEnd(benchmark::State& state) {
     });
 }
 
-// Every line stripped of its signs and searched for the word: "te" stands in most lines.
+// The signs the form search strips from each line, in a bracket expression of grep -E.
+constexpr const char* kSigns = "[/\\=(),+:^]";
+// The same but ":", which the lemma search keeps.
+constexpr const char* kLemmaSigns = "[/\\=(),+^]";
+
+// A pattern of grep -E for `word` with any of `signs` before, between and after its letters.
+std::string signsBetween(std::string_view word, const char* signs) {
+    std::string pattern = std::string(signs) + "*";
+    for (const char c : word) pattern.append(1, c).append(signs).append("*");
+    return pattern;
+}
+
+// Every line stripped of its signs and searched for the word between blanks or line ends: "te"
+// stands in most lines. grep counts the lines where the word stands so, signs allowed anywhere
+// in it (the line's carriage return before its end).
 void BM_HomerHesiodFormSearch(benchmark::State& state) {
     CorpusFixture& f = fixture();
     if (!f.ready) {
         state.SkipWithError("no Philo or Homer sample under data/modules");
         return;
     }
-    bench::timeBesideGrep(state, {}, " te ", f.homer, [&] { benchmark::DoNotOptimize(fctConcordanceHH(f.data, " te")); });
+    const bench::GrepWork peer{{"-c", "-E"}, "(^| )" + signsBetween("te", kSigns) + "( |\r?$)", f.homer};
+    bench::besideGrep(state, peer, f.homer, [&] { return fctConcordanceHH(f.data, " te").lines; });
 }
 
+// The morphology lines holding a token of the lemma (signs stripped, at the line's start or
+// after a blank, then "@"); grep counts the same lines.
 void BM_HomerHesiodLemmaLines(benchmark::State& state) {
     CorpusFixture& f = fixture();
     if (!f.ready) {
         state.SkipWithError("no Philo or Homer sample under data/modules");
         return;
     }
-    bench::timeBesideGrep(state, {}, " polu/s@", f.morphology, [&] {
-        benchmark::DoNotOptimize(homerSpionicLemmaLines(f.data, "polu/j"));
-    });
+    const bench::GrepWork peer{{"-c", "-E"}, "(^| )" + signsBetween("polus", kLemmaSigns) + "@", f.morphology};
+    bench::besideGrep(state, peer, f.morphology,
+                      [&] { return homerSpionicLemmaLines(f.data, "polu/j").entries.size(); });
 }
 
 BENCHMARK(BM_PhiloLastSection)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/corpora/page_file.h"
 #include "core/readers/chapter/page.h"
+#include "core/search/padded_lines.h"
 #include "core/text/chain.h"
 #include "core/text/html.h"
 
@@ -114,8 +115,9 @@ ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::s
     if (code.empty()) code = title;
     page.caption = std::string(code);
     constexpr std::string_view textPath = "\\modules\\HH\\hhj.txt";
-    const auto file = data.read(textPath);
-    if (!file || file->empty()) {
+    const auto prepared = search::preparedBytes(data, textPath);
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
+    if (file.empty()) {
         page.problem = missingFileProblem(data, textPath);
         return page;
     }
@@ -125,7 +127,7 @@ ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::s
         return page;
     }
     const std::string key = recordKey(code, book, line);
-    const auto run = chapterRun(*file, key, chapterPrefix(code, book), {.works = kHomerHesiod, .match = Match::Last});
+    const auto run = chapterRun(file, key, chapterPrefix(code, book), {.works = kHomerHesiod, .match = Match::Last});
     std::string html = *header + "<font face = 'SPIonic'>";
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (i == 0) {

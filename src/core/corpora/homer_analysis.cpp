@@ -4,12 +4,14 @@
 #include "core/corpora/homer.h"
 #include "core/corpora/records.h"
 #include "core/morphology/greek/parsing_code.h"
+#include "core/search/padded_lines.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace orvanel {
 
@@ -86,8 +88,9 @@ std::string homerLabelLemma(std::string_view lemma) {
 
 HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word) {
     HomerConcordance out;
-    const auto file = data.read(kHomerHesiodText);
-    if (!file) {
+    static const search::ByteTable kSignsDeleted = search::deleting(kStrippedSigns);
+    const auto text = search::paddedLines(data, kHomerHesiodText, "homer signs", kSignsDeleted);
+    if (!text) {
         out.message = data.notFoundMessage(kHomerHesiodText);
         return out;
     }
@@ -96,32 +99,29 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
     // The word loses the signs the lines lose: typed with its accents or without, it is found.
     std::erase_if(bare, [](char c) { return kIsStripped[static_cast<unsigned char>(c)]; });
     const std::string_view trimmed = trimView(bare);
-    if (!trimmed.empty()) {
-        const std::string pattern = " " + std::string(trimmed) + " ";
-        std::string stripped;
-        LineCursor lines(*file);
-        std::string_view line;
-        while (lines.next(line)) {
-            stripped.resize(line.size() + 2);
-            std::size_t n = 0;
-            stripped[n++] = ' ';
-            for (char c : line)
-                if (!kIsStripped[static_cast<unsigned char>(c)]) stripped[n++] = c;
-            stripped[n++] = ' ';
-            stripped.resize(n);
-            std::size_t at = stripped.find(pattern);
-            if (at == std::string::npos) continue;
-            // The reference as stored, up to and including the blank after the first ":".
-            const std::size_t colon = line.find(':');
-            const std::size_t blank = line.find(' ', colon == std::string_view::npos ? 0 : colon);
-            out.references.emplace_back(line.substr(0, blank == std::string_view::npos ? line.size() : blank + 1));
-            ++out.lines;
-            // Occurrences side by side share the blank between them: the next search starts on it.
-            while (at != std::string::npos) {
-                ++out.occurrences;
-                at = stripped.find(pattern, at + pattern.size() - 1);
-            }
+    // No line holds a line break.
+    if (!trimmed.empty() && trimmed.find_first_of("\r\n") == std::string_view::npos) {
+        // Every line's copy stands between blanks, lines apart: one pass over the copy.
+        const search::Finder pattern(" " + std::string(trimmed) + " ");
+        const std::string_view copy = text->searchable();
+        std::vector<std::uint32_t> found;  // the lines holding it, each once
+        std::size_t line = 0;
+        // Occurrences side by side share the blank between them: the next search starts on it.
+        for (std::size_t at = pattern.find(copy); at != std::string_view::npos;
+             at = pattern.find(copy, at + pattern.size() - 1)) {
+            ++out.occurrences;
+            line = text->lineAt(at, line);
+            if (found.empty() || found.back() != line) found.push_back(static_cast<std::uint32_t>(line));
         }
+        out.references.reserve(found.size());
+        for (const std::uint32_t i : found) {
+            // The reference as stored, up to and including the blank after the first ":".
+            const std::string_view raw = text->line(i);
+            const std::size_t colon = raw.find(':');
+            const std::size_t blank = raw.find(' ', colon == std::string_view::npos ? 0 : colon);
+            out.references.emplace_back(raw.substr(0, blank == std::string_view::npos ? raw.size() : blank + 1));
+        }
+        out.lines = static_cast<decltype(out.lines)>(found.size());
     }
     out.label = std::to_string(out.occurrences) + " occurrences dans " + std::to_string(out.lines) + " versets.";
     return out;

@@ -3,9 +3,12 @@
 #include "core/catalogue/encodings.h"
 #include "core/corpora/page_file.h"
 #include "core/readers/chapter/page.h"
+#include "core/search/padded_lines.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/lines.h"
+
+#include <cstring>
 
 #include <array>
 
@@ -64,6 +67,17 @@ std::string_view referenceOf(std::string_view line) {
     return line.substr(0, second + 1);
 }
 
+// `text` escaped for HTML, appended to `out` (the runs without "&", "<" or ">" whole).
+void appendEscaped(std::string& out, std::string_view text) {
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find_first_of("&<>", from);
+        out.append(text.substr(from, at - from));
+        if (at == std::string_view::npos) return;
+        out += text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;";
+        from = at + 1;
+    }
+}
+
 }  // namespace
 
 std::span<const Work> talmudTractates() { return kTractates; }
@@ -81,37 +95,67 @@ std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudS
            "/b/l/l0.htm'>Talmud de Babylone</a><hr><br>";
 }
 
-TalmudSearch searchTalmud(std::string_view file, std::string_view word) {
+TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word) {
     TalmudSearch result;
     std::string list;
     const std::string sought = lowerCp1252(word);
-    LineCursor lines(file);
-    std::string_view line;
-    while (!sought.empty() && lines.next(line)) {
-        const std::string_view reference = referenceOf(line);
-        const std::string_view text = line.substr(reference.size());
-        const std::string lower = lowerCp1252(text);
-        std::size_t at = lower.find(sought);
-        if (at == std::string::npos) continue;
-        // Each occurrence, left to right and not overlapping, in red; what lies between
-        // escaped as it stands.
-        std::string marked = escapeHtml(reference);
+    // The lowered copy holds each line's bytes one for one: a place in a line's copy is the
+    // same place in the line. No line holds a line break.
+    const std::string_view copy = text.searchable();
+    if (!sought.empty() && sought.find_first_of("\r\n") == std::string::npos) {
+        const search::Finder finder(sought);
+        std::size_t line = 0;
         std::size_t from = 0;
-        for (; at != std::string::npos; at = lower.find(sought, from)) {
-            marked += escapeHtml(text.substr(from, at - from));
-            marked += "<font color='red'><strong>" + escapeHtml(text.substr(at, sought.size())) + "</strong></font>";
-            from = at + sought.size();
-            ++result.occurrences;
+        while (line < text.lineCount()) {
+            std::size_t at = finder.find(copy, from);
+            if (at == std::string_view::npos) break;
+            line = text.lineAt(at, line);
+            const std::string_view raw = text.line(line);
+            const std::string_view reference = referenceOf(raw);
+            const std::size_t textStart = text.copyStart(line) + reference.size();
+            const std::size_t textEnd = text.copyStart(line) + raw.size();
+            if (at < textStart) {
+                from = textStart;  // the reference is not searched
+                continue;
+            }
+            if (at + sought.size() > textEnd) {
+                if (++line < text.lineCount()) from = text.copyStart(line);
+                continue;
+            }
+            // Each occurrence, left to right and not overlapping, in red; what lies between
+            // escaped as it stands.
+            const std::string_view verse = raw.substr(reference.size());
+            list += "<br>&#8226; ";
+            appendEscaped(list, reference);
+            std::size_t done = 0;  // in the verse text
+            for (; at != std::string_view::npos && at + sought.size() <= textEnd;
+                 at = finder.find(copy, at + sought.size())) {
+                const std::size_t in = at - textStart;
+                appendEscaped(list, verse.substr(done, in - done));
+                list += "<font color='red'><strong>";
+                appendEscaped(list, verse.substr(in, sought.size()));
+                list += "</strong></font>";
+                done = in + sought.size();
+                ++result.occurrences;
+            }
+            appendEscaped(list, verse.substr(done));
+            ++result.lines;
+            if (++line < text.lineCount()) from = text.copyStart(line);
         }
-        marked += escapeHtml(text.substr(from));
-        list += "<br>&#8226; " + marked;
-        ++result.lines;
     }
-    result.html = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>" +
-                  escapeHtml(word) + "</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>" +
-                  std::to_string(result.occurrences) + " occurrences dans " + std::to_string(result.lines) +
-                  " versets.</font></b><hr>" + list + "</font>\r\n";
+    const std::string head = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>" +
+                             escapeHtml(word) + "</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>" +
+                             std::to_string(result.occurrences) + " occurrences dans " +
+                             std::to_string(result.lines) + " versets.</font></b><hr>";
+    result.html.reserve(head.size() + list.size() + 9);
+    result.html.append(head).append(list).append("</font>\r\n");
     return result;
+}
+
+TalmudSearch searchTalmud(std::string_view file, std::string_view word) {
+    auto bytes = std::make_shared<BigBuffer>(file.size());
+    if (!file.empty()) std::memcpy(bytes->data(), file.data(), file.size());
+    return searchTalmud(search::PaddedLines(std::move(bytes), search::lowering()), word);
 }
 
 }  // namespace orvanel::corpora
@@ -124,8 +168,9 @@ ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std
                            std::string_view chapter, std::string_view verse) {
     ChapterPage page;
     page.verse = std::string(verse);
-    const auto file = data.read(kTalmudText);
-    if (!file || file->empty()) {
+    const auto prepared = search::preparedBytes(data, kTalmudText);
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
+    if (file.empty()) {
         page.problem = missingFileProblem(data, kTalmudText);
         return page;
     }
@@ -137,7 +182,7 @@ ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std
     std::string text;
     if (const std::string_view code = workCode(kTractates, title); !code.empty()) {
         const std::string prefix = chapterPrefix(code, chapter);
-        const auto run = chapterRun(*file, recordKey(code, chapter, verse), prefix, kPolicy);
+        const auto run = chapterRun(file, recordKey(code, chapter, verse), prefix, kPolicy);
         for (std::size_t i = 0; i < run.size(); ++i) {
             // Escaped first, then the French letters and the stored "~" as entities and commas.
             const std::string line = fctAccentsHTML(escapeHtml(std::string_view(run[i]).substr(prefix.size())));
@@ -152,13 +197,14 @@ ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std
 }
 
 TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word) {
+    static const search::ByteTable kLowered = search::lowering();
     TalmudSearchPage page;
-    const auto file = data.read(kTalmudText);
-    if (!file || file->empty()) {
+    const auto text = search::paddedLines(data, kTalmudText, "talmud lowered", kLowered);
+    if (!text || text->raw().empty()) {
         page.problem = missingFileProblem(data, kTalmudText);
         return page;
     }
-    if (!data.writeWhole(kTalmudResultPage, searchTalmud(*file, word).html)) {
+    if (!data.writeWhole(kTalmudResultPage, searchTalmud(*text, word).html)) {
         page.problem = "La page " + data.shownUserPath(kTalmudResultPage) +
                        " ne peut pas \xEAtre \xE9" "crite.";
         return page;

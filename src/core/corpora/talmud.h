@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+namespace orvanel::search {
+class PaddedLines;
+}
+
 namespace orvanel::corpora {
 
 inline constexpr std::string_view kTalmudText = "\\modules\\BVT\\bvt.txt";
@@ -42,6 +46,8 @@ struct TalmudSearch {
 // Every line whose text (after the reference) holds `word` without regard to case, the word
 // in red; the text and the word HTML-escaped. The file's bytes as read.
 TalmudSearch searchTalmud(std::string_view file, std::string_view word);
+// The same over the file's lines prepared lowered (search::lowering()).
+TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word);
 
 }  // namespace orvanel::corpora
 

@@ -41,6 +41,8 @@ public:
     virtual ~PreparedForm() = default;
     // The memory the form holds, the file's bytes included.
     virtual std::size_t bytes() const = 0;
+    // The file's bytes as read.
+    virtual std::string_view raw() const = 0;
 };
 
 // The prepared form of a data file of one kind, built by `build` from the file's bytes (read
@@ -98,7 +100,7 @@ public:
     // The copy of its verse text; for Folded, a labelled line's copy begins
     // with a blank standing for the end of its label, so that its first word follows a blank.
     std::string_view copy(std::size_t i) const;
-    std::string_view raw() const { return raw_->view(); }
+    std::string_view raw() const override { return raw_->view(); }
     CopyForm form() const { return form_; }
     LabelEnd labelEnd() const { return labelEnd_; }
     std::size_t bytes() const override;

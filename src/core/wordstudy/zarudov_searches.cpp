@@ -2,6 +2,7 @@
 
 #include "core/catalogue/encodings.h"
 #include "core/dictionaries/french/word_cleanup.h"
+#include "core/search/padded_lines.h"
 #include "core/search/scan_text.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
@@ -94,28 +95,25 @@ namespace {
 // letters, final sigma "s").
 ZarudovList homerLinesOfBareLemma(const DataFolder& data, std::string_view bare) {
     ZarudovList out;
-    const auto text = data.read(kHomerMorphology);
+    static const search::ByteTable kSignsDeleted = search::deleting(kHomerSigns);
+    const auto text = search::paddedLines(data, kHomerMorphology, "homer lemma signs", kSignsDeleted);
     if (!text) {
         out.message = data.notFoundMessage(kHomerMorphology);
         return out;
     }
-    if (bare.empty()) return out;
-    const std::string token = std::string(bare) + "@";
-    std::string stripped;
-    LineCursor lines(*text);
-    std::string_view line;
-    while (lines.next(line)) {
-        // Only lines with tokens need their signs stripped.
-        if (line.find('@') == std::string_view::npos) continue;
-        stripped.assign(line);
-        deleteChars(stripped, kHomerSigns);
-        // A token of the lemma: at the line's start or after a blank, then "@".
-        bool found = false;
-        for (auto at = stripped.find(token); at != std::string::npos && !found; at = stripped.find(token, at + 1))
-            found = at == 0 || stripped[at - 1] == ' ';
-        if (!found) continue;
-        const std::string_view reference = referenceOf(line);
+    // No line holds a line break.
+    if (bare.empty() || bare.find_first_of("\r\n") != std::string_view::npos) return out;
+    // A token of the lemma: at the line's start or after a blank, then "@". Every line's copy
+    // (signs stripped) begins with a blank, lines apart: one pass over the copy.
+    const search::Finder token(" " + std::string(bare) + "@");
+    const std::string_view copy = text->searchable();
+    std::size_t line = 0;
+    for (std::size_t at = token.find(copy); at != std::string_view::npos;) {
+        line = text->lineAt(at, line);
+        const std::string_view reference = referenceOf(text->line(line));
         if (!reference.empty()) out.entries.emplace_back(reference);
+        if (++line >= text->lineCount()) break;
+        at = token.find(copy, text->copyStart(line) - 1);
     }
     return out;
 }
