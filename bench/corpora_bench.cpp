@@ -1,8 +1,8 @@
 // The corpus readers over 10 MB files made from the hand-made samples: Philo's reader (every
 // line compared, the last match kept, records running on over continuation lines) and the
-// "HH" chapter page of a line near the file's end. Each file is read once into the data
-// folder's cache; grep -c for the key on the same file runs beside (grep_ms, ratio). Also the
-// Homer and Hesiod form search over the whole text and the lines of a lemma in the morphology.
+// "HH" chapter page of a line near the file's end, grep -c for the key on the same file beside.
+// Also the Homer and Hesiod form search over the whole text and the lines of a lemma in the
+// morphology, grep -c -E counting the lines that match by the same rule beside.
 #include "bench_data.h"
 #include "beside_grep.h"
 

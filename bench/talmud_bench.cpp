@@ -1,7 +1,7 @@
 // The Talmud over a 10 MB file made from the hand-made sample: the word search (every line
 // compared without regard to case, the result page written) and the chapter page of a
-// chapter near the file's end. The file is read once into the data folder's cache; grep -c
-// on the same file runs beside (grep_ms, ratio).
+// chapter near the file's end. grep on the same file runs beside: for the search printing the
+// lines it finds, for the page counting the lines of the verse.
 #include "bench_data.h"
 #include "beside_grep.h"
 
@@ -69,7 +69,9 @@ void BM_TalmudWordSearch(benchmark::State& state) {
         state.SkipWithError("no Talmud sample under data/modules");
         return;
     }
-    bench::timeBesideGrep(state, {"-i"}, "heifer", f.text, [&] { benchmark::DoNotOptimize(fctConcordanceTAL(f.data, "heifer")); });
+    // The search shows the lines it finds: grep prints them too.
+    const bench::GrepWork peer{{"-i", "-F"}, "heifer", f.text};
+    bench::besideGrep(state, peer, f.text, [&] { benchmark::DoNotOptimize(fctConcordanceTAL(f.data, "heifer")); });
 }
 
 void BM_TalmudChapterPageAtTheEnd(benchmark::State& state) {

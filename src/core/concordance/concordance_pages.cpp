@@ -6,6 +6,7 @@
 #include "core/text/big_buffer.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/html_append.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -131,18 +132,6 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 
 constexpr std::size_t kLineStartLength = 200;
 
-void appendEscaped(PageBytes& out, std::string_view text) {
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '&' && c != '<' && c != '>') continue;
-        out.append(text.substr(from, i - from));
-        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
-        from = i + 1;
-    }
-    out.append(text.substr(from));
-}
-
 // The searches that compare lower-case copies mark their finds whatever their letter case.
 bool foldsCase(const Layout& layout) { return layout.match == Match::Folded || layout.match == Match::WordStart; }
 
@@ -150,7 +139,7 @@ bool foldsCase(const Layout& layout) { return layout.match == Match::Folded || l
 // it. Occurrences are sought with letter case, or without it for the searches that fold it.
 void appendMarked(PageBytes& out, std::string_view text, std::string_view needle, const Layout& layout) {
     if (needle.empty()) {
-        appendEscaped(out, text);
+        appendEscapedHtml(out, text);
         return;
     }
     std::string folded, foldedNeedle;
@@ -162,13 +151,13 @@ void appendMarked(PageBytes& out, std::string_view text, std::string_view needle
     const std::string_view sought = foldsCase(layout) ? std::string_view(foldedNeedle) : needle;
     std::size_t from = 0;
     for (std::size_t at = haystack.find(sought); at != std::string_view::npos; at = haystack.find(sought, from)) {
-        appendEscaped(out, text.substr(from, at - from));
+        appendEscapedHtml(out, text.substr(from, at - from));
         out.append(layout.markOpen);
-        appendEscaped(out, text.substr(at, sought.size()));
+        appendEscapedHtml(out, text.substr(at, sought.size()));
         out.append(layout.markClose);
         from = at + sought.size();
     }
-    appendEscaped(out, text.substr(from));
+    appendEscapedHtml(out, text.substr(from));
 }
 
 // Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
@@ -290,7 +279,7 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     PageBytes& html = *bytes;
     html += "<font face='Arial' size='2'>";
     html.append(layout.headStart);
-    appendEscaped(html, needles.shown);
+    appendEscapedHtml(html, needles.shown);
     html.append(layout.beforeName);
     html.append(name);
     html.append(layout.afterName);
@@ -312,22 +301,22 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         html.append(layout.hitStart);
         switch (layout.shape) {
         case Shape::LabelThenText:
-            appendEscaped(html, label);
+            appendEscapedHtml(html, label);
             html.append(layout.hitMiddle);
             appendMarked(html, text, needles.mark, layout);
             break;
         case Shape::TextThenLabel:
             appendMarked(html, text, needles.mark, layout);
             html.append(layout.hitMiddle);
-            appendEscaped(html, label);
+            appendEscapedHtml(html, label);
             break;
         case Shape::WholeLine:
-            appendEscaped(html, label);
+            appendEscapedHtml(html, label);
             appendMarked(html, text, needles.mark, layout);
             break;
         case Shape::LineStart: {
             const std::string_view start = line.substr(0, kLineStartLength);
-            appendEscaped(html, start.substr(0, std::min(label.size(), start.size())));
+            appendEscapedHtml(html, start.substr(0, std::min(label.size(), start.size())));
             if (start.size() > label.size()) appendMarked(html, start.substr(label.size()), needles.mark, layout);
             break;
         }

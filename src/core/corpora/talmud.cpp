@@ -6,6 +6,7 @@
 #include "core/search/padded_lines.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/html_append.h"
 #include "core/text/lines.h"
 
 #include <cstring>
@@ -67,17 +68,6 @@ std::string_view referenceOf(std::string_view line) {
     return line.substr(0, second + 1);
 }
 
-// `text` escaped for HTML, appended to `out` (the runs without "&", "<" or ">" whole).
-void appendEscaped(std::string& out, std::string_view text) {
-    for (std::size_t from = 0;;) {
-        const std::size_t at = text.find_first_of("&<>", from);
-        out.append(text.substr(from, at - from));
-        if (at == std::string_view::npos) return;
-        out += text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;";
-        from = at + 1;
-    }
-}
-
 }  // namespace
 
 std::span<const Work> talmudTractates() { return kTractates; }
@@ -126,19 +116,19 @@ TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word
             // escaped as it stands.
             const std::string_view verse = raw.substr(reference.size());
             list += "<br>&#8226; ";
-            appendEscaped(list, reference);
+            appendEscapedHtml(list, reference);
             std::size_t done = 0;  // in the verse text
             for (; at != std::string_view::npos && at + sought.size() <= textEnd;
                  at = finder.find(copy, at + sought.size())) {
                 const std::size_t in = at - textStart;
-                appendEscaped(list, verse.substr(done, in - done));
+                appendEscapedHtml(list, verse.substr(done, in - done));
                 list += "<font color='red'><strong>";
-                appendEscaped(list, verse.substr(in, sought.size()));
+                appendEscapedHtml(list, verse.substr(in, sought.size()));
                 list += "</strong></font>";
                 done = in + sought.size();
                 ++result.occurrences;
             }
-            appendEscaped(list, verse.substr(done));
+            appendEscapedHtml(list, verse.substr(done));
             ++result.lines;
             if (++line < text.lineCount()) from = text.copyStart(line);
         }
