@@ -1,6 +1,7 @@
 #include "core/search/padded_lines.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/lines.h"
 
 #include <cstring>
 #include <limits>
@@ -44,21 +45,11 @@ PaddedLines::PaddedLines(std::shared_ptr<const BigBuffer> raw, const ByteTable& 
     for (int b = 0; b < 256; ++b)
         steps[b] = static_cast<std::uint16_t>(static_cast<unsigned char>(table.to[b]) | (table.kept[b] ? 0x100 : 0));
     std::size_t o = 0;
-    std::size_t at = 0;
-    while (at < size) {
-        // As LineCursor: up to the line feed, or to a carriage return before it.
-        const void* lf = std::memchr(all + at, '\n', size - at);
-        const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - all) : size;
-        const void* cr = std::memchr(all + at, '\r', lfAt - at);
-        std::size_t end, next;
-        if (cr) {
-            end = static_cast<std::size_t>(static_cast<const char*>(cr) - all);
-            next = end + 1;
-            if (next < size && all[next] == '\n') ++next;
-        } else {
-            end = lfAt;
-            next = lf ? lfAt + 1 : size;
-        }
+    LineCursor cursor(raw_->view());
+    std::string_view line;
+    while (cursor.next(line)) {
+        const std::size_t at = static_cast<std::size_t>(line.data() - all);
+        const std::size_t end = at + line.size();
         new (lineOut + lineCount_++)
             Line{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(end), static_cast<std::uint32_t>(o)};
         out[o++] = ' ';
@@ -69,7 +60,6 @@ PaddedLines::PaddedLines(std::shared_ptr<const BigBuffer> raw, const ByteTable& 
         }
         out[o++] = ' ';
         out[o++] = '\n';
-        at = next;
     }
     lines_ = lineOut;
     copy_ = std::string_view(out, o);
