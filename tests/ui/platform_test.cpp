@@ -6,6 +6,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/startoptions.h"
 #include "ui_test_main.h"
+#include "web_test_helpers.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -20,14 +21,7 @@
 using namespace orvanel;
 using namespace orvanel::ui;
 
-namespace {
-
-void writeFile(const QString& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-}  // namespace
+using webtest::writeBytes;
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -180,8 +174,8 @@ private slots:
 
     void aFileMissingFromOneLayerIsTakenFromTheOther() {
         QTemporaryDir data, user;
-        writeFile(data.filePath("tools/Style.css"), "p{}");
-        writeFile(user.filePath("tools/note.png"), "png");
+        writeBytes(data.filePath("tools/Style.css"), "p{}");
+        writeBytes(user.filePath("tools/note.png"), "png");
         setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
         // A page of the user layer asking for a style sheet of the data layer, in another case.
         QCOMPARE(layeredFileAddress(QUrl::fromLocalFile(user.filePath("tools/style.css"))),
@@ -254,7 +248,7 @@ private slots:
 
     void settingsComeFromTheUserLayer() {
         QTemporaryDir data, user;
-        writeFile(user.path() + "/tools/orvanel.ini", "# mine\nbug_report_address=moi@exemple.fr\n");
+        writeBytes(user.path() + "/tools/orvanel.ini", "# mine\nbug_report_address=moi@exemple.fr\n");
         setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
         QCOMPARE(settingText("bug_report_address"), QString("moi@exemple.fr"));
         QCOMPARE(settingText("net_interlinear_page"), QString("https://netbible.org/interlinear/"));

@@ -17,14 +17,7 @@
 using namespace orvanel;
 using namespace orvanel::ui;
 
-namespace {
-
-void writeFile(const QString& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path.toStdString()).parent_path());
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-}  // namespace
+using webtest::writeBytes;
 
 class WebSecurityTest : public QObject {
     Q_OBJECT
@@ -38,7 +31,7 @@ private slots:
         server.serve("/page.htm", "<html><head><title>web</title></head><body>w"
                                   "<script>document.title = 'web script';</script></body></html>");
         QTemporaryDir data, user;
-        writeFile(data.filePath("tools/secret.txt"), "secret");
+        writeBytes(data.filePath("tools/secret.txt"), "secret");
         setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
         const std::string host = server.url("").toString().toStdString();
         const std::string attack =
@@ -61,7 +54,7 @@ private slots:
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
 
         // A page of the data folder runs no script at all.
-        writeFile(data.filePath("modules/page.htm"), attack);
+        writeBytes(data.filePath("modules/page.htm"), attack);
         view.load(QUrl::fromLocalFile(data.filePath("modules/page.htm")));
         QVERIFY(loaded.wait(20000));
         QCOMPARE(webtest::title(&view), QString("t"));
@@ -69,7 +62,7 @@ private slots:
 
         // The scratch page runs its scripts (the parallel-reading pages need them), yet reads no
         // local file, asked for or framed.
-        writeFile(user.filePath("modules/TC/temp.htm"), attack);
+        writeBytes(user.filePath("modules/TC/temp.htm"), attack);
         view.load(QUrl::fromLocalFile(user.filePath("modules/TC/temp.htm")));
         QVERIFY(loaded.wait(20000));
         QTRY_VERIFY(webtest::title(&view).startsWith("refused frame"));
