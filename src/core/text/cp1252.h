@@ -56,5 +56,7 @@ std::string cp1252ToUtf8(std::string_view s);
 std::string utf8ToCp1252(std::string_view s);
 // The Unicode code point of one Windows-1252 byte.
 char32_t cp1252ToUnicode(unsigned char c);
+// Whether bytes are well-formed UTF-8 (strict enough to tell a UTF-8 file from a Windows-1252 one).
+bool isWellFormedUtf8(std::string_view s);
 
 }  // namespace orvanel

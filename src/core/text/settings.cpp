@@ -188,23 +188,6 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Strict enough to tell a UTF-8 file from a Windows-1252 one: well-formed sequences only.
-bool isUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        if (c < 0x80) n = 1;
-        else if (c >= 0xC2 && c <= 0xDF) n = 2;
-        else if (c >= 0xE0 && c <= 0xEF) n = 3;
-        else if (c >= 0xF0 && c <= 0xF4) n = 4;
-        else return false;
-        if (i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
 
 std::string oneLine(std::string_view value) {
     std::string v(value);
@@ -228,7 +211,7 @@ Settings Settings::parse(std::string_view bytes) {
     Settings s;
     if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
     // Kept internally in UTF-8: a Windows-1252 file converts without loss.
-    const std::string utf8 = isUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    const std::string utf8 = isWellFormedUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
     std::string_view rest = utf8;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
