@@ -175,10 +175,9 @@ private slots:
         QVERIFY(!whm->isVisible());
         QCOMPARE(whm->lstWHM->currentRow(), 2);
         QCOMPARE(popup->lblMot->text(), QString("~yhla"));
-        QVERIFY(!popup->lblVientde->text().isEmpty());
-        QCOMPARE(popup->lblVientde->text(), whm->lblMotOriginal->text());
-        QCOMPARE(popup->lblAnalyse->text(), whm->lblAnalyse->text());
-        QVERIFY(!popup->lblAnalyse->text().isEmpty());
+        // Genesis 1:1's third word, decoded from its WHM analysis.
+        QCOMPARE(popup->lblVientde->text(), QString("~yhla"));
+        QCOMPARE(popup->lblAnalyse->text(), QString("nom commun, masculin pluriel absolu"));
 
         // A prefixed form finds the same word; a word the verse lacks leaves the texts empty.
         word = "~yhlaw";

@@ -332,10 +332,13 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QString("NA27"));
         QCOMPARE(bible->txtVerset->text(), verse);
         QCOMPARE(bible->txtSel->text(), word);
-        const GreekWordAnalysis a = greekWordAnalysis(dataFolder(), fromQt(word), false);
-        if (a.found) QCOMPARE(QApplication::clipboard()->text(), toQt(analysisClipboardText(a, true)));
+        // John 1:2 opens with the demonstrative pronoun.
+        QCOMPARE(verse, QString("2"));
+        QCOMPARE(word, QString("ou_toj"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString::fromUtf8("ou_toj : pronom démonstratif nominatif masculin singulier, de ou_toj"));
         QVERIFY(messages_.isEmpty());
-        if (a.found) QVERIFY(Forms::get<frmAnalyseMorphologique>()->isVisible());
+        QVERIFY(Forms::get<frmAnalyseMorphologique>()->isVisible());
 
         // Another version in the main window: the double-click does nothing.
         main->cboVersions->setEditText("LSG");
