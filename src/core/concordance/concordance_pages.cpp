@@ -7,41 +7,13 @@
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/html_append.h"
+#include "core/text/page_bytes.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace orvanel::concordance {
-
-// Bytes appended into room made beforehand, in large pages; past that room, into a string.
-class PageBytes {
-public:
-    explicit PageBytes(std::size_t room) : room_(room) {}
-    void append(std::string_view s) {
-        if (!spilled_ && size_ + s.size() <= room_.size()) {
-            std::memcpy(room_.data() + size_, s.data(), s.size());
-            size_ += s.size();
-            return;
-        }
-        if (!spilled_) {
-            spill_.assign(room_.data(), size_);
-            spilled_ = true;
-        }
-        spill_.append(s);
-    }
-    PageBytes& operator+=(std::string_view s) {
-        append(s);
-        return *this;
-    }
-    std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(room_.data(), size_); }
-
-private:
-    BigBuffer room_;
-    std::size_t size_ = 0;
-    std::string spill_;
-    bool spilled_ = false;
-};
 
 const PageSource kPageSources[6] = {
     {PageText::LSG, "LSG", "\\modules\\lsg\\lsgfr.txt"},

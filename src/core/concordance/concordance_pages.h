@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/text/datafolder.h"
+#include "core/text/page_bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -34,9 +35,6 @@ inline constexpr std::string_view kJosephusText = "\\modules\\JOS\\jos.txt";
 // The page source of a text code (exact comparison), or nullptr.
 const PageSource* pageSourceFor(std::string_view code);
 
-// Where a page is written: a buffer of large pages made for it (the page of a frequent word runs
-// to megabytes).
-class PageBytes;
 
 struct ConcordancePage {
     std::string_view html;      // the page, without the line break written after it

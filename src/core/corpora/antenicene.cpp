@@ -1,5 +1,7 @@
 #include "core/corpora/antenicene.h"
 
+#include "core/search/padded_lines.h"
+
 namespace orvanel {
 
 using namespace corpora;
@@ -7,9 +9,11 @@ using namespace corpora;
 VerseResult fctLireANF(const DataFolder& data, std::string_view title, std::string_view chapter,
                        std::string_view verse) {
     VerseResult result;
-    const auto file = data.read("\\modules\\ANF\\anf.txt");
+    // The file's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto prepared = search::preparedBytes(data, "\\modules\\ANF\\anf.txt");
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
     // A missing or empty file: font and heading keep their previous values.
-    if (!file || file->empty()) {
+    if (file.empty()) {
         result.status = ReadStatus::FileMissing;
         return result;
     }
@@ -18,7 +22,7 @@ VerseResult fctLireANF(const DataFolder& data, std::string_view title, std::stri
     result.heading = verseHeading(title, chapter, verse);
     const std::string_view code = workCode(kAnteNicene, title);
     if (code.empty()) return result;
-    if (auto record = findRecord(*file, recordKey(code, chapter, verse), {.works = kAnteNicene, .match = Match::Last})) {
+    if (auto record = findRecord(file, recordKey(code, chapter, verse), {.works = kAnteNicene, .match = Match::Last})) {
         result.text = std::move(record->text);
         result.status = ReadStatus::Found;
     }

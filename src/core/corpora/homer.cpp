@@ -70,8 +70,9 @@ using namespace corpora;
 VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::string_view book,
                           std::string_view line) {
     VerseResult result;
-    const auto file = data.read("\\modules\\HHG\\hhg.txt");
-    if (!file || file->empty()) {
+    const auto prepared = search::preparedBytes(data, "\\modules\\HHG\\hhg.txt");
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
+    if (file.empty()) {
         result.status = ReadStatus::FileMissing;
         return result;
     }
@@ -80,7 +81,7 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
     result.heading = verseHeading(title, book, line);
     const std::string_view code = workCode(kHomer, title);
     if (code.empty()) return result;
-    if (auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomer, .match = Match::Last})) {
+    if (auto record = findRecord(file, recordKey(code, book, line), {.works = kHomer, .match = Match::Last})) {
         result.text = homerDisplay(record->text);
         result.status = ReadStatus::Found;
     }
@@ -90,8 +91,9 @@ VerseResult fctLireHomere(const DataFolder& data, std::string_view title, std::s
 VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::string_view book, std::string_view line) {
     VerseResult result;
     result.heading = verseHeading(title, book, line);
-    const auto file = data.read("\\modules\\HH\\hhj.txt");
-    if (!file || file->empty()) {
+    const auto prepared = search::preparedBytes(data, "\\modules\\HH\\hhj.txt");
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
+    if (file.empty()) {
         result.status = ReadStatus::FileMissing;
         return result;
     }
@@ -100,7 +102,7 @@ VerseResult fctLireHH(const DataFolder& data, std::string_view title, std::strin
     // A title outside the table serves as the work code.
     std::string_view code = workCode(kHomerHesiod, title);
     if (code.empty()) code = title;
-    if (auto record = findRecord(*file, recordKey(code, book, line), {.works = kHomerHesiod})) {
+    if (auto record = findRecord(file, recordKey(code, book, line), {.works = kHomerHesiod})) {
         result.text = " " + homerDisplay(record->text) + " ";
         result.status = ReadStatus::Found;
     }

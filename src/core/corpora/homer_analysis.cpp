@@ -86,6 +86,14 @@ std::string homerLabelLemma(std::string_view lemma) {
     return bare;
 }
 
+std::string_view HomerConcordance::reference(std::size_t i) const {
+    // The reference as stored, up to and including the blank after the first ":".
+    const std::string_view raw = found.line(i);
+    const std::size_t colon = raw.find(':');
+    const std::size_t blank = raw.find(' ', colon == std::string_view::npos ? 0 : colon);
+    return raw.substr(0, blank == std::string_view::npos ? raw.size() : blank + 1);
+}
+
 HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word) {
     HomerConcordance out;
     static const search::ByteTable kSignsDeleted = search::deleting(kStrippedSigns);
@@ -104,24 +112,16 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
         // Every line's copy stands between blanks, lines apart: one pass over the copy.
         const search::Finder pattern(" " + std::string(trimmed) + " ");
         const std::string_view copy = text->searchable();
-        std::vector<std::uint32_t> found;  // the lines holding it, each once
+        out.found = search::FoundLines(text);
         std::size_t line = 0;
         // Occurrences side by side share the blank between them: the next search starts on it.
         for (std::size_t at = pattern.find(copy); at != std::string_view::npos;
              at = pattern.find(copy, at + pattern.size() - 1)) {
             ++out.occurrences;
             line = text->lineAt(at, line);
-            if (found.empty() || found.back() != line) found.push_back(static_cast<std::uint32_t>(line));
+            if (out.found.empty() || out.found.number(out.found.size() - 1) != line) out.found.add(line);
         }
-        out.references.reserve(found.size());
-        for (const std::uint32_t i : found) {
-            // The reference as stored, up to and including the blank after the first ":".
-            const std::string_view raw = text->line(i);
-            const std::size_t colon = raw.find(':');
-            const std::size_t blank = raw.find(' ', colon == std::string_view::npos ? 0 : colon);
-            out.references.emplace_back(raw.substr(0, blank == std::string_view::npos ? raw.size() : blank + 1));
-        }
-        out.lines = static_cast<decltype(out.lines)>(found.size());
+        out.lines = static_cast<decltype(out.lines)>(out.found.size());
     }
     out.label = std::to_string(out.occurrences) + " occurrences dans " + std::to_string(out.lines) + " versets.";
     return out;

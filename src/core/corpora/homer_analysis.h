@@ -3,6 +3,7 @@
 // text \modules\HH\hhj.txt.
 #pragma once
 
+#include "core/search/padded_lines.h"
 #include "core/text/datafolder.h"
 
 #include <cstdint>
@@ -38,7 +39,9 @@ std::string homerLabelLemma(std::string_view lemma);
 
 // The form search of Homer and Hesiod.
 struct HomerConcordance {
-    std::vector<std::string> references;  // "ILI 1:1 " (trailing blank kept), one per line, file order
+    search::FoundLines found;  // the lines holding the word, each once, in file order
+    // The reference of the i-th line found: "ILI 1:1 ", its trailing blank kept.
+    std::string_view reference(std::size_t i) const;
     std::int64_t occurrences = 0;
     std::int64_t lines = 0;
     std::string label;    // "<n> occurrences dans <m> versets."

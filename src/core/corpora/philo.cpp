@@ -1,5 +1,7 @@
 #include "core/corpora/philo.h"
 
+#include "core/search/padded_lines.h"
+
 namespace orvanel {
 
 using namespace corpora;
@@ -9,9 +11,11 @@ CorpusBookList fctRemplirPhilon() { return {kPhiloTitles, kPhiloTitles[0]}; }
 VerseResult fctPhilonGr(const DataFolder& data, std::string_view title, std::string_view chapter,
                         std::string_view verse) {
     VerseResult result;
-    const auto file = data.read("\\modules\\PHIL\\phi.txt");
+    // The file's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto prepared = search::preparedBytes(data, "\\modules\\PHIL\\phi.txt");
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
     // A missing or empty file: font and heading keep their previous values.
-    if (!file || file->empty()) {
+    if (file.empty()) {
         result.status = ReadStatus::FileMissing;
         return result;
     }
@@ -21,7 +25,7 @@ VerseResult fctPhilonGr(const DataFolder& data, std::string_view title, std::str
     const std::string_view code = workCode(kPhilo, title);
     if (code.empty()) return result;
     const RecordPolicy policy{.works = kPhilo, .match = Match::Last, .continuation = true, .joinWithBlank = true};
-    if (auto record = findRecord(*file, recordKey(code, chapter, verse), policy)) {
+    if (auto record = findRecord(file, recordKey(code, chapter, verse), policy)) {
         result.text = std::move(record->text);
         result.status = ReadStatus::Found;
     }

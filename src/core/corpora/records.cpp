@@ -1,5 +1,6 @@
 #include "core/corpora/records.h"
 
+#include "core/search/scan_text.h"
 #include "core/text/lines.h"
 
 namespace orvanel::corpora {
@@ -42,9 +43,11 @@ std::string chapterPrefix(std::string_view code, std::string_view book) {
     return prefix;
 }
 
-bool isRecordStart(std::string_view line, std::span<const Work> works) {
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos || blank == 0) return false;
+std::size_t recordReferenceLength(std::string_view line, std::span<const Work> works) {
+    // The code is a few letters: a plain loop finds its blank sooner than a library search.
+    std::size_t blank = 0;
+    while (blank < line.size() && line[blank] != ' ') ++blank;
+    if (blank == line.size() || blank == 0) return 0;
     const std::string_view code = line.substr(0, blank);
     bool known = false;
     for (const Work& w : works)
@@ -52,30 +55,43 @@ bool isRecordStart(std::string_view line, std::span<const Work> works) {
             known = true;
             break;
         }
-    if (!known) return false;
+    if (!known) return 0;
     std::size_t pos = skipDigits(line, blank + 1);
-    if (pos == std::string_view::npos || pos >= line.size() || line[pos] != ':') return false;
+    if (pos == std::string_view::npos || pos >= line.size() || line[pos] != ':') return 0;
     pos = skipDigits(line, pos + 1);
-    return pos != std::string_view::npos && pos < line.size() && line[pos] == ' ';
+    if (pos == std::string_view::npos || pos >= line.size() || line[pos] != ' ') return 0;
+    return pos + 1;
+}
+
+bool isRecordStart(std::string_view line, std::span<const Work> works) {
+    return recordReferenceLength(line, works) != 0;
 }
 
 std::optional<Record> findRecord(std::string_view file, std::string_view key, const RecordPolicy& policy) {
-    std::optional<Record> found;
-    bool inRecord = false;  // the lines read continue the record found
-    LineCursor lines(file);
-    std::string_view line;
-    while (lines.next(line)) {
-        if (policy.continuation && !isRecordStart(line, policy.works)) {
-            if (inRecord) appendContinuation(found->text, line, policy.joinWithBlank);
-            continue;
+    // No line holds a line break.
+    if (key.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    // The lines that begin with the key are found by one search over the bytes, not line by
+    // line: the first or the last of them that begins a record.
+    const search::Finder finder(key);
+    std::size_t chosen = std::string_view::npos;
+    for (std::size_t at = finder.find(file); at < file.size(); at = finder.find(file, at + 1)) {
+        if (at > 0 && file[at - 1] != '\n' && file[at - 1] != '\r') continue;  // not a line's start
+        if (policy.continuation) {
+            std::size_t end = at;
+            while (end < file.size() && file[end] != '\n' && file[end] != '\r') ++end;
+            if (!isRecordStart(file.substr(at, end - at), policy.works)) continue;
         }
-        if (inRecord && policy.match == Match::First) break;
-        inRecord = false;
-        if (line.starts_with(key)) {
-            found = Record{line, std::string(line.substr(key.size()))};
-            inRecord = true;
-        }
+        chosen = at;
+        if (policy.match == Match::First) break;
     }
+    if (chosen == std::string_view::npos) return std::nullopt;
+    LineCursor lines(file.substr(chosen));
+    std::string_view line;
+    lines.next(line);
+    Record found{line, std::string(line.substr(key.size()))};
+    // The lines that follow and begin no record continue it.
+    while (policy.continuation && lines.next(line) && !isRecordStart(line, policy.works))
+        appendContinuation(found.text, line, policy.joinWithBlank);
     return found;
 }
 

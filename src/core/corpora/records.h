@@ -45,6 +45,9 @@ std::string chapterPrefix(std::string_view code, std::string_view book);
 // digits and a blank. Any other line continues the record before it, so a text line that
 // happens to begin with the letters of a code ("Antiochus") never starts one.
 bool isRecordStart(std::string_view line, std::span<const Work> works);
+// The length of the reference that begins `line` ("BLE 1:1 ", its blank included); 0 when the
+// line begins no record.
+std::size_t recordReferenceLength(std::string_view line, std::span<const Work> works);
 
 enum class Match { First, Last };
 

@@ -9,6 +9,8 @@
 #include "core/text/html_append.h"
 #include "core/text/lines.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <array>
@@ -61,12 +63,7 @@ std::string fileAddress(const std::filesystem::path& file) {
 
 // The reference at the start of a line ("BLE 1:1 "), blank included; empty when the line
 // does not begin with one.
-std::string_view referenceOf(std::string_view line) {
-    if (!isRecordStart(line, kTractates)) return {};
-    const std::size_t first = line.find(' ');
-    const std::size_t second = line.find(' ', first + 1);
-    return line.substr(0, second + 1);
-}
+std::string_view referenceOf(std::string_view line) { return line.substr(0, recordReferenceLength(line, kTractates)); }
 
 }  // namespace
 
@@ -87,39 +84,48 @@ std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudS
 
 TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word) {
     TalmudSearch result;
-    std::string list;
+    // Room for a page as long as the text: only what is written is touched.
+    PageBytes list(text.raw().size() + 4096);
     const std::string sought = lowerCp1252(word);
     // The lowered copy holds each line's bytes one for one: a place in a line's copy is the
     // same place in the line. No line holds a line break.
     const std::string_view copy = text.searchable();
     if (!sought.empty() && sought.find_first_of("\r\n") == std::string::npos) {
         const search::Finder finder(sought);
+        // First the lines where the word stands, then each line's part of the page, its bytes
+        // and its copy asked for a few lines ahead (the memory of both lies far behind).
+        BigBuffer found(std::max<std::size_t>(text.lineCount(), 1) * sizeof(std::uint32_t));
+        auto* lines = reinterpret_cast<std::uint32_t*>(found.data());
+        std::size_t count = 0;
         std::size_t line = 0;
-        std::size_t from = 0;
-        while (line < text.lineCount()) {
-            std::size_t at = finder.find(copy, from);
-            if (at == std::string_view::npos) break;
+        for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {
             line = text.lineAt(at, line);
-            const std::string_view raw = text.line(line);
+            lines[count++] = static_cast<std::uint32_t>(line);
+            if (++line >= text.lineCount()) break;
+            at = finder.find(copy, text.copyStart(line));
+        }
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t k = 0; k < count; ++k) {
+#if defined(__GNUC__)
+            if (k + kAhead < count) {
+                __builtin_prefetch(text.line(lines[k + kAhead]).data());
+                __builtin_prefetch(copy.data() + text.copyStart(lines[k + kAhead]));
+            }
+#endif
+            const std::string_view raw = text.line(lines[k]);
             const std::string_view reference = referenceOf(raw);
-            const std::size_t textStart = text.copyStart(line) + reference.size();
-            const std::size_t textEnd = text.copyStart(line) + raw.size();
-            if (at < textStart) {
-                from = textStart;  // the reference is not searched
-                continue;
-            }
-            if (at + sought.size() > textEnd) {
-                if (++line < text.lineCount()) from = text.copyStart(line);
-                continue;
-            }
+            // The reference is not searched; an occurrence lies whole in the verse text.
+            const std::size_t textStart = text.copyStart(lines[k]) + reference.size();
+            const std::string_view upToTextEnd = copy.substr(0, text.copyStart(lines[k]) + raw.size());
+            std::size_t at = finder.find(upToTextEnd, textStart);
+            if (at == std::string_view::npos) continue;
             // Each occurrence, left to right and not overlapping, in red; what lies between
             // escaped as it stands.
             const std::string_view verse = raw.substr(reference.size());
             list += "<br>&#8226; ";
             appendEscapedHtml(list, reference);
             std::size_t done = 0;  // in the verse text
-            for (; at != std::string_view::npos && at + sought.size() <= textEnd;
-                 at = finder.find(copy, at + sought.size())) {
+            for (; at != std::string_view::npos; at = finder.find(upToTextEnd, at + sought.size())) {
                 const std::size_t in = at - textStart;
                 appendEscapedHtml(list, verse.substr(done, in - done));
                 list += "<font color='red'><strong>";
@@ -130,15 +136,22 @@ TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word
             }
             appendEscapedHtml(list, verse.substr(done));
             ++result.lines;
-            if (++line < text.lineCount()) from = text.copyStart(line);
         }
     }
-    const std::string head = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>" +
-                             escapeHtml(word) + "</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>" +
-                             std::to_string(result.occurrences) + " occurrences dans " +
-                             std::to_string(result.lines) + " versets.</font></b><hr>";
-    result.html.reserve(head.size() + list.size() + 9);
-    result.html.append(head).append(list).append("</font>\r\n");
+    std::string head = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>";
+    appendEscapedHtml(head, word);
+    head.append("</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>")
+        .append(std::to_string(result.occurrences))
+        .append(" occurrences dans ")
+        .append(std::to_string(result.lines))
+        .append(" versets.</font></b><hr>");
+    constexpr std::string_view kEnd = "</font>\r\n";
+    auto page = std::make_shared<PageBytes>(head.size() + list.size() + kEnd.size());
+    page->append(head);
+    page->append(list.view());
+    page->append(kEnd);
+    result.html = page->view();
+    result.bytes = std::move(page);
     return result;
 }
 

@@ -6,9 +6,11 @@
 #include "core/corpora/records.h"
 #include "core/readers/chapter/readers.h"
 #include "core/text/datafolder.h"
+#include "core/text/page_bytes.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +40,8 @@ std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudS
 
 // The word search's result.
 struct TalmudSearch {
-    std::string html;              // the whole page
+    std::string_view html;               // the whole page
+    std::shared_ptr<const PageBytes> bytes;  // what `html` lies in
     std::uint64_t occurrences = 0;
     std::uint64_t lines = 0;
 };

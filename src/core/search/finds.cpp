@@ -5,6 +5,7 @@
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/html_append.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,17 +17,6 @@ constexpr std::string_view kFrenchText = "\\modules\\lsg\\lsgfr.txt";
 constexpr std::string_view kGreekText = "\\modules\\NA27\\na27.txt";
 constexpr std::string_view kMasoreticText = "\\modules\\bhs\\tm.txt";
 
-// A verse label as a French reference: the book key becomes the book's name.
-struct Reference {
-    std::string book;
-    std::string rest;  // chapter:verse
-};
-Reference referenceOf(std::string_view label) {
-    const std::size_t blank = label.find(' ');
-    if (blank == std::string_view::npos) return {fctRefVerset(label), {}};
-    return {fctRefVerset(label.substr(0, blank)), trim(label.substr(blank + 1))};
-}
-
 FindResult find(const DataFolder& data, std::string_view path, CopyForm form, std::string_view foldedWord) {
     FindResult found;
     const auto text = scanText(data, path, form);
@@ -36,25 +26,42 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
     }
     if (foldedWord.empty()) return found;
     std::string previousBook;
+    std::string_view previousKey;  // the book key whose name previousBook is
     std::size_t record = text->lineCount();  // the line whose label a continuation line takes
     std::size_t lastHitRecord = text->lineCount();
-    std::size_t at = 0;
-    for (const std::size_t i : text->linesHolding(foldedWord)) {
-        // The record of a line without a label is the last labelled line before it.
-        for (; at <= i; ++at)
-            if (!text->label(at).empty()) record = at;
-        if (record == text->lineCount()) continue;  // text before any label
-        found.occurrences += static_cast<int>(std::max<std::size_t>(countPlain(text->copy(i), foldedWord), 1));
-        if (record == lastHitRecord) continue;  // a continuation of a verse already listed
+    std::string_view recordLabel;
+    std::string& references = found.references;
+    std::size_t scanned = 0;  // the lines before it were looked at for a label
+    text->forEachLineHolding(foldedWord, [&](std::size_t i, std::size_t count) {
+        // The record of a line without a label is the last labelled line before it: looked
+        // for from the line back, so that the lines between finds are not read.
+        for (std::size_t r = i + 1; r-- > scanned;)
+            if (const std::string_view label = text->label(r); !label.empty()) {
+                record = r;
+                recordLabel = label;
+                break;
+            }
+        scanned = i + 1;
+        if (record == text->lineCount()) return;  // text before any label
+        found.occurrences += static_cast<int>(count);
+        if (record == lastHitRecord) return;  // a continuation of a verse already listed
         lastHitRecord = record;
-        const Reference ref = referenceOf(text->label(record));
-        if (!found.references.empty()) found.references += ", ";
-        if (found.references.empty() || ref.book != previousBook) found.references += ref.book;
-        found.references += ' ';
-        found.references += ref.rest;
-        previousBook = ref.book;
+        // A verse label as a French reference: the book key becomes the book's name.
+        const std::string_view label = recordLabel;
+        const std::size_t blank = label.find(' ');
+        const std::string_view key = label.substr(0, blank);
+        const std::string_view rest = blank == std::string_view::npos ? std::string_view() : trimView(label.substr(blank + 1));
+        const bool first = references.empty();
+        const bool sameBook = !first && key == previousKey;
+        const std::string book = sameBook ? std::string() : fctRefVerset(key);
+        if (!first) references += ", ";
+        if (first || (!sameBook && book != previousBook)) references += book;
+        references += ' ';
+        references += rest;
+        if (!sameBook) previousBook = book;
+        previousKey = key;
         ++found.verses;
-    }
+    });
     return found;
 }
 
@@ -114,7 +121,8 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
     LineSet headings(text.linesHoldingAsRead("**"));
     LineSet chapters(text.linesHoldingAsRead("Chapitre_"));
     LineSet holding(text.linesHolding(foldedWord));
-    std::string book, chapter, verse;
+    std::string book;
+    std::string_view chapter, verse;  // in the text as read
     std::string lastReference;
     for (std::size_t i = 0; i < text.lineCount(); ++i) {
         const std::string_view raw = text.line(i);
@@ -133,11 +141,11 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
             const std::size_t numberStart = line.find('_', marker) + 1;
             const std::size_t blank = line.find(' ', numberStart);
             if (blank == std::string_view::npos) continue;  // a marker with no verse
-            chapter = std::string(line.substr(numberStart, blank - numberStart));
+            chapter = line.substr(numberStart, blank - numberStart);
             verse = "1";
             verseText = trimView(line.substr(blank + 1));
         } else if (const std::size_t blank = line.find(' '); blank != std::string_view::npos) {
-            verse = std::string(line.substr(0, blank));
+            verse = line.substr(0, blank);
             verseText = trimView(line.substr(blank + 1));
         } else {
             verseText = line;  // a line without a blank keeps the verse number before it
@@ -146,7 +154,8 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
         const std::size_t offset = static_cast<std::size_t>(verseText.data() - raw.data());
         const std::string_view folded = text.copy(i).substr(offset, verseText.size());
         if (!contains(folded, foldedWord)) continue;
-        std::string reference = book + " " + chapter + ":" + verse;
+        std::string reference = book;
+        reference.append(" ").append(chapter).append(":").append(verse);
         if (reference == lastReference) continue;
         lastReference = reference;
         occurrences += static_cast<int>(std::max<std::size_t>(countPlain(folded, foldedWord), 1));
@@ -166,17 +175,17 @@ std::string summary(std::string_view word, int occurrences, int verses) {
 }
 
 // The verse text escaped, every occurrence of the word (letter case ignored) in red.
-std::string markedText(const TmnHit& hit, std::string_view foldedWord) {
-    std::string out;
+void appendMarkedText(std::string& out, const TmnHit& hit, std::string_view foldedWord) {
     std::size_t from = 0;
     for (std::size_t at = hit.folded.find(foldedWord); at != std::string_view::npos;
          at = hit.folded.find(foldedWord, from)) {
-        out += escapeHtml(hit.text.substr(from, at - from));
-        out += "<font color = 'red'>" + escapeHtml(hit.text.substr(at, foldedWord.size())) + "</font>";
+        appendEscapedHtml(out, hit.text.substr(from, at - from));
+        out += "<font color = 'red'>";
+        appendEscapedHtml(out, hit.text.substr(at, foldedWord.size()));
+        out += "</font>";
         from = at + foldedWord.size();
     }
-    out += escapeHtml(hit.text.substr(from));
-    return out;
+    appendEscapedHtml(out, hit.text.substr(from));
 }
 
 template <class Assemble>
@@ -203,9 +212,9 @@ TmnPage fctFindTMN(const DataFolder& data, std::string_view word) {
         html += head;
         for (const TmnHit& hit : hits) {
             html += "<br><strong>";
-            html += escapeHtml(hit.reference);
+            appendEscapedHtml(html, hit.reference);
             html += "</strong> ";
-            html += markedText(hit, foldedWord);
+            appendMarkedText(html, hit, foldedWord);
         }
         html += "</font>";
         return html;

@@ -55,6 +55,28 @@ private:
     std::string_view copy_;
 };
 
+// Lines of a prepared text that a search found, held as line numbers until shown: room for
+// every line of the text, in large pages, of which only what is found is touched.
+class FoundLines {
+public:
+    FoundLines() = default;
+    explicit FoundLines(std::shared_ptr<const PaddedLines> text);
+
+    // Line `line` of the text, after those added before it.
+    void add(std::size_t line) { numbers_[size_++] = static_cast<std::uint32_t>(line); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t number(std::size_t i) const { return numbers_[i]; }
+    // The i-th line found, as read.
+    std::string_view line(std::size_t i) const { return text_->line(numbers_[i]); }
+
+private:
+    std::shared_ptr<const PaddedLines> text_;
+    std::shared_ptr<BigBuffer> room_;
+    std::uint32_t* numbers_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // The padded lines of a data file through `table`, named by `kind` in the cache; nullptr when
 // the file cannot be read.
 std::shared_ptr<const PaddedLines> paddedLines(const DataFolder& data, std::string_view legacyPath,

@@ -14,6 +14,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvanel::search {
 
 std::size_t verseTextOffset(std::string_view line) {
@@ -163,6 +167,18 @@ Finder::Finder(std::string_view needle) : needle_(needle) {
             rare_ = i;
 }
 
+namespace {
+
+// Whether `n` bytes are the same: a plain loop, since needles are short and a library call
+// costs more than the few bytes it compares.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+}  // namespace
+
 std::size_t Finder::find(std::string_view hay, std::size_t from) const {
     const std::size_t m = needle_.size();
     if (from > hay.size() || hay.size() - from < m) return std::string_view::npos;
@@ -181,19 +197,48 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
     const std::uint64_t b2 = kOnes * static_cast<unsigned char>(needle_[q2]);
     const std::size_t last = n - m;  // the last place a match may start
     std::size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen places at a time.
+    {
+        const __m128i v0 = _mm_set1_epi8(needle_[q0]);
+        const __m128i v1 = _mm_set1_epi8(needle_[q1]);
+        const __m128i v2 = _mm_set1_epi8(needle_[q2]);
+        const auto at16 = [h](std::size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
+        const auto candidates = [&](std::size_t k) {
+            return static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(at16(k + q0), v0), _mm_cmpeq_epi8(at16(k + q1), v1)),
+                              _mm_cmpeq_epi8(at16(k + q2), v2))));
+        };
+        for (; i + 15 <= last; i += 16) {
+            for (unsigned hits = candidates(i); hits; hits &= hits - 1) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits));
+                if (sameBytes(h + at, needle_.data(), m)) return at;
+            }
+        }
+        // The last places in one block ending at the last place, those already seen left out.
+        if (i <= last && last >= from + 15) {
+            const std::size_t block = last - 15;
+            for (unsigned hits = candidates(block) & (~0u << (i - block)); hits; hits &= hits - 1) {
+                const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(hits));
+                if (sameBytes(h + at, needle_.data(), m)) return at;
+            }
+            return std::string_view::npos;
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 7 <= last; i += 8) {
             std::uint64_t hits = zeroBytes((load64(h + i + q0) ^ b0) | (load64(h + i + q1) ^ b1) |
                                            (load64(h + i + q2) ^ b2));
             while (hits) {
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-                if (std::memcmp(h + at, needle_.data(), m) == 0) return at;
+                if (sameBytes(h + at, needle_.data(), m)) return at;
                 hits &= hits - 1;
             }
         }
     }
     for (; i <= last; ++i)
-        if (h[i + q1] == needle_[q1] && std::memcmp(h + i, needle_.data(), m) == 0) return i;
+        if (h[i + q1] == needle_[q1] && sameBytes(h + i, needle_.data(), m)) return i;
     return std::string_view::npos;
 }
 
@@ -294,15 +339,6 @@ std::string_view ScanText::text(std::size_t i) const {
 std::string_view ScanText::copy(std::size_t i) const {
     if (form_ == CopyForm::AsRead) return text(i);
     return copyView_.substr(copyStart(i), copyEnd(i) - copyStart(i));
-}
-std::size_t ScanText::copyStart(std::size_t i) const {
-    const Line& l = lines_[i];
-    if (form_ == CopyForm::AsRead) return l.text;
-    // In place, a labelled line's copy begins with the blank that ends its label.
-    return inPlace() ? l.text - (l.text > l.start ? 1 : 0) : spans_[i].begin;
-}
-std::size_t ScanText::copyEnd(std::size_t i) const {
-    return form_ == CopyForm::AsRead || inPlace() ? lines_[i].end : spans_[i].end;
 }
 std::string_view ScanText::searchable() const { return form_ == CopyForm::AsRead ? raw() : copyView_; }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace orvanel::search {
@@ -107,7 +108,8 @@ public:
 
     // The lines from `first` on whose copy of the verse text holds `needle`, ascending, each once.
     std::vector<std::size_t> linesHolding(std::string_view needle, std::size_t first = 0) const;
-    // The same lines handed to `visit` one by one, nothing gathered.
+    // The same lines handed to `visit` one by one, nothing gathered; a visit that takes two
+    // numbers gets with each line how many times the needle stands in it (none overlapping).
     template <class Visit>
     void forEachLineHolding(std::string_view needle, Visit visit, std::size_t first = 0) const {
         visitHolding(searchable(), needle, first, form_ == CopyForm::AsRead, visit);
@@ -152,6 +154,16 @@ private:
     std::size_t lineCount_ = 0;
 };
 
+inline std::size_t ScanText::copyStart(std::size_t i) const {
+    const Line& l = lines_[i];
+    if (form_ == CopyForm::AsRead) return l.text;
+    // In place, a labelled line's copy begins with the blank that ends its label.
+    return inPlace() ? l.text - (l.text > l.start ? 1 : 0) : spans_[i].begin;
+}
+inline std::size_t ScanText::copyEnd(std::size_t i) const {
+    return form_ == CopyForm::AsRead || inPlace() ? lines_[i].end : spans_[i].end;
+}
+
 template <class Visit>
 void ScanText::visitHolding(std::string_view hay, std::string_view needle, std::size_t first, bool asRead,
                             Visit& visit) const {
@@ -166,7 +178,17 @@ void ScanText::visitHolding(std::string_view hay, std::string_view needle, std::
         if (at == std::string_view::npos) break;
         while (line + 1 < lineCount_ && start(line + 1) <= at) ++line;
         if (at >= start(line) && at + needle.size() <= end(line)) {
-            visit(line);
+            if constexpr (std::is_invocable_v<Visit&, std::size_t, std::size_t>) {
+                // The line's occurrences, none overlapping, counted on from the first.
+                const std::string_view upToEnd = hay.substr(0, end(line));
+                std::size_t count = 1;
+                for (std::size_t next = finder.find(upToEnd, at + needle.size()); next != std::string_view::npos;
+                     next = finder.find(upToEnd, next + needle.size()))
+                    ++count;
+                visit(line, count);
+            } else {
+                visit(line);
+            }
             if (++line >= lineCount_) break;
             from = start(line);
         } else {

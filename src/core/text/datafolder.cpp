@@ -417,9 +417,8 @@ std::size_t setFileCacheLimit(std::size_t bytes) {
 
 bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) {
     // A generated page names its encoding: no browser is left to guess it.
-    std::string declared;
-    if (isHtmlFileName(path.filename().string())) declared = withEncodingDeclared(page);
-    const std::string_view bytes = declared.empty() ? page : std::string_view(declared);
+    const std::string_view declaration =
+        isHtmlFileName(path.filename().string()) ? encodingDeclaration(page) : std::string_view();
 
     static std::atomic<unsigned> counter{0};
     const fs::path target = writeTarget(path);
@@ -432,7 +431,7 @@ bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) 
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-    bool ok = writeAll(fd, bytes);
+    bool ok = writeAll(fd, declaration) && writeAll(fd, page);
     if (ok && durable) ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     if (ok) {

@@ -3,6 +3,8 @@
 #include "core/text/cp1252.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace orvanel {
 
@@ -41,13 +43,34 @@ bool declaresEncoding(std::string_view page) {
     return lowerCp1252(page.substr(0, 1024)).find("charset") != std::string::npos;
 }
 
-std::string withEncodingDeclared(std::string_view page) {
+namespace {
+
+// Whether every byte is below 0x80, eight bytes at a time.
+bool isAscii(std::string_view page) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= page.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, page.data() + i, 8);
+        if (w & kHigh) return false;
+    }
+    for (; i < page.size(); ++i)
+        if (static_cast<unsigned char>(page[i]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string_view encodingDeclaration(std::string_view page) {
     // A page of ASCII reads the same in every encoding: it is left as it is.
-    const bool ascii = std::all_of(page.begin(), page.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii || declaresEncoding(page)) return std::string(page);
-    const std::string_view charset = isWellFormedUtf8(page) ? "utf-8" : "windows-1252";
-    std::string out = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
-    out.append(charset).append("\">\r\n").append(page);
+    if (isAscii(page) || declaresEncoding(page)) return {};
+    return isWellFormedUtf8(page) ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+                                  : "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n";
+}
+
+std::string withEncodingDeclared(std::string_view page) {
+    std::string out(encodingDeclaration(page));
+    out.append(page);
     return out;
 }
 

@@ -24,5 +24,7 @@ bool declaresEncoding(std::string_view page);
 // bytes are UTF-8 text, Windows-1252 (the program's own text) otherwise. A page of ASCII reads
 // the same in every encoding and is left as it is.
 std::string withEncodingDeclared(std::string_view page);
+// What withEncodingDeclared puts before the page: the declaration line, or nothing.
+std::string_view encodingDeclaration(std::string_view page);
 
 }  // namespace orvanel

@@ -1,21 +1,48 @@
 // Text escaped for HTML appended to a page being built, without a string of its own.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace orvanel {
+
+// Where the next "&", "<" or ">" stands in `text` from `i`; text.size() when none does. Eight
+// bytes at a time: a page is mostly runs without them.
+inline std::size_t nextMarkupByte(std::string_view text, std::size_t i) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            // The lowest byte flagged is exactly the first byte equal to c.
+            const auto equal = [w](unsigned char c) {
+                const std::uint64_t x = w ^ (kOnes * c);
+                return (x - kOnes) & ~x & kHigh;
+            };
+            if (const std::uint64_t hits = equal('&') | equal('<') | equal('>'))
+                return i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == '&' || p[i] == '<' || p[i] == '>') return i;
+    return n;
+}
 
 // `text` escaped as escapeHtml escapes it, appended to `out` (a string, or any buffer with
 // append and +=), the runs without "&", "<" or ">" whole.
 template <class Out>
 void appendEscapedHtml(Out& out, std::string_view text) {
     std::size_t from = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '&' && c != '<' && c != '>') continue;
+    for (std::size_t i = nextMarkupByte(text, 0); i < text.size(); i = nextMarkupByte(text, i + 1)) {
         out.append(text.substr(from, i - from));
-        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        const char c = text[i];
+        out += c == '&' ? std::string_view("&amp;") : c == '<' ? std::string_view("&lt;") : std::string_view("&gt;");
         from = i + 1;
     }
     out.append(text.substr(from));

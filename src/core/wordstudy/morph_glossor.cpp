@@ -1,6 +1,7 @@
 #include "core/wordstudy/morph_glossor.h"
 
 #include "core/catalogue/references.h"
+#include "core/search/padded_lines.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/lines.h"
@@ -96,14 +97,15 @@ std::optional<std::string> formCode(const LemmaSearch& search, std::string_view 
 }
 
 FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms) {
-    const auto text = data.read(kNa27Text);
+    // The text's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto text = search::preparedBytes(data, kNa27Text);
     if (!text) {
         FormConcordance out;
         out.perForm.resize(forms.size());
         out.message = missingFile(data, kNa27Text);
         return out;
     }
-    return fctConcordanceNA272(*text, forms);
+    return fctConcordanceNA272(text->raw(), forms);
 }
 
 FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms) {
@@ -116,14 +118,28 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
     if (index.empty()) return out;
 
     std::vector<std::size_t> hits;  // forms found in the current line
+    // Refused before the map is asked: prefixes whose first byte or length no form has.
+    std::array<bool, 256> firstByte{};
+    std::size_t longest = 0;
+    for (const auto& entry : index) {
+        firstByte[static_cast<unsigned char>(entry.first[0])] = true;
+        longest = std::max(longest, entry.first.size());
+    }
+    std::vector<bool> length(longest + 1);
+    for (const auto& entry : index) length[entry.first.size()] = true;
+    std::array<bool, 256> endSign{};
+    for (const char c : kWordEndSigns) endSign[static_cast<unsigned char>(c)] = true;
+    auto lookUp = [&](std::string_view prefix) {
+        if (!length[prefix.size()]) return;
+        if (const auto f = index.find(prefix); f != index.end()) hits.insert(hits.end(), f->second.begin(), f->second.end());
+    };
     // Every prefix of the token that ends at a word-end sign or at the token's end names a
     // candidate form (forms hold no blank).
     auto probe = [&](std::string_view token) {
-        for (std::size_t k = 1; k <= token.size(); ++k) {
-            if (k < token.size() && kWordEndSigns.find(token[k]) == std::string_view::npos) continue;
-            if (const auto f = index.find(token.substr(0, k)); f != index.end())
-                hits.insert(hits.end(), f->second.begin(), f->second.end());
-        }
+        if (token.empty() || !firstByte[static_cast<unsigned char>(token[0])]) return;
+        const std::size_t most = std::min(token.size(), longest);
+        for (std::size_t k = 1; k <= most; ++k)
+            if (k == token.size() || endSign[static_cast<unsigned char>(token[k])]) lookUp(token.substr(0, k));
     };
     LineCursor lines(text);
     std::string_view line;
@@ -132,13 +148,13 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
         // A line that begins with a form: every prefix of the line up to its first blank.
         const auto firstBlank = line.find(' ');
         const std::string_view head = line.substr(0, firstBlank);
-        for (std::size_t k = 1; k <= head.size(); ++k)
-            if (const auto f = index.find(head.substr(0, k)); f != index.end())
-                hits.insert(hits.end(), f->second.begin(), f->second.end());
+        if (!head.empty() && firstByte[static_cast<unsigned char>(head[0])])
+            for (std::size_t k = 1; k <= std::min(head.size(), longest); ++k) lookUp(head.substr(0, k));
         for (std::size_t pos = firstBlank; pos != std::string_view::npos;) {
-            const auto next = line.find(' ', pos + 1);
-            probe(line.substr(pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1));
-            pos = next;
+            std::size_t next = pos + 1;
+            while (next < line.size() && line[next] != ' ') ++next;
+            probe(line.substr(pos + 1, next - pos - 1));
+            pos = next < line.size() ? next : std::string_view::npos;
         }
         if (hits.empty()) continue;
         std::sort(hits.begin(), hits.end());

@@ -107,14 +107,19 @@ ZarudovList homerLinesOfBareLemma(const DataFolder& data, std::string_view bare)
     // (signs stripped) begins with a blank, lines apart: one pass over the copy.
     const search::Finder token(" " + std::string(bare) + "@");
     const std::string_view copy = text->searchable();
+    // The lines first, then the list made to its size.
+    search::FoundLines found(text);
     std::size_t line = 0;
     for (std::size_t at = token.find(copy); at != std::string_view::npos;) {
         line = text->lineAt(at, line);
-        const std::string_view reference = referenceOf(text->line(line));
-        if (!reference.empty()) out.entries.emplace_back(reference);
+        found.add(line);
         if (++line >= text->lineCount()) break;
         at = token.find(copy, text->copyStart(line) - 1);
     }
+    out.entries.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (const std::string_view reference = referenceOf(found.line(i)); !reference.empty())
+            out.entries.emplace_back(reference);
     return out;
 }
 

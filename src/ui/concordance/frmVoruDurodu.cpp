@@ -199,8 +199,8 @@ void frmVoruDurodu::fctConcordanceHH(const std::string& word) {
         return;
     }
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(found.references.size()));
-    for (const std::string& reference : found.references) lines << toQt(reference);
+    lines.reserve(static_cast<qsizetype>(found.found.size()));
+    for (std::size_t i = 0; i < found.found.size(); ++i) lines << toQt(found.reference(i));
     lstResultat->addItems(lines);
     cboVersion->setEditText(toQt("Hom\xE8""re / H\xE9""siode"));
     txtRecherche->setText(toQt(word));

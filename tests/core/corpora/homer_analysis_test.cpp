@@ -82,6 +82,12 @@ protected:
     DataFolder data{dir.path() / "data", dir.path() / "user"};
 };
 
+std::vector<std::string> referencesOf(const HomerConcordance& r) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < r.found.size(); ++i) out.emplace_back(r.reference(i));
+    return out;
+}
+
 TEST_F(HomerConcordanceTest, FindsWholeWordsIgnoringSigns) {
     dir.write("data/modules/HH/hhj.txt",
               "ILI 1:1 mh=nin a)/eide qea/\r\n"        // line end
@@ -91,11 +97,11 @@ TEST_F(HomerConcordanceTest, FindsWholeWordsIgnoringSigns) {
               "ILI 1:5 qeo/s qeo/s lo/gos qeo/s\r\n"  // two side by side and a third
               "ILI 1:6 mh=nin\r\n");
     const HomerConcordance r = fctConcordanceHH(data, " mhnin");
-    EXPECT_EQ(r.references, (std::vector<std::string>{"ILI 1:1 ", "ILI 1:2 ", "ILI 1:6 "}));
+    EXPECT_EQ(referencesOf(r), (std::vector<std::string>{"ILI 1:1 ", "ILI 1:2 ", "ILI 1:6 "}));
     EXPECT_EQ(r.label, "3 occurrences dans 3 versets.");
 
     const HomerConcordance three = fctConcordanceHH(data, " qeoj");  // final sigma typed "j"
-    EXPECT_EQ(three.references, std::vector<std::string>{"ILI 1:5 "});
+    EXPECT_EQ(referencesOf(three), std::vector<std::string>{"ILI 1:5 "});
     EXPECT_EQ(three.occurrences, 3);
     EXPECT_EQ(three.lines, 1);
 
@@ -111,13 +117,13 @@ TEST_F(HomerConcordanceTest, CountsBeyondSixteenBitsAndReportsAMissingText) {
     dir.write("data/modules/HH/hhj.txt", text);
     const HomerConcordance r = fctConcordanceHH(data, "logoj");
     EXPECT_EQ(r.lines, 40000);
-    EXPECT_EQ(r.references.back(), "ILI 1:40000 ");
+    EXPECT_EQ(r.reference(r.found.size() - 1), "ILI 1:40000 ");
 
     test::TempDir empty;
     DataFolder none{empty.path() / "data", empty.path() / "user"};
     const HomerConcordance missing = fctConcordanceHH(none, "logoj");
     EXPECT_NE(missing.message.find("hhj.txt"), std::string::npos);
-    EXPECT_TRUE(missing.references.empty());
+    EXPECT_TRUE(missing.found.empty());
 }
 
 }  // namespace

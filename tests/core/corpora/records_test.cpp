@@ -1,7 +1,10 @@
 #include "core/corpora/records.h"
+#include "core/text/lines.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace orvanel::corpora {
@@ -64,6 +67,62 @@ TEST(CorpusRecords, FindsTheRecordOfAKey) {
         if (found) {
             EXPECT_EQ(found->text, *c.text);
         }
+    }
+}
+
+// The record as a reading of the file line by line finds it.
+std::optional<std::string> lineByLine(std::string_view file, std::string_view key, const RecordPolicy& policy) {
+    std::optional<std::string> found;
+    bool inRecord = false;
+    LineCursor lines(file);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (policy.continuation && !isRecordStart(line, policy.works)) {
+            if (inRecord && !line.empty()) {
+                if (policy.joinWithBlank && !found->empty() && found->back() != ' ') *found += ' ';
+                *found += line;
+            }
+            continue;
+        }
+        if (inRecord && policy.match == Match::First) break;
+        inRecord = false;
+        if (line.starts_with(key)) {
+            found = std::string(line.substr(key.size()));
+            inRecord = true;
+        }
+    }
+    return found;
+}
+
+// Keys standing at line starts, inside lines, after every kind of line break, on lines that
+// begin no record: the record found is the one a line-by-line reading finds.
+TEST(CorpusRecords, FindsWhatALineByLineReadingFinds) {
+    std::mt19937 random(3);
+    static const char* const kPieces[] = {"Ant 1:1 ", "Ant 1:12 ", "Tgn 1:1 ", "Ant 1:1", "x Ant 1:1 ", "Antiochus ",
+                                          "suite ", "", "a"};
+    static const char* const kBreaks[] = {"\r\n", "\n", "\r", ""};
+    static const std::string_view kKeys[] = {"Ant 1:1 ", "Tgn 1:1 ", "Ant 1:12 ", "Ant 1:2 "};
+    for (int round = 0; round < 300; ++round) {
+        std::string file;
+        const int lines = static_cast<int>(random() % 12);
+        for (int l = 0; l < lines; ++l) {
+            file += kPieces[random() % std::size(kPieces)];
+            file += kPieces[random() % std::size(kPieces)];
+            file += kBreaks[random() % std::size(kBreaks)];
+        }
+        for (const std::string_view key : kKeys)
+            for (const RecordPolicy* base : {&kOneLine, &kRunOn})
+                for (const Match match : {Match::First, Match::Last}) {
+                    RecordPolicy policy = *base;
+                    policy.match = match;
+                    const auto found = findRecord(file, key, policy);
+                    const auto expected = lineByLine(file, key, policy);
+                    SCOPED_TRACE(file + "|" + std::string(key));
+                    ASSERT_EQ(found.has_value(), expected.has_value());
+                    if (found) {
+                        EXPECT_EQ(found->text, *expected);
+                    }
+                }
     }
 }
 

@@ -17,7 +17,7 @@ std::string randomText(std::mt19937& random, int lines) {
     static const char* const kEnds[] = {"\r\n", "\n", "\r", ""};
     std::string text;
     for (int l = 0; l < lines; ++l) {
-        const int n = static_cast<int>(random() % 30);
+        const int n = static_cast<int>(random() % 70);
         for (int k = 0; k < n; ++k) text += kBytes[random() % kBytes.size()];
         text += kEnds[random() % 4];
     }
@@ -34,7 +34,8 @@ std::shared_ptr<const BigBuffer> bufferOf(const std::string& bytes) {
 // offset of the copy belongs to the line lineAt names.
 TEST(PaddedLines, LinesAsLineCursorCutsThemEachCopiedBetweenBlanks) {
     std::mt19937 random(5);
-    const ByteTable tables[] = {deleting("/\\=(),+:^"), lowering()};
+    // The signs deleted; letters lowered; a deleted byte beyond ASCII.
+    const ByteTable tables[] = {deleting("/\\=(),+:^"), lowering(), deleting("/\\=\xE9")};
     for (const ByteTable& table : tables) {
         for (int round = 0; round < 30; ++round) {
             const std::string raw = randomText(random, round * 2);

@@ -2,6 +2,8 @@
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
 #include "core/text/html.h"
+#include "core/text/html_append.h"
+#include "core/text/page_bytes.h"
 #include "core/text/lines.h"
 #include "core/text/url.h"
 #include "test_util.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,25 @@ TEST(DataFolder, PagesWrittenDeclareTheirEncoding) {
     }
     // A cut UTF-8 sequence is no UTF-8.
     EXPECT_NE(withEncodingDeclared("\xC3").find("windows-1252"), std::string::npos);
+}
+
+// Escaping into a page being built gives what escapeHtml gives, wherever the markup bytes
+// stand among the runs; the page grows past the room it was given.
+TEST(Html, EscapedIntoAPageAsEscapeHtmlEscapes) {
+    std::mt19937 random(7);
+    PageBytes page(16);
+    std::string whole;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const std::size_t n = random() % 40;
+        for (std::size_t k = 0; k < n; ++k) text += "ab &<>\xE9\""[random() % 8];
+        std::string out = "x";
+        appendEscapedHtml(out, text);
+        EXPECT_EQ(out, "x" + escapeHtml(text)) << text;
+        appendEscapedHtml(page, text);
+        whole += escapeHtml(text);
+    }
+    EXPECT_EQ(page.view(), whole);
 }
 
 TEST(DataFolder, AppendThatFailsHalfWayLeavesTheFileAsItWas) {
