@@ -4,6 +4,7 @@
 #include "core/catalogue/books.h"
 #include "core/catalogue/encodings.h"
 #include "core/morphology/greek/robinson.h"
+#include "core/search/padded_lines.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/views/glossed_strong.h"
@@ -127,27 +128,43 @@ std::string fctPrintNA27(const DataFolder& data, std::string_view shownWord) {
     std::string word = lowerCp1252(shownWord);
     replaceAll(word, 'j', 'v');
     replaceAll(word, 'q', 'y');
-    const auto file = data.read(kFile);
-    if (!file || file->empty())
+    // The file's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto prepared = search::preparedBytes(data, kFile);
+    const std::string_view file = prepared ? prepared->raw() : std::string_view();
+    if (file.empty())
         return "<font name='Arial' size = '2'>" + escapeHtml(missingFile(kFile)) + "</font>";
     if (word.empty()) return std::string(kNoResultPage);
 
-    const std::string atStart = word + " ";
-    const std::string between = " " + word + " ";
+    // The first line holding "{" that begins with the word and a blank or holds it between
+    // blanks: the word and its blank are sought over the whole file, each place then placed
+    // in its line. No line holds a line break.
     std::string_view rest;
     bool found = false;
-    forEachLine(*file, [&](std::string_view line) {
-        if (line.find('{') == std::string_view::npos) return true;
-        if (startsWith(line, atStart)) {
+    const search::Finder wordAndBlank(word + " ");
+    for (std::size_t at = word.find('\n') == std::string::npos ? wordAndBlank.find(file) : std::string_view::npos;
+         at != std::string_view::npos;) {
+        // The line as forEachLine cuts it: at line feeds, a carriage return before one left out.
+        std::size_t start = at;
+        while (start > 0 && file[start - 1] != '\n') --start;
+        std::size_t next = at;
+        while (next < file.size() && file[next] != '\n') ++next;
+        const std::size_t end = next > start && file[next - 1] == '\r' ? next - 1 : next;
+        const std::string_view line = file.substr(start, end - start);
+        if (line.find('{') == std::string_view::npos) {
+            at = wordAndBlank.find(file, next);  // the next line
+            continue;
+        }
+        if (at == start) {
             rest = line.substr(word.size());
-        } else if (const auto at = line.find(between); at != std::string_view::npos) {
-            rest = line.substr(at + between.size() - 1);
+        } else if (file[at - 1] == ' ') {
+            rest = file.substr(at + word.size(), end - at - word.size());
         } else {
-            return true;
+            at = wordAndBlank.find(file, at + 1);
+            continue;
         }
         found = true;
-        return false;
-    });
+        break;
+    }
     if (!found) return std::string(kNoResultPage);
 
     rest = trimView(rest);
