@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1: {
         const HomerConcordance c = fctConcordanceHH(d, word);
-        fuzz::check(c.lines == static_cast<std::int64_t>(c.references.size()) && c.occurrences >= c.lines);
+        fuzz::check(c.lines == static_cast<std::int64_t>(c.found.size()) && c.occurrences >= c.lines);
+        // Each reference is the start of its line.
+        for (std::size_t i = 0; i < c.found.size(); ++i) fuzz::check(c.found.line(i).starts_with(c.reference(i)));
         break;
     }
     case 2: (void)homerSpionicLemmaLines(d, word); break;

@@ -1,5 +1,6 @@
 #include "core/search/padded_lines.h"
 
+#include "core/text/byte_words.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
@@ -36,18 +37,7 @@ ByteTable lowering() {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-
-std::uint64_t load64(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-// 0x80 in each byte of `x` that is zero, 0 in the others (exact in every byte).
-std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+using namespace words;
 
 // How many bytes are line feeds or carriage returns, eight at a time.
 std::size_t countBreaks(const char* p, std::size_t n) {
@@ -60,13 +50,6 @@ std::size_t countBreaks(const char* p, std::size_t n) {
     }
     for (; i < n; ++i) count += p[i] == '\n' || p[i] == '\r';
     return count;
-}
-
-// A-Z to a-z in eight ASCII bytes at once.
-std::uint64_t lowerAscii(std::uint64_t w) {
-    const std::uint64_t atLeastA = w + kOnes * (0x80 - 'A');
-    const std::uint64_t aboveZ = w + kOnes * (0x80 - 'Z' - 1);
-    return w | (((atLeastA & ~aboveZ) & kHigh) >> 2);
 }
 
 // Whether the table keeps every ASCII byte, lowering A-Z and leaving the others as they are.
@@ -200,7 +183,7 @@ PaddedLines::PaddedLines(std::shared_ptr<const BigBuffer> raw, const ByteTable& 
                 for (; i + 8 <= size; i += 8, o += 8) {
                     const std::uint64_t w = load64(all + i);
                     if ((w & kHigh) | zeroBytes(w ^ (kOnes * '\n')) | zeroBytes(w ^ (kOnes * '\r'))) break;
-                    const std::uint64_t lowered = lowerAscii(w);
+                    const std::uint64_t lowered = foldAscii(w);
                     std::memcpy(out + o, &lowered, 8);
                 }
             }

@@ -1,6 +1,7 @@
 #include "core/search/scan_text.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/text/byte_words.h"
 #include "core/text/cp1252.h"
 
 #include <algorithm>
@@ -96,25 +97,7 @@ const ByteForm* byteForm(CopyForm form) {
     return tables.ok[f] ? &tables.forms[f] : nullptr;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-
-std::uint64_t load64(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-// 0x80 in each byte of `x` that is zero, 0 in the others.
-std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
-
-// A–Z to a–z in eight ASCII bytes at once.
-std::uint64_t foldAscii(std::uint64_t w) {
-    const std::uint64_t atLeastA = w + kOnes * (0x80 - 'A');
-    const std::uint64_t aboveZ = w + kOnes * (0x80 - 'Z' - 1);
-    return w | (((atLeastA & ~aboveZ) & kHigh) >> 2);
-}
+using namespace words;
 
 // Copies `n` bytes through the table; where the form keeps every byte, eight ASCII bytes at a
 // time by arithmetic.

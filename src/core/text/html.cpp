@@ -1,10 +1,9 @@
 #include "core/text/html.h"
 
+#include "core/text/byte_words.h"
 #include "core/text/cp1252.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace orvanel {
 
@@ -47,13 +46,9 @@ namespace {
 
 // Whether every byte is below 0x80, eight bytes at a time.
 bool isAscii(std::string_view page) {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::size_t i = 0;
-    for (; i + 8 <= page.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, page.data() + i, 8);
-        if (w & kHigh) return false;
-    }
+    for (; i + 8 <= page.size(); i += 8)
+        if (words::load64(page.data() + i) & words::kHigh) return false;
     for (; i < page.size(); ++i)
         if (static_cast<unsigned char>(page[i]) >= 0x80) return false;
     return true;

@@ -1,10 +1,11 @@
 // Text escaped for HTML appended to a page being built, without a string of its own.
 #pragma once
 
+#include "core/text/byte_words.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace orvanel {
@@ -15,16 +16,9 @@ inline std::size_t nextMarkupByte(std::string_view text, std::size_t i) {
     const char* p = text.data();
     const std::size_t n = text.size();
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
         for (; i + 8 <= n; i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            // The lowest byte flagged is exactly the first byte equal to c.
-            const auto equal = [w](unsigned char c) {
-                const std::uint64_t x = w ^ (kOnes * c);
-                return (x - kOnes) & ~x & kHigh;
-            };
+            const std::uint64_t w = words::load64(p + i);
+            const auto equal = [w](unsigned char c) { return words::zeroBytes(w ^ (words::kOnes * c)); };
             if (const std::uint64_t hits = equal('&') | equal('<') | equal('>'))
                 return i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
         }
