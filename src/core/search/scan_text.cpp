@@ -148,6 +148,12 @@ Finder::Finder(std::string_view needle) : needle_(needle) {
         if (commonness(static_cast<unsigned char>(needle_[i])) <
             commonness(static_cast<unsigned char>(needle_[rare_])))
             rare_ = i;
+    if (!needle_.empty()) {
+        first_ = kOnes * static_cast<unsigned char>(needle_.front());
+        rareByte_ = kOnes * static_cast<unsigned char>(needle_[rare_]);
+        last_ = kOnes * static_cast<unsigned char>(needle_.back());
+        exact_ = needle_.size() <= 2 || (needle_.size() == 3 && rare_ == 1);
+    }
 }
 
 namespace {
@@ -175,17 +181,15 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
     // Candidates are the places where three bytes of the needle stand as in the needle (its
     // first, its least common and its last), eight places at a time, each then compared whole.
     const std::size_t q0 = 0, q1 = rare_, q2 = m - 1;
-    const std::uint64_t b0 = kOnes * static_cast<unsigned char>(needle_[q0]);
-    const std::uint64_t b1 = kOnes * static_cast<unsigned char>(needle_[q1]);
-    const std::uint64_t b2 = kOnes * static_cast<unsigned char>(needle_[q2]);
+    const std::uint64_t b0 = first_, b1 = rareByte_, b2 = last_;
     const std::size_t last = n - m;  // the last place a match may start
     std::size_t i = from;
 #if defined(__SSE2__)
     // Sixteen places at a time.
     {
-        const __m128i v0 = _mm_set1_epi8(needle_[q0]);
-        const __m128i v1 = _mm_set1_epi8(needle_[q1]);
-        const __m128i v2 = _mm_set1_epi8(needle_[q2]);
+        const __m128i v0 = _mm_set1_epi64x(static_cast<long long>(b0));
+        const __m128i v1 = _mm_set1_epi64x(static_cast<long long>(b1));
+        const __m128i v2 = _mm_set1_epi64x(static_cast<long long>(b2));
         const auto at16 = [h](std::size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + k)); };
         const auto candidates = [&](std::size_t k) {
             return static_cast<unsigned>(_mm_movemask_epi8(
@@ -195,7 +199,7 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
         for (; i + 15 <= last; i += 16) {
             for (unsigned hits = candidates(i); hits; hits &= hits - 1) {
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits));
-                if (sameBytes(h + at, needle_.data(), m)) return at;
+                if (exact_ || sameBytes(h + at, needle_.data(), m)) return at;
             }
         }
         // The last places in one block ending at the last place, those already seen left out.
@@ -203,7 +207,7 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
             const std::size_t block = last - 15;
             for (unsigned hits = candidates(block) & (~0u << (i - block)); hits; hits &= hits - 1) {
                 const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(hits));
-                if (sameBytes(h + at, needle_.data(), m)) return at;
+                if (exact_ || sameBytes(h + at, needle_.data(), m)) return at;
             }
             return std::string_view::npos;
         }
@@ -215,7 +219,7 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
                                            (load64(h + i + q2) ^ b2));
             while (hits) {
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-                if (sameBytes(h + at, needle_.data(), m)) return at;
+                if (exact_ || sameBytes(h + at, needle_.data(), m)) return at;
                 hits &= hits - 1;
             }
         }

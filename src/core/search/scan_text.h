@@ -83,6 +83,9 @@ public:
 private:
     std::string needle_;
     std::size_t rare_ = 0;  // the needle's character least likely in a text, looked for first
+    // Its first, least common and last bytes, each in all eight bytes of a word.
+    std::uint64_t first_ = 0, rareByte_ = 0, last_ = 0;
+    bool exact_ = false;  // those three bytes are the whole needle: a place where they stand is a find
 };
 
 class ScanText : public PreparedForm {
