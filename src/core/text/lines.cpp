@@ -1,27 +1,38 @@
 #include "core/text/lines.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orvanel {
 
 bool LineCursor::next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
-    // memchr for the line feed, then for a carriage return before it: two vectorised
-    // scans instead of a byte-by-byte search for either terminator.
+    // The first line feed or carriage return, sixteen bytes at a time: one pass, and no call
+    // for the short lines most files are made of.
     const char* base = text_.data();
     const std::size_t size = text_.size();
-    const void* lf = std::memchr(base + pos_, '\n', size - pos_);
-    const std::size_t lfPos = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : size;
-    const void* cr = std::memchr(base + pos_, '\r', lfPos - pos_);
-    std::size_t end;
-    std::size_t next;
-    if (cr) {
-        end = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+    std::size_t end = pos_;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end + 16 <= size; end += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + end));
+        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        if (breaks) {
+            end += static_cast<std::size_t>(std::countr_zero(breaks));
+            break;
+        }
+    }
+#endif
+    while (end < size && base[end] != '\n' && base[end] != '\r') ++end;
+    std::size_t next = end;
+    if (end < size) {
         next = end + 1;
-        if (next < size && base[next] == '\n') ++next;
-    } else {
-        end = lfPos;
-        next = lf ? lfPos + 1 : size;
+        if (base[end] == '\r' && next < size && base[next] == '\n') ++next;  // CR LF ends one line
     }
     line = text_.substr(pos_, end - pos_);
     pos_ = next;

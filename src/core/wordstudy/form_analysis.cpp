@@ -3,31 +3,67 @@
 #include "core/catalogue/encodings.h"
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/parsing_code.h"
+#include "core/search/padded_lines.h"
+#include "core/text/big_buffer.h"
+#include "core/text/chain.h"
 #include "core/text/cp1252.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace orvanel {
 
 namespace {
 
 // The parsed text without its signs, made once per version of the file. The stripper deletes
-// signs only, never a line break, "(" or ")", so lines and items keep their order.
+// signs only, never a line break, "(" or ")", so lines and items keep their order. Both are
+// held in large pages: the text runs to megabytes.
 struct StrippedText {
-    std::shared_ptr<const std::string> raw;
-    std::string stripped;
+    std::shared_ptr<const search::PreparedForm> raw;
+    BigBuffer copy;
+    std::string_view stripped;
 };
 
-std::shared_ptr<const StrippedText> strippedParsedText(const std::shared_ptr<const std::string>& raw) {
+// The bytes fctEnleveAccentsNA27 deletes, when each step of its chain deletes one byte (else
+// nothing: the chain itself is run).
+const std::optional<std::array<bool, 256>>& deletedSigns() {
+    static const std::optional<std::array<bool, 256>> signs = []() -> std::optional<std::array<bool, 256>> {
+        std::array<bool, 256> deleted{};
+        for (const ChainStep& step : chains::kEnleveAccentsNA27) {
+            if (step.from.size() != 1 || !step.to.empty()) return std::nullopt;
+            deleted[static_cast<unsigned char>(step.from[0])] = true;
+        }
+        return deleted;
+    }();
+    return signs;
+}
+
+std::shared_ptr<const StrippedText> strippedParsedText(const std::shared_ptr<const search::PreparedForm>& raw) {
     static std::mutex mutex;
     static std::shared_ptr<const StrippedText> cached;
     std::lock_guard lock(mutex);
     if (!cached || cached->raw != raw) {
         auto made = std::make_shared<StrippedText>();
         made->raw = raw;
-        made->stripped = fctEnleveAccentsNA27(*raw);
+        const std::string_view bytes = raw->raw();
+        if (const auto& signs = deletedSigns()) {
+            made->copy = BigBuffer(bytes.size());
+            char* out = made->copy.data();
+            std::size_t o = 0;
+            for (const char c : bytes) {
+                out[o] = c;
+                o += (*signs)[static_cast<unsigned char>(c)] ? 0 : 1;
+            }
+            made->stripped = std::string_view(out, o);
+        } else {
+            const std::string stripped = fctEnleveAccentsNA27(bytes);
+            made->copy = BigBuffer(stripped.size());
+            if (!stripped.empty()) std::memcpy(made->copy.data(), stripped.data(), stripped.size());
+            made->stripped = std::string_view(made->copy.data(), stripped.size());
+        }
         cached = std::move(made);
     }
     return cached;
@@ -77,12 +113,13 @@ std::string_view lineAt(std::string_view text, std::size_t pos, std::size_t& lin
 GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed) {
     GreekFormAnalysis result;
     const std::string form = fctEnleveAccentsNA27(typed);
-    const auto raw = data.read(kParsedNa27);
+    // The file's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto raw = search::preparedBytes(data, kParsedNa27);
     if (!raw) result.message = data.notFoundMessage(kParsedNa27);
     if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
         const auto text = strippedParsedText(raw);
         const std::string_view stripped = text->stripped;
-        const std::string_view rawText = *raw;
+        const std::string_view rawText = raw->raw();
         const std::string pattern = std::string(form) + " ";
         const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
         // Line numbers of the stripped and raw texts are walked together.

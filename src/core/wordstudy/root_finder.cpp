@@ -1,6 +1,7 @@
 #include "core/wordstudy/root_finder.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/search/padded_lines.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
@@ -28,12 +29,13 @@ std::string missing(const DataFolder& data, std::string_view path) {
 template <typename Strip>
 void scanList(const DataFolder& data, std::string_view path, std::string_view s, RootMode mode, Strip strip,
               RootResult& out) {
-    const auto file = data.read(path);
+    // The list's bytes as the cache of prepared texts holds them, read again once changed.
+    const auto file = search::preparedBytes(data, path);
     if (!file) {
         out.messages.push_back(missing(data, path));
         return;
     }
-    LineCursor cursor(*file);
+    LineCursor cursor(file->raw());
     std::string_view line;
     while (cursor.next(line)) {
         const auto blank = line.find(' ');
@@ -64,8 +66,8 @@ RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode 
     const std::size_t listed = r.words.size();
     if (withLsj) {
         r.words.emplace_back("--");
-        if (const auto file = data.read(kShortLsj)) {
-            LineCursor cursor(*file);
+        if (const auto file = search::preparedBytes(data, kShortLsj)) {
+            LineCursor cursor(file->raw());
             std::string_view line;
             std::size_t skipped = 0;
             std::string head;

@@ -95,6 +95,11 @@ TEST(Lines, TerminatorsAndLastLine) {
         {"a\rb", {"a", "b"}},
         {"a\r\n\r\n", {"a", ""}},
         {"\r\n", {""}},
+        // Lines longer than the sixteen bytes looked at together, each kind of break.
+        {std::string(20, 'x') + "\r" + std::string(17, 'y') + "\n" + std::string(33, 'z') + "\r\n" +
+             std::string(16, 'w') + "\n\r" + std::string(15, 'v'),
+         {std::string(20, 'x'), std::string(17, 'y'), std::string(33, 'z'), std::string(16, 'w'), "",
+          std::string(15, 'v')}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> got;
