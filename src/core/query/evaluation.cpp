@@ -208,6 +208,7 @@ private:
 // The records whose search line holds `finder`'s pattern, in file order, each once.
 std::vector<std::size_t> recordsHolding(const SearchLines& lines, const search::Finder& finder) {
     std::vector<std::size_t> found;
+    if (lines.size() == 0) return found;  // no labelled line: an empty word would find "record 0"
     const std::string_view all = lines.all();
     std::size_t record = 0;
     for (std::size_t at = finder.find(all); at != std::string_view::npos;) {

@@ -199,6 +199,17 @@ TEST_F(QueryData, FailuresStopTheSearchWithAMessage) {
     }
 }
 
+// A text without one labelled line holds no record: every query finds nothing, whatever its
+// word (an empty one included).
+TEST_F(QueryData, ATextWithoutLabelledLinesFindsNothing) {
+    write("NA27/na27p.txt", {"j", "sans r\xE9" "f\xE9" "rence"});
+    for (const std::string text : {";*@*@*", "*@*", "kai,@cc"}) {
+        SCOPED_TRACE(text);
+        const SearchResult r = run(text);
+        EXPECT_TRUE(r.references.empty());
+    }
+}
+
 TEST_F(QueryData, WordIdentification) {
     struct Case {
         std::string word, letter, kind, lemma;
@@ -317,6 +328,9 @@ TEST_F(QueryData, FuzzSeedsRunCleanly) {
         {"seed11", {"@n", {}, "Il manque le mot avant"}},
         {"seed12", {"logoj@n-", {}, "Rien \xE0 exclure"}},
         {"seed13", {"kai@cc", {"Mat 1:2", "Joh 1:1"}, ""}},
+        // Every verse with an item, as "*@*"; its own corpus text holds no labelled line.
+        {"seed14", {";*@*@*", {"Mat 1:1", "Mat 1:2", "Mat 1:2", "Mar 1:1", "Luk 1:3", "Joh 1:1", "Act 1:1",
+                               "Rom 1:7", "Rev 1:1", "Heb 1:1"}, ""}},
     };
     const std::filesystem::path folder = std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / ".." / "fuzz" / "corpus" / "query";
     ASSERT_TRUE(std::filesystem::is_directory(folder));
