@@ -118,6 +118,7 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
     if (index.empty()) return out;
 
     std::vector<std::size_t> hits;  // forms found in the current line
+    std::vector<std::vector<std::string_view>> found(forms.size());  // each form's labels, in the text
     // Refused before the map is asked: prefixes whose first byte or length no form has.
     std::array<bool, 256> firstByte{};
     std::size_t longest = 0;
@@ -159,9 +160,11 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
         if (hits.empty()) continue;
         std::sort(hits.begin(), hits.end());
         hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-        const std::string label(labelOf(line));
-        for (auto i : hits) out.perForm[i].labels.push_back(label);
+        const std::string_view label = labelOf(line);
+        for (auto i : hits) found[i].push_back(label);
     }
+    // The labels as strings once their number is known: no list grows string by string.
+    for (std::size_t i = 0; i < forms.size(); ++i) out.perForm[i].labels.assign(found[i].begin(), found[i].end());
     return out;
 }
 
