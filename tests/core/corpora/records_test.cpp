@@ -98,7 +98,7 @@ std::optional<std::string> lineByLine(std::string_view file, std::string_view ke
 // begin no record: the record found is the one a line-by-line reading finds.
 TEST(CorpusRecords, FindsWhatALineByLineReadingFinds) {
     std::mt19937 random(3);
-    static const char* const kPieces[] = {"Ant 1:1 ", "Ant 1:12 ", "Tgn 1:1 ", "Ant 1:1", "x Ant 1:1 ", "Antiochus ",
+    static const char* const kFragments[] = {"Ant 1:1 ", "Ant 1:12 ", "Tgn 1:1 ", "Ant 1:1", "x Ant 1:1 ", "Antiochus ",
                                           "suite ", "", "a"};
     static const char* const kBreaks[] = {"\r\n", "\n", "\r", ""};
     static const std::string_view kKeys[] = {"Ant 1:1 ", "Tgn 1:1 ", "Ant 1:12 ", "Ant 1:2 "};
@@ -106,8 +106,8 @@ TEST(CorpusRecords, FindsWhatALineByLineReadingFinds) {
         std::string file;
         const int lines = static_cast<int>(random() % 12);
         for (int l = 0; l < lines; ++l) {
-            file += kPieces[random() % std::size(kPieces)];
-            file += kPieces[random() % std::size(kPieces)];
+            file += kFragments[random() % std::size(kFragments)];
+            file += kFragments[random() % std::size(kFragments)];
             file += kBreaks[random() % std::size(kBreaks)];
         }
         for (const std::string_view key : kKeys)
