@@ -96,6 +96,16 @@ public:
         return text;
     }
 
+    // run() written into `out`, which has room for input.size() bytes, for a chain that never
+    // lengthens a text; the bytes written. A chain of one table goes straight into `out`.
+    std::size_t runInto(std::string_view input, char* out) const {
+        if (segments_.size() == 1 && segments_.front().table && segments_.front().table->atMostOne)
+            return segments_.front().table->squeeze(input.data(), input.size(), out);
+        const std::string text = run(input);
+        std::memcpy(out, text.data(), text.size());
+        return text.size();
+    }
+
 private:
     struct Table {
         std::array<std::string, 256> out;  // what the run makes of each byte
@@ -118,17 +128,21 @@ private:
                 if (out[b].size() <= kWide) std::memcpy(wide[b].data(), out[b].data(), out[b].size());
             }
         }
+        // For a table in which no byte grows: `n` bytes from `in` through the table into `out`
+        // (which may be `in`); the bytes written. Branch-free: a deleted byte is written and
+        // then overwritten.
+        std::size_t squeeze(const char* in, std::size_t n, char* out) const {
+            std::size_t w = 0;
+            for (std::size_t r = 0; r < n; ++r) {
+                const auto c = static_cast<unsigned char>(in[r]);
+                out[w] = first[c];
+                w += len[c];
+            }
+            return w;
+        }
         void apply(std::string& text) const {
             if (atMostOne) {
-                // Branch-free: a deleted byte is written and then overwritten.
-                char* p = text.data();
-                std::size_t w = 0;
-                for (std::size_t r = 0, n = text.size(); r < n; ++r) {
-                    const auto c = static_cast<unsigned char>(p[r]);
-                    p[w] = first[c];
-                    w += len[c];
-                }
-                text.resize(w);
+                text.resize(squeeze(text.data(), text.size(), text.data()));
                 return;
             }
             std::size_t total = 0;
@@ -353,10 +367,18 @@ void takeFinalForm(char& c) {
 
 // ---- The conversions ------------------------------------------------------------------------
 
-std::string fctEnleveAccentsNA27(std::string_view text) {
+namespace {
+
+const CompiledChain& enleveAccentsNA27Chain() {
     static const CompiledChain chain{{kNA27}};
-    return chain.run(text);
+    return chain;
 }
+
+}  // namespace
+
+std::string fctEnleveAccentsNA27(std::string_view text) { return enleveAccentsNA27Chain().run(text); }
+
+std::size_t fctEnleveAccentsNA27(std::string_view text, char* out) { return enleveAccentsNA27Chain().runInto(text, out); }
 
 std::string fctEnleverAccentsNA7(std::string_view text) {
     static const CompiledChain chain{{kNA7}, {{}, lowerByte}};

@@ -1,6 +1,6 @@
 #include "core/corpora/antenicene.h"
 
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 
 namespace orvanel {
 

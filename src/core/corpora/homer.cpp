@@ -3,7 +3,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/corpora/page_file.h"
 #include "core/readers/chapter/page.h"
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 #include "core/text/chain.h"
 #include "core/text/html.h"
 

@@ -9,11 +9,8 @@
 #include "core/text/html_append.h"
 #include "core/text/lines.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 #include <array>
+#include <cstring>
 
 namespace orvanel::corpora {
 
@@ -82,7 +79,8 @@ std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudS
            "/b/l/l0.htm'>Talmud de Babylone</a><hr><br>";
 }
 
-TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word) {
+TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word) {
+    const search::PaddedLines& text = *lines;
     TalmudSearch result;
     // Room for a page as long as the text: only what is written is touched.
     PageBytes list(text.raw().size() + 4096);
@@ -94,29 +92,28 @@ TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word
         const search::Finder finder(sought);
         // First the lines where the word stands, then each line's part of the page, its bytes
         // and its copy asked for a few lines ahead (the memory of both lies far behind).
-        BigBuffer found(std::max<std::size_t>(text.lineCount(), 1) * sizeof(std::uint32_t));
-        auto* lines = reinterpret_cast<std::uint32_t*>(found.data());
-        std::size_t count = 0;
+        search::FoundLines found(lines);
         std::size_t line = 0;
         for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {
             line = text.lineAt(at, line);
-            lines[count++] = static_cast<std::uint32_t>(line);
+            found.add(line);
             if (++line >= text.lineCount()) break;
             at = finder.find(copy, text.copyStart(line));
         }
         constexpr std::size_t kAhead = 8;
-        for (std::size_t k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < found.size(); ++k) {
 #if defined(__GNUC__)
-            if (k + kAhead < count) {
-                __builtin_prefetch(text.line(lines[k + kAhead]).data());
-                __builtin_prefetch(copy.data() + text.copyStart(lines[k + kAhead]));
+            if (k + kAhead < found.size()) {
+                __builtin_prefetch(found.line(k + kAhead).data());
+                __builtin_prefetch(copy.data() + text.copyStart(found.number(k + kAhead)));
             }
 #endif
-            const std::string_view raw = text.line(lines[k]);
+            const std::string_view raw = found.line(k);
             const std::string_view reference = referenceOf(raw);
             // The reference is not searched; an occurrence lies whole in the verse text.
-            const std::size_t textStart = text.copyStart(lines[k]) + reference.size();
-            const std::string_view upToTextEnd = copy.substr(0, text.copyStart(lines[k]) + raw.size());
+            const std::size_t copyStart = text.copyStart(found.number(k));
+            const std::size_t textStart = copyStart + reference.size();
+            const std::string_view upToTextEnd = copy.substr(0, copyStart + raw.size());
             std::size_t at = finder.find(upToTextEnd, textStart);
             if (at == std::string_view::npos) continue;
             // Each occurrence, left to right and not overlapping, in red; what lies between
@@ -158,7 +155,7 @@ TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word
 TalmudSearch searchTalmud(std::string_view file, std::string_view word) {
     auto bytes = std::make_shared<BigBuffer>(file.size());
     if (!file.empty()) std::memcpy(bytes->data(), file.data(), file.size());
-    return searchTalmud(search::PaddedLines(std::move(bytes), search::lowering()), word);
+    return searchTalmud(std::make_shared<const search::PaddedLines>(std::move(bytes), search::lowering()), word);
 }
 
 }  // namespace orvanel::corpora
@@ -207,7 +204,7 @@ TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word
         page.problem = missingFileProblem(data, kTalmudText);
         return page;
     }
-    if (!data.writeWhole(kTalmudResultPage, searchTalmud(*text, word).html)) {
+    if (!data.writeWhole(kTalmudResultPage, searchTalmud(text, word).html)) {
         page.problem = "La page " + data.shownUserPath(kTalmudResultPage) +
                        " ne peut pas \xEAtre \xE9" "crite.";
         return page;

@@ -50,7 +50,7 @@ struct TalmudSearch {
 // in red; the text and the word HTML-escaped. The file's bytes as read.
 TalmudSearch searchTalmud(std::string_view file, std::string_view word);
 // The same over the file's lines prepared lowered (search::lowering()).
-TalmudSearch searchTalmud(const search::PaddedLines& text, std::string_view word);
+TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word);
 
 }  // namespace orvanel::corpora
 

@@ -82,8 +82,4 @@ private:
 std::shared_ptr<const PaddedLines> paddedLines(const DataFolder& data, std::string_view legacyPath,
                                                std::string_view kind, const ByteTable& table);
 
-// A data file's bytes as read, from whatever prepared form of it the cache holds, else read
-// alone; nullptr when the file cannot be read.
-std::shared_ptr<const PreparedForm> preparedBytes(const DataFolder& data, std::string_view legacyPath);
-
 }  // namespace orvanel::search

@@ -411,6 +411,29 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
 
 namespace {
 
+class Bytes : public PreparedForm {
+public:
+    explicit Bytes(std::shared_ptr<const BigBuffer> raw) : raw_(std::move(raw)) {}
+    std::string_view raw() const override { return raw_->view(); }
+    std::size_t bytes() const override { return raw_->capacity(); }
+
+private:
+    std::shared_ptr<const BigBuffer> raw_;
+};
+
+}  // namespace
+
+std::shared_ptr<const PreparedForm> preparedBytes(const DataFolder& data, std::string_view legacyPath) {
+    return preparedForm(
+        data, legacyPath, "bytes",
+        [](std::shared_ptr<const BigBuffer> raw) -> std::shared_ptr<const PreparedForm> {
+            return std::make_shared<Bytes>(std::move(raw));
+        },
+        [](std::string_view) { return true; });
+}
+
+namespace {
+
 std::string scanKind(CopyForm form, LabelEnd labelEnd) {
     std::string kind = "scan ";
     kind += std::to_string(static_cast<int>(form));

@@ -56,6 +56,10 @@ using BuildForm = std::function<std::shared_ptr<const PreparedForm>(std::shared_
 std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::string_view legacyPath,
                                                  std::string_view kind, const BuildForm& build,
                                                  const std::function<bool(std::string_view)>& serves = {});
+// A data file's bytes as read, from whatever prepared form of it the cache holds, else read
+// alone; nullptr when the file cannot be read.
+std::shared_ptr<const PreparedForm> preparedBytes(const DataFolder& data, std::string_view legacyPath);
+
 // The bytes the cache may hold in all.
 inline constexpr std::size_t kPreparedFormsBytes = std::size_t{256} << 20;
 

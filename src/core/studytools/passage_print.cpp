@@ -4,9 +4,10 @@
 #include "core/catalogue/books.h"
 #include "core/catalogue/encodings.h"
 #include "core/morphology/greek/robinson.h"
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/lines.h"
 #include "core/views/glossed_strong.h"
 
 namespace orvanel {
@@ -144,14 +145,11 @@ std::string fctPrintNA27(const DataFolder& data, std::string_view shownWord) {
     for (std::size_t at = word.find('\n') == std::string::npos ? wordAndBlank.find(file) : std::string_view::npos;
          at != std::string_view::npos;) {
         // The line as forEachLine cuts it: at line feeds, a carriage return before one left out.
-        std::size_t start = at;
-        while (start > 0 && file[start - 1] != '\n') --start;
-        std::size_t next = at;
-        while (next < file.size() && file[next] != '\n') ++next;
-        const std::size_t end = next > start && file[next - 1] == '\r' ? next - 1 : next;
-        const std::string_view line = file.substr(start, end - start);
+        std::size_t start = 0;
+        const std::string_view line = lineAround(file, at, start);
+        const std::size_t end = start + line.size();
         if (line.find('{') == std::string_view::npos) {
-            at = wordAndBlank.find(file, next);  // the next line
+            at = wordAndBlank.find(file, end + 1);  // the next line
             continue;
         }
         if (at == start) {

@@ -2,14 +2,18 @@
 
 #include "core/text/byte_words.h"
 #include "core/text/cp1252.h"
-
-#include <algorithm>
+#include "core/text/html_append.h"
 
 namespace orvanel {
 
-namespace {
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    appendEscapedHtml(out, text);
+    return out;
+}
 
-std::string escape(std::string_view text, bool quotes) {
+std::string escapeHtmlAttribute(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);
     for (char c : text) {
@@ -17,19 +21,13 @@ std::string escape(std::string_view text, bool quotes) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
-        case '\'': quotes ? out += "&#39;" : out += c; break;
-        case '"': quotes ? out += "&quot;" : out += c; break;
+        case '\'': out += "&#39;"; break;
+        case '"': out += "&quot;"; break;
         default: out += c;
         }
     }
     return out;
 }
-
-}  // namespace
-
-std::string escapeHtml(std::string_view text) { return escape(text, false); }
-
-std::string escapeHtmlAttribute(std::string_view text) { return escape(text, true); }
 
 bool isHtmlFileName(std::string_view name) {
     const std::size_t dot = name.rfind('.');

@@ -28,8 +28,8 @@ inline std::size_t nextMarkupByte(std::string_view text, std::size_t i) {
     return n;
 }
 
-// `text` escaped as escapeHtml escapes it, appended to `out` (a string, or any buffer with
-// append and +=), the runs without "&", "<" or ">" whole.
+// `text` escaped for HTML ("&", "<" and ">" as entities) appended to `out` (a string, or any
+// buffer with append and +=), the runs without them whole. escapeHtml is this into a new string.
 template <class Out>
 void appendEscapedHtml(Out& out, std::string_view text) {
     std::size_t from = 0;

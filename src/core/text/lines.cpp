@@ -77,6 +77,16 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return out;
 }
 
+std::string_view lineAround(std::string_view text, std::size_t at, std::size_t& start) {
+    const auto before = text.rfind('\n', at);
+    start = before == std::string_view::npos ? 0 : before + 1;
+    auto end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 Split2 splitAt(std::string_view line, char sep) {
     const auto p = line.find(sep);
     if (p == std::string_view::npos) return {line, {}, false};

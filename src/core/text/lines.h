@@ -35,6 +35,10 @@ private:
 
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The line holding offset `at` of `text`, lines cut at line feeds, a carriage return before one
+// left out; `start` gets where it begins.
+std::string_view lineAround(std::string_view text, std::size_t at, std::size_t& start);
+
 // Cuts a line at its first `sep`; the parts point into the line.
 struct Split2 {
     std::string_view head;

@@ -3,16 +3,14 @@
 #include "core/catalogue/encodings.h"
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/parsing_code.h"
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 #include "core/text/big_buffer.h"
-#include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/lines.h"
 
-#include <array>
 #include <cstring>
 #include <functional>
 #include <mutex>
-#include <optional>
 
 namespace orvanel {
 
@@ -27,20 +25,6 @@ struct StrippedText {
     std::string_view stripped;
 };
 
-// The bytes fctEnleveAccentsNA27 deletes, when each step of its chain deletes one byte (else
-// nothing: the chain itself is run).
-const std::optional<std::array<bool, 256>>& deletedSigns() {
-    static const std::optional<std::array<bool, 256>> signs = []() -> std::optional<std::array<bool, 256>> {
-        std::array<bool, 256> deleted{};
-        for (const ChainStep& step : chains::kEnleveAccentsNA27) {
-            if (step.from.size() != 1 || !step.to.empty()) return std::nullopt;
-            deleted[static_cast<unsigned char>(step.from[0])] = true;
-        }
-        return deleted;
-    }();
-    return signs;
-}
-
 std::shared_ptr<const StrippedText> strippedParsedText(const std::shared_ptr<const search::PreparedForm>& raw) {
     static std::mutex mutex;
     static std::shared_ptr<const StrippedText> cached;
@@ -49,21 +33,8 @@ std::shared_ptr<const StrippedText> strippedParsedText(const std::shared_ptr<con
         auto made = std::make_shared<StrippedText>();
         made->raw = raw;
         const std::string_view bytes = raw->raw();
-        if (const auto& signs = deletedSigns()) {
-            made->copy = BigBuffer(bytes.size());
-            char* out = made->copy.data();
-            std::size_t o = 0;
-            for (const char c : bytes) {
-                out[o] = c;
-                o += (*signs)[static_cast<unsigned char>(c)] ? 0 : 1;
-            }
-            made->stripped = std::string_view(out, o);
-        } else {
-            const std::string stripped = fctEnleveAccentsNA27(bytes);
-            made->copy = BigBuffer(stripped.size());
-            if (!stripped.empty()) std::memcpy(made->copy.data(), stripped.data(), stripped.size());
-            made->stripped = std::string_view(made->copy.data(), stripped.size());
-        }
+        made->copy = BigBuffer(bytes.size());
+        made->stripped = std::string_view(made->copy.data(), fctEnleveAccentsNA27(bytes, made->copy.data()));
         cached = std::move(made);
     }
     return cached;
@@ -98,15 +69,6 @@ std::vector<std::string_view> items(std::string_view part) {
 
 std::string_view firstToken(std::string_view item) { return item.substr(0, item.find(' ')); }
 
-std::string_view lineAt(std::string_view text, std::size_t pos, std::size_t& lineStart) {
-    const auto before = text.rfind('\n', pos);
-    lineStart = before == std::string_view::npos ? 0 : before + 1;
-    auto end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(lineStart, end - lineStart);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
 
 }  // namespace
 
@@ -133,7 +95,7 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
             // The hit must stand at the start of an item: at the items part's start or after ") ".
             if (pos >= 1 && stripped[pos - 1] != ' ' && stripped[pos - 1] != '\n') continue;
             std::size_t start = 0;
-            const std::string_view line = lineAt(stripped, pos, start);
+            const std::string_view line = lineAround(stripped, pos, start);
             const std::size_t part = itemsStart(line);
             const std::size_t inLine = pos - start;
             if (inLine < part || (inLine > part && (inLine < 2 || line[inLine - 2] != ')'))) continue;
@@ -163,7 +125,7 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
                 ++rawLine;
             }
             std::size_t rawStart = 0;
-            const std::string_view rawLineText = lineAt(rawText, rawPos, rawStart);
+            const std::string_view rawLineText = lineAround(rawText, rawPos, rawStart);
             const auto rawItems = items(rawLineText.substr(itemsStart(rawLineText)));
             if (index >= rawItems.size()) continue;
             const std::string item = trim(rawItems[index]);

@@ -1,7 +1,7 @@
 #include "core/wordstudy/morph_glossor.h"
 
 #include "core/catalogue/references.h"
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/lines.h"

@@ -1,7 +1,7 @@
 #include "core/wordstudy/root_finder.h"
 
 #include "core/catalogue/encodings.h"
-#include "core/search/padded_lines.h"
+#include "core/search/scan_text.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
