@@ -10,8 +10,10 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -171,6 +173,34 @@ private slots:
         window()->lstResultat->addItem(QStringLiteral("Gen 1:1 "));
         search(QStringLiteral("LSG"), QString());
         QCOMPARE(lines(), QStringList{QStringLiteral("Gen 1:1 ")});
+    }
+
+    // As the user does it: the text typed into the list of texts, a click into the search box,
+    // the word typed and Enter. Homer and Hesiod list each line that holds the word once.
+    void homerSearchTypedAndEnteredListsItsLines() {
+        QTemporaryDir data;
+        const auto hhj = std::filesystem::path(data.path().toStdString()) / "modules" / "HH" / "hhj.txt";
+        std::filesystem::create_directories(hhj.parent_path());
+        std::ofstream(hhj, std::ios::binary) << "ILI 1:1 mh=nin a)/eide, mh=nin\r\nILI 1:2 mh=nin.\r\n"
+                                                "ODY 1:1 a)/ndra moi mh=nin\r\n";
+        setDataFolder(DataFolder(data.path().toStdString(), user_->path().toStdString()));
+        frmVoruDurodu* w = window();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+
+        QLineEdit* list = w->cboVersion->lineEdit();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(list, QStringLiteral("Homère / Hésiode"));
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("Homère / Hésiode"));
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton, {}, w->txtRecherche->rect().center());
+        QTest::keyClicks(w->txtRecherche, QStringLiteral("mhnin"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+
+        QCOMPARE(lines(), (QStringList{QStringLiteral("ILI 1:1 "), QStringLiteral("ODY 1:1 ")}));
+        QCOMPARE(w->lblResultat->text(), QStringLiteral("3 occurrences dans 2 versets."));
+        QVERIFY(messages_.isEmpty());
     }
 
     void aCorpusHitIsHandedOnUnderItsWorkTitle() {

@@ -16,6 +16,7 @@
 #include "ui/shell/questions.h"
 #include "ui/wordstudy/frmZarudov.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
@@ -38,13 +39,7 @@ namespace {
 
 const std::filesystem::path kData = std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data";
 
-// Types as a Greek or Hebrew keyboard layout does: one key a character, the key event carrying
-// it (QTest::keyClicks carries Latin-1 only). Points and accents come as keys of their own.
-void typeUnicode(QWidget* field, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
-                            Qt::NoModifier);
-}
+using typing::typeUnicode;
 
 }  // namespace
 
