@@ -1,13 +1,15 @@
 // The word under the pointer, reached as a user reaches it: a double-click or a right-click
 // at the place a word is drawn hands the whole word on, whatever accents, breathings, points
-// or cantillation its legacy code writes with punctuation; Hebrew reads right to left; each
+// or cantillation its legacy code writes with punctuation, and without the punctuation before
+// or after it (a comma, a verse's full stop or sof pasuq); Hebrew reads right to left; each
 // shown text is drawn in the letters of its code, messages and captions in the interface's.
 #include "core/analysis/dispatch.h"
-#include "core/catalogue/encodings.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmVoruDurodu.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/dictionaries/frmLexiqueNT.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/messages.h"
@@ -138,6 +140,26 @@ class WordGesturesTest : public QObject {
         return shownMenu();
     }
 
+    // The main window on a version shown in a plain text window, through its go button: that
+    // window.
+    frmTxt* plainTextWindowOn(const QString& version, const QString& book, const QString& chapter,
+                              const QString& verse) {
+        frmMain* main = Forms::frmMain();
+        main->resize(1200, 800);
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main)) return nullptr;
+        main->cboVersions->setEditText(version);
+        main->cboLivre->setEditText(book);
+        main->cboChapitre->setEditText(chapter);
+        main->cboverset->setEditText(verse);
+        QTest::mouseClick(main->btnGo, Qt::LeftButton);
+        settle();
+        frmTxt* txt = nullptr;
+        for (QMdiSubWindow* sub : main->childWindows())
+            if (auto* t = qobject_cast<frmTxt*>(sub->widget())) txt = t;
+        return txt;
+    }
+
     enum HebrewBox { AnalysisSg, WhmVerseLine, PlainTextBhs, ConcordanceHit };
 
     // The box of a window that shows a Hebrew verse, reached as the user reaches it.
@@ -154,19 +176,7 @@ class WordGesturesTest : public QObject {
             return whm->RichTextBox1;
         }
         case PlainTextBhs: {
-            frmMain* main = Forms::frmMain();
-            main->resize(1200, 800);
-            main->show();
-            if (!QTest::qWaitForWindowExposed(main)) return nullptr;
-            main->cboVersions->setEditText("BHS*");
-            main->cboLivre->setEditText(W("Genèse"));
-            main->cboChapitre->setEditText("1");
-            main->cboverset->setEditText("1");
-            main->btnGo_Click();
-            settle();
-            frmTxt* txt = nullptr;
-            for (QMdiSubWindow* sub : main->childWindows())
-                if (auto* t = qobject_cast<frmTxt*>(sub->widget())) txt = t;
+            frmTxt* txt = plainTextWindowOn("BHS*", W("Genèse"), "1", "1");
             if (!txt) return nullptr;
             txt->subWindow()->resize(330, 600);
             settle();
@@ -233,35 +243,49 @@ private slots:
         settle();
     }
 
-    // A double-click selects the whole run between blanks under the pointer and hands it to the
-    // window of the version.
+    // A double-click selects the run between blanks under the pointer without the punctuation
+    // at its ends, and hands it to the window of the version: the whole word whatever accents,
+    // breathings or points its code writes with punctuation bytes, and the word alone before a
+    // comma and at a verse's end.
     void doubleClickHandsOnTheWholeWord_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("verse");
-        QTest::addColumn<QString>("word");      // as drawn, between blanks
+        QTest::addColumn<QString>("run");       // as drawn, between blanks
+        QTest::addColumn<QString>("word");      // what the double-click selects
         QTest::addColumn<QString>("handedOn");  // what the window receives
-        QTest::newRow("NA27 logos") << "NA27" << "Jean" << "1" << "1" << "lo,goj" << "lo,goj";
-        QTest::newRow("NA27 arche") << "NA27" << "Jean" << "1" << "1" << "avrch/|" << "avrch/|";
-        QTest::newRow("LXX") << "LXX" << W("Genèse") << "1" << "1" << "evpoi,hsen" << "evpoi,hsen";
-        QTest::newRow("BHS bereshit") << "BHS" << W("Genèse") << "1" << "1" << "tyviareB>" << "tyviareB>";
-        QTest::newRow("BHS maqqef") << "BHS" << W("Genèse") << "1" << "2" << "yneP>-l[;" << "yneP>-l[;";
-        QTest::newRow("Vulgate") << "Vulgate" << W("Genèse") << "1" << "1" << "principio" << "principio";
-        QTest::newRow("LSG l'homme") << "LSG" << W("Genèse") << "1" << "27" << "l'homme" << "homme";
+        const QString genese = W("Genèse");
+        QTest::newRow("NA27 logos") << "NA27" << "Jean" << "1" << "1" << "lo,goj" << "lo,goj" << "lo,goj";
+        QTest::newRow("NA27 arche") << "NA27" << "Jean" << "1" << "1" << "avrch/|" << "avrch/|" << "avrch/|";
+        QTest::newRow("NA26+ before a comma") << "NA26+" << "Jean" << "1" << "1" << "logoj," << "logoj" << "logoj";
+        QTest::newRow("NA26+ last word") << "NA26+" << "Jean" << "1" << "1" << "logoj." << "logoj" << "logoj";
+        QTest::newRow("LXX") << "LXX" << genese << "1" << "1" << "evpoi,hsen" << "evpoi,hsen" << "evpoi,hsen";
+        QTest::newRow("BHS bereshit") << "BHS" << genese << "1" << "1" << "tyviareB>" << "tyviareB>" << "tyviareB>";
+        QTest::newRow("BHS maqqef") << "BHS" << genese << "1" << "2" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;";
+        QTest::newRow("BHS last word, sof pasuq")
+            << "BHS" << genese << "1" << "1" << "`#r,a'h'" << "#r,a'h'" << "#r,a'h'";
+        QTest::newRow("Vulgate") << "Vulgate" << genese << "1" << "1" << "principio" << "principio" << "principio";
+        QTest::newRow("Vulgate before a comma") << "Vulgate" << genese << "1" << "2" << "vacua," << "vacua" << "vacua";
+        QTest::newRow("Vulgate last word") << "Vulgate" << genese << "1" << "1" << "terram." << "terram" << "terram";
+        QTest::newRow("LSG l'homme") << "LSG" << genese << "1" << "27" << "l'homme" << "l'homme" << "homme";
         QTest::newRow("LSG Jesus-Christ") << "LSG" << "Matthieu" << "1" << "1" << W("Jésus-Christ,")
-                                          << W("Jésus-Christ");
+                                          << W("Jésus-Christ") << W("Jésus-Christ");
+        QTest::newRow("LSG before a comma")
+            << "LSG" << genese << "1" << "1" << "commencement," << "commencement" << "commencement";
+        QTest::newRow("LSG last word") << "LSG" << genese << "1" << "1" << "terre." << "terre" << "terre";
     }
     void doubleClickHandsOnTheWholeWord() {
         QFETCH(QString, version);
         QFETCH(QString, book);
         QFETCH(QString, chapter);
         QFETCH(QString, verse);
+        QFETCH(QString, run);
         QFETCH(QString, word);
         QFETCH(QString, handedOn);
         frmBible* w = bibleOn(version, book, chapter, verse);
         QVERIFY(w);
-        doubleClick(w->txtPassage, word);
+        doubleClick(w->txtPassage, run);
         QCOMPARE(w->txtPassage->selectedText(), word);  // before the word goes on
         settle();
 
@@ -270,11 +294,18 @@ private slots:
             QTRY_VERIFY(popup->isVisible());
             QCOMPARE(popup->lblMot->text(), handedOn);
             QVERIFY(!popup->lblVientde->text().isEmpty());  // the word was found: its lemma
+        } else if (version == "NA26+") {
+            auto* lexicon = Forms::get<frmLexiqueNT>();
+            QTRY_VERIFY(lexicon->isVisible());
+            QCOMPARE(lexicon->txtGrec->text(), handedOn);
+            QVERIFY(!lexicon->txtVientde->text().isEmpty());  // found: its lemma
         } else if (version == "BHS") {
             frmWTM* wtm = Forms::get<frmWTM>();
             QTRY_VERIFY(wtm->isVisible());
             QVERIFY(wtm->lstBHS2->currentItem());
-            QVERIFY(handedOn.contains(wtm->lstBHS2->currentItem()->text()));
+            const QString listed = wtm->lstBHS2->currentItem()->text();
+            // The Westminster list writes a verse's last word with its sof pasuq.
+            QVERIFY2(handedOn.contains(listed) || listed == "`" + handedOn, qPrintable(listed));
         } else if (version == "Vulgate") {
             auto* latin = Forms::get<frmDicoLatFr>();
             QTRY_VERIFY(latin->isVisible());
@@ -286,6 +317,66 @@ private slots:
         }
     }
 
+    // The plain text windows, as the main window opens them: a double-click on a word before a
+    // comma or on a verse's last word selects the word alone and hands it to the tool of the
+    // version, which finds it.
+    void plainTextWindowTakesTheWordBeforePunctuation_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("run");    // as drawn, between blanks
+        QTest::addColumn<QString>("word");   // what the double-click selects
+        QTest::addColumn<QString>("shown");  // what the tool shows: the word, or its key
+        QTest::addColumn<QString>("found");  // what the tool found for it
+        QTest::newRow("NA27* Jean 1:1, before a comma")
+            << "NA27*" << "Jean" << "lo,goj(" << "lo,goj" << "lo,goj" << "lo,goj";
+        QTest::newRow("NA27* Jean 1:1, the verse's last word")
+            << "NA27*" << "Jean" << W("lo,gojÅ") << "lo,goj" << "lo,goj" << "lo,goj";
+        QTest::newRow("NA27* Jean 1:2, the verse's last word")
+            << "NA27*" << "Jean" << W("qeo,nÅ") << "qeo,n" << "qeo,n" << "qeo,j";
+        QTest::newRow("BHS* Genèse 1:1, the verse's last word")
+            << "BHS*" << W("Genèse") << "`#r,a'h'" << "#r,a'h'" << "`#r,a'h'" << "";  // as the Westminster list writes it
+        QTest::newRow("TM* Genèse 1:1, the verse's last word")
+            << "TM*" << W("Genèse") << "tysarb:" << "tysarb" << "tysarb" << "";
+        QTest::newRow("SG Jean 1:1, the verse's last word")
+            << "SG" << "Jean" << "`rb'D'h;" << "rb'D'h;" << "rbdh" << "";
+    }
+    void plainTextWindowTakesTheWordBeforePunctuation() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, run);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QFETCH(QString, found);
+        frmTxt* txt = plainTextWindowOn(version, book, "1", "1");
+        QVERIFY(txt);
+        QVERIFY(QTest::qWaitForWindowExposed(txt));
+        messages_.clear();
+        doubleClick(txt->rtf, run);
+        QCOMPARE(txt->rtf->selectedText(), word);
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+
+        if (version == "NA27*") {
+            auto* popup = Forms::get<frmAnalyseMorphologique>();
+            QTRY_VERIFY(popup->isVisible());
+            QCOMPARE(popup->lblMot->text(), shown);
+            QCOMPARE(popup->lblVientde->text(), found);
+            QVERIFY2(QApplication::clipboard()->text().startsWith(shown + " : "),
+                     qPrintable(QApplication::clipboard()->text()));
+        } else if (version == "BHS*") {
+            frmWTM* wtm = Forms::get<frmWTM>();
+            QTRY_VERIFY(wtm->isVisible());
+            QVERIFY(wtm->lstBHS2->currentItem());
+            QCOMPARE(wtm->lstBHS2->currentItem()->text(), shown);
+        } else if (version == "TM*") {
+            QCOMPARE(Forms::frmMain()->txtDico->text(), shown);
+        } else {
+            auto* dictionary = Forms::get<frmDicoHebreu>();
+            QTRY_VERIFY(dictionary->isVisible());
+            QCOMPARE(dictionary->txtRecherche->text(), shown);
+        }
+    }
+
     // The passage print window takes the same word as the verse box.
     void passagePrintWindowSelectsTheWholeWord() {
         frmBible* w = bibleOn("LSG", "Matthieu", "1", "1-3");
@@ -294,7 +385,7 @@ private slots:
         QTRY_VERIFY(print->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(print));
         doubleClick(print->rtf, W("Jésus-Christ,"));
-        QCOMPARE(print->rtf->selectedText(), W("Jésus-Christ,"));
+        QCOMPARE(print->rtf->selectedText(), W("Jésus-Christ"));
     }
 
     // The walk of a new user: NA27 Jean 1:1, double-click on logos (its analysis), then a
@@ -360,7 +451,8 @@ private slots:
         QTest::mouseClick(wtm->btnGo, Qt::LeftButton);
         settle();
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
-        QCOMPARE(main->txtRecherche->text(), toQt(fctEnleverCantillation(fromQt(wtm->lstLemme->currentItem()->text()))));
+        QCOMPARE(wtm->lstLemme->currentItem()->text(), QString("tyvar"));  // the lemma, not the word
+        QCOMPARE(main->txtRecherche->text(), QString("tyvar"));
         QVERIFY2(searched().contains(main->txtRecherche->text() + " dans TM"), qPrintable(searched()));
         QVERIFY(wtm->isVisible());
     }
@@ -491,18 +583,27 @@ private slots:
         QVERIFY(w);
         frmWHM* whm = Forms::get<frmWHM>();
         QTRY_VERIFY(whm->isVisible());
-        QVERIFY(whm->lstWHM->count() >= 7);
+        QCOMPARE(whm->lstWHM->count(), 7);
         QStringList glosses;
         for (int i = 0; i < whm->lstWHM->count(); ++i) {
             whm->lstWHM->scrollToItem(whm->lstWHM->item(i));
             QTest::mouseClick(whm->lstWHM->viewport(), Qt::LeftButton, {},
                               whm->lstWHM->visualItemRect(whm->lstWHM->item(i)).center());
             settle();
-            glosses << whm->lblDefinitionFr->text();
+            glosses << whm->lstWHM->item(i)->text() + " = " + whm->lblDefinitionFr->text();
         }
-        QVERIFY2(glosses.contains("beginning chief"), qPrintable(glosses.join(" | ")));
-        QVERIFY2(glosses.contains("choose create"), qPrintable(glosses.join(" | ")));
-        QVERIFY2(glosses.count(QString()) <= 2, qPrintable(glosses.join(" | ")));
+        // Each word with the gloss of its number; the object marker (0853, "As such unrepresented
+        // in English") has none.
+        const QStringList expected = {
+            "tyvarb = beginning chief",
+            "arb = choose create",
+            "~yhla = angels exceeding God",
+            "ta = ",
+            "~ymvh = air astrologer heaven",
+            "taw = ",
+            "#rah = X common country earth field ground land nations way + wilderness world",
+        };
+        QCOMPARE(glosses, expected);
 
         // The interlinear page of the verse: each word's gloss in its tooltip.
         QTest::mouseClick(whm->btnInterlineaire, Qt::LeftButton);

@@ -256,7 +256,7 @@ void LegacyTextBox::selectTextRange(int begin, int end) {
 QString LegacyTextBox::selectWordAt(QPoint viewportPos) {
     const int index = textIndexAt(viewportPos);
     const std::string bytes = fromQt(text_);
-    const TextRun run = index < 0 ? TextRun{} : wordRunAt(bytes, static_cast<std::size_t>(index));
+    const TextRun run = index < 0 ? TextRun{} : wordAt(bytes, static_cast<std::size_t>(index), punctuationCode());
     if (run.empty()) {
         setTextCursor(cursorForPosition(viewportPos));
         return {};
@@ -273,10 +273,13 @@ QString LegacyTextBox::wordAtCaret() const {
         if (q < 0 || q >= count) continue;
         const int index = textIndexOfDoc(q);
         if (index < 0 || isBlankAt(text_, index)) continue;
-        return toQt(wordRunAt(bytes, static_cast<std::size_t>(index)).of(bytes));
+        const TextRun run = wordAt(bytes, static_cast<std::size_t>(index), punctuationCode());
+        if (!run.empty()) return toQt(run.of(bytes));
     }
     return {};
 }
+
+PunctuationCode LegacyTextBox::punctuationCode() const { return punctuationCodeOfFont(fromQt(font().family())); }
 
 void LegacyTextBox::selectForContextMenu(QPoint viewportPos) {
     const QTextCursor c = textCursor();

@@ -12,8 +12,9 @@ namespace orvanel::ui {
 
 // A QTextEdit whose text is the legacy text as given, whatever order it is drawn in.
 //
-// Words: a double-click selects the run between blanks under the pointer (accents,
-// breathings, points and cantillation are bytes of the legacy codes) and then emits
+// Words: a double-click selects the word under the pointer, the run between blanks without the
+// punctuation at its ends (accents, breathings, points and cantillation are bytes of the legacy
+// codes; what is punctuation is told by the code of the box's font), and then emits
 // wordDoubleClicked(); a right-button press selects the word under the pointer unless it lies
 // inside the selection.
 //
@@ -50,11 +51,14 @@ public:
     int textIndexAt(QPoint viewportPos) const;
     // Selects [begin, end) of toPlainText(); an empty range puts the caret at `begin`.
     void selectTextRange(int begin, int end);
-    // The word rule: the run between blanks under the point becomes the selection (over a
-    // blank: no selection, the caret there). Returns the word.
+    // The word rule: the run between blanks under the point, without its punctuation, becomes
+    // the selection (over a blank or punctuation alone: no selection, the caret there). Returns
+    // the word.
     QString selectWordAt(QPoint viewportPos);
-    // The word a command without a selection acts on: the run at the caret.
+    // The word a command without a selection acts on: the word at the caret.
     QString wordAtCaret() const;
+    // What is punctuation in the box's text: by the code of its font.
+    PunctuationCode punctuationCode() const;
     // Before a word menu: a point inside the selection keeps it; elsewhere the word under the
     // point becomes the selection.
     void selectForContextMenu(QPoint viewportPos);
