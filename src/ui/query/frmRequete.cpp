@@ -177,10 +177,17 @@ frmRequete::frmRequete() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Q
 }
 
 bool frmRequete::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched == txtSyntaxe) {
-        // The signs as typed: a Ctrl shortcut gives no text and so no help and no assistant.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)) txtSyntaxe_Typed(key->text());
+    if (event->type() == QEvent::KeyPress && watched == txtSyntaxe) {
+        // The character typed, whatever modifiers made it (Shift, AltGr) and whichever key is let
+        // go first: the box takes it, then the help and the assistant answer it. A shortcut
+        // gives no printable character and so no help and no assistant.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed.at(0).isPrint()) {
+            static_cast<QObject*>(txtSyntaxe)->event(key);
+            txtSyntaxe_Typed(typed);
+            return true;
+        }
     } else if (event->type() == QEvent::Enter) {
         const char* help = watched == btnStats   ? kHelpStats
                            : watched == Command1 ? kHelpCopy
