@@ -464,7 +464,8 @@ std::string pdfPageText(std::string_view html) {
             const std::size_t semicolon = html.find(';', i + 1);
             if (semicolon != std::string_view::npos && semicolon - i <= 10) {
                 if (const auto code = entityCharacter(html.substr(i + 1, semicolon - i - 1))) {
-                    shown.character(cp1252Byte(*code));
+                    // A control character written as a number is a blank, as in the source.
+                    shown.character(*code < 0x20 || *code == 0x7F ? ' ' : cp1252Byte(*code));
                     i = semicolon + 1;
                     continue;
                 }
