@@ -178,12 +178,14 @@ frmRequete::frmRequete() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Q
 
 bool frmRequete::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == txtSyntaxe) {
-        // The character typed, whatever modifiers made it (Shift, AltGr) and whichever key is let
-        // go first: the box takes it, then the help and the assistant answer it. A shortcut
-        // gives no printable character and so no help and no assistant.
+        // The character typed, whatever modifiers made it (Shift, AltGr, which some systems
+        // report as Ctrl+Alt) and whichever key is let go first: the box takes it, then the help
+        // and the assistant answer it. A Ctrl shortcut is no character typed.
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        if (typed.size() == 1 && typed.at(0).isPrint()) {
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        const bool shortcut = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+        if (typed.size() == 1 && typed.at(0).isPrint() && !shortcut) {
             static_cast<QObject*>(txtSyntaxe)->event(key);
             txtSyntaxe_Typed(typed);
             return true;
