@@ -1,5 +1,6 @@
 // The text-to-PDF writer over any text, font, size and page size: the document stays whole
-// (header, "%%EOF", startxref at the cross-reference table).
+// (header, "%%EOF", startxref at the cross-reference table). The same text read as an HTML page
+// gives lines, each ended by CR LF and none beginning with a blank.
 #include "core/studytools/text_pdf.h"
 #include "fuzz_support.h"
 
@@ -25,5 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(startxref != std::string::npos);
     const std::size_t xref = std::stoul(pdf.substr(startxref + 10));
     fuzz::check(pdf.compare(xref, 5, "xref\r") == 0);
+
+    const std::string shown = pdfPageText(text);
+    fuzz::check(shown.empty() || shown.ends_with("\r\n"));
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t end = shown.find("\r\n", at);
+        fuzz::check(end != std::string::npos);
+        const std::string_view line = std::string_view(shown).substr(at, end - at);
+        fuzz::check(line.find('\n') == std::string_view::npos && (line.empty() || line.front() != ' '));
+        at = end + 2;
+    }
     return 0;
 }

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QUrl>
 #include <memory>
 
 using namespace orvanel;
@@ -309,6 +310,32 @@ private slots:
         QCOMPARE(docs[0]->windowTitle(), QStringLiteral("Apparat critique pour Jean 1:3"));
         const QString text = webtest::loadedText(docs[0]->ctlDoc->webView());
         QVERIFY2(text.contains("John 1 : manuscrits"), qPrintable(text));
+    }
+
+    // Ctrl+T on a book of the Old Testament: the apparatus says, in its own letters, that it
+    // covers the New Testament only; no help page is opened.
+    void ctrlTOnTheOldTestamentSaysTheApparatusIsForTheNewOnly() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        selectMain("LSG", QStringLiteral("Genèse"), "1", "1");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
+        QVERIFY(shelltest::childForms<frmDocument>(main).isEmpty());
+    }
+
+    // A book name put into a help page's address comes back whole where the help reader reads
+    // the page's name (a name of its own that no English name replaces).
+    void bookNamesKeepTheirLettersInHelpAddresses_data() {
+        QTest::addColumn<QString>("book");
+        for (const char* name : {"Genèse", "Exode", "Ésaïe", "Deutéronome"}) QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void bookNamesKeepTheirLettersInHelpAddresses() {
+        QFETCH(QString, book);
+        const QUrl address(toQt(orvanel::fctLaParola("/p", fromQt(book), "1")));
+        QCOMPARE(address.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1), book + QStringLiteral(" 001.htm"));
     }
 };
 

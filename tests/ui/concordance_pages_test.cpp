@@ -203,17 +203,24 @@ private slots:
         QVERIFY(readBytes(scratch()).find("occurrences dans") != std::string::npos);
         QTRY_COMPARE(printed, 1);
 
-        // The PDF button opens the export dialog on the scratch page, then prints.
+        // The PDF button opens the export dialog on the scratch page; its save dialog cancelled,
+        // or the window closed, nothing more happens: no print.
         QString dialogInput;
+        formConvertToPDF::destinationHook = [] { return QString(); };
         QTimer::singleShot(0, [&dialogInput] {
             if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) {
                 dialogInput = d->txtFilename->text();
-                d->reject();
+                d->btnConvert->click();
             }
         });
         w->Command5_Click();
+        formConvertToPDF::destinationHook = {};
         QVERIFY(dialogInput.endsWith("modules/TC/temp.htm"));
-        QTRY_COMPARE(printed, 2);
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) d->reject();
+        });
+        w->Command5_Click();
+        QCOMPARE(printed, 1);
 
         // Open in the browser window: the scratch page's full path.
         w->Command2->click();
@@ -240,14 +247,25 @@ private slots:
         QVERIFY(w->Command5->isVisible());
         const QString pdf = user_->filePath("concordance.pdf");
         formConvertToPDF::destinationHook = [&pdf] { return pdf; };
+        int prints = 0;
+        w->printRequested = [&prints] { ++prints; };
         QTimer::singleShot(0, [] {
             if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) d->btnConvert->click();
         });
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         formConvertToPDF::destinationHook = {};
+        QCOMPARE(prints, 1);
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().startsWith("%PDF"));
+        // It holds the page's text, not its source; the export done, the page is printed.
+        QPdfDocument exported;
+        QCOMPARE(exported.load(pdf), QPdfDocument::Error::None);
+        const QString exportedText = exported.getAllText(0).text();
+        QVERIFY2(exportedText.contains(QString::fromUtf8("Résultats pour")), qPrintable(exportedText.left(300)));
+        QVERIFY2(exportedText.contains("occurrences dans"), qPrintable(exportedText.left(300)));
+        for (const char* markup : {"<font", "<br", "<meta", "&#8226;"})
+            QVERIFY2(!exportedText.contains(QLatin1String(markup)), markup);
 
         // Printed to a PDF file, the page keeps its text.
         const QString printed = user_->filePath("page.pdf");

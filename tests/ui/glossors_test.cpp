@@ -137,6 +137,24 @@ private slots:
         QVERIFY(page.contains(QStringLiteral(">Au commencement</td>")));
     }
 
+    // F12 on a verse that no Strong-tagged text holds: its words are read, no column is made,
+    // and the window says why its table is empty.
+    void f12OnAVerseWithoutStrongNumbersSaysSo() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        bible->btnGo_Click();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F12);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlinearGlossor>());
+        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        QVERIFY(!w->lstBHS.empty());
+        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text,
+                 QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
+    }
+
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
         main_->cboLivre->setEditText(kGenese);

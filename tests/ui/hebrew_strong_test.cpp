@@ -1,3 +1,4 @@
+#include "core/concordance/concordance_pages.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/analysis/word_targets.h"
@@ -139,6 +140,41 @@ private slots:
         QCOMPARE(Forms::get<frmMorphoLex2>()->windowTitle(), QString(" 0 formes"));
         // The forms stay in memory: no scratch list is written.
         QVERIFY(!userFiles().contains("tools/temp.txt"));
+    }
+
+    // A click on a form (letters only) finds the verses of the pointed Masoretic text that hold
+    // it, and marks it there.
+    void clickedFormFindsTheVersesThatHoldIt_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("verse");
+        QTest::newRow("Gen 1:1") << "07225" << "tysarb" << "tyvarb" << " 1 occurrences dans  1 versets." << "Gen 1:1";
+        QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 2 occurrences dans  2 versets." << "Gen 1:2";
+    }
+    void clickedFormFindsTheVersesThatHoldIt() {
+        QFETCH(QString, number);
+        QFETCH(QString, form);
+        QFETCH(QString, searched);
+        QFETCH(QString, counts);
+        QFETCH(QString, verse);
+        fctFormesBHS(fromQt(number));
+        frmMorphoLex2* forms = Forms::get<frmMorphoLex2>();
+        QVERIFY(QTest::qWaitForWindowExposed(forms));
+        const QList<QListWidgetItem*> found = forms->lstMots->findItems(form, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const QRect place = forms->lstMots->visualItemRect(found[0]);
+        QTest::mouseClick(forms->lstMots->viewport(), Qt::LeftButton, {}, place.center());
+        frmConcord* concord = Forms::get<frmConcord>();
+        QCOMPARE(concord->txtMots->text(), searched);
+        const auto page = dataFolder().read(concordance::kScratchPage);
+        QVERIFY(page);
+        const QString html = toQt(*page);
+        QVERIFY2(html.contains(counts), qPrintable(html.left(400)));
+        QVERIFY(html.contains(QStringLiteral("<strong> %1 </strong>").arg(verse)));
+        QVERIFY(html.contains(QStringLiteral("<font color ='red'>")));
+        QVERIFY(messages_.isEmpty());
     }
 
     void taggedFrenchWordOpensItsEntry() {

@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(messages_.last().text, QStringLiteral("Ce mot ne figure pas dans le Nouveau Testament"));
     }
 
+    // "@" as keyboard layouts type it: the modifier that makes it may be let go before the key,
+    // whose release then carries another character or none. The typed character counts.
+    void assistantAnswersTheAtSignWhicheverKeyIsReleasedFirst_data() {
+        QTest::addColumn<int>("modifierKey");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<int>("baseKey");
+        QTest::addColumn<QString>("baseText");
+        QTest::newRow("French AltGr+0") << int(Qt::Key_AltGr) << int(Qt::GroupSwitchModifier) << int(Qt::Key_Agrave)
+                                        << QString::fromUtf8("à");
+        QTest::newRow("US Shift+2") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << int(Qt::Key_2) << "2";
+    }
+    void assistantAnswersTheAtSignWhicheverKeyIsReleasedFirst() {
+        QFETCH(int, modifierKey);
+        QFETCH(int, modifier);
+        QFETCH(int, baseKey);
+        QFETCH(QString, baseText);
+        frmRequete* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->optAssistant->setChecked(true);
+        w->txtSyntaxe->setText(QStringLiteral("logoj"));
+        w->txtSyntaxe->setFocus();
+        QTest::keyClick(w->txtSyntaxe, Qt::Key_End);
+        const auto mods = Qt::KeyboardModifiers(modifier);
+        QTest::sendKeyEvent(QTest::Press, w->txtSyntaxe, Qt::Key(modifierKey), QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Press, w->txtSyntaxe, Qt::Key_At, QStringLiteral("@"), mods);
+        QTest::sendKeyEvent(QTest::Release, w->txtSyntaxe, Qt::Key(modifierKey), QString(), mods);
+        QTest::sendKeyEvent(QTest::Release, w->txtSyntaxe, Qt::Key(baseKey), baseText, Qt::NoModifier);
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@n"));
+        QCOMPARE(w->lblAide->text(), QStringLiteral("Ce mot est un(e) nom qui vient de logoj"));
+        QVERIFY(w->codeDialog());
+        w->codeDialog()->close();
+        QTRY_VERIFY(!w->codeDialog());
+    }
+
     void codeDialogsKeepOneLetterPerGroupInFrameOrder_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("choices");

@@ -218,7 +218,9 @@ std::string englishName(std::string_view book) {
 
 std::string fctLaParola(std::string_view folder, std::string_view book, std::string_view chapter) {
     std::string address = "mk:@MSITStore:" + std::string(folder) + "/modules/TC/mantext2.chm::/";
-    address += percentEncodeBytes(englishName(book)) + "%20" + percentEncodeBytes(threeDigitChapter(chapter)) + ".htm";
+    // Percent-encoded as UTF-8, as the help reader decodes page names: a name outside the
+    // New Testament keeps its letters.
+    address += percentEncodeText(englishName(book)) + "%20" + percentEncodeText(threeDigitChapter(chapter)) + ".htm";
     return address;
 }
 

@@ -11,6 +11,7 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace orvanel::concordance {
@@ -44,6 +45,7 @@ enum class Match {
     Exact,           // the term anywhere in the line as read
     WordStart,       // a blank and the term in the lower-case line (a word that begins with it)
     Folded,          // the term anywhere in the lower-case line
+    Letters,         // an unpointed Hebrew term beginning a word of the verse's letters
 };
 
 // What a hit shows.
@@ -95,6 +97,12 @@ const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>",
                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
                  "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
+// The same page for a term without points: compared with the verse's letters alone.
+const Layout kTMLetters = [] {
+    Layout l = kTM;
+    l.match = Match::Letters;
+    return l;
+}();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr>",
                       Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
@@ -104,31 +112,109 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 
 constexpr std::size_t kLineStartLength = 200;
 
-// The searches that compare lower-case copies mark their finds whatever their letter case.
-bool foldsCase(const Layout& layout) { return layout.match == Match::Folded || layout.match == Match::WordStart; }
+bool isBlank(char c) { return c == ' '; }
+// In the letters copy of the Masoretic text a word also ends at a maqqef (copied as "-").
+bool isHebrewWordBound(char c) { return c == ' ' || c == '-'; }
 
-// The text escaped, each occurrence of `needle` between the mark pieces, as the text writes
-// it. Occurrences are sought with letter case, or without it for the searches that fold it.
-void appendMarked(PageBytes& out, std::string_view text, std::string_view needle, const Layout& layout) {
-    if (needle.empty()) {
+// How a page finds the occurrences it counts, so that the marks fall on exactly those: the
+// copy of the verse text compared, the needle in that copy's form and the word bounds.
+struct MarkRule {
+    search::CopyForm form = search::CopyForm::AsRead;
+    bool sinIsShin = false;          // "f" read as "v": unpointed, sin and shin are one letter
+    std::string needle;              // in the copy's form
+    bool (*bound)(char) = nullptr;   // none: anywhere
+    bool boundAfter = false;         // the word must also end there
+    bool signsBefore = false;        // signs the copy drops before a word's first letter are its own
+    std::string_view punctuation;    // dropped signs that are no part of the word before or after them
+};
+
+// The Greek text's punctuation and brackets, which its stripper drops with the accents.
+constexpr std::string_view kGreekPunctuation = "()[];:\xC5";
+
+// What the copy makes of each byte.
+struct ByteMap {
+    std::array<char, 256> to{};
+    std::array<bool, 256> kept{};
+};
+
+const ByteMap& byteMap(search::CopyForm form, bool sinIsShin) {
+    static const auto maps = [] {
+        std::array<ByteMap, 12> all{};
+        for (int f = 0; f < 6; ++f)
+            for (int b = 0; b < 256; ++b) {
+                const std::string one = search::copyOf(std::string(1, static_cast<char>(b)), static_cast<search::CopyForm>(f));
+                for (int shin = 0; shin < 2; ++shin) {
+                    ByteMap& m = all[static_cast<std::size_t>(f * 2 + shin)];
+                    m.kept[static_cast<std::size_t>(b)] = !one.empty();
+                    const char c = one.empty() ? '\0' : one[0];
+                    m.to[static_cast<std::size_t>(b)] = shin && c == 'f' ? 'v' : c;
+                }
+            }
+        return all;
+    }();
+    return maps[static_cast<std::size_t>(form) * 2 + (sinIsShin ? 1 : 0)];
+}
+
+// The rule's occurrences in a copy, none overlapping: [begin, end) in the copy.
+template <class Visit>
+void forEachOccurrence(std::string_view copy, const MarkRule& rule, Visit visit) {
+    const std::string_view needle = rule.needle;
+    if (needle.empty()) return;
+    for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
+        const std::size_t after = at + needle.size();
+        const bool starts = !rule.bound || at == 0 || rule.bound(copy[at - 1]);
+        const bool ends = !rule.boundAfter || after == copy.size() || rule.bound(copy[after]);
+        if (starts && ends) {
+            visit(at, after);
+            at = copy.find(needle, after);
+        } else {
+            at = copy.find(needle, at + 1);
+        }
+    }
+}
+
+// The verse text copied in the rule's form, with the place in the text of every copied byte.
+std::string ruleCopy(std::string_view text, const MarkRule& rule, std::vector<std::uint32_t>* places = nullptr) {
+    const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
+    std::string copy;
+    copy.reserve(text.size());
+    if (places) places->clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (!map.kept[b]) continue;
+        copy.push_back(map.to[b]);
+        if (places) places->push_back(static_cast<std::uint32_t>(i));
+    }
+    return copy;
+}
+
+// The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
+// characters of the occurrence as the text writes them, with the signs the copy dropped after
+// its last letter (and, where the rule says so, before its first).
+void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout) {
+    if (rule.needle.empty()) {
         appendEscapedHtml(out, text);
         return;
     }
-    std::string folded, foldedNeedle;
-    if (foldsCase(layout)) {
-        folded = lowerCp1252(text);  // byte for byte: places in the copy are places in the text
-        foldedNeedle = lowerCp1252(needle);
-    }
-    const std::string_view haystack = foldsCase(layout) ? std::string_view(folded) : text;
-    const std::string_view sought = foldsCase(layout) ? std::string_view(foldedNeedle) : needle;
+    const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
+    const auto dropped = [&](char c) {
+        return !map.kept[static_cast<unsigned char>(c)] && rule.punctuation.find(c) == std::string_view::npos;
+    };
+    std::vector<std::uint32_t> places;
+    const std::string copy = ruleCopy(text, rule, &places);
     std::size_t from = 0;
-    for (std::size_t at = haystack.find(sought); at != std::string_view::npos; at = haystack.find(sought, from)) {
-        appendEscapedHtml(out, text.substr(from, at - from));
+    forEachOccurrence(copy, rule, [&](std::size_t begin, std::size_t end) {
+        std::size_t first = places[begin];
+        std::size_t last = places[end - 1] + 1;
+        if (rule.signsBefore)
+            while (first > from && dropped(text[first - 1])) --first;
+        while (last < text.size() && dropped(text[last])) ++last;
+        appendEscapedHtml(out, text.substr(from, first - from));
         out.append(layout.markOpen);
-        appendEscapedHtml(out, text.substr(at, sought.size()));
+        appendEscapedHtml(out, text.substr(first, last - first));
         out.append(layout.markClose);
-        from = at + sought.size();
-    }
+        from = last;
+    });
     appendEscapedHtml(out, text.substr(from));
 }
 
@@ -145,19 +231,27 @@ std::size_t greekWordCount(std::string_view line, std::string_view word) {
 
 struct Needles {
     std::string find;  // sought in the compared copy of the line
-    std::string mark;  // marked in what a hit shows
+    MarkRule mark;     // what a hit shows marked: what was counted
     std::string shown; // the term in the heading
     std::string term;  // the caller's term afterwards
 };
 
 bool isSubstringSearch(std::string_view term) { return contains(term, "^") || contains(term, "?"); }
 
+// A Hebrew term written without points or cantillation (its letters alone, as the forms of the
+// Strong-tagged text are): compared with the verse's letters, points dropped on both sides.
+bool isUnpointedHebrew(std::string_view term) {
+    const std::string t = trim(term);
+    return !t.empty() && fctEnleverCantillation(t) == t;
+}
+
 Needles needlesFor(const Layout& layout, std::string_view term) {
     Needles n;
     switch (layout.match) {
     case Match::GreekWord: {
+        // Whole words of the stripped text: every form of the word, whatever its accents.
         n.find = trim(fctEnleverAccentsNA7(term));
-        n.mark = std::string(term);
+        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, true, true, kGreekPunctuation};
         n.shown = n.term = " " + n.find + " ";
         break;
     }
@@ -166,21 +260,29 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
         const char marker = contains(term, "^") ? '^' : '?';
         n.find = !term.empty() && term.front() == marker ? std::string(term.substr(1))
                                                          : std::string(term.substr(0, term.find(marker)));
-        n.mark = n.find;
+        n.mark.needle = n.find;
         n.shown = n.term = std::string(term);
         break;
     }
     case Match::Exact:
-        n.find = n.mark = n.shown = trim(term);
+        n.find = n.mark.needle = n.shown = trim(term);
         n.term = std::string(term);
         break;
     case Match::WordStart:
-        n.mark = n.shown = n.term = trim(term);
-        n.find = " " + lowerCp1252(n.mark);
+        n.shown = n.term = trim(term);
+        n.find = " " + lowerCp1252(n.shown);
+        n.mark = {search::CopyForm::Folded, false, lowerCp1252(n.shown), isBlank, false, false, {}};
+        break;
+    case Match::Letters:
+        n.shown = n.term = trim(term);
+        n.mark = {search::CopyForm::HebrewLetters, true, {}, isHebrewWordBound, false, false, "`"};
+        n.mark.needle = ruleCopy(n.shown, n.mark);
+        n.find = n.mark.needle;
         break;
     case Match::Folded:
         n.find = lowerCp1252(term);
-        n.mark = n.shown = n.term = std::string(term);
+        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, false, false, {}};
+        n.shown = n.term = std::string(term);
         break;
     }
     return n;
@@ -197,6 +299,7 @@ search::CopyForm copyFormOf(Match match) {
     case Match::GreekWord: return search::CopyForm::StrippedNA7;
     case Match::WordStart:
     case Match::Folded: return search::CopyForm::Folded;
+    case Match::Letters: return search::CopyForm::HebrewLetters;
     case Match::GreekSubstring:
     case Match::Exact: break;
     }
@@ -220,11 +323,17 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     std::vector<std::uint32_t> hits;
     std::size_t room = 1024;
     const search::Finder finder(needles.find);
+    std::string letters;  // a line's letters, sin read as shin
     const auto consider = [&](std::size_t i) {
         const std::string_view copy = scan.copy(i);
         std::size_t count = 0;
         switch (layout.match) {
         case Match::GreekWord: count = greekWordCount(copy, needles.find); break;
+        case Match::Letters:
+            letters.assign(copy);
+            std::replace(letters.begin(), letters.end(), 'f', 'v');
+            forEachOccurrence(letters, needles.mark, [&](std::size_t, std::size_t) { ++count; });
+            break;
         case Match::GreekSubstring: count = 1; break;
         case Match::Exact:
         case Match::WordStart:
@@ -238,10 +347,11 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         // At most: the hit's markup, every character escaped, a mark around every occurrence.
         const std::size_t line = scan.line(i).size();
         room += layout.hitStart.size() + layout.hitMiddle.size() + layout.hitEnd.size() + 5 * line +
-                (count + line / std::max<std::size_t>(needles.mark.size(), 1)) *
+                (count + line / std::max<std::size_t>(needles.mark.needle.size(), 1)) *
                     (layout.markOpen.size() + layout.markClose.size());
     };
-    if (needles.find.empty()) {
+    if (needles.find.empty() || (layout.match == Match::Letters && contains(needles.find, "v"))) {
+        // A "v" of the term stands for the sin too: every line is looked at.
         for (std::size_t i = 0; i < scan.lineCount(); ++i) consider(i);
     } else {
         scan.forEachLineHolding(needles.find, consider);
@@ -309,7 +419,7 @@ const Layout& layoutOf(PageText text, std::string_view term) {
     case PageText::NA27: return isSubstringSearch(term) ? kNA27Substring : kNA27Word;
     case PageText::LXX: return kLXX;
     case PageText::BHS: return kBHS;
-    case PageText::TM: return kTM;
+    case PageText::TM: return isUnpointedHebrew(term) ? kTMLetters : kTM;
     case PageText::Vulgate: return kVulgate;
     case PageText::LSG: return kLSG;
     }

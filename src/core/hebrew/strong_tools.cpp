@@ -55,8 +55,10 @@ bool isChapterHeading(std::string_view line) {
 }
 
 // OLB letters that the Masoretic text's Bwhebb code writes otherwise, in order of replacement.
-constexpr std::array<std::pair<char, char>, 8> kOlbToMasoretic{{
-    {'M', '~'}, {'N', '!'}, {'s', 'v'}, {'e', '['}, {'U', '#'}, {'P', '@'}, {'K', '$'}, {'u', 'c'},
+// In order: "s" (shin) becomes "v" before "o" (samekh) becomes "s"; an "o" left as it is would
+// read as a holem in the Masoretic code, a point that the letters comparison drops.
+constexpr std::array<std::pair<char, char>, 9> kOlbToMasoretic{{
+    {'M', '~'}, {'N', '!'}, {'s', 'v'}, {'o', 's'}, {'e', '['}, {'U', '#'}, {'P', '@'}, {'K', '$'}, {'u', 'c'},
 }};
 
 constexpr std::string_view kPrefixLetters = "wlmkbh";

@@ -1,8 +1,14 @@
 #include "core/studytools/text_pdf.h"
 
+#include "core/text/cp1252.h"
+#include "core/text/html.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -306,6 +312,171 @@ std::string pdfMissingInputMessage(std::string_view inputName) {
     return "Le fichier '" + std::string(inputName) + "'n'existe pas.";
 }
 
+namespace {
+
+// The Latin-1 entity names, for the characters 0xA0 to 0xFF in order.
+constexpr std::array<std::string_view, 96> kLatin1Entities = {
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
+    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
+    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
+    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
+    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
+    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
+    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
+    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
+};
+
+// Further named characters that Windows-1252 holds.
+struct NamedCharacter {
+    std::string_view name;
+    char32_t code;
+};
+constexpr NamedCharacter kOtherEntities[] = {
+    {"amp", '&'},        {"lt", '<'},         {"gt", '>'},         {"quot", '"'},       {"apos", '\''},
+    {"euro", 0x20AC},    {"sbquo", 0x201A},   {"fnof", 0x0192},    {"bdquo", 0x201E},   {"hellip", 0x2026},
+    {"dagger", 0x2020},  {"Dagger", 0x2021},  {"circ", 0x02C6},    {"permil", 0x2030},  {"Scaron", 0x0160},
+    {"lsaquo", 0x2039},  {"OElig", 0x0152},   {"lsquo", 0x2018},   {"rsquo", 0x2019},   {"ldquo", 0x201C},
+    {"rdquo", 0x201D},   {"bull", 0x2022},    {"ndash", 0x2013},   {"mdash", 0x2014},   {"tilde", 0x02DC},
+    {"trade", 0x2122},   {"scaron", 0x0161},  {"rsaquo", 0x203A},  {"oelig", 0x0153},   {"Yuml", 0x0178},
+};
+
+// The Windows-1252 byte of a character; "?" for one the code page lacks.
+char cp1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (cp1252ToUnicode(static_cast<unsigned char>(b)) == code) return static_cast<char>(b);
+    return '?';
+}
+
+// The character of an entity's name or number ("amp", "#233", "#xE9"); nullopt when unknown.
+std::optional<char32_t> entityCharacter(std::string_view name) {
+    if (name.size() > 1 && name[0] == '#') {
+        const bool hex = name[1] == 'x' || name[1] == 'X';
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty() || digits.size() > 7) return std::nullopt;
+        char32_t code = 0;
+        for (const char c : digits) {
+            int d = -1;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            if (d < 0) return std::nullopt;
+            code = code * (hex ? 16 : 10) + static_cast<char32_t>(d);
+        }
+        return code;
+    }
+    for (std::size_t i = 0; i < kLatin1Entities.size(); ++i)
+        if (kLatin1Entities[i] == name) return static_cast<char32_t>(0xA0 + i);
+    for (const NamedCharacter& e : kOtherEntities)
+        if (e.name == name) return e.code;
+    return std::nullopt;
+}
+
+bool isHtmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The elements that stand on lines of their own.
+bool isBlockElement(std::string_view name) {
+    static constexpr std::string_view kBlocks[] = {
+        "p",  "div", "hr", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol", "dl", "dt", "dd", "tr",
+        "table", "blockquote", "pre", "center", "address", "form", "body", "html", "caption"};
+    return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
+}
+
+// Lines of shown text, blanks collapsed as a browser collapses them.
+class ShownText {
+public:
+    void character(char c) {
+        if (c == ' ') {
+            pendingBlank_ = !line_.empty();
+            return;
+        }
+        if (pendingBlank_) line_ += ' ';
+        pendingBlank_ = false;
+        line_ += c;
+    }
+    void lineBreak() {
+        out_ += line_;
+        out_ += "\r\n";
+        line_.clear();
+        pendingBlank_ = false;
+    }
+    // Ends the line under way, if any: a block begins or ends.
+    void blockEdge() {
+        if (!line_.empty()) lineBreak();
+        pendingBlank_ = false;
+    }
+    std::string finish() {
+        if (!line_.empty()) lineBreak();
+        return std::move(out_);
+    }
+
+private:
+    std::string out_, line_;
+    bool pendingBlank_ = false;
+};
+
+}  // namespace
+
+std::string pdfPageText(std::string_view html) {
+    std::string utf8Page;
+    const std::string head = lowerCp1252(html.substr(0, 1024));
+    if (head.find("charset=utf-8") != std::string::npos || head.find("charset=\"utf-8\"") != std::string::npos) {
+        utf8Page = utf8ToCp1252(html);
+        html = utf8Page;
+    }
+    ShownText shown;
+    std::size_t i = 0;
+    while (i < html.size()) {
+        const char c = html[i];
+        if (c == '<' && i + 1 < html.size() &&
+            (isAsciiLetter(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!' || html[i + 1] == '?')) {
+            if (html.substr(i, 4) == "<!--") {
+                const std::size_t end = html.find("-->", i + 4);
+                i = end == std::string_view::npos ? html.size() : end + 3;
+                continue;
+            }
+            const std::size_t end = html.find('>', i + 1);
+            if (end == std::string_view::npos) break;  // a tag cut off at the end: nothing shown
+            std::size_t n = i + 1;
+            const bool closing = html[n] == '/';
+            if (closing) ++n;
+            std::string name;
+            while (n < end && (isAsciiLetter(html[n]) || (html[n] >= '0' && html[n] <= '9')))
+                name += lowerCp1252(html[n++]);
+            i = end + 1;
+            if (!closing && (name == "script" || name == "style" || name == "title")) {
+                // Their contents are not shown: on to the end tag.
+                const std::string lower = lowerCp1252(html.substr(i));
+                const std::size_t close = lower.find("</" + name);
+                if (close == std::string::npos) break;
+                const std::size_t closeEnd = html.find('>', i + close);
+                i = closeEnd == std::string_view::npos ? html.size() : closeEnd + 1;
+                continue;
+            }
+            if (name == "br") shown.lineBreak();
+            else if (name == "td" || name == "th") shown.character(' ');  // cells side by side
+            else if (isBlockElement(name)) shown.blockEdge();
+            continue;
+        }
+        if (c == '&') {
+            const std::size_t semicolon = html.find(';', i + 1);
+            if (semicolon != std::string_view::npos && semicolon - i <= 10) {
+                if (const auto code = entityCharacter(html.substr(i + 1, semicolon - i - 1))) {
+                    // A control character written as a number is a blank, as in the source.
+                    shown.character(*code < 0x20 || *code == 0x7F ? ' ' : cp1252Byte(*code));
+                    i = semicolon + 1;
+                    continue;
+                }
+            }
+        }
+        shown.character(isHtmlBlank(c) ? ' ' : c);
+        ++i;
+    }
+    return shown.finish();
+}
+
 std::string convertFileToPdf(const std::filesystem::path& input, const std::filesystem::path& output,
                              std::string_view inputName, const PdfOptions& options, const PdfDateTime& now) {
     std::error_code ec;
@@ -316,6 +487,8 @@ std::string convertFileToPdf(const std::filesystem::path& input, const std::file
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) text.clear();
     if (text.empty()) return pdfMissingInputMessage(inputName);
+    // A page goes in as the text it shows, not as its source.
+    if (isHtmlFileName(input.filename().string())) text = pdfPageText(text);
 
     const std::string document = ConvertToPDF(text, options, now);
     const std::string unwritable = "Impossible d'\xE9" "crire le fichier PDF.";

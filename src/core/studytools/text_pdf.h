@@ -41,7 +41,14 @@ std::string ConvertToPDF(std::string_view text, const PdfOptions& options, const
 
 inline constexpr std::string_view kPdfProducer = "Text-PDF v1.0";
 
-// Converts a file: refused with a message (returned) when the input is missing or empty, or is
+// The text a browser shows of an HTML page, as lines ended by CR LF: tags dropped, the contents
+// of script, style and title elements and comments dropped, entities decoded to Windows-1252
+// (a character the code page lacks becomes "?"), runs of blanks and line breaks of the source
+// read as one blank, and the block elements (br, p, div, hr, headings, list items, table rows…)
+// as line breaks. A page that declares UTF-8 is read as UTF-8.
+std::string pdfPageText(std::string_view html);
+
+// Converts a file (an HTML page, by its name, as the text it shows): refused with a message (returned) when the input is missing or empty, or is
 // the destination itself; the document goes to a temporary file beside the destination, every
 // write checked, then renamed over it, so a failure leaves any older file whole. Empty on success.
 std::string convertFileToPdf(const std::filesystem::path& input, const std::filesystem::path& output,

@@ -1,6 +1,7 @@
 #include "core/views/interlinear.h"
 
 #include "core/dictionaries/strong/strong_lookups.h"
+#include "core/readers/verse/verse_reader.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
@@ -181,6 +182,11 @@ InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexico
     }
     table.page = interlinearPage("1100", table.columns, InterlinearScript::Hebrew, strongRow);
     return table;
+}
+
+std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse) {
+    return "Le verset " + verseHeading(book, chapter, verse) +
+           " n'a pas de texte \xE0 num\xE9ros Strong : le tableau interlin\xE9" "aire est vide.";
 }
 
 InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexicon,

@@ -94,6 +94,10 @@ InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexico
                                     const std::vector<std::string>& greekWords, std::string_view whList,
                                     std::string_view strongWordList, bool strongRow);
 
+// What the window says when a verse gives no column (no Strong-tagged text for it): "Le verset
+// Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."
+std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse);
+
 // ---- export --------------------------------------------------------------------------------
 
 // The text an exported page is saved as: a line break, then the page's lines each followed by

@@ -28,6 +28,12 @@ bool showApparatusPage(const std::string& book, const std::string& chapter, cons
     return true;
 }
 
+bool apparatusCovers(const QString& book) {
+    if (fctFichierChercher(fromQt(book))) return true;
+    showMessage({toQt(kNewTestamentOnlyMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+    return false;
+}
+
 void showApparatusWindow() {
     frmApparat* window = Forms::get<frmApparat>();
     window->show();

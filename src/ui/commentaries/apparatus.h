@@ -14,6 +14,10 @@ namespace orvanel::ui {
 bool showApparatusPage(const std::string& book, const std::string& chapter, const std::string& verse,
                        const QString& caption);
 
+// Whether the apparatus covers a book (a French book name): the New Testament only. Outside it
+// the user is told so in a message box.
+bool apparatusCovers(const QString& book);
+
 // Loads and shows the apparatus window (it copies the analysis window's passage).
 void showApparatusWindow();
 

@@ -67,11 +67,9 @@ void focusMorphoLex() {
     w->activateWindow();
 }
 
-// The PDF export dialog on the scratch page; it returns once the dialog is closed.
-bool convertToPdf(QWidget* parent, const QString& file) {
-    formConvertToPDF::openFor(parent, file);
-    return true;
-}
+// The PDF export dialog on the scratch page; it returns once the dialog is closed, telling
+// whether a PDF was written.
+bool convertToPdf(QWidget* parent, const QString& file) { return formConvertToPDF::openFor(parent, file); }
 
 // The main window's version selector, read without loading the main window.
 bool mainVersionIsJosephus() {

@@ -177,10 +177,19 @@ frmRequete::frmRequete() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Q
 }
 
 bool frmRequete::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched == txtSyntaxe) {
-        // The signs as typed: a Ctrl shortcut gives no text and so no help and no assistant.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)) txtSyntaxe_Typed(key->text());
+    if (event->type() == QEvent::KeyPress && watched == txtSyntaxe) {
+        // The character typed, whatever modifiers made it (Shift, AltGr, which some systems
+        // report as Ctrl+Alt) and whichever key is let go first: the box takes it, then the help
+        // and the assistant answer it. A Ctrl shortcut is no character typed.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        const bool shortcut = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+        if (typed.size() == 1 && typed.at(0).isPrint() && !shortcut) {
+            static_cast<QObject*>(txtSyntaxe)->event(key);
+            txtSyntaxe_Typed(typed);
+            return true;
+        }
     } else if (event->type() == QEvent::Enter) {
         const char* help = watched == btnStats   ? kHelpStats
                            : watched == Command1 ? kHelpCopy

@@ -9,6 +9,7 @@
 #include "core/corpora/talmud.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/commentaries/apparatus.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/concordance/occurrence_charts.h"
@@ -415,6 +416,8 @@ std::optional<QString> fctLaParola(const QString& book, const QString& chapter) 
         if (!*ran) return std::nullopt;
         return reply.toString();
     }
+    // The apparatus covers the New Testament only: another book is told so, nothing opens.
+    if (!apparatusCovers(book)) return std::nullopt;
     return toQt(orvanel::fctLaParola(programFolderText(dataFolder()), fromQt(book), fromQt(chapter)));
 }
 

@@ -120,10 +120,10 @@ formConvertToPDF::formConvertToPDF(QWidget* parent)
     Form_Load();
 }
 
-void formConvertToPDF::openFor(QWidget* parent, const QString& inputFile) {
+bool formConvertToPDF::openFor(QWidget* parent, const QString& inputFile) {
     formConvertToPDF dialog(parent);
     dialog.txtFilename->setText(inputFile);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void formConvertToPDF::Form_Load() {
@@ -165,7 +165,11 @@ void formConvertToPDF::btnConvert_Click() {
 
     const std::string message = convertFileToPdf(toPath(txtFilename->text()), toPath(destination),
                                                  fromQt(txtFilename->text()), options, when);
-    if (!message.empty()) showMessage({toQt(message), kProgramTitle, QMessageBox::Warning, {}, this});
+    if (!message.empty()) {
+        showMessage({toQt(message), kProgramTitle, QMessageBox::Warning, {}, this});
+        reject();
+        return;
+    }
     accept();
 }
 

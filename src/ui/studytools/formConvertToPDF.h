@@ -17,8 +17,9 @@ class formConvertToPDF : public QDialog {
 public:
     explicit formConvertToPDF(QWidget* parent = nullptr);
 
-    // The dialog on a file (full path), shown modal; returns once it is closed.
-    static void openFor(QWidget* parent, const QString& inputFile);
+    // The dialog on a file (full path), shown modal; returns once it is closed, telling whether
+    // a PDF was written (false when the user cancelled or the export failed).
+    static bool openFor(QWidget* parent, const QString& inputFile);
 
     QLabel* const Label3;
     QLabel* const lblAuthor;
@@ -47,7 +48,8 @@ public:
     QPushButton* const btnSave;
 
     void Form_Load();
-    // Asks for the destination; a cancel closes the dialog with nothing written.
+    // Asks for the destination; a cancel closes the dialog with nothing written (rejected); a
+    // written PDF closes it accepted.
     void btnConvert_Click();
     void btnOpen_Click();
     void btnSave_Click();

@@ -137,6 +137,7 @@ void frmInterlinearGlossor::build() {
     lstOriginal.clear();
     const std::string& book = passage_.book;
     // The texts are read by the core, not shown: the analysis window keeps its version.
+    columnCount_ = 0;
     if (fctVerseGlossorFr(book) == "nt") {
         page_ = fctInterlinearGlossorNT();
     } else {
@@ -149,9 +150,10 @@ void frmInterlinearGlossor::build() {
             lstOriginal.push_back(w.word);
         }
         const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
-        page_ = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus, strongWordList,
-                                   Check1->isChecked())
-                    .page;
+        InterlinearTable table = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus,
+                                                    strongWordList, Check1->isChecked());
+        columnCount_ = table.columns.size();
+        page_ = std::move(table.page);
     }
     dataFolder().writeWhole(kGlossorScratchPage, page_);
     setWindowTitle(toQt(verseHeading(passage_.book, passage_.chapter, passage_.verse)));
@@ -159,6 +161,11 @@ void frmInterlinearGlossor::build() {
     // A verse the texts do not hold is said, rather than an empty table.
     if (lstBHS.empty() && !passage_.verse.empty())
         showMessage({toQt(verseNotFoundMessage(passage_.book, passage_.chapter, passage_.verse)),
+                     QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
+    // A verse whose words have no Strong numbers (no Strong-tagged text holds it) gives no
+    // column: said, rather than an empty table.
+    else if (columnCount_ == 0 && !lstBHS.empty())
+        showMessage({toQt(noStrongColumnsMessage(passage_.book, passage_.chapter, passage_.verse)),
                      QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
@@ -171,9 +178,10 @@ std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
     const std::string whList = workingFileOf(verseIn("W/H & Strong"), kWhWordListFile);
     lstStrong = whStrongNumbers(whList);
     const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
-    return buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList,
-                              Check1->isChecked())
-        .page;
+    InterlinearTable table =
+        buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList, Check1->isChecked());
+    columnCount_ = table.columns.size();
+    return std::move(table.page);
 }
 
 void frmInterlinearGlossor::stepVerse(int step) {

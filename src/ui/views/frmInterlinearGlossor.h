@@ -68,6 +68,7 @@ private:
     VerseDisplay verseIn(std::string_view version) const;
     Passage passage_;  // its version unused
     std::string page_;
+    std::size_t columnCount_ = 0;  // the columns of the last build's table
 };
 
 }  // namespace orvanel::ui

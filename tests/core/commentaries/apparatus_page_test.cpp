@@ -156,6 +156,8 @@ TEST(ApparatusPage, ChapterPageAddressAndTranscriptionAddress) {
     for (const Case& c : cases)
         EXPECT_EQ(fctLaParola("/p", "Jean", c.chapter), std::string("mk:@MSITStore:/p/modules/TC/mantext2.chm::/") + c.page);
     EXPECT_EQ(fctLaParola("/p", "1 Corinthiens", "5"), "mk:@MSITStore:/p/modules/TC/mantext2.chm::/1%20Corinthians%20005.htm");
+    // A name of its own letters is written as UTF-8, as the help reader reads page names.
+    EXPECT_EQ(fctLaParola("/p", W("Genèse"), "1"), "mk:@MSITStore:/p/modules/TC/mantext2.chm::/Gen%C3%A8se%20001.htm");
 
     EXPECT_EQ(fctMunster("https://t.example/", W("Révélation"), " 2 ", "1&x"),
               "https://t.example/AnaServer?NTtranscripts+0+wordcoll.anv+book=27&chapter=2&verse=1%26x");

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {W("<font face ='Arial'>Résultats pour <font face = 'Bwgrkn' size='4'> kai </font> dans NA27 : "
                     "<b> 3 occurrences dans  2 versets.</font></b><hr>"),
                   "<br><font face='Arial' size='2'><strong>Mat 1:1 </strong></font> <font face='Bwgrkn' size='3'>"
-                  "Bi,bloj gene,sewj " + kRed + "kai</font>. " + kRed + "kai</font>. VIhsou/ Cristou/</font>",
+                  "Bi,bloj gene,sewj " + kRed + "kai.</font> " + kRed + "kai.</font> VIhsou/ Cristou/</font>",
                   "<strong>Joh 1:1 </strong>"},
                  {"Joh 1:2", "Mat 1:2"}, 3, 2, " kai "},
         PageCase{"NA27OneVerseIsSingular", PageText::NA27, kNA27, "  Bi,bloj ",
@@ -78,9 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The label is shown, never searched nor marked.
         PageCase{"NA27LabelNeverFound", PageText::NA27, kNA27, "Mat", {" 0 occurrence dans  0 verset."},
                  {"Mat 1:1"}, 0, 0, " mat "},
-        // Accents differ: the verse is found, only the stored form typed so is marked.
-        PageCase{"NA27MarkOnlyTypedForm", PageText::NA27, kNA27, "logoj",
-                 {" 2 occurrence dans  1 verset.", "lo,goj( kai. o` " + kRed + "logoj</font>"}, {}, 2, 1, " logoj "},
+        // Accents differ: every form counted is marked, with its accents, not its punctuation.
+        PageCase{"NA27MarksEveryCountedForm", PageText::NA27, kNA27, "logoj",
+                 {" 2 occurrence dans  1 verset.", "o` " + kRed + "lo,goj</font>( kai. o` " + kRed + "logoj</font>"},
+                 {}, 2, 1, " logoj "},
+        // A breathing written before a capital belongs to the word.
+        PageCase{"NA27MarkTakesSignsBeforeCapital", PageText::NA27, kNA27, "ihsou",
+                 {"kai. " + kRed + "VIhsou/</font> Cristou/"}, {}, 1, 1, " ihsou "},
         PageCase{"NA27Substring", PageText::NA27, kNA27, "^avrch",
                  {"Bwgrkn' size='4'>^avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
                   "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch</strong></font>/|"},
@@ -94,8 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"LXXPluralOccurrencesSingularPassage", PageText::LXX,
                  lines({"Gen 1:1 kai. qeo.j kai. kai. gh=n", "Gen 1:2 h` de. gh="}), "kai",
                  {"</font> dans LXX : <b> 3 occurrences dans  1 passage </font></b><hr>",
-                  "<font face='Bwgrkn' size='3'>" + kRed + "kai</font>. qeo.j"},
+                  "<font face='Bwgrkn' size='3'>" + kRed + "kai.</font> qeo.j"},
                  {}, 3, 1, " kai "},
+        PageCase{"LXXMarksAcuteAndGraveAlike", PageText::LXX, lines({"Gen 1:1 o` qeo.j kai. qeo,j", "Gen 1:2 qeo,n"}),
+                 "qeo,j", {"o` " + kRed + "qeo.j</font> kai. " + kRed + "qeo,j</font></font>"}, {"Gen 1:2"}, 2, 1,
+                 " qeoj "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
                  {" 1 occurrences dans  1 passage "}, {}, 1, 1, " kai "},
         // BHS: exact anywhere, the label after the text.
@@ -117,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "<font face='Arial' size='2'><strong> Gen 1:1 </strong></font> ",
                   "Gen 1:3 </strong></font> </p></font>"},
                  {"Gen 1:2"}, 3, 2, "bara"},
+        // TM, a term without points (a form of the Strong-tagged text): the start of a word of
+        // the verse's letters, points dropped on both sides, sin and shin one letter, a word
+        // beginning after a maqqef too.
+        PageCase{"TMUnpointedByLetters", PageText::TM,
+                 lines({"Gen 1:1 ~yhil{a/ ar'B' tyviareB>", "Gen 1:2 Wtyvarb", "Gen 2:1 lar'f]y yneB>\x83tyviareB>"}),
+                 "tyvarb",
+                 {"size='5'>tyvarb</font> dans TM : <b> 2 occurrences dans  2 versets.",
+                  "ar'B' " + kRed + "tyviareB&gt;</font></font>",
+                  "yneB&gt;\x83" + kRed + "tyviareB&gt;</font></font>"},
+                 {"Gen 1:2"}, 2, 2, "tyvarb"},
+        PageCase{"TMUnpointedSinAsShin", PageText::TM, lines({"Gen 2:1 lar'f]y yneB>", "Gen 2:2 larvy"}), "larvy",
+                 {kRed + "lar'f]y</font> yneB", kRed + "larvy</font>"}, {}, 2, 2, "larvy"},
         PageCase{"Vulgate", PageText::Vulgate,
                  lines({"Gen-1-1-In principio creavit Deus caelum", "Gen-1-2-et Deus spiritus deus"}), "Deus",
                  {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets.</font></b><hr>"),

@@ -118,6 +118,8 @@ TEST(StrongForms, MasoreticCodeOfAForm) {
     EXPECT_EQ(olbFormToMasoretic("Myhla"), "~yhla");
     EXPECT_EQ(olbFormToMasoretic("NKPU"), "!$@#");
     EXPECT_EQ(olbFormToMasoretic("seu"), "v[c");
+    // Samekh after shin: the shin's "v" is not turned again.
+    EXPECT_EQ(olbFormToMasoretic("ows"), "swv");
     EXPECT_EQ(olbFormToMasoretic("abg"), "abg");
 }
 

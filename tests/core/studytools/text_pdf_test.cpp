@@ -238,6 +238,34 @@ TEST(TextPdf, LeadingNumbers) {
     EXPECT_FLOAT_EQ(pdfLeadingDecimal("x"), 0.f);
 }
 
+// ---- the text of a page ---------------------------------------------------------------------
+
+TEST(PdfPageText, TextAsABrowserShowsIt) {
+    struct Case {
+        const char* name;
+        std::string html, text;
+    };
+    const Case cases[] = {
+        {"tags dropped, blocks on lines of their own",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+         "<font face='Arial' size='2'>R\xE9sultats pour <b>qeo,j</b><hr><br>&#8226; Gen 1:1 <font color='red'>a</font>b"
+         "<p>next</p>end\r\n",
+         "R\xE9sultats pour qeo,j\r\n\r\n\x95 Gen 1:1 ab\r\nnext\r\nend\r\n"},
+        {"entities named and numbered; unknown ones and bare signs kept",
+         "a &lt;b&gt; &amp; &eacute;&#233;&#xE9; &rsquo;&#x3B8; &bogus; a < b c&d",
+         "a <b> & \xE9\xE9\xE9 \x92? &bogus; a < b c&d\r\n"},
+        {"blanks and source line breaks collapse, numbered ones too",
+         "  one \r\n  two\t\tthree &#10;<br>  four&#13;&#10;five  ", "one two three\r\nfour five\r\n"},
+        {"script, style, title and comments are not shown",
+         "<html><head><title>T</title><style>p{}</style><script>x<y</script></head><body><!-- c -->shown</body>",
+         "shown\r\n"},
+        {"a UTF-8 page is read as such", "<meta charset=\"utf-8\">Gen\xC3\xA8se", "Gen\xE8se\r\n"},
+        {"table cells side by side, rows on lines", "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table>",
+         "a b\r\nc\r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pdfPageText(c.html), c.text) << c.name;
+}
+
 // ---- files ----------------------------------------------------------------------------------
 
 class TextPdfFiles : public ::testing::Test {
@@ -289,6 +317,20 @@ TEST_F(TextPdfFiles, RefusalsLeaveTheOldFileWhole) {
     // Success replaces it.
     EXPECT_EQ(convertFileToPdf(input, output, "in.txt", {}, kNow), "");
     EXPECT_TRUE(read(output).starts_with("%PDF-1.2"));
+}
+
+// A page goes into the PDF as its text: none of its markup is printed.
+TEST_F(TextPdfFiles, PageIsWrittenAsItsText) {
+    if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing (scripts/packages.txt)";
+    const fs::path input = dir / "temp.htm", output = dir / "out.pdf";
+    write(input, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+                 "<font face='Arial' size='2'>R\xE9sultats pour <b>logos</b><hr><br>Joh 1:1 "
+                 "<font color ='red'>lo,goj</font> &amp; more\r\n");
+    ASSERT_EQ(convertFileToPdf(input, output, "temp.htm", {}, kNow), "");
+    const std::string text = run("pdftotext '" + output.string() + "' -");
+    EXPECT_NE(text.find("R\xC3\xA9sultats pour logos"), std::string::npos) << text;
+    EXPECT_NE(text.find("Joh 1:1 lo,goj & more"), std::string::npos) << text;
+    for (const char* markup : {"<", "meta", "font", "&amp;"}) EXPECT_EQ(text.find(markup), std::string::npos) << markup;
 }
 
 TEST_F(TextPdfFiles, ReadBackByPdfTools) {
