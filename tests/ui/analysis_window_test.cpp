@@ -8,6 +8,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
 #include "ui/studytools/frmPrint.h"
 #include "ui_test_main.h"
 
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -479,35 +481,57 @@ private slots:
         QCOMPARE(w->cboLivre->currentText(), QString::fromUtf8("Antiquités judaïques"));
     }
 
-    void escapeClosesAsTheMainWindowDoes() {
+    void escapeAsksThenClosesAsTheMainWindowDoes() {
         frmMain* m = Forms::frmMain();
         if (!m->cboVersions) m->cboVersions = new QComboBox(m);
         if (!m->cboLivre) m->cboLivre = new QComboBox(m);
         if (!m->cboChapitre) m->cboChapitre = new QComboBox(m);
         if (!m->cboverset) m->cboverset = new QComboBox(m);
         selectText(m->cboVersions, "TOB");
-        selectText(m->cboLivre, "Jean");
-        selectText(m->cboChapitre, "3");
-        selectText(m->cboverset, "16");
+        selectText(m->cboLivre, kGenese);
+        selectText(m->cboChapitre, "1");
+        selectText(m->cboverset, "2");
+        // The page's header, so that the main window could show the TOB chapter.
+        QVERIFY(dataFolder().writeWhole("\\tools\\stylelien.txt", "<html><body>\r\n"));
+        QStringList questions;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        const QuestionHook before = setQuestionHook([&](const QuestionRequest& q) {
+            questions << q.text;
+            return answer;
+        });
+        const auto restore = qScopeGuard([&] { setQuestionHook(before); });
 
         frmBible* w = shownWindow();
         QVERIFY(w);
         QTest::keyClick(w->txtChapitre, Qt::Key_Escape);
         // The release of an Escape that closed a message box elsewhere.
         QTest::keyRelease(w->txtVerset, Qt::Key_Escape);
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(endRequests_, 0);
+
+        // Asked first; "Non" ends nothing and remembers nothing.
+        QTest::keyClick(w->txtVerset, Qt::Key_Escape);
+        QCOMPARE(questions, QStringList{"Quitter Orvanel ?"});
         QCOMPARE(endRequests_, 0);
         QVERIFY(!dataFolder().exists("\\tools\\prefs.ini"));
 
+        answer = QMessageBox::Yes;
         QTest::keyClick(w->txtVerset, Qt::Key_Escape);
         QCOMPARE(endRequests_, 1);
         const auto prefs = dataFolder().read("\\tools\\prefs.ini");
         QVERIFY(prefs);
-        QCOMPARE(*prefs, std::string("TOB\r\nJean\r\n3\r\n16\r\n"));
+        QCOMPARE(*prefs, W("TOB\r\nGenèse\r\n1\r\n2\r\n"));
 
-        selectText(m->cboverset, "17");
+        selectText(m->cboverset, "1");
         QTest::keyClick(w->txtPassage, Qt::Key_Escape);
         QCOMPARE(endRequests_, 2);
-        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), std::string("TOB\r\nJean\r\n3\r\n17\r\n"));
+        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
+
+        // Boxes naming a passage their version does not hold are not remembered.
+        selectText(m->cboLivre, "Jean");
+        QTest::keyClick(w->txtPassage, Qt::Key_Escape);
+        QCOMPARE(endRequests_, 3);
+        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
     }
 
     void na27VerseInItsGreekFont() {

@@ -170,15 +170,19 @@ private slots:
     void closeRemembersTheSelectors_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("TM becomes BHS*") << "TM" << QByteArray("BHS*\r\nGen\xE8se\r\n 3\r\n4\r\n");
-        QTest::newRow("TM* stays") << "TM*" << QByteArray("TM*\r\nGen\xE8se\r\n 3\r\n4\r\n");
+        QTest::newRow("TM becomes BHS*") << "TM" << QByteArray("BHS*\r\nGen\xE8se\r\n 1\r\n2\r\n");
+        QTest::newRow("TM* stays") << "TM*" << QByteArray("TM*\r\nGen\xE8se\r\n 1\r\n2\r\n");
+        // A version that does not hold the passage: the file keeps what the last display wrote.
+        QTest::newRow("NA27 has no Genesis") << "NA27" << QByteArray();
     }
     void closeRemembersTheSelectors() {
         QFETCH(QString, version);
         QFETCH(QByteArray, stored);
-        select(version, "Genèse", " 3", "4");  // as they stand, not as last shown
+        useData(kSourceData);
+        select(version, "Genèse", " 1", "2");  // as they stand, not as last shown
         main_->close();
-        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), stored);
+        if (stored.isEmpty()) QVERIFY(!std::filesystem::exists(prefsFile()));
+        else QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), stored);
         QCOMPARE(programEnds_, 1);
     }
 

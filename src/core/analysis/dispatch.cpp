@@ -346,6 +346,8 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
     VerseResult& v = d.verse;
     d.row = dispatchRowFor(d.passage.version);
     if (!d.row) {
+        // No reader: the heading names the passage asked for, never the verse shown before.
+        v.heading = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
         noMatchStep(v);
         return d;
     }
@@ -410,8 +412,15 @@ VerseDisplay readVerse(const DataFolder& data, const Passage& passage) {
 }
 
 std::string emptyVerseNotice(const VerseDisplay& d) {
-    if (!d.shown || !d.verse.text.empty()) return {};
+    if (!d.shown) return {};
     const std::string& version = d.passage.version;
+    // A version with no reader here (the blank of the no-match step): the main window's
+    // chapter-only versions, a mistyped code. An empty code (no passage yet) says nothing.
+    if (!d.row) {
+        if (trimView(version).empty() || !trimView(d.verse.text).empty()) return {};
+        return "La version \xAB " + version + " \xBB ne s'affiche pas dans le Mode Analyse.";
+    }
+    if (!d.verse.text.empty()) return {};
     if (d.verse.status == ReadStatus::FileMissing) return missingTextMessage(version);
     if (d.row) {
         switch (d.row->companion) {

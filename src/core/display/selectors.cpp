@@ -5,6 +5,7 @@
 #include "core/corpora/josephus.h"
 #include "core/text/cp1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -251,6 +252,21 @@ std::vector<std::string_view> RemplirLivres(std::string_view version) {
     books.reserve(kBooks.size());
     for (const Book& book : kBooks) books.push_back(book.french);
     return books;
+}
+
+std::optional<std::string_view> bookAfterVersionChange(std::string_view version, std::string_view book) {
+    const std::string bookShown = trim(book);
+    const auto holds = [&](const std::vector<std::string_view>& list) {
+        return std::find(list.begin(), list.end(), bookShown) != list.end();
+    };
+    const std::vector<std::string_view> books = RemplirLivres(version);
+    if (books.empty() || holds(books)) return std::nullopt;
+    // Known to some list: the Bible's, or one of the other families'.
+    bool known = holds(RemplirLivres({}));
+    for (std::string_view family : {"HH", "Hom\xE8re", "TAL", "JOS"})
+        known = known || holds(RemplirLivres(family));
+    if (!known) return std::nullopt;
+    return books.front();
 }
 
 int chapterCount(std::string_view book) {

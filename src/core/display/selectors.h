@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ extern const std::array<std::string_view, 23> kMainVersionList;
 // works of Josephus for "JOS" and "JOS-E", the 66 books for every other text (the list the
 // main window's load gives).
 std::vector<std::string_view> RemplirLivres(std::string_view version);
+
+// The book the book selector takes when the user changes the version: the list's first book
+// when the book shown belongs to another family of lists (a Talmud tractate under "HH", a
+// Bible book under "TAL", a work of Homer under "LSG"); nullopt when it stays. A name of no
+// list at all stays too: it may be a book the version itself knows.
+std::optional<std::string_view> bookAfterVersionChange(std::string_view version, std::string_view book);
 
 // Chapters of one of the 66 books (exact French name), 0 for any other name.
 int chapterCount(std::string_view book);

@@ -149,8 +149,14 @@ SearchDecision searchDispatch(const SearchInput& in) {
             break;
         }
     }
-    d.startsSearch = true;
     const std::string& t = d.text;
+    // An empty box (a box command such as "lxx" leaves it so) is no search, in any version.
+    if (t.empty()) {
+        d.action = SearchDecision::Action::NothingToSearch;
+        d.message = std::string(kNothingToSearchMessage);
+        return d;
+    }
+    d.startsSearch = true;
 
     if (historyRequest(t)) {
         d.action = SearchDecision::Action::History;

@@ -18,6 +18,9 @@ inline constexpr std::string_view kShortTextQuestion = "Etes-vous s\xFBr de voul
 inline constexpr std::string_view kSearchVersionsMessage =
     "La recherche est possible pour les versions suivantes: NA27, TM, BHS, LXX, TMN, LSG, VUL, TAL, HH\n\n"
     "Fonction non disponible.";
+// Said instead of searching an empty box.
+inline constexpr std::string_view kNothingToSearchMessage =
+    "Tapez dans la zone de recherche le mot ou la r\xE9""f\xE9rence \xE0 rechercher.";
 inline constexpr std::string_view kHistoryPdfPath = "\\modules\\HE\\HE.pdf";
 inline constexpr std::string_view kHistoryCaption =
     "Eus\xE8""be de C\xE9sar\xE9""e - Histoire Eccl\xE9siastique - Grec / Fran\xE7""ais";
@@ -58,6 +61,7 @@ struct SearchDecision {
         VersionMessage,    // `message`, status "État"
         Reference,         // show `book` `chapter`:`verse`
         ReferenceMessage,  // `message` (error icon), status "État"
+        NothingToSearch,   // `message` (information icon); nothing else changes
     };
     Action action = Action::Query;
     std::string text;           // the trimmed text, prefix cut off: written back into the box

@@ -124,7 +124,7 @@ frmBible::frmBible(QWidget* parent)
     connect(cboVersion->lineEdit(), &QLineEdit::editingFinished, this, &frmBible::cboVersion_Chosen);
     // The notice of an empty verse box goes as soon as the box holds a text.
     connect(txtPassage, &QTextEdit::textChanged, this, [this] {
-        if (!txtPassage->document()->isEmpty()) verseNotice->hide();
+        if (!txtPassage->toPlainText().trimmed().isEmpty()) verseNotice->hide();
     });
     for (QObject* o : {static_cast<QObject*>(btnGo), static_cast<QObject*>(lblprecedent),
                        static_cast<QObject*>(lblsuivant), static_cast<QObject*>(txtChapitre),
@@ -351,7 +351,8 @@ void frmBible::showDisplay(const VerseDisplay& d) {
 
 void frmBible::showVerseNotice(const QString& notice) {
     verseNotice->setText(notice);
-    verseNotice->setVisible(!notice.isEmpty() && txtPassage->document()->isEmpty());
+    // A box that holds only the blank of a version with no reader counts as empty.
+    verseNotice->setVisible(!notice.isEmpty() && txtPassage->toPlainText().trimmed().isEmpty());
     verseNotice->resize(txtPassage->viewport()->size());
 }
 
@@ -449,6 +450,11 @@ void frmBible::mnuAPropos_Click() {
 }
 
 void frmBible::endProgram() {
+    // Escape is the way out, but one press too many (after closing a menu) must not lose
+    // every window: the user confirms.
+    if (askQuestion({QStringLiteral("Quitter Orvanel ?"), QStringLiteral("Orvanel"), QMessageBox::Question,
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this}) != QMessageBox::Yes)
+        return;
     if (!frmEditeur::QueryProgramEnd()) return;
     // As the main window's close: the remembered passage from the main window's selectors
     // (the version "TM" stored as "BHS*"; a passage the go button refused is not remembered),
@@ -592,7 +598,8 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (k->key() == Qt::Key_Escape && (watched == txtVerset || watched == txtPassage)) {
-            if (pressedHere) endProgram();
+            // An Escape whose press closed a menu or a pop-up was that window's, not a request.
+            if (pressedHere && !QApplication::activePopupWidget()) endProgram();
             return true;
         }
         return false;
@@ -614,6 +621,8 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
     }
 
     if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) {
+        // The keys pressed from here on go to the menu.
+        keyPressedHere_ = 0;
         // The menu acts on the word under the pointer (or on the selection the pointer is in).
         const auto* menu = static_cast<QContextMenuEvent*>(event);
         if (menu->reason() == QContextMenuEvent::Mouse) txtPassage->selectForContextMenu(menu->pos());

@@ -233,7 +233,8 @@ public:
     // window is hidden); several in one request show as one, the last.
     void say(const QString& text, const QString& title = {}, QMessageBox::Icon icon = QMessageBox::Information);
 
-    // Ending the program (Escape in the verse box or the verse text); a test sets the hook.
+    // Ending the program (Escape in the verse box or the verse text, once the user confirms);
+    // a test sets the hook.
     static inline std::function<void()> endProgramHook;
 
     // ---- local reference documents (src/ui/launchers/frmBible_documents.cpp) ----

@@ -452,6 +452,12 @@ void frmMain::buildTopBar() {
     tbToolBar->addWidget(selectorsBox);
 
     connect(btnGo, &QPushButton::clicked, this, &frmMain::btnGo_Click);
+    // A version the user types or picks: the book follows it into its family of lists.
+    connect(cboVersions->lineEdit(), &QLineEdit::textEdited, this, [this] { versionTyped_ = true; });
+    connect(cboVersions, &QComboBox::activated, this, [this] {
+        versionTyped_ = true;
+        cboVersions_Chosen();
+    });
     connect(chapterUp, &QToolButton::clicked, this, &frmMain::upchapitre_UpClick);
     connect(chapterDown, &QToolButton::clicked, this, &frmMain::upchapitre_DownClick);
     connect(verseUp, &QToolButton::clicked, this, &frmMain::upverset_UpClick);
@@ -674,6 +680,7 @@ Passage frmMain::selectors() const {
 }
 
 void frmMain::setSelectors(const Passage& passage) {
+    versionTyped_ = false;
     cboVersions->setEditText(toQt(passage.version));
     cboLivre->setEditText(toQt(passage.book));
     cboChapitre->setEditText(toQt(passage.chapter));
@@ -698,9 +705,15 @@ void frmMain::MDIForm_Load() {
     QStringList versions;
     for (std::string_view code : kMainVersionList) versions << toQt(code);
     refillKeepingText(cboVersions, versions);
-    // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read.
+    // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read. A remembered passage
+    // that cannot be shown any more has been said by the go button: the default passage is
+    // shown in its place, so the workspace never opens empty.
     setSelectors(passageAtStart(dataFolder()));
     btnGo_Click();
+    if (!lastShown_ && selectors() != defaultPassage()) {
+        setSelectors(defaultPassage());
+        btnGo_Click();
+    }
     Forms::unload<frmWLC>();
     // The update check's result so far (empty until it completes), then its notice in 5 s.
     setStatusLine(Forms::get<frmMAJ>()->rtf->toPlainText());
@@ -724,6 +737,12 @@ void frmMain::Timer2_Timer() {
 }
 
 void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
+
+void frmMain::cboVersions_Chosen() {
+    if (!std::exchange(versionTyped_, false)) return;
+    if (const auto book = bookAfterVersionChange(fromQt(cboVersions->currentText()), fromQt(cboLivre->currentText())))
+        cboLivre->setEditText(toQt(*book));
+}
 
 void frmMain::cboLivre_GotFocus() {
     QStringList books;
@@ -816,6 +835,7 @@ std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
 }  // namespace
 
 void frmMain::btnGo_Click() {
+    lastShown_.reset();
     try {
         const Passage go = passageForGo(selectors());
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
@@ -893,6 +913,7 @@ void frmMain::btnGo_Click() {
             return;
         }
         refused_.reset();
+        lastShown_ = selectors();
         closeReplaced(replaced);
         rememberPassage(copies);  // a failed write is said, and changes nothing else
 
@@ -1199,7 +1220,13 @@ void frmMain::MDIForm_QueryUnload() {
 std::optional<Passage> frmMain::passageToRemember() const {
     const Passage p = selectors();
     if (refused_ == p) return std::nullopt;
-    return passageForClose(p);
+    const Passage stored = passageForClose(p);
+    // Selectors written since the last display (by a tool window, by hand) are remembered only
+    // when their version holds that passage; otherwise the file keeps the last passage shown.
+    if (lastShown_ != p && chapterRefusal(readChapter(dataFolder(), stored.version, trim(stored.book),
+                                                      trim(stored.chapter), trim(stored.verse))))
+        return std::nullopt;
+    return stored;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -1228,6 +1255,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             setDefaultButton(btnGo);
         break;
     }
+    case QEvent::FocusOut:
+        // Leaving the version box after typing a version (for the go button, another box).
+        if (cboVersions && (watched == cboVersions || watched == cboVersions->lineEdit()) &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            cboVersions_Chosen();
+        break;
     case QEvent::MouseMove:
         if (watched == Command6) Command6_MouseMove();
         else if (watched == Command7) Command7_MouseMove();
@@ -1244,6 +1277,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         if (!tbToolBar->isAncestorOf(widget) && !Toolbar1->isAncestorOf(widget)) break;
         QPointer<QPushButton> target(enterButtonOf(widget));
         if (!target) break;
+        // A version typed and confirmed: its book first.
+        if (widget == cboVersions || widget == cboVersions->lineEdit()) cboVersions_Chosen();
         // After the key's own handling has finished.
         QTimer::singleShot(0, this, [target] {
             if (target && target->isEnabled()) target->click();

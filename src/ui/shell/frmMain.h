@@ -140,6 +140,9 @@ public:
 
     // Focus handlers of the selectors: the audio button hides; the lists follow version and book.
     void cboVersions_GotFocus();
+    // The user changed the version (typed or picked): a book of another family of lists
+    // gives way to the first book of the version's list.
+    void cboVersions_Chosen();
     void cboLivre_GotFocus();
     void cboChapitre_GotFocus();
     void cboverset_GotFocus();
@@ -254,8 +257,9 @@ public:
     // "BHS*") and the program ends.
     void MDIForm_QueryUnload();
     // What the program's end remembers: the selectors ("TM" stored as "BHS*"), unless they
-    // are the passage the go button last refused (the next start then opens on the last
-    // passage shown, not on the same error).
+    // are the passage the go button last refused or, written since the last display, a
+    // passage their version does not hold (the next start then opens on the last passage
+    // shown, not on an error).
     std::optional<Passage> passageToRemember() const;
 
     // Panel 1 of the status bar, the program-wide status text.
@@ -302,7 +306,9 @@ private:
     QLabel* statusTime_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QList<QAction*> windowListItems_;
-    std::optional<Passage> refused_;  // the selectors as the go button last refused them
+    std::optional<Passage> refused_;    // the selectors as the go button last refused them
+    std::optional<Passage> lastShown_;  // the selectors as the last go showed them
+    bool versionTyped_ = false;         // the user changed the version since the book followed it
     bool formLoaded_ = false;
     bool endingAtOnce_ = false;
 };

@@ -191,6 +191,10 @@ void frmMain::btnRecherche_Click() {
     const SearchDecision d =
         searchDispatch({fromQt(*typed), fromQt(statusLine()), fromQt(cboVersions->currentText())});
     using Action = SearchDecision::Action;
+    if (d.action == Action::NothingToSearch) {
+        showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
+        return;
+    }
     // The question comes before anything changes: "Non" leaves the box, the version, the
     // status line and the windows as they were.
     if (d.askShortText && askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes) return;
@@ -205,20 +209,19 @@ void frmMain::btnRecherche_Click() {
     }
     try {
         setStatusLine(toQt(kSearchingStatus));
-        // With "Remplacer les fenêtres", the windows open now go once the answer is there; a
-        // message in place of an answer closes nothing.
+        // With "Remplacer les fenêtres", the windows open now go once a new page is there in
+        // their place; a message, or an answer in a window of its own, closes nothing.
         const QList<QPointer<QMdiSubWindow>> replaced = childrenToReplace();
-        bool answered = false;
         switch (d.action) {
         case Action::Query:
+        case Action::NothingToSearch:
             break;
         case Action::History:
-            answered = launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
-            if (answered) closeReplaced(replaced);
+            // The History opens in its own window: the pages in the main window stay.
+            launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
             return;
         case Action::GreekAnalysis:
-            answered = launch::fctMorphoGrec(text);
-            if (answered) closeReplaced(replaced);
+            if (launch::fctMorphoGrec(text)) closeReplaced(replaced);
             return;
         case Action::Reference:
             // The go button replaces the windows itself, once the passage is shown.
@@ -235,11 +238,13 @@ void frmMain::btnRecherche_Click() {
             showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
             break;
         case Action::LemmaSearch:
-            if (launch::frmRecherche_Search(QStringLiteral("NA27"), text)) closeReplaced(replaced);
+            // The search window answers beside the pages, which stay.
+            launch::frmRecherche_Search(QStringLiteral("NA27"), text);
             break;
         case Action::Concordance:
             if (d.concordance == Concordance::HH) {
-                if (launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text)) closeReplaced(replaced);
+                // The list concordance window answers beside the pages, which stay.
+                launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text);
                 return;
             }
             if (launch::concordancePage(d.concordance, text)) {

@@ -158,10 +158,26 @@ TEST_F(Display, EmptyVerseNotices) {
         {"WTM", genesis, "1", W("La version « WTM » ne s'affiche pas dans le Mode Analyse.")},
         {"BFC", genesis, "1", W("Le texte de la version « BFC » est introuvable ou vide dans le dossier des données.")},
         {"LSG", genesis, "", ""},
+        // The main window's chapter-only versions have no reader here; no version at all
+        // (nothing remembered yet) says nothing.
+        {"BHS*", genesis, "1", W("La version « BHS* » ne s'affiche pas dans le Mode Analyse.")},
+        {"HH", W("Homère - Iliade"), "1", W("La version « HH » ne s'affiche pas dans le Mode Analyse.")},
+        {"", genesis, "1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version + " " + c.verse);
         EXPECT_EQ(emptyVerseNotice(show(c.version, c.book, "1", c.verse)), c.notice);
+    }
+}
+
+// A version with no reader heads the verse box with the passage asked for, so the heading
+// never names the verse shown before.
+TEST_F(Display, NoRowHeadsThePassageAskedFor) {
+    for (const char* version : {"NA27*", "VUL", "TAL", "JOS"}) {
+        SCOPED_TRACE(version);
+        const VerseDisplay d = show(version, "Jean", "3", "16");
+        ASSERT_EQ(d.row, nullptr);
+        EXPECT_EQ(d.verse.heading, "Jean 3:16");
     }
 }
 

@@ -17,6 +17,29 @@ TEST(MainSelectors, VersionListInOrder) {
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(kMainVersionList[i], expected[i]) << i;
 }
 
+TEST(MainSelectors, AVersionChangeTakesTheFirstBookOfAnotherFamily) {
+    const struct {
+        const char* version;
+        const char* book;   // UTF-8
+        const char* after;  // UTF-8; nullptr: the book stays
+    } cases[] = {
+        {"HH", "Bénédictions", "Homère - Iliade"},   // a tractate under Homer and Hesiod
+        {"TAL", "Genèse", "Bénédictions"},           // a Bible book under the Talmud
+        {"LSG", "Homère - Iliade", "Genèse"},         // a poem back under a Bible
+        {"JOS", "Jean", "Antiquités judaïques"},
+        {"TAL", " Bénédictions ", nullptr},           // in the list, blanks aside
+        {"NA27", "Jean", nullptr},
+        {"HH", "Homère - Odyssée", nullptr},
+        {"LSG", "1ère de Clément", nullptr},          // no list knows it: typed for its version
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.book);
+        const auto after = bookAfterVersionChange(c.version, W(c.book));
+        if (!c.after) EXPECT_FALSE(after) << *after;
+        else EXPECT_EQ(after.value_or("(stays)"), W(c.after));
+    }
+}
+
 TEST(MainSelectors, BookListByVersion) {
     const auto books = RemplirLivres("LSG");
     ASSERT_EQ(books.size(), 66u);

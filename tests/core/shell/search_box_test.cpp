@@ -147,8 +147,21 @@ TEST(SearchBox, ShortTextAsksFirst) {
     const struct {
         const char* typed;
         bool asks;
-    } cases[] = {{"", true}, {"ab", true}, {")a", true}, {"abc", false}, {"  ab  ", true}, {"ab:", false}};
+    } cases[] = {{"a", true}, {"ab", true}, {")a", true}, {"abc", false}, {"  ab  ", true}, {"ab:", false}};
     for (const auto& c : cases) EXPECT_EQ(searchDispatch({c.typed, "", "LSG"}).askShortText, c.asks) << c.typed;
+}
+
+TEST(SearchBox, AnEmptyBoxIsRefusedWithoutAQuestion) {
+    for (const char* version : {"LXX", "LSG", "HH", "BFC"})
+        for (const char* typed : {"", "   "}) {
+            SCOPED_TRACE(std::string(version) + " [" + typed + "]");
+            const SearchDecision d = searchDispatch({typed, "", version});
+            EXPECT_EQ(d.action, Action::NothingToSearch);
+            EXPECT_EQ(d.message, kNothingToSearchMessage);
+            EXPECT_FALSE(d.askShortText);
+            EXPECT_FALSE(d.startsSearch);
+            EXPECT_EQ(d.version, version);
+        }
 }
 
 TEST(SearchBox, QueryModeTakesAnyText) {
