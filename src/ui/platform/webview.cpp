@@ -116,10 +116,6 @@ void prepareWebEngine() {
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).constData(), 1);
     prepareProgramLocale();
-    // The views draw their pages into plain images: through OpenGL each page window keeps
-    // surfaces of its own (some 4 MB more a window under a software rasteriser, and 60 MB more
-    // from the start). A backend given in the environment is kept.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) ::setenv("QT_QUICK_BACKEND", "software", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
