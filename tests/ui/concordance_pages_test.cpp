@@ -286,6 +286,12 @@ private slots:
     // A word typed on the page and in the concordance window gives the same verses; neither finds
     // a verse label ("mat" begins every verse of Matthew).
     void thePageAndTheConcordanceWindowListTheSameVerses() {
+        // A small text in the user layer, counted by hand: the labels are never searched.
+        webtest::writeBytes(user_->path() + "/modules/NA27/na27.txt",
+                            "Mat 1:1 Bi,bloj gene,sewj VIhsou/ Cristou/\r\n"
+                            "Joh 1:1 VEn avrch/| h+n o` lo,goj( kai. o` lo,goj h+n pro.j to.n qeo,n( kai. qeo.j h+n o` lo,goj\r\n"
+                            "Joh 1:2 ou_toj h+n evn avrch/| pro.j to.n qeo,n\r\n"
+                            "Joh 1:3 pa,nta div auvtou= evge,neto( kai. cwri.j auvtou= evge,neto ouvde. e[n\r\n");
         frmConcord* page = openWindow();
         QVERIFY(page);
         frmVoruDurodu* list = Forms::get<frmVoruDurodu>();
@@ -296,7 +302,12 @@ private slots:
             const QRegularExpressionMatch m = counts.match(text);
             return m.hasMatch() ? QPair<int, int>(m.captured(1).toInt(), m.captured(2).toInt()) : QPair<int, int>(-1, -1);
         };
-        for (const QString& word : {QStringLiteral("mat"), QStringLiteral("kai"), QStringLiteral("lo,goj")}) {
+        const struct {
+            const char* word;
+            QPair<int, int> counts;  // occurrences, verses
+        } cases[] = {{"mat", {0, 0}}, {"kai", {3, 2}}, {"lo,goj", {3, 1}}};
+        for (const auto& c : cases) {
+            const QString word = QString::fromLatin1(c.word);
             page->cboChoix->setEditText(QStringLiteral("NA27"));
             page->txtMots->clear();
             QTest::mouseClick(page->txtMots, Qt::LeftButton);
@@ -304,19 +315,14 @@ private slots:
             QTest::keyClick(page->txtMots, Qt::Key_Return);
             std::ifstream in(scratch(), std::ios::binary);
             const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const auto onPage = readCounts(toQt(written));
+            QCOMPARE(readCounts(toQt(written)), c.counts);
 
             list->cboVersion->setEditText(QStringLiteral("NA27"));
             QTest::mouseClick(list->txtRecherche, Qt::LeftButton);
             QTest::keyClicks(list->txtRecherche, word);
             QTest::keyClick(list->txtRecherche, Qt::Key_Return);
-            const auto inList = readCounts(list->lblResultat->text());
-
-            QVERIFY2(onPage.second >= 0 && inList.second >= 0, qPrintable(word));
-            QCOMPARE(onPage, inList);
-            QCOMPARE(list->lstResultat->count(), inList.second);
-            if (word == QStringLiteral("mat")) QCOMPARE(inList.second, 0);
-            else QVERIFY(inList.second > 0);
+            QCOMPARE(readCounts(list->lblResultat->text()), c.counts);
+            QCOMPARE(list->lstResultat->count(), c.counts.second);
         }
     }
 

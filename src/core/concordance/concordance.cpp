@@ -214,7 +214,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     const auto scan = search::scanText(data, text->file, search::CopyForm::Folded, labelEnd);
     if (!scan) {
         result.failed = true;
-        result.label = "Fichier introuvable : " + data.placesLookedIn(text->file) + ".";
+        result.label = data.textProblem(text->file, "Fichier introuvable : " + data.placesLookedIn(text->file) + ".");
         return result;
     }
     // The key: a blank, then the search text. In the copy a label is line breaks ending with a

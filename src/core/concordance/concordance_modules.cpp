@@ -115,7 +115,7 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
     const auto scan = search::scanText(data, text.file, copyFormOf(text), labelEndFor(text));
     if (!scan) {
         result.failed = true;
-        result.label = "Fichier introuvable : " + data.placesLookedIn(text.file) + ".";
+        result.label = data.textProblem(text.file, "Fichier introuvable : " + data.placesLookedIn(text.file) + ".");
         return result;
     }
     const std::string needle = needleOf(text, searchBoxText);
@@ -192,7 +192,7 @@ LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::stri
     }
     if (out.lemma.empty()) return fail("Aucun lemme trouv\xE9 pour \"" + std::string(trimView(word)) + "\".");
     const auto scan = search::scanText(data, file, CopyForm::AsRead);
-    if (!scan) return fail("Fichier introuvable : " + data.placesLookedIn(file) + ".");
+    if (!scan) return fail(data.textProblem(file, "Fichier introuvable : " + data.placesLookedIn(file) + "."));
     // An item is "form lemma (code)": the lemma stands between a blank and " (".
     const std::string pattern = " " + out.lemma + " (";
     out.result.lines = search::ResultLines(

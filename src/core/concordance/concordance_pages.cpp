@@ -447,7 +447,7 @@ ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_v
     if (!scan) {
         ConcordancePage page;
         page.term = std::string(term);
-        page.failure = "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".";
+        page.failure = data.textProblem(file, "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".");
         return page;
     }
     ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);

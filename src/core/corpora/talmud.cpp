@@ -201,7 +201,7 @@ TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word
     TalmudSearchPage page;
     const auto text = search::paddedLines(data, kTalmudText, "talmud lowered", kLowered);
     if (!text || text->raw().empty()) {
-        page.problem = missingFileProblem(data, kTalmudText);
+        page.problem = data.textProblem(kTalmudText, missingFileProblem(data, kTalmudText));
         return page;
     }
     if (!data.writeWhole(kTalmudResultPage, searchTalmud(text, word).html)) {

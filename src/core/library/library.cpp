@@ -37,13 +37,18 @@ std::string libraryCaption() {
     return "Biblioth\xE8que :  " + std::to_string(works) + " r\xE9" "f\xE9rences";
 }
 
-std::filesystem::path libraryLocalFile(const LibraryRow& row, const DataFolder& folder) {
-    if (row.kind == LibraryTarget::File) return folder.fullPath(row.target);
+std::string libraryLocalPath(const LibraryRow& row) {
+    if (row.kind == LibraryTarget::File) return std::string(row.target);
     if (row.kind == LibraryTarget::HelpPage) {
         const std::string_view file = row.target.substr(0, row.target.find("::/"));
-        return folder.fullPath(replaceAll(std::string(file), "%20", " "));
+        return replaceAll(std::string(file), "%20", " ");
     }
     return {};
+}
+
+std::filesystem::path libraryLocalFile(const LibraryRow& row, const DataFolder& folder) {
+    const std::string path = libraryLocalPath(row);
+    return path.empty() ? std::filesystem::path() : folder.fullPath(path);
 }
 
 std::string libraryAddress(const LibraryRow& row, const DataFolder& folder, std::string_view site) {

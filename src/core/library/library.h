@@ -52,6 +52,8 @@ std::string libraryCaption();
 // Where a File or HelpPage work lies: the full path (a compiled-help file's "%20" read as the
 // blank it stands for on disk). Web and Command works have no local path.
 std::filesystem::path libraryLocalFile(const LibraryRow& row, const DataFolder& folder);
+// The same work's legacy path in the data folder; empty for Web and Command works.
+std::string libraryLocalPath(const LibraryRow& row);
 
 // The address a Document or Shell work opens: the full path of a file, "mk:@MSITStore:" +
 // full path + "::/" + page for a compiled-help page, or site + path for a web page (empty

@@ -21,7 +21,7 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
     FindResult found;
     const auto text = scanText(data, path, form);
     if (!text) {
-        found.message = "Le texte de la recherche est introuvable : " + data.placesLookedIn(path);
+        found.message = data.textProblem(path, "Le texte de la recherche est introuvable : " + data.placesLookedIn(path));
         return found;
     }
     if (foldedWord.empty()) return found;
@@ -194,6 +194,7 @@ TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble
     const std::string foldedWord = lowerCp1252(word);
     const auto text = scanText(data, kTmnText, CopyForm::Folded, noLabel);
     std::vector<TmnHit> hits;
+    if (!text) page.message = data.unreadableTextMessage(kTmnText).value_or(std::string());
     if (text && !foldedWord.empty()) hits = scanTmn(*text, foldedWord, page.occurrences);
     page.verses = static_cast<int>(hits.size());
     page.html = hits.empty() ? noResult(word) : assemble(hits, foldedWord, summary(word, page.occurrences, page.verses));

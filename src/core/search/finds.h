@@ -30,6 +30,7 @@ struct TmnPage {
     std::string html;
     int verses = 0;
     int occurrences = 0;
+    std::string message;  // why the text cannot be read; empty otherwise (a missing text finds nothing)
 };
 // Every verse holding the word, with its text (the word in red).
 TmnPage fctFindTMN(const DataFolder& data, std::string_view word);

@@ -156,8 +156,8 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     // The case-folded copy is the one the finds and the concordances of this text search too.
     const std::shared_ptr<const ScanText> text = scanText(data, kFrenchText, CopyForm::Folded);
     if (!text) {
-        results.message = "Le texte fran\xE7""ais de la recherche est introuvable : " +
-                          data.placesLookedIn(kFrenchText);
+        results.message = data.textProblem(
+            kFrenchText, "Le texte fran\xE7""ais de la recherche est introuvable : " + data.placesLookedIn(kFrenchText));
         results.summary = summaryOf(request, results, p.countOccurrences);
         return results;
     }

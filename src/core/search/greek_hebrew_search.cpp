@@ -48,7 +48,7 @@ std::size_t countGreekWord(std::string_view text, std::string_view word, bool (*
 }
 
 std::string missingText(const DataFolder& data, std::string_view path, std::string_view what) {
-    return "Le texte " + std::string(what) + " est introuvable : " + data.placesLookedIn(path);
+    return data.textProblem(path, "Le texte " + std::string(what) + " est introuvable : " + data.placesLookedIn(path));
 }
 
 std::string countsSummary(const SearchRequest& r, std::int64_t occurrences, std::int64_t passages,

@@ -391,7 +391,9 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
     }
     // Read and built outside the lock: a large text takes a while.
     std::optional<BigBuffer> bytes = readIntoBigBuffer(*path);
-    if (!bytes) return nullptr;
+    // A damaged text (empty, UTF-16, binary) is not searched as if it held no match: the
+    // caller says it cannot be read.
+    if (!bytes || damagedTextReason(bytes->view())) return nullptr;
     std::shared_ptr<const PreparedForm> form = build(std::make_shared<const BigBuffer>(std::move(*bytes)));
     if (!form) return nullptr;
     std::lock_guard lock(mutex);

@@ -51,7 +51,8 @@ public:
 // the cache holds that kind for the file as it is on disk (same size and time). The cache holds
 // one form per file (asking for another kind replaces it) and a bounded number of bytes in all,
 // the least recently used forms going first. A held form of another kind serves when `serves`
-// says so. nullptr when the file cannot be read or `build` gives nothing.
+// says so. nullptr when the file cannot be read, is a damaged text (damagedTextReason, datafolder.h)
+// or `build` gives nothing.
 using BuildForm = std::function<std::shared_ptr<const PreparedForm>(std::shared_ptr<const BigBuffer>)>;
 std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::string_view legacyPath,
                                                  std::string_view kind, const BuildForm& build,

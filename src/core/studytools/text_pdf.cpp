@@ -1,6 +1,7 @@
 #include "core/studytools/text_pdf.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/datafolder.h"
 #include "core/text/html.h"
 
 #include <algorithm>
@@ -482,10 +483,9 @@ std::string convertFileToPdf(const std::filesystem::path& input, const std::file
     std::error_code ec;
     if (std::filesystem::exists(output, ec) && std::filesystem::equivalent(input, output, ec))
         return "Le fichier '" + std::string(inputName) + "' ne peut pas \xEAtre sa propre destination.";
-    std::ifstream in(input, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) text.clear();
+    // Through the reading checks: a fifo or a device is refused, never opened.
+    if (auto unreadable = unreadableFileMessage(input)) return std::move(*unreadable);
+    std::string text = readFileBytes(input).value_or(std::string());
     if (text.empty()) return pdfMissingInputMessage(inputName);
     // A page goes in as the text it shows, not as its source.
     if (isHtmlFileName(input.filename().string())) text = pdfPageText(text);

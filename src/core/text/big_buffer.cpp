@@ -1,7 +1,8 @@
 #include "core/text/big_buffer.h"
 
+#include "core/text/datafolder.h"
+
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <utility>
 
@@ -55,16 +56,11 @@ BigBuffer& BigBuffer::operator=(BigBuffer&& other) noexcept {
 }
 
 std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return std::nullopt;
-    BigBuffer buffer(static_cast<std::size_t>(size));
-    in.read(buffer.data(), static_cast<std::streamsize>(size));
+    CheckedFile file(path);
+    if (!file.isOpen()) return std::nullopt;
+    BigBuffer buffer(static_cast<std::size_t>(file.size()));
     // A file cut short meanwhile gives what it still held.
-    buffer.shrink(static_cast<std::size_t>(in.gcount()));
+    buffer.shrink(file.read(buffer.data(), buffer.size()));
     return buffer;
 }
 

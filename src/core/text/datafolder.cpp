@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -182,6 +181,28 @@ std::optional<pid_t> temporaryFilePid(const std::string& name) {
 
 bool processRuns(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
+// Why a file fails the reading checks, as the end of its message after its name; nullopt when
+// it is missing or passes. A fifo, device or socket is refused on its type, never opened.
+std::optional<std::string> failedCheck(const fs::path& path, std::uintmax_t limit) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return std::string(" existe mais ne peut pas \xEAtre lu") +
+               (errno == EACCES || errno == EPERM ? " : acc\xE8s refus\xE9." : ".");
+    }
+    if (S_ISDIR(st.st_mode)) return std::string(" ne peut pas \xEAtre lu : c'est un dossier.");
+    if (!S_ISREG(st.st_mode)) return std::string(" ne peut pas \xEAtre lu : ce n'est pas un fichier ordinaire.");
+    if (static_cast<std::uintmax_t>(st.st_size) > limit)
+        return " ne peut pas \xEAtre lu : il d\xE9passe " + std::to_string(limit >> 20) + " Mo.";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return std::string(" existe mais ne peut pas \xEAtre lu") +
+           (errno == EACCES || errno == EPERM ? " : acc\xE8s refus\xE9." : ".");
+}
+
 }  // namespace
 
 std::vector<std::string> legacyPathComponents(std::string_view legacyPath) {
@@ -227,18 +248,47 @@ fs::path DataFolder::fullPath(std::string_view legacyPath) const {
     return userPath(legacyPath);
 }
 
-std::optional<std::string> DataFolder::unreadableMessage(std::string_view legacyPath) const {
+std::optional<std::string> DataFolder::unreadableMessage(std::string_view legacyPath, std::uintmax_t limit) const {
     const auto p = find(legacyPath);
-    return p ? unreadableFileMessage(*p) : std::nullopt;
+    if (!p) return std::nullopt;
+    const auto failed = failedCheck(*p, limit);
+    if (!failed) return std::nullopt;
+    return "Le fichier " + placesLookedIn(legacyPath) + *failed;
+}
+
+std::optional<std::string> DataFolder::unreadableTextMessage(std::string_view legacyPath) const {
+    if (auto unreadable = unreadableMessage(legacyPath)) return unreadable;
+    if (!find(legacyPath)) return std::nullopt;
+    if (auto damaged = damagedTextMessage(legacyPath)) return damaged;
+    const auto bytes = read(legacyPath);
+    if (bytes && bytes->empty()) return "Le fichier " + placesLookedIn(legacyPath) + " ne peut pas \xEAtre lu : il est vide.";
+    return std::nullopt;
+}
+
+std::string DataFolder::textProblem(std::string_view legacyPath, std::string missing) const {
+    if (auto unreadable = unreadableTextMessage(legacyPath)) return std::move(*unreadable);
+    return missing;
+}
+
+// The message for a file that is there and holds something, but cannot be read as text.
+std::optional<std::string> DataFolder::damagedTextMessage(std::string_view legacyPath) const {
+    const auto p = find(legacyPath);
+    const auto bytes = p ? readFileBytes(*p) : std::nullopt;
+    if (!bytes || bytes->empty()) return std::nullopt;
+    const auto reason = damagedTextReason(*bytes);
+    if (!reason) return std::nullopt;
+    return "Le fichier " + placesLookedIn(legacyPath) + " ne peut pas \xEAtre lu : " + *reason + ".";
 }
 
 std::string DataFolder::notFoundMessage(std::string_view legacyPath) const {
     if (auto unreadable = unreadableMessage(legacyPath)) return *unreadable;
+    if (auto damaged = damagedTextMessage(legacyPath)) return *damaged;
     return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable.";
 }
 
 std::string DataFolder::missingOrEmptyMessage(std::string_view legacyPath) const {
     if (auto unreadable = unreadableMessage(legacyPath)) return *unreadable;
+    if (auto damaged = damagedTextMessage(legacyPath)) return *damaged;
     return "Le fichier " + placesLookedIn(legacyPath) + " est introuvable ou vide.";
 }
 
@@ -312,32 +362,66 @@ bool DataFolder::append(std::string_view legacyPath, std::string_view bytes) con
     return writeFileAtomic(target, whole, true);
 }
 
-std::optional<std::string> unreadableFileMessage(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (!fs::exists(status)) return std::nullopt;
-    if (fs::is_directory(status))
-        return "Le fichier " + shown(path) + " ne peut pas \xEAtre lu : c'est un dossier.";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
+std::optional<std::string> unreadableFileMessage(const fs::path& path, std::uintmax_t limit) {
+    const auto failed = failedCheck(path, limit);
+    if (!failed) return std::nullopt;
+    return "Le fichier " + shown(path) + *failed;
+}
+
+CheckedFile::CheckedFile(const fs::path& path, std::uintmax_t limit) {
+    // Opened without blocking (a fifo put in its place after a check would block an open for
+    // reading), then checked on the open file itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > limit) {
         ::close(fd);
-        return std::nullopt;
+        return;
     }
-    return "Le fichier " + shown(path) + " existe mais ne peut pas \xEAtre lu" +
-           (errno == EACCES || errno == EPERM ? " : acc\xE8s refus\xE9." : ".");
+    fd_ = fd;
+    size_ = static_cast<std::uintmax_t>(st.st_size);
+}
+
+CheckedFile::~CheckedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t CheckedFile::read(char* into, std::size_t bytes) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes) {
+        const ssize_t n = ::read(fd_, into + done, bytes - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    std::string data;
-    const auto size = fs::file_size(path, ec);
-    if (!ec) data.reserve(static_cast<std::size_t>(size));
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) data.append(buf, static_cast<std::size_t>(in.gcount()));
+    CheckedFile file(path);
+    if (!file.isOpen()) return std::nullopt;
+    // Read to its size when opened: a file that grows meanwhile is not followed.
+    std::string data(static_cast<std::size_t>(file.size()), '\0');
+    data.resize(file.read(data.data(), data.size()));
     return data;
+}
+
+std::optional<std::string> damagedTextReason(std::string_view bytes) {
+    if (bytes.empty()) return "il est vide";
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 2 && ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF)))
+        return "il est en UTF-16";
+    if (bytes.find('\0') != std::string_view::npos) return "il contient des octets nuls";
+    // Windows-1252 text lines hold no control characters but tabs and line breaks (and the old
+    // end-of-file mark); random bytes hold one in nine.
+    const std::string_view sample = bytes.substr(0, std::size_t{1} << 16);
+    std::size_t controls = 0;
+    for (const char ch : sample) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) || c == 0x7F) ++controls;
+    }
+    if (controls * 100 > sample.size()) return "ce n'est pas un texte";
+    return std::nullopt;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,12 @@
 #include <vector>
 
 namespace orvanel {
+
+// The most a file read whole into memory may hold.
+inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{1} << 30;
+// The most a document handed by its path to a viewer's library (PDF, DjVu, compiled help,
+// sound) may hold.
+inline constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t{4} << 30;
 
 class DataFolder {
 public:
@@ -46,7 +53,13 @@ public:
     std::string missingOrEmptyMessage(std::string_view legacyPath) const;
     // The message for a file that exists but cannot be read; nullopt when the file is
     // missing or readable.
-    std::optional<std::string> unreadableMessage(std::string_view legacyPath) const;
+    std::optional<std::string> unreadableMessage(std::string_view legacyPath,
+                                                 std::uintmax_t limit = kMaxReadBytes) const;
+    // The message for a text file that exists but cannot be read as text: unreadable as above,
+    // or damaged (damagedTextReason); nullopt when the file is missing or a readable text.
+    std::optional<std::string> unreadableTextMessage(std::string_view legacyPath) const;
+    // The message of unreadableTextMessage, or when there is none, `missing` (a missing file).
+    std::string textProblem(std::string_view legacyPath, std::string missing) const;
 
     // Where a write of this legacy path goes (user layer); parent folders are created.
     std::filesystem::path pathForWrite(std::string_view legacyPath) const;
@@ -78,6 +91,8 @@ public:
     bool append(std::string_view legacyPath, std::string_view bytes) const;
 
 private:
+    std::optional<std::string> damagedTextMessage(std::string_view legacyPath) const;
+
     std::filesystem::path dataDir_;
     std::filesystem::path userDir_;
     std::filesystem::path builtDir_;  // read-only, under the data folder; empty when none
@@ -91,13 +106,43 @@ std::vector<std::string> legacyPathComponents(std::string_view legacyPath);
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& root,
                                                          const std::vector<std::string>& utf8Components);
 
-// The message for a file that exists but cannot be read ("… ne peut pas être lu : c'est un
-// dossier.", "… existe mais ne peut pas être lu : accès refusé."); nullopt when the file is
-// missing or can be read.
-std::optional<std::string> unreadableFileMessage(const std::filesystem::path& path);
+// The checks every read of a file passes before the file is opened, for the program's own
+// reads and for the libraries that open a path themselves: the path names a regular file (a
+// device, a fifo or a socket is never opened: its read could block or never end), no larger
+// than `limit`, that can be opened. The message for a file that exists but fails them ("… ne
+// peut pas être lu : c'est un dossier.", "… existe mais ne peut pas être lu : accès
+// refusé."); nullopt when the file is missing or passes.
+std::optional<std::string> unreadableFileMessage(const std::filesystem::path& path,
+                                                 std::uintmax_t limit = kMaxReadBytes);
 
-// Reads a whole file (nullopt when it cannot be opened).
+// A file opened for reading once it passed those checks (opened without blocking, and checked
+// again once open, so a file swapped meanwhile is refused too); closed when it goes.
+class CheckedFile {
+public:
+    explicit CheckedFile(const std::filesystem::path& path, std::uintmax_t limit = kMaxReadBytes);
+    ~CheckedFile();
+    CheckedFile(const CheckedFile&) = delete;
+    CheckedFile& operator=(const CheckedFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // Its size when opened.
+    std::uintmax_t size() const { return size_; }
+    // Reads up to `bytes` bytes; how many were read (fewer at the end of the file or on an error).
+    std::size_t read(char* into, std::size_t bytes);
+
+private:
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;
+};
+
+// Reads a whole file through those checks (nullopt when it fails them or cannot be read).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Why the bytes of a text file (Windows-1252 lines) cannot be read as text: "il est vide",
+// "il est en UTF-16", "il contient des octets nuls", "ce n'est pas un texte" (control
+// characters where a text has none); nullopt for a text. Looks at a bounded sample, but for
+// the null bytes, which are looked for throughout (one fast pass).
+std::optional<std::string> damagedTextReason(std::string_view bytes);
 
 // Whole-file read through a process-wide cache keyed by path, size and modification time.
 // The cache holds at most fileCacheLimit() bytes: the files used least recently go first

@@ -1,5 +1,6 @@
 #include "ui/grammars/frmPDF.h"
 
+#include "ui/platform/file_checks.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/questions.h"
 
@@ -65,11 +66,14 @@ frmPDF* frmPDF::open(const std::filesystem::path& file, const std::optional<QStr
 bool frmPDF::LoadFile(const QString& path) {
     pendingPage_ = 1;
     document_->close();
-    const bool ok = QFileInfo(path).isFile() && document_->load(path) == QPdfDocument::Error::None &&
+    // Checked first: the library opens the path itself and would block on a fifo.
+    const auto unreadable = unreadableFile(path, kMaxDocumentBytes);
+    const bool ok = !unreadable && QFileInfo(path).isFile() && document_->load(path) == QPdfDocument::Error::None &&
                     document_->pageCount() > 0;
     if (!ok) {
         document_->close();
-        lblMessage_->setText(QFileInfo::exists(path)
+        lblMessage_->setText(unreadable               ? *unreadable
+                             : QFileInfo::exists(path)
                                  ? QStringLiteral("Le document \"%1\" ne peut pas être lu.").arg(path)
                                  : QStringLiteral("Le document \"%1\" est introuvable.").arg(path));
         lblMessage_->show();

@@ -71,8 +71,10 @@ void frmReferences::txtPage_Change() {
     // Any page that names no picture, or a picture that cannot be read, leaves the picture as it was.
     const auto file = referencesPicture(dataFolder(), fromQt(cboRef->currentText()), fromQt(txtPage->text()));
     if (!file) return;
+    const auto bytes = readFileBytes(*file);
     QPixmap picture;
-    if (picture.load(QString::fromStdString(file->string()))) Image1->setPixmap(picture);
+    if (bytes && picture.loadFromData(QByteArray::fromStdString(*bytes)))
+        Image1->setPixmap(picture);
 }
 
 void frmReferences::Command1_Click() { close(); }

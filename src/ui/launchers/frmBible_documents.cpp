@@ -25,8 +25,12 @@ namespace {
 // The file of a data path, or nullopt after a message that names where it was looked for.
 std::optional<std::filesystem::path> documentFile(std::string_view legacyPath) {
     std::optional<std::filesystem::path> file = dataFolder().find(legacyPath);
-    if (!file)
-        showMessage({toQt(dataFolder().notFoundMessage(legacyPath)), {}, QMessageBox::Warning, {}});
+    // The viewers and the player open the path themselves: the reading checks come first.
+    const auto unreadable = file ? unreadableFileMessage(*file, kMaxDocumentBytes) : std::nullopt;
+    if (!file || unreadable) {
+        showMessage({toQt(unreadable ? *unreadable : dataFolder().notFoundMessage(legacyPath)), {}, QMessageBox::Warning, {}});
+        return std::nullopt;
+    }
     return file;
 }
 

@@ -30,15 +30,19 @@ void say(const QString& text, QMessageBox::Icon icon) {
     showMessage({text, QStringLiteral("Biblioth\u00E8que"), icon, {}, nullptr});
 }
 
-// A local file that cannot be shown: said, and nothing else is done.
-bool missingFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0) return false;
-    if (const auto unreadable = unreadableFileMessage(file))
+// A local file that cannot be shown: said, named inside the data folder as the other messages
+// name files, and nothing else is done. The viewers open the path themselves: the reading
+// checks come first.
+bool missingFile(const std::string& legacyPath) {
+    const DataFolder& data = dataFolder();
+    if (const auto unreadable = data.unreadableMessage(legacyPath, kMaxDocumentBytes)) {
         say(toQt(*unreadable), QMessageBox::Warning);
-    else
-        say(QStringLiteral("Le fichier %1 est introuvable ou vide.").arg(QString::fromStdString(file.string())),
-            QMessageBox::Warning);
+        return true;
+    }
+    const auto file = data.find(legacyPath);
+    std::error_code ec;
+    if (file && std::filesystem::file_size(*file, ec) > 0 && !ec) return false;
+    say(toQt(data.missingOrEmptyMessage(legacyPath)), QMessageBox::Warning);
     return true;
 }
 
@@ -73,7 +77,7 @@ void openLibraryWork(const LibraryRow& work) {
         say(QStringLiteral("Fonction non disponible."), QMessageBox::Information);
         return;
     }
-    if (work.kind != LibraryTarget::Web && missingFile(libraryLocalFile(work, dataFolder()))) return;
+    if (work.kind != LibraryTarget::Web && missingFile(libraryLocalPath(work))) return;
 
     if (work.opener == LibraryOpener::Shell) {
         const bool opened = work.kind == LibraryTarget::Web

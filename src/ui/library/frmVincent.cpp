@@ -1,32 +1,22 @@
 #include "ui/library/frmVincent.h"
 
 #include "core/library/word_studies.h"
+#include "core/text/html.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <optional>
 
 namespace orvanel::ui {
-
-namespace {
-
-std::optional<std::string> readBytes(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-}  // namespace
 
 frmVincent::frmVincent(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -52,9 +42,12 @@ void frmVincent::timz_Timer() {
     timz->stop();
     const frmBible* bible = Forms::get<frmBible>();
     const std::string reference = fromQt(bible->lblChapitre->text());
-    // The entry comes from the requested file itself, whether or not the view has loaded it.
-    const std::optional<std::string> chapter = readBytes(chapterFile_);
-    const std::string entry = vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
+    // The entry comes from the requested file itself, whether or not the view has loaded it;
+    // a file that fails the reading checks (a fifo, a device, too large) is said.
+    const std::optional<std::string> chapter = readCheckedFile(chapterFile_);
+    const auto unreadable = chapter ? std::nullopt : unreadableFileMessage(localPath(chapterFile_));
+    const std::string entry = unreadable ? "<p>" + escapeHtml(*unreadable) + "</p>"
+                                         : vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
     const DataFolder& folder = dataFolder();
     if (folder.writeWhole(kWordStudiesPage, entry)) {
         ctlResultat->Navigate(folder.fullPath(kWordStudiesPage));

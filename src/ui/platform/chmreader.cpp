@@ -1,6 +1,7 @@
 #include "ui/platform/chmreader.h"
 
 #include "ui/platform/appdata.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/text.h"
 
 #include <QBuffer>
@@ -131,7 +132,8 @@ std::optional<std::filesystem::path> underRoot(const std::filesystem::path& file
 // ---- one file ----------------------------------------------------------------------------------
 
 std::unique_ptr<CompiledHelpFile> CompiledHelpFile::open(const QString& path) {
-    if (!QFileInfo(path).isFile()) return nullptr;
+    // Checked first: the library opens the path itself and would block on a fifo.
+    if (!QFileInfo(path).isFile() || unreadableFile(path, kMaxDocumentBytes)) return nullptr;
     chmFile* handle = chm_open(QFile::encodeName(path).constData());
     if (!handle) return nullptr;
     return std::unique_ptr<CompiledHelpFile>(new CompiledHelpFile(handle));

@@ -1,5 +1,7 @@
 #include "ui/platform/djvuview.h"
 
+#include "ui/platform/file_checks.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPaintEvent>
@@ -33,7 +35,8 @@ void handleMessages(bool wait) {
 // ---- the document ------------------------------------------------------------------------------
 
 std::unique_ptr<DjvuDocument> DjvuDocument::open(const QString& path) {
-    if (!context() || !QFileInfo(path).isFile()) return nullptr;
+    // Checked first: the library opens the path itself and would block on a fifo.
+    if (!context() || !QFileInfo(path).isFile() || unreadableFile(path, kMaxDocumentBytes)) return nullptr;
     ddjvu_document_t* doc = ddjvu_document_create_by_filename_utf8(context(), path.toUtf8().constData(), 1);
     if (!doc) return nullptr;
     while (!ddjvu_document_decoding_done(doc)) handleMessages(true);

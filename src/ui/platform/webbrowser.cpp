@@ -3,6 +3,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/compiledhelp.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/djvuview.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
@@ -180,6 +181,10 @@ QUrl WebBrowser::currentAddress() const {
 }
 
 void WebBrowser::showWeb(const QUrl& url) {
+    // A local page that fails the reading checks (a fifo, a device, an endless file) is said,
+    // never handed to the web engine.
+    if (url.isLocalFile())
+        if (const auto unreadable = unreadableFile(url.toLocalFile())) return showMessage(*unreadable);
     setCurrentWidget(web_);
     web_->load(url);
 }
@@ -198,6 +203,7 @@ void WebBrowser::showPdf(const QString& file) {
         pdf_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
         addWidget(pdf_);
     }
+    if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
     if (!QFileInfo::exists(file) || pdfDocument_->load(file) != QPdfDocument::Error::None) {
         pdfDocument_->close();
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
@@ -211,6 +217,7 @@ void WebBrowser::showDjvu(const QString& file, int page) {
         djvu_ = new DjvuView(this);
         addWidget(djvu_);
     }
+    if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
     if (!djvu_->open(file, page)) return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
     setCurrentWidget(djvu_);
 }

@@ -10,6 +10,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -154,6 +155,21 @@ bool frmEditeur::save() {
     }
     txtNote->document()->setModified(false);
     return true;
+}
+
+void frmEditeur::closeEvent(QCloseEvent* event) {
+    if (txtNote->document()->isModified()) {
+        const auto answer = askQuestion({QStringLiteral("La note de %1 n'est pas enregistrée. Voulez-vous l'enregistrer ?")
+                                             .arg(lblVerset->text()),
+                                         windowTitle(), QMessageBox::Question,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                                         this});
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !save())) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmEditeur::Command3_Click() {

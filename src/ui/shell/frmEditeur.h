@@ -46,6 +46,11 @@ public:
     // as the user answers. True when the program may end.
     static bool QueryProgramEnd();
 
+protected:
+    // Closing with unsaved edits (the window's X) asks whether to save them: a cancel, or a
+    // save that fails, keeps the window open with its text.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Form_Load();
     void loadNote(const std::string& noteFile);

@@ -252,6 +252,10 @@ bool concordancePage(Concordance concordance, const QString& word) {
     if (const auto ran = recorded({concordanceName(concordance), {word}})) return *ran;
     if (concordance == Concordance::TMN) {
         const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word));
+        if (!page.message.empty()) {
+            showMessage({toQt(page.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+            return false;
+        }
         if (dataFolder().writeWhole(kTmnResultPagePath, page.html)) return true;
         showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kTmnResultPagePath))),
                      QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
@@ -594,8 +598,8 @@ std::optional<FindResult> find(Finder finder, const QString& word, bool josephus
     case Finder::TMNT: {
         // The page goes where the result list opens it.
         const search::TmnPage page = search::fctFindTMNT(data, typed);
-        FindResult found{{}, page.verses, page.occurrences, {}};
-        if (!data.writeWhole(kResultListPagePath, page.html))
+        FindResult found{{}, page.verses, page.occurrences, page.message};
+        if (found.message.empty() && !data.writeWhole(kResultListPagePath, page.html))
             found.message = "La page des r\xE9sultats n'a pas pu \xEAtre \xE9" "crite : " + data.placesLookedIn(kResultListPagePath);
         return found;
     }

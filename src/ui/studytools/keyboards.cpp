@@ -128,8 +128,10 @@ void frmClaviers::loadPicture(const char* legacyPath) {
     // A missing or unreadable picture leaves the one shown.
     const auto file = dataFolder().find(legacyPath);
     if (!file) return;
+    const auto bytes = readFileBytes(*file);
     QImage image;
-    if (image.load(QString::fromStdString(file->string()))) pct->setPixmap(QPixmap::fromImage(image));
+    if (bytes && image.loadFromData(QByteArray::fromStdString(*bytes)))
+        pct->setPixmap(QPixmap::fromImage(image));
 }
 
 void frmClaviers::optGrec_Click() {

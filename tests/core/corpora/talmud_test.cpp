@@ -158,10 +158,15 @@ TEST(TalmudSearch, CountsThreeAndAdjacentOccurrencesAndHeadsThePage) {
 }
 
 TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
+    const std::string redPage = withEncodingDeclared(
+        "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>red</font> dans "
+        "<i>The Talmud</i>, Joseph Barclay, 1878 : <b>2 occurrences dans 1 versets.</font></b><hr>"
+        "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer~ all "
+        "<font color='red'><strong>red</strong></font></font>\r\n");
     const TalmudSearchPage page = fctConcordanceTAL(data, "red");
     ASSERT_FALSE(page.path.empty()) << page.problem;
     EXPECT_EQ(page.path, data.pathForWrite("\\modules\\TC\\temp.htm"));
-    EXPECT_EQ(readBack(page.path), withEncodingDeclared(searchTalmud(kText, "red").html));
+    EXPECT_EQ(readBack(page.path), redPage);
 
     // No text: a message, and the old page is neither rewritten nor handed back.
     test::TempDir other;
@@ -169,7 +174,7 @@ TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
     const TalmudSearchPage none = fctConcordanceTAL(missing, "heifer");
     EXPECT_TRUE(none.path.empty());
     EXPECT_NE(none.problem.find("bvt.txt est introuvable ou vide."), std::string::npos);
-    EXPECT_EQ(readBack(page.path), withEncodingDeclared(searchTalmud(kText, "red").html));
+    EXPECT_EQ(readBack(page.path), redPage);
 }
 
 }  // namespace

@@ -119,7 +119,9 @@ TEST_F(Westphal, NoResultLineIsExactAndEscaped) {
     EXPECT_EQ(look("a<b&").page,
               W("Pas de r\xC3\xA9sultat pour : <strong>A&lt;B&amp;</strong>.<br>Reportez-vous \xC3\xA0 la liste des entr\xC3\xA9" "es."));
     ASSERT_TRUE(saveWestphalPage(data, look("xyzzy")));
-    EXPECT_EQ(*data.read(kWestphalPagePath), withEncodingDeclared(look("xyzzy").page + "\r\n"));
+    EXPECT_EQ(*data.read(kWestphalPagePath),
+              withEncodingDeclared(W("Pas de r\xC3\xA9sultat pour : <strong>XYZZY</strong>.<br>Reportez-vous \xC3\xA0 la "
+                                     "liste des entr\xC3\xA9" "es.\r\n")));
 }
 
 TEST_F(Westphal, EmptyWordAndLicenceWriteNoPage) {

@@ -383,8 +383,7 @@ TEST(DataFolder, AFileThatIsThereButCannotBeReadSaysSo) {
     data.write("lex/empty.txt", "");
     const DataFolder df(data.path(), user.path());
     EXPECT_EQ(df.read("\\lex\\dico.txt"), nullptr);
-    const std::string folder = "Le fichier " + W((data.path() / "lex/dico.txt").string()) +
-                               " ne peut pas \xEAtre lu : c'est un dossier.";
+    const std::string folder = "Le fichier lex/dico.txt ne peut pas \xEAtre lu : c'est un dossier.";
     EXPECT_EQ(df.missingOrEmptyMessage("\\lex\\dico.txt"), folder);
     EXPECT_EQ(df.notFoundMessage("\\lex\\dico.txt"), folder);
     // Missing and empty files keep their messages.
@@ -394,7 +393,7 @@ TEST(DataFolder, AFileThatIsThereButCannotBeReadSaysSo) {
         const auto locked = data.write("lex/locked.txt", "x");
         ::chmod(locked.c_str(), 0);
         EXPECT_EQ(df.notFoundMessage("\\lex\\locked.txt"),
-                  "Le fichier " + W(locked.string()) + " existe mais ne peut pas \xEAtre lu : acc\xE8s refus\xE9.");
+                  "Le fichier lex/locked.txt existe mais ne peut pas \xEAtre lu : acc\xE8s refus\xE9.");
     }
 }
 

@@ -424,7 +424,7 @@ std::optional<std::vector<ChapterVerse>> extractChapter(const DataFolder& data, 
     const std::string path = chapterFilePath(v, book);
     if (path.empty()) return std::nullopt;
     auto text = data.read(path);
-    if (!text || text->empty()) return std::nullopt;
+    if (!text || text->empty() || damagedTextReason(*text)) return std::nullopt;
     return extractChapterFromText(*text, v, book, chapter);
 }
 
