@@ -316,7 +316,7 @@ private slots:
         QTest::newRow("Hebrew") << "TM" << "" << "~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
         QTest::newRow("Hebrew keyboard") << "TM" << "" << QString::fromUtf8("אֱלֹהִים") << true
                                          << QString::fromUtf8("אֱלֹהִים dans TM");
-        QTest::newRow("French") << "LSG" << "" << "lumière" << false << QString::fromUtf8("lumière dans LSG");
+        QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG");
     }
     void resultTitlesShowTheWordInItsLetters() {
         QFETCH(QString, version);
