@@ -243,8 +243,9 @@ def olb_hebrew_letters():
     t = {}
     for ch, cp in lower.items():
         t[ch] = t[ch.upper()] = L(cp)
+    # S and V, the keys of sin and shin beside s on the keyboard chart, carry their dots.
     t.update({"K": L(h["fkaf"]), "M": L(h["fmem"]), "N": L(h["fnun"]),
-              "P": L(h["fpe"]), "U": L(h["ftsadi"]),
+              "P": L(h["fpe"]), "U": L(h["ftsadi"]), "S": L(0xFB2B), "V": L(0xFB2A),
               ":": L(SOF_PASUQ), "-": L(MAQAF)})
     return t
 

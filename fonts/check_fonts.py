@@ -39,6 +39,7 @@ LETTERS = [
     ("Bwhebb", "vfBKTA`-\u0192", "\ufb2a\ufb2b\ufb31\ufb3b\ufb4a\ufb4b\u05c3\u05be\u05be"),
     ("OLBHEB", "abgdhwzxjyklmnoepuqrst", "אבגדהוזחטיכלמנסעפצקרשת"),
     ("OLBHEB", "MNKPU:", "םןךףץ׃"),
+    ("OLBHEB", "SV", "\ufb2b\ufb2a"),
     ("HebrewUniversal", "\u00e0\u00e1\u00fa", "אבת"),
     ("Gideon-Medium", "\u00e0\u00e1\u00fa", "אבת"),
     # characters a code leaves alone keep their Latin glyph
@@ -70,6 +71,14 @@ MARKS = [
     ("Bwhebb", "{", "\u05b9", "l", "above"),
     ("Bwhebb", "\u00de", "\u0596", "m", "below"),
     ("Bwhebb", "\u00aa", "\u0597", "m", "above"),
+]
+
+# The keys of the keyboard charts, drawn in these fonts: each must show a Hebrew letter or
+# point, none the Latin glyph of a character the code leaves alone. The OLB Hebrew chart's
+# three rows, and the French letter keys of the Bwhebb picture.
+KEYBOARD_CHARTS = [
+    ("OLBHEB", "K k y j x z w h d g b a" + "q U u P  p e o n M m l" + "t V S s r"),
+    ("Bwhebb", "azertyuiop" + "qsdfghjklm" + "wxcvbn"),
 ]
 
 failures = []
@@ -164,6 +173,15 @@ def main(argv):
             want_glyph = src.cmap[ord(want)]
             if outline(gs, glyph) != outline(src.gs, want_glyph):
                 fail("%s: %r does not show %s" % (family, ch, want))
+
+    for family, keys in KEYBOARD_CHARTS:
+        font = fonts.get(family)
+        if font is None:
+            continue
+        cmap = font.getBestCmap()
+        for key in keys.replace(" ", ""):
+            if cmap.get(ord(key), "lat_").startswith("lat_"):
+                fail("%s: the keyboard chart's key %r shows no Hebrew glyph" % (family, key))
 
     for family, legacy, sign, letter, place in MARKS:
         font = fonts.get(family)

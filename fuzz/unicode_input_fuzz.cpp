@@ -1,6 +1,7 @@
 // Greek and Hebrew typed or pasted in Unicode, on any bytes: the first byte chooses the codes.
 // A conversion that fails gives no text; ASCII passes unchanged; and what a conversion gives,
-// read back as typed text, converts to itself (it holds no Greek or Hebrew any more).
+// read back as typed text, converts to itself (it holds no Greek or Hebrew any more). The same
+// bytes shown as the letters of a legacy font are well-formed UTF-8.
 #include "core/catalogue/unicode_input.h"
 #include "core/text/cp1252.h"
 #include "fuzz_support.h"
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LegacyCodes codes{kGreek[choice % 3], (choice & 4) ? HebrewCode::OLB : HebrewCode::Bwhebb, (choice & 8) == 0};
     const std::string_view typed = fields.rest();
     using fuzz::check;
+
+    static constexpr std::string_view kFonts[] = {"Bwgrkn", "SPIonic", "Bwhebb", "OLBHEB", "Times New Roman"};
+    check(isWellFormedUtf8(legacyToUnicode(typed, kFonts[(choice >> 4) % 5])));
 
     const LegacyInput in = unicodeToLegacy(typed, codes);
     if (in.unconvertible) {

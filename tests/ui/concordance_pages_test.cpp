@@ -326,6 +326,37 @@ private slots:
         }
     }
 
+    // Each Hebrew verse is followed by its reference: a gap stands between them.
+    void hebrewReferencesStandApartFromTheirVerse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("BHS") << "BHS";
+        QTest::newRow("TM*") << "TM*";
+    }
+    void hebrewReferencesStandApartFromTheirVerse() {
+        QFETCH(QString, text);
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        search(w, text, "ar'B'");
+        QTRY_VERIFY(address(w).endsWith("temp.htm"));
+        QVERIFY(shownText(w).contains("Gen 1:1"));
+        // From the right end of the first verse to the first letter of its reference.
+        const QVariant gap = webtest::evaluate(w->ctlResultat->webView(), R"((function(){
+            var verse = document.querySelectorAll("font[face='Bwhebb']")[1];
+            var label = verse.nextElementSibling;
+            var walker = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+            var node = walker.nextNode();
+            while (node && !/\S/.test(node.data.replace(/\u00a0/g, ' '))) node = walker.nextNode();
+            var start = node.data.replace(/\u00a0/g, ' ').search(/\S/);
+            var ref = document.createRange();
+            ref.setStart(node, start);
+            ref.setEnd(node, start + 1);
+            var rects = verse.getClientRects();
+            return ref.getBoundingClientRect().left - rects[rects.length - 1].right;
+        })())");
+        QVERIFY2(gap.toDouble() >= 6, qPrintable(gap.toString()));
+    }
+
     void aTextThatCannotBeReadKeepsThePage() {
         frmConcord* w = openWindow();
         QVERIFY(w);

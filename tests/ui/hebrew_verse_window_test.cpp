@@ -9,6 +9,7 @@
 #include "ui/views/frmParallel.h"
 #include "ui/views/hebrew_buffer.h"
 #include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -87,6 +88,18 @@ private slots:
         QCOMPARE(w->txtVerset->text(), QStringLiteral("1"));
         QVERIFY(userFile(page).contains(kBereshit));
         QTRY_VERIFY_WITH_TIMEOUT(w->ctlResultat->webView()->url().toLocalFile().endsWith(page), 5000);
+        // The Hebrew reads from the right: the page runs right to left, its text ends at the right edge.
+        WebView* view = w->ctlResultat->webView();
+        QVERIFY(!webtest::loadedText(view).isEmpty());
+        QCOMPARE(webtest::evaluate(view, "var s=getComputedStyle(document.body);s.direction+' '+s.textAlign").toString(),
+                 QStringLiteral("rtl right"));
+        const QString edges = webtest::evaluate(view, "(function(){var r=document.createRange();"
+                                                      "r.selectNodeContents(document.body);"
+                                                      "return Math.round(r.getBoundingClientRect().right)+' '+"
+                                                      "document.documentElement.clientWidth;})()")
+                                  .toString();
+        const QStringList e = edges.split(' ');
+        QVERIFY2(e.size() == 2 && e[0].toInt() >= e[1].toInt() - 20, qPrintable(edges));
 
         // ">" steps to verse 3 through verse 2, in the same window.
         w->Command2_Click();

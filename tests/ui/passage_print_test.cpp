@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 11)), QString("ou_toj"));
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 3)), QString());
 
-        // The hook: caption and panel follow the word; a blank keeps the panel's page.
+        // The hook: caption (in Greek letters) and panel follow the word; a blank keeps the panel's page.
         w->rtf_MouseMove(insideCharacter(w->rtf, 1));
-        QCOMPARE(w->windowTitle(), QString("kai"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("και"));
         QCOMPARE(w->lblInfo->text(), QString("kai"));
         QString panel = webtest::loadedText(w->web->webView());
         QVERIFY2(panel.startsWith("kai") && panel.contains("Analyse:") && panel.contains(toQt("D\xE9" "finition:")),
@@ -212,12 +212,12 @@ private slots:
 
         // A real pointer move over the text drives the hook.
         QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, 6));
-        QTRY_COMPARE(w->windowTitle(), QString("logoj"));
+        QTRY_COMPARE(w->windowTitle(), QString::fromUtf8("λογος"));
 
         // With "LSG" in the version box the hook does nothing.
         w->cboversion->setEditText("LSG");
         w->rtf_MouseMove(insideCharacter(w->rtf, 1));
-        QCOMPARE(w->windowTitle(), QString("logoj"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("λογος"));
         QCOMPARE(w->lblInfo->text(), QString("logoj"));
     }
 

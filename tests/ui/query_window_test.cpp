@@ -156,7 +156,7 @@ private slots:
         QTest::keyClick(w->txtSyntaxe, Qt::Key_End);
         QTest::keyClicks(w->txtSyntaxe, "@");
         QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@n"));
-        QCOMPARE(w->lblAide->text(), QStringLiteral("Ce mot est un(e) nom qui vient de logoj"));
+        QCOMPARE(w->lblAide->text(), QString::fromUtf8("Ce mot est un(e) nom qui vient de λογος"));
         auto* dialog = qobject_cast<QueryCodeDialog*>(w->codeDialog());
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRequeteNom"));

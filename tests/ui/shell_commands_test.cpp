@@ -14,6 +14,7 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -276,7 +277,7 @@ private slots:
         QTest::newRow("HH") << "HH" << "menin" << "frmVoruDurodu" << QStringList{"Homère / Hésiode", "menin"} << "";
         // A word after "tm " is searched in the Hebrew text, under the code of its search.
         QTest::newRow("tm prefix") << "LSG" << "tm ~yhla" << "fctConcordTM" << QStringList{"~yhla"}
-                                   << "~yhla dans TM";
+                                   << QString::fromUtf8("אלהים dans TM");
         // Short words holding "he" are words like any other, not a page of the History.
         QTest::newRow("lsg chef") << "NA27" << "lsg chef" << "fctConcordanceLSG" << QStringList{"chef"}
                                   << "chef dans LSG";
@@ -298,6 +299,46 @@ private slots:
         const QList<frmDocument*> docs = children<frmDocument>();
         QCOMPARE(docs.size(), caption.isEmpty() ? 0 : 1);
         if (!caption.isEmpty()) QCOMPARE(docs[0]->windowTitle(), caption);
+    }
+
+    // The window manager draws titles in its own font: the searched word shows in its letters,
+    // in the code the box showed it in.
+    void resultTitlesShowTheWordInItsLetters_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("command");  // typed first, alone (a box command), or empty
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unicode");     // typed on a Greek or Hebrew keyboard layout
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Bwgrkn") << "NA27" << "" << "lo,goj" << false << QString::fromUtf8("λόγος dans NA27");
+        QTest::newRow("SPIonic") << "LSG" << "gg" << "cu/lon" << false << QString::fromUtf8("ξύλον dans NA27*");
+        QTest::newRow("Greek keyboard") << "NA27" << "" << QString::fromUtf8("λόγος") << true
+                                        << QString::fromUtf8("λόγος dans NA27");
+        QTest::newRow("Hebrew") << "TM" << "" << "~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
+        QTest::newRow("Hebrew keyboard") << "TM" << "" << QString::fromUtf8("אֱלֹהִים") << true
+                                         << QString::fromUtf8("אֱלֹהִים dans TM");
+        QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG");
+    }
+    void resultTitlesShowTheWordInItsLetters() {
+        QFETCH(QString, version);
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, unicode);
+        QFETCH(QString, title);
+        record();
+        main_->cboVersions->setEditText(version);
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, QPoint(8, main_->txtRecherche->height() / 2));
+        if (!command.isEmpty()) {
+            QTest::keyClicks(main_->txtRecherche, command);
+            QCOMPARE(main_->txtRecherche->text(), QString());
+        }
+        if (unicode) typing::typeUnicode(main_->txtRecherche, typed);
+        else QTest::keyClicks(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
+        const QList<frmDocument*> docs = children<frmDocument>();
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), title.normalized(QString::NormalizationForm_C));
     }
 
     void historyOpensThePdfAtItsPage() {
@@ -323,7 +364,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmPDF>());
         const QList<frmDocument*> docs = children<frmDocument>();
         QCOMPARE(docs.size(), 1);
-        QCOMPARE(docs[0]->windowTitle(), QString("~yhla dans TM"));
+        QCOMPARE(docs[0]->windowTitle(), QString::fromUtf8("אלהים dans TM"));
     }
 
     void ctrlZInTheBoxIsTheConcordanceKey() {

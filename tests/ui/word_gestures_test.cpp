@@ -446,14 +446,16 @@ private slots:
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
         QCOMPARE(main->cboVersions->currentText(), QString("TM"));
         QCOMPARE(main->txtRecherche->text(), QString("tyvarb"));  // the word without its points
-        QVERIFY2(searched().contains("tyvarb dans TM"), qPrintable(searched()));
+        // The title shows the word in its Hebrew letters.
+        QVERIFY2(searched().contains(QString::fromUtf8("\u05D1\u05E8\u05D0\u05E9\u05C1\u05D9\u05EA dans TM")),
+                 qPrintable(searched()));
         QVERIFY(wtm->isVisible());
         QTest::mouseClick(wtm->btnGo, Qt::LeftButton);
         settle();
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
         QCOMPARE(wtm->lstLemme->currentItem()->text(), QString("tyvar"));  // the lemma, not the word
         QCOMPARE(main->txtRecherche->text(), QString("tyvar"));
-        QVERIFY2(searched().contains(main->txtRecherche->text() + " dans TM"), qPrintable(searched()));
+        QVERIFY2(searched().contains(QString::fromUtf8("\u05E8\u05D0\u05E9\u05C1\u05D9\u05EA dans TM")), qPrintable(searched()));
         QVERIFY(wtm->isVisible());
     }
 

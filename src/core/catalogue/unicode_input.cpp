@@ -524,4 +524,292 @@ LegacyInput unicodeToLegacy(std::string_view utf8, LegacyCodes codes) {
     return result;
 }
 
+// ---- Legacy codes to Unicode, for display ---------------------------------------------------
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void appendCp1252(std::string& out, char c) { appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c))); }
+
+enum class DisplayCode { Windows1252, Bwgrkn, SPIonic, Bwhebb, OLB };
+
+DisplayCode displayCodeOfFont(std::string_view fontFamily) {
+    const std::string name = lowerCp1252(fontFamily);
+    if (name == "bwgrkn" || name == "bwgrkl") return DisplayCode::Bwgrkn;
+    if (name == "spionic" || name == "sgreek" || name == "grenet") return DisplayCode::SPIonic;
+    if (name == "bwhebb") return DisplayCode::Bwhebb;
+    if (name == "olbheb") return DisplayCode::OLB;
+    return DisplayCode::Windows1252;
+}
+
+// ---- Greek
+
+// The small letter of a Latin letter in a Greek code (final sigma "j" in both), or 0.
+char32_t greekSmallOf(char c, GreekCode code) {
+    if (c == 'j') return kFinalSigma;
+    if (code != GreekCode::Bwgrkn && c == 'v') return kDigamma;
+    for (char32_t small = 0x03B1; small <= 0x03C9; ++small)
+        if (small != kFinalSigma && greekLatin(small, code) == c) return small;
+    return 0;
+}
+
+// A Greek letter of a code: its base letter (capital for a capital).
+char32_t greekLetterOf(char c, GreekCode code) {
+    if (c >= 'a' && c <= 'z') return greekSmallOf(c, code);
+    if (c < 'A' || c > 'Z') return 0;
+    if (c == 'J') return 0x03A3;
+    if (code != GreekCode::Bwgrkn && c == 'V') return kCapitalDigamma;
+    const char32_t small = greekSmallOf(static_cast<char>(c - 'A' + 'a'), code);
+    return small == 0 || small == kDigamma ? 0 : small - 0x20;
+}
+
+// The marks of one Bwgrkn sign (after a small letter, or before a capital); 0 for none.
+GreekMarks bwgrknMarks(char c) {
+    switch (c) {
+    case ',': return kAcute;
+    case '.': return kGrave;
+    case '/': case '=': return kCircumflex;
+    case 'v': case '-': case 'V': return kSmooth;
+    case '`': case '~': return kRough;
+    case ';': case ':': return kSmooth | kAcute;
+    case '\'': case '"': return kSmooth | kGrave;
+    case '+': return kSmooth | kCircumflex;
+    case '[': case '{': return kRough | kAcute;
+    case ']': case '}': return kRough | kGrave;
+    case '_': return kRough | kCircumflex;
+    case '<': return kDiaeresis | kAcute;
+    case '>': return kDiaeresis;
+    case '|': return kIotaSub;
+    default: return 0;
+    }
+}
+
+GreekMarks spionicMarks(char c) {
+    switch (c) {
+    case ')': return kSmooth;
+    case '(': return kRough;
+    case '/': return kAcute;
+    case '\\': return kGrave;
+    case '=': return kCircumflex;
+    case '+': return kDiaeresis;
+    case '|': return kIotaSub;
+    case '_': return kMacron;
+    default: return 0;
+    }
+}
+
+// The punctuation of a Greek code, or 0.
+char32_t greekSign(char c, GreekCode code) {
+    // Bwgrkn's apparatus signs and "?" stay as typed: in a searched word they are its markers.
+    if (code == GreekCode::Bwgrkn) {
+        switch (c) {
+        case '(': return U',';
+        case ')': case '\\': return 0x0387;
+        case '\xC5': return U'.';
+        default: return 0;
+        }
+    }
+    switch (c) {
+    case ':': return 0x0387;
+    case ';': return 0x037E;
+    case '\'': return 0x2019;
+    default: return 0;
+    }
+}
+
+// A letter and its marks as one precomposed character where Unicode has one, else the letter
+// followed by its combining marks in their canonical order.
+void appendGreekLetter(std::string& out, char32_t base, GreekMarks marks) {
+    if (marks == 0) {
+        appendUtf8(out, base);
+        return;
+    }
+    for (const GreekLetter& row : kPrecomposed)
+        if (row.base == base && row.marks == marks) {
+            appendUtf8(out, row.cp);
+            return;
+        }
+    appendUtf8(out, base);
+    constexpr std::pair<GreekMarks, char32_t> kCombining[] = {
+        {kMacron, 0x0304}, {kBreve, 0x0306}, {kDiaeresis, 0x0308}, {kSmooth, 0x0313}, {kRough, 0x0314},
+        {kAcute, 0x0301},  {kGrave, 0x0300}, {kCircumflex, 0x0342}, {kIotaSub, 0x0345},
+    };
+    for (const auto& [mark, cp] : kCombining)
+        if (marks & mark) appendUtf8(out, cp);
+}
+
+std::string greekToUnicode(std::string_view text, GreekCode code) {
+    const auto marksOf = [code](char c) { return code == GreekCode::Bwgrkn ? bwgrknMarks(c) : spionicMarks(c); };
+    std::string out;
+    char32_t base = 0;  // the letter waiting for the signs after it
+    GreekMarks marks = 0;
+    const auto flush = [&] {
+        if (base) appendGreekLetter(out, base, marks);
+        base = 0;
+        marks = 0;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (const char32_t letter = greekLetterOf(c, code)) {
+            flush();
+            base = letter;
+            continue;
+        }
+        if (marksOf(c)) {
+            // Signs that begin a word and stand before a capital are the capital's.
+            std::size_t end = i;
+            GreekMarks run = 0;
+            for (; end < text.size() && marksOf(text[end]); ++end) run |= marksOf(text[end]);
+            const char32_t next = end < text.size() ? greekLetterOf(text[end], code) : 0;
+            if (base == 0 && (isGreekCapital(next) || next == kCapitalDigamma)) {
+                base = next;
+                marks = run;
+                i = end;
+                continue;
+            }
+            if (base) {
+                marks |= run;
+                i = end - 1;
+                continue;
+            }
+        }
+        flush();
+        if (const char32_t sign = greekSign(c, code)) appendUtf8(out, sign);
+        else appendCp1252(out, c);
+    }
+    flush();
+    return out;
+}
+
+// ---- Hebrew
+
+// The point of a Bwhebb sign (the font's second key for a point included), or 0.
+char32_t bwhebbPointOf(char c) {
+    constexpr std::pair<char, char> kSecondKeys[] = {
+        {'"', '\''}, {':', ';'}, {'<', ','}, {'.', '>'}, {'E', 'e'}, {'I', 'i'},
+        {'U', 'u'},  {'?', '/'}, {'}', ']'}, {'|', '\\'}, {'o', '{'}, {'O', '{'},
+    };
+    for (const auto& [second, first] : kSecondKeys)
+        if (c == second) c = first;
+    for (char32_t mark = 0x05B0; mark <= 0x05C7; ++mark)
+        if (bwhebbPoint(mark) == c) return mark;
+    return 0;
+}
+
+// One Hebrew letter of a legacy code with the marks it carries; nothing for another byte.
+struct HebrewUnit {
+    char32_t letter = 0;
+    std::vector<char32_t> marks;
+};
+
+HebrewUnit hebrewUnitOf(char c, HebrewCode code) {
+    HebrewUnit u;
+    if (code == HebrewCode::OLB) {
+        if (const auto at = kOlbLetters.find(c); at != std::string_view::npos) u.letter = kAlef + static_cast<char32_t>(at);
+        else if (c == 'c') u = {kShin, {kSinDot}};
+        else if (c == 'S') u = {kShin, {kSinDot}};
+        else if (c == 'V') u = {kShin, {kShinDot}};
+        else if (c >= 'A' && c <= 'Z') return hebrewUnitOf(static_cast<char>(c - 'A' + 'a'), code);
+        return u;
+    }
+    switch (c) {
+    case 'v': return {kShin, {kShinDot}};
+    case 'f': return {kShin, {kSinDot}};
+    case 'V': return {kShin, {kDagesh, kShinDot}};
+    case 'F': return {kShin, {kDagesh, kSinDot}};
+    case 'A': return {kVav, {kHolam}};
+    case 'X': return {0x05D7, {}};
+    case '%': return {kFinalKaf, {kSheva}};
+    case '^': return {kFinalKaf, {kQamats}};
+    default: break;
+    }
+    if (const auto at = kBwhebbLetters.find(c); at != std::string_view::npos) u.letter = kAlef + static_cast<char32_t>(at);
+    else if (const auto d = kBwhebbDagesh.find(c); c != ' ' && d != std::string_view::npos)
+        u = {kAlef + static_cast<char32_t>(d), {kDagesh}};
+    return u;
+}
+
+// The separators a Hebrew run reads through.
+char32_t hebrewSeparator(char c, HebrewCode code) {
+    if (code == HebrewCode::OLB) return c == ':' ? kSofPasuq : c == '-' ? kMaqaf : 0;
+    switch (c) {
+    case '`': return kSofPasuq;
+    case '-': case '\x83': return kMaqaf;
+    case '\x9F': return kPaseq;
+    default: return 0;
+    }
+}
+
+// Letters in display order (the last letter first, each followed by its points) turned into
+// reading order, the marks of each letter in their canonical order; the bytes of cantillation
+// accents are left out.
+std::string hebrewToUnicode(std::string_view text, HebrewCode code) {
+    std::vector<Piece> pieces;
+    std::vector<std::vector<char32_t>> marks;  // of each piece
+    const auto push = [&](Piece::Kind kind, char32_t cp, std::vector<char32_t> m = {}) {
+        std::string s;
+        appendUtf8(s, cp);
+        pieces.push_back({kind, std::move(s)});
+        marks.push_back(std::move(m));
+    };
+    for (char c : text) {
+        if (HebrewUnit unit = hebrewUnitOf(c, code); unit.letter) {
+            push(Piece::Hebrew, unit.letter, std::move(unit.marks));
+            continue;
+        }
+        if (const char32_t sep = hebrewSeparator(c, code)) {
+            push(Piece::Hebrew, sep);
+            continue;
+        }
+        if (code == HebrewCode::Bwhebb) {
+            if (const char32_t point = bwhebbPointOf(c)) {
+                if (!pieces.empty() && pieces.back().kind == Piece::Hebrew) marks.back().push_back(point);
+                continue;
+            }
+            // The accents' bytes draw marks in the font: they are not shown here.
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '_' || c == '+' || c == '=') continue;
+        }
+        push(c == ' ' ? Piece::Blank : Piece::Other, cp1252ToUnicode(static_cast<unsigned char>(c)));
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::stable_sort(marks[i].begin(), marks[i].end(),
+                         [](char32_t a, char32_t b) { return hebrewMarkOrder(a) < hebrewMarkOrder(b); });
+        for (char32_t m : marks[i]) appendUtf8(pieces[i].text, m);
+    }
+    reverseHebrewRuns(pieces);
+    std::string out;
+    for (const Piece& piece : pieces) out += piece.text;
+    return out;
+}
+
+}  // namespace
+
+std::string legacyToUnicode(std::string_view text, std::string_view fontFamily) {
+    switch (displayCodeOfFont(fontFamily)) {
+    case DisplayCode::Bwgrkn: return greekToUnicode(text, GreekCode::Bwgrkn);
+    case DisplayCode::SPIonic: return greekToUnicode(text, GreekCode::SPIonic);
+    case DisplayCode::Bwhebb: return hebrewToUnicode(text, HebrewCode::Bwhebb);
+    case DisplayCode::OLB: return hebrewToUnicode(text, HebrewCode::OLB);
+    case DisplayCode::Windows1252: break;
+    }
+    return cp1252ToUtf8(text);
+}
+
 }  // namespace orvanel

@@ -57,4 +57,13 @@ struct LegacyInput {
 // Windows-1252 or bytes that are not UTF-8 stop the conversion and are named in `unconvertible`.
 LegacyInput unicodeToLegacy(std::string_view utf8, LegacyCodes codes);
 
+// The other way, for the places that cannot draw with a legacy font (window titles, drawn by
+// the window manager; labels in a plain font): text shown in `fontFamily`, as the UTF-8 letters
+// that font draws. Bwgrkn and Bwgrkl, SPIonic (Sgreek, Grenet) give Greek, a letter and its
+// breathing and accents as one precomposed character where Unicode has one; Bwhebb and OLBHEB
+// give Hebrew in reading order (the codes store the last letter first), its points after each
+// letter, without the cantillation accents. Any other font: the Windows-1252 text in UTF-8.
+// Bytes a code gives no letter or sign (blanks, digits, the "?" and "^" of a search) stay.
+std::string legacyToUnicode(std::string_view text, std::string_view fontFamily);
+
 }  // namespace orvanel

@@ -76,6 +76,10 @@ constexpr std::string_view kHebrewHead = "<font face ='Arial'>R\xE9sultats pour 
 constexpr std::string_view kLabelHit = "<br><font face='Arial' size='2'><strong>";
 constexpr std::string_view kBoldMarkOpen = "<font color='red'><strong>";
 constexpr std::string_view kBoldMarkClose = "</strong></font>";
+// Between a Hebrew verse and its reference after it: a gap that does not collapse, so that the
+// reference never touches the verse's first word.
+constexpr std::string_view kHebrewLabelGap = "</font><font face ='Arial' size='2'>&nbsp;&nbsp; ";
+constexpr std::string_view kHebrewStrongLabelGap = "</font><font face='Arial' size='2'><strong>&nbsp;&nbsp; ";
 
 const Layout kNA27Word{Match::GreekWord, kGreekHead, "</font> dans ", "NA27", " : <b>", true,
                        " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
@@ -91,12 +95,12 @@ const Layout kLXX{Match::GreekWord, kGreekHead, "</font> dans ", "LXX", " : <b>"
                   "<font color ='red'>", "</font>", ""};
 const Layout kBHS{Match::Exact, kHebrewHead, "</font> dans ", "BHS", " : <b>", true,
                   " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
-                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", "</font><font face ='Arial' size='2'>",
-                  "</font><br>", kBoldMarkOpen, kBoldMarkClose, ""};
+                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", kHebrewLabelGap, "</font><br>",
+                  kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>", true,
                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
-                 "</font><font face='Arial' size='2'><strong> ", "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
+                 kHebrewStrongLabelGap, "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
 // The same page for a term without points: compared with the verse's letters alone.
 const Layout kTMLetters = [] {
     Layout l = kTM;

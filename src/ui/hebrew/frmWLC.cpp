@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 namespace orvanel::ui {
@@ -67,6 +70,15 @@ frmWLC::frmWLC(QWidget* parent)
     placeInTwips(ctlResultat, 0, 0, 7185, 1695);
     // Every text of this window is UTF-8: the Leningrad Codex block carries no declaration.
     ctlResultat->webView()->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
+    // The readers write the bare verse, with no direction of its own: Hebrew reads from the
+    // right, so every page of this window is set right to left, aligned on the right.
+    QWebEngineScript rightToLeft;
+    rightToLeft.setName(QStringLiteral("rightToLeft"));
+    rightToLeft.setInjectionPoint(QWebEngineScript::DocumentReady);
+    rightToLeft.setWorldId(QWebEngineScript::ApplicationWorld);
+    rightToLeft.setSourceCode(QStringLiteral("document.documentElement.dir = 'rtl';"
+                                             "document.documentElement.style.textAlign = 'right';"));
+    ctlResultat->webView()->page()->scripts().insert(rightToLeft);
 
     cboVersion = editableBox(this);
     placeInTwips(cboVersion, 60, 1740, 2400, 315);

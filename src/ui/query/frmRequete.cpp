@@ -3,6 +3,7 @@
 #include "core/query/evaluation.h"
 #include "core/query/query_language.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
@@ -337,7 +338,9 @@ void frmRequete::txtSyntaxe_Typed(const QString& typed) {
     }
     txtSyntaxe->setText(txtSyntaxe->text() + toQt(identity.letter));
     if (!identity.kind.empty() || !identity.lemma.empty())
-        lblAide->setText(toQt("Ce mot est un(e) " + identity.kind + " qui vient de " + identity.lemma));
+        // The lemma (Bwgrkn, as the tagged texts hold it) in Greek letters: the help line has a plain font.
+        lblAide->setText(toQt("Ce mot est un(e) " + identity.kind + " qui vient de ") +
+                         legacyLetters(identity.lemma, "Bwgrkn"));
     showCodeDialog(identity.letter);
 }
 

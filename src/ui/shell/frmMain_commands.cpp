@@ -7,6 +7,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/display/typed_text.h"
@@ -100,6 +101,17 @@ std::optional<QString> searchBoxText(frmMain* main) {
         box->setText(legacy);
     }
     return legacy;
+}
+
+// The result window's title: the searched word in the letters the box showed it in (Greek in
+// the box's Greek code, the Masoretic text's Hebrew in Bwhebb), since the window manager draws
+// titles in its own font; " dans " and the version as they stand.
+QString resultTitle(const SearchDecision& d, const std::string& boxFont) {
+    std::string_view font = kFrenchFont;
+    if (d.concordance == Concordance::TM) font = kHebrewBoxFont;
+    if (d.concordance == Concordance::NA27 || d.concordance == Concordance::LXX)
+        font = legacyCodesOfFont(boxFont).greek == GreekCode::SPIonic ? kBoxFontSpIonic : kGreekBoxFont;
+    return legacyLetters(d.text, font) + toQt(d.resultCaption.substr(d.text.size()));
 }
 
 // The key released in the search box, told apart by the character typed (any keyboard
@@ -250,7 +262,7 @@ void frmMain::btnRecherche_Click() {
             if (launch::concordancePage(d.concordance, text)) {
                 auto* doc = new frmDocument;
                 doc->ctlDoc->Navigate(std::filesystem::path(fullPath(d.resultPage).toStdString()));
-                doc->setWindowTitle(toQt(d.resultCaption));
+                doc->setWindowTitle(resultTitle(d, fromQt(boxModeFont(txtRecherche))));
                 doc->Show();
                 closeReplaced(replaced);
                 mnuWindowTileVertical_Click();

@@ -5,6 +5,7 @@
 #include "core/studytools/passage_print.h"
 #include "core/text/html.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/platform/appdata.h"
@@ -239,7 +240,7 @@ QString frmPrint::RichWordOver(QPoint point) const { return rtfDoc::RichWordOver
 void frmPrint::rtf_MouseMove(QPoint point) {
     if (cboversion->currentText() != QLatin1String("NA27")) return;
     const QString word = RichWordOver(point);
-    setWindowTitle(word);
+    setWindowTitle(legacyLetters(fromQt(word), "Bwgrkn"));  // the title bar has no Bwgrkn font
     if (lblInfo->text() == word) return;  // an analysis only when the word changes
     lblInfo->setText(word);
     lblInfo_Change();

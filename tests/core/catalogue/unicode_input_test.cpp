@@ -164,3 +164,59 @@ TEST(UnicodeInput, CodesOfTheFieldFont) {
 
 }  // namespace
 }  // namespace orvanel
+
+namespace orvanel {
+namespace {
+
+TEST(LegacyToUnicode, TheLettersEachFontDraws) {
+    struct Shown {
+        std::string font, legacy, letters;
+    };
+    const std::vector<Shown> cases = {
+        {"Bwgrkn", "lo,goj", "λόγος"},
+        {"SPIonic", "lo/goj", "λόγος"},
+        {"Bwgrkn", "avrch/|", "ἀρχῇ"},
+        {"Bwgrkn", "VIhsou=j", "Ἰησοῦς"},
+        {"SPIonic", ")Ihsou=j", "Ἰησοῦς"},
+        {"Bwgrkn", "[Oti", "Ὅτι"},
+        {"SPIonic", "(/Oti", "Ὅτι"},
+        // ξ and χ are crossed between the codes; Sgreek is SPIonic, the font name's case is no matter
+        {"Bwgrkn", "xu,lon cwri,j", "ξύλον χωρίς"},
+        {"sgreek", "cu/lon xwri/j", "ξύλον χωρίς"},
+        // a search's markers and digits stay as typed
+        {"Bwgrkn", "lo?oj ^log 3", "λο?ος ^λογ 3"},
+        // Hebrew in reading order, each letter's points in their canonical order
+        {"Bwhebb", "tyviareB>", "\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA"},
+        {"Bwhebb", "~yhil{a/", "\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD"},
+        {"OLBHEB", "tysarb", "\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA"},
+        // other fonts: the Windows-1252 text
+        {"Times New Roman", "p\xE8re lo,goj", "père lo,goj"},
+    };
+    for (const Shown& c : cases) EXPECT_EQ(legacyToUnicode(c.legacy, c.font), c.letters) << c.font << " " << c.legacy;
+}
+
+// Shown and typed again, a word comes back as it was: the display is the typing's inverse.
+TEST(LegacyToUnicode, TypingTheShownLettersGivesTheWordBack) {
+    struct Word {
+        std::string font, legacy;
+        LegacyCodes codes;
+    };
+    const LegacyCodes bw{GreekCode::Bwgrkn, HebrewCode::Bwhebb};
+    const LegacyCodes sp{GreekCode::SPIonic, HebrewCode::OLB};
+    const std::vector<Word> words = {
+        {"Bwgrkn", "VEn avrch/| h+n o` lo,goj", bw},
+        {"Bwgrkn", "prwi< w_| r`h=ma", bw},
+        {"SPIonic", "e)n a)rxh=| h)=n o( lo/goj", sp},
+        {"SPIonic", "prwi/+ w(=| r(h=ma", sp},
+        {"Bwhebb", "#r,a'h'w> ~yhil{a/ ar'B' tyviareB>", bw},
+        {"Bwhebb", "\x83lK' fy[i", bw},
+        {"OLBHEB", "Mwls Myhla", sp},
+    };
+    for (const Word& w : words) {
+        const std::string shown = legacyToUnicode(w.legacy, w.font);
+        EXPECT_EQ(convert(shown, w.codes), w.legacy) << w.font << " " << w.legacy << " shown as " << shown;
+    }
+}
+
+}  // namespace
+}  // namespace orvanel
