@@ -8,6 +8,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QFile>
 #include <QLabel>
@@ -55,12 +56,7 @@ void frmVincent::timz_Timer() {
     // The entry comes from the requested file itself, whether or not the view has loaded it.
     const std::optional<std::string> chapter = readBytes(chapterFile_);
     const std::string entry = vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
-    const DataFolder& folder = dataFolder();
-    if (folder.writeWhole(kWordStudiesPage, entry)) {
-        ctlResultat->Navigate(folder.fullPath(kWordStudiesPage));
-    } else {
-        ctlResultat->webView()->setHtml(toQt(entry));
-    }
+    showBuiltPage(ctlResultat, kWordStudiesPage, entry);
     setWindowTitle(toQt(vincentCaption(reference)));
     show();
     raise();
