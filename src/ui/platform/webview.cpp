@@ -360,7 +360,7 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
     }
     // Another page of the same process hung and was ended: this one is shown again, unless its
     // file was rewritten since (a working page now holding another window's page).
-    if (status != QWebEnginePage::KilledTerminationStatus || processPid_ != endedProcess()) return;
+    if (status == QWebEnginePage::NormalTerminationStatus || processPid_ != endedProcess()) return;
     if (!shownFile_.isEmpty()) {
         const QFileInfo info(shownFile_);
         if (!info.exists() || info.size() != shownSize_ || info.lastModified().toMSecsSinceEpoch() != shownTime_) {
