@@ -11,6 +11,7 @@
 #include <QWebEngineScript>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace orvanel::ui::webtest {
@@ -29,14 +30,19 @@ inline void writeBytes(const QString& path, const std::string& bytes) {
 // not its scripts' variables, and runs on pages whose scripts are off too).
 inline QVariant evaluate(WebView* view, const QString& script,
                          quint32 world = QWebEngineScript::ApplicationWorld) {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, world, [&](const QVariant& v) {
-        result = v;
-        done = true;
+    // Shared with the callback: a page that never answers (a hung one) calls it when it goes,
+    // long after this function returned.
+    struct Answer {
+        QVariant result;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    view->page()->runJavaScript(script, world, [answer](const QVariant& v) {
+        answer->result = v;
+        answer->done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
-    return result;
+    if (!QTest::qWaitFor([&] { return answer->done; }, 10000)) return QStringLiteral("(no answer)");
+    return answer->result;
 }
 
 // Waits until the view's page is loaded and its body holds something; returns its text.

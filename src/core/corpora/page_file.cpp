@@ -12,6 +12,8 @@ void writeChapterPage(const DataFolder& data, const std::string& html, ChapterPa
     if (!data.writeWhole(kChapterPagePath, html)) {
         page.problem = "La page " + data.shownUserPath(kChapterPagePath) +
                        " ne peut pas \xEAtre \xE9" "crite.";
+        page.unwrittenPage = html;
+        page.unwrittenPath = std::string(kChapterPagePath);
         return;
     }
     page.path = data.pathForWrite(kChapterPagePath);

@@ -10,6 +10,7 @@
 #include "ui/platform/units.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/webaddress.h"
 
@@ -109,13 +110,7 @@ void frmApparat::txtVerset_Change() {
     const Ubs4LookUp found = lookUpUbs4(dataFolder(), book, chapter, verse);
     if (!found.newTestament) return;  // the view keeps what it shows
     const std::string page = apparatusWindowPage(found, book, chapter, verse);
-    if (!dataFolder().writeWhole(kApparatusScratchPage, page)) {
-        resultat->setHtml(QStringLiteral("<p>La page %1 n'a pas pu être écrite.</p>")
-                              .arg(QString::fromStdString(dataFolder().userPath(kApparatusScratchPage).string())
-                                       .toHtmlEscaped()));
-        return;
-    }
-    resultat->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kApparatusScratchPage).string())));
+    showBuiltPage(resultat, kApparatusScratchPage, page);
 }
 
 void frmApparat::Command2_Click() {

@@ -294,6 +294,8 @@ void frmConcord::btnGo_Click() {
         say(this, reading.problem);
         return;
     }
+    // The reading page's "NWT" link runs its script.
+    allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
     ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
     setWindowTitle(toQt(reading.caption));
     // The analysis window is left on the last version read, at the reading's reference.
@@ -354,6 +356,8 @@ void frmConcord::Command6_Click() {
                 say(self, "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.");
                 return;
             }
+            // The print page prints itself on loading.
+            allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
             self->ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
         });
     btnGo->setFocus();

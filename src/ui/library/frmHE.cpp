@@ -8,6 +8,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -79,12 +80,7 @@ void frmHE::btnChercher_Click() {
     const auto text = folder.read(kHistoryFile);
     const std::string page = historyPage(text.get(), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
                                          folder.placesLookedIn(kHistoryFile));
-    if (folder.writeWhole(kHistoryPage, page)) {
-        ctlRecherche->Navigate(folder.fullPath(kHistoryPage));
-    } else {
-        // An unwritten page must not leave the previous one shown.
-        ctlRecherche->webView()->setHtml(toQt(page));
-    }
+    showBuiltPage(ctlRecherche, kHistoryPage, page);
 }
 
 void frmHE::Label10_Click() { Forms::unload<frmHE>(); }

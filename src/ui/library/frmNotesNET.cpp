@@ -9,6 +9,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -45,12 +46,7 @@ void frmNotesNET::lookUp(const QString& book, const QString& chapter, const QStr
     const std::string page =
         netNotesPage(notes.get(), {b, c, v, shownBook, shownChapter, shownVerse}, folder.placesLookedIn(kNetNotesFile)) +
         "\r\n";
-    if (folder.writeWhole(kNetNotesPage, page)) {
-        w->ctlResultat->Navigate(folder.fullPath(kNetNotesPage));
-    } else {
-        // The old page must not stay shown: the new one goes straight to the view.
-        w->ctlResultat->webView()->setHtml(toQt(page));
-    }
+    showBuiltPage(w->ctlResultat, kNetNotesPage, page);
 }
 
 frmNotesNET::frmNotesNET(QWidget* parent)

@@ -10,6 +10,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +49,7 @@ void frmVincent::timz_Timer() {
     const auto unreadable = chapter ? std::nullopt : unreadableFileMessage(localPath(chapterFile_));
     const std::string entry = unreadable ? "<p>" + escapeHtml(*unreadable) + "</p>"
                                          : vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
-    const DataFolder& folder = dataFolder();
-    if (folder.writeWhole(kWordStudiesPage, entry)) {
-        ctlResultat->Navigate(folder.fullPath(kWordStudiesPage));
-    } else {
-        ctlResultat->webView()->setHtml(toQt(entry));
-    }
+    showBuiltPage(ctlResultat, kWordStudiesPage, entry);
     setWindowTitle(toQt(vincentCaption(reference)));
     show();
     raise();

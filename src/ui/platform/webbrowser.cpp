@@ -189,6 +189,13 @@ void WebBrowser::showWeb(const QUrl& url) {
     web_->load(url);
 }
 
+void WebBrowser::showContent(const QByteArray& page, const QString& mimeType, const QUrl& base) {
+    touch();
+    dropFetch();
+    setCurrentWidget(web_);
+    web_->setContent(page, mimeType, base);
+}
+
 void WebBrowser::showMessage(const QString& message) {
     setCurrentWidget(web_);
     web_->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));

@@ -31,6 +31,10 @@ public:
     void Navigate(const QString& address);
     void Navigate(const std::filesystem::path& file);
 
+    // Shows a page from memory (setContent of the web view): `base` is the address its links,
+    // pictures and style sheets are read against.
+    void showContent(const QByteArray& page, const QString& mimeType, const QUrl& base);
+
     // One page back, or forward, in the view's history.
     void GoBack();
     void GoForward();

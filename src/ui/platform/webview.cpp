@@ -1,22 +1,31 @@
 #include "ui/platform/webview.h"
 
-#include "core/concordance/concordance_pages.h"
 #include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/locale.h"
 #include "ui/platform/program_keys.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QPageRanges>
 #include <QPrinter>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -41,11 +50,9 @@ bool isWebScheme(const QString& scheme) {
            scheme == QLatin1String("wss") || scheme == QLatin1String("ftp");
 }
 
-// Pages of the program's folders and of compiled-help files.
-bool isLocalPage(const QUrl& page) {
-    return page.isLocalFile() || page.scheme() == QLatin1String(kCompiledHelpScheme) ||
-           page.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0;
-}
+// Pages that are not web pages: the program's folders, compiled-help files, and pages set from
+// memory ("data:", "about:"), whatever their base address, or none.
+bool isLocalPage(const QUrl& page) { return !isWebScheme(page.scheme().toLower()); }
 
 // Requests through which a script reads what it asks for: by itself, or by framing it.
 bool readByScript(QWebEngineUrlRequestInfo::ResourceType type) {
@@ -60,7 +67,8 @@ bool framed(QWebEngineUrlRequestInfo::ResourceType type) {
 }
 
 // Every request of every view passes here. A local file missing from the layer it names is
-// taken from the other layer. A local page reaches no web server (no picture, script, frame or
+// taken from the other layer. A page that is not a web page (a local file, compiled help, a page
+// set from memory with or without a local base address) reaches no web server (no picture, script, frame or
 // request of any kind from the web; a link the user follows is a navigation and goes through).
 // No script reads a local file: none asks for one, and a page that runs scripts frames none.
 class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
@@ -92,14 +100,56 @@ void configureProfile(QWebEngineProfile* profile) {
     installCompiledHelpHandlers(profile);
 }
 
-// The same file, whatever the spelling of its path.
-bool sameFile(const QString& a, const std::filesystem::path& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(QString::fromStdString(b.string())).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == canonicalB;
+// The program's own pages that run their scripts: the file (canonical path) and the hash of the
+// bytes declared.
+QHash<QString, QByteArray>& scriptPages() {
+    static QHash<QString, QByteArray> pages;
+    return pages;
+}
+
+QByteArray fileHash(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f)) return {};
+    return hash.result();
+}
+
+int& hungPageTimeout() {
+    static int milliseconds = 8000;
+    return milliseconds;
+}
+
+// The page process the watchdog ended last, so that its other pages are shown again.
+qint64& endedProcess() {
+    static qint64 pid = 0;
+    return pid;
 }
 
 }  // namespace
+
+int setHungPageTimeout(int milliseconds) {
+    const int previous = hungPageTimeout();
+    hungPageTimeout() = milliseconds;
+    return previous;
+}
+
+void allowScriptsInPage(const QString& file) {
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (canonical.isEmpty()) return;
+    const QByteArray hash = fileHash(canonical);
+    if (hash.isEmpty()) scriptPages().remove(canonical);
+    else scriptPages().insert(canonical, hash);
+}
+
+bool navigableInProgram(const QUrl& address, bool linkClicked) {
+    const QString scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file") ||
+        scheme == QLatin1String(kCompiledHelpScheme) || scheme == QLatin1String("qrc") ||
+        scheme == QLatin1String("about"))
+        return true;
+    return scheme == QLatin1String("data") && !linkClicked;
+}
 
 QByteArray webEngineFlags(const QByteArray& fromEnvironment) {
     QByteArray flags = fromEnvironment.trimmed();
@@ -149,10 +199,9 @@ bool opensInProgramReader(const QUrl& address) {
 bool pageMayRunScripts(const QUrl& page) {
     if (isWebScheme(page.scheme())) return true;
     if (!page.isLocalFile()) return false;
-    const QString file = page.toLocalFile();
-    const DataFolder& folder = dataFolder();
-    return sameFile(file, folder.userPath(concordance::kScratchPage)) ||
-           sameFile(file, folder.fullPath(concordance::kScratchPage));
+    const QString canonical = QFileInfo(page.toLocalFile()).canonicalFilePath();
+    const auto declared = scriptPages().constFind(canonical);
+    return !canonical.isEmpty() && declared != scriptPages().constEnd() && *declared == fileHash(canonical);
 }
 
 void WebPage::allowScriptsFor(const QUrl& page) {
@@ -166,10 +215,37 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         emit readerLinkClicked(url);
         return false;
     }
+    if (!navigableInProgram(url, type == NavigationTypeLinkClicked)) {
+        // A mail address goes to the mail program; any other scheme is refused with a message,
+        // never handed to the desktop (which could connect to a share with the user's name).
+        openAddress(url);
+        return false;
+    }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
     // Before the page is there: its scripts run or not from its first line.
     if (isMainFrame) allowScriptsFor(url);
     return true;
+}
+
+void WebPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
+    ++dialogs_;
+    QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+    --dialogs_;
+}
+
+bool WebPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) {
+    ++dialogs_;
+    const bool answer = QWebEnginePage::javaScriptConfirm(securityOrigin, msg);
+    --dialogs_;
+    return answer;
+}
+
+bool WebPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
+                               QString* result) {
+    ++dialogs_;
+    const bool answer = QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+    --dialogs_;
+    return answer;
 }
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
@@ -177,6 +253,13 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     auto* webPage = new WebPage(this);
     setPage(webPage);
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
+    // A link that asks for a new window: no window is opened for it, and its address passes the
+    // same check as a navigation (a mail address goes to the mail program, other schemes are
+    // refused with a message).
+    connect(webPage, &QWebEnginePage::newWindowRequested, this, [](QWebEngineNewWindowRequest& request) {
+        const QUrl address = request.requestedUrl();
+        if (!navigableInProgram(address, true) && !opensInProgramReader(address)) openAddress(address);
+    });
     configureProfile(page()->profile());
     // F5 and the other keys of the window's menus run their commands, not the page's own.
     letProgramKeysWin(this);
@@ -186,15 +269,42 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
         if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) webPage->allowScriptsFor(loading.url());
         else webPage->allowScriptsFor(webPage->url());
     });
-    // A local chapter page opens on its wanted verse, in the middle of the view (the program's
-    // own script, run beside the page's, so it runs on pages whose scripts are off too).
+    // A local chapter page (or one shown from memory) opens on its wanted verse, in the middle
+    // of the view (the program's own script, run beside the page's, so it runs on pages whose
+    // scripts are off too).
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok || !url().isLocalFile()) return;
+        if (!ok || isWebScheme(url().scheme())) return;
         page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
                                              "if(a)a.scrollIntoView({block:'center'});})()")
                                   .arg(toQt(chapter::kWantedVerseAnchor)),
                               QWebEngineScript::ApplicationWorld);
     });
+    // The watchdog of pages that run scripts.
+    watchdog_ = new QTimer(this);
+    watchdog_->setInterval(1000);
+    connect(watchdog_, &QTimer::timeout, this, &WebView::watch);
+    watchdog_->start();
+    connect(webPage, &QWebEnginePage::loadStarted, this, [this] {
+        printing_ = false;
+        endedAsHung_ = false;
+        ping_ = 0;
+    });
+    // A page still coming (its process may not be there yet) answers once it is: a ping sent
+    // meanwhile counts for nothing.
+    connect(webPage, &QWebEnginePage::loadProgress, this, [this] { ping_ = 0; });
+    connect(webPage, &QWebEnginePage::printRequested, this, [this] { printing_ = true; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        const QUrl shown = url();
+        const QFileInfo info(shown.isLocalFile() && ok ? shown.toLocalFile() : QString());
+        shownFile_ = info.filePath();
+        shownSize_ = info.exists() ? info.size() : -1;
+        shownTime_ = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+    });
+    connect(webPage, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
+        if (pid > 0) processPid_ = pid;
+    });
+    connect(webPage, &QWebEnginePage::renderProcessTerminated, this, &WebView::pageProcessEnded);
+
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     // Local pages read only the files they are made of: no script reads a local file, and
@@ -206,6 +316,61 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+}
+
+void WebView::watch() {
+    auto* webPage = static_cast<WebPage*>(page());
+    // Only a page that runs scripts can stop answering; one that waits for its dialog or its
+    // printing does not count.
+    if (!settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) || printing_ || webPage->inDialog()) {
+        ping_ = 0;
+        return;
+    }
+    const qint64 now = QDeadlineTimer::current().deadline();
+    if (ping_ == 0) {
+        static quint64 lastPing = 0;
+        const quint64 ping = ++lastPing;
+        ping_ = ping;
+        pingSentAt_ = now;
+        QPointer<WebView> self(this);
+        webPage->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
+                               [self, ping](const QVariant&) {
+                                   if (self && self->ping_ == ping) self->ping_ = 0;
+                               });
+        return;
+    }
+    if (now - pingSentAt_ < hungPageTimeout()) return;
+    const qint64 pid = webPage->renderProcessPid();
+    ping_ = 0;
+    if (pid <= 0) return;
+    endedAsHung_ = true;
+    endedProcess() = pid;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status) {
+    ping_ = 0;
+    if (endedAsHung_) {
+        endedAsHung_ = false;
+        const QString shown = url().isLocalFile() ? url().toLocalFile() : url().toDisplayString();
+        setHtml(QStringLiteral("<html><body><p>La page \u00AB %1 \u00BB ne r\u00E9pondait plus : elle a \u00E9t\u00E9 "
+                               "arr\u00EAt\u00E9e pour que les autres fen\u00EAtres restent affich\u00E9es.</p></body></html>")
+                    .arg(shown.left(200).toHtmlEscaped()));
+        return;
+    }
+    // Another page of the same process hung and was ended: this one is shown again, unless its
+    // file was rewritten since (a working page now holding another window's page).
+    if (status == QWebEnginePage::NormalTerminationStatus || processPid_ != endedProcess()) return;
+    if (!shownFile_.isEmpty()) {
+        const QFileInfo info(shownFile_);
+        if (!info.exists() || info.size() != shownSize_ || info.lastModified().toMSecsSinceEpoch() != shownTime_) {
+            setHtml(QStringLiteral("<html><body><p>Cette page a \u00E9t\u00E9 ferm\u00E9e avec une page qui ne "
+                                   "r\u00E9pondait plus, et son fichier a chang\u00E9 depuis : affichez-la de "
+                                   "nouveau depuis sa fen\u00EAtre.</p></body></html>"));
+            return;
+        }
+    }
+    reload();
 }
 
 void printWebPage(QWebEngineView* view, QPrinter* printer) {

@@ -18,12 +18,30 @@ bool opensInProgramReader(const QUrl& address);
 // that need it:
 //  - web pages (http, https): the sites of the program's browser, of the catalogues and of the
 //    online dictionaries;
-//  - the scratch page \modules\TC\temp.htm when the program writes there the parallel-reading
-//    pages (their "NWT" link runs scriptureLookUp.js) or the concordance print page (it prints
-//    itself on loading).
-// Every other page (pages of the data folder, chapter pages, personal notes, compiled help)
-// runs none. The program's own scripts (runJavaScript in the application world) run on all.
+//  - a local page the program wrote itself and declared with allowScriptsInPage (the
+//    parallel-reading pages, whose "NWT" link runs scriptureLookUp.js, and the concordance
+//    print page, which prints itself on loading), as long as the file holds what was declared.
+// Every other page (pages of the data folder, data HTML copied to a working page, chapter
+// pages, personal notes, compiled help, pages set from memory) runs none. The program's own
+// scripts (runJavaScript in the application world) run on all.
 bool pageMayRunScripts(const QUrl& page);
+
+// Declares the page the file holds now as one of the program's own pages that need their
+// scripts. The declaration is of these bytes: once the file is rewritten with anything else (a
+// data page copied to the same working page), the page runs no script again.
+void allowScriptsInPage(const QString& file);
+
+// Whether a page may go to an address inside the program: web pages (http, https), local
+// files, compiled-help pages, the program's own resources and the empty page ("about:"); a
+// page set from memory ("data:") only when the program sets it, never by a link. Every other
+// scheme (smb:, ssh:, a made-up one…) is refused and never handed to the desktop; "mailto:"
+// goes to the mail program (openAddress).
+bool navigableInProgram(const QUrl& address, bool linkClicked);
+
+// How long a page that runs scripts may leave the program's pings unanswered before it counts
+// as hung and its page process is ended (the other pages of that process are shown again).
+// Returns the previous value.
+int setHungPageTimeout(int milliseconds);
 
 // The page of the web view: a link to one of those addresses is handed to the view's owner
 // rather than to the web engine. Each page loaded has scripts on or off as pageMayRunScripts says.
@@ -35,13 +53,27 @@ public:
     // Turns scripts on or off for the page about to load.
     void allowScriptsFor(const QUrl& page);
 
+    // While a dialog of the page is open (an alert, a print dialog), its page process waits
+    // for it: it is not hung.
+    bool inDialog() const { return dialogs_ > 0; }
+
 signals:
     void readerLinkClicked(const QUrl& address);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
+                          QString* result) override;
+
+private:
+    int dialogs_ = 0;
 };
 
+// The web view of the windows. A page that runs scripts is watched: one that stops answering
+// (an endless loop) would leave every page of its shared page process blank, so its process is
+// ended, the view says why, and the other views of that process show their pages again.
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
@@ -49,6 +81,22 @@ public:
 
 signals:
     void readerLinkClicked(const QUrl& address);
+
+private:
+    void watch();
+    void pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
+
+    class QTimer* watchdog_ = nullptr;
+    quint64 ping_ = 0;            // the ping awaited, 0 when none
+    qint64 pingSentAt_ = 0;       // when it was sent (monotonic milliseconds)
+    bool printing_ = false;       // the page asked to be printed: its process waits for that
+    bool endedAsHung_ = false;    // this view's page was the hung one
+    qint64 processPid_ = 0;       // the page process of the page shown
+    // The local file shown, as it was when loaded: shown again after its process was ended
+    // only while the file is unchanged (working pages are rewritten by other windows).
+    QString shownFile_;
+    qint64 shownSize_ = -1;
+    qint64 shownTime_ = -1;
 };
 
 // Prints the page shown, then deletes the printer. Printed to a PDF file, the page goes through

@@ -42,6 +42,7 @@
 #include "ui/studytools/keyboards.h"
 #include "ui/shell/webaddress.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "ui/views/page_actions.h"
 #include "core/views/interlinear.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "core/wordstudy/phrase_pages.h"
@@ -819,7 +820,7 @@ namespace {
 std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
     switch (chapter.kind) {
     case ChapterResult::Kind::Page:
-        if (!chapter.pagePath.empty()) return std::nullopt;
+        if (!chapter.pagePath.empty() || !chapter.unwrittenPage.empty()) return std::nullopt;
         return toQt(chapter.message);
     case ChapterResult::Kind::PlainText:
         if (chapter.message.empty()) return std::nullopt;
@@ -874,7 +875,9 @@ void frmMain::btnGo_Click() {
         switch (chapter.kind) {
         case ChapterResult::Kind::Page: {
             auto* doc = new frmDocument;
-            doc->ctlDoc->Navigate(chapter.pagePath);
+            // A page the user layer could not take is shown from memory.
+            if (chapter.pagePath.empty()) showBuiltPage(doc->ctlDoc, chapter.unwrittenPath, chapter.unwrittenPage);
+            else doc->ctlDoc->Navigate(chapter.pagePath);
             doc->setWindowTitle(toQt(documentCaption(chapter.caption, go.book, go.chapter, chapter.verse)));
             doc->Show();
             break;

@@ -10,13 +10,70 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <filesystem>
+#include <optional>
 
 namespace orvanel::ui {
+
+namespace {
+
+// A page set from memory travels in its address, which the web engine takes up to 2 MB long.
+constexpr std::size_t kLargestPageFromMemory = std::size_t{1536} * 1024;
+
+void sayNothingCanBeSaved(const QString& userFolder) {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    const QString text = QStringLiteral("Le dossier de l'utilisateur « %1 » n'accepte pas l'écriture : les pages "
+                                        "sont affichées, mais rien ne peut y être enregistré.")
+                             .arg(userFolder);
+    // After the window that shows the page is built.
+    QMetaObject::invokeMethod(
+        qApp, [text] { showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Warning}); },
+        Qt::QueuedConnection);
+}
+
+struct MemoryPage {
+    QByteArray html;
+    QString mimeType;
+    QUrl base;
+};
+
+// Writes the page to its working page (nullopt), or returns it to be shown from memory.
+std::optional<MemoryPage> writeOrKeep(std::string_view legacyPath, std::string_view page) {
+    const DataFolder& folder = dataFolder();
+    if (folder.writeWhole(legacyPath, page)) return std::nullopt;
+    sayNothingCanBeSaved(QString::fromStdString(folder.userDir().string()));
+    const QUrl base = QUrl::fromLocalFile(QString::fromStdString(folder.userPath(legacyPath).string()));
+    if (page.size() > kLargestPageFromMemory)
+        return MemoryPage{QStringLiteral("<html><body><p>La page est trop grande pour être affichée sans être "
+                                         "écrite dans le dossier de l'utilisateur.</p></body></html>")
+                              .toUtf8(),
+                          QStringLiteral("text/html;charset=UTF-8"), base};
+    return MemoryPage{QByteArray(page.data(), static_cast<qsizetype>(page.size())),
+                      QStringLiteral("text/html;charset=windows-1252"), base};
+}
+
+QUrl workingPageAddress(std::string_view legacyPath) {
+    return QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(legacyPath).string()));
+}
+
+}  // namespace
+
+void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page) {
+    if (const auto kept = writeOrKeep(legacyPath, page)) return view->showContent(kept->html, kept->mimeType, kept->base);
+    view->Navigate(dataFolder().fullPath(legacyPath));
+}
+
+void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page) {
+    if (const auto kept = writeOrKeep(legacyPath, page)) return view->setContent(kept->html, kept->mimeType, kept->base);
+    view->load(workingPageAddress(legacyPath));
+}
 
 void leaveModality(QWidget* window) {
     if (!window || window->windowModality() == Qt::NonModal) return;

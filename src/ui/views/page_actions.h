@@ -5,12 +5,23 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
 namespace orvanel::ui {
 
 class WebBrowser;
+class WebView;
+
+// Shows a page the program built (from data files): written to its working page in the user
+// layer (a legacy path) and loaded from there. When the page cannot be written (a read-only
+// user layer, a full disk), it is shown from memory all the same, with the working page's
+// address as its base, so that its pictures and style sheets are found and the same guard
+// applies (no script, nothing from the web); the program then says once that nothing can be
+// saved. Scripts never run in such a page.
+void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page);
+void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page);
 
 // Writes the page to the scratch page and sets the in-program browser's address to it. A modal
 // window gives up its modality first, so that the browser can be used.

@@ -81,8 +81,11 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
         return result;
     }
     const auto wanted = parseWanted(result.verse);
-    if (!data.writeWhole(version.pagePath, buildChapterPage(version, *header, *verses, wanted))) {
+    std::string html = buildChapterPage(version, *header, *verses, wanted);
+    if (!data.writeWhole(version.pagePath, html)) {
         result.problem = unwritablePage(data, version.pagePath);
+        result.unwrittenPage = std::move(html);
+        result.unwrittenPath = std::string(version.pagePath);
         return result;
     }
     result.path = data.pathForWrite(version.pagePath);
@@ -194,6 +197,8 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             auto page = fctLireJOS2008(data, code, book, chapterNumber, verse);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
+            result.unwrittenPage = std::move(page.unwrittenPage);
+            result.unwrittenPath = std::move(page.unwrittenPath);
             break;
         }
         if (version->procedure == "fctLireHH2008") {
@@ -203,6 +208,8 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             result.caption = std::move(page.caption);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
+            result.unwrittenPage = std::move(page.unwrittenPage);
+            result.unwrittenPath = std::move(page.unwrittenPath);
             break;
         }
         if (version->procedure == "fctLireTAL2008") {
@@ -214,6 +221,8 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
             auto page = fctLireTAL2008(data, sites, book, chapterNumber, verse);
             result.pagePath = std::move(page.path);
             result.message = std::move(page.problem);
+            result.unwrittenPage = std::move(page.unwrittenPage);
+            result.unwrittenPath = std::move(page.unwrittenPath);
             break;
         }
         result.kind = ChapterResult::Kind::Delegated;
@@ -225,6 +234,8 @@ ChapterResult readChapter(const DataFolder& data, std::string_view code, std::st
         result.pagePath = std::move(page.path);
         result.verse = std::move(page.verse);
         result.message = std::move(page.problem);
+        result.unwrittenPage = std::move(page.unwrittenPage);
+        result.unwrittenPath = std::move(page.unwrittenPath);
         break;
     }
     case Display::PlainText: {

@@ -20,6 +20,10 @@ struct ChapterPage {
     // Why no page was written when a data file is missing or the page cannot be saved
     // (Windows-1252 text to show); empty otherwise, also when the reader refuses the book.
     std::string problem;
+    // A page that was built but could not be written (a read-only user layer): the page itself,
+    // to be shown from memory, and the working page it was meant for (legacy path).
+    std::string unwrittenPage;
+    std::string unwrittenPath;
 };
 
 // A plain chapter text for the plain text window.
@@ -76,6 +80,8 @@ struct ChapterResult {
     std::string procedure;           // Delegated: the procedure of another area to call
     std::string message;             // Unavailable: the message to show; Page and PlainText:
                                      // the reader's problem when nothing could be shown
+    std::string unwrittenPage;       // Page: the page that could not be written, to show from
+    std::string unwrittenPath;       // memory, and its working page (legacy path)
 };
 
 // The one entry point of the dispatch: the row of the code decides the reader.

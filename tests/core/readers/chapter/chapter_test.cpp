@@ -186,6 +186,9 @@ TEST(ChapterPage, NoPageSaysWhichFileIsMissingOrThatThePageCannotBeSaved) {
         EXPECT_TRUE(result.pagePath.empty());
         EXPECT_EQ(result.message,
                   "La page " + (d.dir.path() / "user/tools/temp.html").string() + W(" ne peut pas être écrite."));
+        // The page is kept, to be shown from memory in place of its working page.
+        EXPECT_EQ(result.unwrittenPath, "\\tools\\temp.html");
+        EXPECT_NE(result.unwrittenPage.find("Now the earth"), std::string::npos) << result.unwrittenPage;
     }
 }
 
