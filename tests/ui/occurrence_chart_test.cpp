@@ -10,6 +10,7 @@
 #include "ui/search/frmRecherche.h"
 #include "ui_test_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -219,13 +220,16 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget());
         QWidget* modal = QApplication::activeModalWidget();
         QVERIFY(QTest::qWaitForWindowActive(modal));
+        QAbstractButton* stats = nullptr;
         if (auto* concordance = qobject_cast<frmVoruDurodu*>(modal)) {
             concordance->lstResultat->addItems({"Mat 1:1 ", "Mar 2:3 "});
             concordance->cboVersion->setEditText("NA27");
+            stats = concordance->btnStats;
         } else {
-            qobject_cast<frmRecherche*>(modal)->cboversion->setEditText("NA27");
+            auto* search = qobject_cast<frmRecherche*>(modal);
+            search->cboversion->setEditText("NA27");
+            stats = search->btnStats;
         }
-        auto* stats = modal->findChild<QPushButton*>("btnStats");
         QVERIFY(stats && stats->isVisible());
         QTest::mouseClick(stats, Qt::LeftButton);
 

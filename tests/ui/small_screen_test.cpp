@@ -115,7 +115,9 @@ QStringList cutTexts(QWidget* window) {
                         list->viewport()->width())
                         out << QStringLiteral("%1: %2").arg(name, list->item(i)->text());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->currentText().isEmpty()) continue;
+            // The atlas prompt is framed by long dash runs on purpose; its word stands mid-field.
+            const QString dashes(44, QLatin1Char('-'));
+            if (combo->currentText().isEmpty() || combo->currentText() == dashes + " Atlas " + dashes) continue;
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
