@@ -111,7 +111,8 @@ QStringList cutTexts(QWidget* window) {
                            .arg(rows / 3);
             if (list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !list->horizontalScrollBar()->isVisible())
                 for (int i = 0; i < list->count(); ++i)
-                    if (QFontMetrics(list->item(i)->font()).horizontalAdvance(list->item(i)->text()) + 4 >
+                    if (QFontMetrics(list->item(i)->data(Qt::FontRole).isValid() ? list->item(i)->font() : list->font())
+                                .horizontalAdvance(list->item(i)->text()) + 4 >
                         list->viewport()->width())
                         out << QStringLiteral("%1: %2").arg(name, list->item(i)->text());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
