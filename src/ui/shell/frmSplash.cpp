@@ -217,16 +217,21 @@ void frmSplash::openMainWindow(bool splashGoesFirst) {
         using QObject::QObject;
         bool eventFilter(QObject* watched, QEvent* event) override {
             auto* w = static_cast<QWidget*>(watched);
-            if (event->type() == QEvent::WindowStateChange && w->windowState() == Qt::WindowNoState) {
-                deleteLater();
-                QTimer::singleShot(0, w, [w] { w->showMaximized(); });
+            // The first change after the request is the window manager's answer.
+            if (event->type() != QEvent::WindowStateChange) return false;
+            w->removeEventFilter(this);
+            deleteLater();
+            if (w->windowState() == Qt::WindowNoState) {
+                QTimer::singleShot(0, w, [w] {
+                    if (w->isVisible() && !w->isMinimized()) w->showMaximized();
+                });
             }
             return false;
         }
     };
     auto* watch = new Remaximise(main);
     main->installEventFilter(watch);
-    QTimer::singleShot(3000, watch, &QObject::deleteLater);
+    QTimer::singleShot(10000, watch, &QObject::deleteLater);
     // The main window's load: selectors filled, the remembered passage shown.
     main->MDIForm_Load();
     emit mainWindowOpened();
