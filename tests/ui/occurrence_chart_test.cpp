@@ -5,9 +5,12 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "ui/search/frmRecherche.h"
 #include "ui_test_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -20,6 +23,9 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <QPushButton>
+#include <cmath>
 #include <memory>
 
 using namespace orvanel;
@@ -169,6 +175,85 @@ private slots:
         }
         launch::setRecorder({});
         QCOMPARE(asked, (QStringList{"fctGraphAT", "fctGraphAT", "fctGraphLSG", "fctGraphLSG"}));
+    }
+
+    // Counts are whole, so are the ticks of the count axis: at a whole step from 0, the top a
+    // whole number of steps, ten steps at most.
+    void theCountAxisHasWholeTicks_data() {
+        QTest::addColumn<int>("highest");
+        for (int n : {0, 1, 2, 3, 7, 23, 150}) QTest::addRow("%d", n) << n;
+    }
+    void theCountAxisHasWholeTicks() {
+        QFETCH(int, highest);
+        QByteArray list;
+        for (int k = 1; k <= highest; ++k) list += "Mat 1:" + QByteArray::number(k) + " \r\n";
+        writeList(list.isEmpty() ? QByteArray("\r\n") : list);
+        fctGraphNT();
+        auto* axis = qobject_cast<QValueAxis*>(chartWindows().first()->chart()->axes(Qt::Vertical).first());
+        QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(axis->tickAnchor(), 0.0);
+        const double step = axis->tickInterval();
+        QVERIFY2(step >= 1 && step == std::floor(step), qPrintable(QString::number(step)));
+        QCOMPARE(axis->min(), 0.0);
+        QVERIFY(axis->max() >= highest);
+        const double steps = axis->max() / step;
+        QVERIFY2(steps == std::floor(steps) && steps <= 10, qPrintable(QString::number(axis->max())));
+        QCOMPARE(QString::asprintf(axis->labelFormat().toLatin1().constData(), 1.0), QString("1"));
+    }
+
+    // The statistics button of a modal window (the concordance window of Ctrl+Z, the
+    // multi-criteria search of Ctrl+M) opens the chart in front: the active window, on top.
+    void aChartFromAModalWindowComesToTheFront_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("concordance, Ctrl+Z") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("multi-criteria search, Ctrl+M") << QKeySequence(Qt::CTRL | Qt::Key_M);
+    }
+    void aChartFromAModalWindowComesToTheFront() {
+        QFETCH(QKeySequence, key);
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        QTest::keySequence(main, key);
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        QAbstractButton* stats = nullptr;
+        if (auto* concordance = qobject_cast<frmVoruDurodu*>(modal)) {
+            concordance->lstResultat->addItems({"Mat 1:1 ", "Mar 2:3 "});
+            concordance->cboVersion->setEditText("NA27");
+            stats = concordance->btnStats;
+        } else {
+            auto* search = qobject_cast<frmRecherche*>(modal);
+            search->cboversion->setEditText("NA27");
+            stats = search->btnStats;
+        }
+        QVERIFY(stats && stats->isVisible());
+        QTest::mouseClick(stats, Qt::LeftButton);
+
+        QTRY_COMPARE(chartWindows().size(), 1);
+        QChartView* chart = chartWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chart));
+        // The window manager agrees: the chart is its active window and the top of its stack.
+        QProcess xprop;
+        xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
+        QVERIFY(xprop.waitForFinished(5000));
+        const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+        if (answer.contains("_NET_ACTIVE_WINDOW(WINDOW)")) {
+            const QString id = QStringLiteral("0x%1").arg(chart->winId(), 0, 16);
+            QTRY_VERIFY2([&] {
+                xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
+                xprop.waitForFinished(5000);
+                const QStringList lines = QString::fromLatin1(xprop.readAllStandardOutput()).split('\n');
+                return lines.size() >= 2 && lines[0].endsWith(id) && lines[1].trimmed().endsWith(id);
+            }(), qPrintable(answer + " / " + id));
+        }
+        // Closed, it gives the modal window back.
+        chart->close();
+        QTRY_COMPARE(QApplication::activeWindow(), modal);
     }
 };
 

@@ -23,10 +23,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace orvanel::ui {
 
 namespace {
 
+const QString kListPrompt = QStringLiteral(" ---- Liste des entrées ----");
 const QString kAtlasPrompt = QString(44, QLatin1Char('-')) + QStringLiteral(" Atlas ") + QString(44, QLatin1Char('-'));
 
 // Text of the core (CR LF line breaks) for a plain-text box.
@@ -60,6 +63,22 @@ frmWestphal::frmWestphal(QWidget* parent)
     placeInTwips(Command1, 5160, 3840, 375, 375);
     placeInTwips(Label1, 120, 4320, 2655, 375);
     placeInTwips(btnFermer, 5280, 4320, 615, 495);
+    // The layout was drawn for a narrower font than the program's: the entry list and the CHM
+    // button grow to show their texts whole; the controls on their right and the window follow.
+    const int listGrowth = std::max(0, cboContenu->fontMetrics().horizontalAdvance(kListPrompt) + 40 - cboContenu->width());
+    const int chmGrowth =
+        std::max(0, Command2->fontMetrics().horizontalAdvance(QStringLiteral("CHM")) + 16 - Command2->width());
+    if (const int growth = listGrowth + chmGrowth; growth > 0) {
+        cboContenu->resize(cboContenu->width() + listGrowth, cboContenu->height());
+        btnGo->move(btnGo->x() + listGrowth, btnGo->y());
+        Command2->setGeometry(Command2->x() + listGrowth, Command2->y(), Command2->width() + chmGrowth,
+                              Command2->height());
+        for (QWidget* w : {static_cast<QWidget*>(txtResultat), static_cast<QWidget*>(cboAtlas)})
+            w->resize(w->width() + growth, w->height());
+        for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(btnFermer)})
+            w->move(w->x() + growth, w->y());
+        setFixedSize(width() + growth, height());
+    }
 
     txtMot->setToolTip(QStringLiteral("Pour parcourir le Dictionnaire, saisissez une lettre de l'alphabet"));
     cboContenu->setEditable(true);
@@ -98,7 +117,7 @@ void frmWestphal::Form_Load() {
     if (const auto words = westphalHeadWords(dataFolder()))
         for (const std::string& w : *words) cboContenu->addItem(toQt(w));
     cboContenu->setCurrentIndex(-1);
-    cboContenu->setEditText(QStringLiteral(" ---- Liste des entrées ----"));
+    cboContenu->setEditText(kListPrompt);
     showLicencePage();
 }
 

@@ -57,7 +57,9 @@ frmStrongWHM::frmStrongWHM(QWidget* parent)
     Command4->setText(QStringLiteral("X"));
     placeInTwips(Command4, 600, 3060, 375, 375);
     Label2 = linkLabel(this, QString::fromLatin1(kSearchCaption));
-    placeInTwips(Label2, 1080, 3120, 3000, 255);
+    // Up to the "^" button, its text whole.
+    placeInTwips(Label2, 1080, 3120, 3060, 255);
+    fitTextToWidth(Label2, Label2->text(), 2);
     Command1 = new QPushButton(QStringLiteral("^"), this);
     Command1->setToolTip(toQt("R\xE9" "duire cet encart"));
     placeInTwips(Command1, 4200, 3060, 375, 375);

@@ -14,6 +14,7 @@
 #include "ui/views/frmParallel.h"
 #include "ui/views/hebrew_buffer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <algorithm>
 
 namespace orvanel::ui {
 
@@ -112,6 +114,13 @@ frmWLC::frmWLC(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &frmWLC::Command2_Click);
 
     Form_Load();
+    // The version names whole: in the box, in a smaller font where needed, and in its list,
+    // which opens as wide as the longest name.
+    int widest = 0;
+    for (int i = 0; i < cboVersion->count(); ++i)
+        widest = std::max(widest, cboVersion->fontMetrics().horizontalAdvance(cboVersion->itemText(i)));
+    fitTextToWidth(cboVersion, toQt(kLeningrad), 30);
+    cboVersion->view()->setMinimumWidth(widest + 2 * cboVersion->view()->frameWidth() + 24);
 }
 
 void frmWLC::Form_Load() {

@@ -7,9 +7,12 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include <QApplication>
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace orvanel::ui {
@@ -36,10 +39,20 @@ QWidget* showColumnChart(const QString& title, const QStringList& labels, std::s
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
 
+    // Counts are whole: ticks at a whole step of 1, 2 or 5 times a power of ten, ten at most.
+    const double highest = std::ceil(top);
+    const double step = [highest] {
+        for (double scale = 1;; scale *= 10)
+            for (double m : {1.0, 2.0, 5.0})
+                if (highest <= 10 * m * scale) return m * scale;
+    }();
     auto* counts = new QValueAxis;
-    counts->setRange(0, top > 0 ? top : 1);
-    counts->setLabelFormat(QStringLiteral("%g"));
-    counts->applyNiceNumbers();
+    counts->setRange(0, std::max(step, std::ceil(highest / step) * step));
+    counts->setTickType(QValueAxis::TicksDynamic);
+    counts->setTickAnchor(0);
+    counts->setTickInterval(step);
+    counts->setMinorTickCount(0);
+    counts->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
 
@@ -48,7 +61,13 @@ QWidget* showColumnChart(const QString& title, const QStringList& labels, std::s
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setRenderHint(QPainter::Antialiasing);
     view->setWindowTitle(title);
+    // Opened from a modal window (the concordance window of Ctrl+Z, the multi-criteria search of
+    // Ctrl+M), the chart would be blocked by it and left behind the windows: it is modal in its
+    // turn, so that it comes to the front and takes the keyboard until it is closed.
+    if (QApplication::activeModalWidget()) view->setWindowModality(Qt::ApplicationModal);
     view->showMaximized();
+    view->raise();
+    view->activateWindow();
     return view;
 }
 

@@ -1,7 +1,12 @@
 #include "ui/platform/units.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +37,35 @@ void placeInTwips(QWidget* control, double left, double top, double width, doubl
     const QWidget* window = control->window();
     control->setGeometry(twipsToPixelsX(left, window), twipsToPixelsY(top, window), twipsToPixelsX(width, window),
                          twipsToPixelsY(height, window));
+}
+
+bool fitTextToWidth(QWidget* control, const QString& text, int extra, double smallest) {
+    QFont font = control->font();
+    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) + extra <= control->width(); };
+    while (!fits() && font.pointSizeF() - 0.5 >= smallest) font.setPointSizeF(font.pointSizeF() - 0.5);
+    control->setFont(font);
+    return fits();
+}
+
+bool fitWrappedText(QLabel* label, double smallest) {
+    QFont font = label->font();
+    const QRect room = label->contentsRect();
+    auto fits = [&] {
+        const QRect needed = QFontMetrics(font).boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    while (!fits() && font.pointSizeF() - 0.5 >= smallest) font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    return fits();
+}
+
+bool fitItemsToWidth(QListWidget* list, double smallest) {
+    QString widest;
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i)
+        if (metrics.horizontalAdvance(list->item(i)->text()) > metrics.horizontalAdvance(widest)) widest = list->item(i)->text();
+    return fitTextToWidth(list, widest,
+                          2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, smallest);
 }
 
 }  // namespace orvanel::ui

@@ -1,6 +1,9 @@
 // Window layouts are given in twips (1/1440 inch); Qt places widgets in pixels.
 #pragma once
 
+class QLabel;
+class QListWidget;
+class QString;
 class QWidget;
 
 namespace orvanel::ui {
@@ -10,5 +13,14 @@ int twipsToPixelsY(double twips, const QWidget* widget = nullptr);
 
 // Places a control at a layout given in twips, in the pixels of its window's screen.
 void placeInTwips(QWidget* control, double left, double top, double width, double height);
+
+// A layout given in twips was drawn for a narrower font than the program's: lowers the point
+// size of a control's font, by half points down to `smallest`, until `text` and `extra` pixels
+// (a button's margins, a box's arrow) fit the control's width. Returns whether it fits.
+bool fitTextToWidth(QWidget* control, const QString& text, int extra = 0, double smallest = 7.0);
+// The same for a list: its longest item beside the vertical scroll bar.
+bool fitItemsToWidth(QListWidget* list, double smallest = 7.0);
+// The same for a word-wrapped label: all its lines within its height.
+bool fitWrappedText(QLabel* label, double smallest = 7.0);
 
 }  // namespace orvanel::ui

@@ -67,6 +67,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -78,6 +79,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace orvanel::ui {
@@ -107,6 +109,12 @@ const QString kCommand6Text = QStringLiteral("Précédent");
 frmMain::ProgramEnd& programEndSlot() {
     static frmMain::ProgramEnd end;
     return end;
+}
+
+// The width of the screen's free area, which the maximised main window's bars must fit.
+int screenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
 }
 
 QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& text, int minWidth) {
@@ -452,6 +460,23 @@ void frmMain::buildTopBar() {
     selectorsBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     tbToolBar->addWidget(selectorsBox);
 
+    // On a narrow screen (1024 pixels) the bar would push the main window wider than the screen:
+    // the chapter and verse boxes, their arrows and the go button go under the book box, beside
+    // the check box.
+    if (tbToolBar->sizeHint().width() > screenWidth()) {
+        auto* passage = new QHBoxLayout;
+        passage->setSpacing(grid->horizontalSpacing());
+        for (QWidget* w : {static_cast<QWidget*>(cboChapitre), upchapitre, static_cast<QWidget*>(cboverset), upverset,
+                           static_cast<QWidget*>(btnGo)}) {
+            grid->removeWidget(w);
+            passage->addWidget(w);
+        }
+        passage->addStretch(1);
+        grid->removeWidget(chkFenetres);
+        grid->addWidget(chkFenetres, 1, 0);
+        grid->addLayout(passage, 1, 1);
+    }
+
     connect(btnGo, &QPushButton::clicked, this, &frmMain::btnGo_Click);
     // A version the user types or picks: the book follows it into its family of lists.
     connect(cboVersions->lineEdit(), &QLineEdit::textEdited, this, [this] { versionTyped_ = true; });
@@ -472,9 +497,12 @@ void frmMain::buildBottomBar() {
     addToolBar(Qt::BottomToolBarArea, Toolbar1);
 
     auto* barBox = new QWidget(Toolbar1);
-    auto* row = new QHBoxLayout(barBox);
-    row->setContentsMargins(2, 2, 2, 2);
+    auto* rows = new QVBoxLayout(barBox);
+    rows->setContentsMargins(2, 2, 2, 2);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
     row->setSpacing(3);
+    rows->addLayout(row);
 
     auto button = [&](QPushButton** slot, const char* name, const QString& tip, QStyle::StandardPixmap icon,
                       void (frmMain::*run)(), const QString& caption = {}) {
@@ -537,6 +565,7 @@ void frmMain::buildBottomBar() {
     button(&cmdClav, "cmdClav", QStringLiteral("Claviers grec/hébreu"), QStyle::SP_ComputerIcon, &frmMain::cmdClav_Click);
     cmdClav->hide();
 
+    const int secondHalf = row->count();  // from the dictionary options on
     pair(&optHebreu, "optHebreu", QStringLiteral("Hébreu"), &optGrec, "optGrec", QStringLiteral("Grec"));
     pair(&optLatin, "optLatin", QStringLiteral("Latin"), &optEncy, "optEncy", QStringLiteral("Encyclopédies"));
     pair(&optZarudov, "optZarudov", QStringLiteral("Zarudov"), nullptr, nullptr, {});
@@ -564,6 +593,19 @@ void frmMain::buildBottomBar() {
     button(&Command13, "Command13", QStringLiteral("Sefarim (assez rapide) : BHS / RABBINAT / KJV*"),
            QStyle::SP_DriveNetIcon, &frmMain::Command13_Click);
     row->addStretch(1);
+
+    // On a narrow screen the bar takes two rows, the dictionary box and what follows it in the
+    // second, so that the main window fits the screen.
+    if (rows->minimumSize().width() + 2 * Toolbar1->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent) >
+        screenWidth()) {
+        auto* second = new QHBoxLayout;
+        second->setSpacing(row->spacing());
+        while (row->count() > secondHalf) second->addItem(row->takeAt(secondHalf));
+        second->setStretchFactor(txtDico, 1);
+        second->setStretch(second->count() - 1, 1);
+        row->addStretch(1);
+        rows->addLayout(second);
+    }
     Toolbar1->addWidget(barBox);
 
     // Scratch areas of the find procedures; never shown.

@@ -209,9 +209,29 @@ void frmSplash::openMainWindow(bool splashGoesFirst) {
     if (splashGoesFirst) hide();
 
     frmMain* main = Forms::frmMain();
-    // Maximised; the screen's size also stands where no window manager maximises.
-    if (const QScreen* screen = main->screen()) main->setGeometry(screen->availableGeometry());
+    // Maximised, framed by the window manager. Some window managers map a window asked for
+    // maximised at its normal size; asked again once it is mapped, they maximise it.
     main->showMaximized();
+    class Remaximise : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* w = static_cast<QWidget*>(watched);
+            // The first change after the request is the window manager's answer.
+            if (event->type() != QEvent::WindowStateChange) return false;
+            w->removeEventFilter(this);
+            deleteLater();
+            if (w->windowState() == Qt::WindowNoState) {
+                QTimer::singleShot(0, w, [w] {
+                    if (w->isVisible() && !w->isMinimized()) w->showMaximized();
+                });
+            }
+            return false;
+        }
+    };
+    auto* watch = new Remaximise(main);
+    main->installEventFilter(watch);
+    QTimer::singleShot(10000, watch, &QObject::deleteLater);
     // The main window's load: selectors filled, the remembered passage shown.
     main->MDIForm_Load();
     emit mainWindowOpened();

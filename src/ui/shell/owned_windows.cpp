@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -38,12 +39,33 @@ QRect availableFor(const QWidget* w) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// The band of the screen taken by the main window's title bar, menu bar and top bar, while the
+// main window is on screen; empty otherwise.
+QRect barsOf(const frmMain* main) {
+    if (!main || !main->isVisible() || main->isMinimized() || !main->tbToolBar) return {};
+    const QRect frame = main->frameGeometry();
+    const int bottom = main->tbToolBar->mapToGlobal(QPoint(0, main->tbToolBar->height())).y();
+    return QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), bottom - 1));
+}
+
+// The part of the available screen area where a window of the given outer size may stand: below
+// the main window's bars when it fits there (a resizable window shrinking to at least half the
+// screen's height), else the whole available area.
+QRect roomFor(const QWidget* w, const QSize& frame, const QRect& available, const QRect& bars) {
+    if (bars.isEmpty() || bars.bottom() < available.top()) return available;
+    QRect below = available;
+    below.setTop(bars.bottom() + 1);
+    const bool resizable = w->minimumSize() != w->maximumSize();
+    const int needed = resizable ? std::min(frame.height(), available.height() / 2) : frame.height();
+    return below.height() >= needed ? below : available;
+}
+
 // Moves (and, if it is resizable and too large, shrinks) a shown window whose frame leaves the
-// available screen area.
-void bringInside(QWidget* w) {
+// available screen area or covers the main window's bars.
+void bringInside(QWidget* w, const QRect& bars) {
     if (!w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen()) return;
-    const QRect available = availableFor(w);
     const QRect frame = w->frameGeometry();
+    const QRect available = roomFor(w, frame.size(), availableFor(w), bars);
     if (available.isEmpty() || available.contains(frame)) return;
     QRect target = frameInside(frame, available);
     const QSize shrink = frame.size() - target.size();
@@ -118,23 +140,29 @@ private:
         if (main_ && handle && !handle->transientParent() && !w->parentWidget()) {
             if (QWindow* owner = main_->windowHandle()) handle->setTransientParent(owner);
         }
-        // Not larger than the screen's free area before it is shown, then inside it once the
-        // window manager has framed and placed it.
-        const QRect available = availableFor(w);
+        // Not larger than the screen's free area before it is shown; placed by the program
+        // (centred in the free area below the main window's bars unless its own code placed it
+        // or it is a dialog over its parent); then inside that area once the window manager has
+        // framed and placed it.
+        const QRect bars = barsOf(main_);
         const QMargins frame = estimatedFrame();
+        const QRect screenArea = availableFor(w);
+        const QRect available = roomFor(w, w->size().grownBy(frame), screenArea, bars);
         const QSize room = available.size().shrunkBy(frame);
         if (!available.isEmpty() && w->minimumSize() != w->maximumSize() &&
             (w->width() > room.width() || w->height() > room.height()))
             w->resize(w->size().boundedTo(room).expandedTo(w->minimumSize()));
-        if (w->testAttribute(Qt::WA_Moved) && !available.isEmpty()) {
-            const QRect outer = w->geometry().marginsAdded(frame);
-            if (!available.contains(outer))
+        const bool stateless = !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+        if (!available.isEmpty() && stateless) {
+            QRect outer = w->geometry().marginsAdded(frame);
+            if (!w->testAttribute(Qt::WA_Moved) && !w->parentWidget()) outer.moveCenter(available.center());
+            if (!available.contains(outer) || !w->testAttribute(Qt::WA_Moved))
                 w->move(frameInside(outer, available).topLeft());
         }
         QPointer<QWidget> guard(w);
         for (int delay : {0, 250})
-            QTimer::singleShot(delay, this, [guard] {
-                if (guard) bringInside(guard);
+            QTimer::singleShot(delay, this, [this, guard] {
+                if (guard) bringInside(guard, barsOf(main_));
             });
     }
 

@@ -1,6 +1,7 @@
 // The windows of the program other than the main window and its child windows: each belongs to
 // the main window (it stays above it and comes and goes with it), opens inside the available
-// screen area, and a frameless pop-up closes with Escape.
+// screen area and below the main window's menu bar and top bar (centred there unless its own
+// code places it), and a frameless pop-up closes with Escape.
 #pragma once
 
 #include <QRect>

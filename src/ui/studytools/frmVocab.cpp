@@ -122,6 +122,7 @@ frmVocab::frmVocab(QWidget* parent)
     connect(Picture1, &ClickableLabel::clicked, this, &frmVocab::Picture1_Click);
 
     Form_Load();
+    fitItemsToWidth(lstChoix);  // the program names whole beside the scroll bar
 }
 
 void frmVocab::showModal(QWidget* owner) {

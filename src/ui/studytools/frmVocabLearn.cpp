@@ -62,7 +62,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
         double left, top, width, height;
     } places[] = {
         {cboLangue, "cboLangue", 120, 120, 1815, 315},   {lstChoix, "lstChoix", 120, 720, 1815, 1815},
-        {ou, "", 600, 2640, 495, 255},                   {entre, "", 120, 3000, 495, 255},
+        {ou, "", 600, 2640, 495, 255},                   {entre, "", 120, 3000, 600, 255},
         {txtMin, "txtMin", 720, 3000, 735, 285},         {et, "", 240, 3360, 255, 255},
         {txtMax, "txtMax", 720, 3360, 735, 285},         {btnGo, "btnGo", 1560, 3120, 375, 375},
         {lblMot, "lblMot", 2520, 1080, 3135, 975},       {lblDef, "lblDef", 2520, 1920, 3375, 1455},
@@ -76,6 +76,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
         if (*p.name) p.control->setObjectName(QString::fromLatin1(p.name));
         placeInTwips(p.control, p.left, p.top, p.width, p.height);
     }
+    fitTextToWidth(entre, entre->text(), 2);
 
     btnGo->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     btnGo->setToolTip(QStringLiteral("chercher !"));
@@ -101,6 +102,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
     cboLangue->addItems({kHebrew, QStringLiteral("Grec")});
     cboLangue->setCurrentIndex(0);
     for (std::string_view band : kFrequencyBands) lstChoix->addItem(toQt(band));
+    fitItemsToWidth(lstChoix);  // the band names whole beside the scroll bar
     lstChoix->setCurrentRow(-1);
 
     connect(cboLangue, &QComboBox::activated, this, &frmVocabLearn::cboLangue_Click);

@@ -74,7 +74,8 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
     Picture3 = etiquette(this, "M", 3960, 1560, 255, 255,
                          QString::fromUtf8("Analyse morphologique + Liddell-Scott-Jones"));
     etiquette(this, QString::fromUtf8("Définition :"), 120, 1920, 1215, 375)->setFont(titre);
-    lblDefinition = etiquette(this, {}, 1320, 1920, 2415, 735,
+    // Down to the window's foot, so that a long definition has room for its lines.
+    lblDefinition = etiquette(this, {}, 1320, 1920, 2415, 900,
                               QString::fromUtf8("Cliquez ici pour consulter la définition complète"));
     lblDefinition->setWordWrap(true);
     lblanalyse2 = new QLabel(this);
@@ -107,6 +108,9 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
 
 void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
     lblDefinition->setText(toQt(a.lblDefinition));
+    // A long definition in a smaller letter, whole; its click opens the complete entry.
+    lblDefinition->setFont(font());
+    fitWrappedText(lblDefinition);
     lblMot->setText(toQt(a.lblMot));
     lblVientde->setText(toQt(a.lblVientde));
     lblanalyse2->setText(toQt(a.lblanalyse2));
