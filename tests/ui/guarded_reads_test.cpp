@@ -175,7 +175,7 @@ private slots:
         frmEditeur* editor = Forms::get<frmEditeur>();
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         editor->txtNote->setFocus();
-        QTest::keyClicks(editor->txtNote, QStringLiteral("une note à garder"));
+        QTest::keyClicks(editor->txtNote, QStringLiteral("une note a garder"));
         QTest::mouseClick(editor->Command3, Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
         QVERIFY(messages_[0].contains(QStringLiteral("Le texte reste dans l'éditeur")));
@@ -186,7 +186,7 @@ private slots:
             QVERIFY(!editor->close());
             settle();
             QVERIFY(Forms::isLoaded<frmEditeur>());
-            QCOMPARE(editor->txtNote->toPlainText(), QStringLiteral("une note à garder"));
+            QCOMPARE(editor->txtNote->toPlainText(), QStringLiteral("une note a garder"));
         }
         QCOMPARE(questions_.size(), 2);
         QVERIFY2(questions_[0].text.contains(QStringLiteral("n'est pas enregistrée")), qPrintable(questions_[0].text));

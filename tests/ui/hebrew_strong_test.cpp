@@ -172,7 +172,7 @@ private slots:
         QVERIFY(page);
         const QString html = toQt(*page);
         QVERIFY2(html.contains(counts), qPrintable(html.left(400)));
-        QVERIFY(html.contains(QStringLiteral("<strong> %1 </strong>").arg(verse)));
+        QVERIFY(html.contains(QStringLiteral("<strong>&nbsp;&nbsp; %1 </strong>").arg(verse)));
         QVERIFY(html.contains(QStringLiteral("<font color ='red'>")));
         QVERIFY(messages_.isEmpty());
     }

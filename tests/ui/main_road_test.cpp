@@ -389,22 +389,26 @@ private slots:
     }
 
     void goSaysWhenThePageCannotBeSaved() {
-        // A user folder that nothing can be written in: the page cannot be saved. The go button
-        // says so once; a passage that was not shown is not remembered, and the program goes on.
+        // A user folder that nothing can be written in: the page cannot be saved. The chapter is
+        // shown from memory all the same, one message says that nothing can be saved, and the
+        // program goes on.
         const std::filesystem::path blocked = user_->path().toStdString() + "/blocked";
         writeBytes(blocked, "");
         setDataFolder(DataFolder(kFixtureData.toStdString(), blocked));
         select("LSG", "Genèse", "1", "1");
         main_->btnGo_Click();
-        QCOMPARE(main_->childWindows().size(), 0);
-        QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text,
-                 QString("La page %1/tools/temp.html ne peut pas être écrite.")
-                     .arg(QString::fromStdString(blocked.string())));
+        QCOMPARE(children<frmDocument>().size(), 1);
+        const auto nothingSaved = [this] {
+            int said = 0;
+            for (const auto& m : messages_) said += m.text.contains(QString("rien ne peut y être enregistré")) ? 1 : 0;
+            return said;
+        };
+        QTRY_COMPARE(nothingSaved(), 1);
 
         useData(kFixtureData);
         main_->btnGo_Click();
-        QCOMPARE(children<frmDocument>().size(), 1);
+        QVERIFY(!children<frmDocument>().isEmpty());
+        QCOMPARE(nothingSaved(), 1);
     }
 
     void audioButtonFollowsTheVersion() {

@@ -214,7 +214,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Release, w->txtSyntaxe, Qt::Key(modifierKey), QString(), mods);
         QTest::sendKeyEvent(QTest::Release, w->txtSyntaxe, Qt::Key(baseKey), baseText, Qt::NoModifier);
         QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@n"));
-        QCOMPARE(w->lblAide->text(), QStringLiteral("Ce mot est un(e) nom qui vient de logoj"));
+        QCOMPARE(w->lblAide->text(), QString::fromUtf8("Ce mot est un(e) nom qui vient de \u03BB\u03BF\u03B3\u03BF\u03C2"));
         QVERIFY(w->codeDialog());
         w->codeDialog()->close();
         QTRY_VERIFY(!w->codeDialog());
