@@ -1,6 +1,7 @@
 #include "core/catalogue/unicode_input.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -527,24 +528,6 @@ LegacyInput unicodeToLegacy(std::string_view utf8, LegacyCodes codes) {
 // ---- Legacy codes to Unicode, for display ---------------------------------------------------
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 void appendCp1252(std::string& out, char c) { appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c))); }
 
