@@ -13,6 +13,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
@@ -46,29 +47,7 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Types text key by key; a letter beyond ASCII comes as the keyboard sends it, a key event
-// carrying the character.
-void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(widget, c.toLatin1());
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-// Clicks into a box of the bars and types over its text, as the user does.
-void typeInto(QComboBox* box, const QString& text) {
-    QLineEdit* edit = box->lineEdit();
-    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    typeText(edit, text);
-}
+using orvanel::ui::typing::typeInto;
 
 // Where the first word of a verse box is drawn: the middle of its extent on its line.
 QPoint firstWordAt(QTextEdit* box) {
