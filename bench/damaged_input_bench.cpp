@@ -84,3 +84,23 @@ void BM_DamagedChapterIndex(benchmark::State& state) {
 BENCHMARK(BM_DamagedChapterIndex)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Complexity();
 
 }  // namespace
+
+// The check that a text is not damaged (empty, UTF-16, NUL bytes, binary), run on a whole
+// Bible text before every chapter read and before a search's prepared form is built; beside
+// it, the chapter read it guards.
+void BM_DamagedTextCheckWholeBible(benchmark::State& state) {
+    const std::string text = bench::generatedVersePerLineBible();
+    for (auto _ : state) benchmark::DoNotOptimize(damagedTextReason(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_DamagedTextCheckWholeBible)->Unit(benchmark::kMicrosecond);
+
+void BM_ChapterReadWholeBibleText(benchmark::State& state) {
+    const bench::BenchFolder folder("damaged-check");
+    folder.write("modules/LSG/lsgfr.txt", bench::generatedVersePerLineBible());
+    const DataFolder data = folder.data();
+    const auto* version = chapter::findChapterVersion("LSG");
+    for (auto _ : state) benchmark::DoNotOptimize(chapter::extractChapter(data, *version, "Gen\xE8se", "20"));
+    state.SetLabel("file read, damage check and extraction");
+}
+BENCHMARK(BM_ChapterReadWholeBibleText)->Unit(benchmark::kMicrosecond);

@@ -34,18 +34,24 @@ public slots:
 private slots:
     void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses_data() {
         QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<bool>("sandboxOff");
         QTest::addColumn<QByteArray>("flags");
-        QTest::newRow("none") << QByteArray() << QByteArray("--process-per-site");
-        QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ")
-                              << QByteArray("--no-sandbox --disable-gpu --process-per-site");
-        QTest::newRow("given already") << QByteArray("--process-per-site") << QByteArray("--process-per-site");
-        QTest::newRow("another model") << QByteArray("--renderer-process-limit=3")
+        QTest::newRow("none") << QByteArray() << false << QByteArray("--process-per-site");
+        QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ") << false
+                              << QByteArray("--no-sandbox --disable-gpu --process-per-site --no-zygote");
+        QTest::newRow("given already") << QByteArray("--process-per-site") << false << QByteArray("--process-per-site");
+        QTest::newRow("another model") << QByteArray("--renderer-process-limit=3") << false
                                        << QByteArray("--renderer-process-limit=3");
+        QTest::newRow("sandbox off") << QByteArray("--disable-gpu") << true
+                                     << QByteArray("--disable-gpu --process-per-site --no-zygote");
+        QTest::newRow("zygote asked for") << QByteArray("--no-sandbox --zygote-cmd-prefix=x") << true
+                                          << QByteArray("--no-sandbox --zygote-cmd-prefix=x --process-per-site");
     }
     void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses() {
         QFETCH(QByteArray, environment);
+        QFETCH(bool, sandboxOff);
         QFETCH(QByteArray, flags);
-        QCOMPARE(webEngineFlags(environment), flags);
+        QCOMPARE(webEngineFlags(environment, sandboxOff), flags);
     }
 
     void qtAndTheWebViewSpeakFrench() {

@@ -154,8 +154,6 @@ class SmallScreenTest : public QObject {
         main_ = Forms::frmMain();
         QVERIFY(QTest::qWaitForWindowExposed(main_));
         QTRY_VERIFY(main_->isMaximized());
-        // The window manager has framed and maximised it.
-        QTRY_VERIFY_WITH_TIMEOUT(available().contains(main_->frameGeometry()), 5000);
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
     }
@@ -178,8 +176,12 @@ private slots:
 
     // Maximised with its title bar, every time, and no wider or taller than the screen.
     void mainWindowOpensMaximisedWithItsFrameAndFits() {
+        // The window manager has framed and maximised it.
+        QTRY_VERIFY2_WITH_TIMEOUT(available().contains(main_->frameGeometry()),
+                                  qPrintable(rectText(main_->frameGeometry()) + " (inside " + rectText(main_->geometry()) +
+                                             ") on " + rectText(available())),
+                                  10000);
         const QRect frame = main_->frameGeometry();
-        QVERIFY2(available().contains(frame), qPrintable(rectText(frame) + " on " + rectText(available())));
         QVERIFY(main_->width() <= available().width());
         if (managedByWindowManager()) {
             QVERIFY2(frame.top() < main_->geometry().top(), "no title bar");

@@ -219,9 +219,8 @@ private slots:
         allowScriptsInPage(scratch);
         first.load(QUrl::fromLocalFile(scratch));
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&first).contains("ne r\u00E9pondait plus"), 60000);
-        // Not yet: the views that shared the ended page process stay blank.
-        QEXPECT_FAIL("", "the views sharing the ended page process are not shown again yet", Continue);
-        QVERIFY(webtest::loadedText(&second).contains("autre page"));
+        // The view that shared the ended page process shows its page again.
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&second).contains("autre page"), 30000);
         setHungPageTimeout(previous);
         setDataFolder({});
     }

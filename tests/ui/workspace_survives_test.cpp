@@ -326,6 +326,29 @@ private slots:
         QTRY_COMPARE(main_->cboLivre->currentText(), QString("Genèse"));
     }
 
+    // A version typed, then the go button clicked straight away: the book follows the version
+    // all the same; a work the version lacks is said, with no empty page.
+    void aTypedVersionThenGoTakesItsFirstBookAndAMissingWorkIsSaid() {
+        main_->MDIForm_Load();
+        showInMain("TAL", "Bénédictions", "1", "1");
+        QCOMPARE(captions().size(), 1);
+        typeInto(main_->cboVersions, "HH");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        settle();
+        QCOMPARE(main_->cboLivre->currentText(), QString("Homère - Iliade"));
+        QTRY_VERIFY2(captions().size() == 1 && captions()[0].endsWith("Homère - Iliade 1:1"),
+                     qPrintable(captions().join(" | ")));
+        QVERIFY(messages_.isEmpty());
+
+        typeInto(main_->cboLivre, "Bénédictions");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        settle();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Le passage Bénédictions 1:1 n'existe pas dans la version HH."));
+        QVERIFY2(captions().size() == 1 && captions()[0].endsWith("Homère - Iliade 1:1"),
+                 qPrintable(captions().join(" | ")));
+    }
+
     void anHhConcordanceLeavesTheChapterPage() {
         QVERIFY(main_->chkFenetres->isChecked());
         showInMain("HH", "Homère - Iliade", "1", "1");

@@ -130,6 +130,11 @@ ChapterPage fctLireHH2008(const DataFolder& data, std::string_view title, std::s
     }
     const std::string key = recordKey(code, book, line);
     const auto run = chapterRun(file, key, chapterPrefix(code, book), {.works = kHomerHesiod, .match = Match::Last});
+    // No line carries the key (a title, book or line the text lacks): said, not an empty page.
+    if (run.empty()) {
+        page.problem = chapter::missingPassageMessage("HH", title, book, line);
+        return page;
+    }
     std::string html = *header + "<font face = 'SPIonic'>";
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (i == 0) {

@@ -112,18 +112,23 @@ ChapterPage fctLireJOS2008(const DataFolder& data, std::string_view version, std
         return page;
     }
     const std::string code = fctLivresBW(title);
-    std::string text;
-    if (!code.empty()) {
-        RecordPolicy policy = kPolicy;
-        policy.match = Match::Last;
-        const std::string prefix = chapterPrefix(code, book);
-        const auto run = chapterRun(*file, recordKey(code, book, section), prefix, policy);
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            const std::string line = pageText(std::string_view(run[i]).substr(prefix.size()));
-            text += i == 0 ? "<strong>" + line : "</strong><br><br>" + line;
-        }
-        if (!run.empty()) text += "</strong>";
+    RecordPolicy policy = kPolicy;
+    policy.match = Match::Last;
+    const std::string prefix = chapterPrefix(code, book);
+    std::vector<std::string> run;
+    if (!code.empty()) run = chapterRun(*file, recordKey(code, book, section), prefix, policy);
+    // No section carries the key (a work, book or section the text lacks): said, not a page
+    // with its heading only.
+    if (run.empty()) {
+        page.problem = chapter::missingPassageMessage(version, title, book, section);
+        return page;
     }
+    std::string text;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const std::string line = pageText(std::string_view(run[i]).substr(prefix.size()));
+        text += i == 0 ? "<strong>" + line : "</strong><br><br>" + line;
+    }
+    text += "</strong>";
     std::string link = josephusTranslationPage(title, book);
     if (!link.empty())
         link = "mk:@MSITStore:" + programFolderText(data) + "/modules/JOS/FJ_OC.chm::/" + link;

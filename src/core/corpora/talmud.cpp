@@ -179,15 +179,20 @@ ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std
         page.problem = missingFileProblem(data, kPageHeaderPath);
         return page;
     }
+    const std::string_view code = workCode(kTractates, title);
+    const std::string prefix = chapterPrefix(code, chapter);
+    std::vector<std::string> run;
+    if (!code.empty()) run = chapterRun(file, recordKey(code, chapter, verse), prefix, kPolicy);
+    // No line carries the key (a tractate, chapter or verse the text lacks): said, not an empty page.
+    if (run.empty()) {
+        page.problem = chapter::missingPassageMessage("TAL", title, chapter, verse);
+        return page;
+    }
     std::string text;
-    if (const std::string_view code = workCode(kTractates, title); !code.empty()) {
-        const std::string prefix = chapterPrefix(code, chapter);
-        const auto run = chapterRun(file, recordKey(code, chapter, verse), prefix, kPolicy);
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            // Escaped first, then the French letters and the stored "~" as entities and commas.
-            const std::string line = fctAccentsHTML(escapeHtml(std::string_view(run[i]).substr(prefix.size())));
-            text += i == 0 ? "<strong>" + line + "</strong>" : "<br>" + line;
-        }
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        // Escaped first, then the French letters and the stored "~" as entities and commas.
+        const std::string line = fctAccentsHTML(escapeHtml(std::string_view(run[i]).substr(prefix.size())));
+        text += i == 0 ? "<strong>" + line + "</strong>" : "<br>" + line;
     }
     // The link line keeps its "~": it may be part of the folder's name.
     const std::string html =

@@ -26,6 +26,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <csignal>
+#include <malloc.h>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -151,20 +152,35 @@ bool navigableInProgram(const QUrl& address, bool linkClicked) {
     return scheme == QLatin1String("data") && !linkClicked;
 }
 
-QByteArray webEngineFlags(const QByteArray& fromEnvironment) {
+QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff) {
     QByteArray flags = fromEnvironment.trimmed();
+    const auto add = [&flags](const QByteArray& flag) { flags += (flags.isEmpty() ? "" : " ") + flag; };
     // Without it every document window starts a page process of its own (some 80 MB each);
     // local pages are all one site, so they share one process.
     const QByteArray processModel = "--process-per-site";
     const bool modelGiven = flags.contains(processModel) || flags.contains("--process-per-tab") ||
                             flags.contains("--single-process") || flags.contains("--renderer-process-limit");
-    if (!modelGiven) flags += (flags.isEmpty() ? "" : " ") + processModel;
+    if (!modelGiven) add(processModel);
+    // Without the sandbox the zygote processes only start page processes (two idle processes
+    // of some 50 MB each): the page process is started directly.
+    if ((sandboxOff || flags.contains("--no-sandbox")) && !flags.contains("zygote")) add("--no-zygote");
     return flags;
 }
 
 void prepareWebEngine() {
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")).constData(), 1);
+    const bool sandboxOff = !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX");
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS",
+             webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), sandboxOff).constData(), 1);
+    // The page views draw without OpenGL (unless the environment asks for it): each view then
+    // keeps no OpenGL surfaces, some 7 MB a document window with the software OpenGL of a
+    // machine without a graphics driver.
+    ::setenv("QT_QUICK_BACKEND", "software", 0);
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 0);
+    // A page view's pictures are large blocks that come and go with the window's size: taken
+    // from the system and given back when freed, rather than kept in the heap.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     prepareProgramLocale();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
@@ -299,6 +315,8 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
         shownFile_ = info.filePath();
         shownSize_ = info.exists() ? info.size() : -1;
         shownTime_ = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+        // A view that joined a running page process hears of no new process id: ask.
+        if (const qint64 pid = page()->renderProcessPid(); pid > 0) processPid_ = pid;
     });
     connect(webPage, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
         if (pid > 0) processPid_ = pid;
@@ -360,7 +378,8 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
     }
     // Another page of the same process hung and was ended: this one is shown again, unless its
     // file was rewritten since (a working page now holding another window's page).
-    if (status == QWebEnginePage::NormalTerminationStatus || processPid_ != endedProcess()) return;
+    if (status == QWebEnginePage::NormalTerminationStatus || (processPid_ > 0 && processPid_ != endedProcess()))
+        return;
     if (!shownFile_.isEmpty()) {
         const QFileInfo info(shownFile_);
         if (!info.exists() || info.size() != shownSize_ || info.lastModified().toMSecsSinceEpoch() != shownTime_) {

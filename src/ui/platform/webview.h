@@ -105,12 +105,14 @@ private:
 void printWebPage(QWebEngineView* view, QPrinter* printer);
 
 // Before the QApplication exists: the web engine's process settings (its sandbox cannot run
-// for the root user, so it is turned off then; the pages of one site share a page process).
+// for the root user, so it is turned off then; the pages of one site share a page process),
+// page views drawn without OpenGL, and large freed blocks given back to the system.
 void prepareWebEngine();
 
 // The web engine's command-line flags: those given in the environment, then the program's own
-// unless the environment already sets them.
-QByteArray webEngineFlags(const QByteArray& fromEnvironment);
+// unless the environment already sets them (page processes shared by site; without the
+// sandbox, no zygote processes).
+QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff = false);
 
 // A local file address whose file is missing from the layer it names is looked up in the
 // other layer (and ignoring letter case), so that a page written to the user layer finds the

@@ -879,6 +879,8 @@ std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
 
 void frmMain::btnGo_Click() {
     lastShown_.reset();
+    // A version typed and not yet chosen: its book follows it first.
+    cboVersions_Chosen();
     try {
         const Passage go = passageForGo(selectors());
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);

@@ -94,11 +94,14 @@ TEST_F(HomerPage, EdgesOfThePage) {
     // written for the font
     std::string page = html(fctLireHH2008(data, W("Homère - Iliade"), "1", "1"));
     EXPECT_TRUE(page.ends_with("<strong>mh=nin a)/eide )Axilh=oj</strong></font>\r\n")) << page;
-    // a title outside the table is the code and the caption; nothing matches: header only
+    // a title outside the table is the code and the caption; nothing matches: said, no page
     const ChapterPage unknown = fctLireHH2008(data, "Theogonie", "1", "5");
     EXPECT_EQ(unknown.caption, "Theogonie");
-    EXPECT_EQ(html(unknown), "\r\n<style>s p</style><font face = 'SPIonic'></font>\r\n");
-    EXPECT_EQ(html(fctLireHH2008(data, theogony, "1", "05")), html(unknown));
+    EXPECT_TRUE(unknown.path.empty());
+    EXPECT_EQ(unknown.problem, "Le passage Theogonie 1:5 n'existe pas dans la version HH.");
+    const ChapterPage padded = fctLireHH2008(data, theogony, "1", "05");
+    EXPECT_TRUE(padded.path.empty());
+    EXPECT_EQ(padded.problem, "Le passage " + std::string(theogony) + " 1:05 n'existe pas dans la version HH.");
     // a line that ends its book
     page = html(fctLireHH2008(data, theogony, "2", "1"));
     EXPECT_TRUE(page.ends_with("<strong>a)/lloj</strong></font>\r\n")) << page;

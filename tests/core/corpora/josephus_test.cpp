@@ -105,15 +105,20 @@ TEST_F(Josephus, ChapterPageEdges) {
     html = page("JOS-E", "Vie de FJ", "1", "1");
     EXPECT_NE(html.find("FJ_OC.chm::/vie.htm'>"), std::string::npos);
     EXPECT_TRUE(html.starts_with("<strong><a href='"));
-    // no such book in the translation, no such section: heading and header only
-    html = page("JOS-E", ant, "23", "1");
-    EXPECT_TRUE(html.starts_with("<strong><a href=''>"));
-    EXPECT_TRUE(html.ends_with("<!-- -->\r\n"));
-    html = page("JOS", ant, "1", "1-3");
-    EXPECT_TRUE(html.ends_with("<!-- --></font>\r\n"));
-    // a title the table lacks is escaped in the heading
-    html = page("JOS", "<x>", "1", "1");
-    EXPECT_NE(html.find("<i>&lt;x&gt;</i>"), std::string::npos);
+    // no such book in the translation, no such section, no such work: said, no page
+    const struct {
+        std::string_view version, book, section;
+        std::string title, message;
+    } missing[] = {
+        {"JOS-E", "23", "1", ant, "Le passage " + ant + " 23:1 n'existe pas dans la version JOS-E."},
+        {"JOS", "1", "1-3", ant, "Le passage " + ant + " 1:1-3 n'existe pas dans la version JOS."},
+        {"JOS", "1", "1", "<x>", "Le passage <x> 1:1 n'existe pas dans la version JOS."},
+    };
+    for (const auto& m : missing) {
+        const ChapterPage p = fctLireJOS2008(data, m.version, m.title, m.book, m.section);
+        EXPECT_TRUE(p.path.empty()) << m.message;
+        EXPECT_EQ(p.problem, m.message);
+    }
 }
 
 TEST_F(Josephus, ChapterPageRefusesWithoutTextHeaderOrVersion) {

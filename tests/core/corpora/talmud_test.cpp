@@ -74,6 +74,13 @@ TEST_F(Talmud, ChapterPageRunsFromTheVerseToItsChapterEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chapter) + ":" + std::string(c.verse));
         const ChapterPage page = fctLireTAL2008(data, sites, c.title, c.chapter, c.verse);
+        if (c.text.empty()) {
+            // No line carries the key: said, and no page is written.
+            EXPECT_TRUE(page.path.empty());
+            EXPECT_EQ(page.problem, "Le passage " + std::string(c.title) + " " + std::string(c.chapter) + ":" +
+                                        std::string(c.verse) + " n'existe pas dans la version TAL.");
+            continue;
+        }
         ASSERT_FALSE(page.path.empty()) << page.problem;
         EXPECT_EQ(page.path, data.pathForWrite("\\tools\\temp.html"));
         const std::string link = corpora::talmudLinkLine(data.fullPath(corpora::kTalmudCopyright), sites);

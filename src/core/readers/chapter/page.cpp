@@ -43,6 +43,14 @@ std::optional<std::string> readPageHeader(const DataFolder& data) {
     return header;
 }
 
+std::string missingPassageMessage(std::string_view version, std::string_view book, std::string_view chapterNumber,
+                                  std::string_view verse) {
+    std::string passage = trim(book);
+    if (!trimView(chapterNumber).empty()) passage.append(" ").append(trimView(chapterNumber));
+    if (!trimView(verse).empty()) passage.append(":").append(trimView(verse));
+    return "Le passage " + passage + " n'existe pas dans la version " + std::string(version) + ".";
+}
+
 std::string displayText(const ChapterVersion& version, std::string_view stored) {
     std::string text(stored);
     if (version.flags & kSegondFixes) applyChain(text, kSegondChain);

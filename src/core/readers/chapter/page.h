@@ -27,6 +27,11 @@ using orvanel::escapeHtml;
 // nullopt when the file is missing or empty.
 std::optional<std::string> readPageHeader(const DataFolder& data);
 
+// "Le passage <book> <chapter>:<verse> n'existe pas dans la version <version>." (the chapter and
+// the verse left out when blank).
+std::string missingPassageMessage(std::string_view version, std::string_view book, std::string_view chapterNumber,
+                                  std::string_view verse);
+
 // The verse text as the page shows it: the version's replacements, then HTML escapes.
 std::string displayText(const ChapterVersion& version, std::string_view stored);
 

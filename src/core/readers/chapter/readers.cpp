@@ -44,10 +44,7 @@ std::string missingText(const DataFolder& data, const ChapterVersion& version, s
 // A book, chapter or verse the text does not hold.
 std::string missingPassage(const ChapterVersion& version, std::string_view book, std::string_view chapterNumber,
                            std::string_view verse) {
-    std::string passage = trim(book);
-    if (!trimView(chapterNumber).empty()) passage.append(" ").append(trimView(chapterNumber));
-    if (!trimView(verse).empty()) passage.append(":").append(trimView(verse));
-    return "Le passage " + passage + " n'existe pas dans la version " + std::string(version.code) + ".";
+    return missingPassageMessage(version.code, book, chapterNumber, verse);
 }
 
 std::string unwritablePage(const DataFolder& data, std::string_view legacyPath) {
