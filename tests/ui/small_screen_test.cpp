@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -228,6 +231,28 @@ private slots:
                  qPrintable(main_->childWindows().last()->windowTitle()));
         QTest::mouseClick(main_->optZarudov, Qt::LeftButton, {}, QPoint(8, main_->optZarudov->height() / 2));
         QVERIFY(main_->optZarudov->isChecked());
+    }
+
+    // The chapter window shown at the start lies whole inside the main window's area once the
+    // window is maximised, its close button on the screen.
+    void theStartChapterWindowLiesWholeInsideTheArea() {
+        QTRY_VERIFY(!main_->childWindows().isEmpty());
+        QMdiSubWindow* sub = main_->childWindows().first();
+        QMdiArea* area = sub->mdiArea();
+        QTRY_VERIFY2_WITH_TIMEOUT(area->viewport()->rect().contains(sub->geometry()),
+                                  qPrintable(rectText(sub->geometry()) + " in " + rectText(area->viewport()->rect())),
+                                  5000);
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+        option.titleBarFlags = sub->windowFlags();
+        option.subControls = QStyle::SC_All;
+        const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, sub);
+        QVERIFY(!close.isEmpty());
+        // On the screen and under nothing else: the pointer there is over the window's title bar.
+        const QPoint closeAt = sub->mapToGlobal(close.center());
+        QVERIFY2(main_->screen()->geometry().contains(closeAt), qPrintable(rectText(close)));
+        QCOMPARE(QApplication::widgetAt(closeAt), static_cast<QWidget*>(sub));
     }
 
     // The tool windows, opened by their keys, lie inside the screen's free area and leave the

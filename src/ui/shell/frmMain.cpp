@@ -203,6 +203,9 @@ frmMain::frmMain(QWidget* parent)
     mdiArea_->setBackground(palette().brush(QPalette::Dark));  // the application workspace
     setCentralWidget(mdiArea_);
     resize(1200, 800);
+    // The area shrinks when the window is maximised on a small screen or made smaller: the child
+    // windows stay whole inside it, their title bars and buttons in reach.
+    mdiArea_->viewport()->installEventFilter(this);
 
     buildMenus();
     buildTopBar();
@@ -1286,7 +1289,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void frmMain::keepChildWindowsInside() {
+    const QRect area = mdiArea_->viewport()->rect();
+    if (area.isEmpty()) return;
+    for (QMdiSubWindow* w : childWindows()) {
+        if (w->isHidden() || w->isMinimized() || w->isMaximized() || area.contains(w->geometry())) continue;
+        w->setGeometry(frameInside(w->geometry(), area));
+    }
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == mdiArea_->viewport()) {
+        keepChildWindowsInside();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::FocusIn: {
         // The focus coming back from the box's own list or from another program is no new

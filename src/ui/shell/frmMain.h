@@ -280,6 +280,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Child windows that the window area no longer holds whole are brought (and shrunk) inside it.
+    void keepChildWindowsInside();
     void buildMenus();
     void buildTopBar();
     void buildBottomBar();
