@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,6 +160,17 @@ class SmallScreenTest : public QObject {
         QTRY_VERIFY(main_->isMaximized());
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
+        // What else is on the screen, when the main window is not yet framed inside it.
+        if (!available().contains(main_->frameGeometry())) {
+            QStringList shown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown << QStringLiteral("%1 \"%2\" %3").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                 w->windowTitle(), rectText(w->frameGeometry()));
+            qWarning("main window at %s (inside %s) on %s; shown: %s", qPrintable(rectText(main_->frameGeometry())),
+                     qPrintable(rectText(main_->geometry())), qPrintable(rectText(available())),
+                     qPrintable(shown.join(" | ")));
+        }
     }
 
 private slots:
@@ -173,6 +185,9 @@ private slots:
     }
 
     void cleanup() {
+        // A dialog a failed step left open would hold up every step after it.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
