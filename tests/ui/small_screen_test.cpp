@@ -17,6 +17,7 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
 #include "shell_test_helpers.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QAbstractButton>
@@ -52,11 +53,7 @@ using namespace orvanel::ui;
 
 namespace {
 
-bool managedByWindowManager() {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-    return p.waitForFinished(5000) && p.readAllStandardOutput().contains("window id");
-}
+using wm::managedByWindowManager;
 
 QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -167,8 +164,9 @@ class SmallScreenTest : public QObject {
                 if (w->isVisible())
                     shown << QStringLiteral("%1 \"%2\" %3").arg(QString::fromLatin1(w->metaObject()->className()),
                                                                  w->windowTitle(), rectText(w->frameGeometry()));
-            qWarning("main window at %s (inside %s) on %s; shown: %s", qPrintable(rectText(main_->frameGeometry())),
-                     qPrintable(rectText(main_->geometry())), qPrintable(rectText(available())),
+            qWarning("main window at %s (inside %s; on the X server %s) on %s; shown: %s",
+                     qPrintable(rectText(main_->frameGeometry())), qPrintable(rectText(main_->geometry())),
+                     qPrintable(rectText(wm::frameOnScreen(main_))), qPrintable(rectText(available())),
                      qPrintable(shown.join(" | ")));
         }
     }
@@ -194,15 +192,18 @@ private slots:
 
     // Maximised with its title bar, every time, and no wider or taller than the screen.
     void mainWindowOpensMaximisedWithItsFrameAndFits() {
-        // The window manager has framed and maximised it.
-        QTRY_VERIFY2_WITH_TIMEOUT(available().contains(main_->frameGeometry()),
-                                  qPrintable(rectText(main_->frameGeometry()) + " (inside " + rectText(main_->geometry()) +
-                                             ") on " + rectText(available())),
+        // The window manager has framed and maximised it (as the X server has it: Qt's own frame
+        // geometry can lag behind under load).
+        const auto onScreen = [this] {
+            return managedByWindowManager() ? wm::frameOnScreen(main_) : main_->frameGeometry();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(available().contains(onScreen()),
+                                  qPrintable(rectText(onScreen()) + " (Qt: " + rectText(main_->frameGeometry()) +
+                                             " inside " + rectText(main_->geometry()) + ") on " + rectText(available())),
                                   10000);
-        const QRect frame = main_->frameGeometry();
         QVERIFY(main_->width() <= available().width());
         if (managedByWindowManager()) {
-            QVERIFY2(frame.top() < main_->geometry().top(), "no title bar");
+            QVERIFY2(wm::frameExtents(main_).top() > 0, "no title bar");
             QVERIFY(!main_->windowFlags().testFlag(Qt::FramelessWindowHint));
         }
         QVERIFY(globalRect(main_->statusBar()).bottom() <= available().bottom());

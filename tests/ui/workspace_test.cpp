@@ -20,6 +20,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "shell_test_helpers.h"
+#include "window_manager.h"
 #include "typing.h"
 #include "ui_test_main.h"
 
@@ -59,20 +60,6 @@ namespace {
 
 const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
 
-// The window manager's answers, read with xprop; empty without a window manager.
-QString xprop(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), arguments);
-    if (!p.waitForFinished(5000)) return {};
-    return QString::fromLatin1(p.readAllStandardOutput());
-}
-
-QList<quint64> windowIds(const QString& property) {
-    QList<quint64> ids;
-    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (auto it = hex.globalMatch(property); it.hasNext();) ids << it.next().captured().toULongLong(nullptr, 16);
-    return ids;
-}
 
 // The value of a script run in a page, once the page has answered.
 QString evaluate(WebView* view, const QString& script) {
@@ -88,7 +75,9 @@ QString evaluate(WebView* view, const QString& script) {
     return result.toString();
 }
 
-bool managedByWindowManager() { return xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }
+using wm::managedByWindowManager;
+using wm::windowIds;
+using wm::xprop;
 
 using orvanel::ui::typing::typeInto;
 
@@ -166,8 +155,7 @@ class WorkspaceTest : public QObject {
                                     .arg(w->frameGeometry().height())),
                                   10000);
         if (!managedByWindowManager()) return;
-        QTRY_VERIFY2_WITH_TIMEOUT(w->frameGeometry().top() < w->geometry().top(), qPrintable(what + ": no title bar"),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(wm::frameExtents(w).top() > 0, qPrintable(what + ": no title bar"), 10000);
         const QList<quint64> owner =
             windowIds(xprop({"-id", QString::number(w->winId()), "WM_TRANSIENT_FOR"}));
         QVERIFY2(owner.contains(main_->winId()), qPrintable(what + ": not owned by the main window"));
