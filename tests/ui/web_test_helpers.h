@@ -47,14 +47,17 @@ inline QVariant evaluate(WebView* view, const QString& script,
 
 // Waits until the view's page is loaded and its body holds something; returns its text.
 inline QString loadedText(WebView* view) {
+    // A script sent while the page process starts or the page changes can go unanswered: it is
+    // sent again until the page answers with some text or 30 s have passed.
+    const QString noAnswer = QStringLiteral("(no answer)");
     QString text;
     (void)QTest::qWaitFor(
         [&] {
             text = evaluate(view, "document.readyState == 'complete' && document.body ? document.body.innerText : ''")
                        .toString();
-            return !text.isEmpty();
+            return !text.isEmpty() && text != noAnswer;
         },
-        20000);
+        30000);
     return text;
 }
 
