@@ -32,7 +32,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
