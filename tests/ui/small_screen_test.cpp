@@ -49,6 +49,7 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -232,28 +233,44 @@ private slots:
     // The commentaries window (F3) opens inside the free area below the bars with its passage
     // boxes and buttons inside it, and maximised it takes the whole free area.
     void commentariesFitAndMaximise() {
-        const QSet<QWidget*> before = shownWindows();
+        // F3 opens the window modal: looked at from a timer while it is up, then closed.
+        QString placed, outside, maximised = "never seen";
+        QTimer::singleShot(0, this, [&] {
+            frmCommentaires* w = nullptr;
+            for (int i = 0; i < 100 && !w; ++i) {
+                QTest::qWait(50);
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* c = qobject_cast<frmCommentaires*>(t); c && c->isVisible()) w = c;
+            }
+            if (!w || !QTest::qWaitForWindowExposed(w)) return;
+            const QRect bars = barsOf(main_);
+            const auto frame = [w] { return wm::frameOnScreen(w); };
+            for (int i = 0; i < 50 && !(available().contains(frame()) && !frame().intersects(bars)); ++i) QTest::qWait(100);
+            if (!available().contains(frame()) || frame().intersects(bars))
+                placed = rectText(frame()) + " on " + rectText(available()) + ", bars " + rectText(bars) + ", at least " +
+                         QString::number(w->minimumSize().width()) + "x" + QString::number(w->minimumSize().height());
+            for (QWidget* control : std::initializer_list<QWidget*>{w->lstChoix, w->ctlResultat, w->cboLivre, w->txtChapitre,
+                                                                    w->txtverset, w->Command3, w->Command2, w->Command4,
+                                                                    w->Command6, w->Command5, w->Command1}) {
+                const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
+                if (!w->rect().contains(place)) outside += rectText(place) + " in " + rectText(w->rect()) + "; ";
+            }
+            const QSize opened = w->size();
+            w->showMaximized();
+            for (int i = 0; i < 50 && w->size() == opened; ++i) QTest::qWait(100);
+            QTest::qWait(200);
+            const QRect grown = w->frameGeometry();
+            maximised = grown.size() != opened + (w->frameGeometry().size() - w->size()) &&
+                                (grown.height() >= available().height() - 2 || grown.width() >= available().width() - 2)
+                            ? QString()
+                            : rectText(grown) + " from " + QString::number(opened.width()) + "x" +
+                                  QString::number(opened.height()) + " on " + rectText(available());
+            w->close();
+        });
         QTest::keyClick(main_, Qt::Key_F3);
-        QTRY_VERIFY(shownWindows().size() > before.size());
-        auto* w = qobject_cast<frmCommentaires*>(*(shownWindows() - before).begin());
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QRect bars = barsOf(main_);
-        QTRY_VERIFY2_WITH_TIMEOUT(available().contains(wm::frameOnScreen(w)) && !wm::frameOnScreen(w).intersects(bars),
-                                  qPrintable(rectText(wm::frameOnScreen(w)) + " bars " + rectText(bars)), 5000);
-        for (QWidget* control : std::initializer_list<QWidget*>{w->lstChoix, w->ctlResultat, w->cboLivre, w->txtChapitre,
-                                                                w->txtverset, w->Command3, w->Command2, w->Command4,
-                                                                w->Command6, w->Command5, w->Command1}) {
-            const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
-            QVERIFY2(w->rect().contains(place), qPrintable(rectText(place) + " in " + rectText(w->rect())));
-        }
-        const QSize opened = w->size();
-        w->showMaximized();
-        QTRY_VERIFY2(w->width() > opened.width() || w->height() > opened.height(), qPrintable(rectText(w->geometry())));
-        QTRY_VERIFY2(w->frameGeometry().height() >= available().height() - 2 ||
-                         w->frameGeometry().width() >= available().width() - 2,
-                     qPrintable(rectText(w->frameGeometry()) + " on " + rectText(available())));
-        w->close();
+        QVERIFY2(placed.isEmpty(), qPrintable(placed));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY2(maximised.isEmpty(), qPrintable(maximised));
     }
 
     // The whole Bible's chart on the small screen draws every book's label, the first and the

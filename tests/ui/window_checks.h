@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QString>
@@ -93,12 +94,17 @@ inline QStringList cutTexts(QWidget* window) {
             // The atlas prompt is framed by long dash runs on purpose; its word stands mid-field.
             const QString dashes(44, QLatin1Char('-'));
             if (combo->currentText().isEmpty() || combo->currentText() == dashes + " Atlas " + dashes) continue;
+            // Another prompt framed by dash runs ("--- Liste des articles ---") is whole when its
+            // words are: the closing dashes may run past the field.
+            static const QRegularExpression framed(QStringLiteral("^(-+ .*\\S) -+$"));
+            const auto prompt = framed.match(combo->currentText());
+            const QString shown = prompt.hasMatch() ? prompt.captured(1) : combo->currentText();
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
             const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, combo);
-            if (fm.horizontalAdvance(combo->currentText()) > field.width())
+            if (fm.horizontalAdvance(shown) > field.width())
                 out << QStringLiteral("%1: %2 (%3 wide)").arg(name, combo->currentText()).arg(field.width());
         }
     }

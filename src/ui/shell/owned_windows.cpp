@@ -159,8 +159,10 @@ private:
             if (!available.contains(outer) || !w->testAttribute(Qt::WA_Moved))
                 w->move(frameInside(outer, available).topLeft());
         }
+        // The window manager's frame is known late (a tool window's is taller than the main
+        // window's, whose estimate placed it): looked at again once it is.
         QPointer<QWidget> guard(w);
-        for (int delay : {0, 250})
+        for (int delay : {0, 250, 1000})
             QTimer::singleShot(delay, this, [this, guard] {
                 if (guard) bringInside(guard, barsOf(main_));
             });
