@@ -330,7 +330,11 @@ class MenuWindowsTest : public QObject {
         }
         if (!ok)
             findings_ << QStringLiteral("%1: at %2, outside %3 or over the bars %4")
-                             .arg(what, rectText(wm::frameOnScreen(w)), rectText(available()), rectText(bars));
+                             .arg(what, rectText(wm::frameOnScreen(w)), rectText(available()), rectText(bars)) +
+                         QStringLiteral(" (Qt: %1 inside %2, at least %3x%4)")
+                             .arg(rectText(w->frameGeometry()), rectText(w->geometry()))
+                             .arg(w->minimumWidth())
+                             .arg(w->minimumHeight());
         for (const QString& c : unreachableControls(w)) findings_ << what + ": control " + c;
         for (const QString& c : cutTexts(w)) findings_ << what + ": cut " + c;
         // A chart draws every label of its columns.
