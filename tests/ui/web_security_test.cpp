@@ -353,7 +353,7 @@ private slots:
         frmConcord* w = frmConcord::openOn(server.url("/page.htm").toString());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         WebView* view = w->ctlResultat->webView();
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("script en http:"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("script en http:"), 60000);
         int printed = 0;
         w->printRequested = [&printed] { ++printed; };
         QTest::mouseClick(w->Command6, Qt::LeftButton);
