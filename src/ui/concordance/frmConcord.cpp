@@ -185,9 +185,9 @@ frmConcord::frmConcord(QWidget* parent)
                          txtVerset})
         connect(e, &QLineEdit::returnPressed, this, &frmConcord::pressDefault);
 
-    // The print page calls window.print() on loading: the view answers with the print dialog.
+    // Prints the print copy once it is shown; a web page's window.print() gets the print dialog too.
     printRequested = [this] { printPage(this, ctlResultat); };
-    connect(ctlResultat->webView()->page(), &QWebEnginePage::printRequested, this, [this] {
+    connect(ctlResultat->webView(), &WebView::printAsked, this, [this] {
         if (printRequested) printRequested();
     });
 
@@ -361,8 +361,9 @@ void frmConcord::Command3_Click() {
 }
 
 void frmConcord::Command6_Click() {
-    // The root element's inner HTML comes back from the page; the print page then replaces the
-    // scratch page and prints itself on loading.
+    // The root element's inner HTML comes back from the page; its print copy, made safe (no
+    // script runs in it, whatever the view showed), replaces the scratch page, and the program
+    // prints it once loaded.
     QPointer<frmConcord> self(this);
     ctlResultat->webView()->page()->runJavaScript(
         QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
@@ -370,13 +371,14 @@ void frmConcord::Command6_Click() {
         [self](const QVariant& inner) {
             if (!self) return;
             const std::string page = concordancePrintPage(fromQt(inner.toString()));
-            if (!dataFolder().writeWhole(kScratchPage, page + "\r\n")) {
-                say(self, "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.");
-                return;
-            }
-            // The print page prints itself on loading.
-            allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
-            self->ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+            WebView* view = self->ctlResultat->webView();
+            connect(
+                view, &QWebEngineView::loadFinished, self.data(),
+                [self](bool) {
+                    if (self && self->printRequested) self->printRequested();
+                },
+                Qt::SingleShotConnection);
+            showBuiltPage(self->ctlResultat, kScratchPage, page + "\r\n");
         });
     btnGo->setFocus();
 }
