@@ -83,6 +83,8 @@ public:
         return std::string_view::npos;
     }
 
+    std::string_view anchor() const { return finder_->needle(); }
+
     // Whether a slice of folded text holds an acceptable match.
     bool in(std::string_view slice) const { return next(slice, 0, slice.size()) != std::string_view::npos; }
 
@@ -276,6 +278,10 @@ SearchRequest makeRequest(std::string_view wordsBox, std::string_view excluded, 
 std::string resultLine(std::string_view rawLine) { return std::string(rawLine.substr(0, 55)) + "..."; }
 
 std::string verseLabel(std::string_view rawLine) { return trim(rawLine.substr(0, verseTextStart(rawLine))); }
+
+std::string phraseAnchor(std::string_view phrase, std::string_view text) {
+    return std::string(Needle(phrase, false, fold(text)).anchor());
+}
 
 std::string singularSummary(std::string summary) {
     if (summary.starts_with("1 mots,")) summary.replace(0, 7, "1 mot,");
