@@ -57,11 +57,14 @@ void searchBeside(benchmark::State& state, SearchProcedure procedure, const std:
 
 void BM_fctRechLSG9_God(benchmark::State& s) { searchBeside(s, fctRechLSG9, "God", "God"); }
 void BM_fctRechLSG9_theLORD(benchmark::State& s) { searchBeside(s, fctRechLSG9, "the LORD", "the LORD"); }
+// A phrase of short common words: looked for from its rarest word.
+void BM_fctRechLSG9_theSonOfMan(benchmark::State& s) { searchBeside(s, fctRechLSG9, "the son of man", "the son of man"); }
 void BM_fctRechLSG1_God(benchmark::State& s) { searchBeside(s, fctRechLSG1, "God", "God"); }
 void BM_fctRechLSG1_the(benchmark::State& s) { searchBeside(s, fctRechLSG1, "the", "the"); }
 void BM_fctRechLSG1_LORD_God__grep_LORD_only(benchmark::State& s) { searchBeside(s, fctRechLSG1, "LORD God", "LORD"); }
 BENCHMARK(BM_fctRechLSG9_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG9_theLORD)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechLSG9_theSonOfMan)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG1_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG1_the)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG1_LORD_God__grep_LORD_only)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -44,6 +44,24 @@ class ConcordanceWindowTest : public QObject {
         w->txtRecherche->setText(word);
         w->btnRechercher_Click();
     }
+    // The user picks a text, clicks into the search box, types the word on their keyboard and
+    // presses Enter. Counts checked with grep against the sample data.
+    static void typeAndEnter(const QString& version, const QString& word) {
+        frmVoruDurodu* w = window();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QLineEdit* list = w->cboVersion->lineEdit();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(list, version);
+        QCOMPARE(w->cboVersion->currentText(), version);
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton, {}, w->txtRecherche->rect().center());
+        QTest::keyClick(w->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(w->txtRecherche, word);
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+    }
+
     static QStringList lines() {
         QStringList out;
         for (int i = 0; i < window()->lstResultat->count(); ++i) out << window()->lstResultat->item(i)->text();
@@ -105,6 +123,32 @@ private slots:
                  qPrintable(w->txtTxt->toolTip()));
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("LSG"));
         QVERIFY(w->height() > w->lstResultat->geometry().bottom() + w->txtTxt->height() / 2);
+    }
+
+    // Hebrew typed without points finds the verses that the pointed word finds.
+    void hebrewTypedWithoutPointsFindsItsVerses() {
+        const QStringList verses{QStringLiteral("Gen 1:1 "), QStringLiteral("Gen 1:2 "), QStringLiteral("Gen 1:3 "),
+                                 QStringLiteral("Gen 1:4 "), QStringLiteral("Gen 1:5 ")};
+        for (const char* typed : {"אלהים", "אֱלֹהִים"}) {
+            typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8(typed));
+            QCOMPARE(lines(), verses);
+            QVERIFY2(window()->lblResultat->text().startsWith(QStringLiteral(" 6 occurrences dans")) &&
+                         window()->lblResultat->text().contains(QStringLiteral(" 5 versets")),
+                     qPrintable(window()->lblResultat->text()));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // A French word after an elision ("l'abîme", Genèse 1:2) is a word.
+    void aFrenchWordAfterAnElisionIsFound() {
+        typeAndEnter(QStringLiteral("LSG"), QStringLiteral("abîme"));
+        const QStringList found = lines();
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first().startsWith(QStringLiteral("Gen 1:2  La terre")), qPrintable(found.first()));
+        QVERIFY2(window()->lblResultat->text().startsWith(QStringLiteral(" 1 occurrence")) &&
+                     window()->lblResultat->text().contains(QStringLiteral(" 1 verset")),
+                 qPrintable(window()->lblResultat->text()));
+        QVERIFY(messages_.isEmpty());
     }
 
     void afterACopyClicksShowNothingUntilTheSearchBoxIsClicked() {

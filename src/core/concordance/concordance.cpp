@@ -12,11 +12,11 @@
 namespace orvanel::concordance {
 
 const std::array<InlineText, 15> kInlineTexts = {{
-    {"LSG", "\\modules\\LSG\\lsgfr.txt", LabelLayout::Verse},
-    {"Darby", "\\modules\\Darby\\darby.txt", LabelLayout::FrenchDash},
-    {"JER", "\\modules\\JER\\jer.txt", LabelLayout::KeyDash},
-    {"TOB", "\\modules\\TOB\\tob.txt", LabelLayout::Verse},
-    {"BFC", "\\modules\\BFC\\bfc.txt", LabelLayout::KeyDash},
+    {"LSG", "\\modules\\LSG\\lsgfr.txt", LabelLayout::Verse, true},
+    {"Darby", "\\modules\\Darby\\darby.txt", LabelLayout::FrenchDash, true},
+    {"JER", "\\modules\\JER\\jer.txt", LabelLayout::KeyDash, true},
+    {"TOB", "\\modules\\TOB\\tob.txt", LabelLayout::Verse, true},
+    {"BFC", "\\modules\\BFC\\bfc.txt", LabelLayout::KeyDash, true},
     {"Vulgate", "\\modules\\Vg\\vulgate.txt", LabelLayout::FrenchDash},
     {"ASV", "\\modules\\ASV\\asv.txt", LabelLayout::Verse},
     {"KJV", "\\modules\\KJV\\kjv.txt", LabelLayout::FrenchDash},
@@ -226,6 +226,21 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     const std::string_view word = std::string_view(key).substr(1);
     const auto opensWithWord = [&](std::size_t i) { return scan->textOffset(i) == 0 && scan->copy(i).starts_with(word); };
     const search::Finder finder(key);
+    // In a French text the word also begins after an elision: the lines holding the word
+    // anywhere are looked at, and its occurrences counted where a word begins.
+    const bool french = text->french && !word.empty();
+    const search::Finder wordFinder(word);
+    const auto frenchWords = [&](std::size_t i) {
+        const std::string_view copy = scan->copy(i);
+        std::size_t n = 0;
+        for (std::size_t at = wordFinder.find(copy); at != std::string_view::npos;) {
+            const bool starts = at == 0 ? scan->textOffset(i) == 0
+                                        : copy[at - 1] == ' ' || followsFrenchElision(copy, at);
+            if (starts) ++n;
+            at = wordFinder.find(copy, at + (starts ? word.size() : 1));
+        }
+        return n;
+    };
 
     // Each entry: the hit's line, and the line whose label names its record (the same line, or
     // for a line continuing a verse of the English-named text, the labelled line before it).
@@ -243,6 +258,8 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     LabelCheck labelled(layout);
     std::size_t record = scan->lineCount();  // the last labelled line met
     const auto list = [&](std::size_t i) {
+        const std::size_t found = french ? frenchWords(i) : 0;
+        if (french && found == 0) return;  // inside words only
         if (labelled(scan->line(i))) {
             record = i;
         } else if (layout == LabelLayout::EnglishVerse) {
@@ -260,8 +277,8 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         }
         result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
         ++result.verses;
-        result.occurrences +=
-            static_cast<std::int64_t>(finder.count(scan->copy(i)) + (opensWithWord(i) ? 1 : 0));
+        result.occurrences += static_cast<std::int64_t>(
+            french ? found : finder.count(scan->copy(i)) + (opensWithWord(i) ? 1 : 0));
     };
     if (layout == LabelLayout::EnglishVerse) {
         std::vector<std::size_t> hits = scan->linesHolding(key), more, merged;
@@ -270,7 +287,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         std::set_union(hits.begin(), hits.end(), more.begin(), more.end(), std::back_inserter(merged));
         for (const std::size_t i : merged) list(i);
     } else {
-        scan->forEachLineHolding(key, list);
+        scan->forEachLineHolding(french ? word : std::string_view(key), list);
     }
     result.label = countLabel(result.occurrences, result.verses);
     return result;

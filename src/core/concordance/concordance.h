@@ -23,11 +23,13 @@ enum class LabelLayout {
     GospelMarker   // "Mt 1-1- text": Gospel code (Mt, Mc, Lc, Jn), blank, chapter "-" verse "-"
 };
 
-// A text scanned by the window itself: its version code, file and label layout.
+// A text scanned by the window itself: its version code, file and label layout; in a French
+// text a word also begins after an elision ("l'ab\xEEme").
 struct InlineText {
     std::string_view code;
     std::string_view file;
     LabelLayout layout;
+    bool french = false;
 };
 extern const std::array<InlineText, 15> kInlineTexts;
 
@@ -40,7 +42,9 @@ enum class Comparison {
     StrippedWord,        // whole words, both sides without accents, breathings, punctuation, case
     ExactPrefix,         // words beginning with the text, compared as typed
     StrippedExactPrefix, // words beginning with the text, both sides without accents and breathings
-    ExactAnywhere        // the text anywhere, compared as typed; one count per line
+    ExactAnywhere,       // the text anywhere, compared as typed; one count per line
+    HebrewPrefix         // as ExactPrefix, a word also beginning after the verse-end mark and a
+                         // maqqef; a text without points compared with the verse's letters
 };
 
 // What a hit adds to the result list.

@@ -13,7 +13,7 @@ namespace orvanel::concordance {
 using search::CopyForm;
 
 const std::array<ModuleText, 14> kModuleTexts = {{
-    {"BHS", "\\modules\\BHSv\\wtt.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
+    {"BHS", "\\modules\\BHSv\\wtt.txt", LabelLayout::Verse, false, Comparison::HebrewPrefix, ResultLayout::Reference, Wording::Spaced},
     {"NA27", "\\modules\\NA27\\na27.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Plain},
     {"WH+", "\\modules\\WHpars\\wh.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
     {"LXX", "\\modules\\LXX\\lxx.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Spaced},
@@ -53,8 +53,13 @@ std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t v
 
 namespace {
 
-CopyForm copyFormOf(const ModuleText& text) {
+// A Hebrew text typed without points or cantillation (its letters alone).
+bool isUnpointedHebrew(std::string_view word) { return !word.empty() && fctEnleverCantillation(word) == word; }
+
+CopyForm copyFormOf(const ModuleText& text, std::string_view searchBoxText) {
     switch (text.comparison) {
+    case Comparison::HebrewPrefix:
+        return isUnpointedHebrew(trimView(searchBoxText)) ? CopyForm::HebrewLetters : CopyForm::AsRead;
     case Comparison::FoldedPrefix: return CopyForm::Folded;
     case Comparison::StrippedWord: return CopyForm::StrippedNA7;
     case Comparison::ExactPrefix:
@@ -75,6 +80,13 @@ search::LabelEnd labelEndFor(const ModuleText& text) {
 std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
     const std::string_view word = trimView(searchBoxText);
     switch (text.comparison) {
+    case Comparison::HebrewPrefix: {
+        if (!isUnpointedHebrew(word)) return std::string(word);
+        // Without points sin and shin are one letter: both read as shin.
+        std::string letters(word);
+        std::replace(letters.begin(), letters.end(), 'f', 'v');
+        return letters;
+    }
     case Comparison::FoldedPrefix: return lowerCp1252(word);
     case Comparison::StrippedWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
     case Comparison::ExactPrefix:
@@ -85,6 +97,9 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// In the Hebrew text a word also begins after the mark "`" put before a verse's last word and
+// after a maqqef (copied as "-" in the letters).
+bool opensHebrewWord(char c) { return isBlank(c) || c == '`' || c == '\x83' || c == '-'; }
 
 // Occurrences of the needle in a verse text's copy, by the module's comparison.
 std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::string_view needle) {
@@ -94,12 +109,14 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::str
     case Comparison::ExactAnywhere: return copy.find(needle) == std::string_view::npos ? 0 : 1;
     case Comparison::FoldedPrefix:
     case Comparison::ExactPrefix:
-    case Comparison::StrippedExactPrefix: break;
+    case Comparison::StrippedExactPrefix:
+    case Comparison::HebrewPrefix: break;
     }
+    const auto opens = comparison == Comparison::HebrewPrefix ? opensHebrewWord : isBlank;
     // Words that begin with the needle: the verse text's start counts as a blank before it.
     std::size_t n = 0;
     for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
-        if (at == 0 || isBlank(copy[at - 1])) {
+        if (at == 0 || opens(copy[at - 1])) {
             ++n;
             at = copy.find(needle, at + needle.size());
         } else {
@@ -112,7 +129,8 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::str
 ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
     ConcordanceResult result;
     result.searched = true;
-    const auto scan = search::scanText(data, text.file, copyFormOf(text), labelEndFor(text));
+    const CopyForm form = copyFormOf(text, searchBoxText);
+    const auto scan = search::scanText(data, text.file, form, labelEndFor(text));
     if (!scan) {
         result.failed = true;
         result.label = data.textProblem(text.file, "Fichier introuvable : " + data.placesLookedIn(text.file) + ".");
@@ -126,7 +144,23 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         const auto label = readLabel(scan->line(recordLine), layout);
         return (label ? label->reference : std::string()) + " ";
     });
-    const std::vector<std::size_t> hits = scan->linesHolding(needle);
+    // Compared by their letters, a shin of the needle stands for the sin too: every line is
+    // looked at, its sins read as shins.
+    const bool letters = form == CopyForm::HebrewLetters;
+    std::vector<std::size_t> hits;
+    if (letters && contains(needle, "v")) {
+        hits.resize(scan->lineCount());
+        for (std::size_t i = 0; i < hits.size(); ++i) hits[i] = i;
+    } else {
+        hits = scan->linesHolding(needle);
+    }
+    std::string shins;
+    const auto copyOf = [&](std::size_t i) -> std::string_view {
+        if (!letters) return scan->copy(i);
+        shins.assign(scan->copy(i));
+        std::replace(shins.begin(), shins.end(), 'f', 'v');
+        return shins;
+    };
     result.lines.reserve(hits.size());
     // The record a line belongs to: the line itself when it has a label, or for a continuation
     // line the nearest labelled line before it. `walked` is the first line not yet looked at, so
@@ -147,7 +181,7 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         walked = i + 1;
         if (labelled) recordLine = i;
         if (recordLine == scan->lineCount()) continue;  // continues no record
-        const std::size_t found = occurrencesIn(text.comparison, scan->copy(i), needle);
+        const std::size_t found = occurrencesIn(text.comparison, copyOf(i), needle);
         if (found == 0) continue;  // inside a word only
         if (shortText) {
             result.lines.add(static_cast<std::uint32_t>(i));

@@ -44,7 +44,7 @@ enum class Match {
     GreekWord,       // the stripped, lower-case term as a whole word of the stripped line
     GreekSubstring,  // the sought text anywhere in the line as read
     Exact,           // the term anywhere in the line as read
-    WordStart,       // a blank and the term in the lower-case line (a word that begins with it)
+    WordStart,       // the term beginning a word of the lower-case line
     Folded,          // the term anywhere in the lower-case line
     Letters,         // an unpointed Hebrew term beginning a word of the verse's letters
 };
@@ -120,6 +120,9 @@ constexpr std::size_t kLineStartLength = 200;
 bool isBlank(char c) { return c == ' '; }
 // In the letters copy of the Masoretic text a word also ends at a maqqef (copied as "-").
 bool isHebrewWordBound(char c) { return c == ' ' || c == '-'; }
+// In the text as read a word begins after a blank, after the mark "`" that the text puts before
+// a verse's last word, and after a maqqef.
+bool opensMasoreticWord(char c) { return c == ' ' || c == '`' || c == '\x83'; }
 
 // How a page finds the occurrences it counts, so that the marks fall on exactly those: the
 // copy of the verse text compared, the needle in that copy's form and the word bounds.
@@ -275,8 +278,8 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
         break;
     case Match::WordStart:
         n.shown = n.term = trim(term);
-        n.find = " " + lowerCp1252(n.shown);
-        n.mark = {search::CopyForm::Folded, false, lowerCp1252(n.shown), isBlank, false, false, {}};
+        n.find = lowerCp1252(n.shown);
+        n.mark = {search::CopyForm::Folded, false, n.find, opensMasoreticWord, false, false, {}};
         break;
     case Match::Letters:
         n.shown = n.term = trim(term);
@@ -339,9 +342,11 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
             std::replace(letters.begin(), letters.end(), 'f', 'v');
             forEachOccurrence(letters, needles.mark, [&](std::size_t, std::size_t) { ++count; });
             break;
+        case Match::WordStart:
+            forEachOccurrence(copy, needles.mark, [&](std::size_t, std::size_t) { ++count; });
+            break;
         case Match::GreekSubstring: count = 1; break;
         case Match::Exact:
-        case Match::WordStart:
         case Match::Folded: count = std::max<std::size_t>(1, finder.count(copy)); break;
         }
         if (count == 0) return;

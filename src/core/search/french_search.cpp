@@ -7,6 +7,8 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace orvanel::search {
 namespace {
@@ -44,12 +46,16 @@ std::size_t verseTextStart(std::string_view line) {
 }
 
 // A folded word or phrase to look for, whole-word or inside longer words, in the case-folded
-// copy of the text: a blank of the needle stands for a blank, ".", "," or ";" of the text. The
-// longest run of the needle without blanks is looked for first, the rest compared around it.
+// copy of the text: a blank of the needle stands for a blank, ".", "," or ";" of the text. One
+// run of the needle without blanks, the anchor, is looked for first, the rest compared around
+// it: the rarest in a sample of the text searched when there is one (a phrase's common words
+// would stop the scan at every turn), else the longest; on a tie the longer, then the first.
 class Needle {
 public:
-    Needle(std::string_view typed, bool partial)
-        : text_(trim(fold(typed))), anchorAt_(anchorOf(text_).at), finder_(anchorOf(text_).run) {
+    Needle(std::string_view typed, bool partial, std::string_view hay = {}) : text_(trim(fold(typed))) {
+        const Anchor anchor = anchorOf(text_, hay);
+        anchorAt_ = anchor.at;
+        finder_.emplace(anchor.run);
         valid_ = !text_.empty() && text_.find_first_of("\r\n") == std::string::npos;
         checkBefore_ = !partial && valid_ && isFrenchWordChar(text_.front());
         checkAfter_ = !partial && valid_ && isFrenchWordChar(text_.back());
@@ -65,8 +71,8 @@ public:
     std::size_t next(std::string_view hay, std::size_t from, std::size_t to) const {
         if (!valid_) return std::string_view::npos;
         const std::string_view within = hay.substr(0, to);
-        for (std::size_t a = finder_.find(within, from + anchorAt_); a != std::string_view::npos;
-             a = finder_.find(within, a + 1)) {
+        for (std::size_t a = finder_->find(within, from + anchorAt_); a != std::string_view::npos;
+             a = finder_->find(within, a + 1)) {
             const std::size_t at = a - anchorAt_;
             const std::size_t after = at + text_.size();
             if (after > to || !sameFolded(hay.substr(at, text_.size()))) continue;
@@ -76,6 +82,8 @@ public:
         }
         return std::string_view::npos;
     }
+
+    std::string_view anchor() const { return finder_->needle(); }
 
     // Whether a slice of folded text holds an acceptable match.
     bool in(std::string_view slice) const { return next(slice, 0, slice.size()) != std::string_view::npos; }
@@ -94,15 +102,38 @@ private:
         std::size_t at;
         std::string_view run;
     };
-    static Anchor anchorOf(std::string_view text) {
-        Anchor best{0, text.substr(0, 0)};
+    static Anchor anchorOf(std::string_view text, std::string_view hay) {
+        std::vector<Anchor> runs;
         std::size_t start = 0;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != ' ') continue;
-            if (i - start > best.run.size()) best = {start, text.substr(start, i - start)};
+            if (i > start) runs.push_back({start, text.substr(start, i - start)});
             start = i + 1;
         }
-        return best;
+        if (runs.empty()) return {0, text.substr(0, 0)};
+        std::vector<std::size_t> seen(runs.size(), 0);
+        if (runs.size() > 1 && !hay.empty()) {
+            const std::vector<std::string_view> slices = sampleOf(hay);
+            for (std::size_t r = 0; r < runs.size(); ++r)
+                for (const std::string_view slice : slices)
+                    for (std::size_t at = slice.find(runs[r].run); at != std::string_view::npos;
+                         at = slice.find(runs[r].run, at + runs[r].run.size()))
+                        ++seen[r];
+        }
+        std::size_t best = 0;
+        for (std::size_t r = 1; r < runs.size(); ++r)
+            if (seen[r] < seen[best] || (seen[r] == seen[best] && runs[r].run.size() > runs[best].run.size()))
+                best = r;
+        return runs[best];
+    }
+    // Slices spread evenly over the text, 64 KB in all (the whole of a shorter text).
+    static std::vector<std::string_view> sampleOf(std::string_view hay) {
+        constexpr std::size_t kSlices = 16, kSlice = 4096;
+        if (hay.size() <= kSlices * kSlice) return {hay};
+        std::vector<std::string_view> slices;
+        const std::size_t step = (hay.size() - kSlice) / (kSlices - 1);
+        for (std::size_t k = 0; k < kSlices; ++k) slices.push_back(hay.substr(k * step, kSlice));
+        return slices;
     }
     bool sameFolded(std::string_view slice) const {
         for (std::size_t k = 0; k < text_.size(); ++k)
@@ -112,7 +143,7 @@ private:
 
     std::string text_;
     std::size_t anchorAt_ = 0;
-    Finder finder_;
+    std::optional<Finder> finder_;
     bool valid_ = false;
     bool checkBefore_ = false;
     bool checkAfter_ = false;
@@ -173,7 +204,7 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     // Candidate lines: those holding the first word, any word, or the phrase.
     std::vector<std::unique_ptr<Needle>> words;
     if (p.kind == Kind::ExactPhrase) {
-        words.push_back(std::make_unique<Needle>(request.words, false));
+        words.push_back(std::make_unique<Needle>(request.words, false, text->searchable().substr(from, to - from)));
     } else {
         for (const std::string& w : request.wordList) words.push_back(std::make_unique<Needle>(w, request.partial));
     }
@@ -247,6 +278,10 @@ SearchRequest makeRequest(std::string_view wordsBox, std::string_view excluded, 
 std::string resultLine(std::string_view rawLine) { return std::string(rawLine.substr(0, 55)) + "..."; }
 
 std::string verseLabel(std::string_view rawLine) { return trim(rawLine.substr(0, verseTextStart(rawLine))); }
+
+std::string phraseAnchor(std::string_view phrase, std::string_view text) {
+    return std::string(Needle(phrase, false, fold(text)).anchor());
+}
 
 std::string singularSummary(std::string summary) {
     if (summary.starts_with("1 mots,")) summary.replace(0, 7, "1 mot,");

@@ -49,6 +49,10 @@ std::string verseLabel(std::string_view rawLine);
 // A summary that begins with "1 mots," begins with "1 mot," instead.
 std::string singularSummary(std::string summary);
 
+// The word of a phrase (case-folded) that the phrase search looks for first in `text`, the rest
+// compared around it: the rarest in a sample of the text, on a tie the longer, then the first.
+std::string phraseAnchor(std::string_view phrase, std::string_view text);
+
 // All the words, in any order (whole Bible, Old Testament, New Testament, one book).
 SearchResults fctRechLSG1(const DataFolder& data, const SearchRequest& request);
 SearchResults fctRechLSG2(const DataFolder& data, const SearchRequest& request);

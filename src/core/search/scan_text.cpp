@@ -394,6 +394,8 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
     // A damaged text (empty, UTF-16, binary) is not searched as if it held no match: the
     // caller says it cannot be read.
     if (!bytes || damagedTextReason(bytes->view())) return nullptr;
+    // A stray null byte reads as a blank, as in every reader of the same file.
+    if (!bytes->view().empty()) blankStrayNulls(bytes->data(), bytes->view().size());
     std::shared_ptr<const PreparedForm> form = build(std::make_shared<const BigBuffer>(std::move(*bytes)));
     if (!form) return nullptr;
     std::lock_guard lock(mutex);

@@ -1,7 +1,10 @@
 #include "core/text/cp1252.h"
+
 #include "core/text/utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace orvanel {
 
@@ -46,6 +49,19 @@ bool isFrenchWordChar(char c) {
     if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
     if (u >= 0xC0) return u != 0xD7 && u != 0xF7;
     return u == 0x8A || u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
+}
+
+bool followsFrenchElision(std::string_view text, std::size_t at) {
+    if (at < 2 || at > text.size() || (text[at - 1] != '\'' && text[at - 1] != '\x92')) return false;
+    const std::size_t end = at - 1;
+    std::size_t start = end;
+    while (start > 0 && end - start < 6 && isFrenchWordChar(text[start - 1])) --start;
+    if (start == end || (start > 0 && isFrenchWordChar(text[start - 1]))) return false;
+    std::string elided(text.substr(start, end - start));
+    for (char& c : elided) c = lowerCp1252(c);
+    static constexpr std::string_view kElided[] = {"l", "d", "j", "m", "n", "s", "t", "c",
+                                                   "qu", "jusqu", "lorsqu", "puisqu", "quoiqu"};
+    return std::find(std::begin(kElided), std::end(kElided), elided) != std::end(kElided);
 }
 
 std::string lowerCp1252(std::string_view s) {

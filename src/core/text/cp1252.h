@@ -24,6 +24,11 @@ char upperCp1252(char c);
 // line ends) bounds a word.
 bool isFrenchWordChar(char c);
 
+// Whether the word that begins at `at` of a French text follows an elision: an apostrophe
+// (' or the right quote, 0x92) just before it, after l, d, j, m, n, s, t, c, qu, jusqu, lorsqu,
+// puisqu or quoiqu standing as a word of its own ("l'ab\xEEme", "jusqu'au"); case ignored.
+bool followsFrenchElision(std::string_view text, std::size_t at);
+
 // Removes blanks (spaces only; tabs and line ends stay) at both ends.
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);

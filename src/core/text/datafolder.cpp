@@ -3,9 +3,11 @@
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -406,19 +408,39 @@ std::optional<std::string> readFileBytes(const fs::path& path) {
     return data;
 }
 
+std::size_t nullBytesIn(std::string_view bytes) {
+    std::size_t n = 0;
+    for (const char* at = bytes.data(), *end = bytes.data() + bytes.size();;) {
+        const void* found = std::memchr(at, 0, static_cast<std::size_t>(end - at));
+        if (!found) return n;
+        ++n;
+        at = static_cast<const char*>(found) + 1;
+    }
+}
+
+bool blankStrayNulls(char* bytes, std::size_t size) {
+    const std::string_view view(bytes, size);
+    if (std::memchr(bytes, 0, size) == nullptr || damagedTextReason(view)) return false;
+    std::replace(bytes, bytes + size, '\0', ' ');
+    return true;
+}
+
 std::optional<std::string> damagedTextReason(std::string_view bytes) {
     if (bytes.empty()) return "il est vide";
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() >= 2 && ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF)))
         return "il est en UTF-16";
-    if (bytes.find('\0') != std::string_view::npos) return "il contient des octets nuls";
+    // A few stray null bytes (a damaged copy) leave a text a text: they read as blanks
+    // (withNullsBlanked). A file made mostly of them is not one (UTF-16 without its mark is half
+    // null bytes).
+    if (nullBytesIn(bytes) * 10 > bytes.size()) return "il contient des octets nuls";
     // Windows-1252 text lines hold no control characters but tabs and line breaks (and the old
     // end-of-file mark); random bytes hold one in nine.
     const std::string_view sample = bytes.substr(0, std::size_t{1} << 16);
     std::size_t controls = 0;
     for (const char ch : sample) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) || c == 0x7F) ++controls;
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A && c != 0) || c == 0x7F) ++controls;
     }
     if (controls * 100 > sample.size()) return "ce n'est pas un texte";
     return std::nullopt;
@@ -479,6 +501,7 @@ std::shared_ptr<const std::string> readFileCached(const fs::path& path) {
     }
     auto bytes = readFileBytes(path);
     if (!bytes) return nullptr;
+    if (!bytes->empty()) blankStrayNulls(bytes->data(), bytes->size());
     auto data = std::make_shared<const std::string>(std::move(*bytes));
     std::lock_guard lock(cache.mutex);
     if (auto it = cache.entries.find(key); it != cache.entries.end()) cache.drop(it);

@@ -139,10 +139,16 @@ private:
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // Why the bytes of a text file (Windows-1252 lines) cannot be read as text: "il est vide",
-// "il est en UTF-16", "il contient des octets nuls", "ce n'est pas un texte" (control
-// characters where a text has none); nullopt for a text. Looks at a bounded sample, but for
-// the null bytes, which are looked for throughout (one fast pass).
+// "il est en UTF-16", "il contient des octets nuls" (more than one byte in ten is null), "ce
+// n'est pas un texte" (control characters where a text has none); nullopt for a text. Looks at
+// a bounded sample, but for the null bytes, which are counted throughout (one fast pass).
 std::optional<std::string> damagedTextReason(std::string_view bytes);
+// The null bytes in `bytes`.
+std::size_t nullBytesIn(std::string_view bytes);
+// A text (damagedTextReason takes it) with a few stray null bytes gets a blank for each, so
+// that every reader and search reads it alike; anything else is left as it is. Whether it
+// changed anything.
+bool blankStrayNulls(char* bytes, std::size_t size);
 
 // Whole-file read through a process-wide cache keyed by path, size and modification time.
 // The cache holds at most fileCacheLimit() bytes: the files used least recently go first

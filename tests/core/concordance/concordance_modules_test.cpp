@@ -1,6 +1,7 @@
 #include "core/analysis/book_lists.h"
 #include "core/catalogue/references.h"
 #include "core/concordance/concordance.h"
+#include "core/concordance/concordance_pages.h"
 #include "core/concordance/concordance_window.h"
 #include "test_util.h"
 
@@ -207,6 +208,66 @@ TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {
         EXPECT_GT(r.verses, 0);
         for (const std::string& line : r.lines) EXPECT_NE(bookTitleForKey(cutHit(line).key, KeyRows::WithCorpora), "") << line;
     }
+}
+
+// French: "abîme" stands only after "l'" in Genèse 1:2 of every French text of the sample.
+TEST(ConcordanceSampleData, AFrenchWordAfterAnElisionIsFound) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    for (const char* code : {"LSG", "Darby", "JER", "TOB", "BFC"}) {
+        SCOPED_TRACE(code);
+        const ConcordanceResult r = concordanceSearch(data, code, W("abîme"));
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_EQ(cutHit(r.lines[0]).key, "Gen");
+        EXPECT_EQ(cutHit(r.lines[0]).verse, "2");
+        EXPECT_EQ(r.occurrences, 1);
+    }
+}
+
+// Hebrew: a term finds the same verses with its points or without them, in the list and on the
+// pages; a word ending a verse (after the mark "`") or after a maqqef is found like any other.
+// Counts checked against the sample's wtt.txt and tm.txt (the same five verses).
+TEST(ConcordanceSampleData, HebrewFindsTheSameVersesPointedOrNot) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const auto refs = [](const ConcordanceResult& r) {
+        std::vector<std::string> out;
+        for (const std::string& line : r.lines) out.push_back(line);
+        return out;
+    };
+    const struct {
+        const char* pointed;
+        const char* unpointed;
+        std::vector<std::string> lines;
+        std::int64_t occurrences;
+    } cases[] = {
+        {"~yhil{a/", "~yhla", {"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, 6},
+        {"dx'a,", "dxa", {"Gen 1:5 "}, 1},                     // the verse's last word
+        {"rAa", "rwa", {"Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, 5},  // "`rAa" too; a holem is a waw
+        {"yhiy>", "yhy", {"Gen 1:3 ", "Gen 1:5 "}, 4},        // after a maqqef
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointed);
+        const ConcordanceResult pointed = concordanceSearch(data, "BHS", c.pointed);
+        const ConcordanceResult bare = concordanceSearch(data, "BHS", c.unpointed);
+        EXPECT_EQ(refs(pointed), c.lines);
+        EXPECT_EQ(refs(bare), c.lines);
+        EXPECT_EQ(pointed.occurrences, c.occurrences);
+        EXPECT_EQ(bare.occurrences, c.occurrences);
+
+        const ConcordancePage bhs = concordancePageFor(data, PageText::BHS, c.pointed, false);
+        for (const char* term : {c.pointed, c.unpointed}) {
+            SCOPED_TRACE(term);
+            const ConcordancePage tm = concordancePageFor(data, PageText::TM, term, false);
+            EXPECT_EQ(tm.verses, static_cast<std::int64_t>(c.lines.size()));
+            EXPECT_EQ(tm.occurrences, c.occurrences);
+            for (const std::string& line : c.lines)
+                EXPECT_NE(tm.html.find("&nbsp;&nbsp; " + line + "</strong>"), std::string_view::npos) << line;
+        }
+        EXPECT_EQ(bhs.verses, static_cast<std::int64_t>(c.lines.size()));
+        EXPECT_EQ(bhs.occurrences, c.occurrences);
+    }
+    EXPECT_EQ(concordanceSearch(data, "BHS", "~yhla").label, " 6 occurrences dans  5 versets.");
 }
 
 }  // namespace

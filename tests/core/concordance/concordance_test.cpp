@@ -41,6 +41,38 @@ TEST_F(Concordance, VerseLabelsGiveTextLinesAndEveryOccurrenceCounts) {
     EXPECT_EQ(r.label, " 3 occurrences dans  2 versets");
 }
 
+// In a French text a word begins after an elision too, with a straight or a right quote
+// (0x92); the letters before an apostrophe that are no elision begin no word.
+TEST_F(Concordance, FrenchWordsAfterAnElisionAreWords) {
+    write("LSG/lsgfr.txt", {
+                               "Gen 1:2 surface de l'ab\xC3\xAEme, et L\xE2\x80\x99" "Abime",
+                               "Gen 1:3 jusqu'au lorsqu\xE2\x80\x99" "au qu'au au",
+                               "Gen 1:4 Que l'homme d'Isra\xC3\xABl qu'il n'ait aujourd'hui; c'est",
+                           });
+    const struct {
+        const char* word;
+        std::vector<std::string> lines;  // their references
+        std::int64_t occurrences;
+    } cases[] = {
+        {"ab\xC3\xAEme", {"Gen 1:2"}, 1},
+        {"abime", {"Gen 1:2"}, 1},                  // after "L’"
+        {"au", {"Gen 1:3", "Gen 1:4"}, 5},          // after jusqu' lorsqu' qu', alone, and aujourd'hui
+        {"hui", {}, 0},                             // "aujourd'" is no elision
+        {"isra\xC3\xABl", {"Gen 1:4"}, 1},
+        {"il", {"Gen 1:4"}, 1},
+        {"est", {"Gen 1:4"}, 1},
+        {"homme", {"Gen 1:4"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto r = concordanceSearch(data(), "LSG", W(c.word));
+        std::vector<std::string> refs;
+        for (const std::string& line : r.lines) refs.push_back(line.substr(0, 7));
+        EXPECT_EQ(refs, c.lines);
+        EXPECT_EQ(r.occurrences, c.occurrences);
+    }
+}
+
 TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     write("Darby/darby.txt", {"junk without label Paul", "Phi-1-5-Moi Paul prisonnier", "Phm-1-6-Et Paul", "Phi-1-x-Et Paul"});
     write("BFC/bfc.txt", {"Mat 1-1 Livre de Paul", "Mat 1-2 Paul"});

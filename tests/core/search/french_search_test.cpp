@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,35 @@ TEST_F(FrenchTextSearch, EveryWholeWordOccurrenceCounts) {
     const SearchResults saint = run(fctRechLSG1, "saint");
     EXPECT_EQ(saint.occurrences, 6);  // "Saint, saint, saint" and "Saint saint saint"
     EXPECT_EQ(saint.summary, W("1 mot,  6 occurrences,  2 passages trouvés."));
+}
+
+// A phrase is looked for from its rarest word in the text: not from "the", the first of the
+// longest, in "the son of man"; the phrase's verses are the same whatever the anchor.
+TEST(FrenchPhraseAnchor, TheRarestWordOfThePhraseInTheText) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Gen 1:" + std::to_string(i) + " and the man of the house, the son of the king, the son of the queen\r\n";
+    text += "Mat 8:20 the Son of man hath not where to lay his head\r\n";
+    const struct {
+        const char* phrase;
+        std::string text;
+        const char* anchor;
+    } cases[] = {
+        {"the son of man", text, "man"},           // 41 "man", 81 "son", 201 "the"
+        {"The Son of Man hath", text, "hath"},
+        {"the son of man", "", "the"},             // no text: the longest, the first of them
+        {"of man", "of man of man", "man"},        // a tie: the longer
+    };
+    for (const auto& c : cases) EXPECT_EQ(phraseAnchor(c.phrase, c.text), c.anchor) << c.phrase;
+}
+
+TEST(FrenchPhraseAnchor, ThePhraseFindsEveryVerseOfTheSampleBible) {
+    const auto kjv = std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv-vpl.txt";
+    ASSERT_TRUE(std::filesystem::exists(kjv)) << "scripts/make-sample-data makes " << kjv;
+    test::TempDir dir;
+    dir.write("data/modules/LSG/lsgfr.txt", *readFileBytes(kjv));
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    // grep -c -i -w -F "the son of man" data/modules/KJV/kjv-vpl.txt
+    EXPECT_EQ(fctRechLSG9(data, makeRequest("the son of man", "", false, "bible")).passages, 95);
 }
 
 TEST_F(FrenchTextSearch, Summaries) {

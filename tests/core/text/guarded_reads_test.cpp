@@ -158,6 +158,10 @@ TEST(DamagedText, ReasonsOfBytesThatAreNoText) {
         {std::string("G\0e\0n\0 \0\x31\0", 10), "il contient des octets nuls"},
         {std::string(1000, '\0'), "il contient des octets nuls"},
         {random, "ce n'est pas un texte"},
+        // A stray null byte (one in a line, or a few in a short text) leaves it a text.
+        {std::string("Gen 1:1 Au commencement\0Dieu\r\n", 31), std::nullopt},
+        {std::string("Dieu\0cr\xE9" "a\0les cieux et la terre", 28), std::nullopt},
+        {std::string("Gen 1:1 Dieu\0\0\0\0\0\0\0\0\0\0\0\0", 24), "il contient des octets nuls"},
     };
     for (const auto& c : cases) EXPECT_EQ(damagedTextReason(c.bytes), c.reason) << c.bytes.size();
 }
@@ -231,6 +235,46 @@ TEST(DamagedText, ChapterReadersSayItToo) {
                             ? "Le fichier modules/Vg/vulgate.txt est introuvable ou vide."
                             : "Le fichier modules/Vg/vulgate.txt ne peut pas \xEAtre lu : " + std::string(damaged.reason) + ".");
     }
+}
+
+// A Vulgate and an LSG text with one null byte near their end (in the place of the blank of
+// their last verse): every reader and search reads them whole, the byte as a blank.
+TEST(DamagedText, AStrayNullByteReadsAsABlankInEveryReaderAndSearch) {
+    const auto sample = [](std::string_view file) {
+        return *readFileBytes(fs::path(ORVANEL_SOURCE_DATA_DIR) / std::string(file));
+    };
+    const auto withNull = [](std::string text, std::string_view at) {
+        const std::size_t blank = text.rfind(std::string(at));
+        EXPECT_NE(blank, std::string::npos) << at;
+        text[blank + at.find(' ')] = '\0';
+        return text;
+    };
+    test::TempDir dir;
+    dir.write("data/modules/Vg/vulgate.txt", withNull(sample("modules/Vg/vulgate.txt"), "vitam \xE6ternam"));
+    dir.write("data/modules/LSG/lsgfr.txt", withNull(sample("modules/LSG/lsgfr.txt"), "vie \xE9ternelle"));
+    dir.write("data/tools/stylelien.txt", sample("tools/stylelien.txt"));
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+
+    const ChapterPage chapter = fctLireVUL2008(data, "Jean", "3", "16");
+    EXPECT_EQ(chapter.problem, "");
+    ASSERT_FALSE(chapter.path.empty());
+    const std::string page = *readFileBytes(chapter.path);
+    EXPECT_NE(page.find("vitam \xE6ternam"), std::string::npos);
+    EXPECT_EQ(page.find('\0'), std::string::npos);
+
+    const concordance::ConcordancePage vulgate =
+        concordance::concordancePageFor(data, concordance::PageText::Vulgate, "vitam \xE6ternam", false);
+    EXPECT_EQ(vulgate.failure, "");
+    EXPECT_EQ(vulgate.verses, 1);
+
+    // Joh 3:16 holds "Dieu" once, as in the undamaged text: 51 verses.
+    const FindResult found = search::fctFindLSG(data, "dieu");
+    EXPECT_EQ(found.message, "");
+    EXPECT_EQ(found.verses, 51);
+    const FindResult phrase = search::fctFindLSG(data, "vie \xE9ternelle");
+    EXPECT_EQ(phrase.verses, 1);
+    const concordance::ConcordanceResult listed = concordance::concordanceSearch(data, "LSG", "\xE9ternelle");
+    EXPECT_EQ(listed.label, " 1 occurrences dans  1 versets");
 }
 
 }  // namespace
