@@ -49,7 +49,8 @@ void frmVincent::timz_Timer() {
     const auto unreadable = chapter ? std::nullopt : unreadableFileMessage(localPath(chapterFile_));
     const std::string entry = unreadable ? "<p>" + escapeHtml(*unreadable) + "</p>"
                                          : vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
-    showBuiltPage(ctlResultat, kWordStudiesPage, entry);
+    // The entry's links lead where they lead from its chapter in the data folder.
+    showBuiltPage(ctlResultat, kWordStudiesPage, entry, chapter ? localPath(chapterFile_) : std::filesystem::path());
     setWindowTitle(toQt(vincentCaption(reference)));
     show();
     raise();
