@@ -215,6 +215,7 @@ private slots:
         const QString inUser = user_->filePath("ref/bibli/vocab/Initiation/vocabdrill");
         auto* w = new frmVocab;
         w->lstChoix->setCurrentRow(1);
+        messages_.clear();
 
         QDir().mkpath(QFileInfo(inData).path());
         QVERIFY(QFile::link(outside.filePath("program"), inData));

@@ -255,8 +255,9 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     // A page that runs no script goes elsewhere only when the user clicks a link or the program
     // asks: a page that sends itself on (a "refresh" heading) is held where it is, and says why.
     // A server's redirect of a navigation still coming goes through.
+    const QUrl shown = QWebEnginePage::url();
     if (isMainFrame && (type == NavigationTypeRedirect || type == NavigationTypeOther) && !awaitingCommit_ &&
-        !url().isEmpty() && url() != QUrl(QStringLiteral("about:blank")) && !pageMayRunScripts(url())) {
+        !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank")) && !pageMayRunScripts(shown)) {
         refuseAddress(url);
         return false;
     }
