@@ -13,6 +13,7 @@
 #include "web_test_helpers.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,7 @@ private slots:
         QTemporaryDir data, user, outside;
         setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
         writeBytes(outside.filePath("secret.txt"), "secret");
+        QVERIFY(QDir().mkpath(data.filePath("modules")));
         QVERIFY(QFile::link(outside.filePath("secret.txt"), data.filePath("modules/lien.txt")));
         writeBytes(data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
         const std::string links =
