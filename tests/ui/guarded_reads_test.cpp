@@ -150,6 +150,10 @@ private slots:
                 const QString shown = r.shown();
                 QVERIFY2(shown.contains(QStringLiteral("ne peut pas être lu : ce n'est pas un fichier ordinaire.")),
                          qPrintable(what + ": " + shown));
+                // The file is named by its place in the data folder.
+                if (QByteArray(r.name) == "word studies" || QByteArray(r.name) == "PDF window")
+                    QVERIFY2(!shown.contains(QString::fromStdString(dataFolder().dataDir().string())),
+                             qPrintable(what + ": " + shown));
                 // Answered at once: nothing was read to its end or waited on.
                 QVERIFY2(clock.elapsed() < 20000, qPrintable(what));
                 Forms::unloadAll();

@@ -299,6 +299,8 @@ private slots:
         const QList<frmDocument*> docs = children<frmDocument>();
         QCOMPARE(docs.size(), caption.isEmpty() ? 0 : 1);
         if (!caption.isEmpty()) QCOMPARE(docs[0]->windowTitle(), caption);
+        // The search ended, in a window of its own or not: the status line says so.
+        QCOMPARE(main_->statusLine(), QString("État"));
     }
 
     // The window manager draws titles in its own font: the searched word shows in its letters,
@@ -392,6 +394,7 @@ private slots:
         QCOMPARE(pdf->windowTitle(), QString("Eusèbe de Césarée - Histoire Ecclésiastique - Grec / Français"));
         QVERIFY(pdf->message().contains("HE.pdf"));  // the fixture has no History: the viewer says so
         QVERIFY(messages_.isEmpty());
+        QCOMPARE(main_->statusLine(), QString("État"));
     }
 
     void talmudSearchShowsItsPageOrTheMissingText() {

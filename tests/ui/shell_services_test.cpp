@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(opened_[0].path(), QString("auteur@example.org"));
     }
 
+    // A web page that stops answering is ended; the caption names the message shown, not an
+    // empty page.
+    void browserCaptionOfAPageEndedAsHung() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/boucle.htm", "<html><head><title>boucle</title></head><body>b"
+                                    "<script>setTimeout(function () { while (true) {} }, 300);</script></body></html>");
+        const int previous = setHungPageTimeout(1500);
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        browser->setAddress(server.url("/boucle.htm").toString());
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("boucle"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->windowTitle().contains("ne r\u00E9pondait plus"), 20000);
+        QVERIFY(!browser->windowTitle().contains("about:"));
+        setHungPageTimeout(previous);
+    }
+
     void browserTypingNavigatesAndTheViewFillsTheWindowUnderTheBars() {
         frmBrowser* browser = Forms::get<frmBrowser>();
         browser->showNormal();

@@ -9,6 +9,10 @@
 #include "ui_test_main.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QLabel>
 #include <QLocale>
@@ -130,6 +134,44 @@ private slots:
         QVERIFY(!Forms::get<frmBible>()->isVisible());
         QCOMPARE(main->childWindows().size(), 1);
         QCOMPARE(messages_, QStringList());
+    }
+
+    // A user layer that takes no writes (read-only, or on a full disk) is said once at start,
+    // for what it is; the passage that cannot be remembered brings no message of its own.
+    void aUserLayerThatTakesNoWritesIsSaidOnce_data() {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("read-only") << false << QString("n'accepte pas l'\u00E9criture");
+        QTest::newRow("full disk") << true << QString("est plein");
+    }
+    void aUserLayerThatTakesNoWritesIsSaidOnce() {
+        QFETCH(bool, full);
+        QFETCH(QString, said);
+        QTemporaryDir mount;
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount.path()}) != 0)
+            QSKIP("mounting a small file system needs the root user");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mount.path()}); });
+        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/main", mount.path().toStdString()));
+        QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", fromQt(QString("LSG\r\nGen\u00E8se\r\n1\r\n1\r\n"))));
+        QVERIFY(QDir().mkpath(mount.filePath("modules/TC")));
+        if (full) {
+            QFile filler(mount.filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {}
+        } else {
+            QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", mount.path()}), 0);
+        }
+        frmSplash* splash = Forms::get<frmSplash>();
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmSplash>(), 10000);
+        QVERIFY(Forms::frmMain()->isVisible());
+        QTRY_VERIFY(!messages_.isEmpty());
+        QTest::qWait(1500);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(said), qPrintable(messages_[0]));
+        Forms::unloadAll();
     }
 
     void aMessageAtStartIsNotLeftUnderTheSplash() {

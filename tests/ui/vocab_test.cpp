@@ -203,6 +203,45 @@ private slots:
         w->close();
     }
 
+    // ▶ starts the data folder's own program only: a link leading out of the folder, or a copy
+    // in the user layer, is refused with a message and nothing runs.
+    void playStartsOnlyAProgramOfTheDataFolder() {
+        QTemporaryDir outside;
+        const QString marker = outside.filePath("ran");
+        const QByteArray script = "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n";
+        writeFile(outside.filePath("program"), script);
+        QFile::setPermissions(outside.filePath("program"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString inData = data_->filePath("ref/bibli/vocab/Initiation/vocabdrill");
+        const QString inUser = user_->filePath("ref/bibli/vocab/Initiation/vocabdrill");
+        auto* w = new frmVocab;
+        w->lstChoix->setCurrentRow(1);
+        messages_.clear();
+
+        QDir().mkpath(QFileInfo(inData).path());
+        QVERIFY(QFile::link(outside.filePath("program"), inData));
+        QVERIFY(!w->btnGo_Click());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0], QString("Le programme ref/bibli/vocab/Initiation/vocabdrill n'est pas lanc\u00E9 : seul "
+                                       "un fichier du dossier des donn\u00E9es est lanc\u00E9."));
+        QFile::remove(inData);
+
+        writeFile(inUser, script);
+        QFile::setPermissions(inUser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!w->btnGo_Click());
+        QCOMPARE(messages_.size(), 2);
+        QFile::remove(inUser);
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(marker));
+
+        // The data folder's own program starts.
+        writeFile(inData, script);
+        QFile::setPermissions(inData, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(w->btnGo_Click());
+        QTRY_VERIFY(QFile::exists(marker));
+        QCOMPARE(messages_.size(), 2);
+        w->close();
+    }
+
     void keyboardFromTheSearchWindowBringsItBack() {
         writePicture(data_->filePath("tools/hebfontmap.jpg"), Qt::red);
         QWidget search;

@@ -2,6 +2,7 @@
 
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/write_error.h"
 
 #include <algorithm>
 #include <atomic>
@@ -522,28 +523,43 @@ std::size_t setFileCacheLimit(std::size_t bytes) {
     return previous;
 }
 
+namespace {
+thread_local int lastWriteErrno = 0;
+}  // namespace
+
+int lastWriteError() { return lastWriteErrno; }
+
 bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) {
+    lastWriteErrno = 0;
     // A generated page names its encoding: no browser is left to guess it.
     const std::string_view declaration =
         isHtmlFileName(path.filename().string()) ? encodingDeclaration(page) : std::string_view();
 
     static std::atomic<unsigned> counter{0};
     const fs::path target = writeTarget(path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::error_code ec, folderError;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), folderError);
     fs::path tmp = target;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        lastWriteErrno = folderError ? folderError.value() : errno;
+        return false;
+    }
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     bool ok = writeAll(fd, declaration) && writeAll(fd, page);
     if (ok && durable) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
+    if (!ok) lastWriteErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        lastWriteErrno = errno;
+    }
     if (ok) {
         fs::rename(tmp, target, ec);
         ok = !ec;
+        if (ec) lastWriteErrno = ec.value();
     }
     if (!ok) {
         fs::remove(tmp, ec);

@@ -1,6 +1,7 @@
 #include "ui/display/remembered.h"
 
 #include "ui/display/messages.h"
+#include "ui/display/write_notice.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 
@@ -11,6 +12,12 @@ bool rememberPassage(const Passage& passage) {
     if (writeRememberedPassage(dataFolder(), passage)) {
         said = false;
         return true;
+    }
+    // A folder that takes no writes at all (read-only, a full disk) is said once, by the notice
+    // that nothing can be saved.
+    if (lastWriteFailedForTheFolder()) {
+        sayNothingCanBeSaved();
+        return false;
     }
     if (!said) {
         said = true;

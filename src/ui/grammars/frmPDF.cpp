@@ -74,8 +74,8 @@ bool frmPDF::LoadFile(const QString& path) {
         document_->close();
         lblMessage_->setText(unreadable               ? *unreadable
                              : QFileInfo::exists(path)
-                                 ? QStringLiteral("Le document \"%1\" ne peut pas être lu.").arg(path)
-                                 : QStringLiteral("Le document \"%1\" est introuvable.").arg(path));
+                                 ? QStringLiteral("Le document \"%1\" ne peut pas être lu.").arg(shownPath(path))
+                                 : QStringLiteral("Le document \"%1\" est introuvable.").arg(shownPath(path)));
         lblMessage_->show();
         lblMessage_->raise();
         pendingPage_ = 0;

@@ -46,10 +46,12 @@ void frmVincent::timz_Timer() {
     // The entry comes from the requested file itself, whether or not the view has loaded it;
     // a file that fails the reading checks (a fifo, a device, too large) is said.
     const std::optional<std::string> chapter = readCheckedFile(chapterFile_);
-    const auto unreadable = chapter ? std::nullopt : unreadableFileMessage(localPath(chapterFile_));
-    const std::string entry = unreadable ? "<p>" + escapeHtml(*unreadable) + "</p>"
+    const auto unreadable = chapter ? std::nullopt : unreadableFile(chapterFile_);
+    // The message whole, wrapped at any place of its path rather than cut.
+    const std::string entry = unreadable ? "<p style=\"overflow-wrap:anywhere\">" + escapeHtml(fromQt(*unreadable)) + "</p>"
                                          : vincentEntry(chapter ? &*chapter : nullptr, fromQt(bible->txtVerset->text()), reference);
-    showBuiltPage(ctlResultat, kWordStudiesPage, entry);
+    // The entry's links lead where they lead from its chapter in the data folder.
+    showBuiltPage(ctlResultat, kWordStudiesPage, entry, chapter ? localPath(chapterFile_) : std::filesystem::path());
     setWindowTitle(toQt(vincentCaption(reference)));
     show();
     raise();

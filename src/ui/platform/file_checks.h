@@ -15,8 +15,12 @@ namespace orvanel::ui {
 // The file's path for the core functions.
 std::filesystem::path localPath(const QString& file);
 
-// The French message for a file that is there but fails the checks; nullopt when it is
-// missing or passes.
+// A file's path as messages give it: inside the data folder or the user folder, its path there
+// ("modules/LSG/lsgfr.txt", the two folders holding the same tree); elsewhere, the path itself.
+QString shownPath(const QString& file);
+
+// The French message for a file that is there but fails the checks (its path as shownPath
+// gives it); nullopt when it is missing or passes.
 std::optional<QString> unreadableFile(const QString& file, std::uintmax_t limit = kMaxReadBytes);
 
 // The whole file, read through the checks; nullopt when it fails them or cannot be read.

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
+#include <QUrlQuery>
 
 namespace orvanel::ui {
 
@@ -22,6 +23,18 @@ AddressRefusalHook& refusalHookSlot() {
     static AddressRefusalHook hook;
     return hook;
 }
+
+QString refusalMessage(const QUrl& address) {
+    QString shown = address.toString();
+    if (shown.trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
+    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+    return QStringLiteral("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, https) et de "
+                          "courrier (mailto) sont ouvertes hors du programme.")
+        .arg(shown);
+}
+
+// An address list ("a@b.c,d@e.f") percent-encoded, its "@" and "," kept.
+QString encodedAddresses(const QString& text) { return encode(text).replace("%40", "@").replace("%2C", ","); }
 
 void showRefusal(const QString& message) {
     if (const AddressRefusalHook& hook = refusalHookSlot()) return hook(message);
@@ -61,13 +74,10 @@ QString addressRefusal(const QUrl& address) {
     const bool mail = scheme == QLatin1String("mailto");
     if (address.isValid() && ((web && !address.host().isEmpty()) || (mail && !address.path().isEmpty())))
         return {};
-    QString shown = address.toString();
-    if (shown.trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
-    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
-    return QStringLiteral("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, https) et de "
-                          "courrier (mailto) sont ouvertes hors du programme.")
-        .arg(shown);
+    return refusalMessage(address);
 }
+
+void refuseAddress(const QUrl& address) { showRefusal(refusalMessage(address)); }
 
 AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook) {
     AddressRefusalHook previous = std::move(refusalHookSlot());
@@ -75,7 +85,28 @@ AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook) {
     return previous;
 }
 
-bool openAddress(const QUrl& address) {
+QUrl sentMailAddress(const QUrl& address) {
+    if (address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0) return address;
+    QString rebuilt = "mailto:" + encodedAddresses(address.path(QUrl::FullyDecoded));
+    QStringList fields;
+    const QUrlQuery query(address.query(QUrl::FullyEncoded));
+    for (const auto& [rawName, rawValue] : query.queryItems(QUrl::FullyEncoded)) {
+        const QString name = QUrl::fromPercentEncoding(rawName.toUtf8()).toLower();
+        // In a query, "+" is a plus sign for mail addresses (RFC 6068), not a blank.
+        const QString value = QUrl::fromPercentEncoding(rawValue.toUtf8());
+        if (name == QLatin1String("to") || name == QLatin1String("cc") || name == QLatin1String("bcc"))
+            fields << name + "=" + encodedAddresses(value);
+        else if (name == QLatin1String("subject") || name == QLatin1String("body"))
+            fields << name + "=" + encode(value);
+    }
+    if (!fields.isEmpty()) rebuilt += "?" + fields.join('&');
+    return QUrl(rebuilt, QUrl::StrictMode);
+}
+
+bool openAddress(const QUrl& given) {
+    // Of a mail address, only the addresses, the subject and the body leave: never a field that
+    // would have the mail program attach a file or add a heading of its own.
+    const QUrl address = sentMailAddress(given);
     if (const QString refusal = addressRefusal(address); !refusal.isEmpty()) {
         showRefusal(refusal);
         return false;

@@ -37,8 +37,18 @@ QString percentEncoded(std::string_view windows1252Bytes);
 
 // Opens a web or mail address (http, https, mailto) with the default application. Any other
 // address (javascript:, file:, smb:, an empty or relative one…) never leaves the program: it
-// is refused with a message, and false is returned. A local file goes through openDocument.
+// is refused with a message, and false is returned. A mail address leaves as sentMailAddress
+// makes it. A local file goes through openDocument.
 bool openAddress(const QUrl& address);
+
+// The mail address that leaves the program for a "mailto:" address: rebuilt from its addresses
+// and its to, cc, bcc, subject and body fields only (percent-encoded); any other field
+// ("attach=", a heading) is left out. Any other address is returned as it is.
+QUrl sentMailAddress(const QUrl& address);
+
+// Refuses an address with the message of openAddress, whatever its scheme (a page's own
+// navigation, a local file outside the data folder).
+void refuseAddress(const QUrl& address);
 
 // Why openAddress refuses an address (the French message), or an empty text when it opens it.
 QString addressRefusal(const QUrl& address);

@@ -47,6 +47,26 @@ std::optional<std::filesystem::path> relativeUnder(const std::filesystem::path& 
     return rel;
 }
 
+// Whether a local file (its canonical path, links resolved) lies in the data folder or the
+// user layer.
+bool insideDataFolders(const QUrl& address) {
+    std::error_code ec;
+    const auto file = std::filesystem::weakly_canonical(std::filesystem::path(address.toLocalFile().toStdString()), ec);
+    if (ec) return false;
+    const DataFolder& folder = dataFolder();
+    return relativeUnder(file, folder.dataDir()).has_value() || relativeUnder(file, folder.userDir()).has_value();
+}
+
+// The scheme the program gives to a "javascript:" link of a page that runs no script (see
+// WebView), so that a click on it comes here and is refused with a message.
+constexpr const char* kScriptLinkScheme = "x-orvanel-script";
+
+// The "javascript:" address behind such a link, or an empty address.
+QUrl scriptLinkAddress(const QUrl& address) {
+    if (address.scheme().compare(QLatin1String(kScriptLinkScheme), Qt::CaseInsensitive) != 0) return {};
+    return QUrl(QUrl::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1()));
+}
+
 bool isWebScheme(const QString& scheme) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws") ||
            scheme == QLatin1String("wss") || scheme == QLatin1String("ftp");
@@ -239,6 +259,20 @@ void WebPage::allowScriptsFor(const QUrl& page) {
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    const QUrl refusedScript = scriptLinkAddress(url);
+    if (!refusedScript.isEmpty()) {
+        refuseAddress(refusedScript);
+        return false;
+    }
+    // A page that runs no script goes elsewhere only when the user clicks a link or the program
+    // asks: a page that sends itself on (a "refresh" heading) is held where it is, and says why.
+    // A server's redirect of a navigation still coming goes through.
+    const QUrl shown = QWebEnginePage::url();
+    if (isMainFrame && (type == NavigationTypeRedirect || type == NavigationTypeOther) && !awaitingCommit_ &&
+        !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank")) && !pageMayRunScripts(shown)) {
+        refuseAddress(url);
+        return false;
+    }
     if (opensInProgramReader(url)) {
         emit readerLinkClicked(url);
         return false;
@@ -249,8 +283,14 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         openAddress(url);
         return false;
     }
+    // A clicked link to a local file opens only a file of the data folder or of the user layer.
+    if (type == NavigationTypeLinkClicked && url.isLocalFile() && !insideDataFolders(url)) {
+        refuseAddress(url);
+        return false;
+    }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
     if (isMainFrame && refuseUnreadablePage(url)) return false;
+    if (isMainFrame && type != NavigationTypeRedirect) awaitingCommit_ = true;
     // Before the page is there: its scripts run or not from its first line.
     if (isMainFrame) allowScriptsFor(url);
     return true;
@@ -317,6 +357,21 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
         page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
                                              "if(a)a.scrollIntoView({block:'center'});})()")
                                   .arg(toQt(chapter::kWantedVerseAnchor)),
+                              QWebEngineScript::ApplicationWorld);
+    });
+    // A navigation the page accepted is still coming until its page is there: a redirect
+    // meanwhile is the server's, not the page's own.
+    connect(webPage, &QWebEnginePage::urlChanged, webPage, [webPage] { webPage->navigationCommitted(); });
+    connect(webPage, &QWebEnginePage::loadFinished, webPage, [webPage] { webPage->navigationCommitted(); });
+    // The "javascript:" links of a page that runs no script would do nothing, silently: they
+    // are given an address of their own, refused with a message when clicked.
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!ok || settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)) return;
+        page()->runJavaScript(QStringLiteral("(function(){var l=document.querySelectorAll('a[href],area[href]');"
+                                             "for(var i=0;i<l.length;i++){var h=l[i].getAttribute('href');"
+                                             "if(/^[\\s\\u0000-\\u001f]*javascript:/i.test(h))"
+                                             "l[i].setAttribute('href','%1:'+encodeURIComponent(h.trim()));}})()")
+                                  .arg(QLatin1String(kScriptLinkScheme)),
                               QWebEngineScript::ApplicationWorld);
     });
     // The watchdog of pages that run scripts.

@@ -63,6 +63,9 @@ public:
     // for it: it is not hung.
     bool inDialog() const { return dialogs_ > 0; }
 
+    // The page of the last navigation accepted is there (or the navigation ended).
+    void navigationCommitted() { awaitingCommit_ = false; }
+
 signals:
     void readerLinkClicked(const QUrl& address);
 
@@ -78,6 +81,7 @@ private:
     bool refuseUnreadablePage(const QUrl& url);
 
     int dialogs_ = 0;
+    bool awaitingCommit_ = false;  // a navigation accepted, its page not there yet
 };
 
 // The web view of the windows. A page that runs scripts is watched: one that stops answering

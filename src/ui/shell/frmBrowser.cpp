@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QWebEngineScript>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -74,9 +76,9 @@ frmBrowser::frmBrowser(QWidget* parent)
     view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     // Every completed download: the caption becomes the page's name.
-    connect(view, &QWebEngineView::loadFinished, this, [this, view] {
+    connect(view, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
-        setWindowTitle(view->title());
+        showPageTitle();
     });
 
     Form_Resize();
@@ -117,7 +119,26 @@ void frmBrowser::timTimer_Timer() {
         return;
     }
     timTimer->stop();
-    setWindowTitle(brwWebBrowser->webView()->title());
+    showPageTitle();
+}
+
+void frmBrowser::showPageTitle() {
+    WebView* view = brwWebBrowser->webView();
+    const QString title = view->title();
+    // A page without a title of its own (a message the program shows in the view, such as that
+    // of a page that stopped answering) is named by its first line, not by its address.
+    const bool address = title.isEmpty() || title == QLatin1String("about:blank") ||
+                         title == view->url().toString() || title.startsWith(QLatin1String("data:"));
+    if (!address) return setWindowTitle(title);
+    QPointer<frmBrowser> self(this);
+    view->page()->runJavaScript(
+        QStringLiteral("document.body ? document.body.innerText : ''"), QWebEngineScript::ApplicationWorld,
+        [self, title](const QVariant& text) {
+            if (!self) return;
+            QString line = text.toString().trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
+            if (line.size() > 100) line = line.left(100) + QChar(0x2026);
+            self->setWindowTitle(line.isEmpty() ? title : line);
+        });
 }
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {

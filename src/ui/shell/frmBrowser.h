@@ -37,6 +37,8 @@ public:
     void cboAddress_Change();
     void cboAddress_Click();
     void timTimer_Timer();
+    // The caption: the page's title, or the first line of a page that has none.
+    void showPageTitle();
     void Form_Resize();
 
     bool isBusy() const { return busy_; }

@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <exception>
 
@@ -221,6 +222,8 @@ void frmMain::btnRecherche_Click() {
     }
     try {
         setStatusLine(toQt(kSearchingStatus));
+        // The status says the search ended, whatever its end (a window of its own, a message).
+        const auto ended = qScopeGuard([this] { setStatusLine(toQt(kIdleStatus)); });
         // With "Remplacer les fenêtres", the windows open now go once a new page is there in
         // their place; a message, or an answer in a window of its own, closes nothing.
         const QList<QPointer<QMdiSubWindow>> replaced = childrenToReplace();

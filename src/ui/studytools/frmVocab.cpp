@@ -14,6 +14,8 @@
 #include "ui/studytools/frmVocabLearn.h"
 
 #include <QApplication>
+#include <filesystem>
+#include <system_error>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -170,7 +172,19 @@ bool frmVocab::btnGo_Click() {
         tell(this, QStringLiteral("Programme introuvable : %1").arg(toQt(dataFolder().placesLookedIn(program.file))));
         return false;
     }
-    const QString path = QString::fromStdString(file->string());
+    // Only a regular file of the data folder starts, not one a link leads to elsewhere (nor a
+    // copy in the user layer).
+    std::error_code ec, rootEc, typeEc;
+    const auto real = std::filesystem::canonical(*file, ec);
+    const auto root = std::filesystem::canonical(dataFolder().dataDir(), rootEc);
+    const auto inside = ec || rootEc ? std::filesystem::path() : real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == ".." || !std::filesystem::is_regular_file(real, typeEc)) {
+        tell(this, QStringLiteral("Le programme %1 n'est pas lancé : seul un fichier du dossier des données est "
+                                  "lancé.")
+                       .arg(toQt(dataFolder().placesLookedIn(program.file))));
+        return false;
+    }
+    const QString path = QString::fromStdString(real.string());
     bool started = false;
     if (program.javaArchive) {
         const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));

@@ -2,6 +2,7 @@
 
 #include "core/views/interlinear.h"
 #include "ui/display/messages.h"
+#include "ui/display/write_notice.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
 #include "ui/platform/text.h"
@@ -25,31 +26,27 @@ namespace {
 // A page set from memory travels in its address, which the web engine takes up to 2 MB long.
 constexpr std::size_t kLargestPageFromMemory = std::size_t{1536} * 1024;
 
-void sayNothingCanBeSaved(const QString& userFolder) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    const QString text = QStringLiteral("Le dossier de l'utilisateur « %1 » n'accepte pas l'écriture : les pages "
-                                        "sont affichées, mais rien ne peut y être enregistré.")
-                             .arg(userFolder);
-    // After the window that shows the page is built.
-    QMetaObject::invokeMethod(
-        qApp, [text] { showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Warning}); },
-        Qt::QueuedConnection);
-}
-
 struct MemoryPage {
     QByteArray html;
     QString mimeType;
     QUrl base;
 };
 
+// The page with a base address (a "base" element put first: the parser places it in the head).
+std::string withBase(std::string_view page, const std::filesystem::path& origin) {
+    if (origin.empty()) return std::string(page);
+    const QString address = QUrl::fromLocalFile(QString::fromStdString(origin.string())).toString(QUrl::FullyEncoded);
+    return "<base href=\"" + fromQt(address.toHtmlEscaped()) + "\">" + std::string(page);
+}
+
 // Writes the page to its working page (nullopt), or returns it to be shown from memory.
-std::optional<MemoryPage> writeOrKeep(std::string_view legacyPath, std::string_view page) {
+std::optional<MemoryPage> writeOrKeep(std::string_view legacyPath, std::string_view page,
+                                      const std::filesystem::path& origin) {
     const DataFolder& folder = dataFolder();
     if (folder.writeWhole(legacyPath, page)) return std::nullopt;
-    sayNothingCanBeSaved(QString::fromStdString(folder.userDir().string()));
-    const QUrl base = QUrl::fromLocalFile(QString::fromStdString(folder.userPath(legacyPath).string()));
+    sayNothingCanBeSaved();
+    const QUrl base = QUrl::fromLocalFile(
+        QString::fromStdString((origin.empty() ? folder.userPath(legacyPath) : origin).string()));
     if (page.size() > kLargestPageFromMemory)
         return MemoryPage{QStringLiteral("<html><body><p>La page est trop grande pour être affichée sans être "
                                          "écrite dans le dossier de l'utilisateur.</p></body></html>")
@@ -65,13 +62,17 @@ QUrl workingPageAddress(std::string_view legacyPath) {
 
 }  // namespace
 
-void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page) {
-    if (const auto kept = writeOrKeep(legacyPath, page)) return view->showContent(kept->html, kept->mimeType, kept->base);
+void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page,
+                   const std::filesystem::path& origin) {
+    if (const auto kept = writeOrKeep(legacyPath, withBase(page, origin), origin))
+        return view->showContent(kept->html, kept->mimeType, kept->base);
     view->Navigate(dataFolder().fullPath(legacyPath));
 }
 
-void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page) {
-    if (const auto kept = writeOrKeep(legacyPath, page)) return view->setContent(kept->html, kept->mimeType, kept->base);
+void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page,
+                   const std::filesystem::path& origin) {
+    if (const auto kept = writeOrKeep(legacyPath, withBase(page, origin), origin))
+        return view->setContent(kept->html, kept->mimeType, kept->base);
     view->load(workingPageAddress(legacyPath));
 }
 

@@ -3,6 +3,8 @@
 // window last wrote to the scratch page.
 #pragma once
 
+#include <filesystem>
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -20,8 +22,12 @@ class WebView;
 // address as its base, so that its pictures and style sheets are found and the same guard
 // applies (no script, nothing from the web); the program then says once that nothing can be
 // saved. Scripts never run in such a page.
-void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page);
-void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page);
+// A page taken from a data page (origin, its file) gets that file as its base address, so that
+// its relative links and pictures lead where they lead in the data folder.
+void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page,
+                   const std::filesystem::path& origin = {});
+void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page,
+                   const std::filesystem::path& origin = {});
 
 // Writes the page to the scratch page and sets the in-program browser's address to it. A modal
 // window gives up its modality first, so that the browser can be used.

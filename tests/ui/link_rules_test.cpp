@@ -1,0 +1,194 @@
+// The links of data pages and notes: a local file opens only inside the data folder and the user
+// layer, a mail address leaves with its addresses, subject and body only, a page goes nowhere by
+// itself, a "javascript:" link says it is refused, and a page taken from a data page keeps its
+// relative links.
+#include "core/text/safe_html.h"
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webview.h"
+#include "ui/views/page_actions.h"
+#include "local_web_server.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+using webtest::writeBytes;
+
+// Stands in for the desktop's opener: records every address handed to it.
+class MailOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& address) { opened << address; }
+};
+
+namespace {
+
+// Clicks the element where it is drawn, as the user does.
+void clickElement(WebView* view, const QString& id) {
+    const QVariantList at = webtest::evaluate(view, QStringLiteral("(function(){var r=document.getElementById('%1')"
+                                                                   ".getBoundingClientRect();return [r.left+r.width/2,"
+                                                                   "r.top+r.height/2];})()")
+                                                        .arg(id))
+                                .toList();
+    QVERIFY2(at.size() == 2, qPrintable(id));
+    QTRY_VERIFY(view->focusProxy());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+}
+
+}  // namespace
+
+class LinkRulesTest : public QObject {
+    Q_OBJECT
+
+    MailOpener opener_;
+    QStringList refusals_;
+    AddressRefusalHook previous_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        QDesktopServices::setUrlHandler("mailto", &opener_, "open");
+        QDesktopServices::setUrlHandler("file", &opener_, "open");
+        previous_ = setAddressRefusalHook([this](const QString& m) { refusals_ << m; });
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        opener_.opened.clear();
+        refusals_.clear();
+    }
+    void cleanup() {
+        setAddressRefusalHook(previous_);
+        setMessageHook({});
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("file");
+        setDataFolder({});
+    }
+
+    // In a data page and in a note: a file outside the two layers is refused (a link leading
+    // out of the folder too), a mail address reaches the mail program without its other fields,
+    // a "javascript:" link is refused with a message, and a file of the data folder opens.
+    void localFilesAndMailLeaveOnlyWithinTheRules() {
+        QTemporaryDir data, user, outside;
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        writeBytes(outside.filePath("secret.txt"), "secret");
+        QVERIFY(QDir().mkpath(data.filePath("modules")));
+        QVERIFY(QFile::link(outside.filePath("secret.txt"), data.filePath("modules/lien.txt")));
+        writeBytes(data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        const std::string links =
+            "<html><body><p>liens</p>"
+            "<p><a id=passwd href='file:///etc/passwd'>passwd</a></p>"
+            "<p><a id=out href='" + QUrl::fromLocalFile(data.filePath("modules/lien.txt")).toString().toStdString() +
+            "'>lien</a></p>"
+            "<p><a id=mail href='mailto:a@b.c?attach=/etc/passwd&amp;Subject=Salut%20%C3%A0%20toi&amp;"
+            "X-Mailer=x&amp;cc=d@e.f&amp;body=L%C3%A0%26co&amp;attachment=/etc/shadow'>courrier</a></p>"
+            "<p><a id=js href='javascript:document.title=1'>script</a></p>"
+            "<p><a id=inside href='" + QUrl::fromLocalFile(data.filePath("modules/autre.htm")).toString().toStdString() +
+            "'>autre</a></p></body></html>";
+        writeBytes(data.filePath("modules/liens.htm"), links);
+        writeBytes(user.filePath("modules/NP/note.htm"), safeHtml(links));
+        struct Case {
+            QString page;
+            bool scriptLink;  // notes lose their "javascript:" links
+        };
+        for (const Case& c : {Case{data.filePath("modules/liens.htm"), true},
+                              Case{user.filePath("modules/NP/note.htm"), false}}) {
+            opener_.opened.clear();
+            refusals_.clear();
+            WebView view;
+            view.resize(400, 400);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            view.load(QUrl::fromLocalFile(c.page));
+            QVERIFY(webtest::loadedText(&view).contains("liens"));
+            QStringList ids{"passwd", "out", "mail"};
+            if (c.scriptLink) {
+                QTRY_VERIFY(!webtest::evaluate(&view, "document.getElementById('js').getAttribute('href')")
+                                 .toString()
+                                 .startsWith("javascript:"));
+                ids << "js";
+            }
+            for (const QString& id : ids) clickElement(&view, id);
+            QTRY_COMPARE(opener_.opened.size(), 1);
+            QCOMPARE(opener_.opened[0].toString(QUrl::FullyEncoded),
+                     QString("mailto:a@b.c?subject=Salut%20%C3%A0%20toi&cc=d@e.f&body=L%C3%A0%26co"));
+            QTRY_COMPARE(refusals_.size(), c.scriptLink ? 3 : 2);
+            QTest::qWait(500);
+            QCOMPARE(view.url(), QUrl::fromLocalFile(c.page));
+            QStringList shown{"file:///etc/passwd", "modules/lien.txt"};
+            if (c.scriptLink) shown << "javascript:document.title=1";
+            for (const QString& address : shown)
+                QVERIFY2(refusals_.filter(address).size() == 1 && refusals_.filter(address)[0].contains("n'est pas ouverte"),
+                         qPrintable(refusals_.join('\n')));
+            QCOMPARE(webtest::title(&view), QString());
+            QCOMPARE(opener_.opened.size(), 1);
+
+            // A file of the data folder opens in the view.
+            clickElement(&view, "inside");
+            QTRY_COMPARE(view.url(), QUrl::fromLocalFile(data.filePath("modules/autre.htm")));
+            QVERIFY(webtest::loadedText(&view).contains("autre page"));
+        }
+    }
+
+    // A data page that sends itself elsewhere ("refresh" heading) stays where it is and says why,
+    // to a local page as to a web one; the web server sees nothing.
+    void aDataPageGoesNowhereByItself() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/x.htm", "<html><body>web</body></html>");
+        QTemporaryDir data, user;
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        writeBytes(data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        writeBytes(data.filePath("modules/local.htm"),
+                   "<html><head><meta http-equiv=refresh content='0;url=autre.htm'></head><body><p>reste</p></body></html>");
+        writeBytes(data.filePath("modules/web.htm"),
+                   "<html><head><meta http-equiv=refresh content='0;url=" + server.url("/x.htm").toString().toStdString() +
+                       "'></head><body><p>reste</p></body></html>");
+        for (const QString& name : {QString("local.htm"), QString("web.htm")}) {
+            refusals_.clear();
+            WebView view;
+            view.resize(400, 300);
+            view.show();
+            const QUrl page = QUrl::fromLocalFile(data.filePath("modules/" + name));
+            view.load(page);
+            QVERIFY(webtest::loadedText(&view).contains("reste"));
+            QTRY_COMPARE(refusals_.size(), 1);
+            QTest::qWait(1000);
+            QCOMPARE(view.url(), page);
+            QVERIFY(webtest::loadedText(&view).contains("reste"));
+            QVERIFY2(refusals_[0].contains(name == "local.htm" ? "autre.htm" : "/x.htm"), qPrintable(refusals_[0]));
+        }
+        QCOMPARE(server.requests(), QStringList());
+    }
+
+    // A page taken from a data page and shown from the working page (or from memory when the
+    // user layer takes no writes) follows its relative links from the data page's own place.
+    void aPageFromADataPageKeepsItsRelativeLinks() {
+        for (const bool readOnly : {false, true}) {
+            QTemporaryDir data, user;
+            if (readOnly) writeBytes(user.filePath("modules"), "not a folder");
+            setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+            writeBytes(data.filePath("modules/VIN/suite.htm"), "<html><body><p>la suite</p></body></html>");
+            writeBytes(data.filePath("modules/VIN/mat.htm"), "<p>chapitre</p>");
+            WebView view;
+            view.resize(400, 300);
+            view.show();
+            showBuiltPage(&view, "\\modules\\TC\\temp.htm", "<p>entr&eacute;e <a id=rel href='suite.htm'>suite</a></p>",
+                          std::filesystem::path(data.filePath("modules/VIN/mat.htm").toStdString()));
+            QVERIFY(webtest::loadedText(&view).contains("entr"));
+            clickElement(&view, "rel");
+            QTRY_COMPARE(view.url(), QUrl::fromLocalFile(data.filePath("modules/VIN/suite.htm")));
+            QVERIFY(webtest::loadedText(&view).contains("la suite"));
+        }
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(LinkRulesTest)
+#include "link_rules_test.moc"
