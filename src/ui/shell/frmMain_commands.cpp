@@ -103,14 +103,12 @@ std::optional<QString> searchBoxText(frmMain* main) {
     return legacy;
 }
 
-// The result window's title: the searched word in the letters the box showed it in (Greek in
-// the box's Greek code, the Masoretic text's Hebrew in Bwhebb), since the window manager draws
-// titles in its own font; " dans " and the version as they stand.
+// The result window's title: the searched word in the letters the box shows it in (the font
+// of the searched text's code), since the window manager draws titles in its own font;
+// " dans " and the version as they stand.
 QString resultTitle(const SearchDecision& d, const std::string& boxFont) {
-    std::string_view font = kFrenchFont;
-    if (d.concordance == Concordance::TM) font = kHebrewBoxFont;
-    if (d.concordance == Concordance::NA27 || d.concordance == Concordance::LXX)
-        font = legacyCodesOfFont(boxFont).greek == GreekCode::SPIonic ? kBoxFontSpIonic : kGreekBoxFont;
+    const std::string_view font =
+        searchBoxDisplayFont({d.text, {}, d.version}, boxFont);
     return legacyLetters(d.text, font) + toQt(d.resultCaption.substr(d.text.size()));
 }
 
