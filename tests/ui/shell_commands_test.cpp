@@ -319,9 +319,9 @@ private slots:
         // After the "lxx" command (SPIonic) the Septuagint's word is still in its Bwgrkn letters;
         // Hebrew after "tm " in the Hebrew letters whatever the box's Greek mode.
         QTest::newRow("LXX after lxx") << "NA27" << "lxx" << "qeo,j" << false << QString::fromUtf8("θεός dans LXX");
-        QTest::newRow("tm prefix") << "NA27" << "" << "tm ~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM*");
+        QTest::newRow("tm prefix") << "NA27" << "" << "tm ~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
         QTest::newRow("tm prefix under HH") << "HH" << "" << "tm ~yhil{a/" << false
-                                            << QString::fromUtf8("אֱלֹהִים dans TM*");
+                                            << QString::fromUtf8("אֱלֹהִים dans TM");
         QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG");
     }
     void resultTitlesShowTheWordInItsLetters() {
