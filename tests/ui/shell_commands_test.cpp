@@ -1,6 +1,7 @@
 // The search box, the dictionary box, the tools menus and the result list: what reaches the
 // passage display, the box's version and font, and each study window's launcher.
 #include "ui/display/frmDocument.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/grammars/frmPDF.h"
