@@ -150,6 +150,9 @@ private slots:
         w->btnGo_Click();
         QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
+        // The text stops before 2:2: said.
+        QCOMPARE(messages_, QStringList{toQt("Le verset Jean 2:2 est introuvable dans la version \xAB LSG \xBB.")});
+        messages_.clear();
 
         // A version text other than "NA27" and "LSG": the message, then the window closes.
         w->cboversion->setEditText("lsg");
@@ -262,7 +265,7 @@ private slots:
     }
 
     void escapeUnloads() {
-        analysisOn("LSG", "Jean", "1", "3-5");
+        analysisOn("LSG", "Jean", "1", "3-5")->goRequested();
         frmPrint* w = printWindow();
         QVERIFY(w && w->btnGo->isDefault());
         QTest::keyClick(w->txtverset, Qt::Key_Escape);
