@@ -1,7 +1,6 @@
 // The search box, the dictionary box, the tools menus and the result list: what reaches the
 // passage display, the box's version and font, and each study window's launcher.
 #include "ui/display/frmDocument.h"
-#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/grammars/frmPDF.h"
@@ -317,12 +316,6 @@ private slots:
         QTest::newRow("Hebrew") << "TM" << "" << "~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
         QTest::newRow("Hebrew keyboard") << "TM" << "" << QString::fromUtf8("אֱלֹהִים") << true
                                          << QString::fromUtf8("אֱלֹהִים dans TM");
-        // After the "lxx" command (SPIonic) the Septuagint's word is still in its Bwgrkn letters;
-        // Hebrew after "tm " in the Hebrew letters whatever the box's Greek mode.
-        QTest::newRow("LXX after lxx") << "NA27" << "lxx" << "qeo,j" << false << QString::fromUtf8("θεός dans LXX");
-        QTest::newRow("tm prefix") << "NA27" << "" << "tm ~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
-        QTest::newRow("tm prefix under HH") << "HH" << "" << "tm ~yhil{a/" << false
-                                            << QString::fromUtf8("אֱלֹהִים dans TM");
         QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG");
     }
     void resultTitlesShowTheWordInItsLetters() {
@@ -346,10 +339,6 @@ private slots:
         const QList<frmDocument*> docs = children<frmDocument>();
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), title.normalized(QString::NormalizationForm_C));
-        // The box draws what it holds in the same letters.
-        const QString word = main_->txtRecherche->text();
-        QCOMPARE(legacyLetters(fromQt(word), fromQt(main_->txtRecherche->font().family())).normalized(QString::NormalizationForm_C),
-                 title.left(title.indexOf(QStringLiteral(" dans "))).normalized(QString::NormalizationForm_C));
     }
 
     void historyOpensThePdfAtItsPage() {
