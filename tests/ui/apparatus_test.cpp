@@ -157,6 +157,22 @@ private slots:
         QTRY_VERIFY(!Forms::isLoaded<frmApparat>());
     }
 
+    void plusShowsEachFieldOfTheFirstManuscriptInItsOwnBox() {
+        setAnalysisPassage("Jean", "1", "1");
+        frmApparat* w = Forms::get<frmApparat>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->Label1, Qt::LeftButton, {}, w->Label1->rect().center());
+        frmNTPapyri* b = Forms::get<frmNTPapyri>();
+        QVERIFY(b->isVisible());
+        // "p1;III;A;e;Philadelphie;University of Pennsylvania E 2746"
+        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("p1"));
+        QCOMPARE(b->txtDate->text(), QStringLiteral("III"));
+        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("alexandrin"));
+        QCOMPARE(b->txtcontenu->toPlainText(), QStringLiteral("e"));
+        QCOMPARE(b->txtNom->toPlainText(), QStringLiteral("Philadelphie University of Pennsylvania E 2746"));
+    }
+
     void manuscriptBrowserModes() {
         frmNTPapyri* b = Forms::get<frmNTPapyri>();
         QCOMPARE(b->windowTitle(), QStringLiteral("  Manuscrits du Nouveau Testament"));

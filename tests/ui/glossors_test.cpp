@@ -194,7 +194,7 @@ private slots:
             {"Vulgate", kGenese, "1", "<a href='#' title='", QString(), true},
             {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1"), true},
             {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1"), false},
-            {"NOV", kGenese, "1", "<p align='right'> <a href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
+            {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
             {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1"), true},
         };
         for (const auto& row : rows) {

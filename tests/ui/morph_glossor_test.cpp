@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(w->lblNombreForme->text(), QString("3 formes"));
         QCOMPARE(w->lblVientDe->text(), QString("lo,goj"));
         QCOMPARE(entries(w->lstResultats), QStringList{"Joh 1:1"});
-        QCOMPARE(w->lblNombre->text(), QString("1 occ."));
+        // Joh 1:1 holds lo,goj twice: two occurrences in one verse.
+        QCOMPARE(w->lblNombre->text(), QString("2 occ. dans 1 verset"));
         QVERIFY(w->lblAnalyse->text().startsWith("Analyse : "));
         QVERIFY(w->lblAnalyse->text().contains("nominatif"));
 
@@ -100,10 +101,11 @@ private slots:
         w->Command1_Click();
         QCOMPARE(QApplication::clipboard()->text(), QString(" Joh 1:1 1Co 13:4"));
 
-        // 1Co 13:4 holds two forms and counts twice; the last form stays selected.
+        // Every occurrence of every form: lo,goj twice, lo,gon once, lo,gou twice; the last form
+        // stays selected.
         w->lstMots->setCurrentRow(0);
         w->lblNombre_Click();
-        QCOMPARE(w->lblNombre->text(), QString(" 4 occ. au total"));
+        QCOMPARE(w->lblNombre->text(), QString(" 5 occ. au total"));
         QCOMPARE(w->lstMots->currentRow(), 2);
     }
 
@@ -133,13 +135,18 @@ private slots:
         QTest::keyClick(w->txtMot, Qt::Key_Return);
         QTRY_COMPARE(w->lblNombreForme->text(), QString("3 formes"));
         QCOMPARE(w->lblVientDe->text(), QString("lo,goj"));
+        QCOMPARE(w->lblNombre->text(), QString("2 occ. dans 1 verset"));
+        // A click on the form lo,gou: once in each of two verses.
+        QListWidgetItem* gou = w->lstMots->item(2);
+        QTest::mouseClick(w->lstMots->viewport(), Qt::LeftButton, {}, w->lstMots->visualItemRect(gou).center());
+        QTRY_COMPARE(w->lblNombre->text(), QString("2 occ. dans 2 versets"));
         QVERIFY(messages_.isEmpty());
     }
 
     void aFormNoTextHoldsFindsNothing() {
         frmMorphoLex* w = frmMorphoLex::openOn("a;nqrwpoj");
         QCOMPARE(w->lstMots->count(), 0);
-        QCOMPARE(w->lblNombreForme->text(), QString("0 formes"));
+        QCOMPARE(w->lblNombreForme->text(), QString("0 forme"));
         QCOMPARE(w->lblTraduction->text(), QString("Traduction : "));
         QVERIFY(messages_.isEmpty());
     }

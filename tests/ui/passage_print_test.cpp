@@ -150,6 +150,9 @@ private slots:
         w->btnGo_Click();
         QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
+        // The text stops before 2:2: said.
+        QCOMPARE(messages_, QStringList{toQt("Le verset Jean 2:2 est introuvable dans la version \xAB LSG \xBB.")});
+        messages_.clear();
 
         // A version text other than "NA27" and "LSG": the message, then the window closes.
         w->cboversion->setEditText("lsg");
@@ -163,7 +166,7 @@ private slots:
         QTemporaryDir empty;
         setDataFolder(DataFolder(empty.path().toStdString(), user_->path().toStdString()));
         analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Jean", "1", "3-5");
-        Forms::get<frmBible>()->btnGo_Click();
+        Forms::get<frmBible>()->goRequested();
         QVERIFY(messages_.contains(toQt("Le fichier \\modules\\lsg\\lsgfr.txt est introuvable ou vide.")));
         QCOMPARE(printWindow()->rtf->toPlainText(), QString());
     }
@@ -176,7 +179,15 @@ private slots:
     }
 
     void rangeInTheAnalysisWindowOpensTheLsgVerses() {
-        frmBible* bible = analysisOn("LSG", "Jean", "1", "3-5");
+        frmBible* bible = analysisOn("LSG", "Jean", "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        // A click empties the verse box; the range typed, then Enter.
+        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
+        QTest::keyClicks(bible->txtVerset, "3-5");
+        QVERIFY(!printWindow());  // typing asks for nothing yet
+        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
         frmPrint* w = printWindow();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Jean 1:3-5"));
@@ -184,6 +195,26 @@ private slots:
         QVERIFY2(text.startsWith("3 Toutes choses") && text.contains(" 5 La lumi") && !text.contains(" 6 "),
                  qPrintable(text));
         QCOMPARE(bible->txtVerset->text(), QString("3-5"));
+        // The verses exist: the analysis window says where they are shown, not that they are missing.
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(bible->verseNotice->text(),
+                 QString::fromUtf8("Le passage Jean 1:3-5 s'ouvre dans la fenêtre d'impression par la touche Entrée."));
+
+        // Closed, then a book change run by the program: the window stays closed.
+        w->Command1_Click();
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+        bible->cboLivre->setEditText("Matthieu");
+        bible->btnGo_Click();
+        QVERIFY(!Forms::isLoaded<frmPrint>());
+
+        // A range the text lacks: said, and no empty window.
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
+        QTest::keyClicks(bible->txtVerset, "3-5");
+        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le passage Matthieu 1:3-5 est introuvable dans la version « LSG ».")});
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>() || !printWindow()->isVisible());
     }
 
     void wordUnderThePointerAndItsAnalysis() {
@@ -234,7 +265,7 @@ private slots:
     }
 
     void escapeUnloads() {
-        analysisOn("LSG", "Jean", "1", "3-5");
+        analysisOn("LSG", "Jean", "1", "3-5")->goRequested();
         frmPrint* w = printWindow();
         QVERIFY(w && w->btnGo->isDefault());
         QTest::keyClick(w->txtverset, Qt::Key_Escape);

@@ -379,8 +379,11 @@ private slots:
 
     // The passage print window takes the same word as the verse box.
     void passagePrintWindowSelectsTheWholeWord() {
-        frmBible* w = bibleOn("LSG", "Matthieu", "1", "1-3");
+        frmBible* w = bibleOn("LSG", "Matthieu", "1", "1");
         QVERIFY(w);
+        QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());
+        QTest::keyClicks(w->txtVerset, "1-2");
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
         frmPrint* print = Forms::get<frmPrint>();
         QTRY_VERIFY(print->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(print));

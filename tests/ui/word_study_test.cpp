@@ -243,7 +243,8 @@ private slots:
         z->Label6_Click();
         // Sorted as text, the verse holding the lemma twice once.
         QCOMPARE(entries(z->lstResultat), (QStringList{"1Co 1:18", "Act 1:1", "Joh 1:1"}));
-        QCOMPARE(z->lblNum->text(), QString("3 occ"));
+        // The count says what the list holds: verses.
+        QCOMPARE(z->lblNum->text(), QString("3 versets"));
         QVERIFY(z->width() > expandedWidth);
         clickRow(z, 1);
         auto* b = Forms::get<frmBible>();
@@ -255,6 +256,7 @@ private slots:
         // The Septuagint list keeps its corpus although the NA27 link was hovered since.
         z->Label8_Click();
         QCOMPARE(entries(z->lstResultat), QStringList{"Jdt 1:1"});
+        QCOMPARE(z->lblNum->text(), QString("1 verset"));
         QCOMPARE(z->lblChoix->text(), QString("LXX"));
         z->Label6->onHover(true);
         QCOMPARE(z->lblChoix->text(), QString());
@@ -262,11 +264,11 @@ private slots:
         QCOMPARE(b->cboVersion->currentText(), QString("LXX"));
         QCOMPARE(b->cboLivre->currentText(), QString("Judith"));
 
-        // No hit: the count reads " occ" alone.
+        // No hit: none counted.
         z->lblVientde1->setText("a;nqrwpoj");
         z->Label6_Click();
         QCOMPARE(z->lstResultat->count(), 0);
-        QCOMPARE(z->lblNum->text(), QString(" occ"));
+        QCOMPARE(z->lblNum->text(), QString("0 verset"));
     }
 
     void formsOfTheLemmaListedOnceAndNotShown() {

@@ -422,6 +422,11 @@ std::string emptyVerseNotice(const VerseDisplay& d) {
     }
     if (!d.verse.text.empty()) return {};
     if (d.verse.status == ReadStatus::FileMissing) return missingTextMessage(version);
+    // A range is no verse of its own: the passage print window shows it, on request.
+    if (printRange(version, d.passage.verse))
+        return "Le passage " + verseHeading(d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
+                                            d.passage.verse) +
+               " s'ouvre dans la fen\xEAtre d'impression par la touche Entr\xE9" "e.";
     if (d.row) {
         switch (d.row->companion) {
         case Companion::HebrewTextWindow:

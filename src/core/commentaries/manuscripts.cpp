@@ -178,8 +178,10 @@ ManuscriptRecord fctNtPap(std::string_view mainList, std::string_view key) {
     } else if (const std::size_t q = remaining.find("\";"); q != std::string::npos) {
         r.contents = remaining.substr(0, q);
     } else {
-        eraseChar(remaining, ';');
-        r.contents = remaining;
+        // Unquoted contents followed by further fields: the contents end at the first ";", the
+        // fields after it are the further information.
+        r.contents = remaining.substr(0, remaining.find(';'));
+        remaining.erase(r.contents.size(), 1);
     }
     r.name = remaining.substr(std::min(r.contents.size(), remaining.size()));
 

@@ -207,6 +207,11 @@ std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view bo
         case Concordance::VUL:
         case Concordance::TMN:
         case Concordance::TAL: return kFrenchFont;
+        // The Masoretic text is searched in its Hebrew code, whatever the box's Greek mode.
+        case Concordance::TM: return kHebrewBoxFont;
+        // The Septuagint is searched in its Bwgrkn code (Greek typed in Unicode becomes it),
+        // also when the "lxx" command or a Homer search left the box in SPIonic.
+        case Concordance::LXX: return kGreekBoxFont;
         default: return boxFont;
         }
     default: return boxFont;

@@ -74,20 +74,26 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         result.failure = missingFile(source.file);
         return result;
     }
+    const auto inVersion = [&source] { return " est introuvable dans la version \xAB " + std::string(source.version) + " \xBB."; };
     const int index = bookIndex(range.book);
-    if (index < 0 || (source.newTestamentOnly && !isNewTestament(index))) return result;
+    if (index < 0 || (source.newTestamentOnly && !isNewTestament(index))) {
+        result.missing = "Le passage " + passageCaption(range) + inVersion();
+        return result;
+    }
     const std::string key = canonBookKey(range.book);
     const std::string startLabel = key + " " + range.firstChapter + ":" + range.firstVerse + " ";
     const std::string endLabel = key + " " + range.lastChapter + ":" + range.lastVerse + " ";
     const long lastChapter = leadingNumber(range.lastChapter);
 
     bool started = false;
+    bool ended = false;
     forEachLine(*file, [&](std::string_view line) {
         if (!started) {
             if (!startsWith(line, startLabel)) return true;
             started = true;
             result.text = versePiece(line, source.stripDiacritics);
-            return true;
+            ended = startLabel == endLabel;
+            return !ended;
         }
         if (line.empty()) return true;
         // Another book's line ends the range (a range never spans two books).
@@ -98,8 +104,13 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         if (leadingNumber(chapter) > lastChapter) return false;
         result.text += ' ';
         result.text += versePiece(line, source.stripDiacritics);
-        return !startsWith(line, endLabel);
+        ended = startsWith(line, endLabel);
+        return !ended;
     });
+    if (!started)
+        result.missing = "Le passage " + passageCaption(range) + inVersion();
+    else if (!ended)
+        result.missing = "Le verset " + range.book + " " + range.lastChapter + ":" + range.lastVerse + inVersion();
     return result;
 }
 

@@ -17,9 +17,10 @@ struct PassageSource {
     std::string_view file;
     bool newTestamentOnly;
     bool stripDiacritics;
+    std::string_view version;  // the version code, for what is said of a missing verse
 };
-inline constexpr PassageSource kPassageNA27{"\\modules\\NA27\\na27.txt", true, true};
-inline constexpr PassageSource kPassageLSG{"\\modules\\lsg\\lsgfr.txt", false, false};
+inline constexpr PassageSource kPassageNA27{"\\modules\\NA27\\na27.txt", true, true, "NA27"};
+inline constexpr PassageSource kPassageLSG{"\\modules\\lsg\\lsgfr.txt", false, false, "LSG"};
 
 // The range as the window's boxes hold it: texts used as they stand.
 struct PassageRange {
@@ -35,6 +36,10 @@ struct PassageRange {
 struct PassageText {
     std::string text;
     std::string failure;
+    // What the text lacks of the range, said to the user: "Le passage Matthieu 1:3-5 est
+    // introuvable dans la version « LSG »." when nothing of it is there (the text stays empty),
+    // or "Le verset Jean 1:40 est introuvable …" for a last verse the scan never met.
+    std::string missing;
 };
 
 // From the line labelled with the first verse to the one labelled with the last verse, each

@@ -103,17 +103,33 @@ StrongGlossLinks strongHebrewLinks(const DataFolder& data, std::string_view bhsP
         deleteChars(number, "<>");
         numbers.push_back(std::move(number));
     }
+    // The BHS words are stored in display order (the verse's last word first, a compound's
+    // pieces too): split at the maqqef, then turned round into verse order, the order of the
+    // Strong numbers.
     std::vector<std::string_view> words;
-    const std::string split = bhsWordFileSplit(bhsWordFile);
-    LineCursor bhs(split);
-    for (std::string_view line; bhs.next(line);)
-        if (trimView(line).size() >= 3) words.push_back(trimView(line));
+    LineCursor bhs(bhsWordFile);
+    for (std::string_view line; bhs.next(line);) {
+        std::string_view rest = line;
+        while (true) {
+            const std::size_t cut = rest.find_first_of("-\x83");
+            const std::string_view piece = trimView(rest.substr(0, cut));
+            if (piece.size() >= 3) words.push_back(piece);
+            if (cut == std::string_view::npos) break;
+            rest = rest.substr(cut + 1);
+        }
+    }
     if (words.empty()) return r;
+    std::reverse(words.begin(), words.end());
+    // The verse reads from right to left, each word (written in display order) from left to
+    // right: every line of a wrapped verse holds the next words in reading order.
+    r.links = "<span dir='rtl'>";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view word = words[std::min(i, words.size() - 1)];
-        r.links += " <a href='#' title='" + escapeHtmlAttribute(tooltipRenderings(fctDefStrongAT(data, numbers[i]))) +
-                   "'><font face= 'Bwhebb' size='5'>" + escapeHtml(word) + " </font>";
+        r.links += " <a dir='ltr' href='#' title='" +
+                   escapeHtmlAttribute(tooltipRenderings(fctDefStrongAT(data, numbers[i]))) +
+                   "'><font face= 'Bwhebb' size='5'>" + escapeHtml(word) + " </font></a>";
     }
+    r.links += "</span>";
     return r;
 }
 

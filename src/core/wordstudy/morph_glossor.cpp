@@ -158,6 +158,7 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
             pos = next < line.size() ? next : std::string_view::npos;
         }
         if (hits.empty()) continue;
+        for (auto i : hits) ++out.perForm[i].occurrences;
         std::sort(hits.begin(), hits.end());
         hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
         const std::string_view label = labelOf(line);

@@ -5,6 +5,7 @@
 
 #include "core/text/datafolder.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ std::optional<std::string> formCode(const LemmaSearch& search, std::string_view 
 
 struct FormOccurrences {
     std::vector<std::string> labels;  // verse labels ("Joh 1:1"), one per verse, in text order
+    std::size_t occurrences = 0;      // every place of the form, two in one verse counted twice
 };
 
 struct FormConcordance {

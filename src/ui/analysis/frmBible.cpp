@@ -107,7 +107,7 @@ frmBible::frmBible(QWidget* parent)
     setUpNotesMenu();
     buildMenuTree();
 
-    connect(btnGo, &QPushButton::clicked, this, &frmBible::btnGo_Click);
+    connect(btnGo, &QPushButton::clicked, this, &frmBible::goRequested);
     // Once the box has selected the word under the pointer.
     connect(txtPassage, &LegacyTextBox::wordDoubleClicked, this,
             [this] { QTimer::singleShot(0, this, &frmBible::txtPassage_DblClick); });
@@ -261,10 +261,16 @@ void frmBible::btnGo_Click() {
         pendingMessage_.clear();
         pendingEvenWhenHidden_ = false;
     }
-    // A range "a-b" on LSG or NA27 opens the passage print window, then the verse shows here.
-    if (const auto range = printRange(p.version, p.verse)) frmPrint::openOnRange(p.chapter, range->first, range->last);
-
     showDisplay(showVerse(dataFolder(), p));
+}
+
+void frmBible::goRequested() {
+    const std::string version = expandVersionShortcut(fromQt(cboVersion->currentText()));
+    if (const auto range = printRange(version, fromQt(txtVerset->text()))) {
+        if (version != fromQt(cboVersion->currentText())) cboVersion->setEditText(toQt(version));
+        frmPrint::openOnRange(fromQt(txtChapitre->text()), range->first, range->last);
+    }
+    btnGo_Click();
 }
 
 void frmBible::restoreWorkingFiles() {
@@ -532,7 +538,7 @@ void frmBible::keyPressEvent(QKeyEvent* event) {
 
 void frmBible::keyReleaseEvent(QKeyEvent* event) {
     if (isEnter(event) && !event->isAutoRepeat()) {
-        if (std::exchange(keyPressedHere_, 0) == event->key()) btnGo_Click();
+        if (std::exchange(keyPressedHere_, 0) == event->key()) goRequested();
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -594,7 +600,7 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         if (k->isAutoRepeat()) return false;
         const bool pressedHere = std::exchange(keyPressedHere_, 0) == k->key();
         if (isEnter(k)) {
-            if (pressedHere) btnGo_Click();
+            if (pressedHere) goRequested();
             return true;
         }
         if (k->key() == Qt::Key_Escape && (watched == txtVerset || watched == txtPassage)) {

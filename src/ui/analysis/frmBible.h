@@ -69,6 +69,9 @@ public:
 
     // Shows the verse of the passage boxes: the public "show a reference".
     void btnGo_Click();
+    // The user's go (the go button, Enter): a range "a-b" of LSG or NA27 opens the passage
+    // print window first. A go run by the program (a book change, another window) never does.
+    void goRequested();
     // The working files and shared buffers of the verse on display written again, for a tool
     // that read another verse through them; the window itself does not change.
     void restoreWorkingFiles();

@@ -104,13 +104,15 @@ std::optional<QString> searchBoxText(frmMain* main) {
     return legacy;
 }
 
-// The result window's title: the searched word in the letters the box showed it in (Greek in
-// the box's Greek code, the Masoretic text's Hebrew in Bwhebb), since the window manager draws
-// titles in its own font; " dans " and the version as they stand.
+// The result window's title: the searched word in the letters the box shows it in (Greek in
+// the box's Greek code or the Septuagint's, the Masoretic text's Hebrew in Bwhebb), since the
+// window manager draws titles in its own font; " dans " and the version as they stand.
 QString resultTitle(const SearchDecision& d, const std::string& boxFont) {
     std::string_view font = kFrenchFont;
     if (d.concordance == Concordance::TM) font = kHebrewBoxFont;
-    if (d.concordance == Concordance::NA27 || d.concordance == Concordance::LXX)
+    // The Septuagint's word is in its Bwgrkn code, also after the "lxx" command (SPIonic).
+    if (d.concordance == Concordance::LXX) font = kGreekBoxFont;
+    if (d.concordance == Concordance::NA27)
         font = legacyCodesOfFont(boxFont).greek == GreekCode::SPIonic ? kBoxFontSpIonic : kGreekBoxFont;
     return legacyLetters(d.text, font) + toQt(d.resultCaption.substr(d.text.size()));
 }

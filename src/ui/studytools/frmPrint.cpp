@@ -169,6 +169,7 @@ void frmPrint::Form_Load() {
 }
 
 void frmPrint::btnGo_Click() {
+    passageMissing_ = false;
     const QString version = cboversion->currentText();
     // The analysis window's version box only holds the text: it shows nothing new.
     analysisWindow()->cboVersion->setEditText(version);
@@ -189,6 +190,13 @@ void frmPrint::btnGo_Click() {
         Command1_Click();
         return;
     }
+    passageMissing_ = passage.failure.empty() && passage.text.empty();
+    if (passageMissing_) {
+        // Nothing of the range is in the text: said, and the text shown stays.
+        showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {},
+                     isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
+        return;
+    }
     rtf->setHebrewLayout(std::nullopt);
     rtf->setPlainText(toQt(passage.text));
     const bool greek = version == QLatin1String("NA27");
@@ -199,6 +207,8 @@ void frmPrint::btnGo_Click() {
     showBlankPanel();
     if (!passage.failure.empty())
         showMessage({toQt(passage.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}, this});
+    else if (!passage.missing.empty())
+        showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {}, this});
 }
 
 void frmPrint::Command3_Click() {
@@ -277,8 +287,14 @@ void frmPrint::openOnRange(const std::string& chapter, const std::string& firstV
     w->txtChapitre2->setText(toQt(chapter));
     w->txtverset->setText(toQt(firstVerse));
     w->txtverset2->setText(toQt(lastVerse));
+    const bool shown = w->isVisible();
     w->btnGo_Click();
     if (w->isUnloading()) return;
+    // A range the text lacks opens no empty window: the go action said what is missing.
+    if (w->passageMissing_ && !shown) {
+        w->Command1_Click();
+        return;
+    }
     w->show();
     w->raise();
 }
@@ -289,9 +305,14 @@ void frmPrint::openContext(const std::string& chapter, const std::string& verse,
     w->txtChapitre2->setText(toQt(chapter));
     w->txtverset->setText(toQt(verse));
     w->txtverset2->setText(toQt(lastVerse));
+    const bool shown = w->isVisible();
     w->btnGo_Click();
     // A refused version closed the window: no empty window set to NA27 follows.
     if (w->isUnloading()) return;
+    if (w->passageMissing_ && !shown) {
+        w->Command1_Click();
+        return;
+    }
     w->cboversion->setEditText(QStringLiteral("NA27"));
     w->show();
     w->raise();

@@ -80,6 +80,7 @@ private:
     void showBlankPanel();
 
     bool unloading_ = false;
+    bool passageMissing_ = false;  // the last go found nothing of its range
 };
 
 }  // namespace orvanel::ui

@@ -35,6 +35,11 @@ namespace orvanel::ui {
 
 namespace {
 
+// "1 verset", "6 versets": the number and its noun agreeing.
+QString countOf(std::size_t n, const char* noun) {
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(noun) + (n > 1 ? QStringLiteral("s") : QString());
+}
+
 constexpr std::string_view kScratchList = "\\tools\\temp.txt";
 constexpr std::string_view kNoDefinition = "Pas de d\xE9" "finition disponible";
 
@@ -189,7 +194,7 @@ void frmMorphoLex::btnGo_Click() {
         for (const auto& form : search_.forms) lstMots->addItem(toQt(form));
     }
     fini = true;
-    lblNombreForme->setText(QString::number(lstMots->count()) + QStringLiteral(" formes"));
+    lblNombreForme->setText(countOf(static_cast<std::size_t>(lstMots->count()), "forme"));
     if (lstMots->count() > 0) {
         // Selecting the first form runs the form selection.
         lstMots->setCurrentRow(-1);
@@ -212,7 +217,9 @@ void frmMorphoLex::lstMots_Click() {
     const auto& labels = c.perForm.front().labels;
     for (const auto& l : labels) lstResultats->addItem(toQt(l));
     txtpresspap->setPlainText(toQt(formReferenceList(labels)));
-    lblNombre->setText(QString::number(lstResultats->count()) + QStringLiteral(" occ."));
+    // The list holds verses; a verse holding the form twice counts twice among the occurrences.
+    lblNombre->setText(QString::number(c.perForm.front().occurrences) + QStringLiteral(" occ. dans ") +
+                       countOf(static_cast<std::size_t>(lstResultats->count()), "verset"));
 
     const auto code = formCode(search_, form);
     if (!code) {
@@ -246,8 +253,8 @@ void frmMorphoLex::lblNombre_Click() {
     if (forms.empty()) return;
     const FormConcordance c = fctConcordanceNA272(dataFolder(), forms);
     if (!c.message.empty()) say(c.message);
-    long long total = 0;
-    for (const auto& f : c.perForm) total += static_cast<long long>(f.labels.size());
+    std::size_t total = 0;
+    for (const auto& f : c.perForm) total += f.occurrences;
     QPointer<frmMorphoLex> guard(this);
     lstMots->setCurrentRow(lstMots->count() - 1);
     if (!guard) return;

@@ -43,6 +43,11 @@ namespace orvanel::ui {
 
 namespace {
 
+// "1 verset", "6 versets": the number and its noun agreeing.
+QString countOf(std::size_t n, const char* noun) {
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(noun) + (n > 1 ? QStringLiteral("s") : QString());
+}
+
 
 ClickLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
     auto* l = new ClickLabel(text, parent);
@@ -345,7 +350,8 @@ void frmZarudov::fillLemmaVerses(bool septuagint) {
     listKind_ = septuagint ? ListKind::LxxVerses : ListKind::Na27Verses;
     if (!list.message.empty()) say(list.message);
     for (const auto& reference : list.entries) lstResultat->addItem(toQt(reference));
-    lblNum->setText((list.entries.empty() ? QString() : QString::number(list.entries.size())) + QStringLiteral(" occ"));
+    // One entry a verse, whatever the number of the lemma's items in it.
+    lblNum->setText(countOf(list.entries.size(), "verset"));
     setFixedSize(twipsToPixelsX(kVerseListWidth, this), height());
 }
 

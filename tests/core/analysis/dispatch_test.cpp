@@ -152,6 +152,8 @@ TEST_F(Display, EmptyVerseNotices) {
     } cases[] = {
         {"LSG", genesis, "1", ""},
         {"LSG", genesis, "99", W("Le verset Genèse 1:99 n'existe pas dans la version « LSG ».")},
+        // A range of verses that exist is no missing verse: it opens the passage print window.
+        {"LSG", "Jean", "3-5", W("Le passage Jean 1:3-5 s'ouvre dans la fenêtre d'impression par la touche Entrée.")},
         {"WLC", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
         {"Aleppo", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
         {W("NT hébreu"), "Jean", "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},

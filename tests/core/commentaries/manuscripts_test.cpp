@@ -44,8 +44,8 @@ TEST(ManuscriptRecord, MainListFields) {
         const char* key;
         ManuscriptRecord r;
     } cases[] = {
-        // Unquoted contents followed by fields: they join the contents, the name stays empty.
-        {"p1", {"III", "alexandrin", "ePhiladelphiePennsylvanie", ""}},
+        // Unquoted contents followed by fields: each field in its own box.
+        {"p1", {"III", "alexandrin", "e", "Philadelphie Pennsylvanie"}},
         // A quoted contents field keeps its inner ";"; the further fields become the name.
         {"p45", {"III", W("Alexandrian dans  évangiles"), "Mt 20-26; Jn 10-11", " Dublin Chester Beatty"}},
         // A quoted field closing the line.
@@ -54,7 +54,7 @@ TEST(ManuscriptRecord, MainListFields) {
         // An empty category.
         {"044", {"VIII", "", "eapc; Hb", " Athos"}},
         // A quoted category: the fields after its closing quote.
-        {"099", {"VII", "Mixte; B", "eParis", ""}},
+        {"099", {"VII", "Mixte; B", "e", "Paris"}},
         {"p", {"", "", "", ""}},
         {"p4", {"", "", "", ""}},
     };

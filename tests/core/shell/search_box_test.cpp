@@ -291,6 +291,14 @@ TEST(SearchBox, DisplayFontFollowsWhatTheBoxHolds) {
     }
     // In the query mode every text is a query of the mode.
     EXPECT_EQ(searchBoxDisplayFont({"lsg chef", kQueryModeStatus, "NA27"}, "Bwgrkn"), "Bwgrkn");
+    // The Masoretic text's Hebrew code, typed or left after "tm ", whatever the box's Greek mode.
+    for (const std::string_view mode : {"Bwgrkn", "SPIonic"}) {
+        EXPECT_EQ(searchBoxDisplayFont({"tm ~yhil{a/", "", "NA27"}, mode), "Bwhebb") << mode;
+        EXPECT_EQ(searchBoxDisplayFont({"~yhil{a/", "", "TM"}, mode), "Bwhebb") << mode;
+        // The Septuagint's Bwgrkn code, also after "lxx" or a Homer search left the box in SPIonic.
+        EXPECT_EQ(searchBoxDisplayFont({"lxx qeo,j", "", "HH"}, mode), "Bwgrkn") << mode;
+        EXPECT_EQ(searchBoxDisplayFont({"qeo,j", "", "LXX"}, mode), "Bwgrkn") << mode;
+    }
 }
 
 }  // namespace

@@ -82,6 +82,28 @@ TEST(PassageText, LsgKeepsEveryCharacterAndTellsPhilemonFromPhilippians) {
     EXPECT_EQ(fctPassageLSG(f.data, {"Gen\xE8se", "1", "30", "1", "31"}).text, "30 w1.30 31 w1.31");
 }
 
+// What the text lacks of a range is said: all of it, or the last verse the scan never met.
+TEST(PassageText, WhatTheTextLacksIsSaid) {
+    PassageFolder f;
+    const struct {
+        PassageRange range;
+        std::string missing;
+    } cases[] = {
+        {{"Matthieu", "5", "3", "5", "13"}, ""},
+        {{"Matthieu", "5", "45", "5", "55"}, "Le verset Matthieu 5:55 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "5", "05", "5", "8"}, "Le passage Matthieu 5:05-8 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Mathieu", "5", "3", "5", "4"}, "Le passage Mathieu 5:3-4 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Gen\xE8se", "1", "1", "1", "3"}, "Le passage Gen\xE8se 1:1-3 est introuvable dans la version \xAB NA27 \xBB."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(passageCaption(c.range));
+        EXPECT_EQ(fctPassageNA27(f.data, c.range).missing, c.missing);
+    }
+    EXPECT_EQ(fctPassageLSG(f.data, {"Phil\xE9mon", "1", "24", "1", "30"}).missing, "");
+    EXPECT_EQ(fctPassageLSG(f.data, {"Matthieu", "1", "3", "1", "5"}).missing,
+              "Le passage Matthieu 1:3-5 est introuvable dans la version \xAB LSG \xBB.");
+}
+
 TEST(PassageText, MissingFileIsAFailure) {
     TempDir dir;
     DataFolder data{dir.path() / "data", dir.path() / "user"};

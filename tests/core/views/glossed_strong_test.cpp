@@ -76,19 +76,39 @@ TEST(StrongRenderings, GreekNonTraduitIsAnOrdinaryRendering) {
     EXPECT_EQ(strongRenderings("no mark"), "");
 }
 
+std::string hebrewLink(std::string_view title, std::string_view word) {
+    return " <a dir='ltr' href='#' title='" + std::string(title) + "'><font face= 'Bwhebb' size='5'>" +
+           std::string(word) + " </font></a>";
+}
+
 TEST(StrongHebrewPage, PairsNumbersWithWordsByPosition) {
     StrongFolder f;
     const std::string plus = "<0430>Myhla\r\n<07225>tyvarb(x)\r\nnot a tag\r\n<0853>ta\r\n";
-    // "-" splits a word; a fragment under three characters is dropped.
+    // The word file is in display order; "-" splits a word; a fragment under three characters
+    // is dropped; the last word of the verse takes the numbers left over.
     const StrongGlossLinks more = strongHebrewLinks(f.data, plus, "tyvar-b\r\narb\r\n");
-    EXPECT_EQ(more.links,
-              " <a href='#' title='Dieu , dieux '><font face= 'Bwhebb' size='5'>tyvar </font>"
-              " <a href='#' title='commencement  '><font face= 'Bwhebb' size='5'>arb </font>"
-              " <a href='#' title='---'><font face= 'Bwhebb' size='5'>arb </font>");
+    EXPECT_EQ(more.links, "<span dir='rtl'>" + hebrewLink("Dieu , dieux ", "arb") +
+                              hebrewLink("commencement  ", "tyvar") + hebrewLink("---", "tyvar") + "</span>");
     const StrongGlossLinks fewer = strongHebrewLinks(f.data, "<0430>Myhla\r\n", "one\r\ntwo\r\n");
-    EXPECT_EQ(fewer.links, " <a href='#' title='Dieu , dieux '><font face= 'Bwhebb' size='5'>one </font>");
+    EXPECT_EQ(fewer.links, "<span dir='rtl'>" + hebrewLink("Dieu , dieux ", "two") + "</span>");
     EXPECT_EQ(strongHebrewLinks(f.data, plus, "").links, "");
     EXPECT_EQ(bhsWordFileSplit("ab-cd\r\n"), "ab\r\ncd\r\n");
+}
+
+TEST(StrongHebrewPage, EachWordCarriesItsOwnNumberInReadingOrder) {
+    StrongFolder f;
+    // Genesis 1:1's first words as the BHS reader leaves them: last word first.
+    const StrongGlossLinks verse = strongHebrewLinks(f.data, "<07225> tysarb\r\n<0430> Myhla\r\n<0853> ta\r\n",
+                                                     "`tae\r\n~yhil{a/\r\ntyviareB>\r\n");
+    EXPECT_EQ(verse.links, "<span dir='rtl'>" + hebrewLink("commencement  ", "tyviareB&gt;") +
+                               hebrewLink("Dieu , dieux ", "~yhil{a/") + hebrewLink("---", "`tae") + "</span>");
+    // A maqqef (byte 0x83) joins two words, written in display order too: each its own link, once.
+    const StrongGlossLinks joined = strongHebrewLinks(
+        f.data, "<0559> rmayw\r\n<0430> Myhla\r\n<01961> yhyw\r\n<0216> rwa\r\n",
+        "`rAa\x83yhiy>w;\r\n~yhil{a/\r\nrm,aY{w;\r\n");
+    EXPECT_EQ(joined.links, "<span dir='rtl'>" + hebrewLink("0559", "rm,aY{w;") +
+                                hebrewLink("Dieu , dieux ", "~yhil{a/") + hebrewLink("01961", "yhiy&gt;w;") +
+                                hebrewLink("0216", "`rAa") + "</span>");
 }
 
 TEST(StrongGreekPage, ReadsWordStrongAndCodeOfEachLine) {

@@ -67,6 +67,10 @@ TEST(MorphGlossor, OccurrencesInOnePassAndTotal) {
     std::size_t total = 0;
     for (const auto& p : c.perForm) total += p.labels.size();
     EXPECT_EQ(total, 7u);  // 1Co 13:4 holds two forms and counts twice
+    // Occurrences: lo,goj twice in Joh 1:1 counts twice.
+    EXPECT_EQ(c.perForm[0].occurrences, 1u);
+    EXPECT_EQ(c.perForm[1].occurrences, 3u);
+    EXPECT_EQ(c.perForm[2].occurrences, 4u);
 
     // One form alone gives what it gives among others.
     EXPECT_EQ(fctConcordanceNA272(f.data, Words{"lo,gou"}).perForm[0].labels, c.perForm[1].labels);
