@@ -139,7 +139,7 @@ private slots:
     void aFormNoTextHoldsFindsNothing() {
         frmMorphoLex* w = frmMorphoLex::openOn("a;nqrwpoj");
         QCOMPARE(w->lstMots->count(), 0);
-        QCOMPARE(w->lblNombreForme->text(), QString("0 formes"));
+        QCOMPARE(w->lblNombreForme->text(), QString("0 forme"));
         QCOMPARE(w->lblTraduction->text(), QString("Traduction : "));
         QVERIFY(messages_.isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "core/morphology/greek/parsing_code.h"
+#include "core/text/counts.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
@@ -189,7 +190,7 @@ void frmMorphoLex::btnGo_Click() {
         for (const auto& form : search_.forms) lstMots->addItem(toQt(form));
     }
     fini = true;
-    lblNombreForme->setText(QString::number(lstMots->count()) + QStringLiteral(" formes"));
+    lblNombreForme->setText(QString::fromStdString(counted(lstMots->count(), "forme")));
     if (lstMots->count() > 0) {
         // Selecting the first form runs the form selection.
         lstMots->setCurrentRow(-1);
