@@ -13,6 +13,7 @@
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
@@ -319,6 +320,7 @@ private slots:
             w->remplir(a);
             return static_cast<QWidget*>(w);
         });
+        QTest::newRow("multi-criteria search") << std::function<QWidget*()>([] { return static_cast<QWidget*>(Forms::get<frmRecherche>()); });
         QTest::newRow("trainer") << std::function<QWidget*()>([] {
             auto* w = new frmVocabLearn;
             w->setAttribute(Qt::WA_DeleteOnClose);
