@@ -27,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchResults r = row.run(folder.data(), request);
     fuzz::check(r.lines.size() == r.labels.size());
     fuzz::check(static_cast<std::int64_t>(r.lines.size()) == r.passages);
-    fuzz::check(r.message.empty());
+    // A text that cannot be searched (fuzzed bytes are often not a text) is said, and finds nothing.
+    if (!r.message.empty()) {
+        const std::string notFound = "Le texte fran\xE7" "ais de la recherche est introuvable : " +
+                                     folder.data().placesLookedIn(kFrenchText);
+        fuzz::check(fuzz::isFileMessage(folder.data(), r.message, kFrenchText, notFound));
+        fuzz::check(r.lines.size() == 0 && r.occurrences == 0);
+    }
     if (row.run == &fctRechLSG1) fuzz::check(r.occurrences >= r.passages);
     for (const std::string& line : r.lines) {
         fuzz::check(line.size() <= 58 && line.ends_with("..."));

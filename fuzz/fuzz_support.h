@@ -134,4 +134,19 @@ inline void check(bool holds) {
     if (!holds) std::abort();
 }
 
+// Whether `message` is what a reader may say of its file `legacyPath` holding fuzzed bytes: that
+// the file cannot be read ("Le fichier <path> ne peut pas être lu : <why>.": empty, UTF-16,
+// not a text...), or that it was not found ("Le fichier <path> est introuvable[ ou vide].", or
+// the reader's own `notFound`). Which bytes make a text damaged is the data folder's rule:
+// the message's form is checked, not the reason, so that any input may give it or a result.
+inline bool isFileMessage(const DataFolder& data, std::string_view message, std::string_view legacyPath,
+                          std::string_view notFound = {}) {
+    const std::string file = "Le fichier " + data.placesLookedIn(legacyPath);
+    const std::string unreadable = file + " ne peut pas \xEAtre lu : ";
+    if (message.starts_with(unreadable) && message.size() > unreadable.size() + 1 && message.ends_with('.'))
+        return true;
+    return message == file + " est introuvable." || message == file + " est introuvable ou vide." ||
+           (!notFound.empty() && message == notFound);
+}
+
 }  // namespace orvanel::fuzz

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     default: {
-        const FindResult found{std::string(text), static_cast<int>(b.size()), static_cast<int>(c.size())};
+        const FindResult found{std::string(text), static_cast<int>(b.size()), static_cast<int>(c.size()), {}};
         (void)resultListChoice(b);
         (void)resultListText(a, found);
         for (ResultForm form : {ResultForm::PlainText, ResultForm::GreekPage, ResultForm::HebrewPage, ResultForm::FinderPage})

@@ -6,6 +6,17 @@
 
 using namespace orvanel;
 
+namespace {
+
+// A file that cannot be read (fuzzed bytes are often not a text) is said, and lists nothing.
+void checkMessage(const ZarudovList& list, std::string_view path) {
+    if (list.message.empty()) return;
+    fuzz::check(fuzz::isFileMessage(fuzz::Folder::instance().data(), list.message, path));
+    fuzz::check(list.entries.empty());
+}
+
+}  // namespace
+
 // Input: the lemma line, then the file text, put in place of all three files.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Folder& folder = fuzz::Folder::instance();
@@ -18,11 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.put(kHomerMorphology, text);
 
     const ZarudovList verses = lemmaVerseList(folder.data(), kLxxParsed, lemma);
-    fuzz::check(verses.message.empty());
+    checkMessage(verses, kLxxParsed);
     for (const auto& v : verses.entries) fuzz::check(!v.empty() && v.find(':') != std::string::npos);
     const ZarudovList forms = lemmaForms(folder.data(), lemma);
+    checkMessage(forms, kNtFormList);
     for (std::size_t i = 1; i < forms.entries.size(); ++i) fuzz::check(forms.entries[i - 1] != forms.entries[i]);
     const ZarudovList homer = homerLemmaLines(folder.data(), lemma);
+    checkMessage(homer, kHomerMorphology);
     for (const auto& h : homer.entries) fuzz::check(!h.empty());
     (void)dictionaryKeyOfLemma(lemma);
     const std::string address = lsjIndexAddress("https://example.org", lemma);

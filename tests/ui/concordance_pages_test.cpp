@@ -195,13 +195,15 @@ private slots:
         w->Command3->click();
         QVERIFY(!QFile::exists(exported));
 
-        // Print: the print page replaces the scratch page and asks the view to print.
+        // Print: the print copy (nothing in it runs) replaces the scratch page and the program
+        // prints it.
         int printed = 0;
         w->printRequested = [&printed] { ++printed; };
         w->Command6->click();
-        QTRY_VERIFY(readBytes(scratch()).starts_with("<html><head><script>function imprim()"));
-        QVERIFY(readBytes(scratch()).find("occurrences dans") != std::string::npos);
         QTRY_COMPARE(printed, 1);
+        QVERIFY(readBytes(scratch()).find("<html>") != std::string::npos);
+        QVERIFY(readBytes(scratch()).find("occurrences dans") != std::string::npos);
+        QVERIFY(readBytes(scratch()).find("script") == std::string::npos);
 
         // The PDF button opens the export dialog on the scratch page; its save dialog cancelled,
         // or the window closed, nothing more happens: no print.

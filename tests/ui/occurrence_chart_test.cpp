@@ -242,15 +242,15 @@ private slots:
         xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
         QVERIFY(xprop.waitForFinished(5000));
         const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
-        if (answer.contains("_NET_ACTIVE_WINDOW(WINDOW)")) {
-            const QString id = QStringLiteral("0x%1").arg(chart->winId(), 0, 16);
-            QTRY_VERIFY2([&] {
-                xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
-                xprop.waitForFinished(5000);
-                const QStringList lines = QString::fromLatin1(xprop.readAllStandardOutput()).split('\n');
-                return lines.size() >= 2 && lines[0].endsWith(id) && lines[1].trimmed().endsWith(id);
-            }(), qPrintable(answer + " / " + id));
-        }
+        // The tests always run under a window manager (scripts/with-display starts one).
+        QVERIFY2(answer.contains("_NET_ACTIVE_WINDOW(WINDOW)"), qPrintable("no window manager: " + answer));
+        const QString id = QStringLiteral("0x%1").arg(chart->winId(), 0, 16);
+        QTRY_VERIFY2([&] {
+            xprop.start("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
+            xprop.waitForFinished(5000);
+            const QStringList lines = QString::fromLatin1(xprop.readAllStandardOutput()).split('\n');
+            return lines.size() >= 2 && lines[0].endsWith(id) && lines[1].trimmed().endsWith(id);
+        }(), qPrintable(answer + " / " + id));
         // Closed, it gives the modal window back.
         chart->close();
         QTRY_COMPARE(QApplication::activeWindow(), modal);

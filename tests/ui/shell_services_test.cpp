@@ -467,17 +467,17 @@ private slots:
         QCOMPARE(readBytes(userPath("modules/NP/Genèse 1-1.txt")), note);
     }
 
-    void failedWritesOfTheNotePageAndThePassageAreSaid() {
+    void anUnwritableNotePageIsShownAndAFailedPassageIsSaid() {
         writeBytes(userPath("modules/NP/Genèse 1-1.txt"), "une note\r\n");
         loadMain();
-        // The user layer's "tools" is a file: the note page cannot be written.
+        // The user layer's "tools" is a file: the note page cannot be written, and the note is
+        // shown from memory; at most the notice that nothing can be saved is said.
         std::filesystem::remove_all(userPath("tools"));
         writeBytes(userPath("tools"), "not a folder");
         select("Genèse", "1", "1");
         main_->menuItem("mnuNPV")->trigger();
-        QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString("La note ne peut pas être affichée : la page %1 n'a pas pu être écrite.")
-                                        .arg(QString::fromStdString(userPath("tools/temp.htm").string())));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(Forms::get<frmNP>()->web).contains("une note"), 20000);
+        for (const MessageRequest& m : messages_) QVERIFY2(m.text.contains("n'accepte pas"), qPrintable(m.text));
         messages_.clear();
 
         // A folder where the remembered passage goes: the chapter is shown, and the failed write

@@ -3,8 +3,11 @@
 // answers a click there, the tool windows open inside the screen and clear of the main window's
 // bars, and the small windows show their texts whole at their opening size. ctest runs this
 // class on such screens (ORVANEL_SCREEN read by scripts/with-display).
+#include "ui/commentaries/frmCommentaires.h"
+#include "ui/concordance/occurrence_charts.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
@@ -18,6 +21,7 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
 #include "shell_test_helpers.h"
+#include "window_checks.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
@@ -43,6 +47,10 @@
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -54,83 +62,7 @@ using namespace orvanel::ui;
 namespace {
 
 using wm::managedByWindowManager;
-
-QString rectText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
-
-// The band of the screen under the main window's title bar, menu bar and top bar.
-QRect barsOf(const frmMain* main) {
-    const QRect frame = main->frameGeometry();
-    return QRect(frame.topLeft(), QPoint(frame.right(), globalRect(main->tbToolBar).bottom()));
-}
-
-// Every shown top-level window but the main window, menus and tooltips.
-QSet<QWidget*> shownWindows() {
-    QSet<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != Forms::frmMain() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
-            out << w;
-    return out;
-}
-
-QString plain(QString text) { return text.remove(QLatin1Char('&')); }
-
-// The texts a window shows cut short at its size: "<control>: <text>" for every label, button,
-// check or option box, list and combo box that lies inside the window and lacks room for its text.
-QStringList cutTexts(QWidget* window) {
-    QStringList out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->window() != window) continue;
-        // Controls placed beyond the window's edges are never seen.
-        if (!window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()).center())) continue;
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-        const QFontMetrics fm(w->font());
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
-                continue;
-            const QRect room = label->contentsRect();
-            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-            const QRect needed = fm.boundingRect(room, flags, label->text());
-            if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1)
-                out << QStringLiteral("%1: %2 (%3 in %4)").arg(name, label->text(), rectText(needed), rectText(room));
-        } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
-            if (box->text().isEmpty()) continue;
-            const bool push = qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w);
-            const int needed = push ? fm.horizontalAdvance(plain(box->text())) + 4 : box->sizeHint().width() - 2;
-            if (needed > box->width() || fm.height() > box->height())
-                out << QStringLiteral("%1: %2 (%3 wide in %4)").arg(name, box->text()).arg(needed).arg(box->width());
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            // Three rows at least, each item's text whole unless the list scrolls sideways.
-            const int rows = 3 * std::max(fm.height(), list->count() ? list->sizeHintForRow(0) : 0);
-            if (list->viewport()->height() < rows)
-                out << QStringLiteral("%1: %2 pixels high for three rows of %3")
-                           .arg(name)
-                           .arg(list->viewport()->height())
-                           .arg(rows / 3);
-            if (list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !list->horizontalScrollBar()->isVisible())
-                for (int i = 0; i < list->count(); ++i)
-                    if (QFontMetrics(list->item(i)->data(Qt::FontRole).isValid() ? list->item(i)->font() : list->font())
-                                .horizontalAdvance(list->item(i)->text()) + 4 >
-                        list->viewport()->width())
-                        out << QStringLiteral("%1: %2").arg(name, list->item(i)->text());
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            // The atlas prompt is framed by long dash runs on purpose; its word stands mid-field.
-            const QString dashes(44, QLatin1Char('-'));
-            if (combo->currentText().isEmpty() || combo->currentText() == dashes + " Atlas " + dashes) continue;
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            option.editable = combo->isEditable();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                              QStyle::SC_ComboBoxEditField, combo);
-            if (fm.horizontalAdvance(combo->currentText()) > field.width())
-                out << QStringLiteral("%1: %2 (%3 wide)").arg(name, combo->currentText()).arg(field.width());
-        }
-    }
-    return out;
-}
+using namespace windowcheck;
 
 }  // namespace
 
@@ -194,18 +126,16 @@ private slots:
     void mainWindowOpensMaximisedWithItsFrameAndFits() {
         // The window manager has framed and maximised it (as the X server has it: Qt's own frame
         // geometry can lag behind under load).
-        const auto onScreen = [this] {
-            return managedByWindowManager() ? wm::frameOnScreen(main_) : main_->frameGeometry();
-        };
+        const auto onScreen = [this] { return wm::frameOnScreen(main_); };
         QTRY_VERIFY2_WITH_TIMEOUT(available().contains(onScreen()),
                                   qPrintable(rectText(onScreen()) + " (Qt: " + rectText(main_->frameGeometry()) +
                                              " inside " + rectText(main_->geometry()) + ") on " + rectText(available())),
                                   10000);
         QVERIFY(main_->width() <= available().width());
-        if (managedByWindowManager()) {
-            QVERIFY2(wm::frameExtents(main_).top() > 0, "no title bar");
-            QVERIFY(!main_->windowFlags().testFlag(Qt::FramelessWindowHint));
-        }
+        // These screens always run under a window manager (scripts/with-display starts one).
+        QVERIFY2(managedByWindowManager(), "no window manager on the display");
+        QVERIFY2(wm::frameExtents(main_).top() > 0, "no title bar");
+        QVERIFY(!main_->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(globalRect(main_->statusBar()).bottom() <= available().bottom());
     }
 
@@ -299,6 +229,67 @@ private slots:
                                                  rectText(bars)),
                                       5000);
         }
+    }
+
+    // The commentaries window (F3) opens inside the free area below the bars with its passage
+    // boxes and buttons inside it, and maximised it takes the whole free area.
+    void commentariesFitAndMaximise() {
+        // F3 opens the window modal: looked at from a timer while it is up, then closed.
+        QString placed, outside, maximised = "never seen";
+        QTimer::singleShot(0, this, [&] {
+            frmCommentaires* w = nullptr;
+            for (int i = 0; i < 100 && !w; ++i) {
+                QTest::qWait(50);
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* c = qobject_cast<frmCommentaires*>(t); c && c->isVisible()) w = c;
+            }
+            if (!w || !QTest::qWaitForWindowExposed(w)) return;
+            const QRect bars = barsOf(main_);
+            const auto frame = [w] { return wm::frameOnScreen(w); };
+            for (int i = 0; i < 50 && !(available().contains(frame()) && !frame().intersects(bars)); ++i) QTest::qWait(100);
+            if (!available().contains(frame()) || frame().intersects(bars))
+                placed = rectText(frame()) + " on " + rectText(available()) + ", bars " + rectText(bars) + ", at least " +
+                         QString::number(w->minimumSize().width()) + "x" + QString::number(w->minimumSize().height());
+            for (QWidget* control : std::initializer_list<QWidget*>{w->lstChoix, w->ctlResultat, w->cboLivre, w->txtChapitre,
+                                                                    w->txtverset, w->Command3, w->Command2, w->Command4,
+                                                                    w->Command6, w->Command5, w->Command1}) {
+                const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
+                if (!w->rect().contains(place)) outside += rectText(place) + " in " + rectText(w->rect()) + "; ";
+            }
+            const QSize opened = w->size();
+            w->showMaximized();
+            for (int i = 0; i < 50 && w->size() == opened; ++i) QTest::qWait(100);
+            QTest::qWait(200);
+            const QRect grown = w->frameGeometry();
+            maximised = grown.size() != opened + (w->frameGeometry().size() - w->size()) &&
+                                (grown.height() >= available().height() - 2 || grown.width() >= available().width() - 2)
+                            ? QString()
+                            : rectText(grown) + " from " + QString::number(opened.width()) + "x" +
+                                  QString::number(opened.height()) + " on " + rectText(available());
+            w->close();
+        });
+        QTest::keyClick(main_, Qt::Key_F3);
+        QVERIFY2(placed.isEmpty(), qPrintable(placed));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY2(maximised.isEmpty(), qPrintable(maximised));
+    }
+
+    // The whole Bible's chart on the small screen draws every book's label, the first and the
+    // last too (their columns are narrower than a line of the usual font).
+    void theChartDrawsEveryBookLabel() {
+        QVERIFY(dataFolder().writeWhole("\\tools\\temp.txt", "Gen 1:1 \r\nRev 22:21 \r\n"));
+        fctGraphLSG();
+        QChartView* view = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* chart = qobject_cast<QChartView*>(w); chart && chart->isVisible()) view = chart;
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(view->isMaximized());
+        const QStringList labels =
+            qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).first())->categories();
+        QCOMPARE(labels.size(), 66);
+        QTRY_VERIFY2(undrawnLabels(view, labels).isEmpty(), qPrintable(undrawnLabels(view, labels).join(", ")));
+        view->close();
     }
 
     // The small windows at their opening size: no label, button, list or box cuts its text.

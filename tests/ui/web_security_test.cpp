@@ -5,11 +5,22 @@
 #include "core/library/eusebius.h"
 #include "core/text/safe_html.h"
 #include "ui/display/messages.h"
+#include "core/dictionaries/english/isbe_fausset.h"
+#include "core/shell/notes.h"
+#include "ui/concordance/frmConcord.h"
+#include "ui/dictionaries/frmISBE.h"
 #include "ui/display/frmDocument.h"
 #include "ui/library/frmHE.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/frmNP.h"
+#include "ui/shell/questions.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
+#include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
@@ -17,7 +28,12 @@
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineSettings>
@@ -25,6 +41,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -55,6 +72,21 @@ void clickElement(WebView* view, const QString& id) {
     QTRY_VERIFY(view->focusProxy());
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
 }
+
+// Two views side by side, the second showing a page of its own: the views of local pages share
+// one page process, so a page of the first that hangs it blanks the second.
+struct TwoViews {
+    WebView first, second;
+    explicit TwoViews(const QString& secondPage) {
+        for (WebView* view : {&first, &second}) {
+            view->resize(400, 300);
+            view->show();
+        }
+        first.move(0, 0);
+        second.move(450, 0);
+        second.load(QUrl::fromLocalFile(secondPage));
+    }
+};
 
 }  // namespace
 
@@ -273,6 +305,169 @@ private slots:
         QCOMPARE(std::count_if(messages.begin(), messages.end(),
                                [](const MessageRequest& m) { return m.text.contains("n'accepte pas"); }),
                  1);
+        Forms::unloadAll();
+        setMessageHook(previous);
+        setDataFolder({});
+    }
+
+    // A page that asks to be printed and loops afterwards is watched as any other: it is ended,
+    // and the window beside it shows its page again.
+    void aPageThatLoopsAfterPrintingBlanksNoOtherWindow() {
+        QTemporaryDir data, user;
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        writeBytes(data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        TwoViews views(data.filePath("modules/autre.htm"));
+        QVERIFY(webtest::loadedText(&views.second).contains("autre page"));
+        int asked = 0;
+        connect(&views.first, &WebView::printAsked, this, [&asked] { ++asked; });
+        const int previous = setHungPageTimeout(2000);
+        const QString scratch = user.filePath("modules/TC/temp.htm");
+        writeBytes(scratch, "<html><body><p>lecture</p><script>window.print();"
+                            "setTimeout(function () { while (true) {} }, 300);</script></body></html>");
+        allowScriptsInPage(scratch);
+        views.first.load(QUrl::fromLocalFile(scratch));
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&views.first).contains("ne r\u00E9pondait plus"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&views.second).contains("autre page"), 30000);
+        setHungPageTimeout(previous);
+        setDataFolder({});
+    }
+
+    // "Imprimer" of the concordance window on a web page reached by a link: the print copy runs
+    // none of the page's scripts (nothing of the web runs as a local page), the program prints
+    // it, and the window beside keeps its page.
+    void theConcordancePrintCopyRunsNoScript() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/page.htm", "<html><head><title>web</title></head><body><p>page du web</p><script>"
+                                  "document.body.insertAdjacentHTML('beforeend', '<p>script en ' + location.protocol + '</p>');"
+                                  "if (location.protocol != 'http:') setTimeout(function () { while (true) {} }, 300);"
+                                  "</script></body></html>");
+        QTemporaryDir user;
+        setDataFolder(DataFolder(kData, user.path().toStdString()));
+        writeBytes(user.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        TwoViews views(user.filePath("modules/autre.htm"));
+        QVERIFY(webtest::loadedText(&views.second).contains("autre page"));
+        const int previous = setHungPageTimeout(2000);
+
+        frmConcord* w = frmConcord::openOn(server.url("/page.htm").toString());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("script en http:"), 60000);
+        int printed = 0;
+        w->printRequested = [&printed] { ++printed; };
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(printed, 1, 20000);
+        const QString copy = webtest::loadedText(view);
+        QVERIFY2(copy.contains("page du web") && !copy.contains("script en file:") &&
+                     !copy.contains("script en data:"),
+                 qPrintable(copy));
+        QVERIFY(!view->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QTest::qWait(4000);
+        QVERIFY(webtest::loadedText(&views.second).contains("autre page"));
+        QVERIFY(!webtest::loadedText(view).contains("ne r\u00E9pondait plus"));
+        QCOMPARE(printed, 1);
+        Forms::unloadAll();
+        setHungPageTimeout(previous);
+        setDataFolder({});
+    }
+
+    // A fifo and a link to /dev/zero, loaded by every kind of load of the web engine: as the
+    // page, as its pictures, style sheet and frame, and by a clicked link. Each is refused with
+    // the data folder's message; the page around them shows; nothing waits on them.
+    void unreadableLocalFilesAreNeverOpenedByTheEngine() {
+        QTemporaryDir data, user;
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        std::filesystem::create_directories(data.filePath("modules").toStdString());
+        QCOMPARE(::mkfifo(data.filePath("modules/fifo.htm").toLocal8Bit().constData(), 0644), 0);
+        std::filesystem::create_symlink("/dev/zero", data.filePath("modules/zero.htm").toStdString());
+        writeBytes(data.filePath("modules/page.htm"),
+                   "<html><head><link rel=stylesheet href=fifo.htm></head><body><p>page des liens</p>"
+                   "<img src=fifo.htm><img src=zero.htm><iframe src=fifo.htm></iframe><iframe src=zero.htm></iframe>"
+                   "<p><a id=fifo href=fifo.htm>fifo</a></p><p><a id=zero href=zero.htm>zero</a></p></body></html>");
+        WebView view;
+        view.resize(500, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (const char* file : {"fifo.htm", "zero.htm"}) {
+            view.load(QUrl::fromLocalFile(data.filePath(QStringLiteral("modules/") + file)));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains(QLatin1String(file)), 20000);
+            QVERIFY2(webtest::loadedText(&view).contains("n'est pas un fichier ordinaire"), qPrintable(webtest::loadedText(&view)));
+        }
+        for (const char* link : {"fifo", "zero"}) {
+            view.load(QUrl::fromLocalFile(data.filePath("modules/page.htm")));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains("page des liens"), 20000);
+            clickElement(&view, link);
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains(QStringLiteral("%1.htm").arg(link)), 20000);
+            QVERIFY2(webtest::loadedText(&view).contains("n'est pas un fichier ordinaire"), qPrintable(webtest::loadedText(&view)));
+        }
+        // The about box of a data folder whose page is a fifo says so.
+        std::filesystem::rename(data.filePath("modules/fifo.htm").toStdString(),
+                                data.filePath("modules/about.htm").toStdString());
+        frmAbout* about = Forms::get<frmAbout>();
+        about->show();
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(about->ctlWeb).contains("n'est pas un fichier ordinaire"), 20000);
+        Forms::unloadAll();
+        setDataFolder({});
+    }
+
+    // A user layer that takes no writing: a personal note, and the ISBE article looked up, are
+    // shown from memory; never the page an earlier look-up left in the data layer.
+    void readOnlyUserLayerShowsNotesAndFreshArticles() {
+        QList<MessageRequest> messages;
+        const MessageHook previous = setMessageHook([&](const MessageRequest& m) { messages << m; });
+        QTemporaryDir user;
+        setDataFolder(DataFolder(kData, user.path().toStdString()));
+        const NoteFile note = noteFileName("Gen\xE8se", "1", "1");
+        QVERIFY(note.ok());
+        QVERIFY(dataFolder().writeWhole(note.path, "Ma note sur la cr\xE9" "ation"));
+        // Nothing more can be written under the user layer's tools.
+        writeBytes(user.filePath("tools"), "not a folder");
+        frmMain* main = Forms::frmMain();
+        main->resize(1000, 700);
+        main->show();
+        main->cboVersions->setEditText("LSG");
+        main->cboLivre->setEditText(QString::fromUtf8("Gen\u00E8se"));
+        main->cboChapitre->setEditText("1");
+        main->cboverset->setEditText("1");
+        main->mnuNPV_Click();
+        frmNP* viewer = Forms::get<frmNP>();
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(viewer->web).contains(QString::fromUtf8("Ma note sur la cr\u00E9ation")), 20000);
+        // The editor's preview too.
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        editor->show();
+        editor->txtNote->setFocus();
+        QTest::keyClicks(editor->txtNote, QStringLiteral("Apercu de la note"));
+        QTest::mouseClick(editor->Command2, Qt::LeftButton);
+        WebView* preview = Forms::get<frmBrowser>()->brwWebBrowser->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(preview).contains(QStringLiteral("Apercu de la note")), 20000);
+        for (const MessageRequest& m : messages) QVERIFY2(!m.text.contains("n'a pas pu"), qPrintable(m.text));
+        // The preview's text is let go unsaved.
+        const QuestionHook asked = setQuestionHook([](const QuestionRequest&) { return QMessageBox::No; });
+        Forms::unloadAll();
+        setQuestionHook(asked);
+        setMessageHook(previous);
+        setDataFolder({});
+    }
+
+    void failedArticleWriteShowsNoStalePage() {
+        QList<MessageRequest> messages;
+        const MessageHook previous = setMessageHook([&](const MessageRequest& m) { messages << m; });
+        QTemporaryDir data, user;
+        // An earlier look-up's page, in the data layer, and a user layer whose "modules" is a file.
+        writeBytes(data.filePath("modules/TC/isbe.htm"), "<html><body><p>ancienne page</p></body></html>");
+        writeBytes(data.filePath("modules/dictionnaires/isbe2.txt"), "ABRAHAM\r\nAbraham, p\xE8re des croyants.\r\n\r\n");
+        writeBytes(user.filePath("modules"), "not a folder");
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        frmISBE* w = Forms::get<frmISBE>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cboListe->setEditText(toQt(kIsbeListCaption));
+        w->txtMot->setFocus();
+        QTest::keyClicks(w->txtMot, "abraham");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(w->web).contains("des croyants"), 20000);
+        QVERIFY(!webtest::loadedText(w->web).contains("ancienne page"));
         Forms::unloadAll();
         setMessageHook(previous);
         setDataFolder({});

@@ -9,6 +9,7 @@
 #include "core/text/html.h"
 #include "core/text/html_append.h"
 #include "core/text/page_bytes.h"
+#include "core/text/safe_html.h"
 #include "core/text/lines.h"
 
 #include <algorithm>
@@ -506,9 +507,9 @@ std::string concordanceExportText(std::string_view source) {
 }
 
 std::string concordancePrintPage(std::string_view rootInnerHtml) {
-    std::string page = "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> ";
-    page.append(rootInnerHtml);
-    return page;
+    std::string page = "<html>";
+    page.append(rootInnerHtml).append("</html>");
+    return safeHtml(page);
 }
 
 const std::array<std::string_view, 4> kReadingGroups = {"Fran\xE7" "ais", "Anglais", "Etude", "Langues anciennes"};

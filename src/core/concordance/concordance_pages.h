@@ -72,8 +72,9 @@ ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::s
 // break; the text therefore begins with an empty line.
 std::string concordanceExportText(std::string_view source);
 
-// The page that prints itself on loading: a print script, then the body start tag calling it,
-// a blank and the inner HTML of the shown document's root element.
+// The print copy of the shown document: the inner HTML of its root element, made safe as
+// personal notes are (no script, no event handler, nothing that runs): the program prints it,
+// the page does not print itself. Whatever the view showed (a web page too), the copy runs nothing.
 std::string concordancePrintPage(std::string_view rootInnerHtml);
 
 // The reading groups of the parallel-reading row and its 66 French book names, in list order.

@@ -171,7 +171,7 @@ public:
         return raw_->capacity() + lines_.capacity() + records_.capacity() * sizeof(Record);
     }
     std::size_t size() const { return records_.size(); }
-    std::string_view raw() const { return raw_->view(); }
+    std::string_view raw() const override { return raw_->view(); }
     std::string_view reference(std::size_t i) const {
         return raw_->view().substr(records_[i].reference, records_[i].referenceSize);
     }

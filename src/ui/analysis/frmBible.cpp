@@ -150,11 +150,11 @@ void frmBible::layOut() {
     place(txtChapitre, 5760, 120, 975, 285);
     place(txtVerset, 6840, 120, 975, 285);
     place(btnGo, 8040, 120, 375, 375);
-    place(lblprecedent, 120, 600, 375, 375);
+    place(lblprecedent, 120, 570, 375, 450);
     place(Label7, 8520, 120, 375, 375);
     place(lblChapitre, 360, 600, 7215, 495);
     place(Command2, 7620, 630, 1095, 315);
-    place(lblsuivant, 8760, 600, 375, 375);
+    place(lblsuivant, 8760, 570, 375, 450);
     place(txtPassage, 120, 1080, 8895, 2535);
     place(Label4, 9840, 1800, 1815, 375);
 

@@ -14,22 +14,19 @@
 #include "ui/shell/frmMain.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
 namespace orvanel::ui {
 
 namespace {
-
-// Places a control in pixels at 96 dots per inch (15 twips a pixel).
-void placePixels(QWidget* control, int left, int top, int width, int height) {
-    placeInTwips(control, left * 15.0, top * 15.0, width * 15.0, height * 15.0);
-}
 
 QString fullPathText(std::string_view legacyPath) {
     return QString::fromStdString(dataFolder().fullPath(legacyPath).string());
@@ -53,7 +50,8 @@ bool isInDataFolders(const std::filesystem::path& file) {
 }  // namespace
 
 frmCommentaires::frmCommentaires(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint),
       lstChoix(new QListWidget(this)),
       ctlResultat(new WebBrowser(this)),
       cboLivre(new QComboBox(this)),
@@ -68,23 +66,54 @@ frmCommentaires::frmCommentaires(QWidget* parent)
     setObjectName(QStringLiteral("frmCommentaires"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQt(kCommentaryWindowCaption));
-    setFixedSize(twipsToPixelsX(1119 * 15, this), twipsToPixelsY(766 * 15, this));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 224, 192));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    placePixels(lstChoix, 8, 8, 161, 641);
-    placePixels(ctlResultat, 176, 8, 937, 745);
-    placePixels(cboLivre, 8, 664, 161, 21);
-    placePixels(txtChapitre, 8, 688, 65, 19);
-    placePixels(txtverset, 80, 688, 65, 19);
-    placePixels(Command3, 8, 712, 25, 25);
-    placePixels(Command2, 40, 712, 25, 25);
-    placePixels(Command4, 72, 712, 25, 25);
-    placePixels(Command6, 96, 712, 25, 25);
-    placePixels(Command5, 120, 712, 25, 25);
-    placePixels(Command1, 1100, 748, 17, 17);
+    // The list and the passage boxes on the left, the page on the right taking what the window
+    // gives: it opens at 1119x766 and shrinks to a small screen's free area, or grows maximised.
+    const auto px = [this](int pixels, bool vertical = false) {
+        return vertical ? twipsToPixelsY(pixels * 15, this) : twipsToPixelsX(pixels * 15, this);
+    };
+    lstChoix->setFixedWidth(px(161));
+    cboLivre->setFixedWidth(px(161));
+    for (QLineEdit* box : {txtChapitre, txtverset}) box->setFixedWidth(px(65));
+    for (QPushButton* b : {Command3, Command2, Command4, Command6, Command5}) b->setFixedSize(px(25), px(25, true));
+    Command1->setFixedSize(px(17), px(17, true));
+    auto* passage = new QHBoxLayout;
+    passage->setSpacing(px(7));
+    passage->addWidget(txtChapitre);
+    passage->addWidget(txtverset);
+    passage->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addWidget(Command3);
+    buttons->addSpacing(px(7));
+    buttons->addWidget(Command2);
+    buttons->addSpacing(px(7));
+    for (QPushButton* b : {Command4, Command6, Command5}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(px(4, true));
+    left->addWidget(lstChoix, 1);
+    left->addSpacing(px(7, true));
+    left->addWidget(cboLivre);
+    left->addLayout(passage);
+    left->addLayout(buttons);
+    left->addSpacing(px(16, true));
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    right->addWidget(ctlResultat, 1);
+    right->addWidget(Command1, 0, Qt::AlignRight);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(px(8), px(8, true), px(2), px(1, true));
+    columns->setSpacing(px(7));
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    ctlResultat->setMinimumSize(200, 150);
+    lstChoix->setMinimumHeight(60);
+    resize(px(1119), px(766, true));
 
     cboLivre->setEditable(true);
     txtChapitre->setAlignment(Qt::AlignCenter);

@@ -39,7 +39,7 @@ frmTSK::frmTSK(QWidget* parent)
     txtTSK->setFont(textFont);
     txtTSK->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeInTwips(lstTSK, 0, 0, 3255, kHeight - 450);
-    placeInTwips(txtTSK, 3300, 0, kWideWidth - 3400, kHeight - 450);
+    placeInTwips(txtTSK, 3360, 0, kWideWidth - 3460, kHeight - 450);
     connect(lstTSK, &QListWidget::itemClicked, this, &frmTSK::lstTSK_Click);
     Form_Load();
     centreOnScreen(this);

@@ -24,7 +24,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -84,7 +86,6 @@ void say(QWidget* window, const std::string& message) {
 
 frmConcord::frmConcord(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setFixedSize(twipsToPixelsX(13500, this), twipsToPixelsY(9525, this));
     // Closing unloads: the next access loads the window anew with its start texts.
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -93,44 +94,43 @@ frmConcord::frmConcord(QWidget* parent)
     setPalette(palette);
 
     ctlResultat = new WebBrowser(this);
-    placeInTwips(ctlResultat, 0, 0, 13455, 9015);
     btnPrevious = new QPushButton(QStringLiteral("<"), this);
     btnPrevious->setToolTip(QStringLiteral("Page pr\u00E9c\u00E9dente"));
-    placeInTwips(btnPrevious, 0, 9120, 255, 375);
+    btnPrevious->setFixedSize(twipsToPixelsX(255, this), twipsToPixelsY(375, this));
     cboChoix = editableBox(this);
-    placeInTwips(cboChoix, 480, 9120, 975, 315);
+    cboChoix->setFixedSize(twipsToPixelsX(975, this), twipsToPixelsY(315, this));
     txtMots = new QLineEdit(this);
     txtMots->setToolTip(toQt("Saisissez un ou plusieurs mots \xE0 rechercher. Attention \xE0 la casse."));
-    placeInTwips(txtMots, 1560, 9120, 1695, 375);
+    txtMots->setFixedSize(twipsToPixelsX(1695, this), twipsToPixelsY(375, this));
     btnChercher = pictureCommand(this, QStyle::SP_FileDialogContentsView, QStringLiteral("chercher !"));
-    placeInTwips(btnChercher, 3360, 9120, 375, 375);
+    btnChercher->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     cboversion = editableBox(this);
-    placeInTwips(cboversion, 3840, 9120, 2295, 315);
+    cboversion->setFixedSize(twipsToPixelsX(2295, this), twipsToPixelsY(315, this));
     cboLivre = editableBox(this);
-    placeInTwips(cboLivre, 6360, 9120, 1695, 315);
+    cboLivre->setFixedSize(twipsToPixelsX(1695, this), twipsToPixelsY(315, this));
     txtChapitre = new QLineEdit(this);
     txtChapitre->setToolTip(QStringLiteral("chapitre"));
-    placeInTwips(txtChapitre, 8160, 9120, 735, 285);
+    txtChapitre->setFixedSize(twipsToPixelsX(735, this), twipsToPixelsY(285, this));
     txtVerset = new QLineEdit(this);
     txtVerset->setToolTip(QStringLiteral("verset"));
-    placeInTwips(txtVerset, 9000, 9120, 735, 285);
+    txtVerset->setFixedSize(twipsToPixelsX(735, this), twipsToPixelsY(285, this));
     for (QLineEdit* e : {txtChapitre, txtVerset}) e->setAlignment(Qt::AlignCenter);
     btnGo = new QPushButton(QStringLiteral("ok"), this);
-    placeInTwips(btnGo, 9840, 9120, 375, 375);
+    btnGo->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command2 = pictureButton(this, QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir cette page dans le navigateur"));
-    placeInTwips(Command2, 11040, 9120, 375, 375);
+    Command2->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command3 = pictureButton(this, QStyle::SP_DialogSaveButton, QStringLiteral("Exporter cette page au format HTML"));
-    placeInTwips(Command3, 11520, 9120, 375, 375);
+    Command3->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
-    placeInTwips(Command6, 12000, 9120, 375, 375);
+    Command6->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command5 = pictureButton(this, QStyle::SP_DriveFDIcon, QStringLiteral("Exporter en PDF"));
     // Shown: the one way in to the text PDF export.
-    placeInTwips(Command5, 12480, 9120, 375, 375);
+    Command5->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command4 = new QPushButton(QStringLiteral("X"), this);
     Command4->setToolTip(toQt("Fermer cette fen\xEAtre"));
-    placeInTwips(Command4, 13080, 9120, 375, 375);
+    Command4->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command1 = pictureButton(this, QStyle::SP_TitleBarMaxButton, QStringLiteral("Ouvrir cette fen\u00EAtre en grand"));
-    placeInTwips(Command1, 8880, 10080, 375, 375);
+    Command1->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command1->hide();
 
     lstTxt = new QListWidget(this);
@@ -138,11 +138,29 @@ frmConcord::frmConcord(QWidget* parent)
     lstMorpho = new QListWidget(this);
     lstBHS = new QListWidget(this);
     lstBHS->setFont(QFont(QStringLiteral("Bwhebb"), 16));
-    double top = 9720;
-    for (QListWidget* list : {lstTxt, lstStrong, lstMorpho, lstBHS}) {
-        placeInTwips(list, 0, top, 1215, 375);
-        top += 440;
-    }
+    // The lists hold the words of the page's lines for the searches; never shown.
+    for (QListWidget* list : {lstTxt, lstStrong, lstMorpho, lstBHS}) list->hide();
+
+    // The page over the row of boxes and buttons; the page takes what the window gives (it
+    // opens at 900x635 and shrinks to a small screen's free area below the main window's bars).
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(twipsToPixelsX(105, this));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrevious, cboChoix, txtMots, btnChercher, cboversion, cboLivre,
+                                                     txtChapitre, txtVerset, btnGo})
+        row->addWidget(w);
+    row->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command3, Command6, Command5}) row->addWidget(w);
+    row->addSpacing(twipsToPixelsX(120, this));
+    row->addWidget(Command4);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, twipsToPixelsX(45, this), twipsToPixelsY(30, this));
+    rows->setSpacing(twipsToPixelsY(105, this));
+    rows->addWidget(ctlResultat, 1);
+    rows->addLayout(row);
+    ctlResultat->setMinimumSize(200, 150);
+    resize(twipsToPixelsX(13500, this), twipsToPixelsY(9525, this));
+
 
     setDefaultButton(btnGo);
 
@@ -167,9 +185,9 @@ frmConcord::frmConcord(QWidget* parent)
                          txtVerset})
         connect(e, &QLineEdit::returnPressed, this, &frmConcord::pressDefault);
 
-    // The print page calls window.print() on loading: the view answers with the print dialog.
+    // Prints the print copy once it is shown; a web page's window.print() gets the print dialog too.
     printRequested = [this] { printPage(this, ctlResultat); };
-    connect(ctlResultat->webView()->page(), &QWebEnginePage::printRequested, this, [this] {
+    connect(ctlResultat->webView(), &WebView::printAsked, this, [this] {
         if (printRequested) printRequested();
     });
 
@@ -343,8 +361,9 @@ void frmConcord::Command3_Click() {
 }
 
 void frmConcord::Command6_Click() {
-    // The root element's inner HTML comes back from the page; the print page then replaces the
-    // scratch page and prints itself on loading.
+    // The root element's inner HTML comes back from the page; its print copy, made safe (no
+    // script runs in it, whatever the view showed), replaces the scratch page, and the program
+    // prints it once loaded.
     QPointer<frmConcord> self(this);
     ctlResultat->webView()->page()->runJavaScript(
         QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
@@ -352,13 +371,14 @@ void frmConcord::Command6_Click() {
         [self](const QVariant& inner) {
             if (!self) return;
             const std::string page = concordancePrintPage(fromQt(inner.toString()));
-            if (!dataFolder().writeWhole(kScratchPage, page + "\r\n")) {
-                say(self, "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.");
-                return;
-            }
-            // The print page prints itself on loading.
-            allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
-            self->ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+            WebView* view = self->ctlResultat->webView();
+            connect(
+                view, &QWebEngineView::loadFinished, self.data(),
+                [self](bool) {
+                    if (self && self->printRequested) self->printRequested();
+                },
+                Qt::SingleShotConnection);
+            showBuiltPage(self->ctlResultat, kScratchPage, page + "\r\n");
         });
     btnGo->setFocus();
 }

@@ -55,7 +55,8 @@ public:
     // reference box changed.
     QPushButton* defaultButton() const { return default_; }
 
-    // What answers the print page's window.print(): the print dialog, then the view printed.
+    // What prints the print copy once shown (and answers a page's window.print()): the print
+    // dialog, then the view printed.
     // A test replaces it so that no dialog waits.
     std::function<void()> printRequested;
 

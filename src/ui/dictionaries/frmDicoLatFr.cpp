@@ -82,9 +82,9 @@ frmDicoLatFr::frmDicoLatFr(QWidget* parent)
     setFixedSize(twipsToPixelsX(7245, this), twipsToPixelsY(3135, this));
     placeInTwips(Text1, 120, 120, 1695, 495);
     placeInTwips(btnGo, 1920, 120, 375, 375);
-    placeInTwips(Option1, 120, 600, 1815, 255);
+    placeInTwips(Option1, 120, 600, 2250, 255);
     placeInTwips(Label4, 2400, 120, 2175, 255);
-    placeInTwips(List1, 2400, 360, 3975, 645);
+    placeInTwips(List1, 2400, 360, 3975, 705);
     placeInTwips(Command4, 6480, 360, 375, 375);
     placeInTwips(Label2, 120, 1080, 1815, 375);
     placeInTwips(Text2, 120, 1320, 3255, 1575);

@@ -22,10 +22,10 @@ frmFBD::frmFBD(QWidget* parent)
       txtResultat(new QTextEdit(this)) {
     setWindowTitle(QStringLiteral("  Fausset's Bible Dictionary"));
     setFixedSize(twipsToPixelsX(5445, this), twipsToPixelsY(3450, this));
-    placeInTwips(txtMot, 0, 0, 2415, 495);
-    placeInTwips(cboListe, 2520, 120, 2295, 315);
+    placeInTwips(txtMot, 0, 0, 1935, 495);
+    placeInTwips(cboListe, 2040, 120, 2775, 315);
     placeInTwips(btnGo, 4920, 120, 495, 375);
-    placeInTwips(txtResultat, 0, 600, 5415, 2895);
+    placeInTwips(txtResultat, 0, 600, 5415, 2850);
     txtMot->setToolTip(QStringLiteral("Saisissez votre recherche"));
     cboListe->setEditable(true);
     cboListe->setToolTip(QStringLiteral("Liste des articles disponibles"));

@@ -9,6 +9,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -85,8 +86,8 @@ void frmISBE::btnGo_Click() {
     const auto word = isbeWord(fromQt(cboListe->currentText()), fromQt(txtMot->text()));
     if (!word) return;
     const auto text = dataFolder().read(kIsbeText);
-    dataFolder().writeWhole(kIsbePagePath, isbeArticlePage(text ? *text : std::string(), *word));
-    web->load(pageAddress(kIsbePagePath));
+    // Never the page of an earlier look-up: a page that cannot be written is shown from memory.
+    showBuiltPage(web, kIsbePagePath, isbeArticlePage(text ? *text : std::string(), *word));
 }
 
 void frmISBE::Command2_Click() {

@@ -8,6 +8,7 @@
 #include "ui/platform/units.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -124,8 +125,8 @@ void fctRechercherNelson(const std::string& word) {
         n->web->setHtml(QStringLiteral("<html><body>") + toQt(r.error).toHtmlEscaped() + QStringLiteral("</body></html>"));
         return;
     }
-    dataFolder().writeWhole(kNelsonPagePath, r.page);
-    n->web->load(pageAddress(kNelsonPagePath));
+    // Never the page of an earlier look-up: a page that cannot be written is shown from memory.
+    showBuiltPage(n->web, kNelsonPagePath, r.page);
 }
 
 }  // namespace orvanel::ui

@@ -82,7 +82,7 @@ frmGrammaire::frmGrammaire(QWidget* parent)
     txtAnalyse->setGeometry(8, 8, w, 52);
     txtAnalyse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAnalyse->setToolTip(toQt("Saisissez votre recherche de pr\xE9" "f\xE9rence au singulier"));
-    chkExact->setGeometry(8, 64, 130, 22);
+    chkExact->setGeometry(8, 64, 150, 22);
     optGrec->setGeometry(w - 120, 64, 56, 22);
     optHebreu->setGeometry(w - 60, 64, 68, 22);
     List1->setGeometry(8, 90, w, 72);

@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +76,6 @@ frmBiblio::frmBiblio(QWidget* parent)
     setObjectName(QStringLiteral("frmBiblio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    setFixedSize(px(12765), px(11340));
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("frmBiblio { background-color: rgb(255, 224, 192); }"));
     setAutoFillBackground(true);
@@ -81,32 +83,54 @@ frmBiblio::frmBiblio(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(255, 224, 192));
     setPalette(pal);
 
-    Label2->setGeometry(px(120), px(60), px(3000), px(255));
     cbobibliotheque->setObjectName(QStringLiteral("cbobibliotheque"));
     cbobibliotheque->setEditable(true);
     cbobibliotheque->setInsertPolicy(QComboBox::NoInsert);
-    cbobibliotheque->setGeometry(px(120), px(330), px(3255), px(315));
+    cbobibliotheque->setMinimumWidth(px(3255));
     cbobibliotheque->installEventFilter(this);
     cbobibliotheque->lineEdit()->installEventFilter(this);
-    Label3->setGeometry(px(3600), px(60), px(3500), px(255));
     Label3->setEnabled(false);
     txtRecherche->setObjectName(QStringLiteral("txtRecherche"));
     txtRecherche->setToolTip(QStringLiteral("Un ou plusieurs mots, de pr\u00E9" "f\u00E9rence sans accents"));
-    txtRecherche->setGeometry(px(3600), px(330), px(5055), px(315));
+    txtRecherche->setMinimumWidth(px(3000));
     txtRecherche->setMouseTracking(true);
     txtRecherche->installEventFilter(this);
-    btnGo->setGeometry(px(8760), px(270), px(435), px(435));
-    Command2->setGeometry(px(9360), px(270), px(435), px(435));
-    Command3->setGeometry(px(9900), px(270), px(435), px(435));
-    Command6->setGeometry(px(10440), px(270), px(435), px(435));
-    ctlResultat->setGeometry(0, px(840), px(12765), px(9300));
-    lblDescription->setGeometry(px(120), px(10200), px(10200), px(900));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command1->setGeometry(px(10800), px(10320), px(435), px(435));
-    Command4->setGeometry(px(11280), px(10320), px(435), px(435));
+    lblDescription->setMinimumHeight(px(900));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(11880), px(10320), px(615), px(435));
+    Label1->setFixedSize(px(615), px(435));
+    for (QToolButton* b : {btnGo, Command2, Command3, Command6, Command1, Command4}) b->setFixedSize(px(435), px(435));
+
+    // The search line above the page, the description and the page arrows below it; the page
+    // takes what the window gives (it opens at 851x756 and shrinks to a small screen's free area).
+    auto* search = new QGridLayout;
+    search->setContentsMargins(px(120), px(60), px(120), 0);
+    search->setHorizontalSpacing(px(225));
+    search->setVerticalSpacing(2);
+    search->addWidget(Label2, 0, 0);
+    search->addWidget(cbobibliotheque, 1, 0);
+    search->addWidget(Label3, 0, 1);
+    search->addWidget(txtRecherche, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(120));
+    for (QToolButton* b : {btnGo, Command2, Command3, Command6}) buttons->addWidget(b);
+    search->addLayout(buttons, 0, 2, 2, 1, Qt::AlignVCenter);
+    search->setColumnStretch(1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(px(120), 0, px(120), px(120));
+    bottom->addWidget(lblDescription, 1);
+    bottom->addWidget(Command1, 0, Qt::AlignTop);
+    bottom->addWidget(Command4, 0, Qt::AlignTop);
+    bottom->addWidget(Label1, 0, Qt::AlignTop);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(px(120));
+    rows->addLayout(search);
+    rows->addWidget(ctlResultat, 1);
+    rows->addLayout(bottom);
+    ctlResultat->setMinimumSize(200, 120);
+    resize(px(12765), px(11340));
 
     connect(btnGo, &QToolButton::clicked, this, &frmBiblio::btnGo_Click);
     connect(txtRecherche, &QLineEdit::returnPressed, this, &frmBiblio::btnGo_Click);

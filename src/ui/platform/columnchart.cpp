@@ -8,6 +8,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <xlsxwriter.h>
 
@@ -38,6 +39,19 @@ QWidget* showColumnChart(const QString& title, const QStringList& labels, std::s
     categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
+    // A label turned upward is as wide as a line of its font (and a small margin); wider than
+    // its column, the first and last labels, which would stick out of the axis, are not drawn.
+    // On a narrow screen the labels take a font whose lines fit the columns.
+    const QFont labelFont = categories->labelsFont();
+    const auto count = std::max<qsizetype>(1, labels.size());
+    QObject::connect(chart, &QChart::plotAreaChanged, categories, [categories, labelFont, count](const QRectF& area) {
+        const double column = area.width() / double(count);
+        QFont font = labelFont;
+        const int start = labelFont.pixelSize() > 0 ? labelFont.pixelSize() : QFontMetrics(labelFont).height();
+        const auto lineWidth = [](const QFont& f) { return QFontMetrics(f).lineSpacing() + 3; };
+        for (int size = start; size > 6 && lineWidth(font) > column; --size) font.setPixelSize(size - 1);
+        if (font != categories->labelsFont()) categories->setLabelsFont(font);
+    });
 
     // Counts are whole: ticks at a whole step of 1, 2 or 5 times a power of ten, ten at most.
     const double highest = std::ceil(top);

@@ -109,8 +109,22 @@ bool openMail(const QString& to, const QString& subject, const QString& body) {
     return openAddress(mailAddress(to, subject, body));
 }
 
+namespace {
+ProgramStartHook& programStartHookSlot() {
+    static ProgramStartHook hook;
+    return hook;
+}
+}  // namespace
+
 bool startProgram(const QString& program, const QStringList& arguments) {
+    if (const ProgramStartHook& hook = programStartHookSlot()) return hook(program, arguments);
     return QProcess::startDetached(program, arguments);
+}
+
+ProgramStartHook setProgramStartHook(ProgramStartHook hook) {
+    ProgramStartHook previous = std::move(programStartHookSlot());
+    programStartHookSlot() = std::move(hook);
+    return previous;
 }
 
 }  // namespace orvanel::ui

@@ -66,4 +66,9 @@ bool openMail(const QString& to, const QString& subject = {}, const QString& bod
 // could not be started.
 bool startProgram(const QString& program, const QStringList& arguments = {});
 
+// What starts the program instead, when installed (a test records it); returns what
+// startProgram returns. Installs (or, with an empty function, removes) it; returns the previous.
+using ProgramStartHook = std::function<bool(const QString& program, const QStringList& arguments)>;
+ProgramStartHook setProgramStartHook(ProgramStartHook hook);
+
 }  // namespace orvanel::ui

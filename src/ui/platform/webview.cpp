@@ -3,6 +3,7 @@
 #include "core/readers/chapter/page.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/locale.h"
 #include "ui/platform/program_keys.h"
 #include "ui/platform/shell.h"
@@ -89,6 +90,12 @@ public:
             return;
         }
         const QUrl other = layeredFileAddress(url);
+        // A local file the web engine would read itself passes the data folder's checks first:
+        // a fifo, a device or an endless file would leave the engine's reading thread blocked.
+        if (url.isLocalFile() && unreadableLocalFile(other.isEmpty() ? url : other)) {
+            info.block(true);
+            return;
+        }
         if (!other.isEmpty()) info.redirect(other);
     }
 };
@@ -205,6 +212,11 @@ QUrl layeredFileAddress(const QUrl& address) {
     return {};
 }
 
+std::optional<QString> unreadableLocalFile(const QUrl& address) {
+    if (!address.isLocalFile()) return std::nullopt;
+    return unreadableFile(address.toLocalFile());
+}
+
 bool opensInProgramReader(const QUrl& address) {
     if (address.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0) return true;
     const QString path = address.path();
@@ -238,8 +250,20 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         return false;
     }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
+    if (isMainFrame && refuseUnreadablePage(url)) return false;
     // Before the page is there: its scripts run or not from its first line.
     if (isMainFrame) allowScriptsFor(url);
+    return true;
+}
+
+bool WebPage::refuseUnreadablePage(const QUrl& url) {
+    // The file read is the one of the other layer when this one has none.
+    const QUrl layered = layeredFileAddress(url);
+    const auto message = unreadableLocalFile(layered.isEmpty() ? url : layered);
+    if (!message) return false;
+    // Shown once this navigation question is answered.
+    const QString page = QStringLiteral("<html><body><p>%1</p></body></html>").arg(message->toHtmlEscaped());
+    QMetaObject::invokeMethod(this, [this, page] { setHtml(page); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -301,14 +325,19 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     connect(watchdog_, &QTimer::timeout, this, &WebView::watch);
     watchdog_->start();
     connect(webPage, &QWebEnginePage::loadStarted, this, [this] {
-        printing_ = false;
         endedAsHung_ = false;
         ping_ = 0;
     });
     // A page still coming (its process may not be there yet) answers once it is: a ping sent
     // meanwhile counts for nothing.
     connect(webPage, &QWebEnginePage::loadProgress, this, [this] { ping_ = 0; });
-    connect(webPage, &QWebEnginePage::printRequested, this, [this] { printing_ = true; });
+    // A page's print request waits for the window's print dialog: the page is not hung while
+    // the dialog is open, and is watched again once it is closed.
+    connect(webPage, &QWebEnginePage::printRequested, this, [this] {
+        ++printing_;
+        emit printAsked();
+        --printing_;
+    });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         const QUrl shown = url();
         const QFileInfo info(shown.isLocalFile() && ok ? shown.toLocalFile() : QString());
@@ -339,8 +368,8 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
 void WebView::watch() {
     auto* webPage = static_cast<WebPage*>(page());
     // Only a page that runs scripts can stop answering; one that waits for its dialog or its
-    // printing does not count.
-    if (!settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) || printing_ || webPage->inDialog()) {
+    // print dialog does not count meanwhile.
+    if (!settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) || printing_ > 0 || webPage->inDialog()) {
         ping_ = 0;
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <optional>
 
 class QPrinter;
 
@@ -13,6 +14,11 @@ namespace orvanel::ui {
 // Addresses the web engine cannot show and would offer to download, that the program's own
 // readers show instead: compiled-help addresses ("mk:@MSITStore:…"), .chm and .djvu files.
 bool opensInProgramReader(const QUrl& address);
+
+// The message for a local file that fails the data folder's reading checks (a fifo, a device,
+// a file beyond the size bound); nullopt for other addresses and for files that pass. Every
+// local file the web engine loads (page, picture, style sheet, frame, link) is checked so.
+std::optional<QString> unreadableLocalFile(const QUrl& address);
 
 // Whether a page may run its scripts. JavaScript is off in the web views except on the pages
 // that need it:
@@ -68,6 +74,9 @@ protected:
                           QString* result) override;
 
 private:
+    // A local page that fails the reading checks: refused, its message shown instead.
+    bool refuseUnreadablePage(const QUrl& url);
+
     int dialogs_ = 0;
 };
 
@@ -81,6 +90,8 @@ public:
 
 signals:
     void readerLinkClicked(const QUrl& address);
+    // The page asked to be printed (window.print()): the window's print dialog answers it.
+    void printAsked();
 
 private:
     void watch();
@@ -89,7 +100,7 @@ private:
     class QTimer* watchdog_ = nullptr;
     quint64 ping_ = 0;            // the ping awaited, 0 when none
     qint64 pingSentAt_ = 0;       // when it was sent (monotonic milliseconds)
-    bool printing_ = false;       // the page asked to be printed: its process waits for that
+    int printing_ = 0;            // a print dialog for the page is open: its process waits for it
     bool endedAsHung_ = false;    // this view's page was the hung one
     qint64 processPid_ = 0;       // the page process of the page shown
     // The local file shown, as it was when loaded: shown again after its process was ended

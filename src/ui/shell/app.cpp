@@ -13,7 +13,10 @@
 #include <QIcon>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <chrono>
+#include <cstdlib>
 #include <system_error>
+#include <thread>
 
 namespace orvanel::ui {
 
@@ -63,6 +66,13 @@ int runApplication(int argc, char** argv) {
     Forms::get<frmSplash>();
     const int rc = app.exec();
     Forms::unloadAll();
+    // The windows are closed and their files saved. What is left is the web engine's shutdown,
+    // which waits for its threads: one held by a page process or by a file it reads must not
+    // keep the program running. Past a few seconds the program ends where it stands.
+    std::thread([rc] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::_Exit(rc);
+    }).detach();
     return rc;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,13 +130,15 @@ void frmEditeur::insertTags(int index) {
 }
 
 void frmEditeur::Command2_Click() {
-    if (!dataFolder().writeWhole(kNotePreviewPage, notePreviewPage(fromBox(txtNote)))) {
-        showMessage({QStringLiteral("L'aperçu n'a pas pu être écrit dans le fichier %1.")
-                         .arg(fileShown(std::string(kNotePreviewPage))),
-                     windowTitle(), QMessageBox::Warning, {}, this});
+    const std::string page = notePreviewPage(fromBox(txtNote));
+    if (dataFolder().writeWhole(kNotePreviewPage, page)) {
+        Forms::get<frmBrowser>()->setAddress(fileShown(std::string(kNotePreviewPage)));
         return;
     }
-    Forms::get<frmBrowser>()->setAddress(fileShown(std::string(kNotePreviewPage)));
+    // A user layer that takes no writing: the preview is shown from memory.
+    frmBrowser* browser = Forms::get<frmBrowser>();
+    showBuiltPage(browser->brwWebBrowser, kNotePreviewPage, page);
+    browser->show();
 }
 
 bool frmEditeur::save() {

@@ -1192,14 +1192,9 @@ void frmMain::mnuNPV_Click() {
         showMessage({toQt(kNoNoteMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
         return;
     }
-    if (!dataFolder().writeWhole(kNoteViewPage, *page)) {
-        showMessage({toQt("La note ne peut pas \xEAtre affich\xE9" "e : la page " +
-                          dataFolder().shownUserPath(kNoteViewPage) + " n'a pas pu \xEAtre \xE9" "crite."),
-                     QStringLiteral("Notes Personnelles"), QMessageBox::Warning, {}});
-        return;
-    }
+    // Shown from memory when the working page cannot be written (a read-only user layer).
     frmNP* viewer = Forms::get<frmNP>();
-    viewer->web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kNoteViewPage).string())));
+    showBuiltPage(viewer->web, kNoteViewPage, *page);
     viewer->show();
     viewer->raise();
 }

@@ -60,11 +60,26 @@ QRect roomFor(const QWidget* w, const QSize& frame, const QRect& available, cons
     return below.height() >= needed ? below : available;
 }
 
+// The frame of a shown window. Qt can lack the window manager's frame of a window shown again
+// (its frame then equals its inside): taken as the frame estimated from the main window's, its
+// sides and bottom at least a border's width.
+QRect frameOf(const QWidget* w, QMargins estimate, bool* estimated = nullptr) {
+    const QRect frame = w->frameGeometry();
+    const bool unknown = frame == w->geometry() && !isFramelessWindow(w) && estimate.top() > 0;
+    if (estimated) *estimated = unknown;
+    if (!unknown) return frame;
+    estimate.setLeft(std::max(estimate.left(), 8));
+    estimate.setRight(std::max(estimate.right(), 8));
+    estimate.setBottom(std::max(estimate.bottom(), 8));
+    return w->geometry().marginsAdded(estimate);
+}
+
 // Moves (and, if it is resizable and too large, shrinks) a shown window whose frame leaves the
 // available screen area or covers the main window's bars.
-void bringInside(QWidget* w, const QRect& bars) {
+void bringInside(QWidget* w, const QRect& bars, const QMargins& estimate) {
     if (!w->isVisible() || w->isMinimized() || w->isMaximized() || w->isFullScreen()) return;
-    const QRect frame = w->frameGeometry();
+    bool estimated = false;
+    const QRect frame = frameOf(w, estimate, &estimated);
     const QRect available = roomFor(w, frame.size(), availableFor(w), bars);
     if (available.isEmpty() || available.contains(frame)) return;
     QRect target = frameInside(frame, available);
@@ -73,7 +88,8 @@ void bringInside(QWidget* w, const QRect& bars) {
         const QSize wanted = (w->size() - shrink).expandedTo(w->minimumSize());
         if (wanted != w->size() && w->minimumSize() != w->maximumSize()) w->resize(wanted);
     }
-    w->move(target.topLeft());
+    // Without a frame of its own known, Qt places the inside where the frame should go.
+    w->move(estimated ? target.topLeft() + (w->geometry().topLeft() - frame.topLeft()) : target.topLeft());
 }
 
 // Whether an object is the main window's own (its menus' items included).
@@ -159,10 +175,12 @@ private:
             if (!available.contains(outer) || !w->testAttribute(Qt::WA_Moved))
                 w->move(frameInside(outer, available).topLeft());
         }
+        // The window manager's frame is known late (a tool window's is taller than the main
+        // window's, whose estimate placed it): looked at again once it is.
         QPointer<QWidget> guard(w);
-        for (int delay : {0, 250})
+        for (int delay : {0, 250, 1000})
             QTimer::singleShot(delay, this, [this, guard] {
-                if (guard) bringInside(guard, barsOf(main_));
+                if (guard) bringInside(guard, barsOf(main_), estimatedFrame());
             });
     }
 

@@ -84,7 +84,7 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     georgia.setPointSize(11);
     Label6 = new QLabel(QStringLiteral("Interlinear Glossor"), this);
     Label6->setFont(georgia);
-    placeInTwips(Label6, 8400, 3120, 2055, 375);
+    placeInTwips(Label6, 8250, 3120, 2190, 375);
     georgia.setPointSize(8);
     Label7 = new QLabel(toQt("b\xEAta"), this);
     Label7->setFont(georgia);

@@ -269,9 +269,14 @@ TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
     // A page of ASCII reads the same in any code: no declaration.
     EXPECT_EQ(concordanceExportText("<html>\r\n<body>x</body>\n"), "\r\n<html>\r\n<body>x</body>\r\n");
     EXPECT_EQ(concordanceExportText(""), "\r\n");
-    EXPECT_EQ(concordancePrintPage("<head></head><body>x</body>"),
-              "<html><head><script>function imprim(){window.print()}</SCRIPT></head><body onload=\"imprim()\"> "
-              "<head></head><body>x</body>");
+    // The print copy keeps the page's text and formatting, and nothing that runs.
+    const std::string copy = concordancePrintPage(
+        "<head><script src='scriptureLookUp.js'></script></head><body onload=\"imprim()\"><b>x</b>"
+        "<a href=\"javascript:go()\">y</a><script>while (true) {}</script></body>");
+    EXPECT_NE(copy.find("<b>x</b>"), std::string::npos) << copy;
+    EXPECT_NE(copy.find(">y</a>"), std::string::npos) << copy;
+    for (const char* gone : {"script", "onload", "imprim", "javascript", "while"})
+        EXPECT_EQ(copy.find(gone), std::string::npos) << gone << " in " << copy;
 }
 
 TEST(ConcordanceTermBox, StarBecomesMarkerForGreekAndFontFollowsText) {

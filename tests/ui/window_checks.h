@@ -1,0 +1,127 @@
+// What the small-screen and menu window tests check of a window: where it stands against the
+// screen and the main window's bars, and whether its controls show their texts whole.
+#pragma once
+
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace orvanel::ui::windowcheck {
+
+inline QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+inline QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The band of the screen under the main window's title bar, menu bar and top bar.
+inline QRect barsOf(const frmMain* main) {
+    const QRect frame = main->frameGeometry();
+    return QRect(frame.topLeft(), QPoint(frame.right(), globalRect(main->tbToolBar).bottom()));
+}
+
+// Every shown top-level window but the main window, menus and tooltips.
+inline QSet<QWidget*> shownWindows() {
+    QSet<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != Forms::frmMain() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            out << w;
+    return out;
+}
+
+inline QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// The texts a window shows cut short at its size: "<control>: <text>" for every label, button,
+// check or option box, list and combo box that lies inside the window and lacks room for its text.
+inline QStringList cutTexts(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window->window()) continue;
+        // Controls placed beyond the window's edges are never seen.
+        if (!window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()).center())) continue;
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+                continue;
+            const QRect room = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect needed = fm.boundingRect(room, flags, label->text());
+            if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1)
+                out << QStringLiteral("%1: %2 (%3 in %4)").arg(name, label->text(), rectText(needed), rectText(room));
+        } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+            if (box->text().isEmpty()) continue;
+            const bool push = qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w);
+            const int needed = push ? fm.horizontalAdvance(plain(box->text())) + 4 : box->sizeHint().width() - 2;
+            if (needed > box->width() || fm.height() > box->height())
+                out << QStringLiteral("%1: %2 (%3 wide in %4)").arg(name, box->text()).arg(needed).arg(box->width());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            // Three rows at least, each item's text whole unless the list scrolls sideways.
+            const int rows = 3 * std::max(fm.height(), list->count() ? list->sizeHintForRow(0) : 0);
+            if (list->viewport()->height() < rows)
+                out << QStringLiteral("%1: %2 pixels high for three rows of %3")
+                           .arg(name)
+                           .arg(list->viewport()->height())
+                           .arg(rows / 3);
+            if (list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !list->horizontalScrollBar()->isVisible())
+                for (int i = 0; i < list->count(); ++i)
+                    if (QFontMetrics(list->item(i)->data(Qt::FontRole).isValid() ? list->item(i)->font() : list->font())
+                                .horizontalAdvance(list->item(i)->text()) + 4 >
+                        list->viewport()->width())
+                        out << QStringLiteral("%1: %2").arg(name, list->item(i)->text());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            // The atlas prompt is framed by long dash runs on purpose; its word stands mid-field.
+            const QString dashes(44, QLatin1Char('-'));
+            if (combo->currentText().isEmpty() || combo->currentText() == dashes + " Atlas " + dashes) continue;
+            // Another prompt framed by dash runs ("--- Liste des articles ---") is whole when its
+            // words are: the closing dashes may run past the field.
+            static const QRegularExpression framed(QStringLiteral("^(-+ .*\\S) -+$"));
+            const auto prompt = framed.match(combo->currentText());
+            const QString shown = prompt.hasMatch() ? prompt.captured(1) : combo->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, combo);
+            if (fm.horizontalAdvance(shown) > field.width())
+                out << QStringLiteral("%1: %2 (%3 wide)").arg(name, combo->currentText()).arg(field.width());
+        }
+    }
+    return out;
+}
+
+// The category labels of a chart that it does not draw: each must be a shown text item of
+// the view's scene.
+inline QStringList undrawnLabels(const QGraphicsView* view, const QStringList& labels) {
+    QSet<QString> drawn;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
+            drawn << text->toPlainText();
+    QStringList out;
+    for (const QString& label : labels)
+        if (!drawn.contains(label)) out << label;
+    return out;
+}
+
+}  // namespace orvanel::ui::windowcheck
