@@ -311,6 +311,18 @@ private slots:
             w->remplir(a);
             return static_cast<QWidget*>(w);
         });
+        // As a double-click on a word of the analysis window opens it, on the sample data.
+        QTest::newRow("Greek analysis pop-up, a Septuagint word") << std::function<QWidget*()>([] {
+            showGreekWordAnalysis("evpoi,hsen", "LXX");
+            return static_cast<QWidget*>(Forms::get<frmAnalyseMorphologique>());
+        });
+        // The entry of a Strong number with the verses its search found listed under it.
+        QTest::newRow("WHM word list, searched") << std::function<QWidget*()>([] {
+            frmStrongWHM* w = frmStrongWHM::openFor("0430");
+            w->show();
+            if (QTest::qWaitForWindowExposed(w)) QTest::mouseClick(w->Label2, Qt::LeftButton);
+            return static_cast<QWidget*>(w);
+        });
         QTest::newRow("multi-criteria search") << std::function<QWidget*()>([] { return static_cast<QWidget*>(Forms::get<frmRecherche>()); });
         QTest::newRow("trainer") << std::function<QWidget*()>([] {
             auto* w = new frmVocabLearn;

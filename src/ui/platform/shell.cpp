@@ -1,4 +1,5 @@
 #include "ui/platform/shell.h"
+#include "ui/display/messages.h"
 
 #include "ui/platform/text.h"
 
@@ -25,7 +26,7 @@ AddressRefusalHook& refusalHookSlot() {
 
 void showRefusal(const QString& message) {
     if (const AddressRefusalHook& hook = refusalHookSlot()) return hook(message);
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Orvanel"), message);
+    showMessage({message, QStringLiteral("Orvanel"), QMessageBox::Warning});
 }
 
 }  // namespace

@@ -122,7 +122,10 @@ frmZarudov::frmZarudov(QWidget* parent)
     Label11->onHover = [this](bool in) { Label11->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
 
     // The search panel.
+    // Up to the corpus names beside it, its text whole (in a smaller letter if need be).
     Label14 = heading(this, QStringLiteral("Rechercher..."), 0, 2640);
+    placeInTwips(Label14, 0, 2640, 1275, 255);
+    fitTextToWidth(Label14, Label14->text(), 2);
     Label12 = heading(this, QStringLiteral("NA27"), 1320, 2640);
     Label5 = link(this, QStringLiteral("forme"), 2160, 2640, 900);
     Label6 = link(this, QStringLiteral("racine"), 2160, 3000, 900);
