@@ -618,7 +618,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(page),
                  QByteArray::fromStdString(kDeclared1252) +
                      "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrence dans 1 "
-                     "versets : Jean 1:1.");
+                     "verset : Jean 1:1.");
         main_->cboVersions->setEditText("NET");
         main_->Command3->click();
         QCOMPARE(messages_.size(), 1);
