@@ -17,6 +17,7 @@
 #include "ui/hebrew/frmWLC.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/search/frmRecherche.h"
+#include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
@@ -321,6 +322,15 @@ private slots:
             frmStrongWHM* w = frmStrongWHM::openFor("0430");
             w->show();
             if (QTest::qWaitForWindowExposed(w)) QTest::mouseClick(w->Label2, Qt::LeftButton);
+            return static_cast<QWidget*>(w);
+        });
+        // The PDF export dialog as the concordance page window opens it, on its scratch page.
+        QTest::newRow("PDF export") << std::function<QWidget*()>([] {
+            auto* w = new formConvertToPDF;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->txtFilename->setText(QString::fromStdString(dataFolder().fullPath("\\modules\\TC\\temp.htm").string()));
+            w->cmbFont->setCurrentText("Times-Roman");  // its longest font
+            w->cmbFontSize->setCurrentText("20pt");
             return static_cast<QWidget*>(w);
         });
         QTest::newRow("multi-criteria search") << std::function<QWidget*()>([] { return static_cast<QWidget*>(Forms::get<frmRecherche>()); });
