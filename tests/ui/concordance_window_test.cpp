@@ -188,7 +188,7 @@ private slots:
 
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
         QCOMPARE(lines(), QStringList{toQt("Gen 1:1  Au commencement, Dieu cr\xE9""a; dieu dit....")});
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 2 occurrences dans  1 versets"));
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 2 occurrences dans  1 verset"));
 
         std::filesystem::remove(lsg);
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
@@ -205,7 +205,7 @@ private slots:
         std::ofstream(hhj, std::ios::binary) << "ILI 1:1 mh=nin a)/eide, mh=nin\r\nILI 1:2 mh=nin.\r\n";
         search(QStringLiteral("Homère / Hésiode"), QStringLiteral(" mhnin "));
         QCOMPARE(lines(), QStringList{QStringLiteral("ILI 1:1 ")});
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral("2 occurrences dans 1 versets."));
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral("2 occurrences dans 1 verset."));
         QCOMPARE(window()->txtRecherche->text(), QStringLiteral("mhnin"));
         QCOMPARE(window()->txtRecherche->font().family(), QStringLiteral("SPIonic"));
         std::filesystem::remove(hhj);

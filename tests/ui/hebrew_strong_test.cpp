@@ -99,7 +99,7 @@ private slots:
         w->Label2_Click();
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Définition pour Strong n°09999"));
         QCOMPARE(w->lstResultat->count(), 0);
-        QCOMPARE(w->Label2->text(), QString::fromUtf8("0 versets trouvés"));
+        QCOMPARE(w->Label2->text(), QString::fromUtf8("0 verset trouvé"));
         w->Label1_Click();
         QCOMPARE(QApplication::clipboard()->text(), QString());
         QVERIFY(messages_.isEmpty());
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmMorphoLex2>());
 
         fctFormesBHS("09999");
-        QCOMPARE(Forms::get<frmMorphoLex2>()->windowTitle(), QString(" 0 formes"));
+        QCOMPARE(Forms::get<frmMorphoLex2>()->windowTitle(), QString(" 0 forme"));
         // The forms stay in memory: no scratch list is written.
         QVERIFY(!userFiles().contains("tools/temp.txt"));
     }
@@ -150,7 +150,7 @@ private slots:
         QTest::addColumn<QString>("searched");
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QString>("verse");
-        QTest::newRow("Gen 1:1") << "07225" << "tysarb" << "tyvarb" << " 1 occurrences dans  1 versets." << "Gen 1:1";
+        QTest::newRow("Gen 1:1") << "07225" << "tysarb" << "tyvarb" << " 1 occurrence dans  1 verset." << "Gen 1:1";
         QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 2 occurrences dans  2 versets." << "Gen 1:2";
     }
     void clickedFormFindsTheVersesThatHoldIt() {

@@ -407,7 +407,8 @@ private slots:
 
         useData(kFixtureData);
         main_->btnGo_Click();
-        QVERIFY(!children<frmDocument>().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(children<frmDocument>().size(), 1);
         QCOMPARE(nothingSaved(), 1);
     }
 
@@ -440,6 +441,9 @@ private slots:
     // ---- close all and reset, back ------------------------------------------------------------
 
     void closeAllResetsToGenesisInLouisSegond() {
+        // The main window has the keyboard, as when the user clicks its button.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
         main_->chkFenetres->setChecked(false);  // close-all does not rely on it
         select("LSG", "Jean", "1", "1");
         for (int i = 0; i < 3; ++i) main_->btnGo_Click();
@@ -452,7 +456,8 @@ private slots:
         QCOMPARE(selectorTexts(), (QStringList{"LSG", "Genèse", "1", "1"}));
         // The go button was made the default one; the go then gave the search box the focus,
         // whose own button is then the default one.
-        QCOMPARE(main_->defaultButton(), main_->txtRecherche->hasFocus() ? main_->btnRecherche : main_->btnGo);
+        QTRY_VERIFY(main_->txtRecherche->hasFocus());
+        QCOMPARE(main_->defaultButton(), main_->btnRecherche);
         const auto docs = children<frmDocument>();
         QCOMPARE(main_->childWindows().size(), 1);
         QCOMPARE(docs[0]->windowTitle(), QString("Louis Segond - Genèse 1:1"));

@@ -117,18 +117,6 @@ QStringList unreachableControls(QWidget* window) {
     return out;
 }
 
-// A text the issue names as cut, mended on another branch: the window and the control.
-struct KnownCut {
-    const char* window;
-    const char* control;
-};
-const KnownCut kKnownCuts[] = {
-    {"orvanel::ui::frmRecherche", "chkRacine: Rechercher toutes les formes"},
-    {"orvanel::ui::frmRecherche", "QRadioButton: Ce livre uniquement"},
-    {"frmZarudov", "QLabel: Rechercher..."},
-    {"orvanel::ui::frmVoruDurodu", "QLabel: RuvoDavere"},
-};
-
 }  // namespace
 
 class MenuWindowsTest : public QObject {
@@ -476,24 +464,7 @@ private slots:
               qPrintable(checkedNames_.isEmpty() ? QStringLiteral("no window") : checkedNames_.join(", ")),
               qPrintable(outside_.isEmpty() ? QString() : " (outside: " + outside_.join(", ") + ")"));
 
-        // The texts named cut on another branch: expected to fail until it lands.
-        QStringList unexpected = findings_;
-        for (const KnownCut& known : kKnownCuts) {
-            const QString prefix = QString::fromLatin1(known.window) + " ";
-            bool windowChecked = false;
-            for (const QString& name : checkedNames_)
-                if (name.startsWith(prefix)) windowChecked = true;
-            if (!windowChecked) continue;
-            const QString control = QStringLiteral(": cut %1").arg(QString::fromUtf8(known.control));
-            QStringList hits;
-            for (const QString& f : findings_)
-                if (f.startsWith(prefix) && f.contains(control)) hits << f;
-            for (const QString& f : hits) unexpected.removeAll(f);
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("%1 in %2 is mended on another branch").arg(known.control, known.window)),
-                         Continue);
-            QVERIFY2(hits.isEmpty(), qPrintable(hits.join("\n")));
-        }
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join("\n")));
+        QVERIFY2(findings_.isEmpty(), qPrintable(findings_.join("\n")));
     }
 
 public slots:

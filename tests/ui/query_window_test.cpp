@@ -78,7 +78,7 @@ private slots:
         run(QStringLiteral("*@n*/Paul"));
         QCOMPARE(items(), (QStringList{"Rom 1:1"}));
         QCOMPARE(window()->lblAide->text(),
-                 QStringLiteral("1 versets. Filtre : corpus paulinien (Rm, 1,2 Co, Gal, Eph, Php, Col, 1,2Th, 1,2 Ti, "
+                 QStringLiteral("1 verset. Filtre : corpus paulinien (Rm, 1,2 Co, Gal, Eph, Php, Col, 1,2Th, 1,2 Ti, "
                                 "Tite, Phm)."));
         run(QStringLiteral("*@n*/ Paul"));
         QCOMPARE(items().size(), 5);
@@ -138,7 +138,7 @@ private slots:
         window()->lstResultat->setCurrentRow(0);
         window()->Label4_Click();
         QCOMPARE(items(), (QStringList{"Act 1:1"}));
-        QCOMPARE(window()->lblAide->text(), QStringLiteral("1 versets."));
+        QCOMPARE(window()->lblAide->text(), QStringLiteral("1 verset."));
         window()->Command1_Click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Actes 1:1."));
         QCOMPARE(window()->lblAide->text(), QString::fromUtf8("Liste copiée dans le Presse-Papier."));

@@ -154,7 +154,7 @@ private slots:
         frmRecherche* w = window();
         QCOMPARE(w->resultLines().size(), 1);
         QVERIFY(w->resultLines()[0].startsWith("Psa 119:105 Ta parole est une lampe"));
-        QCOMPARE(w->lblResultat->text(), QStringLiteral("2 mots, 1 passages trouvés."));
+        QCOMPARE(w->lblResultat->text(), QStringLiteral("2 mots, 1 passage trouvé."));
         clickRow(0);
         frmBible* bible = Forms::get<frmBible>();
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Psaumes"));
@@ -213,7 +213,7 @@ private slots:
         setDataFolder(DataFolder(user_->path().toStdString() + "/none", user_->path().toStdString()));
         search(QStringLiteral("LSG"), QStringLiteral("Dieu"));
         QVERIFY(window()->resultLines().isEmpty());
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral("1 mot, 0 passages trouvés."));
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral("1 mot, 0 passage trouvé."));
         QCOMPARE(messages_.size(), 1);
         QVERIFY(messages_[0].text.contains(QStringLiteral("lsgfr.txt")));
     }

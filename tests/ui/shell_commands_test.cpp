@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(lists.size(), 1);
         QCOMPARE(lists[0]->windowTitle(), QString("Liste des résultats."));
         QCOMPARE(lists[0]->rtf->toPlainText(),
-                 QString("Résultat pour \"Dieu\": 2 occurrences dans 1 versets : Jean 3:16."));
+                 QString("Résultat pour \"Dieu\": 2 occurrences dans 1 verset : Jean 3:16."));
         QCOMPARE(QApplication::clipboard()->text(), QString("gardé"));
     }
 
@@ -620,8 +620,8 @@ private slots:
         const std::string page = readBytes(user_->path().toStdString() + "/modules/TC/temp.html");
         QCOMPARE(QByteArray::fromStdString(page),
                  QByteArray::fromStdString(kDeclared1252) +
-                     "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrences dans 1 "
-                     "versets : Jean 1:1.");
+                     "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 1 occurrence dans 1 "
+                     "verset : Jean 1:1.");
         main_->cboVersions->setEditText("NET");
         main_->Command3->click();
         QCOMPARE(messages_.size(), 1);

@@ -16,6 +16,8 @@
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/search/frmRecherche.h"
+#include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
@@ -310,6 +312,28 @@ private slots:
             w->remplir(a);
             return static_cast<QWidget*>(w);
         });
+        // As a double-click on a word of the analysis window opens it, on the sample data.
+        QTest::newRow("Greek analysis pop-up, a Septuagint word") << std::function<QWidget*()>([] {
+            showGreekWordAnalysis("evpoi,hsen", "LXX");
+            return static_cast<QWidget*>(Forms::get<frmAnalyseMorphologique>());
+        });
+        // The entry of a Strong number with the verses its search found listed under it.
+        QTest::newRow("WHM word list, searched") << std::function<QWidget*()>([] {
+            frmStrongWHM* w = frmStrongWHM::openFor("0430");
+            w->show();
+            if (QTest::qWaitForWindowExposed(w)) QTest::mouseClick(w->Label2, Qt::LeftButton);
+            return static_cast<QWidget*>(w);
+        });
+        // The PDF export dialog as the concordance page window opens it, on its scratch page.
+        QTest::newRow("PDF export") << std::function<QWidget*()>([] {
+            auto* w = new formConvertToPDF;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->txtFilename->setText(QString::fromStdString(dataFolder().fullPath("\\modules\\TC\\temp.htm").string()));
+            w->cmbFont->setCurrentText("Times-Roman");  // its longest font
+            w->cmbFontSize->setCurrentText("20pt");
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("multi-criteria search") << std::function<QWidget*()>([] { return static_cast<QWidget*>(Forms::get<frmRecherche>()); });
         QTest::newRow("trainer") << std::function<QWidget*()>([] {
             auto* w = new frmVocabLearn;
             w->setAttribute(Qt::WA_DeleteOnClose);

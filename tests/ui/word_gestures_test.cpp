@@ -255,25 +255,26 @@ private slots:
         QTest::addColumn<QString>("run");       // as drawn, between blanks
         QTest::addColumn<QString>("word");      // what the double-click selects
         QTest::addColumn<QString>("handedOn");  // what the window receives
+        QTest::addColumn<QString>("found");     // what it found: the lemma, or the listed form
         const QString genese = W("Genèse");
-        QTest::newRow("NA27 logos") << "NA27" << "Jean" << "1" << "1" << "lo,goj" << "lo,goj" << "lo,goj";
-        QTest::newRow("NA27 arche") << "NA27" << "Jean" << "1" << "1" << "avrch/|" << "avrch/|" << "avrch/|";
-        QTest::newRow("NA26+ before a comma") << "NA26+" << "Jean" << "1" << "1" << "logoj," << "logoj" << "logoj";
-        QTest::newRow("NA26+ last word") << "NA26+" << "Jean" << "1" << "1" << "logoj." << "logoj" << "logoj";
-        QTest::newRow("LXX") << "LXX" << genese << "1" << "1" << "evpoi,hsen" << "evpoi,hsen" << "evpoi,hsen";
-        QTest::newRow("BHS bereshit") << "BHS" << genese << "1" << "1" << "tyviareB>" << "tyviareB>" << "tyviareB>";
-        QTest::newRow("BHS maqqef") << "BHS" << genese << "1" << "2" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;";
+        QTest::newRow("NA27 logos") << "NA27" << "Jean" << "1" << "1" << "lo,goj" << "lo,goj" << "lo,goj" << "lo,goj";
+        QTest::newRow("NA27 arche") << "NA27" << "Jean" << "1" << "1" << "avrch/|" << "avrch/|" << "avrch/|" << "avrch,";
+        QTest::newRow("NA26+ before a comma") << "NA26+" << "Jean" << "1" << "1" << "logoj," << "logoj" << "logoj" << "lo/goj";
+        QTest::newRow("NA26+ last word") << "NA26+" << "Jean" << "1" << "1" << "logoj." << "logoj" << "logoj" << "lo/goj";
+        QTest::newRow("LXX") << "LXX" << genese << "1" << "1" << "evpoi,hsen" << "evpoi,hsen" << "evpoi,hsen" << "poie,w";
+        QTest::newRow("BHS bereshit") << "BHS" << genese << "1" << "1" << "tyviareB>" << "tyviareB>" << "tyviareB>" << "tyviareB>";
+        QTest::newRow("BHS maqqef") << "BHS" << genese << "1" << "2" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;";
         QTest::newRow("BHS last word, sof pasuq")
-            << "BHS" << genese << "1" << "1" << "`#r,a'h'" << "#r,a'h'" << "#r,a'h'";
-        QTest::newRow("Vulgate") << "Vulgate" << genese << "1" << "1" << "principio" << "principio" << "principio";
-        QTest::newRow("Vulgate before a comma") << "Vulgate" << genese << "1" << "2" << "vacua," << "vacua" << "vacua";
-        QTest::newRow("Vulgate last word") << "Vulgate" << genese << "1" << "1" << "terram." << "terram" << "terram";
-        QTest::newRow("LSG l'homme") << "LSG" << genese << "1" << "27" << "l'homme" << "l'homme" << "homme";
+            << "BHS" << genese << "1" << "1" << "`#r,a'h'" << "#r,a'h'" << "#r,a'h'" << "`#r,a'h'";
+        QTest::newRow("Vulgate") << "Vulgate" << genese << "1" << "1" << "principio" << "principio" << "principio" << QString();
+        QTest::newRow("Vulgate before a comma") << "Vulgate" << genese << "1" << "2" << "vacua," << "vacua" << "vacua" << QString();
+        QTest::newRow("Vulgate last word") << "Vulgate" << genese << "1" << "1" << "terram." << "terram" << "terram" << QString();
+        QTest::newRow("LSG l'homme") << "LSG" << genese << "1" << "27" << "l'homme" << "l'homme" << "homme" << QString();
         QTest::newRow("LSG Jesus-Christ") << "LSG" << "Matthieu" << "1" << "1" << W("Jésus-Christ,")
-                                          << W("Jésus-Christ") << W("Jésus-Christ");
+                                          << W("Jésus-Christ") << W("Jésus-Christ") << QString();
         QTest::newRow("LSG before a comma")
-            << "LSG" << genese << "1" << "1" << "commencement," << "commencement" << "commencement";
-        QTest::newRow("LSG last word") << "LSG" << genese << "1" << "1" << "terre." << "terre" << "terre";
+            << "LSG" << genese << "1" << "1" << "commencement," << "commencement" << "commencement" << QString();
+        QTest::newRow("LSG last word") << "LSG" << genese << "1" << "1" << "terre." << "terre" << "terre" << QString();
     }
     void doubleClickHandsOnTheWholeWord() {
         QFETCH(QString, version);
@@ -283,6 +284,7 @@ private slots:
         QFETCH(QString, run);
         QFETCH(QString, word);
         QFETCH(QString, handedOn);
+        QFETCH(QString, found);
         frmBible* w = bibleOn(version, book, chapter, verse);
         QVERIFY(w);
         doubleClick(w->txtPassage, run);
@@ -293,19 +295,18 @@ private slots:
             auto* popup = Forms::get<frmAnalyseMorphologique>();
             QTRY_VERIFY(popup->isVisible());
             QCOMPARE(popup->lblMot->text(), handedOn);
-            QVERIFY(!popup->lblVientde->text().isEmpty());  // the word was found: its lemma
+            QCOMPARE(popup->lblVientde->text(), found);  // the word was found: its lemma
         } else if (version == "NA26+") {
             auto* lexicon = Forms::get<frmLexiqueNT>();
             QTRY_VERIFY(lexicon->isVisible());
             QCOMPARE(lexicon->txtGrec->text(), handedOn);
-            QVERIFY(!lexicon->txtVientde->text().isEmpty());  // found: its lemma
+            QCOMPARE(lexicon->txtVientde->text(), found);  // found: its lemma
         } else if (version == "BHS") {
             frmWTM* wtm = Forms::get<frmWTM>();
             QTRY_VERIFY(wtm->isVisible());
             QVERIFY(wtm->lstBHS2->currentItem());
-            const QString listed = wtm->lstBHS2->currentItem()->text();
             // The Westminster list writes a verse's last word with its sof pasuq.
-            QVERIFY2(handedOn.contains(listed) || listed == "`" + handedOn, qPrintable(listed));
+            QCOMPARE(wtm->lstBHS2->currentItem()->text(), found);
         } else if (version == "Vulgate") {
             auto* latin = Forms::get<frmDicoLatFr>();
             QTRY_VERIFY(latin->isVisible());

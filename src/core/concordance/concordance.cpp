@@ -1,4 +1,5 @@
 #include "core/concordance/concordance.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/books.h"
 #include "core/catalogue/references.h"
@@ -194,7 +195,7 @@ std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
 }
 
 std::string countLabel(std::int64_t occurrences, std::int64_t verses) {
-    return " " + std::to_string(occurrences) + " occurrences dans  " + std::to_string(verses) + " versets";
+    return " " + counted(occurrences, "occurrence") + " dans  " + counted(verses, "verset");
 }
 
 ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view versionCode, std::string_view searchBoxText) {

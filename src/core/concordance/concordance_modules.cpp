@@ -1,6 +1,7 @@
 // The concordance modules: the Greek and Hebrew form concordances, the translations searched
 // apart (NET, Tresmontant), the corpus concordances, and the lemma searches.
 #include "core/concordance/concordance.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/search/scan_text.h"
@@ -38,15 +39,17 @@ const ModuleText* moduleText(std::string_view code) {
 std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t verses) {
     const std::string o = std::to_string(occurrences);
     const std::string v = std::to_string(verses);
+    const std::string occ = agreeing(occurrences, "occurrence");
+    const std::string ver = agreeing(verses, "verset");
     switch (wording) {
-    case Wording::Plain: return o + " occurrences dans " + v + " versets.";
-    case Wording::Spaced: return " " + o + " occurrences dans  " + v + " versets.";
-    case Wording::SpacedNoStop: return " " + o + " occurrences dans  " + v + " versets";
-    case Wording::Slash: return " " + o + " occ /  " + v + " versets.";
-    case Wording::SlashSingle: return " " + o + " occ / " + v + " versets.";
-    case Wording::SlashNoStop: return " " + o + " occ /  " + v + " versets";
-    case Wording::Comma: return o + " occurrences, dans " + v + " versets.";
-    case Wording::Passages: return v + " passages trouv\xE9s.";
+    case Wording::Plain: return o + " " + occ + " dans " + v + " " + ver + ".";
+    case Wording::Spaced: return " " + o + " " + occ + " dans  " + v + " " + ver + ".";
+    case Wording::SpacedNoStop: return " " + o + " " + occ + " dans  " + v + " " + ver;
+    case Wording::Slash: return " " + o + " occ /  " + v + " " + ver + ".";
+    case Wording::SlashSingle: return " " + o + " occ / " + v + " " + ver + ".";
+    case Wording::SlashNoStop: return " " + o + " occ /  " + v + " " + ver;
+    case Wording::Comma: return o + " " + occ + ", dans " + v + " " + ver + ".";
+    case Wording::Passages: return v + " " + agreeing(verses, "passage trouv\xE9", "passages trouv\xE9s") + ".";
     }
     return {};
 }

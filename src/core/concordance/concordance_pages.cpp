@@ -1,4 +1,5 @@
 #include "core/concordance/concordance_pages.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/concordance/concordance.h"
@@ -63,7 +64,7 @@ struct Layout {
     Match match;
     std::string_view headStart, beforeName, name, afterName;
     bool countsOccurrences;
-    std::string_view occurrenceOne, occurrenceMany;  // chosen by the verse count
+    std::string_view occurrenceOne, occurrenceMany;  // chosen by the occurrence count
     std::string_view verseOne, verseMany;
     std::string_view headEnd;
     Shape shape;
@@ -91,15 +92,15 @@ const Layout kNA27Substring{Match::GreekSubstring, kGreekHead, "</font> dans ", 
                             "</strong></font> <font face='Bwgrkn' size='4'>", "</font>",
                             "<font color ='red'><strong>", kBoldMarkClose, ""};
 const Layout kLXX{Match::GreekWord, kGreekHead, "</font> dans ", "LXX", " : <b>", true,
-                  " occurrences dans ", " occurrences dans ", " passage ", " versets.", "</font></b><hr>",
+                  " occurrence dans ", " occurrences dans ", " passage ", " versets.", "</font></b><hr>",
                   Shape::LabelThenText, kLabelHit, "</strong></font> <font face='Bwgrkn' size='3'>", "</font>",
                   "<font color ='red'>", "</font>", ""};
 const Layout kBHS{Match::Exact, kHebrewHead, "</font> dans ", "BHS", " : <b>", true,
-                  " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
+                  " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr><p align='right'>",
                   Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>", kHebrewLabelGap, "</font><br>",
                   kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kTM{Match::WordStart, kHebrewHead, "</font> dans ", "TM", " : <b>", true,
-                 " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr><p align='right'>",
+                 " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr><p align='right'>",
                  Shape::TextThenLabel, "<br><font face='Bwhebb' size='5'>",
                  kHebrewStrongLabelGap, "</strong></font> ", "<font color ='red'>", "</font>", "</p>"};
 // The same page for a term without points: compared with the verse's letters alone.
@@ -109,10 +110,10 @@ const Layout kTMLetters = [] {
     return l;
 }();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
-                      " occurrences dans ", " occurrences dans ", " versets.", " versets.", "</font></b><hr>",
+                      " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
                       Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
-                  " occurrences dans ", " occurrences dans ", " versets", " versets", "</b><hr>",
+                  " occurrence dans ", " occurrences dans ", " verset", " versets", "</b><hr>",
                   Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
 
 constexpr std::size_t kLineStartLength = 200;
@@ -378,7 +379,7 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     const bool one = page.verses <= 1;
     if (layout.countsOccurrences) {
         appendCount(html, page.occurrences);
-        html.append(one ? layout.occurrenceOne : layout.occurrenceMany);
+        html.append(page.occurrences <= 1 ? layout.occurrenceOne : layout.occurrenceMany);
     }
     appendCount(html, page.verses);
     html.append(one ? layout.verseOne : layout.verseMany);

@@ -1,4 +1,5 @@
 #include "core/corpora/fathers_analysis.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/corpora/fathers.h"
@@ -142,7 +143,7 @@ FathersLemmaLines fathersLemmaLines(const DataFolder& data, std::string_view lem
             listed = true;
         }
     }
-    out.label = std::to_string(out.references.size()) + " versets.";
+    out.label = counted(static_cast<std::int64_t>(out.references.size()), "verset") + ".";
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "core/corpora/homer_analysis.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/corpora/homer.h"
@@ -123,7 +124,7 @@ HomerConcordance fctConcordanceHH(const DataFolder& data, std::string_view word)
         }
         out.lines = static_cast<decltype(out.lines)>(out.found.size());
     }
-    out.label = std::to_string(out.occurrences) + " occurrences dans " + std::to_string(out.lines) + " versets.";
+    out.label = counted(out.occurrences, "occurrence") + " dans " + counted(out.lines, "verset") + ".";
     return out;
 }
 

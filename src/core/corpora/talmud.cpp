@@ -1,4 +1,5 @@
 #include "core/corpora/talmud.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/corpora/page_file.h"
@@ -138,10 +139,10 @@ TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& line
     std::string head = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>";
     appendEscapedHtml(head, word);
     head.append("</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>")
-        .append(std::to_string(result.occurrences))
-        .append(" occurrences dans ")
-        .append(std::to_string(result.lines))
-        .append(" versets.</font></b><hr>");
+        .append(counted(result.occurrences, "occurrence"))
+        .append(" dans ")
+        .append(counted(result.lines, "verset"))
+        .append(".</font></b><hr>");
     constexpr std::string_view kEnd = "</font>\r\n";
     auto page = std::make_shared<PageBytes>(head.size() + list.size() + kEnd.size());
     page->append(head);

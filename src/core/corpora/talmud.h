@@ -56,9 +56,10 @@ TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& line
 
 namespace orvanel {
 
-// "TAL": the page of the verse and the rest of its chapter, written to \tools\temp.html. A
-// title not in the table or a verse no line carries gives the link line and header only. No
-// page (and a problem to show) when the text or the header is missing.
+// "TAL": the page of the verse and the rest of its chapter, written to \tools\temp.html. No
+// page, and a problem to show, when the text or the header is missing, or when no line carries
+// the verse (a title not in the table, a chapter or verse the text lacks): that problem names
+// the passage.
 ChapterPage fctLireTAL2008(const DataFolder& data, const corpora::TalmudSites& sites, std::string_view title,
                            std::string_view chapter, std::string_view verse);
 

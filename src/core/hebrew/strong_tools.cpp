@@ -1,4 +1,5 @@
 #include "core/hebrew/strong_tools.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/catalogue/references.h"
@@ -113,7 +114,9 @@ LsgOccurrences lsgStrongOccurrences(std::string_view lsgText, std::string_view n
     return result;
 }
 
-std::string lsgOccurrenceCaption(std::size_t count) { return std::to_string(count) + " versets trouv\xE9s"; }
+std::string lsgOccurrenceCaption(std::size_t count) {
+    return counted(static_cast<std::int64_t>(count), "verset trouv\xE9", "versets trouv\xE9s");
+}
 
 LsgVerse lsgHitVerse(std::string_view item) {
     item = trimView(item);
@@ -200,7 +203,7 @@ std::string olbFormToMasoretic(std::string_view form) {
     return s;
 }
 
-std::string formsCaption(std::size_t count) { return " " + std::to_string(count) + " formes"; }
+std::string formsCaption(std::size_t count) { return " " + counted(static_cast<std::int64_t>(count), "forme"); }
 
 // ---- Word in its chapter -------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "core/query/filters.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/references.h"
 #include "core/concordance/concordance.h"
@@ -102,7 +103,7 @@ std::string_view filterNote(std::optional<CorpusFilter> filter) {
     return {};
 }
 
-std::string versesText(std::size_t count) { return std::to_string(count) + " versets."; }
+std::string versesText(std::size_t count) { return counted(static_cast<std::int64_t>(count), "verset") + "."; }
 
 Statistics queryStatistics(const DataFolder& data, std::string_view corpusName, std::string_view queryText) {
     Statistics statistics;

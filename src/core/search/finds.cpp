@@ -1,4 +1,5 @@
 #include "core/search/finds.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/catalogue/references.h"
@@ -170,8 +171,8 @@ std::string noResult(std::string_view word) {
 
 std::string summary(std::string_view word, int occurrences, int verses) {
     return "R\xE9sultat pour <strong>" + escapeHtml(word) + "</strong> dans la TMN : <strong> " +
-           std::to_string(occurrences) + "</strong> occurrences dans <strong> " + std::to_string(verses) +
-           "</strong> versets : ";
+           std::to_string(occurrences) + "</strong> " + agreeing(occurrences, "occurrence") + " dans <strong> " +
+           std::to_string(verses) + "</strong> " + agreeing(verses, "verset") + " : ";
 }
 
 // The verse text escaped, every occurrence of the word (letter case ignored) in red.

@@ -1,4 +1,5 @@
 #include "core/search/french_search.h"
+#include "core/text/counts.h"
 
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
@@ -162,10 +163,8 @@ struct Procedure {
 std::string summaryOf(const SearchRequest& request, const SearchResults& r, bool withOccurrences) {
     std::string s = std::to_string(request.wordCount) + " mots, ";
     if (withOccurrences)
-        s += " " + std::to_string(r.occurrences) + " occurrences,  " + std::to_string(r.passages);
-    else
-        s += std::to_string(r.passages);
-    return singularSummary(s + " passages trouv\xE9s.");
+        s += " " + counted(r.occurrences, "occurrence") + ",  ";
+    return singularSummary(s + counted(r.passages, "passage trouv\xE9", "passages trouv\xE9s") + ".");
 }
 
 // Hands `visit` the lines holding an acceptable match of the needle in [from, to) of the copy,
@@ -285,6 +284,7 @@ std::string phraseAnchor(std::string_view phrase, std::string_view text) {
 
 std::string singularSummary(std::string summary) {
     if (summary.starts_with("1 mots,")) summary.replace(0, 7, "1 mot,");
+    if (summary.starts_with("0 mots,")) summary.replace(0, 7, "0 mot,");
     return summary;
 }
 

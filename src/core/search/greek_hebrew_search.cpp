@@ -1,4 +1,5 @@
 #include "core/search/greek_hebrew_search.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/search/scan_text.h"
@@ -51,10 +52,18 @@ std::string missingText(const DataFolder& data, std::string_view path, std::stri
     return data.textProblem(path, "Le texte " + std::string(what) + " est introuvable : " + data.placesLookedIn(path));
 }
 
+// The end of a summary for 0 or 1 passage: " versets." reads " verset.", " passages trouvés." reads
+// " passage trouvé.".
+std::string singularEnd(std::string_view end) {
+    if (end == " versets.") return " verset.";
+    if (end == " passages trouv\xE9s.") return " passage trouv\xE9.";
+    return std::string(end);
+}
+
 std::string countsSummary(const SearchRequest& r, std::int64_t occurrences, std::int64_t passages,
                           std::string_view end) {
-    return std::to_string(r.wordCount) + " mots, " + std::to_string(occurrences) + " occurrences, " +
-           std::to_string(passages) + std::string(end);
+    return counted(r.wordCount, "mot") + ", " + counted(occurrences, "occurrence") + ", " + std::to_string(passages) +
+           (passages <= 1 ? singularEnd(end) : std::string(end));
 }
 
 // Result lines that are the verse labels of the hits; the labels are the same, once the list
@@ -205,7 +214,8 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
                         bool excludeIgnoringCase) {
     SearchResults results;
     const auto summary = [&] {
-        return std::to_string(r.wordCount) + " mots, " + std::to_string(results.passages) + " passages trouv\xE9s.";
+        return counted(r.wordCount, "mot") + ", " +
+               counted(results.passages, "passage trouv\xE9", "passages trouv\xE9s") + ".";
     };
     // One prepared text: the letters-only copy, beside the lines as read.
     const auto letters = scanText(data, kMasoreticText, CopyForm::HebrewLetters);
@@ -275,7 +285,7 @@ SearchResults fctRechTM12(const DataFolder& d, const SearchRequest& r) { return 
 
 namespace {
 std::string countsInVerses(std::int64_t occurrences, std::int64_t verses) {
-    return " " + std::to_string(occurrences) + " occurrences dans  " + std::to_string(verses) + " versets.";
+    return " " + counted(occurrences, "occurrence") + " dans  " + counted(verses, "verset") + ".";
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "core/shell/result_list.h"
+#include "core/text/counts.h"
 
 #include "core/text/html.h"
 
@@ -20,8 +21,7 @@ constexpr ChoiceRow kChoices[] = {
 
 // The counts and the list, each count after one blank.
 std::string countsAndList(const FindResult& found, std::string_view references) {
-    std::string s = ": " + std::to_string(found.occurrences) + " occurrences dans " +
-                    std::to_string(found.verses) + " versets : ";
+    std::string s = ": " + counted(found.occurrences, "occurrence") + " dans " + counted(found.verses, "verset") + " : ";
     s += references;
     s += '.';
     return s;

@@ -1,4 +1,5 @@
 #include "core/wordstudy/form_page.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/dictionaries/strong/strong_lookups.h"
@@ -258,7 +259,7 @@ GreekFormPage fctMorphoGrec(const DataFolder& data, std::string_view searchText,
         body += std::string(kLabelPrefix) + "<u>D\xE9" "finition</u> : " + escapeHtml(r.definition);
         body += std::string(kLabelPrefix) + "<u>Strong</u> : " + escapeHtml(r.strong);
         body += std::string(kLabelPrefix) + "<strong> " + std::to_string(r.forms.size()) +
-                "</strong> formes rencontr\xE9" "es : <font face = 'Bwgrkl' size = '4'>" + escapeHtml(formList);
+                "</strong> " + agreeing(static_cast<std::int64_t>(r.forms.size()), "forme rencontr\xE9" "e", "formes rencontr\xE9" "es") + " : <font face = 'Bwgrkl' size = '4'>" + escapeHtml(formList);
         body += "<br><br><strong></font><font face = 'Arial' size = '1'><a href = '" + lexiconAddress(sites, lookUp);
         body += "'>[Perseus : Liddell-Scott-Jones]</a> - ";
         body += "<a href = '" + strongLookUpAddress(sites, r.strong);

@@ -1,4 +1,5 @@
 #include "core/wordstudy/root_finder.h"
+#include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/search/scan_text.h"
@@ -90,10 +91,10 @@ RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode 
         } else {
             r.messages.push_back(missing(data, kShortLsj));
         }
-        r.summary = counted(listed + r.lsjWords.size()) + " mots trouv\xE9s (" + counted(listed) + " + " +
+        r.summary = counted(listed + r.lsjWords.size()) + " " + agreeing(static_cast<std::int64_t>(listed + r.lsjWords.size()), "mot trouv\xE9", "mots trouv\xE9s") + " (" + counted(listed) + " + " +
                     counted(r.lsjWords.size()) + ").";
     } else {
-        r.summary = counted(listed) + " mots trouv\xE9s.";
+        r.summary = counted(listed) + " " + agreeing(static_cast<std::int64_t>(listed), "mot trouv\xE9", "mots trouv\xE9s") + ".";
     }
     return r;
 }
@@ -104,7 +105,7 @@ RootResult fctRootHebreu(const DataFolder& data, std::string_view typed, RootMod
     RootResult r;
     const std::string s = fctEnleverCantillation(typed);
     scanList(data, kBhsWordList, s, mode, [](std::string_view w) { return fctEnleverCantillation(w); }, r);
-    r.summary = counted(r.words.size()) + " mots trouv\xE9s.";
+    r.summary = counted(r.words.size()) + " " + agreeing(static_cast<std::int64_t>(r.words.size()), "mot trouv\xE9", "mots trouv\xE9s") + ".";
     return r;
 }
 

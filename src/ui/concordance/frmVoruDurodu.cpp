@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace orvanel::ui {
 
@@ -95,6 +98,8 @@ frmVoruDurodu::frmVoruDurodu()
     Label1 = new QLabel(QStringLiteral("RuvoDavere"), this);
     Label1->setFont(fontOf("Courier New", 18, true));
     placeInTwips(Label1, 4440, 0, 2655, 375);
+    // As high as a line of its letter, so that the title shows whole.
+    Label1->setFixedHeight(std::max(Label1->height(), QFontMetrics(Label1->font()).height()));
     Label2 = new QLabel(QStringLiteral("VaraRurer"), this);
     // A caption, drawn in the interface's letters (in the Symbol font it read as Greek).
     QFont caption = QApplication::font();

@@ -1,4 +1,5 @@
 #include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/display/messages.h"
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/greek/greek_dictionary.h"
@@ -70,7 +71,9 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip) {
     return b;
 }
 
-void notAvailable(QWidget* owner) { QMessageBox::information(owner, owner->windowTitle(), toQt(kNotAvailableMessage)); }
+void notAvailable(QWidget* owner) {
+    showMessage({toQt(kNotAvailableMessage), owner->windowTitle(), QMessageBox::Information, {}, owner});
+}
 
 }  // namespace
 

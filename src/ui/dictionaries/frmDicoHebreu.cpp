@@ -1,4 +1,5 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/messages.h"
 #include "ui/dictionaries/occurrence_click.h"
 #include "ui/dictionaries/reference_lexicon_menu.h"
 
@@ -170,12 +171,11 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
             if (ok) enterEditMode(code);
         });
         menu.addAction(QStringLiteral("Abréviations"), this, [this] {
-            QMessageBox::information(
-                this, windowTitle(),
-                QStringLiteral("Abbréviations :\n- S + numéro = Numéro strong\n- EP : Etude Perspicaces des Ecritures "
+            showMessage({QStringLiteral("Abbréviations :\n- S + numéro = Numéro strong\n- EP : Etude Perspicaces des Ecritures "
                                "(2 vol.)\n- BDB : Brown-Driver-Briggs Hebrew and Chaldee Lexicon, Hendrikson "
                                "Publishers, 7e éd.\n- DHAB: Dictionnaire d'Hébreu et d'Araméen Bibliques, Ph. "
-                               "Reymond, éd. CERF/SBF, 2002"));
+                               "Reymond, éd. CERF/SBF, 2002"),
+                         windowTitle(), QMessageBox::Information, {}, this});
         });
         menu.exec(mapToGlobal(at));
     });
@@ -306,7 +306,7 @@ void frmDicoHebreu::btnAjouter_Click() {
                                    fromQt(txtFrancais->text()), fromQt(txtNotes->toPlainText())};
     const auto result = appendHebrewLexiconRecord(dataFolder(), entry);
     if (!result.ok) {
-        QMessageBox::warning(this, windowTitle(), toQt(result.message));
+        showMessage({toQt(result.message), windowTitle(), QMessageBox::Warning, {}, this});
         return;
     }
     btnEffacer_Click();
@@ -335,9 +335,8 @@ void frmDicoHebreu::Command4_Click() { mnuDicos->popup(QCursor::pos()); }
 bool frmDicoHebreu::openReferenceLexicon(const ReferenceLexicon& work) {
     const std::string number = strongNumberOfLabel(fromQt(lblStrong->text()));
     if (work.procedure == "mnuBiblos_Click" && lblStrong->text().isEmpty()) {
-        QMessageBox::information(
-            this, windowTitle(),
-            QStringLiteral("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong. Vous devez d'abord rechercher un mot"));
+        showMessage({QStringLiteral("Dictionnaire bas\u00E9 sur les num\u00E9ros Strong. Vous devez d'abord rechercher un mot"),
+                     windowTitle(), QMessageBox::Information, {}, this});
         return false;
     }
     return ui::openReferenceLexicon(this, work, fromQt(txtRecherche->text()), number);
@@ -348,7 +347,7 @@ void frmDicoHebreu::lblStrong_Click() {
     QString host = webSetting("strong_lexicon_site");
     if (number.empty()) return;
     if (host.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), toQt(kNotAvailableMessage));
+        showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
         return;
     }
     auto* browser = Forms::get<frmBrowser>();

@@ -1,4 +1,5 @@
 #include "ui/dictionaries/reference_lexicon_menu.h"
+#include "ui/display/messages.h"
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/shared/reference_lexicons.h"
@@ -38,14 +39,14 @@ bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const st
     const QString title = owner ? owner->windowTitle() : QString();
     if (!referenceLexiconReady(work, word, number)) {
         if (const auto message = referenceLexiconMissingInput(work, word, number); !message.empty())
-            QMessageBox::information(owner, title, toQt(message));
+            showMessage({toQt(message), title, QMessageBox::Information, {}, owner});
         return false;
     }
     QString address;
     if (work.localPath.empty()) {
         address = toQt(referenceLexiconAddress(work, fromQt(webSetting(work.hostSetting)), number, word));
         if (address.isEmpty()) {
-            QMessageBox::information(owner, title, toQt(kNotAvailableMessage));
+            showMessage({toQt(kNotAvailableMessage), title, QMessageBox::Information, {}, owner});
             return false;
         }
         if (work.outsideBrowser) return openAddress(QUrl(address));

@@ -1,5 +1,7 @@
 #include "ui/display/messages.h"
 
+#include "ui/shell/questions.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -64,10 +66,11 @@ void showMessage(const MessageRequest& message) {
         hook(message);
         return;
     }
+    QWidget* owner = ownerWindow(message.parent);
     QMessageBox box(message.icon, message.title.isEmpty() ? QStringLiteral("Orvanel") : message.title,
-                    message.text, QMessageBox::Ok,
-                    message.parent ? message.parent : QApplication::activeWindow());
+                    message.text, QMessageBox::Ok, owner);
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
+    openOverOwner(box, owner);
     box.exec();
     clearStaleHover();
 }

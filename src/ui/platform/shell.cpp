@@ -1,4 +1,5 @@
 #include "ui/platform/shell.h"
+#include "ui/display/messages.h"
 
 #include "ui/platform/text.h"
 
@@ -38,7 +39,7 @@ QString encodedAddresses(const QString& text) { return encode(text).replace("%40
 
 void showRefusal(const QString& message) {
     if (const AddressRefusalHook& hook = refusalHookSlot()) return hook(message);
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Orvanel"), message);
+    showMessage({message, QStringLiteral("Orvanel"), QMessageBox::Warning});
 }
 
 }  // namespace

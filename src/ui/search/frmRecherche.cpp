@@ -1,4 +1,5 @@
 #include "ui/search/frmRecherche.h"
+#include "ui/platform/units.h"
 
 #include "core/catalogue/encodings.h"
 #include "core/search/greek_hebrew_search.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/launchers.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -130,6 +132,11 @@ frmRecherche::frmRecherche()
         f.setBold(false);
         w->setFont(f);
     }
+    // The two captions whole: the check box has room on its right; the option, inside its frame,
+    // takes a smaller letter when the frame is too narrow for it.
+    chkRacine->resize(std::max(chkRacine->width(), chkRacine->sizeHint().width()), chkRacine->height());
+    optLivre->resize(Frame1->width() - optLivre->x() - 4, optLivre->height());
+    fitTextToWidth(optLivre, optLivre->text(), optLivre->sizeHint().width() - optLivre->fontMetrics().horizontalAdvance(optLivre->text()) + 2);
 
     Label3 = label(this, QStringLiteral("Exclure"), 176, 112, 73, 25, true);
     txtExclure = new QLineEdit(this);

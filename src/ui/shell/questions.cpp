@@ -1,7 +1,10 @@
 #include "ui/shell/questions.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace orvanel::ui {
 
@@ -22,11 +25,31 @@ QuestionHook setQuestionHook(QuestionHook hook) {
 
 QMessageBox::StandardButton askQuestion(const QuestionRequest& question) {
     if (const QuestionHook& hook = hookSlot()) return hook(question);
+    QWidget* owner = ownerWindow(question.parent);
     QMessageBox box(question.icon, question.title.isEmpty() ? QStringLiteral("Orvanel") : question.title,
-                    question.text, question.buttons,
-                    question.parent ? question.parent : QApplication::activeWindow());
+                    question.text, question.buttons, owner);
     if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
+    openOverOwner(box, owner);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QWidget* ownerWindow(QWidget* parent) {
+    if (parent && parent->window()->isVisible()) return parent->window();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return parent ? parent->window() : nullptr;
+}
+
+void openOverOwner(QMessageBox& box, QWidget* owner) {
+    box.adjustSize();
+    centreOnOwner(&box, owner);
+    // The box settles its size as it is shown: centred again at that size.
+    QPointer<QMessageBox> shown(&box);
+    QPointer<QWidget> over(owner);
+    QTimer::singleShot(0, &box, [shown, over] {
+        if (shown && shown->isVisible()) centreOnOwner(shown, over);
+    });
 }
 
 void centreOnScreen(QWidget* window) {

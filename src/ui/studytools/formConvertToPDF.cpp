@@ -63,7 +63,9 @@ formConvertToPDF::formConvertToPDF(QWidget* parent)
     small.setPointSizeF(8.25);
     Label3->setFont(small);
     Label3->setWordWrap(true);
-    placeInTwips(Label3, 120, 120, 3780, 495);
+    // Its two lines whole above the first box (in a smaller letter if need be).
+    placeInTwips(Label3, 120, 60, 3780, 630);
+    fitWrappedText(Label3);
     const struct {
         QLabel* label;
         QLineEdit* box;
@@ -76,10 +78,11 @@ formConvertToPDF::formConvertToPDF(QWidget* parent)
         top += 375;
     }
     placeInTwips(Label1, 120, 2700, 1155, 255);
-    placeInTwips(cmbFont, 1320, 2640, 1335, 315);
-    placeInTwips(cmbFontSize, 2760, 2640, 1140, 315);
-    placeInTwips(cmbRotation, 1320, 3060, 1335, 315);
-    placeInTwips(cmbPageSize, 2760, 3060, 1140, 315);
+    // The font box wide enough for "Times-Roman", the size box for "20pt".
+    placeInTwips(cmbFont, 1320, 2640, 1605, 315);
+    placeInTwips(cmbFontSize, 3000, 2640, 900, 315);
+    placeInTwips(cmbRotation, 1320, 3060, 1605, 315);
+    placeInTwips(cmbPageSize, 3000, 3060, 900, 315);
     placeInTwips(btnConvert, 1320, 3600, 2580, 615);
     placeInTwips(lblInput, 120, 4800, 1155, 255);
     placeInTwips(txtFilename, 1320, 4800, 1935, 285);

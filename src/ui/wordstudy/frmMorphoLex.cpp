@@ -5,6 +5,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/lookup_keys.h"
 #include "core/morphology/greek/parsing_code.h"
+#include "core/text/counts.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
@@ -34,11 +35,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-// "1 verset", "6 versets": the number and its noun agreeing.
-QString countOf(std::size_t n, const char* noun) {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(noun) + (n > 1 ? QStringLiteral("s") : QString());
-}
 
 constexpr std::string_view kScratchList = "\\tools\\temp.txt";
 constexpr std::string_view kNoDefinition = "Pas de d\xE9" "finition disponible";
@@ -194,7 +190,7 @@ void frmMorphoLex::btnGo_Click() {
         for (const auto& form : search_.forms) lstMots->addItem(toQt(form));
     }
     fini = true;
-    lblNombreForme->setText(countOf(static_cast<std::size_t>(lstMots->count()), "forme"));
+    lblNombreForme->setText(QString::fromStdString(counted(lstMots->count(), "forme")));
     if (lstMots->count() > 0) {
         // Selecting the first form runs the form selection.
         lstMots->setCurrentRow(-1);
@@ -219,7 +215,7 @@ void frmMorphoLex::lstMots_Click() {
     txtpresspap->setPlainText(toQt(formReferenceList(labels)));
     // The list holds verses; a verse holding the form twice counts twice among the occurrences.
     lblNombre->setText(QString::number(c.perForm.front().occurrences) + QStringLiteral(" occ. dans ") +
-                       countOf(static_cast<std::size_t>(lstResultats->count()), "verset"));
+                       QString::fromStdString(counted(lstResultats->count(), "verset")));
 
     const auto code = formCode(search_, form);
     if (!code) {

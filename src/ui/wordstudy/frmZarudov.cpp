@@ -4,6 +4,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/encodings.h"
 #include "core/wordstudy/form_analysis.h"
+#include "core/text/counts.h"
 #include "core/text/cp1252.h"
 #include "core/wordstudy/lsj_gloss.h"
 #include "core/wordstudy/morph_glossor.h"
@@ -42,11 +43,6 @@
 namespace orvanel::ui {
 
 namespace {
-
-// "1 verset", "6 versets": the number and its noun agreeing.
-QString countOf(std::size_t n, const char* noun) {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(noun) + (n > 1 ? QStringLiteral("s") : QString());
-}
 
 
 ClickLabel* label(QWidget* parent, const QString& text, double left, double top, double width, double height) {
@@ -127,7 +123,10 @@ frmZarudov::frmZarudov(QWidget* parent)
     Label11->onHover = [this](bool in) { Label11->setStyleSheet(in ? QStringLiteral("color: red") : QString()); };
 
     // The search panel.
+    // Up to the corpus names beside it, its text whole (in a smaller letter if need be).
     Label14 = heading(this, QStringLiteral("Rechercher..."), 0, 2640);
+    placeInTwips(Label14, 0, 2640, 1275, 255);
+    fitTextToWidth(Label14, Label14->text(), 2);
     Label12 = heading(this, QStringLiteral("NA27"), 1320, 2640);
     Label5 = link(this, QStringLiteral("forme"), 2160, 2640, 900);
     Label6 = link(this, QStringLiteral("racine"), 2160, 3000, 900);
@@ -351,7 +350,7 @@ void frmZarudov::fillLemmaVerses(bool septuagint) {
     if (!list.message.empty()) say(list.message);
     for (const auto& reference : list.entries) lstResultat->addItem(toQt(reference));
     // One entry a verse, whatever the number of the lemma's items in it.
-    lblNum->setText(countOf(list.entries.size(), "verset"));
+    lblNum->setText(QString::fromStdString(counted(static_cast<std::int64_t>(list.entries.size()), "verset")));
     setFixedSize(twipsToPixelsX(kVerseListWidth, this), height());
 }
 

@@ -43,17 +43,17 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
         {"NA27", "NA27/na27.txt",
          {"Mat 1:1 kai. kai. lo,goj", "Mat 1:2 VAbraa.m kai,per", "Mat 1:3 lo,goj KAI, qeo,j", "no label kai"},
          " Kai/ ", {"Mat 1:1 ", "Mat 1:3 "}, "3 occurrences dans 2 versets."},
-        {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrences dans 0 versets."},
+        {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrence dans 0 verset."},
         // The parsed Septuagint: the form and the lemma of an item both count.
         {"LXX", "LXX/lxx.txt", {"Gen 1:1  o` o` (dnms) qeo.j qeo,j (nnmsc)", "Gen 1:2  gh= gh= (nnfsc)"},
-         "qeo,j", {"Gen 1:1 "}, " 2 occurrences dans  1 versets."},
+         "qeo,j", {"Gen 1:1 "}, " 2 occurrences dans  1 verset."},
         // As typed, words beginning with the text, the verse's first word included.
         {"WH+", "WHpars/wh.txt", {"Joh 1:1 lo,goj h=n", "Joh 1:2 ou-toj lo,gou lo,goj", "Joh 1:3 evklo,go"},
          "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets."},
         {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w>"}, "tyvi", {"Gen 1:1 "},
-         " 1 occurrences dans  1 versets."},
+         " 1 occurrence dans  1 verset."},
         {"Tischendorf+", "TIS/tis.txt", {"Mat 1:1 bi,bloj gene,sewj", "Mat 1:2 VAbraa.m"}, "gene", {"Mat 1:1 "},
-         " 1 occurrences dans  1 versets."},
+         " 1 occurrence dans  1 verset."},
         // Letter case ignored, every occurrence counted; the line's first 50 characters.
         {"NET", "NET/net.txt",
          {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 GOD saw",
@@ -66,7 +66,7 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
          {"Mt 1-1- Livre de la gen\xC3\xA8se de J\xC3\xA9sus,", "le Messie, fils de David, fils d'Abraham.",
           "Mt 1-2- Abraham engendra Isaac.", "Jn 3-16- Car Dieu a aim\xC3\xA9 le monde."},
          "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s."},
-        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s."},
+        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passage trouv\xC3\xA9."},
         // Corpus texts: a continuation line (holding ":") counts under its record.
         {"ANF", "ANF/ANF.txt",
          {"JAP 1:1 To the Emperor Titus", "and to the Senate: the word of", "DJT 2:3 word and word", "JAP 1:2 sword"},
@@ -74,17 +74,17 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
         // Stripped of accents and breathings, case kept; "HV1" keeps its "V".
         {"APF-G", "APF/apfg.txt",
          {"HV1 1:1 ~O qre,yaj me", "kai. pa,lin qre,yaj", "1Cl 1:1 VH evkklhsi,a"}, "qre/yaj", {"HV1 1:1 "},
-         " 2 occ /  1 versets."},
+         " 2 occ /  1 verset."},
         {"APF-E", "APF/ape.txt", {"HV1 1:1 He who reared me", "1Cl 1:1 The Church"}, "He", {"HV1 1:1 "},
-         " 1 occ /  1 versets"},
+         " 1 occ /  1 verset"},
         {"Lightfoot", "APF/Lightfoot.txt", {"HV2 1:1 The Church", "HV2 1:2 the church"}, "Church", {"HV2 1:1 "},
-         " 1 occ /  1 versets."},
+         " 1 occ /  1 verset."},
         {"Flavius Josèphe", "JOS/jos.txt", {"Ant 1:1234 o` qeo.j e;ktisen", "Jwr 1:1 qeo,j"}, "qeo/j",
          {"Ant 1:1234 ", "Jwr 1:1 "}, " 2 occ / 2 versets."},
         {"Flavius Josèphe - En", "JOS/joe.txt", {"Ant 1:1 In the beginning God created"}, "God", {"Ant 1:1 "},
-         " 1 occ /  1 versets."},
+         " 1 occ /  1 verset."},
         {"Homère", "HHG/hhg.txt", {"ILI 1:1 mh=nin a)/eide qea\\ mh=nin", "ODY 1:1 a)/ndra moi"}, "mh=nin",
-         {"ILI 1:1 "}, "1 passages trouv\xC3\xA9s."},
+         {"ILI 1:1 "}, "1 passage trouv\xC3\xA9."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code + " / " + c.search);
@@ -137,7 +137,7 @@ TEST_F(ConcordanceModules, LemmaSearchesTakeTheLemmaOfTheShownVerse) {
     auto na27 = fctRechercheLemmatiqueNA27(data(), "LO,GOJ");
     EXPECT_EQ(na27.lemma, "lo,goj");
     EXPECT_EQ(na27.result.lines, (std::vector<std::string>{"Joh 1:1 "}));
-    EXPECT_EQ(na27.result.label, "2 occurrences, dans 1 versets.");
+    EXPECT_EQ(na27.result.label, "2 occurrences, dans 1 verset.");
 
     // A compound's lemma is not the simple verb's.
     na27 = fctRechercheLemmatiqueNA27(data(), "le,gei");

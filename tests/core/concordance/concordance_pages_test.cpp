@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Mat 1:1"}, 0, 0, " mat "},
         // Accents differ: every form counted is marked, with its accents, not its punctuation.
         PageCase{"NA27MarksEveryCountedForm", PageText::NA27, kNA27, "logoj",
-                 {" 2 occurrence dans  1 verset.", "o` " + kRed + "lo,goj</font>( kai. o` " + kRed + "logoj</font>"},
+                 {" 2 occurrences dans  1 verset.", "o` " + kRed + "lo,goj</font>( kai. o` " + kRed + "logoj</font>"},
                  {}, 2, 1, " logoj "},
         // A breathing written before a capital belongs to the word.
         PageCase{"NA27MarkTakesSignsBeforeCapital", PageText::NA27, kNA27, "ihsou",
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "qeo,j", {"o` " + kRed + "qeo.j</font> kai. " + kRed + "qeo,j</font></font>"}, {"Gen 1:2"}, 2, 1,
                  " qeoj "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
-                 {" 1 occurrences dans  1 passage "}, {}, 1, 1, " kai "},
+                 {" 1 occurrence dans  1 passage "}, {}, 1, 1, " kai "},
         // BHS: exact anywhere, the label after the text.
         PageCase{"BHSLabelAfterTextMarked", PageText::BHS,
                  lines({"Gen 1:1 tyviareB> ar'B' ar'B'", "Gen 1:2 Wht{", "Exo 1:1 ar'B'x"}), " ar'B' ",
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "ar'B'</strong></font></font><font face ='Arial' size='2'>&nbsp;&nbsp; Gen 1:1 </font><br>"},
                  {"</p>"}, 3, 2, " ar'B' "},
         PageCase{"BHSLabelNeverFound", PageText::BHS, lines({"Gen 1:1 tyviareB>", "Gen 1:2 Gen"}), "Gen",
-                 {" 1 occurrences dans  1 versets.", "<font face ='Arial' size='2'>&nbsp;&nbsp; Gen 1:2 </font>"},
+                 {" 1 occurrence dans  1 verset.", "<font face ='Arial' size='2'>&nbsp;&nbsp; Gen 1:2 </font>"},
                  {"Gen 1:1"}, 1, 1, "Gen"},
         // TM: the start of a word, any case, counted and marked the same way; the label unmarked.
         PageCase{"TMWordStartAnyCase", PageText::TM,
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",
                         "Gen 1:2 La terre."}),
                  "dieu",
-                 {W("Résultats pour \"<i>dieu</i>\" dans LSG : <b> 3 occurrences dans  1 versets</b><hr>"),
+                 {W("Résultats pour \"<i>dieu</i>\" dans LSG : <b> 3 occurrences dans  1 verset</b><hr>"),
                   W("<br>&#8226; Gen 1:1 Au commencement, ") + kRedBold + W("Dieu</strong></font> créa; ") + kRedBold +
                       "dieu</strong></font> dit x",
                   "xxx...</font>"},

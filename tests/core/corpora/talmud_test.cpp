@@ -2,6 +2,7 @@
 #include "core/text/html.h"
 
 #include "core/text/datafolder.h"
+#include "core/text/counts.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +143,8 @@ TEST(TalmudSearch, ListsMarksAndCountsTheWordInTheText) {
         const corpora::TalmudSearch s = searchTalmud(kText, c.word);
         EXPECT_EQ(s.occurrences, c.occurrences);
         EXPECT_EQ(s.lines, c.lines);
-        const std::string summary = std::to_string(c.occurrences) + " occurrences dans " + std::to_string(c.lines) +
-                                    " versets.</font></b><hr>";
+        const std::string summary =
+            counted(c.occurrences, "occurrence") + " dans " + counted(c.lines, "verset") + ".</font></b><hr>";
         const std::size_t at = s.html.find(summary);
         ASSERT_NE(at, std::string::npos) << s.html;
         EXPECT_EQ(s.html.substr(at + summary.size()), std::string(c.list) + "</font>\r\n");
@@ -167,7 +168,7 @@ TEST(TalmudSearch, CountsThreeAndAdjacentOccurrencesAndHeadsThePage) {
 TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
     const std::string redPage = withEncodingDeclared(
         "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>red</font> dans "
-        "<i>The Talmud</i>, Joseph Barclay, 1878 : <b>2 occurrences dans 1 versets.</font></b><hr>"
+        "<i>The Talmud</i>, Joseph Barclay, 1878 : <b>2 occurrences dans 1 verset.</font></b><hr>"
         "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer~ all "
         "<font color='red'><strong>red</strong></font></font>\r\n");
     const TalmudSearchPage page = fctConcordanceTAL(data, "red");

@@ -111,7 +111,7 @@ TEST(StrongForms, FormAfterTheFirstTagOfEachLine) {
     EXPECT_EQ(distinctForms(forms), (std::vector<std::string>{"Myhla", "Myhlaw"}));
     EXPECT_TRUE(olbFormsOfStrong(olb, "9999").empty());
     EXPECT_EQ(formsCaption(2), " 2 formes");
-    EXPECT_EQ(formsCaption(0), " 0 formes");
+    EXPECT_EQ(formsCaption(0), " 0 forme");
 }
 
 TEST(StrongForms, MasoreticCodeOfAForm) {

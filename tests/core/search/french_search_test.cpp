@@ -174,12 +174,12 @@ TEST(FrenchPhraseAnchor, ThePhraseFindsEveryVerseOfTheSampleBible) {
 }
 
 TEST_F(FrenchTextSearch, Summaries) {
-    EXPECT_EQ(run(fctRechLSG1, "absent").summary, W("1 mot,  0 occurrences,  0 passages trouvés."));
+    EXPECT_EQ(run(fctRechLSG1, "absent").summary, W("1 mot,  0 occurrence,  0 passage trouvé."));
     EXPECT_EQ(run(fctRechLSG1, "saint est").summary, W("2 mots,  6 occurrences,  2 passages trouvés."));
-    EXPECT_EQ(run(fctRechLSG2, "absent").summary, W("1 mot, 0 passages trouvés."));
+    EXPECT_EQ(run(fctRechLSG2, "absent").summary, W("1 mot, 0 passage trouvé."));
     EXPECT_EQ(run(fctRechLSG9, "Dieu dit").summary, W("2 mots, 2 passages trouvés."));
     EXPECT_EQ(singularSummary("11 mots, 3 passages"), "11 mots, 3 passages");
-    EXPECT_EQ(singularSummary("1 mots, 3 passages"), "1 mot, 3 passages");
+    EXPECT_EQ(singularSummary("1 mot, 3 passages"), "1 mot, 3 passages");
 }
 
 TEST_F(FrenchTextSearch, ResultLinesAndLabels) {
@@ -196,7 +196,7 @@ TEST(FrenchTextSearchFailure, AMissingTextGivesNoResultAndNamesIt) {
     const DataFolder data(dir.path() / "data", dir.path() / "user");
     const SearchResults r = fctRechLSG1(data, makeRequest("Dieu", "", false, "bible"));
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_EQ(r.summary, W("1 mot,  0 occurrences,  0 passages trouvés."));
+    EXPECT_EQ(r.summary, W("1 mot,  0 occurrence,  0 passage trouvé."));
     EXPECT_NE(r.message.find("lsgfr.txt"), std::string::npos);
 }
 

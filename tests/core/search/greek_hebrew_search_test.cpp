@@ -50,7 +50,7 @@ TEST_F(GreekSearch, FirstWordTestAndCountingTakeTheVerseTextOnly) {
     const SearchResults r = run(fctRechNA272, "logoj");
     EXPECT_EQ(r.labels, (Labels{"Joh 1:1", "Joh 1:2", "Joh 1:3", "Rev 1:1"}));
     EXPECT_EQ(r.lines, r.labels);
-    EXPECT_EQ(r.summary, "1 mots, 0 occurrences, 4 passages trouv\xE9s.");  // first-word hits count none
+    EXPECT_EQ(r.summary, "1 mot, 0 occurrence, 4 passages trouv\xE9s.");  // first-word hits count none
 
     // The all-words search checks the word again as typed, between blanks or at the verse's ends.
     const SearchResults all = run(fctRechNA271, "logoj");
@@ -132,7 +132,7 @@ TEST_F(MasoreticSearch, UnpointedWordsCompareByLettersPointedAsTheyStand) {
     EXPECT_TRUE(run(fctRechTM1, "Gen", "", "at").labels.empty());
     const SearchResults r = run(fctRechTM12, "~yhla", "", "Exo");
     EXPECT_EQ(r.lines, Labels{"Exo 3:4"});
-    EXPECT_EQ(r.summary, "1 mots, 1 passages trouv\xE9s.");
+    EXPECT_EQ(r.summary, "1 mot, 1 passage trouv\xE9.");
 }
 
 TEST_F(MasoreticSearch, AllWordsAndTheExcludedText) {
@@ -195,7 +195,7 @@ TEST_F(GreekHebrewSearch, LemmaFollowsTheWholeFormNotAnEarlierPartOfAWord) {
     write("NA27/na27p.txt", {"Luk 1:3  kata,logoj katalogoj (x) lo,goj lo,goj (y) lo,gon lo,goj (z)"});
     const LemmaResults r = fctRechercheLemmatiqueNA27F(data(), ")logoj");
     EXPECT_EQ(r.lemma, "logoj");
-    EXPECT_EQ(r.found.summary, " 2 occurrences dans  1 versets.");
+    EXPECT_EQ(r.found.summary, " 2 occurrences dans  1 verset.");
 }
 
 TEST_F(GreekHebrewSearch, LemmaBParenthesisStandsForTheTypedForm) {

@@ -321,7 +321,7 @@ TEST_F(TextPdfFiles, RefusalsLeaveTheOldFileWhole) {
 
 // A page goes into the PDF as its text: none of its markup is printed.
 TEST_F(TextPdfFiles, PageIsWrittenAsItsText) {
-    if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing (scripts/packages.txt)";
+    ASSERT_TRUE(haveTools()) << "qpdf or poppler-utils missing: scripts/packages.txt installs them";
     const fs::path input = dir / "temp.htm", output = dir / "out.pdf";
     write(input, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
                  "<font face='Arial' size='2'>R\xE9sultats pour <b>logos</b><hr><br>Joh 1:1 "
@@ -334,7 +334,7 @@ TEST_F(TextPdfFiles, PageIsWrittenAsItsText) {
 }
 
 TEST_F(TextPdfFiles, ReadBackByPdfTools) {
-    if (!haveTools()) GTEST_SKIP() << "qpdf or poppler-utils missing (scripts/packages.txt)";
+    ASSERT_TRUE(haveTools()) << "qpdf or poppler-utils missing: scripts/packages.txt installs them";
     const fs::path input = dir / "in.txt", output = dir / "out.pdf";
     write(input, lines(61));
     PdfOptions o;

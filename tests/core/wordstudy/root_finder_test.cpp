@@ -1,5 +1,6 @@
 #include "core/wordstudy/root_finder.h"
 
+#include "core/text/counts.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(RootFinder, ModesInGreekAndHebrew) {
         SCOPED_TRACE(std::string(c.s) + (c.greek ? " grec" : " hebreu"));
         const RootResult r = c.greek ? fctRootGrec(f.data, c.s, c.mode, false) : fctRootHebreu(f.data, c.s, c.mode);
         EXPECT_EQ(r.words, c.words);
-        EXPECT_EQ(r.summary, " " + std::to_string(c.words.size()) + " mots trouv\xE9s.");
+        EXPECT_EQ(r.summary, " " + counted(static_cast<std::int64_t>(c.words.size()), "mot trouv\xE9", "mots trouv\xE9s") + ".");
         EXPECT_TRUE(r.messages.empty());
     }
 }
@@ -76,7 +77,7 @@ TEST(RootFinder, MissingListsAreReported) {
     const RootResult r = fctRootGrec(data, "a", RootMode::Contains, true);
     EXPECT_EQ(r.words, Words{"--"});
     EXPECT_EQ(r.messages.size(), 2u);
-    EXPECT_EQ(r.summary, " 0 mots trouv\xE9s ( 0 +  0).");
+    EXPECT_EQ(r.summary, " 0 mot trouv\xE9 ( 0 +  0).");
     EXPECT_EQ(fctRootHebreu(data, "a", RootMode::Contains).messages.size(), 1u);
     EXPECT_EQ(fctRootNbr(data, "a", true), "");
 }

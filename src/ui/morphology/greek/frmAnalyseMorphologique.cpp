@@ -17,9 +17,12 @@
 #include "ui/shell/launchers.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace orvanel::ui {
 
@@ -108,9 +111,18 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
 
 void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
     lblDefinition->setText(toQt(a.lblDefinition));
-    // A long definition in a smaller letter, whole; its click opens the complete entry.
+    // A long definition in a smaller letter, whole; its click opens the complete entry. One still
+    // too long at the smallest letter makes its place, and the pop-up, as high as its lines.
     lblDefinition->setFont(font());
-    fitWrappedText(lblDefinition);
+    placeInTwips(lblDefinition, 1320, 1920, 2415, 900);
+    setFixedSize(twipsToPixelsX(4350), twipsToPixelsY(2880));
+    if (!fitWrappedText(lblDefinition)) {
+        const QRect needed = QFontMetrics(lblDefinition->font())
+                                 .boundingRect(QRect(0, 0, lblDefinition->contentsRect().width(), 100000),
+                                               int(lblDefinition->alignment()) | Qt::TextWordWrap, lblDefinition->text());
+        lblDefinition->resize(lblDefinition->width(), needed.height() + 2);
+        setFixedSize(width(), std::max(height(), lblDefinition->geometry().bottom() + twipsToPixelsY(120)));
+    }
     lblMot->setText(toQt(a.lblMot));
     lblVientde->setText(toQt(a.lblVientde));
     lblanalyse2->setText(toQt(a.lblanalyse2));

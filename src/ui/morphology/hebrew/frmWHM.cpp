@@ -1,4 +1,5 @@
 #include "ui/morphology/hebrew/frmWHM.h"
+#include "ui/display/messages.h"
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/strong/strong_lookups.h"
@@ -344,7 +345,7 @@ void frmWHM::lblDefinitionFr_Click() {
 void frmWHM::lblMotOriginal_Click() { lblDefinitionFr_Click(); }
 void frmWHM::lblFormes_Click() {
     if (txtstrong.empty()) {
-        QMessageBox::information(this, QApplication::applicationName(), toQt("Fonction non disponible pour ce terme."));
+        showMessage({toQt("Fonction non disponible pour ce terme."), QApplication::applicationName(), QMessageBox::Information, {}, this});
         return;
     }
     fctFormesBHS(txtstrong);
