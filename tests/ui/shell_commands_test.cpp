@@ -1,6 +1,7 @@
 // The search box, the dictionary box, the tools menus and the result list: what reaches the
 // passage display, the box's version and font, and each study window's launcher.
 #include "ui/display/frmDocument.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/grammars/frmPDF.h"
@@ -311,14 +312,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("unicode");     // typed on a Greek or Hebrew keyboard layout
         QTest::addColumn<QString>("title");
-        QTest::newRow("Bwgrkn") << "NA27" << "" << "lo,goj" << false << QString::fromUtf8("λόγος dans NA27");
-        QTest::newRow("SPIonic") << "LSG" << "gg" << "cu/lon" << false << QString::fromUtf8("ξύλον dans NA27*");
+        QTest::addColumn<QString>("font");     // the box's font after the search
+        QTest::newRow("Bwgrkn") << "NA27" << "" << "lo,goj" << false << QString::fromUtf8("λόγος dans NA27") << QString("Bwgrkn");
+        QTest::newRow("SPIonic") << "LSG" << "gg" << "cu/lon" << false << QString::fromUtf8("ξύλον dans NA27*") << QString("SPIOnic");
         QTest::newRow("Greek keyboard") << "NA27" << "" << QString::fromUtf8("λόγος") << true
-                                        << QString::fromUtf8("λόγος dans NA27");
-        QTest::newRow("Hebrew") << "TM" << "" << "~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM");
+                                        << QString::fromUtf8("λόγος dans NA27") << QString("Bwgrkn");
+        QTest::newRow("Hebrew") << "TM" << "" << "~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
         QTest::newRow("Hebrew keyboard") << "TM" << "" << QString::fromUtf8("אֱלֹהִים") << true
-                                         << QString::fromUtf8("אֱלֹהִים dans TM");
-        QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG");
+                                         << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
+        // After the "lxx" command (SPIonic) the Septuagint's word is still in its Bwgrkn letters;
+        // Hebrew after "tm " in the Hebrew letters whatever the box's Greek mode.
+        QTest::newRow("LXX after lxx") << "NA27" << "lxx" << "qeo,j" << false << QString::fromUtf8("θεός dans LXX") << QString("Bwgrkn");
+        QTest::newRow("tm prefix") << "NA27" << "" << "tm ~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
+        QTest::newRow("tm prefix under HH") << "HH" << "" << "tm ~yhil{a/" << false
+                                            << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
+        QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG") << QString("Times New Roman");
     }
     void resultTitlesShowTheWordInItsLetters() {
         QFETCH(QString, version);
@@ -326,6 +334,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, unicode);
         QFETCH(QString, title);
+        QFETCH(QString, font);
         record();
         main_->cboVersions->setEditText(version);
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, QPoint(8, main_->txtRecherche->height() / 2));
@@ -341,6 +350,11 @@ private slots:
         const QList<frmDocument*> docs = children<frmDocument>();
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), title.normalized(QString::NormalizationForm_C));
+        // The box draws what it holds in the same letters.
+        QCOMPARE(main_->txtRecherche->font().family(), font);
+        const QString word = main_->txtRecherche->text();
+        QCOMPARE(legacyLetters(fromQt(word), fromQt(main_->txtRecherche->font().family())).normalized(QString::NormalizationForm_C),
+                 title.left(title.indexOf(QStringLiteral(" dans "))).normalized(QString::NormalizationForm_C));
     }
 
     void historyOpensThePdfAtItsPage() {

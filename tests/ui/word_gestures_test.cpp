@@ -24,9 +24,13 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/studytools/frmPrint.h"
+#include "ui/views/frmInterlineaire.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
+#include "web_test_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +42,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -560,6 +565,82 @@ private slots:
 
     // The analysis window's Strong-tagged Hebrew (words stored in reading order) reads from the
     // right too.
+    // The BHS walk to the interlinear window: a right-click on a word of Genèse 1:1, then
+    // « Genèse 1:1 interlinéaire hébreu/français ». Each Hebrew word carries the renderings of
+    // its own Strong number, once, and the words read from the right, line after line.
+    void interlinearHebrewGlossesEachWordInReadingOrder_data() {
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QStringList>("words");   // in verse order, as the BHS text writes them
+        QTest::addColumn<QStringList>("titles");  // each word's renderings (shf.dat), or their start
+        QTest::newRow("1:1") << "1"
+                             << QStringList{"tyviareB>", "ar'B'", "~yhil{a/", "tae", "~yim;V'h;", "taew>", "`#r,a'h'"}
+                             << QStringList{"beginning chief (-est) first (-fruits part time) principal thing",
+                                            "choose create (creator) cut down dispatch do make (fat)", "angels exceeding God",
+                                            "(As such unrepresented in English.)", "air astrologer heaven (-s)",
+                                            "(As such unrepresented in English.)",
+                                            "X common country earth field ground land nations way + wilderness world"};
+        QTest::newRow("1:3") << "3"
+                             << QStringList{"rm,aY{w;", "~yhil{a/", "yhiy>", "rAa", "yhiy>w;", "`rAa"}
+                             << QStringList{"answer appoint avouch", "angels exceeding God", "beacon altogether be",
+                                            "bright clear + day light", "beacon altogether be", "bright clear + day light"};
+    }
+    void interlinearHebrewGlossesEachWordInReadingOrder() {
+        QFETCH(QString, verse);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, titles);
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", verse);
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "~yhil{a/");
+        QVERIFY(menu);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == QString::fromUtf8("Genèse 1:%1 interlinéaire hébreu/français").arg(verse))
+                item = a;
+        QVERIFY(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        settle();
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        WebView* view = Forms::get<frmInterlineaire>()->ctlResultat->webView();
+        QVERIFY(!webtest::loadedText(view).isEmpty());
+        // The links as drawn: by line from the top, on a line from the right.
+        const QString script = QStringLiteral(
+            "Array.from(document.querySelectorAll('a[title]')).map(a => { const r = a.getBoundingClientRect();"
+            " return [Math.round(r.top), -Math.round(r.right), a.textContent.trim(), a.title]; })"
+            ".sort((p, q) => p[0] - q[0] || p[1] - q[1]).map(p => p[2] + '|' + p[3]).join('\\n')");
+        const QStringList drawn = webtest::evaluate(view, script).toString().split(QLatin1Char('\n'));
+        QStringList drawnWords;
+        for (const QString& link : drawn) drawnWords << link.section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(drawnWords, words);
+        for (int i = 0; i < titles.size(); ++i)
+            QVERIFY2(drawn[i].section(QLatin1Char('|'), 1).startsWith(titles[i]), qPrintable(drawn.join(" / ")));
+    }
+
+    // The same verse in a window too narrow for one line: the second line goes on where the
+    // first stops.
+    void interlinearHebrewWrapsInReadingOrder() {
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "2");
+        QVERIFY(w);
+        w->mnuAutomatos_Click();
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        WebView* view = Forms::get<frmInterlineaire>()->ctlResultat->webView();
+        QVERIFY(!webtest::loadedText(view).isEmpty());
+        const QString script = QStringLiteral(
+            "Array.from(document.querySelectorAll('a[title]')).map(a => { const r = a.getBoundingClientRect();"
+            " return [Math.round(r.top), -Math.round(r.right), a.textContent.trim()]; })"
+            ".sort((p, q) => p[0] - q[0] || p[1] - q[1]).map(p => p[0] + ' ' + p[2]).join('\\n')");
+        const QStringList drawn = webtest::evaluate(view, script).toString().split(QLatin1Char('\n'));
+        QStringList drawnWords;
+        QSet<QString> lines;
+        for (const QString& link : drawn) {
+            lines << link.section(QLatin1Char(' '), 0, 0);
+            drawnWords << link.section(QLatin1Char(' '), 1);
+        }
+        QVERIFY2(lines.size() > 1, qPrintable(drawn.join(" / ")));
+        const QStringList verseOrder{"#r,a'h'w>", "ht'y>h'", "Wht{", "Whb{w'", "%v,x{w>", "l[;", "yneP>", "~Aht>",
+                                     "x;Wrw>", "~yhil{a/", "tp,x,r;m>", "l[;", "yneP>", "`~yiM'h;"};
+        QCOMPARE(drawnWords, verseOrder);
+    }
+
     void bhsPlusReadsRightToLeft() {
         frmBible* w = bibleOn("BHS+", W("Genèse"), "1", "1");
         QVERIFY(w);

@@ -232,6 +232,11 @@ private slots:
         for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
         return out;
     }
+    // A click where the user clicks: on the label, at its middle.
+    static void clickLabel(QWidget* label) {
+        QVERIFY(label->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    }
     static void clickRow(frmZarudov* z, int row) {
         z->lstResultat->setCurrentRow(row);
         z->lstResultat_Click();
@@ -240,8 +245,9 @@ private slots:
     void lemmaVersesListedAndShownInTheirCorpus() {
         auto* z = expanded();
         const int expandedWidth = z->width();
-        z->Label6_Click();
-        // Sorted as text, the verse holding the lemma twice once.
+        clickLabel(z->Label6);
+        // Sorted as text, the verse holding the lemma twice once: the three na27p.txt lines above
+        // that hold "lo,goj (n", four occurrences.
         QCOMPARE(entries(z->lstResultat), (QStringList{"1Co 1:18", "Act 1:1", "Joh 1:1"}));
         // The count says what the list holds: verses.
         QCOMPARE(z->lblNum->text(), QString("3 versets"));
@@ -254,7 +260,7 @@ private slots:
         QCOMPARE(b->txtVerset->text(), QString("1"));
 
         // The Septuagint list keeps its corpus although the NA27 link was hovered since.
-        z->Label8_Click();
+        clickLabel(z->Label8);
         QCOMPARE(entries(z->lstResultat), QStringList{"Jdt 1:1"});
         QCOMPARE(z->lblNum->text(), QString("1 verset"));
         QCOMPARE(z->lblChoix->text(), QString("LXX"));
@@ -266,7 +272,7 @@ private slots:
 
         // No hit: none counted.
         z->lblVientde1->setText("a;nqrwpoj");
-        z->Label6_Click();
+        clickLabel(z->Label6);
         QCOMPARE(z->lstResultat->count(), 0);
         QCOMPARE(z->lblNum->text(), QString("0 verset"));
     }

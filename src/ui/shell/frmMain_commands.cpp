@@ -214,9 +214,12 @@ void frmMain::btnRecherche_Click() {
     // status line and the windows as they were.
     if (d.askShortText && askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes) return;
 
+    // The version first: the box draws its new text in the letters of the version searched
+    // ("tm ~yhil{a/" leaves "~yhil{a/" for the Masoretic text, in Hebrew letters).
     const QString text = toQt(d.text);
-    if (txtRecherche->text() != text) txtRecherche->setText(text);
     if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
+    if (txtRecherche->text() != text) txtRecherche->setText(text);
+    drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
 
     if (d.action == Action::Query) {
         launch::frmRequete_Query(text);
