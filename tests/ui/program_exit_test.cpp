@@ -106,13 +106,15 @@ private slots:
         keyboard.press({kAlt, kF4});
         QElapsedTimer closed;
         closed.start();
-        const bool ended = program.waitForFinished(15000);
+        // It may have ended already: waitForFinished() says false for a program no longer running.
+        const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(15000);
         if (!ended) {
             program.kill();
             program.waitForFinished(5000);
         }
         QVERIFY2(ended, "the program still runs 15 s after its main window was closed");
         QVERIFY(closed.elapsed() < 15000);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     }
 };
 

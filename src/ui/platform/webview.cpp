@@ -284,9 +284,13 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         return false;
     }
     // A clicked link to a local file opens only a file of the data folder or of the user layer.
-    if (type == NavigationTypeLinkClicked && url.isLocalFile() && !insideDataFolders(url)) {
-        refuseAddress(url);
-        return false;
+    // A file that is no readable file (a fifo, a link to a device) is said in the page first.
+    if (type == NavigationTypeLinkClicked && url.isLocalFile()) {
+        if (isMainFrame && refuseUnreadablePage(url)) return false;
+        if (!insideDataFolders(url)) {
+            refuseAddress(url);
+            return false;
+        }
     }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
     if (isMainFrame && refuseUnreadablePage(url)) return false;
