@@ -141,6 +141,14 @@ private slots:
         QTest::mouseClick(w->lstMots->viewport(), Qt::LeftButton, {}, w->lstMots->visualItemRect(gou).center());
         QTRY_COMPARE(w->lblNombre->text(), QString("2 occ. dans 2 versets"));
         QVERIFY(messages_.isEmpty());
+        // Then a form no text holds, typed: the verses of lo,gou go.
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        w->txtMot->selectAll();
+        QTest::keyClicks(w->txtMot, "zzz");
+        QTest::keyClick(w->txtMot, Qt::Key_Return);
+        QTRY_COMPARE(w->lblNombreForme->text(), QString("0 forme"));
+        QCOMPARE(w->lstResultats->count(), 0);
+        QCOMPARE(w->lblNombre->text(), QString());
     }
 
     void aFormNoTextHoldsFindsNothing() {

@@ -200,6 +200,15 @@ private slots:
         QCOMPARE(bible->verseNotice->text(),
                  QString::fromUtf8("Le passage Jean 1:3-5 s'ouvre dans la fenêtre d'impression par la touche Entrée."));
 
+        // The window's own book box on a book that lacks the range: said, and the title still
+        // names the verses the window shows.
+        w->cboLivre->setCurrentText("Matthieu");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(w->windowTitle(), QString("Jean 1:3-5"));
+        QCOMPARE(w->rtf->toPlainText(), text);
+        messages_.clear();
+
         // Closed, then a book change run by the program: the window stays closed.
         w->Command1_Click();
         QTRY_VERIFY(!Forms::isLoaded<frmPrint>());

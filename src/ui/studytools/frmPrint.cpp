@@ -176,9 +176,12 @@ void frmPrint::btnGo_Click() {
 
     const PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
                              fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
-    setWindowTitle(toQt(passageCaption(range)));
+    const QString caption = toQt(passageCaption(range));
     // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
-    if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) return;
+    if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) {
+        setWindowTitle(caption);
+        return;
+    }
 
     PassageText passage;
     if (version == QLatin1String("NA27")) {
@@ -197,6 +200,8 @@ void frmPrint::btnGo_Click() {
                      isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
         return;
     }
+    // The title names the passage the window shows: a missing range above leaves both as they were.
+    setWindowTitle(caption);
     rtf->setHebrewLayout(std::nullopt);
     rtf->setPlainText(toQt(passage.text));
     const bool greek = version == QLatin1String("NA27");

@@ -160,6 +160,8 @@ void frmMorphoLex::btnGo_Click() {
     if (!typed) return;
     fini = false;
     lstMots->clear();
+    // The verses of the form searched before go with it.
+    lstResultats->clear();
     lblNombre->clear();
     lblVientDe->clear();
     lblAnalyse->clear();
