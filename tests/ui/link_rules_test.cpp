@@ -33,17 +33,7 @@ public slots:
 
 namespace {
 
-// Clicks the element where it is drawn, as the user does.
-void clickElement(WebView* view, const QString& id) {
-    const QVariantList at = webtest::evaluate(view, QStringLiteral("(function(){var r=document.getElementById('%1')"
-                                                                   ".getBoundingClientRect();return [r.left+r.width/2,"
-                                                                   "r.top+r.height/2];})()")
-                                                        .arg(id))
-                                .toList();
-    QVERIFY2(at.size() == 2, qPrintable(id));
-    QTRY_VERIFY(view->focusProxy());
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
-}
+using webtest::clickElement;
 
 }  // namespace
 

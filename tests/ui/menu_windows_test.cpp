@@ -133,16 +133,8 @@ class MenuWindowsTest : public QObject {
     QRect available() const { return main_->screen()->availableGeometry(); }
 
     void startProgram() {
-        frmSplash* splash = Forms::get<frmSplash>();
-        splash->Timer3->stop();
-        splash->Timer1->stop();
-        QVERIFY(QTest::qWaitForWindowExposed(splash));
-        splash->Image1_Click();
-        main_ = Forms::frmMain();
-        QVERIFY(QTest::qWaitForWindowExposed(main_));
-        QTRY_VERIFY(main_->isMaximized());
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        windowcheck::startFromTheSplash(main_);
+        if (QTest::currentTestFailed()) return;
     }
 
     // The passage and the word as the user leaves them before reaching for a tool: John 1:1 in

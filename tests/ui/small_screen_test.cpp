@@ -80,16 +80,8 @@ class SmallScreenTest : public QObject {
 
     // The start as the user meets it: the splash, then a click on its picture.
     void startProgram() {
-        frmSplash* splash = Forms::get<frmSplash>();
-        splash->Timer3->stop();
-        splash->Timer1->stop();
-        QVERIFY(QTest::qWaitForWindowExposed(splash));
-        splash->Image1_Click();
-        main_ = Forms::frmMain();
-        QVERIFY(QTest::qWaitForWindowExposed(main_));
-        QTRY_VERIFY(main_->isMaximized());
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        windowcheck::startFromTheSplash(main_);
+        if (QTest::currentTestFailed()) return;
         // What else is on the screen, when the main window is not yet framed inside it.
         if (!available().contains(main_->frameGeometry())) {
             QStringList shown;

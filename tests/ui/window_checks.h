@@ -4,6 +4,7 @@
 
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,11 +24,27 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
 namespace orvanel::ui::windowcheck {
+
+// The start as the user meets it: the splash, then a click on its picture; `main` is the main
+// window once it is shown maximised and active.
+inline void startFromTheSplash(frmMain*& main) {
+    frmSplash* splash = Forms::get<frmSplash>();
+    splash->Timer3->stop();
+    splash->Timer1->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    splash->Image1_Click();
+    main = Forms::frmMain();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_VERIFY(main->isMaximized());
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
 
 inline QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
