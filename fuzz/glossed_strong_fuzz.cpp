@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fctDefStrongAT(folder.data(), number);
     fctDefStrongNT(folder.data(), number);
     const StrongGlossLinks bhsp = strongHebrewLinks(folder.data(), plus, text);
-    fuzz::check(bhsp.links.empty() || bhsp.links.starts_with(" <a href='#' title='"));
+    fuzz::check(bhsp.links.empty() ||
+                (bhsp.links.starts_with("<span dir='rtl'>") && bhsp.links.ends_with("</span>")));
     for (const WhGlossItem& item : whGlossItems(text))
         fuzz::check(item.strong.size() <= 4 && item.code.find_first_of("{}") == std::string::npos);
     strongGreekLinks(folder.data(), text);

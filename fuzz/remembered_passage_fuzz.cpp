@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     formatRememberedPassage(*passage);
     passageForClose(*passage);
     const Passage go = passageForGo(*passage);
-    if (oneLine(go.version) && oneLine(go.book) && oneLine(go.chapter) && oneLine(go.verse)) {
+    // A file with null bytes reads them as blanks (the damaged_text target checks that rule):
+    // what is written back is the cleaned passage, not the bytes read.
+    const bool nulls = std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
+    if (!nulls && oneLine(go.version) && oneLine(go.book) && oneLine(go.chapter) && oneLine(go.verse)) {
         fuzz::check(writeRememberedPassage(files, go));
         fuzz::check(readRememberedPassage(files) == go);
     }

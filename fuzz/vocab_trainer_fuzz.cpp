@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pronunciationId(deck[i], language);
         }
     }
-    fuzz::check(firstLemmaReference(parsed, lemma) == fctConcordanceNA27Temp(folder.data(), lemma).value_or(""));
+    // The file reader reads null bytes as blanks (or refuses a mostly-null file), the plain scan
+    // does not: compared on texts without them (the damaged_text target checks that rule).
+    if (parsed.find('\0') == std::string_view::npos)
+        fuzz::check(firstLemmaReference(parsed, lemma) == fctConcordanceNA27Temp(folder.data(), lemma).value_or(""));
     return 0;
 }
