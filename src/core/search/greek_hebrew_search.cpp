@@ -52,18 +52,14 @@ std::string missingText(const DataFolder& data, std::string_view path, std::stri
     return data.textProblem(path, "Le texte " + std::string(what) + " est introuvable : " + data.placesLookedIn(path));
 }
 
-// The end of a summary for 0 or 1 passage: " versets." reads " verset.", " passages trouvés." reads
-// " passage trouvé.".
-std::string singularEnd(std::string_view end) {
-    if (end == " versets.") return " verset.";
-    if (end == " passages trouv\xE9s.") return " passage trouv\xE9.";
-    return std::string(end);
-}
-
+// "N mots, N occurrences, N passages trouvés.": every noun (and the participle) agrees with its
+// number; `participle` is empty for a phrase's "N versets.".
 std::string countsSummary(const SearchRequest& r, std::int64_t occurrences, std::int64_t passages,
-                          std::string_view end) {
-    return counted(r.wordCount, "mot") + ", " + counted(occurrences, "occurrence") + ", " + std::to_string(passages) +
-           (passages <= 1 ? singularEnd(end) : std::string(end));
+                          std::string_view noun, std::string_view participle) {
+    std::string out = counted(r.wordCount, "mot") + ", " + counted(occurrences, "occurrence") + ", " +
+                      counted(passages, noun);
+    if (!participle.empty()) out += " " + agreeing(passages, participle);
+    return out + ".";
 }
 
 // Result lines that are the verse labels of the hits; the labels are the same, once the list
@@ -101,18 +97,19 @@ bool firstWordTest(std::string_view text, std::string_view folded, std::string_v
 SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind kind, GreekRange range) {
     SearchResults results;
     const bool phrase = kind == GreekKind::ExactPhrase;
-    const std::string_view end = phrase ? " versets." : " passages trouv\xE9s.";
+    const std::string_view noun = phrase ? "verset" : "passage";
+    const std::string_view participle = phrase ? "" : "trouv\xE9";
     // The phrase is stripped like the lines; a phrase that stripping empties finds nothing.
     const std::string strippedPhrase = phrase ? trim(fctEnleverAccentsNA7(r.words)) : std::string();
     if (phrase && range == GreekRange::FromMatthew) results.wordsBox = strippedPhrase;
     const auto text = scanText(data, kGreekText, phrase ? CopyForm::StrippedNA7 : CopyForm::Folded);
     if (!text) {
         results.message = missingText(data, kGreekText, "grec du Nouveau Testament");
-        results.summary = countsSummary(r, 0, 0, end);
+        results.summary = countsSummary(r, 0, 0, noun, participle);
         return results;
     }
     if (!phrase && r.wordList.empty()) {
-        results.summary = countsSummary(r, 0, 0, end);
+        results.summary = countsSummary(r, 0, 0, noun, participle);
         return results;
     }
 
@@ -188,7 +185,7 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
         results.occurrences += count(0);
     }
     sameLabels(results);
-    results.summary = countsSummary(r, results.occurrences, results.passages, end);
+    results.summary = countsSummary(r, results.occurrences, results.passages, noun, participle);
     return results;
 }
 
