@@ -107,7 +107,7 @@ void BM_formsTotal__grep_lines_of_any_form(benchmark::State& state) {
                                    f.forms.begin() + std::min<std::size_t>(f.forms.size(), state.range(0)));
     std::string patterns;
     for (const std::string& form : forms) patterns += (patterns.empty() ? "" : "\n") + form;
-    timedBeside(state, [&] { return fctConcordanceNA272(f.data, forms); }, f.na27, patterns);
+    timedBeside(state, [&] { return fctConcordanceNA272(f.data, forms, FormLabels::Skipped); }, f.na27, patterns);
     state.counters["forms"] = static_cast<double>(forms.size());
 }
 BENCHMARK(BM_formsTotal__grep_lines_of_any_form)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(15);

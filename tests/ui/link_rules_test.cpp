@@ -23,14 +23,6 @@ using namespace orvanel::ui;
 using webtest::writeBytes;
 
 // Stands in for the desktop's opener: records every address handed to it.
-class MailOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
-
 namespace {
 
 using webtest::clickElement;
@@ -40,7 +32,7 @@ using webtest::clickElement;
 class LinkRulesTest : public QObject {
     Q_OBJECT
 
-    MailOpener opener_;
+    RecordingOpener opener_;
     QStringList refusals_;
     AddressRefusalHook previous_;
     QStringList messages_;

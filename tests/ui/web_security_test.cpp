@@ -50,15 +50,6 @@ using webtest::writeBytes;
 
 const std::filesystem::path kData = std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data";
 
-// Stands in for the desktop's opener: records every address handed to it.
-class RecordingOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
-
 namespace {
 
 using webtest::clickElement;

@@ -4,7 +4,10 @@
 
 #include "ui/platform/webview.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -13,6 +16,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+// Stands in for the desktop's opener: records every address handed to it.
+class RecordingOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& address) { opened << address; }
+};
 
 namespace orvanel::ui::webtest {
 

@@ -96,7 +96,8 @@ std::optional<std::string> formCode(const LemmaSearch& search, std::string_view 
     return std::nullopt;
 }
 
-FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms) {
+FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms,
+                                    FormLabels labels) {
     // The text's bytes as the cache of prepared texts holds them, read again once changed.
     const auto text = search::preparedBytes(data, kNa27Text);
     if (!text) {
@@ -105,10 +106,11 @@ FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<st
         out.message = missingFile(data, kNa27Text);
         return out;
     }
-    return fctConcordanceNA272(text->raw(), forms);
+    return fctConcordanceNA272(text->raw(), forms, labels);
 }
 
-FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms) {
+FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms,
+                                    FormLabels labels) {
     FormConcordance out;
     out.perForm.resize(forms.size());
     // Form -> indexes of the forms list (a form given twice is answered twice).
@@ -118,7 +120,9 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
     if (index.empty()) return out;
 
     std::vector<std::size_t> hits;  // forms found in the current line
-    std::vector<std::vector<std::string_view>> found(forms.size());  // each form's labels, in the text
+    // Every (form, verse label) found, in text order, in one list: a hundred lists growing side
+    // by side would each be copied as it grows.
+    std::vector<std::pair<std::size_t, std::string_view>> found;
     // Refused before the map is asked: prefixes whose first byte or length no form has.
     std::array<bool, 256> firstByte{};
     std::size_t longest = 0;
@@ -159,13 +163,17 @@ FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std
         }
         if (hits.empty()) continue;
         for (auto i : hits) ++out.perForm[i].occurrences;
+        if (labels == FormLabels::Skipped) continue;
         std::sort(hits.begin(), hits.end());
         hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
         const std::string_view label = labelOf(line);
-        for (auto i : hits) found[i].push_back(label);
+        for (auto i : hits) found.emplace_back(i, label);
     }
-    // The labels as strings once their number is known: no list grows string by string.
-    for (std::size_t i = 0; i < forms.size(); ++i) out.perForm[i].labels.assign(found[i].begin(), found[i].end());
+    // Each form's labels as strings once their number is known: no list grows string by string.
+    std::vector<std::size_t> verses(forms.size());
+    for (const auto& f : found) ++verses[f.first];
+    for (std::size_t i = 0; i < forms.size(); ++i) out.perForm[i].labels.reserve(verses[i]);
+    for (const auto& [i, label] : found) out.perForm[i].labels.emplace_back(label);
     return out;
 }
 

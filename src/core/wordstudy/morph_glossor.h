@@ -52,11 +52,17 @@ struct FormConcordance {
     std::string message;                   // the NA27 text cannot be read: its French message
 };
 
+// Whether each form's verse labels are gathered, or only its occurrences counted (a total
+// needs no list, and a hundred lists of a common form's verses are megabytes to fill).
+enum class FormLabels { Gathered, Skipped };
+
 // `fctConcordanceNA272` for several forms in one pass over the NA27 text. A line holds a form
 // when a blank is followed by the form and then a blank, a word-end sign or the line's end, or
 // when the line begins with it.
-FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms);
-FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms);
+FormConcordance fctConcordanceNA272(const DataFolder& data, const std::vector<std::string>& forms,
+                                    FormLabels labels = FormLabels::Gathered);
+FormConcordance fctConcordanceNA272(std::string_view text, const std::vector<std::string>& forms,
+                                    FormLabels labels = FormLabels::Gathered);
 
 // The form reference list: each label preceded by CR LF.
 std::string formReferenceList(const std::vector<std::string>& labels);

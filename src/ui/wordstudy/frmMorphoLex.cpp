@@ -249,7 +249,7 @@ void frmMorphoLex::lblNombre_Click() {
     std::vector<std::string> forms;
     for (int i = 0; i < lstMots->count(); ++i) forms.push_back(fromQt(lstMots->item(i)->text()));
     if (forms.empty()) return;
-    const FormConcordance c = fctConcordanceNA272(dataFolder(), forms);
+    const FormConcordance c = fctConcordanceNA272(dataFolder(), forms, FormLabels::Skipped);
     if (!c.message.empty()) say(c.message);
     std::size_t total = 0;
     for (const auto& f : c.perForm) total += f.occurrences;

@@ -71,6 +71,12 @@ TEST(MorphGlossor, OccurrencesInOnePassAndTotal) {
     EXPECT_EQ(c.perForm[0].occurrences, 1u);
     EXPECT_EQ(c.perForm[1].occurrences, 3u);
     EXPECT_EQ(c.perForm[2].occurrences, 4u);
+    // The total alone counts the same occurrences and gathers no list.
+    const auto counted = fctConcordanceNA272(f.data, forms, FormLabels::Skipped);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        EXPECT_EQ(counted.perForm[i].occurrences, c.perForm[i].occurrences) << forms[i];
+        EXPECT_TRUE(counted.perForm[i].labels.empty());
+    }
 
     // One form alone gives what it gives among others.
     EXPECT_EQ(fctConcordanceNA272(f.data, Words{"lo,gou"}).perForm[0].labels, c.perForm[1].labels);
