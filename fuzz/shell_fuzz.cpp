@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (expected.starts_with("\r\n")) expected.erase(0, 2);
         fuzz::check(noteFromFile(noteFileContent(text)) == expected);
         (void)notePreviewPage(text);
+        // Note bytes read into the editor and saved again are the same bytes.
+        fuzz::check(noteBytesFromText(noteTextFromBytes(text)) == text);
         break;
     }
     case 2: {

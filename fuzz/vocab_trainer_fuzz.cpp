@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.put(kParsedNA27Path, parsed);
 
     const CountBounds bounds = searchBounds(band, typedMin, typedMax);
+    // Bounds the trainer lets through are an ordered pair of counts.
+    if (typedBoundsRefusal(typedMin, typedMax).empty()) fuzz::check(0 <= bounds.lower && bounds.lower <= bounds.upper);
     deckCaption(band, typedMin, typedMax);
     for (VocabLanguage language : {VocabLanguage::Hebrew, VocabLanguage::Greek}) {
         const std::vector<std::string> deck = buildDeck(folder.data(), language, bounds);

@@ -8,11 +8,14 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/search/frmRecherche.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,6 +178,35 @@ private slots:
         }
         launch::setRecorder({});
         QCOMPARE(asked, (QStringList{"fctGraphAT", "fctGraphAT", "fctGraphLSG", "fctGraphLSG"}));
+        // "Darby" and "KJV" have no chart, and say so.
+        QCOMPARE(messages_.size(), 2);
+        QVERIFY(messages_[1].text.contains("« KJV »"));
+    }
+
+    // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.
+    void bhsStatisticsSayThereIsNoChart() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keySequence(main, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QTRY_VERIFY(qobject_cast<frmVoruDurodu*>(QApplication::activeModalWidget()));
+        auto* w = qobject_cast<frmVoruDurodu*>(QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        typing::typeInto(w->cboVersion, "BHS");
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton, {}, w->txtRecherche->rect().center());
+        typing::typeUnicode(w->txtRecherche, QString::fromUtf8("בְּרֵאשִׁית"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(w->lstResultat->count() > 0);
+        QVERIFY(messages_.isEmpty());
+        QTest::mouseClick(w->btnStats, Qt::LeftButton, {}, w->btnStats->rect().center());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Le tableau des statistiques n'existe pas pour « BHS » : il se fait pour "
+                                            "NA27, LXX, LSG et NET."));
+        QVERIFY(chartWindows().isEmpty());
+        // The list is written all the same (into this test's fresh user folder).
+        QVERIFY(QFile::exists(userFile("tools/temp.txt")));
     }
 
     // Counts are whole, so are the ticks of the count axis: at a whole step from 0, the top a

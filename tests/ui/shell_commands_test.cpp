@@ -1,5 +1,6 @@
 // The search box, the dictionary box, the tools menus and the result list: what reaches the
 // passage display, the box's version and font, and each study window's launcher.
+#include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
 #include "ui/display/messages.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
 
@@ -177,6 +179,30 @@ private slots:
         QVERIFY(messages_[0].text.startsWith("1 Jean 2:1: référence non reconnue."));
         QCOMPARE(main_->cboLivre->currentText(), QString("Genèse"));
         QCOMPARE(main_->statusLine(), QString("État"));
+    }
+
+    void unknownBookLeavesTheLastPassageInTheSelectors() {
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QCOMPARE(children<frmDocument>().size(), 1);
+        messages_.clear();
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        typing::typeText(main_->txtRecherche, QStringLiteral("Xyzzy 3:16"));
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(messages_.size(), 1);  // the unknown book, said once
+        QVERIFY2(messages_[0].text.contains("Xyzzy"), qPrintable(messages_[0].text));
+        // The selectors show the passage on display again; the page stays.
+        QCOMPARE(main_->cboVersions->currentText(), QString("LSG"));
+        QCOMPARE(main_->cboLivre->currentText(), QString("Genèse"));
+        QCOMPARE(main_->cboChapitre->currentText(), QString("1"));
+        QCOMPARE(main_->cboverset->currentText(), QString("1"));
+        QCOMPARE(children<frmDocument>().size(), 1);
+        // The analysis window opens on that passage, with nothing more to say.
+        QTest::mouseClick(main_->tbToolBar->widgetForAction(main_->toolBarButton("Analyse")), Qt::LeftButton);
+        frmBible* bible = Forms::get<frmBible>();
+        QVERIFY(bible->isVisible());
+        QCOMPARE(bible->cboLivre->currentText(), QString("Genèse"));
+        QCOMPARE(messages_.size(), 1);
     }
 
     void boxCommandsSwitchVersionAndFont_data() {

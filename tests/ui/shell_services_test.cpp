@@ -17,6 +17,7 @@
 #include "ui/shell/questions.h"
 #include "local_web_server.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -383,6 +384,37 @@ private slots:
         QCOMPARE(messages_[0].text, QString("Pas de note personnelle pour ce verset."));
         editor = openEditor();
         QCOMPARE(editor->txtNote->toPlainText(), QString());
+    }
+
+    void greekAndHebrewTypedInANoteComeBackAsTyped() {
+        loadMain();
+        select("Genèse", "1", "1");
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(Forms::isLoaded<frmEditeur>());
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTest::mouseClick(editor->txtNote->viewport(), Qt::LeftButton, {}, editor->txtNote->viewport()->rect().center());
+        const QString typed = QString::fromUtf8("λόγος אלהים é");
+        typing::typeUnicode(editor->txtNote, typed);
+        QCOMPARE(editor->txtNote->toPlainText(), typed);
+        QTest::mouseClick(editor->Command3, Qt::LeftButton, {}, editor->Command3->rect().center());
+        QVERIFY(messages_.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmEditeur>());
+        // Windows-1252 holds "é"; the Greek and Hebrew letters are character references.
+        const std::string bytes = "&#955;&#972;&#947;&#959;&#962; &#1488;&#1500;&#1492;&#1497;&#1501; \xE9\r\n";
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))), QByteArray::fromStdString(bytes));
+
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        editor = Forms::get<frmEditeur>();
+        QCOMPARE(editor->txtNote->toPlainText(), typed);
+        // Saved again unchanged; the viewer's page carries the same references.
+        editor->txtNote->document()->setModified(true);
+        QTest::mouseClick(editor->Command3, Qt::LeftButton, {}, editor->Command3->rect().center());
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))), QByteArray::fromStdString(bytes));
+        main_->menuItem("mnuNPV")->trigger();
+        QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.htm"))),
+                 QByteArray::fromStdString(kDeclared1252 + "\r\n" + bytes));
     }
 
     void anotherVerseNeverOverwritesTheNoteOpen() {

@@ -10,6 +10,7 @@
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -127,6 +128,48 @@ private slots:
         QCOMPARE(w->lblMot->text(), QString());
         QCOMPARE(w->lblDef->text(), QString());
         QVERIFY(messages_.isEmpty());
+    }
+
+    void typedBoundsThatAreNoCountsAreSaidAndChangeNothing_data() {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "zz" << "5" << "« zz » n'est pas un nombre d'occurrences";
+        QTest::newRow("letters in the upper box") << "5" << "cinq" << "« cinq » n'est pas un nombre d'occurrences";
+        QTest::newRow("empty") << "" << "5" << "Tapez le nombre d'occurrences minimum et le maximum";
+        QTest::newRow("negative") << "-3" << "5" << "« -3 » : un nombre d'occurrences ne peut pas être négatif";
+        QTest::newRow("inverted") << "50" << "5" << "Le minimum (50) dépasse le maximum (5)";
+        QTest::newRow("counts") << "50" << "75" << "";
+    }
+    void typedBoundsThatAreNoCountsAreSaidAndChangeNothing() {
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(QString, message);
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidgetItem* band = w->lstChoix->item(7);  // "Entre 50 et 75 x": three cards
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(band).center());
+        QCOMPARE(w->lstMots->count(), 3);
+        for (auto [box, text] : {std::pair{w->txtMin, lower}, std::pair{w->txtMax, upper}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            typing::typeText(box, text);
+        }
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        if (message.isEmpty()) {
+            QVERIFY(messages_.isEmpty());
+            QCOMPARE(w->lstMots->count(), 3);
+            QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 fois."));
+            return;
+        }
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].startsWith(message), qPrintable(messages_[0]));
+        // The band's deck, its card and caption stay, and so does what the user typed.
+        QCOMPARE(w->lstMots->count(), 3);
+        QCOMPARE(w->lstChoix->currentRow(), 7);
+        QCOMPARE(w->lblMot->text(), QString("ba"));
+        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 x"));
+        QCOMPARE(w->txtMin->text(), lower);
+        QCOMPARE(w->txtMax->text(), upper);
     }
 
     void clickOnTheWordOfABandCardOfTheSampleData() {

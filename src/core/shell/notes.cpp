@@ -4,8 +4,10 @@
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 #include "core/text/safe_html.h"
+#include "core/text/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orvanel {
 
@@ -37,6 +39,40 @@ void forEachTextLine(std::string_view text, F&& line) {
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
+}
+
+// The Windows-1252 byte of a character, if the code page holds it. The five bytes the code
+// page leaves undefined stand for the C1 controls of the same value, as everywhere else.
+std::optional<char> cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (unsigned b = 0x80; b < 0xA0; ++b)
+        if (cp1252ToUnicode(static_cast<unsigned char>(b)) == cp) return static_cast<char>(b);
+    return std::nullopt;
+}
+
+// The code point starting at `at` of UTF-8 text, and its length; a malformed sequence gives
+// U+FFFD for its first byte.
+char32_t nextCodePoint(std::string_view s, std::size_t at, std::size_t& length) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    length = 1;
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (c < 0x80) return c;
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+    else return 0xFFFD;
+    if (at + n > s.size()) return 0xFFFD;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto cc = static_cast<unsigned char>(s[at + k]);
+        if ((cc & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0xFFFD;
+    length = n;
+    return cp;
 }
 
 }  // namespace
@@ -75,6 +111,43 @@ std::string noteFileContent(std::string_view text) {
         if (broken) out += "\r\n<br>";
     });
     out += "\r\n";
+    return out;
+}
+
+std::string noteBytesFromText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 1;
+        const char32_t cp = nextCodePoint(utf8, i, length);
+        i += length;
+        if (const std::optional<char> b = cp1252Byte(cp)) out += *b;
+        else out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+    }
+    return out;
+}
+
+std::string noteTextFromBytes(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (std::size_t i = 0; i < bytes.size();) {
+        // "&#" digits ";" without a leading zero, naming a character the code page lacks: the
+        // form saving writes, and only that form, so that saving again gives the same bytes.
+        if (bytes.substr(i, 2) == "&#" && i + 2 < bytes.size() && bytes[i + 2] >= '1' && bytes[i + 2] <= '9') {
+            std::size_t end = i + 2;
+            std::uint32_t cp = 0;
+            while (end < bytes.size() && end - i < 10 && bytes[end] >= '0' && bytes[end] <= '9')
+                cp = cp * 10 + static_cast<std::uint32_t>(bytes[end++] - '0');
+            if (end < bytes.size() && bytes[end] == ';' && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) &&
+                !cp1252Byte(cp)) {
+                appendUtf8(out, cp);
+                i = end + 1;
+                continue;
+            }
+        }
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
+        ++i;
+    }
     return out;
 }
 

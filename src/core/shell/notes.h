@@ -33,6 +33,17 @@ std::string noteFromFile(std::string_view fileBytes);
 // followed by "<br>", and the file ends with CR LF.
 std::string noteFileContent(std::string_view text);
 
+// The note's bytes for the editor's text (UTF-8): every character that Windows-1252 holds is
+// its byte; any other (Greek, Hebrew typed in Unicode) is written as a decimal character
+// reference, "λ" as "&#955;", which the note's HTML pages show as the character itself.
+std::string noteBytesFromText(std::string_view utf8);
+
+// The editor's text (UTF-8) from note bytes: each byte is its Windows-1252 character, and a
+// decimal reference of the form noteBytesFromText writes, for a character Windows-1252 lacks,
+// is that character again; any other reference ("&#233;", "&#x3bb;", "&#0955;") stays as it
+// is written. noteBytesFromText(noteTextFromBytes(b)) == b for any bytes b.
+std::string noteTextFromBytes(std::string_view bytes);
+
 // The editor's preview page: every line break becomes "<br>"; the page ends with CR LF.
 // Shown through safeHtml: the note's formatting stays, its scripts and the like go.
 std::string notePreviewPage(std::string_view text);

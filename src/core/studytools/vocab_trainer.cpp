@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanel {
@@ -50,6 +51,36 @@ CountBounds bandBounds(std::string_view caption) {
 CountBounds searchBounds(std::string_view bandCaption, std::string_view typedMin, std::string_view typedMax) {
     if (!typedMin.empty() && !typedMax.empty()) return {readCount(typedMin), readCount(typedMax)};
     return bandBounds(bandCaption);
+}
+
+namespace {
+
+// A count as typed: digits, with a decimal part after "." if any.
+bool isCountText(std::string_view s) {
+    const std::size_t dot = s.find('.');
+    const std::string_view whole = s.substr(0, dot);
+    const std::string_view part = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+    const auto digits = [](std::string_view d) { return std::all_of(d.begin(), d.end(), isDigit); };
+    return !whole.empty() && digits(whole) && digits(part) && (dot == std::string_view::npos || !part.empty());
+}
+
+}  // namespace
+
+std::string typedBoundsRefusal(std::string_view typedMin, std::string_view typedMax) {
+    const std::string_view lower = trimView(typedMin), upper = trimView(typedMax);
+    if (lower.empty() || upper.empty())
+        return "Tapez le nombre d'occurrences minimum et le maximum, par exemple entre 10 et 25.";
+    for (std::string_view typed : {lower, upper}) {
+        if (typed.front() == '-' && isCountText(typed.substr(1)))
+            return "\xAB " + std::string(typed) + " \xBB : un nombre d'occurrences ne peut pas \xEAtre n\xE9gatif.";
+        if (!isCountText(typed))
+            return "\xAB " + std::string(typed) +
+                   " \xBB n'est pas un nombre d'occurrences : tapez un nombre, par exemple 10.";
+    }
+    if (readCount(lower) > readCount(upper))
+        return "Le minimum (" + std::string(lower) + ") d\xE9passe le maximum (" + std::string(upper) +
+               ") : aucun mot ne peut correspondre.";
+    return {};
 }
 
 std::vector<std::string> buildDeck(const DataFolder& data, VocabLanguage language, CountBounds bounds) {

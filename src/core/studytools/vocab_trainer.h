@@ -41,6 +41,11 @@ CountBounds bandBounds(std::string_view caption);
 // The bounds of a search: the band's, replaced by both typed boxes when neither is empty.
 CountBounds searchBounds(std::string_view bandCaption, std::string_view typedMin, std::string_view typedMax);
 
+// Why the typed boxes cannot bound a search, or empty when they can: each box must hold a
+// number of occurrences (digits, a decimal part after "." allowed, blanks around), not
+// negative, and the lower no greater than the upper. Either box empty is refused too.
+std::string typedBoundsRefusal(std::string_view typedMin, std::string_view typedMax);
+
 // The Strong numbers of the language's definition file whose count lies within the bounds,
 // in file order. Hebrew leaves out the number fields "", "0" and "Strong"; Greek only "".
 // A missing file gives an empty deck.

@@ -322,6 +322,12 @@ void frmVoruDurodu::btnStats_Click() {
         launch::occurrenceChart(QStringLiteral("fctGraphAT"));
     else if (version == QLatin1String("NET") || version == QLatin1String("LSG"))
         launch::occurrenceChart(QStringLiteral("fctGraphLSG"));
+    else
+        // No chart for the other texts: said, rather than a button that does nothing.
+        showMessage({QStringLiteral("Le tableau des statistiques n'existe pas pour « %1 » : il se fait pour NA27, LXX, "
+                                    "LSG et NET.")
+                         .arg(version),
+                     toQt(concordance::kCaption), QMessageBox::Information, {}, this});
 }
 
 // ---- the copy ------------------------------------------------------------------------------

@@ -23,10 +23,14 @@ namespace orvanel::ui {
 
 namespace {
 
-// The text box holds "\n" line breaks and shows the note's bytes as Windows-1252 characters.
-QString toBox(const std::string& note) { return toQt(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+// The text box holds "\n" line breaks. The note file is Windows-1252 HTML: what the user types
+// beyond the code page (Greek or Hebrew in Unicode) is kept as character references, which the
+// box shows as the characters again.
+QString toBox(const std::string& note) {
+    return QString::fromStdString(noteTextFromBytes(note)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
-std::string fromBox(const QPlainTextEdit* box) { return fromQt(box->toPlainText()); }
+std::string fromBox(const QPlainTextEdit* box) { return noteBytesFromText(box->toPlainText().toStdString()); }
 
 QString fileShown(const std::string& noteFile) {
     return QString::fromStdString(dataFolder().fullPath(noteFile).string());

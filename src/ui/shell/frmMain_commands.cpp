@@ -213,6 +213,10 @@ void frmMain::btnRecherche_Click() {
     // The question comes before anything changes: "Non" leaves the box, the version, the
     // status line and the windows as they were.
     if (d.askShortText && askQuestion({toQt(kShortTextQuestion), kTitle}) != QMessageBox::Yes) return;
+    // A reference the go button refuses puts the selectors back as they were (below).
+    const Passage selectorsBefore = selectors();
+    const std::optional<Passage> shownBefore = lastShown_, refusedBefore = refused_;
+    const bool versionTypedBefore = versionTyped_;
 
     // The version first: the box draws its new text in the letters of the version searched
     // ("tm ~yhil{a/" leaves "~yhil{a/" for the Masoretic text, in Hebrew letters).
@@ -249,6 +253,15 @@ void frmMain::btnRecherche_Click() {
             cboChapitre->setEditText(toQt(d.chapter));
             cboverset->setEditText(toQt(d.verse));
             btnGo_Click();
+            if (!lastShown_) {
+                // Refused (an unknown book, a chapter the version lacks) and said: the selectors
+                // show the last passage again, so that no other window takes the refused one.
+                setSelectors(selectorsBefore);
+                versionTyped_ = versionTypedBefore;
+                lastShown_ = shownBefore;
+                refused_ = refusedBefore;
+                break;
+            }
             mnuWindowTileVertical_Click();
             break;
         case Action::ReferenceMessage:

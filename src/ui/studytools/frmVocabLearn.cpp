@@ -1,6 +1,7 @@
 #include "ui/studytools/frmVocabLearn.h"
 
 #include "core/studytools/vocab_trainer.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -159,6 +160,16 @@ void frmVocabLearn::lstChoix_Click() {
 }
 
 void frmVocabLearn::btnGo_Click() {
+    // Bounds that are no pair of counts are said; the deck, the band and the boxes stay.
+    const std::string refusal = typedBoundsRefusal(fromQt(txtMin->text()), fromQt(txtMax->text()));
+    if (!refusal.empty()) {
+        showMessage({toQt(refusal), QStringLiteral("Vocab Builder"), QMessageBox::Information, {}, this});
+        const bool lowerFine = typedBoundsRefusal(fromQt(txtMin->text()), fromQt(txtMin->text())).empty();
+        QLineEdit* box = lowerFine ? txtMax : txtMin;
+        box->setFocus();
+        box->selectAll();
+        return;
+    }
     emptyDeck();
     lstChoix->setCurrentRow(-1);
     lstChoix->clearSelection();

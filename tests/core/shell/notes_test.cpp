@@ -61,6 +61,38 @@ TEST(Notes, SaveThenLoadGivesTheTextBackEveryTime) {
     EXPECT_EQ(noteFileContent(""), "\r\n");
 }
 
+TEST(Notes, CharactersBeyondTheCodePageAreKeptAsReferences) {
+    // Text as the editor holds it (UTF-8), and the note's bytes.
+    const struct {
+        std::string text, bytes;
+    } cases[] = {
+        {"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", "&#955;&#972;&#947;&#959;&#962;"},      // λόγος
+        {"\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D", "&#1488;&#1500;&#1492;&#1497;&#1501;"},  // אלהים
+        {"\xC3\xA9 \xE2\x82\xAC \xC5\x93", "\xE9 \x80 \x9C"},                                  // é € œ: the code page's own
+        {"\xF0\x9F\x93\x96", "&#128214;"},                                                      // beyond the first plane
+        {"<b>a</b> &amp; ?", "<b>a</b> &amp; ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(noteBytesFromText(c.text), c.bytes);
+        EXPECT_EQ(noteTextFromBytes(c.bytes), c.text);
+    }
+    // Only the form saving writes comes back as the character; references the user wrote to
+    // characters of the code page, or in another form, stay as written and are saved unchanged.
+    for (const std::string written : {"&#233;", "&#x3bb;", "&#0955;", "&#955", "&#;", "&#1114112;", "&#55296;", "&#"}) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(noteTextFromBytes(written), written);
+        EXPECT_EQ(noteBytesFromText(noteTextFromBytes(written)), written);
+    }
+    // The file's bytes from the typed text, then the text from the file, across a line break.
+    const std::string typed = "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\r\n\xD7\x90 \xC3\xA9";
+    const std::string file = noteFileContent(noteBytesFromText(typed));
+    EXPECT_EQ(file, "&#955;&#972;&#947;&#959;&#962;\r\n<br>&#1488; \xE9\r\n");
+    EXPECT_EQ(noteTextFromBytes(noteFromFile(file)), typed);
+    // Malformed UTF-8 never reaches the file as raw bytes.
+    EXPECT_EQ(noteBytesFromText("a\xFF" "b\xC3"), "a&#65533;b&#65533;");
+}
+
 TEST(Notes, LoadDropsLeadingEmptyLinesAndOneBreakTagPerLine) {
     const struct {
         std::string file, text;

@@ -79,6 +79,31 @@ TEST(VocabTrainer, DecksByBandAndTypedBounds) {
     EXPECT_TRUE(buildDeck(DataFolder(empty.path(), user.path()), hebrew, {0, 10000}).empty());
 }
 
+TEST(VocabTrainer, TypedBoundsMustBeAnOrderedPairOfCounts) {
+    const struct {
+        std::string lower, upper;
+        std::string refusal;  // the start of the message; empty: searched
+    } cases[] = {
+        {"5", "10", ""},
+        {" 10 ", "10", ""},
+        {"0", "2.5", ""},
+        {"zz", "5", W("« zz » n'est pas un nombre d'occurrences")},
+        {"5", "10x", W("« 10x » n'est pas un nombre d'occurrences")},
+        {"5", "1.", W("« 1. » n'est pas")},
+        {"-3", "5", W("« -3 » : un nombre d'occurrences ne peut pas être négatif.")},
+        {"5", "-", W("« - » n'est pas")},
+        {"50", "5", W("Le minimum (50) dépasse le maximum (5) : aucun mot ne peut correspondre.")},
+        {"", "5", "Tapez le nombre d'occurrences minimum et le maximum"},
+        {"5", "  ", "Tapez le nombre d'occurrences minimum et le maximum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lower + "|" + c.upper);
+        const std::string refusal = typedBoundsRefusal(c.lower, c.upper);
+        if (c.refusal.empty()) EXPECT_EQ(refusal, "");
+        else EXPECT_TRUE(refusal.starts_with(c.refusal)) << refusal;
+    }
+}
+
 TEST(VocabTrainer, CountLabelAndCaption) {
     EXPECT_EQ(deckCountLabel(0), W(" 0 mots correspondent à vos critères"));
     EXPECT_EQ(deckCaption("Entre 50 et 75 x", "", ""), "   Mots apparaissant entre 50 et 75 x");
