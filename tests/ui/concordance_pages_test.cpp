@@ -328,6 +328,41 @@ private slots:
         }
     }
 
+    // "tm WORD" typed in the main window's search box: the Masoretic text's page in a document
+    // window, with the counts and the verses of the sample's tm.txt (grep: "dx'a," once, in
+    // Gen 1:5, the verse's last word; "rAa" twice in Gen 1:3, twice in 1:4 as "rAah'", once in
+    // 1:5 as "rAal'").
+    void tmPageFromTheSearchBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QStringList>("verses");
+        QTest::newRow("dx'a,") << "tm dx'a," << "1 occurrence dans 1 verset." << QStringList{"Gen 1:5"};
+        QTest::newRow("rAa") << "tm rAa" << "5 occurrences dans 3 versets."
+                             << QStringList{"Gen 1:3", "Gen 1:4", "Gen 1:5"};
+    }
+    void tmPageFromTheSearchBox() {
+        QFETCH(QString, typed);
+        QFETCH(QString, counts);
+        QFETCH(QStringList, verses);
+        main_->chkFenetres->setChecked(false);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        main_->txtRecherche->selectAll();
+        QTest::keyClicks(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        frmDocument* doc = childForms<frmDocument>(main_)[0];
+        QTRY_VERIFY(webtest::loadedText(doc->ctlDoc->webView()).contains("Gen 1:"));
+        const QString shown = webtest::loadedText(doc->ctlDoc->webView()).simplified();
+        QVERIFY2(shown.contains(counts), qPrintable(shown));
+        QStringList found;
+        const QRegularExpression label(QStringLiteral("Gen \\d+:\\d+"));
+        for (auto it = label.globalMatch(shown); it.hasNext();) found << it.next().captured();
+        QCOMPARE(found, verses);
+        QVERIFY(messages_.isEmpty());
+    }
+
     // Each Hebrew verse is followed by its reference: a gap stands between them.
     void hebrewReferencesStandApartFromTheirVerse_data() {
         QTest::addColumn<QString>("text");

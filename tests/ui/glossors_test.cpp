@@ -284,7 +284,7 @@ private slots:
         QVERIFY(wtm->height() > before);
         const QString page = verseGlossorPage();
         // Genèse 1:1 of the BHS text (its first word), then the six versions' links.
-        QVERIFY2(page.contains(QStringLiteral("size='5'>tyviareB&gt; </font>")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("size='5'>tyviareB&gt;</font>")), qPrintable(page));
         QVERIFY2(page.endsWith(QStringLiteral("'> JER</a></font>\r\n")), qPrintable(page));
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("JER"));
         QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));

@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(w->rtf->font().pointSize(), 14);
         const QString text = w->rtf->toPlainText();
         // Verse numbers kept, labels and diacritics gone; verse 11 is the last.
-        QVERIFY2(text.startsWith("1 En arch h+n o logoj( kai o logoj"), qPrintable(text));
-        QVERIFY(text.contains(" 2 ou_toj h+n en arch"));
+        QVERIFY2(text.startsWith("1 En arch hn o logoj( kai o logoj"), qPrintable(text));
+        QVERIFY(text.contains(" 2 outoj hn en arch"));
         QVERIFY(text.contains(" 11 eij ta idia"));
         QVERIFY(!text.contains(" 12 "));
         QCOMPARE(bible->cboVersion->currentText(), QString("NA27"));
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w->txtverset->text(), QString("5"));
         QVERIFY(w->txtChapitre2->text().isEmpty() && w->txtverset2->text().isEmpty());
         // The load step also takes "(" away.
-        QCOMPARE(w->rtf->toPlainText(), QString("En arch h+n o logoj kai"));
+        QCOMPARE(w->rtf->toPlainText(), QString("En arch hn o logoj kai"));
         QCOMPARE(w->rtf->font().family(), bible->txtPassage->font().family());
 
         // Focus on the last-chapter box: it takes the first chapter.
@@ -259,6 +259,40 @@ private slots:
         w->rtf_MouseMove(insideCharacter(w->rtf, 1));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("λογος"));
         QCOMPARE(w->lblInfo->text(), QString("logoj"));
+    }
+
+    // The range typed in the analysis window's verse box: no word of the Greek text keeps a
+    // breathing or accent sign, and the pointer on ἦν and on οὗτος gives their own analyses
+    // (with "h+n" left in the text it gave the article ἡ, and "ou_toj" nothing).
+    void pointerOnWordsThatHadBreathingAndCircumflex() {
+        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
+        QTest::keyClicks(bible->txtVerset, "1-2");
+        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString text = w->rtf->toPlainText();
+        QCOMPARE(text, QString("1 En arch hn o logoj( kai o logoj hn proj ton qeon( kai qeoj hn o logoj "
+                               "2 outoj hn en arch proj ton qeon"));
+
+        const struct {
+            int at;               // a letter of the word in the text
+            const char* caption;  // the word in Greek letters
+            const char* definition;
+        } words[] = {
+            {static_cast<int>(text.indexOf("arch ")) + 5, "ην", "+ agree, be, have (+ charge of), hold, use, was(-t), were"},
+            {static_cast<int>(text.indexOf(" 2 ")) + 4, "ουτος", "he (it was that), hereof, it, she, such as"},
+        };
+        for (const auto& word : words) {
+            QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, word.at));
+            QTRY_COMPARE(w->windowTitle(), QString::fromUtf8(word.caption));
+            QTRY_VERIFY2(webtest::loadedText(w->web->webView()).contains(QString::fromUtf8(word.definition)),
+                         qPrintable(webtest::loadedText(w->web->webView())));
+        }
     }
 
     void latinAnalysisWhenTheAnalysisWindowReadsVulgate() {

@@ -6,6 +6,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmApparat.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -613,6 +614,37 @@ private slots:
         QCOMPARE(drawnWords, words);
         for (int i = 0; i < titles.size(); ++i)
             QVERIFY2(drawn[i].section(QLatin1Char('|'), 1).startsWith(titles[i]), qPrintable(drawn.join(" / ")));
+
+        // A blank stands between each word and the next one on its line, the line's last word
+        // too (the letters' extent, from the right one's left edge to the left one's right edge).
+        const QString gapsScript = QStringLiteral(
+            "(() => { const boxes = Array.from(document.querySelectorAll('a[title] font')).map(f => {"
+            " const t = f.firstChild; const r = document.createRange();"
+            " r.setStart(t, t.data.search(/\\S/)); r.setEnd(t, t.data.trimEnd().length);"
+            " return r.getBoundingClientRect(); });"
+            " return boxes.slice(1).map((b, i) => Math.round(boxes[i].top) === Math.round(b.top)"
+            " ? Math.round(boxes[i].left - b.right) : 'line').join(' '); })()");
+        const QString gaps = webtest::evaluate(view, gapsScript).toString();
+        for (const QString& gap : gaps.split(QLatin1Char(' ')))
+            QVERIFY2(gap == QLatin1String("line") || gap.toInt() >= 4, qPrintable(gaps));
+    }
+
+    // The Greek word menu's apparatus on Jean 1:1: the UBS4 entry's lines, wrapped by the word
+    // processor between "ἀρχῇ" and "ἠν", keep those two words apart.
+    void apparatusFromTheWordMenuKeepsWrappedWordsApart() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "lo,goj");
+        QVERIFY(menu);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == QString::fromUtf8("Apparat critique : variantes pour Jean 1:1")) item = a;
+        QVERIFY(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        settle();
+        QTRY_VERIFY(Forms::isLoaded<frmApparat>() && Forms::get<frmApparat>()->isVisible());
+        const QString shown = webtest::loadedText(Forms::get<frmApparat>()->resultat);
+        QVERIFY2(shown.contains(QStringLiteral("{A} \u1F10\u03BD \u1F00\u03C1\u03C7\u1FC7 \u1F20\u03BD \u1F41 \u03BB\u1F79\u03B3\u03BF\u03C2 p66 p75")), qPrintable(shown));
     }
 
     // The same verse in a window too narrow for one line: the second line goes on where the

@@ -52,8 +52,10 @@ std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std
     while (lines.next(line)) {
         if (collecting) {
             // The ending line is not part of the entry and is not tested for the key again.
+            // The word processor wrapped its lines at blanks: the line break keeps the words
+            // on either side of it apart.
             if (contains(line, "</b>") && !contains(line, key)) collecting = false;
-            else entry.append(line);
+            else entry.append("\r\n").append(line);
             continue;
         }
         if (contains(line, key)) {  // a later match replaces the earlier entry

@@ -13,7 +13,8 @@ namespace orvanel {
 inline constexpr std::string_view kApparatusScratchPage = "\\modules\\TC\\temp.htm";
 
 // The entry of a verse in a book file's text: from the line holding ">chapter:verse<" to
-// before the next line holding "</b>" without that key; the last match in the file wins.
+// before the next line holding "</b>" without that key, its lines joined by CR LF; the last
+// match in the file wins.
 // Its cut edges repaired (repairEntryEdges). Empty when no line holds the key.
 std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std::string_view verse);
 

@@ -31,10 +31,22 @@ void forEachLine(std::string_view text, F&& f) {
     }
 }
 
+void eraseChars(std::string& s, std::string_view chars) {
+    for (char c : chars) std::erase(s, c);
+}
+
+// The Bwgrkn signs of breathings and accents that fctEnleveAccentsNA27 keeps: smooth or rough
+// breathing with a circumflex, acute or grave ("+", "_", ":", "'", "{", "}", '"'), and the
+// diaeresis (">"). Left in the text they would show a few accents among unaccented words and
+// cut the word under the pointer in two ("h+n" gave the article "h").
+constexpr std::string_view kOtherBwgrknMarks = "+_:'{}\">";
+
 std::string versePiece(std::string_view line, bool strip) {
     const std::string taken = strip ? fctEnleveAccentsNA27(line) : std::string(line);
     const std::size_t colon = taken.find(':');
-    return colon == std::string::npos ? taken : taken.substr(colon + 1);
+    std::string piece = colon == std::string::npos ? taken : taken.substr(colon + 1);
+    if (strip) eraseChars(piece, kOtherBwgrknMarks);
+    return piece;
 }
 
 // Escapes a text for HTML and puts each digit in bold (entities hold no digit).
@@ -59,13 +71,16 @@ void replaceAll(std::string& s, char from, char to) {
         if (c == from) c = to;
 }
 
-void eraseChars(std::string& s, std::string_view chars) {
-    for (char c : chars) std::erase(s, c);
-}
 
 constexpr std::string_view kNoResultPage = "<font name='Arial' size = '2'>Pas de r\xE9sultat.</font>";
 
 }  // namespace
+
+std::string printedGreek(std::string_view text) {
+    std::string out = fctEnleveAccentsNA27(text);
+    eraseChars(out, kOtherBwgrknMarks);
+    return out;
+}
 
 PassageText passageText(const DataFolder& data, const PassageSource& source, const PassageRange& range) {
     PassageText result;

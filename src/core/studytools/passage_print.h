@@ -42,6 +42,10 @@ struct PassageText {
     std::string missing;
 };
 
+// NA27 text as the window shows it: every Bwgrkn breathing and accent sign deleted (those of
+// fctEnleveAccentsNA27 and the rest), so that each word is a run of letters.
+std::string printedGreek(std::string_view text);
+
 // From the line labelled with the first verse to the one labelled with the last verse, each
 // line's verse piece (verse number on) joined with blanks. The scan also stops before a line
 // whose chapter exceeds the last chapter's leading number, and before another book's line.

@@ -121,13 +121,16 @@ StrongGlossLinks strongHebrewLinks(const DataFolder& data, std::string_view bhsP
     if (words.empty()) return r;
     std::reverse(words.begin(), words.end());
     // The verse reads from right to left, each word (written in display order) from left to
-    // right: every line of a wrapped verse holds the next words in reading order.
+    // right: every line of a wrapped verse holds the next words in reading order. The blank
+    // between two words stands in the right-to-left span, outside the links: a blank at the end
+    // of a left-to-right link would sit on the word's right, and the last word of a wrapped
+    // line would lose it and touch the word before it.
     r.links = "<span dir='rtl'>";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view word = words[std::min(i, words.size() - 1)];
         r.links += " <a dir='ltr' href='#' title='" +
                    escapeHtmlAttribute(tooltipRenderings(fctDefStrongAT(data, numbers[i]))) +
-                   "'><font face= 'Bwhebb' size='5'>" + escapeHtml(word) + " </font></a>";
+                   "'><font face= 'Bwhebb' size='5'>" + escapeHtml(word) + "</font></a>";
     }
     r.links += "</span>";
     return r;

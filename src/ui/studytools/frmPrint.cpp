@@ -1,7 +1,6 @@
 #include "ui/studytools/frmPrint.h"
 
 #include "core/catalogue/books.h"
-#include "core/catalogue/encodings.h"
 #include "core/studytools/passage_print.h"
 #include "core/text/html.h"
 #include "ui/analysis/frmBible.h"
@@ -60,7 +59,7 @@ QLineEdit* centredBox(QWidget* parent) {
 // The analysis verse as the load step shows it: an NA27 verse loses its diacritics and "(".
 std::string loadedVerseText(std::string_view version, const std::string& text) {
     if (version != "NA27") return text;
-    std::string stripped = fctEnleveAccentsNA27(text);
+    std::string stripped = printedGreek(text);
     std::erase(stripped, '(');
     return stripped;
 }

@@ -32,13 +32,13 @@ TEST(Ubs4Entries, KeyMatchesTheWholeNumberLastMatchWinsAndTheLastEntryRunsToTheE
         const char* verse;
         std::string entry;
     } cases[] = {
-        {"1", "1", "<p class=MsoNormal><b><span style='x'>1:1</span></b> first of 1:1</p><p>1:1 goes on</p>"},
+        {"1", "1", "<p class=MsoNormal><b><span style='x'>1:1</span></b> first of 1:1</p>\r\n<p>1:1 goes on</p>"},
         {"1", "10", "<p class=MsoNormal><b><span>1:10</span></b> ten</p>"},
         {"11", "1", "<p class=MsoNormal><b><span>11:1</span></b> eleven</p>"},
         {"1", "3-4", "<p class=MsoNormal><b><span>1:3-4</span></b> range</p>"},
         {"1", "3", ""},
-        {"2", "5", "<p class=MsoNormal><b><span>2:5</span></b> late 2:5</p><p>still 2:5</p>"},
-        {"3", "1", "<p class=MsoNormal><b><span>3:1</span></b> last</p></body>"},
+        {"2", "5", "<p class=MsoNormal><b><span>2:5</span></b> late 2:5</p>\r\n<p>still 2:5</p>"},
+        {"3", "1", "<p class=MsoNormal><b><span>3:1</span></b> last</p>\r\n</body>"},
         {"9", "9", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ubs4EntryIn(kBook, c.chapter, c.verse), c.entry) << c.chapter << ":" << c.verse;
@@ -97,6 +97,18 @@ TEST(Ubs4Entries, LookUpByBookGivesTheWindowPage) {
     // A book outside the New Testament shows nothing.
     EXPECT_FALSE(lookUpUbs4(data, W("Genèse"), "1", "1").newTestament);
     EXPECT_EQ(apparatusWindowPage(lookUpUbs4(data, W("Genèse"), "1", "1"), W("Genèse"), "1", "1"), "");
+}
+
+// The sample's Jean 1:1 wraps its variant between "ἀρχῇ" and "ἠν": the two words stay apart.
+TEST(Ubs4Entries, WrappedLinesKeepTheBlankBetweenTheirWords) {
+    TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const std::string entry = lookUpUbs4(data, "Jean", "1", "1").entry;
+    EXPECT_NE(entry.find("{A} &#7952;&#957; &#7936;&#961;&#967;&#8135;\r\n&#7968;&#957; &#8001; "
+                         "&#955;&#8057;&#947;&#959;&#962; p66 p75"),
+              std::string::npos)
+        << entry;
+    EXPECT_EQ(entry.find("&#8135;&#7968;"), std::string::npos) << entry;
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ TEST(PassageText, WhatTheTextLacksIsSaid) {
               "Le passage Matthieu 1:3-5 est introuvable dans la version \xAB LSG \xBB.");
 }
 
+// The sample's Jean 1:1-2 writes "h+n" (with breathing and circumflex in one sign) and "ou_toj":
+// those signs go like the others, so no word keeps an accent and each is one run of letters.
+TEST(PassageText, Na27SampleLosesEveryBreathingAndAccent) {
+    TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    EXPECT_EQ(fctPassageNA27(data, {"Jean", "1", "1", "1", "2"}).text,
+              "1 En arch hn o logoj( kai o logoj hn proj ton qeon( kai qeoj hn o logoj "
+              "2 outoj hn en arch proj ton qeon");
+    EXPECT_EQ(printedGreek("VEn avrch/| h+n ou_toj e[n ei:j oi'j pa{j oi}j \"a> b"), "En arch hn outoj en eij oij paj oij a b");
+}
+
 TEST(PassageText, MissingFileIsAFailure) {
     TempDir dir;
     DataFolder data{dir.path() / "data", dir.path() / "user"};

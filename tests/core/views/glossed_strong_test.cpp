@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 using namespace orvanel;
@@ -78,7 +79,7 @@ TEST(StrongRenderings, GreekNonTraduitIsAnOrdinaryRendering) {
 
 std::string hebrewLink(std::string_view title, std::string_view word) {
     return " <a dir='ltr' href='#' title='" + std::string(title) + "'><font face= 'Bwhebb' size='5'>" +
-           std::string(word) + " </font></a>";
+           std::string(word) + "</font></a>";
 }
 
 TEST(StrongHebrewPage, PairsNumbersWithWordsByPosition) {
@@ -109,6 +110,26 @@ TEST(StrongHebrewPage, EachWordCarriesItsOwnNumberInReadingOrder) {
     EXPECT_EQ(joined.links, "<span dir='rtl'>" + hebrewLink("0559", "rm,aY{w;") +
                                 hebrewLink("Dieu , dieux ", "~yhil{a/") + hebrewLink("01961", "yhiy&gt;w;") +
                                 hebrewLink("0216", "`rAa") + "</span>");
+}
+
+// The sample's Genèse 1:1: seven links in verse order, each word alone in its link and one
+// blank between two links in the right-to-left span, so a wrapped line never ends a word
+// against the next one (the blank inside a left-to-right link fell at the line's end).
+TEST(StrongHebrewPage, SampleVerseWordsStandApartInTheRightToLeftSpan) {
+    TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const StrongGlossLinks page = fctLemmatiserBHSP(data, W("Genèse"), "1", "1");
+    const std::regex link(" <a dir='ltr' href='#' title='[^']*'><font face= 'Bwhebb' size='5'>([^< ]+)</font></a>");
+    std::vector<std::string> words;
+    std::string rest = page.links;
+    ASSERT_TRUE(rest.starts_with("<span dir='rtl'>") && rest.ends_with("</span>")) << rest;
+    rest = rest.substr(16, rest.size() - 16 - 7);
+    for (std::smatch m; std::regex_search(rest, m, link, std::regex_constants::match_continuous);
+         rest = m.suffix().str())
+        words.push_back(m[1]);
+    EXPECT_EQ(rest, "") << page.links;
+    EXPECT_EQ(words, (std::vector<std::string>{"tyviareB&gt;", "ar'B'", "~yhil{a/", "tae", "~yim;V'h;", "taew&gt;",
+                                               "`#r,a'h'"}));
 }
 
 TEST(StrongGreekPage, ReadsWordStrongAndCodeOfEachLine) {
