@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QPointer>
@@ -14,9 +15,34 @@
 #include <QWindow>
 #include <algorithm>
 
+#include <xcb/xcb.h>
+
 namespace orvanel::ui {
 
 namespace {
+
+// Marks a window minimised on its own, its owner to be given back when it comes back.
+const char* const kSetFree = "orvanelSetFreeOfOwner";
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Writes (or, with no owner, deletes) the window manager's record of the window a shown
+// window belongs to; Qt writes it only as a window is shown.
+void setOwnerOnScreen(const QWidget* w, const QWindow* owner) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w->windowHandle()) return;
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    if (owner) {
+        const auto id = static_cast<xcb_window_t>(owner->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    } else {
+        xcb_delete_property(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
 
 // The windows looked after: every top-level window but the main window, menus, tooltips and
 // the splash.
@@ -134,6 +160,14 @@ public:
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (isKept(w, main_)) opening(w);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            // A window minimised on its own is owned by the main window again once it is back.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && w->property(kSetFree).toBool() && !w->isMinimized()) {
+                w->setProperty(kSetFree, QVariant());
+                if (QWindow* handle = w->windowHandle(); handle && handle->transientParent())
+                    setOwnerOnScreen(w, handle->transientParent());
+            }
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
                    !QApplication::activePopupWidget()) {
             // A pop-up without a title bar closes with Escape, unless its own keys close it.
@@ -205,6 +239,15 @@ QRect frameInside(const QRect& frame, const QRect& available) {
     r.moveLeft(std::clamp(r.left(), available.left(), available.right() + 1 - r.width()));
     r.moveTop(std::clamp(r.top(), available.top(), available.bottom() + 1 - r.height()));
     return r;
+}
+
+void minimiseAlone(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (window->isVisible() && !window->isMinimized() && handle && handle->transientParent()) {
+        setOwnerOnScreen(window, nullptr);
+        window->setProperty(kSetFree, true);
+    }
+    window->showMinimized();
 }
 
 bool isFramelessWindow(const QWidget* window) {
