@@ -191,8 +191,8 @@ private:
             if (QWindow* owner = main_->windowHandle()) handle->setTransientParent(owner);
         }
         // Not larger than the screen's free area before it is shown; placed by the program
-        // (centred in the free area below the main window's bars unless its own code placed it
-        // or it is a dialog over its parent); then inside that area once the window manager has
+        // (centred in the free area below the main window's bars, or a dialog over its parent,
+        // unless its own code placed it); then inside that area once the window manager has
         // framed and placed it.
         const QRect bars = barsOf(main_);
         const QMargins frame = estimatedFrame();
@@ -205,7 +205,13 @@ private:
         const bool stateless = !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         if (!available.isEmpty() && stateless) {
             QRect outer = w->geometry().marginsAdded(frame);
-            if (!w->testAttribute(Qt::WA_Moved) && !w->parentWidget()) outer.moveCenter(available.center());
+            // Not placed by its own code: a dialog over the window it belongs to (left where Qt
+            // put it, it would stand at the area's top left), any other window in the area.
+            const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            if (!w->testAttribute(Qt::WA_Moved)) {
+                if (!owner) outer.moveCenter(available.center());
+                else if (owner->isVisible() && !owner->isMinimized()) outer.moveCenter(owner->frameGeometry().center());
+            }
             if (!available.contains(outer) || !w->testAttribute(Qt::WA_Moved))
                 w->move(frameInside(outer, available).topLeft());
         }
