@@ -11,6 +11,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/wordstudy/frmZarudov.h"
 #include "analysis_test_helpers.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
@@ -187,13 +188,45 @@ private slots:
             else
                 glossor->windowHandle()->close();
             QTRY_VERIFY(!frmMorphoLex::visibleNow());
-            QTRY_VERIFY2(onScreen(bible), qPrintable(stateText(bible)));
-            verifyMainStaysShown(byItsX ? "the Morph Glossor's \"X\"" : "the Morph Glossor's close");
+            const char* gesture = byItsX ? "the Morph Glossor's \"X\"" : "the Morph Glossor's title bar close";
+            QTRY_VERIFY2(onScreen(bible), qPrintable(QStringLiteral("after %1 the analysis window: %2, the main window: %3")
+                                                         .arg(gesture, stateText(bible), stateText(main_))));
+            verifyMainStaysShown(gesture);
             Forms::unload<frmBible>();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             main_->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(main_));
         }
+    }
+
+    // The analysis window down ("V"), then the Morph Glossor from the Greek word analyser
+    // ("Zarudov" of the main window's menu, a word, "Voir toutes les formes de ce mot"): it puts the analysis window aside;
+    // its "X" gives it back on the screen, and the main window stays.
+    void theMorphGlossorGivesBackAnAnalysisWindowThatWasDown() {
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QTest::mouseClick(bible->Label7, Qt::LeftButton);
+        QTRY_VERIFY(bible->isMinimized());
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->menuItem("mnuZarudov")->trigger();
+        auto* analyser = Forms::get<frmZarudov>();
+        QVERIFY(QTest::qWaitForWindowExposed(analyser));
+        QTest::mouseClick(analyser->txtMot1, Qt::LeftButton);
+        analyser->txtMot1->selectAll();
+        QTest::keyClicks(analyser->txtMot1, "lo,goj");
+        QTest::keyClick(analyser->txtMot1, Qt::Key_Return);
+        QTRY_VERIFY(analyser->Label9->isVisible());
+        QTest::mouseClick(analyser->Label9, Qt::LeftButton);
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(glossor));
+        QTest::qWait(300);
+        QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);
+        QTRY_VERIFY(!frmMorphoLex::visibleNow());
+        QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible) + ", the main window: " +
+                                                 stateText(main_)));
+        verifyMainStaysShown("the Morph Glossor's \"X\"");
     }
 
     // The PDF button of the Linear Glossor (F8): the dialog centred over that window, inside the

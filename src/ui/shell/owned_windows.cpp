@@ -165,8 +165,12 @@ public:
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->isWindow() && w->property(kSetFree).toBool() && !w->isMinimized()) {
                 w->setProperty(kSetFree, QVariant());
-                if (QWindow* handle = w->windowHandle(); handle && handle->transientParent())
-                    setOwnerOnScreen(w, handle->transientParent());
+                QWindow* handle = w->windowHandle();
+                QWindow* owner = main_ ? main_->windowHandle() : nullptr;
+                if (handle && owner && w->isVisible()) {
+                    handle->setTransientParent(owner);
+                    setOwnerOnScreen(w, owner);
+                }
             }
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
                    !QApplication::activePopupWidget()) {
@@ -187,8 +191,18 @@ private:
     void opening(QWidget* w) {
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
-        if (main_ && handle && !handle->transientParent() && !w->parentWidget()) {
-            if (QWindow* owner = main_->windowHandle()) handle->setTransientParent(owner);
+        if (main_ && handle && !w->parentWidget()) {
+            if (w->isMinimized()) {
+                // Shown again down (hidden while minimised): mapped with an owner, the window
+                // manager would take the main window down with it; owned again once back.
+                if (handle->transientParent() == main_->windowHandle()) handle->setTransientParent(nullptr);
+                w->setProperty(kSetFree, true);
+            } else if (QWindow* owner = main_->windowHandle()) {
+                const bool wasFree = w->property(kSetFree).toBool();
+                w->setProperty(kSetFree, QVariant());
+                if (!handle->transientParent()) handle->setTransientParent(owner);
+                if (wasFree) setOwnerOnScreen(w, owner);
+            }
         }
         // Not larger than the screen's free area before it is shown; placed by the program
         // (centred in the free area below the main window's bars, or a dialog over its parent,

@@ -61,6 +61,8 @@ void showAnalysisWindow(bool visible) {
     if (!Forms::isLoaded<frmBible>()) return;
     frmBible* b = Forms::get<frmBible>();
     QWidget* w = b->parentWidget() && b->parentWidget()->inherits("QMdiSubWindow") ? b->parentWidget() : b;
+    // Given back on the screen, not minimised (it may have been down when it was put aside).
+    if (visible) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->setVisible(visible);
 }
 
