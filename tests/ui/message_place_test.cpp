@@ -1,16 +1,22 @@
 // Message boxes and questions open over the window they belong to, under the window manager:
-// centred on it, not where the window manager would put a window of its own choosing (the
-// screen's top left, over the main window's bars).
+// placed by the program, centred on that window, not where a window manager would put a window
+// of its own choosing (the screen's top left, over the main window's bars).
+#include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "analysis_test_helpers.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -37,11 +43,13 @@ class MessagePlaceTest : public QObject {
     std::unique_ptr<QTemporaryDir> user_;
     QRect boxAt_;
     QString boxText_;
+    QString boxHints_;
 
     // Once the box is up and framed: where it is; then closed as the user would, with Escape.
     void watchTheBox() {
         boxAt_ = {};
         boxText_.clear();
+        boxHints_.clear();
         auto* probe = new QTimer(qApp);
         probe->setInterval(100);
         QObject::connect(probe, &QTimer::timeout, probe, [this, probe, ticks = 0]() mutable {
@@ -49,6 +57,7 @@ class MessagePlaceTest : public QObject {
             if (box && box->isVisible() && (++ticks > 5)) {
                 boxAt_ = placeOf(box);
                 boxText_ = box->text();
+                boxHints_ = wm::xprop({"-id", QString::number(box->winId()), "WM_NORMAL_HINTS"});
                 QTest::keyClick(box, Qt::Key_Escape);
                 probe->deleteLater();
             }
@@ -57,8 +66,8 @@ class MessagePlaceTest : public QObject {
     }
 
     // A program window away from the screen's top left, shown and active.
-    QWidget* windowAwayFromTheCorner() {
-        QWidget* w = Forms::get<frmWestphal>();
+    QWidget* windowAwayFromTheCorner(QWidget* w = nullptr) {
+        if (!w) w = Forms::get<frmWestphal>();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         w->move(screen.center());
         w->show();
@@ -67,12 +76,23 @@ class MessagePlaceTest : public QObject {
         return w;
     }
 
+    // Centred on its window, at the place the program gave it (a window manager left to place
+    // it may put it anywhere, the screen's top left included), and clear of the main window's
+    // menu bar and top bar when that window is up.
     void verifyCentredOn(const QWidget* window) {
         const QRect own = placeOf(window);
         QVERIFY2(!boxAt_.isEmpty(), "no box seen");
+        const QString where = boxText_ + " at " + rectText(boxAt_) + ", its window at " + rectText(own);
         const QPoint off = boxAt_.center() - own.center();
-        QVERIFY2(off.manhattanLength() <= 30,
-                 qPrintable(boxText_ + " at " + rectText(boxAt_) + ", its window at " + rectText(own)));
+        QVERIFY2(off.manhattanLength() <= 30, qPrintable(where));
+        if (wm::managedByWindowManager())
+            QVERIFY2(boxHints_.contains("specified location"), qPrintable(where + ", left to the window manager"));
+        if (Forms::isLoaded<frmMain>() && Forms::frmMain()->isVisible()) {
+            const frmMain* main = Forms::frmMain();
+            const QRect bars(main->frameGeometry().topLeft(),
+                             main->tbToolBar->mapToGlobal(QPoint(main->tbToolBar->width(), main->tbToolBar->height())));
+            QVERIFY2(!boxAt_.intersects(bars), qPrintable(where + ", over the bars " + rectText(bars)));
+        }
     }
 
 private slots:
@@ -105,6 +125,28 @@ private slots:
         q.parent = w;
         askQuestion(q);
         verifyCentredOn(w);
+    }
+
+    // A verse the text lacks, typed in the analysis window beside the main window: the box the
+    // window's text code gives opens over the analysis window.
+    void aBadVerseInTheAnalysisWindowSaysSoOverIt() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTest::mouseClick(main->tbToolBar->widgetForAction(main->toolBarButton("Analyse")), Qt::LeftButton);
+        auto* bible = Forms::get<frmBible>();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QTest::qWait(300);
+        QVERIFY(windowAwayFromTheCorner(bible));
+        analysistest::fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
+        QTest::mouseClick(bible->txtVerset, Qt::LeftButton);
+        bible->txtVerset->selectAll();
+        QTest::keyClicks(bible->txtVerset, "99");
+        watchTheBox();
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(!boxAt_.isEmpty());
+        QVERIFY2(boxText_.contains("99"), qPrintable(boxText_));
+        verifyCentredOn(bible);
     }
 };
 

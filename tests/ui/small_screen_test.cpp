@@ -228,7 +228,7 @@ private slots:
     // boxes and buttons inside it, and maximised it takes the whole free area.
     void commentariesFitAndMaximise() {
         // F3 opens the window modal: looked at from a timer while it is up, then closed.
-        QString placed, outside, maximised = "never seen";
+        QString placed, outside, cutNames, maximised = "never seen";
         QTimer::singleShot(0, this, [&] {
             frmCommentaires* w = nullptr;
             for (int i = 0; i < 100 && !w; ++i) {
@@ -249,6 +249,14 @@ private slots:
                 const QRect place(control->mapTo(w, QPoint(0, 0)), control->size());
                 if (!w->rect().contains(place)) outside += rectText(place) + " in " + rectText(w->rect()) + "; ";
             }
+            // Every commentary's name whole in the list, without scrolling it sideways.
+            for (int i = 0; i < w->lstChoix->count(); ++i) {
+                const QListWidgetItem* item = w->lstChoix->item(i);
+                const QRect drawn = w->lstChoix->visualItemRect(item);
+                const int needed = w->lstChoix->fontMetrics().horizontalAdvance(item->text()) + 4;
+                if (drawn.left() < 0 || std::min(drawn.right(), w->lstChoix->viewport()->width()) - drawn.left() < needed)
+                    cutNames += item->text() + "; ";
+            }
             const QSize opened = w->size();
             w->showMaximized();
             for (int i = 0; i < 50 && w->size() == opened; ++i) QTest::qWait(100);
@@ -264,6 +272,7 @@ private slots:
         QTest::keyClick(main_, Qt::Key_F3);
         QVERIFY2(placed.isEmpty(), qPrintable(placed));
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY2(cutNames.isEmpty(), qPrintable("cut: " + cutNames));
         QVERIFY2(maximised.isEmpty(), qPrintable(maximised));
     }
 

@@ -4,6 +4,7 @@
 #include "ui/library/frmHE.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/owned_windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,8 +52,8 @@ void frmBible::followNotes(bool withBook) {
 }
 
 void frmBible::Label7_Click() {
-    showMinimized();
-    if (notesWindowShown()) Forms::get<frmNotesNET>()->showMinimized();
+    minimiseAlone(this);
+    if (notesWindowShown()) minimiseAlone(Forms::get<frmNotesNET>());
 }
 
 void frmBible::Command2_Click() {

@@ -19,9 +19,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace orvanel::ui {
@@ -158,7 +163,22 @@ void frmCommentaires::Command3_Click() {
     const std::vector<std::string> rows = commentaryList(fromQt(cboLivre->currentText()), fromQt(mainBook));
     lstChoix->clear();
     for (const std::string& row : rows) lstChoix->addItem(toQt(row));
+    fitListToNames();
     setWindowTitle(toQt(commentaryCountCaption(rows.size())));
+}
+
+void frmCommentaires::fitListToNames() {
+    const QFontMetrics metrics(lstChoix->font());
+    int widest = 0;
+    for (int i = 0; i < lstChoix->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(lstChoix->item(i)->text()));
+    // The item's margins, the list's frame and a vertical scroll bar beside the names.
+    const int room = widest + 12 + 2 * lstChoix->frameWidth() + lstChoix->verticalScrollBar()->sizeHint().width();
+    const int least = twipsToPixelsX(161 * 15, this);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int most = shown ? std::max(least, shown->availableGeometry().width() / 3) : room;
+    lstChoix->setFixedWidth(std::clamp(room, least, most));
+    cboLivre->setFixedWidth(lstChoix->width());
 }
 
 void frmCommentaires::lstChoix_Click() {

@@ -53,6 +53,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The list as wide as its longest name, within a third of the screen.
+    void fitListToNames();
 };
 
 }  // namespace orvanel::ui

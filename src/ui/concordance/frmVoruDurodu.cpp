@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -157,8 +158,31 @@ void frmVoruDurodu::fillVersionList() {
 }
 
 void frmVoruDurodu::setHeightTwips(double twips) {
-    setFixedSize(twipsToPixelsX(kWidthTwips - kFrameWidthTwips, this),
-                 twipsToPixelsY(twips - kFrameHeightTwips, this));
+    const QSize added = base_.isEmpty() ? QSize() : (size() - base_).expandedTo(QSize(0, 0));
+    base_ = QSize(twipsToPixelsX(kWidthTwips - kFrameWidthTwips, this), twipsToPixelsY(twips - kFrameHeightTwips, this));
+    verseShown_ = twips > kNormalHeightTwips;
+    setMinimumSize(base_);
+    resize(base_ + added);
+    layOut();
+}
+
+void frmVoruDurodu::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void frmVoruDurodu::layOut() {
+    // The places of the list and the verse box at the window's first size, stretched by what the
+    // window has beyond it: the verse box along the bottom edge, or just below it when not shown.
+    const int right = width() - twipsToPixelsX(15, this);
+    const int verseHeight = twipsToPixelsY(1335, this);
+    const int verseTop = verseShown_ ? height() - verseHeight : height() + twipsToPixelsY(15, this);
+    const int listTop = twipsToPixelsY(1080, this);
+    const int listBottom = verseShown_ ? verseTop - twipsToPixelsY(75, this) : height() - twipsToPixelsY(60, this);
+    const int listLeft = twipsToPixelsX(1920, this);
+    lstResultat->setGeometry(listLeft, listTop, std::max(0, right - listLeft), std::max(0, listBottom - listTop));
+    txtTxt->setGeometry(0, verseTop, right, verseHeight);
+    lblResultat->resize(std::max(0, width() - lblResultat->x()), lblResultat->height());
 }
 
 // ---- searching -----------------------------------------------------------------------------

@@ -62,9 +62,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The window's size for its state (the verse box below the list or out of sight), with
+    // what the user added by making it larger.
     void setHeightTwips(double twips);
+    // The list (and the verse box, when shown) take the window's width and height.
+    void layOut();
+    bool verseShown_ = false;
+    QSize base_;
     void markCaption();
     void fillVersionList();
 };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QPointer>
@@ -14,9 +15,34 @@
 #include <QWindow>
 #include <algorithm>
 
+#include <xcb/xcb.h>
+
 namespace orvanel::ui {
 
 namespace {
+
+// Marks a window minimised on its own, its owner to be given back when it comes back.
+const char* const kSetFree = "orvanelSetFreeOfOwner";
+
+xcb_connection_t* xConnection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Writes (or, with no owner, deletes) the window manager's record of the window a shown
+// window belongs to; Qt writes it only as a window is shown.
+void setOwnerOnScreen(const QWidget* w, const QWindow* owner) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w->windowHandle()) return;
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    if (owner) {
+        const auto id = static_cast<xcb_window_t>(owner->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    } else {
+        xcb_delete_property(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
 
 // The windows looked after: every top-level window but the main window, menus, tooltips and
 // the splash.
@@ -134,6 +160,18 @@ public:
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (isKept(w, main_)) opening(w);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            // A window minimised on its own is owned by the main window again once it is back.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->isWindow() && w->property(kSetFree).toBool() && !w->isMinimized()) {
+                w->setProperty(kSetFree, QVariant());
+                QWindow* handle = w->windowHandle();
+                QWindow* owner = main_ ? main_->windowHandle() : nullptr;
+                if (handle && owner && w->isVisible()) {
+                    handle->setTransientParent(owner);
+                    setOwnerOnScreen(w, owner);
+                }
+            }
         } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
                    !QApplication::activePopupWidget()) {
             // A pop-up without a title bar closes with Escape, unless its own keys close it.
@@ -153,12 +191,22 @@ private:
     void opening(QWidget* w) {
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
-        if (main_ && handle && !handle->transientParent() && !w->parentWidget()) {
-            if (QWindow* owner = main_->windowHandle()) handle->setTransientParent(owner);
+        if (main_ && handle && !w->parentWidget()) {
+            if (w->isMinimized()) {
+                // Shown again down (hidden while minimised): mapped with an owner, the window
+                // manager would take the main window down with it; owned again once back.
+                if (handle->transientParent() == main_->windowHandle()) handle->setTransientParent(nullptr);
+                w->setProperty(kSetFree, true);
+            } else if (QWindow* owner = main_->windowHandle()) {
+                const bool wasFree = w->property(kSetFree).toBool();
+                w->setProperty(kSetFree, QVariant());
+                if (!handle->transientParent()) handle->setTransientParent(owner);
+                if (wasFree) setOwnerOnScreen(w, owner);
+            }
         }
         // Not larger than the screen's free area before it is shown; placed by the program
-        // (centred in the free area below the main window's bars unless its own code placed it
-        // or it is a dialog over its parent); then inside that area once the window manager has
+        // (centred in the free area below the main window's bars, or a dialog over its parent,
+        // unless its own code placed it); then inside that area once the window manager has
         // framed and placed it.
         const QRect bars = barsOf(main_);
         const QMargins frame = estimatedFrame();
@@ -171,7 +219,13 @@ private:
         const bool stateless = !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
         if (!available.isEmpty() && stateless) {
             QRect outer = w->geometry().marginsAdded(frame);
-            if (!w->testAttribute(Qt::WA_Moved) && !w->parentWidget()) outer.moveCenter(available.center());
+            // Not placed by its own code: a dialog over the window it belongs to (left where Qt
+            // put it, it would stand at the area's top left), any other window in the area.
+            const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            if (!w->testAttribute(Qt::WA_Moved)) {
+                if (!owner) outer.moveCenter(available.center());
+                else if (owner->isVisible() && !owner->isMinimized()) outer.moveCenter(owner->frameGeometry().center());
+            }
             if (!available.contains(outer) || !w->testAttribute(Qt::WA_Moved))
                 w->move(frameInside(outer, available).topLeft());
         }
@@ -205,6 +259,15 @@ QRect frameInside(const QRect& frame, const QRect& available) {
     r.moveLeft(std::clamp(r.left(), available.left(), available.right() + 1 - r.width()));
     r.moveTop(std::clamp(r.top(), available.top(), available.bottom() + 1 - r.height()));
     return r;
+}
+
+void minimiseAlone(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (window->isVisible() && !window->isMinimized() && handle && handle->transientParent()) {
+        setOwnerOnScreen(window, nullptr);
+        window->setProperty(kSetFree, true);
+    }
+    window->showMinimized();
 }
 
 bool isFramelessWindow(const QWidget* window) {

@@ -22,4 +22,9 @@ QRect frameInside(const QRect& frame, const QRect& available);
 // Whether a top-level window has no frame of the window manager's (no title bar to close it by).
 bool isFramelessWindow(const QWidget* window);
 
+// Minimises a window the main window owns, and it alone: the window manager takes a window's
+// whole family of owners and owned windows down with it, the main window included, so the
+// window is set free of its owner until it comes back.
+void minimiseAlone(QWidget* window);
+
 }  // namespace orvanel::ui

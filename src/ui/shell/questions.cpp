@@ -41,11 +41,11 @@ QWidget* ownerWindow(QWidget* parent) {
     return parent ? parent->window() : nullptr;
 }
 
-void openOverOwner(QMessageBox& box, QWidget* owner) {
+void openOverOwner(QWidget& box, QWidget* owner) {
     box.adjustSize();
     centreOnOwner(&box, owner);
     // The box settles its size as it is shown: centred again at that size.
-    QPointer<QMessageBox> shown(&box);
+    QPointer<QWidget> shown(&box);
     QPointer<QWidget> over(owner);
     QTimer::singleShot(0, &box, [shown, over] {
         if (shown && shown->isVisible()) centreOnOwner(shown, over);

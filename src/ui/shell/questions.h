@@ -32,8 +32,8 @@ void centreOnOwner(QWidget* window, const QWidget* owner);
 // The window a message box or question belongs to: the given widget's window, else the active
 // window, else the program's main window. Null when no window is shown.
 QWidget* ownerWindow(QWidget* parent);
-// Sizes a box about to open and places it centred over its owner (the window manager, left to
-// itself, puts it at the screen's top left), and again once it is shown at its final size.
-void openOverOwner(QMessageBox& box, QWidget* owner);
+// Sizes a box or dialog about to open and places it centred over its owner (the window manager,
+// left to itself, puts it at the screen's top left), and again once it is shown at its final size.
+void openOverOwner(QWidget& box, QWidget* owner);
 
 }  // namespace orvanel::ui

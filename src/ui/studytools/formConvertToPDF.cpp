@@ -5,6 +5,7 @@
 #include "ui/platform/savedialog.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
+#include "ui/shell/questions.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -124,8 +125,10 @@ formConvertToPDF::formConvertToPDF(QWidget* parent)
 }
 
 bool formConvertToPDF::openFor(QWidget* parent, const QString& inputFile) {
-    formConvertToPDF dialog(parent);
+    QWidget* owner = ownerWindow(parent);
+    formConvertToPDF dialog(owner);
     dialog.txtFilename->setText(inputFile);
+    openOverOwner(dialog, owner);
     return dialog.exec() == QDialog::Accepted;
 }
 

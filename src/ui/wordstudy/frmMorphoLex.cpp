@@ -56,11 +56,13 @@ QLabel* boldLabel(QWidget* parent, double left, double top, double width, double
     return l;
 }
 
-// The analysis window out of sight while the Morph Glossor works, shown again on its "X".
+// The analysis window out of sight while the Morph Glossor works, shown again as it closes.
 void showAnalysisWindow(bool visible) {
     if (!Forms::isLoaded<frmBible>()) return;
     frmBible* b = Forms::get<frmBible>();
     QWidget* w = b->parentWidget() && b->parentWidget()->inherits("QMdiSubWindow") ? b->parentWidget() : b;
+    // Given back on the screen, not minimised (it may have been down when it was put aside).
+    if (visible) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->setVisible(visible);
 }
 
@@ -296,12 +298,11 @@ void frmMorphoLex::Command2_Click() {
     frmConcord::openOn(QString::fromStdString(dataFolder().fullPath(concordance::kParadigmPage).string()));
 }
 
-void frmMorphoLex::btnFermer_Click() {
-    showAnalysisWindow(true);
-    close();
-}
+void frmMorphoLex::btnFermer_Click() { close(); }
 
 void frmMorphoLex::closeEvent(QCloseEvent* event) {
+    // Closed by its "X" or by its title bar: the analysis window it put aside comes back.
+    if (isVisible()) showAnalysisWindow(true);
     hide();
     QWidget::closeEvent(event);
 }

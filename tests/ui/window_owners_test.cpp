@@ -1,0 +1,277 @@
+// The program's own windows under the window manager, reached as the user reaches them: a
+// window that goes down ("V", the Morph Glossor's close) takes only itself down, never the main
+// window; the PDF dialog opens over the window it belongs to; the concordance window grows.
+#include "ui/analysis/frmBible.h"
+#include "ui/concordance/frmConcord.h"
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/studytools/formConvertToPDF.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/wordstudy/frmZarudov.h"
+#include "analysis_test_helpers.h"
+#include "window_manager.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether the X server shows the window (the window manager unmaps an iconified one).
+bool viewable(const QWidget* w) {
+    return wm::run(QStringLiteral("xwininfo"), {"-id", QString::number(w->winId())}).contains("IsViewable");
+}
+
+// Shown, not minimised, and mapped on the screen.
+bool onScreen(const QWidget* w) { return w->isVisible() && !w->isMinimized() && viewable(w); }
+
+QString stateText(const QWidget* w) {
+    return QStringLiteral("visible %1, minimised %2, viewable %3")
+        .arg(w->isVisible())
+        .arg(w->isMinimized())
+        .arg(viewable(w));
+}
+
+// Where a word of the verse box is drawn.
+QPoint pointOf(QTextEdit* box, const QString& word) {
+    const int at = box->document()->toPlainText().indexOf(word);
+    if (at < 0) return {-1, -1};
+    QTextCursor c(box->document());
+    c.setPosition(at + 1);
+    return box->cursorRect(c).center();
+}
+
+}  // namespace
+
+class WindowOwnersTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QStringList messages_;
+
+    // The analysis window from the top bar's "Analyse", on NA27 Jean 1:1 through its go button.
+    frmBible* openAnalysisWindow() {
+        QTest::mouseClick(main_->tbToolBar->widgetForAction(main_->toolBarButton("Analyse")), Qt::LeftButton);
+        auto* bible = Forms::get<frmBible>();
+        if (!QTest::qWaitForWindowExposed(bible)) return nullptr;
+        analysistest::fillPassage(bible, "NA27", "Jean", "1", "1");
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        for (int i = 0; i < 20 && !bible->isActiveWindow(); ++i) {
+            bible->activateWindow();
+            QTest::qWait(50);
+        }
+        QTest::qWait(300);
+        return bible;
+    }
+
+    // Runs `look` on the modal window of the given kind once the window manager has framed it,
+    // then closes it with Escape.
+    template <class W>
+    void onModal(std::function<void(W*)> look) {
+        auto* probe = new QTimer(qApp);
+        probe->setInterval(100);
+        QObject::connect(probe, &QTimer::timeout, probe, [probe, look, ticks = 0]() mutable {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (w && w->isVisible() && ++ticks > 5) {
+                probe->stop();
+                probe->deleteLater();
+                look(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+                if (w->isVisible()) w->close();
+            }
+        });
+        probe->start();
+    }
+
+    // The main window stays on the screen a while after a gesture.
+    void verifyMainStaysShown(const char* after) {
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY2(onScreen(main_), qPrintable(QStringLiteral("after %1 the main window: %2").arg(after, stateText(main_))));
+            QTest::qWait(100);
+        }
+        QVERIFY(!(main_->windowState() & Qt::WindowMinimized));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(wm::managedByWindowManager(), "no window manager on the display");
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanupTestCase() { setMessageHook({}); }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        messages_.clear();
+        main_ = Forms::frmMain();
+        main_->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+    }
+
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // "V" takes the analysis window down, and only it; the main window stays and takes the
+    // keyboard; the analysis window comes back over it.
+    void theVButtonTakesDownTheAnalysisWindowAlone() {
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QTest::mouseClick(bible->Label7, Qt::LeftButton);
+        QTRY_VERIFY(bible->isMinimized());
+        QTRY_VERIFY(!viewable(bible));
+        verifyMainStaysShown("\"V\"");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(main_->txtRecherche, QStringLiteral("logos"));
+        QCOMPARE(main_->txtRecherche->text(), QStringLiteral("logos"));
+
+        bible->showNormal();
+        QTRY_VERIFY(onScreen(bible));
+        verifyMainStaysShown("the analysis window's return");
+        // Owned by the main window again: it goes down with it.
+        main_->showMinimized();
+        QTRY_VERIFY(!viewable(bible));
+        main_->showMaximized();
+        QTRY_VERIFY(onScreen(main_));
+    }
+
+    // F9 on a word opens the Morph Glossor (the analysis window steps aside); its "X" and its
+    // title bar's close give the analysis window back and leave the main window shown.
+    void closingTheMorphGlossorLeavesTheMainWindowShown() {
+        for (const bool byItsX : {true, false}) {
+            frmBible* bible = openAnalysisWindow();
+            QVERIFY(bible);
+            const QPoint word = pointOf(bible->txtPassage, "lo,goj");
+            QVERIFY(word.x() >= 0);
+            QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, word);
+            QTest::keyClick(bible->txtPassage, Qt::Key_F9);
+            auto* glossor = Forms::get<frmMorphoLex>();
+            QTRY_VERIFY(glossor->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(glossor));
+            QTRY_VERIFY(!bible->isVisible());
+            QTest::qWait(300);
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+            if (byItsX)
+                QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);
+            else
+                glossor->windowHandle()->close();
+            QTRY_VERIFY(!frmMorphoLex::visibleNow());
+            const char* gesture = byItsX ? "the Morph Glossor's \"X\"" : "the Morph Glossor's title bar close";
+            QTRY_VERIFY2(onScreen(bible), qPrintable(QStringLiteral("after %1 the analysis window: %2, the main window: %3")
+                                                         .arg(gesture, stateText(bible), stateText(main_))));
+            verifyMainStaysShown(gesture);
+            Forms::unload<frmBible>();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            main_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main_));
+        }
+    }
+
+    // The analysis window down ("V"), then the Morph Glossor from the Greek word analyser
+    // ("Zarudov" of the main window's menu, a word, "Voir toutes les formes de ce mot"): it puts the analysis window aside;
+    // its "X" gives it back on the screen, and the main window stays.
+    void theMorphGlossorGivesBackAnAnalysisWindowThatWasDown() {
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QTest::mouseClick(bible->Label7, Qt::LeftButton);
+        QTRY_VERIFY(bible->isMinimized());
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        main_->menuItem("mnuZarudov")->trigger();
+        auto* analyser = Forms::get<frmZarudov>();
+        QVERIFY(QTest::qWaitForWindowExposed(analyser));
+        QTest::mouseClick(analyser->txtMot1, Qt::LeftButton);
+        analyser->txtMot1->selectAll();
+        QTest::keyClicks(analyser->txtMot1, "lo,goj");
+        QTest::keyClick(analyser->txtMot1, Qt::Key_Return);
+        QTRY_VERIFY(analyser->Label9->isVisible());
+        QTest::mouseClick(analyser->Label9, Qt::LeftButton);
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(glossor));
+        QTest::qWait(300);
+        QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);
+        QTRY_VERIFY(!frmMorphoLex::visibleNow());
+        QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible) + ", the main window: " +
+                                                 stateText(main_)));
+        verifyMainStaysShown("the Morph Glossor's \"X\"");
+    }
+
+    // The PDF button of the Linear Glossor (F8): the dialog centred over that window, inside the
+    // screen.
+    void thePdfDialogOpensOverItsWindow() {
+        QTest::keyClick(main_, Qt::Key_F8);
+        auto* concord = Forms::get<frmConcord>();
+        QVERIFY(QTest::qWaitForWindowExposed(concord));
+        QTest::qWait(500);
+        QRect dialogAt, ownerAt;
+        onModal<formConvertToPDF>([&](formConvertToPDF* d) {
+            dialogAt = wm::frameOnScreen(d);
+            ownerAt = wm::frameOnScreen(concord);
+        });
+        QTest::mouseClick(concord->Command5, Qt::LeftButton);
+        QTRY_VERIFY(!dialogAt.isEmpty());
+        const QRect available = main_->screen()->availableGeometry();
+        const QString where = "dialog at " + rectText(dialogAt) + ", its window at " + rectText(ownerAt);
+        QVERIFY2(available.contains(dialogAt), qPrintable(where));
+        QVERIFY2((dialogAt.center() - ownerAt.center()).manhattanLength() <= 30, qPrintable(where));
+    }
+
+    // Ctrl+Z: the concordance window can be made larger, and its list takes the room.
+    void theConcordanceWindowGrowsWithItsList() {
+        QSize before, after, listBefore, listAfter;
+        QRect frame;
+        bool resizable = false;
+        onModal<frmVoruDurodu>([&](frmVoruDurodu* w) {
+            frame = wm::frameOnScreen(w);
+            resizable = w->minimumSize() != w->maximumSize();
+            before = w->size();
+            listBefore = w->lstResultat->size();
+            w->resize(w->size() + QSize(200, 150));
+            QTest::qWait(300);
+            after = w->size();
+            listAfter = w->lstResultat->size();
+        });
+        QTest::keyClick(main_, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!before.isEmpty());
+        QVERIFY2(main_->screen()->availableGeometry().contains(frame), qPrintable(rectText(frame)));
+        QVERIFY(resizable);
+        QCOMPARE(after, before + QSize(200, 150));
+        QCOMPARE(listAfter, listBefore + QSize(200, 150));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(WindowOwnersTest)
+#include "window_owners_test.moc"
