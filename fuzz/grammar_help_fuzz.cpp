@@ -1,4 +1,4 @@
-// The grammar help on a fuzzed analysis: the keywords of both modes, the look-up of the
+// The grammar help on a fuzzed analysis: the keywords of both modes (code page and UTF-8), the look-up of the
 // selected keyword in every grammar of both languages and what a click on each title opens.
 #include "core/grammars/extraction.h"
 #include "core/grammars/members.h"
@@ -16,6 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (exact) fuzz::check(found.keywords.size() == 1 && !found.selected);
     for (const std::string& keyword : found.keywords) fuzz::check(exact || keyword.size() > 1);
     fuzz::check(!found.selected || *found.selected < found.keywords.size());
+
+    // The same analysis read as typed UTF-8: as many selections, never an empty keyword.
+    const GrammarKeywords typed = extractKeywordsUtf8(analysis, exact);
+    if (exact) fuzz::check(typed.keywords.size() == 1 && !typed.selected);
+    for (const std::string& keyword : typed.keywords) fuzz::check(exact || keyword.size() > 1);
+    fuzz::check(!typed.selected || *typed.selected < typed.keywords.size());
     if (!found.selected) return 0;
 
     const std::string& keyword = found.keywords[*found.selected];

@@ -26,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(startxref != std::string::npos);
     const std::size_t xref = std::stoul(pdf.substr(startxref + 10));
     fuzz::check(pdf.compare(xref, 5, "xref\r") == 0);
+    // The author as a text string: a literal or UTF-16BE hexadecimal after the byte-order mark.
+    const std::string author = pdfTextString(options.author);
+    if (author.front() == '<') {
+        fuzz::check(author.starts_with("<FEFF") && author.back() == '>' && (author.size() - 2) % 4 == 0);
+        fuzz::check(author.find_first_not_of("0123456789ABCDEF", 1) == author.size() - 1);
+    } else {
+        fuzz::check(author.front() == '(' && author.back() == ')');
+    }
 
     const std::string shown = pdfPageText(text);
     fuzz::check(shown.empty() || shown.ends_with("\r\n"));

@@ -20,6 +20,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -434,6 +435,24 @@ private slots:
         QVERIFY(!w->isModal());
         QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith(QStringLiteral("temp.htm")));
         QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
+    }
+
+    void mainWindowF4BeforeAnyAnalysisTakesTheSelectorsPassage() {
+        // No analysis window has shown a verse: the passage the user chose in the main window.
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        typing::typeInto(main_->cboVersions, QStringLiteral("LSG"));
+        typing::typeInto(main_->cboLivre, QStringLiteral("Jean"));
+        typing::typeInto(main_->cboChapitre, QStringLiteral("1"));
+        typing::typeInto(main_->cboverset, QStringLiteral("3"));
+        QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:3 dans : NA27, LSG et NET"));
+        QCOMPARE(w->cboV1->currentText(), QStringLiteral("NA27"));
+        QVERIFY(pageOf(w->page()).contains(QStringLiteral("sans elle")));
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/wordstudy/frmZarudov.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QCheckBox>
@@ -273,6 +274,34 @@ private slots:
 
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("Gen 1:1\r\n"));
+    }
+
+    void hebrewAndGreekTypedAreListedAsTyped() {
+        setBook("Jean");
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
+        frmGrammaire* w = Forms::get<frmGrammaire>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        typing::typeUnicode(w->txtAnalyse, QString::fromUtf8("אלהים"));
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(entries(w->List1), QStringList{QString::fromUtf8("אלהים")});
+        QCOMPARE(selectedEntry(w->List1), QString::fromUtf8("אלהים"));
+        QCOMPARE(w->lstGrammaires->count(), 0);  // no grammar treats it
+
+        // A keyword of the tables beside Greek letters: each listed as typed, the tables' own
+        // keyword still found.
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        typing::typeText(w->txtAnalyse, QString::fromUtf8("λόγος indicatif"));
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(entries(w->List1), (QStringList{QString::fromUtf8("λόγος"), "indicatif"}));
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
+                          w->List1->visualItemRect(w->List1->item(0)).center());
+        QCOMPARE(w->lstGrammaires->count(), 0);
     }
 
     void titlesOpenTheirGrammar() {

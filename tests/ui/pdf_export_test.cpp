@@ -4,6 +4,7 @@
 #include "ui/platform/locale.h"
 #include "ui/platform/savedialog.h"
 #include "ui/studytools/formConvertToPDF.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QAbstractProxyModel>
@@ -15,6 +16,8 @@
 #include <QFileSystemModel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +125,35 @@ private slots:
         QVERIFY(pdf.contains("/Title (Concordance \\(Jean\\))\r"));
         QVERIFY(pdf.contains("T* (Au commencement \xE9tait la Parole\r\n) Tj"));
         QVERIFY(messages_.isEmpty());
+    }
+
+    void greekAndHebrewTypedReachTheDocumentInformation() {
+        // Typed in their own letters, title and author reach the document as typed.
+        const QString input = dir_.filePath("info.htm"), output = dir_.filePath("info.pdf");
+        writeFile(input, "<p>Jean 1:1</p>\r\n");
+        formConvertToPDF::destinationHook = [&] { return output; };
+        formConvertToPDF w;
+        w.txtFilename->setText(input);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.txtTitle, Qt::LeftButton, {}, w.txtTitle->rect().center());
+        typing::typeText(w.txtTitle, QString::fromUtf8("Test λόγος"));
+        QTest::mouseClick(w.txtAuthor, Qt::LeftButton, {}, w.txtAuthor->rect().center());
+        typing::typeText(w.txtAuthor, QString::fromUtf8("Jean Dupré בְּרֵאשִׁית"));
+        QTest::mouseClick(w.btnConvert, Qt::LeftButton, {}, w.btnConvert->rect().center());
+        QVERIFY(!w.isVisible());
+        QVERIFY(messages_.isEmpty());
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), output});
+        QVERIFY(info.waitForFinished(20000));
+        QCOMPARE(info.exitCode(), 0);
+        QMap<QString, QString> fields;
+        for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+            if (const qsizetype colon = line.indexOf(':'); colon > 0)
+                fields[line.left(colon)] = line.mid(colon + 1).trimmed();
+        QCOMPARE(fields.value("Title"), QString::fromUtf8("Test λόγος"));
+        QCOMPARE(fields.value("Author"), QString::fromUtf8("Jean Dupré בְּרֵאשִׁית"));
     }
 
     void cancelWritesNothing() {

@@ -536,7 +536,8 @@ private slots:
         QTest::newRow("mnuLPla") << "mnuLPla" << "frmConcord" << (QStringList{"Langues anciennes"} + trimmed) << true;
         QTest::newRow("mnuLPfr") << "mnuLPfr" << "frmConcord" << (QStringList{"Français"} + trimmed) << true;
         QTest::newRow("mnuLPangl") << "mnuLPangl" << "frmConcord" << (QStringList{"Anglais"} + trimmed) << false;
-        QTest::newRow("mnuPPr") << "mnuPPr" << "frmParallel" << (QStringList{"BHS", "LSG"} + untrimmed) << true;
+        // No analysis window has a passage yet: the testament of the selectors' book.
+        QTest::newRow("mnuPPr") << "mnuPPr" << "frmParallel" << (QStringList{"NA27", "LSG"} + untrimmed) << true;
         QTest::newRow("mnuPhraseGlossor") << "mnuPhraseGlossor" << "frmLinear" << QStringList{" Jean ", "3", "16"}
                                           << true;
         QTest::newRow("mnuRechercherCriteres") << "mnuRechercherCriteres" << "frmRecherche" << none << true;

@@ -3,6 +3,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
@@ -27,9 +28,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +200,50 @@ private slots:
         QCOMPARE(check->rtf->toPlainText(), QString());
         QVERIFY(!check->btnOpenWeb->isEnabled());
         QCOMPARE(Forms::get<frmBible>()->Label4->text(), QString("version 1.0.3"));
+    }
+
+    void aVersionPageThatCannotBeLoadedIsSaid() {
+        // Nothing listens on port 1: the load fails as it does without a network.
+        const QString address = QStringLiteral("http://127.0.0.1:1/version.htm");
+        QVERIFY(changeSetting("update_version_page", fromQt(address)));
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        const QString failure = QStringLiteral("La page des versions « %1 » n'a pas pu être chargée : la mise à jour "
+                                               "n'a pas été vérifiée. Vérifiez la connexion à Internet.")
+                                    .arg(address);
+        // The check at start says nothing by itself; the window shows why it has no result.
+        QTRY_COMPARE_WITH_TIMEOUT(check->rtf->placeholderText(), failure, 10000);
+        QCOMPARE(check->rtf->toPlainText(), QString());
+        QVERIFY(messages_.isEmpty());
+
+        main_->menuItem("mnuMAJ")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QTest::mouseClick(check->btnDetails, Qt::LeftButton, {}, check->btnDetails->rect().center());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, failure);
+        QVERIFY(check->web->isHidden());
+        // "Vérifier" tries again and says its failure.
+        QTest::mouseClick(check->btnGo, Qt::LeftButton, {}, check->btnGo->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 2, 10000);
+        QCOMPARE(messages_[1].text, failure);
+        QCOMPARE(messages_[1].icon, QMessageBox::Warning);
+        QVERIFY(!check->checkCompleted());
+
+        // No version page at all: both buttons say that nothing can be checked.
+        QVERIFY(changeSetting("update_version_page", ""));
+        check->Label2_Click();
+        QTRY_VERIFY(!Forms::isLoaded<frmMAJ>());
+        check = Forms::get<frmMAJ>();
+        check->show();
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        messages_.clear();
+        QTest::mouseClick(check->btnGo, Qt::LeftButton, {}, check->btnGo->rect().center());
+        QTest::mouseClick(check->btnDetails, Qt::LeftButton, {}, check->btnDetails->rect().center());
+        const QString none = QStringLiteral(
+            "Aucune page des versions n'est indiquée dans les réglages : la mise à jour ne peut pas être vérifiée.");
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[0].text, none);
+        QCOMPARE(messages_[1].text, none);
     }
 
     void aVersionPageThatIsNoWebPageIsNotRead() {
@@ -571,6 +619,61 @@ private slots:
         QCOMPARE(programEnds_, 1);
         QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))),
                  QByteArray("pas encore enregistr\xE9" "e\r\n"));
+    }
+
+    // ---- the desktop opener ---------------------------------------------------------------
+
+    // "Signaler un bogue" chosen in the "?" menu with the mouse, the desktop's opener failing
+    // (a stand-in that fails as xdg-open does, or none at all): the failure is said.
+    void aFailedDesktopOpenerIsSaid() {
+        useData(kMainData);
+        loadMain();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTemporaryDir bin;
+        {
+            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+            opener.close();
+            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        installDesktopOpener();
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            for (const char* scheme : {"mailto", "http", "https"})
+                QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+            QDesktopServices::unsetUrlHandler("file");
+        });
+        for (const QString& folder : {bin.path(), empty.path()}) {
+            messages_.clear();
+            qputenv("PATH", folder.toLocal8Bit());
+            QMenu* help = main_->mnuHelp;
+            QAction* bug = main_->menuItem("mnuBogue");
+            QTest::mouseClick(main_->menuBar(), Qt::LeftButton, {},
+                              main_->menuBar()->actionGeometry(help->menuAction()).center());
+            QTRY_VERIFY(help->isVisible());
+            QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(bug).center());
+            QTRY_COMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].text.startsWith(
+                         QStringLiteral("Aucun programme de messagerie n'est installé pour ouvrir « mailto:")),
+                     qPrintable(messages_[0].text));
+            QCOMPARE(messages_[0].icon, QMessageBox::Warning);
+        }
+        QVERIFY(opened_.isEmpty());
+
+        // Each kind of address has its own words.
+        const QString missing = QStringLiteral("/nulle/part/é.pdf");
+        QCOMPARE(desktopOpenFailure(QUrl::fromLocalFile(missing), 2),
+                 QStringLiteral("Le fichier « /nulle/part/é.pdf » est introuvable : il n'a pas pu être ouvert."));
+        QCOMPARE(desktopOpenFailure(QUrl::fromLocalFile(missing), 3),
+                 QStringLiteral("Aucun programme n'est installé pour ouvrir le fichier « /nulle/part/é.pdf »."));
+        QCOMPARE(desktopOpenFailure(QUrl(QStringLiteral("https://example.org/λόγος")), -1),
+                 QStringLiteral("Aucun navigateur web n'est installé pour ouvrir l'adresse « https://example.org/λόγος »."));
+        QCOMPARE(desktopOpenFailure(QUrl(QStringLiteral("https://example.org/")), 4),
+                 QStringLiteral("L'ouverture de « https://example.org/ » a échoué (code 4)."));
     }
 };
 

@@ -245,6 +245,29 @@ private slots:
         }
         QVERIFY(messages_.isEmpty());
     }
+
+    // A form typed in Unicode in the word analyser, then searched from its "forme" links: the
+    // main window's box shows the form in Greek letters under either text.
+    void analysedFormSearchedFromItsLinksShowsInGreek() {
+        QTest::keyClick(main_, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmZarudov>() && Forms::get<frmZarudov>()->isVisible());
+        frmZarudov* zarudov = Forms::get<frmZarudov>();
+        QVERIFY(QTest::qWaitForWindowExposed(zarudov));
+        QTest::mouseClick(zarudov->txtMot1, Qt::LeftButton, {}, zarudov->txtMot1->rect().center());
+        typeUnicode(zarudov->txtMot1, QString::fromUtf8("λόγος"));
+        QTest::keyClick(zarudov->txtMot1, Qt::Key_Return);
+        QTRY_VERIFY(zarudov->lblplus->isVisible());
+        QTest::mouseClick(zarudov->lblplus, Qt::LeftButton, {}, zarudov->lblplus->rect().center());
+        for (ClickLabel* link : {zarudov->Label5, zarudov->Label7}) {
+            QTRY_VERIFY(link->isVisible());
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+            QTRY_COMPARE(main_->txtRecherche->text().trimmed(), QString("lo,goj"));
+            QCOMPARE(main_->txtRecherche->font().family(), QString("Bwgrkn"));
+            zarudov->show();
+            zarudov->activateWindow();
+        }
+        QVERIFY(messages_.isEmpty());
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(UnicodeTypingTest)

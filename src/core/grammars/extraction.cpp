@@ -1,5 +1,8 @@
 #include "core/grammars/extraction.h"
 
+#include "core/text/cp1252.h"
+
+#include <algorithm>
 #include <array>
 
 namespace orvanel {
@@ -62,19 +65,54 @@ std::vector<std::string> analysisFields(std::string_view text) {
     return fields;
 }
 
-GrammarKeywords extractKeywords(std::string_view analysis, bool exact) {
+namespace {
+
+// The keywords of cleaned text: its fields longer than one character (by the length given).
+template <class Length>
+GrammarKeywords keywordsOf(std::string_view analysis, bool exact, std::span<const ChainStep> cleaning,
+                           Length length) {
     GrammarKeywords result;
     if (exact) {
         result.keywords.emplace_back(analysis);
         return result;
     }
-    for (std::string& field : analysisFields(cleanedAnalysis(analysis)))
-        if (field.size() > 1) result.keywords.push_back(std::move(field));
+    for (std::string& field : analysisFields(applied(analysis, cleaning)))
+        if (length(field) > 1) result.keywords.push_back(std::move(field));
     if (result.keywords.size() > 1)
         result.selected = 1;
     else if (result.keywords.size() == 1)
         result.selected = 0;
     return result;
+}
+
+// The cleaning written in UTF-8.
+struct Utf8Cleaning {
+    std::vector<std::string> texts;
+    std::vector<ChainStep> steps;
+    Utf8Cleaning() {
+        texts.reserve(2 * kAnalysisCleaning.size());
+        for (const ChainStep& step : kAnalysisCleaning) {
+            texts.push_back(cp1252ToUtf8(step.from));
+            texts.push_back(cp1252ToUtf8(step.to));
+        }
+        for (std::size_t i = 0; i < texts.size(); i += 2) steps.push_back({texts[i], texts[i + 1]});
+    }
+};
+
+}  // namespace
+
+GrammarKeywords extractKeywords(std::string_view analysis, bool exact) {
+    return keywordsOf(analysis, exact, analysisCleaning(), [](const std::string& f) { return f.size(); });
+}
+
+GrammarKeywords extractKeywordsUtf8(std::string_view analysis, bool exact) {
+    static const Utf8Cleaning cleaning;
+    // Characters, not bytes: a continuation byte starts none.
+    const auto characters = [](const std::string& f) {
+        return static_cast<std::size_t>(
+            std::count_if(f.begin(), f.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
+    return keywordsOf(analysis, exact, cleaning.steps, characters);
 }
 
 }  // namespace orvanel

@@ -38,5 +38,8 @@ struct GrammarKeywords {
 // character; the second is selected when there are several (the first is as a rule the part of
 // speech), the only one when there is one.
 GrammarKeywords extractKeywords(std::string_view analysis, bool exact);
+// The same on UTF-8 text, as typed in any script: the keywords come back in UTF-8, and a field's
+// length counts characters.
+GrammarKeywords extractKeywordsUtf8(std::string_view analysis, bool exact);
 
 }  // namespace orvanel

@@ -48,6 +48,35 @@ std::string escapePdf(std::string_view text) {
     return out;
 }
 
+// UTF-8 to code points; a malformed sequence reads as U+FFFD, one byte at a time.
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        char32_t cp = 0, least = 0;
+        if (c < 0x80) { cp = c; n = 1; }
+        else if ((c >> 5) == 0x6) { cp = c & 0x1F; n = 2; least = 0x80; }
+        else if ((c >> 4) == 0xE) { cp = c & 0x0F; n = 3; least = 0x800; }
+        else if ((c >> 3) == 0x1E) { cp = c & 0x07; n = 4; least = 0x10000; }
+        bool ok = n != 0 && i + n <= s.size();
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            ok = (cc >> 6) == 0x2;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (ok && (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        if (!ok) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
 std::string_view trimSpaces(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -98,14 +127,14 @@ private:
     void info() {
         object(1);
         line("<<");
-        line("/Author (" + escapePdf(o_.author) + ")");
+        line("/Author " + pdfTextString(o_.author));
         line("/CreationDate (D:" + std::to_string(now_.year) + twoDigits(now_.month) + twoDigits(now_.day) +
              twoDigits(now_.hour) + twoDigits(now_.minute) + twoDigits(now_.second) + ")");
-        line("/Creator (" + escapePdf(o_.creator) + ")");
+        line("/Creator " + pdfTextString(o_.creator));
         line("/Producer (" + std::string(kPdfProducer) + ")");
-        line("/Title (" + escapePdf(o_.title) + ")");
-        line("/Subject (" + escapePdf(o_.subject) + ")");
-        line("/Keywords (" + escapePdf(o_.keywords) + ")");
+        line("/Title " + pdfTextString(o_.title));
+        line("/Subject " + pdfTextString(o_.subject));
+        line("/Keywords " + pdfTextString(o_.keywords));
         line(">>");
         line("endobj");
         object(4);
@@ -286,6 +315,33 @@ PdfMetrics pdfMetrics(const PdfOptions& options) {
     if (m.linesPerPage < 1) m.linesPerPage = 1;
     if (m.charactersPerLine < 2) m.charactersPerLine = 2;
     return m;
+}
+
+std::string pdfTextString(std::string_view utf8) {
+    const std::u32string text = decodeUtf8(utf8);
+    // Printable ASCII and the Latin-1 letters read the same in the document encoding.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char32_t c) {
+        return (c >= 0x20 && c < 0x7F) || (c >= 0xA1 && c <= 0xFF && c != 0xAD);
+    });
+    if (plain) {
+        std::string bytes;
+        for (char32_t c : text) bytes += static_cast<char>(c);
+        return "(" + escapePdf(bytes) + ")";
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    const auto unit = [&](unsigned u) {
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
+    };
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out + ">";
 }
 
 std::string pdfDecimal(long tenThousandths) {

@@ -11,6 +11,7 @@
 namespace orvanel {
 
 struct PdfOptions {
+    // The document information, in UTF-8: any script the user typed reaches the document.
     std::string author, creator, keywords, subject, title;
     std::string fontName = "Times-Roman";  // "Courier", "Times-Roman" or "Arial"
     int fontSize = 10;                     // 8 to 20 points
@@ -32,6 +33,11 @@ struct PdfMetrics {
     int charactersPerLine = 0;
 };
 PdfMetrics pdfMetrics(const PdfOptions& options);
+
+// A text string of the document information from UTF-8: a literal "(...)" when it holds only
+// printable ASCII and Latin-1 letters, otherwise UTF-16BE in hexadecimal after the byte-order
+// mark ("<FEFF03BB>"). Malformed UTF-8 reads as U+FFFD.
+std::string pdfTextString(std::string_view utf8);
 
 // A number of ten-thousandths written with "." and without trailing zeros ("14.4", "12").
 std::string pdfDecimal(long tenThousandths);

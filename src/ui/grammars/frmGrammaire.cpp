@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace orvanel::ui {
 
@@ -41,6 +42,14 @@ std::span<const GrammarMember>& membersSlot() {
 }
 
 // The online library's site, in front of the addresses of the two grammars read online.
+// A keyword as the grammar tables hold theirs (Windows-1252); one the code page cannot hold (typed
+// in Hebrew or Greek letters) is known to none of them.
+std::optional<std::string> tableKeyword(const QString& keyword) {
+    std::string bytes = fromQt(keyword);
+    if (toQt(bytes) != keyword) return std::nullopt;
+    return bytes;
+}
+
 std::string onlineLibrarySite() { return fromQt(webSetting("lsj_site")); }
 
 // The book that decides the language: the commentary window's while it is shown, otherwise
@@ -154,12 +163,14 @@ GrammarLanguage frmGrammaire::language() const {
 
 void frmGrammaire::btnGo_Click() {
     lstGrammaires->clearSelection();
-    // The analysis is split in memory: nothing is written to the scratch list file.
-    const GrammarKeywords found = extractKeywords(fromQt(txtAnalyse->toPlainText()), chkExact->isChecked());
+    // The analysis is split in memory: nothing is written to the scratch list file. The keywords
+    // are listed as typed, in whatever script.
+    const GrammarKeywords found =
+        extractKeywordsUtf8(txtAnalyse->toPlainText().toStdString(), chkExact->isChecked());
     {
         const QSignalBlocker quiet(List1);
         List1->clear();
-        for (const std::string& keyword : found.keywords) List1->addItem(toQt(keyword));
+        for (const std::string& keyword : found.keywords) List1->addItem(QString::fromStdString(keyword));
     }
     if (found.selected) {
         List1->setCurrentRow(static_cast<int>(*found.selected));
@@ -173,8 +184,9 @@ void frmGrammaire::List1_Click() {
     lstGrammaires->clear();
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty()) return;
-    const std::string keyword = fromQt(selected.front()->text());
-    for (const GrammarMember* m : grammarsForKeyword(membersSlot(), language(), keyword, onlineLibrarySite()))
+    const std::optional<std::string> keyword = tableKeyword(selected.front()->text());
+    if (!keyword) return;
+    for (const GrammarMember* m : grammarsForKeyword(membersSlot(), language(), *keyword, onlineLibrarySite()))
         lstGrammaires->addItem(toQt(m->title));
     lstGrammaires->setCurrentRow(-1);
     lstGrammaires->clearSelection();
@@ -185,7 +197,7 @@ void frmGrammaire::lstGrammaires_Click() {
     if (!title) return;
     std::optional<std::string> keyword;
     if (const QList<QListWidgetItem*> selected = List1->selectedItems(); !selected.isEmpty())
-        keyword = fromQt(selected.front()->text());
+        keyword = tableKeyword(selected.front()->text());
     std::optional<std::string_view> keywordView;
     if (keyword) keywordView = *keyword;
     const GrammarOpening opening =

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrlQuery>
+#include <memory>
 
 namespace orvanel::ui {
 
@@ -148,6 +150,71 @@ ProgramStartHook& programStartHookSlot() {
 }
 }  // namespace
 
+namespace {
+
+QString shownAddress(const QUrl& address) {
+    QString shown = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
+                                          : address.toDisplayString();
+    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+    return shown;
+}
+
+// Stands between the desktop services and xdg-open, for the schemes the program hands out.
+class DesktopOpener : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public slots:
+    void open(const QUrl& address) {
+        auto* process = new QProcess(this);
+        // Shown once: a process that cannot start also ends with a crash status.
+        auto said = std::make_shared<bool>(false);
+        const auto fail = [address, said](int exitCode) {
+            if (*said) return;
+            *said = true;
+            showMessage({desktopOpenFailure(address, exitCode), QStringLiteral("Orvanel"), QMessageBox::Warning});
+        };
+        connect(process, &QProcess::errorOccurred, this, [process, fail](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;
+            fail(-1);
+            process->deleteLater();
+        });
+        connect(process, &QProcess::finished, this,
+                [process, fail](int exitCode, QProcess::ExitStatus status) {
+                    if (status == QProcess::NormalExit && exitCode != 0) fail(exitCode);
+                    process->deleteLater();
+                });
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+    }
+};
+
+}  // namespace
+
+void installDesktopOpener() {
+    static DesktopOpener* opener = new DesktopOpener(qApp);
+    for (const char* scheme : {"http", "https", "mailto", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), opener, "open");
+}
+
+QString desktopOpenFailure(const QUrl& address, int exitCode) {
+    const QString shown = shownAddress(address);
+    const QString scheme = address.scheme().toLower();
+    if (exitCode == 2 && address.isLocalFile())
+        return QStringLiteral("Le fichier « %1 » est introuvable : il n'a pas pu être ouvert.").arg(shown);
+    if (exitCode == -1 || exitCode == 3) {
+        if (scheme == QLatin1String("mailto"))
+            return QStringLiteral("Aucun programme de messagerie n'est installé pour ouvrir « %1 ».").arg(shown);
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            return QStringLiteral("Aucun navigateur web n'est installé pour ouvrir l'adresse « %1 ».").arg(shown);
+        return QStringLiteral("Aucun programme n'est installé pour ouvrir le fichier « %1 ».").arg(shown);
+    }
+    return QStringLiteral("L'ouverture de « %1 » a échoué (code %2).").arg(shown).arg(exitCode);
+}
+
 bool startProgram(const QString& program, const QStringList& arguments) {
     if (const ProgramStartHook& hook = programStartHookSlot()) return hook(program, arguments);
     return QProcess::startDetached(program, arguments);
@@ -160,3 +227,5 @@ ProgramStartHook setProgramStartHook(ProgramStartHook hook) {
 }
 
 }  // namespace orvanel::ui
+
+#include "shell.moc"

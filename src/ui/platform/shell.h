@@ -72,6 +72,14 @@ bool isProgramReaderDocument(const std::filesystem::path& file);
 QUrl mailAddress(const QString& to, const QString& subject = {}, const QString& body = {});
 bool openMail(const QString& to, const QString& subject = {}, const QString& body = {});
 
+// The desktop's opener (xdg-open), installed at start as what opens web, mail and file
+// addresses. It runs apart from the program; when it cannot be started, or ends in failure
+// (no program for the address, a missing file), the user is told over the active window.
+void installDesktopOpener();
+
+// That message, by the address and the opener's exit status (-1: the opener could not be started).
+QString desktopOpenFailure(const QUrl& address, int exitCode);
+
 // Starts a program with an argument list (no shell ever sees the arguments); false when it
 // could not be started.
 bool startProgram(const QString& program, const QStringList& arguments = {});

@@ -3,6 +3,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/locale.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -60,6 +61,8 @@ int runApplication(int argc, char** argv) {
     registerProgramFonts();
 
     app.setWindowIcon(QIcon(bookPicture(QSize(64, 64))));
+    // Addresses and files handed to the desktop: a failure to open them is said.
+    installDesktopOpener();
     // Closing the main window ends the program, whatever other windows are open.
     frmMain::setProgramEnd([] { QCoreApplication::exit(0); });
     // The splash comes first; its timers bring up the analysis window and the main window.

@@ -2,6 +2,7 @@
 
 #include "core/shell/update_check.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -31,6 +32,23 @@ constexpr int kCheckIntervalMs = 1500;
 // The addresses the hidden view may load as the version page: web pages only (http or https
 // with a host), as every address that comes from a setting.
 QUrl versionPageAddress(const QString& address) { return webAddress(address); }
+
+const QString kNoVersionPage =
+    QStringLiteral("Aucune page des versions n'est indiquée dans les réglages : la mise à jour ne peut pas être vérifiée.");
+const QString kStillLoading =
+    QStringLiteral("La page des versions est encore en cours de chargement : réessayez dans un instant.");
+
+QString loadFailure(const QString& address) {
+    return QStringLiteral("La page des versions « %1 » n'a pas pu être chargée : la mise à jour n'a pas été vérifiée. "
+                          "Vérifiez la connexion à Internet.")
+        .arg(address);
+}
+
+QString noVersionOnPage(const QString& address) {
+    return QStringLiteral("La page des versions « %1 » n'indique aucun numéro de version : la mise à jour n'a pas "
+                          "été vérifiée.")
+        .arg(address);
+}
 
 }  // namespace
 
@@ -84,7 +102,8 @@ frmMAJ::frmMAJ(QWidget* parent)
 
     connect(btnDetails, &QPushButton::clicked, this, &frmMAJ::btnDetails_Click);
     connect(btnOpenWeb, &QPushButton::clicked, this, &frmMAJ::btnOpenWeb_Click);
-    connect(web, &QWebEngineView::loadFinished, this, [this] { documentLoaded_ = true; });
+    connect(btnGo, &QPushButton::clicked, this, &frmMAJ::btnGo_Click);
+    connect(web, &QWebEngineView::loadFinished, this, &frmMAJ::pageLoaded);
     Timer1->setInterval(kCheckIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &frmMAJ::Timer1_Timer);
 
@@ -101,13 +120,46 @@ void frmMAJ::Form_Load() {
     Timer1->start();
 }
 
+void frmMAJ::pageLoaded(bool ok) {
+    documentLoaded_ = true;
+    loadFailed_ = !ok;
+    // Shown in the window while the result stays empty for its readers (the status line, the notice).
+    rtf->setPlaceholderText(ok ? QString() : loadFailure(Text1->text()));
+    if (!ok && asked_) {
+        asked_ = false;
+        say(loadFailure(Text1->text()));
+    }
+}
+
+void frmMAJ::say(const QString& text) {
+    showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Warning, {}, isVisible() ? this : nullptr});
+}
+
+void frmMAJ::btnGo_Click() {
+    // A new check, asked by the user: its failure is said.
+    const QUrl page = versionPageAddress(Text1->text());
+    if (page.isEmpty()) {
+        say(kNoVersionPage);
+        return;
+    }
+    asked_ = true;
+    completed_ = false;
+    documentLoaded_ = false;
+    loadFailed_ = false;
+    rtf->setPlaceholderText({});
+    web->hide();
+    web->load(page);
+    Timer1->start();
+}
+
 void frmMAJ::LancerVerification() {
     web->hide();
     Timer1_Timer();
 }
 
 void frmMAJ::Timer1_Timer() {
-    if (completed_ || reading_ || !documentLoaded_) return;
+    // A page that could not be loaded holds nothing to read (the view's own error page).
+    if (completed_ || reading_ || !documentLoaded_ || loadFailed_) return;
     reading_ = true;
     QPointer<frmMAJ> self(this);
     web->page()->toHtml([self](const QString& markup) {
@@ -117,7 +169,14 @@ void frmMAJ::Timer1_Timer() {
         const auto result = checkUpdate(fromQt(markup), kProgramVersion);
         // A page without a version (an error page, a changed page) completes nothing: the
         // attempts go on.
-        if (!result) return;
+        if (!result) {
+            if (self->asked_) {
+                self->asked_ = false;
+                self->say(noVersionOnPage(self->Text1->text()));
+            }
+            return;
+        }
+        self->asked_ = false;
         self->completeCheck(result->newer, toQt(result->text));
     });
 }
@@ -145,7 +204,9 @@ void frmMAJ::completeCheck(bool newer, const QString& text) {
 void frmMAJ::btnDetails_Click() {
     // The page is shown as the view holds it, with the rights of its own address; with no page
     // yet there is nothing to show.
-    if (!documentLoaded_) return;
+    if (versionPageAddress(Text1->text()).isEmpty()) return say(kNoVersionPage);
+    if (!documentLoaded_) return say(kStillLoading);
+    if (loadFailed_) return say(loadFailure(Text1->text()));
     web->show();
     web->raise();
 }

@@ -22,7 +22,7 @@ public:
 
     QTextEdit* rtf = nullptr;        // the result text, empty until a check completes
     WebView* web = nullptr;          // hidden until "Voir les nouveautés"
-    QPushButton* btnGo = nullptr;    // "Vérifier": the default button, no action of its own
+    QPushButton* btnGo = nullptr;    // "Vérifier": the default button, checks again
     QPushButton* btnDetails = nullptr;
     QPushButton* btnOpenWeb = nullptr;
     QLabel* Label2 = nullptr;        // "X"
@@ -34,6 +34,10 @@ public:
     // One check attempt: reads the page's markup (when the view holds a document) and, if it
     // announces a version, completes the check.
     void Timer1_Timer();
+    // Loads the version page again and checks it; a page that cannot be loaded, or that holds
+    // no version, is said.
+    void btnGo_Click();
+    // The page as loaded; said instead when there is none (not loaded yet, or failed).
     void btnDetails_Click();
     void btnOpenWeb_Click();
     void Label2_Click();
@@ -51,10 +55,14 @@ protected:
 private:
     void Form_Load();
     void completeCheck(bool newer, const QString& text);
+    void pageLoaded(bool ok);
+    void say(const QString& text);
 
     bool documentLoaded_ = false;
     bool reading_ = false;
     bool completed_ = false;
+    bool loadFailed_ = false;  // the last load of the version page failed
+    bool asked_ = false;       // a check the user asked for ("Vérifier") has not ended yet
 };
 
 }  // namespace orvanel::ui

@@ -187,6 +187,9 @@ public:
     void btnAudio_Click();
     void cmdClav_Click();
     void btnRecherche_Click();
+    // Another window's search: the version, then the text in the font of its code, then the
+    // search, so the box shows the text in its own letters.
+    void searchFor(const QString& version, const QString& text, const QString& textFont);
     void Command3_Click();
     void btnToutesFormes_Click();
     void btnStats_Click();

@@ -313,6 +313,13 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
     if (e.openOutsideProgram) launch::openPatristicsProgram();
 }
 
+void frmMain::searchFor(const QString& version, const QString& text, const QString& textFont) {
+    cboVersions->setEditText(version);
+    setBoxModeFont(txtRecherche, textFont);
+    txtRecherche->setText(text);
+    btnRecherche_Click();
+}
+
 void frmMain::txtRecherche_Click() {
     txtRecherche->clear();
     QPalette palette = txtRecherche->palette();
@@ -486,8 +493,10 @@ void frmMain::mnuNP_Click() {
 }
 
 void frmMain::mnuPPr_Click() {
-    // The testament of the analysis window's book.
-    const std::string book = fromQt(Forms::get<frmBible>()->cboLivre->currentText());
+    // The testament of the analysis window's book, or of the selectors' book while that window
+    // shows no passage (the window then opens on the selectors' passage).
+    std::string book = trim(fromQt(Forms::get<frmBible>()->cboLivre->currentText()));
+    if (book.empty()) book = trim(fromQt(cboLivre->currentText()));
     launch::frmParallel_Open(toQt(parallelFirstVersion(book)), cboVersions->currentText(), cboLivre->currentText(),
                              cboChapitre->currentText(), cboverset->currentText());
 }

@@ -498,9 +498,10 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
                       const QString& chapter, const QString& verse) {
     if (const auto ran = recorded({QStringLiteral("frmParallel"), {firstVersion, version, book, chapter, verse}, true}))
         return *ran;
-    // The page of the analysis window's verse, its first column in the testament's text.
+    // The page of the analysis window's verse (of the passage handed here while that window
+    // shows none), its first column in the testament's text.
     auto* window = Forms::get<ui::frmParallel>();
-    window->openOn(firstVersion);
+    window->openOn(firstVersion, book, chapter, verse);
     window->savePassage(version, book, chapter, verse);
     showModalUnlessShown(window);
     return true;

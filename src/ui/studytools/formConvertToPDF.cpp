@@ -154,11 +154,11 @@ void formConvertToPDF::btnConvert_Click() {
     if (QFileInfo(destination).suffix().isEmpty()) destination += QStringLiteral(".pdf");
 
     PdfOptions options;
-    options.author = fromQt(txtAuthor->text());
-    options.creator = fromQt(txtCreator->text());
-    options.keywords = fromQt(txtKeywords->text());
-    options.subject = fromQt(txtSubject->text());
-    options.title = fromQt(txtTitle->text());
+    options.author = txtAuthor->text().toStdString();
+    options.creator = txtCreator->text().toStdString();
+    options.keywords = txtKeywords->text().toStdString();
+    options.subject = txtSubject->text().toStdString();
+    options.title = txtTitle->text().toStdString();
     options.fontName = fromQt(cmbFont->currentText());
     options.fontSize = pdfLeadingWhole(fromQt(cmbFontSize->currentText()));
     options.rotation = pdfLeadingWhole(fromQt(cmbRotation->currentText()));

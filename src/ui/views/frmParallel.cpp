@@ -118,12 +118,14 @@ void frmParallel::Form_Load() {
     for (std::string_view b : kParallelBooks) cboLivre->addItem(toQt(b));
 }
 
-void frmParallel::openOn(const QString& firstVersion) {
+void frmParallel::openOn(const QString& firstVersion, const QString& book, const QString& chapter,
+                         const QString& verse) {
     // The analysis window's verse; from here on the window keeps a passage of its own.
     frmBible* bible = Forms::get<frmBible>();
-    cboLivre->setEditText(bible->cboLivre->currentText());
-    txtChapitre->setText(bible->txtChapitre->text());
-    txtverset->setText(bible->txtVerset->text());
+    const bool analysed = !bible->cboLivre->currentText().trimmed().isEmpty();
+    cboLivre->setEditText(analysed ? bible->cboLivre->currentText() : book.trimmed());
+    txtChapitre->setText(analysed ? bible->txtChapitre->text() : chapter.trimmed());
+    txtverset->setText(analysed ? bible->txtVerset->text() : verse.trimmed());
     cboV1->setEditText(firstVersion);
     build();
 }

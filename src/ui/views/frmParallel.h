@@ -42,7 +42,10 @@ public:
 
     // The analysis window's verse with the opener's first version (the text of the verse's
     // testament), the page built on them.
-    void openOn(const QString& firstVersion);
+    // The passage of an analysis window that shows none yet is the one handed here (the main
+    // window's selectors).
+    void openOn(const QString& firstVersion, const QString& book = {}, const QString& chapter = {},
+                const QString& verse = {});
 
     // The passage the opener found (kept for the record: the analysis window is never moved).
     void savePassage(const QString& version, const QString& book, const QString& chapter, const QString& verse);

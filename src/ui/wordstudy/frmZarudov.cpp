@@ -324,9 +324,7 @@ void frmZarudov::say(const std::string& text) {
 void frmZarudov::mainSearch(const QString& version) {
     frmMain* main = Forms::frmMain();
     if (!main) return;
-    main->cboVersions->setEditText(version);
-    main->txtRecherche->setText(txtMot1->text());
-    main->btnRecherche_Click();
+    main->searchFor(version, txtMot1->text(), txtMot1->font().family());
 }
 
 void frmZarudov::Label5_Click() {

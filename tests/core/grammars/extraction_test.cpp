@@ -1,4 +1,5 @@
 #include "core/grammars/extraction.h"
+#include "core/text/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,34 @@ TEST(GrammarExtraction, AnalysesGiveKeywordsAndSelection) {
         EXPECT_EQ(k.keywords, c.keywords);
         EXPECT_EQ(k.selected, c.selected);
     }
+}
+
+TEST(GrammarExtraction, Utf8TextKeepsEveryScriptAndCountsCharacters) {
+    const struct {
+        std::string analysis;
+        Words keywords;
+        std::optional<std::size_t> selected;
+    } cases[] = {
+        // The French cleaning, written in UTF-8.
+        {"verbe qal parfait 3\xC3\xA8me pers. f\xC3\xA9m. sing.",
+         {"verbe", "qal", "parfait", "personne", "f\xC3\xA9minin", "singulier"}, 1},
+        // Hebrew and Greek as typed; a one-letter word is dropped, a two-letter one is kept.
+        {"\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D", {"\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D"}, 0},
+        {"\xD7\x90 \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 \xCE\xB5\xCE\xBD",
+         {"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", "\xCE\xB5\xCE\xBD"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.analysis);
+        const GrammarKeywords k = extractKeywordsUtf8(c.analysis, false);
+        EXPECT_EQ(k.keywords, c.keywords);
+        EXPECT_EQ(k.selected, c.selected);
+    }
+    // Text of the code page gives what the code-page extraction gives, in UTF-8.
+    const std::string french = "nom f\xE9m. plur. [x] 1\xE8re (a) 3\xE8me personne";
+    Words expected;
+    for (const std::string& w : extractKeywords(french, false).keywords) expected.push_back(cp1252ToUtf8(w));
+    EXPECT_EQ(extractKeywordsUtf8(cp1252ToUtf8(french), false).keywords, expected);
+    EXPECT_EQ(extractKeywordsUtf8("\xD7\x90 b", true).keywords, Words{"\xD7\x90 b"});
 }
 
 TEST(GrammarExtraction, ExactModeTakesTheWholeTextUnselected) {

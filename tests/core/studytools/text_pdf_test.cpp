@@ -217,6 +217,28 @@ TEST(TextPdf, InformationIsEscaped) {
     EXPECT_EQ(value(pdf, "/Keywords "), "()");
 }
 
+TEST(TextPdf, InformationOutsideLatin1IsWrittenAsUtf16) {
+    struct Case {
+        const char* utf8;
+        const char* written;
+    } cases[] = {
+        {"Jean Dupr\xC3\xA9", "(Jean Dupr\xE9)"},           // Latin-1 letters stay literal
+        {"\xCE\xBB\xCF\x8C", "<FEFF03BB03CC>"},              // Greek
+        {"a (\xD7\x90)", "<FEFF00610020002805D00029>"},      // Hebrew; no escapes in hexadecimal
+        {"\xF0\x9D\x90\x80", "<FEFFD835DC00>"},              // beyond the first plane: a surrogate pair
+        {"\xE2\x82\xAC", "<FEFF20AC>"},                       // the euro sign differs in the document encoding
+        {"x\xFFy", "<FEFF0078FFFD0079>"},                     // a malformed byte
+        {"\xC0\xAF", "<FEFFFFFDFFFD>"},                       // an overlong form
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(pdfTextString(c.utf8), c.written);
+        PdfOptions o;
+        o.title = c.utf8;
+        EXPECT_EQ(value(convert("a", o), "/Title "), c.written);
+    }
+}
+
 TEST(TextPdf, ManyPagesAreWrittenWhole) {
     PdfOptions o;
     o.fontSize = 20;  // 30 lines a page
