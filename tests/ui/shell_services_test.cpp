@@ -437,8 +437,11 @@ private slots:
     void greekAndHebrewTypedInANoteComeBackAsTyped() {
         loadMain();
         select("Genèse", "1", "1");
+        // The shortcut reaches the window the user works in: the main window, made active first.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
         QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(Forms::isLoaded<frmEditeur>());
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>());
         frmEditeur* editor = Forms::get<frmEditeur>();
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::mouseClick(editor->txtNote->viewport(), Qt::LeftButton, {}, editor->txtNote->viewport()->rect().center());
@@ -453,7 +456,10 @@ private slots:
         const std::string bytes = "&#955;&#972;&#947;&#959;&#962; &#1488;&#1500;&#1492;&#1497;&#1501; \xE9\r\n";
         QCOMPARE(QByteArray::fromStdString(readBytes(userPath("modules/NP/Genèse 1-1.txt"))), QByteArray::fromStdString(bytes));
 
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
         QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>());
         editor = Forms::get<frmEditeur>();
         QCOMPARE(editor->txtNote->toPlainText(), typed);
         // Saved again unchanged; the viewer's page carries the same references.
