@@ -1,5 +1,6 @@
 #include "ui/platform/units.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace orvanel::ui {
@@ -66,6 +68,24 @@ bool fitItemsToWidth(QListWidget* list, double smallest) {
         if (metrics.horizontalAdvance(list->item(i)->text()) > metrics.horizontalAdvance(widest)) widest = list->item(i)->text();
     return fitTextToWidth(list, widest,
                           2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, smallest);
+}
+
+void widenForTitle(QWidget* window) {
+    // The title bar's font is the window manager's: taken as the program's, bold, which is no
+    // narrower. Beside the text: the icon and three buttons, about a title bar's height each,
+    // and the bar's margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int room = 4 * (metrics.height() + 4) + 24;
+    const QScreen* screen = screenOf(window);
+    const int widest = screen ? screen->availableGeometry().width() - 16 : window->width();
+    const int wanted = std::min(metrics.horizontalAdvance(window->windowTitle().trimmed()) + room, widest);
+    const int extra = wanted - window->width();
+    if (extra <= 0) return;
+    for (QObject* o : window->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) child->move(child->pos() + QPoint(extra / 2, 0));
+    window->setFixedWidth(wanted);
 }
 
 }  // namespace orvanel::ui

@@ -23,4 +23,10 @@ bool fitItemsToWidth(QListWidget* list, double smallest = 7.0);
 // The same for a word-wrapped label: all its lines within its height.
 bool fitWrappedText(QLabel* label, double smallest = 7.0);
 
+// A fixed-size window narrower than its title: the window manager cuts the title short in its
+// title bar (beside the icon and the buttons). Widens the window so that the title shows whole,
+// never beyond the screen's free width; its controls move right by half the added width, so
+// that they stay centred.
+void widenForTitle(QWidget* window);
+
 }  // namespace orvanel::ui
