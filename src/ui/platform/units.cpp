@@ -1,12 +1,14 @@
 #include "ui/platform/units.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -70,7 +72,7 @@ bool fitItemsToWidth(QListWidget* list, double smallest) {
                           2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, smallest);
 }
 
-void widenForTitle(QWidget* window) {
+int widthForTitle(const QWidget* window) {
     // The title bar's font is the window manager's: taken as the program's, bold, which is no
     // narrower. Beside the text: the icon and three buttons, about a title bar's height each,
     // and the bar's margins.
@@ -80,7 +82,17 @@ void widenForTitle(QWidget* window) {
     const int room = 4 * (metrics.height() + 4) + 24;
     const QScreen* screen = screenOf(window);
     const int widest = screen ? screen->availableGeometry().width() - 16 : window->width();
-    const int wanted = std::min(metrics.horizontalAdvance(window->windowTitle().trimmed()) + room, widest);
+    return std::min(metrics.horizontalAdvance(window->windowTitle().trimmed()) + room, widest);
+}
+
+void widenForTitle(QWidget* window) {
+    const int wanted = widthForTitle(window);
+    if (auto* grid = qobject_cast<QGridLayout*>(window->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        return;
+    }
     const int extra = wanted - window->width();
     if (extra <= 0) return;
     for (QObject* o : window->children())
