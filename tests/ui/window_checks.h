@@ -140,10 +140,10 @@ inline QString awayFromItsOwner(const QWidget* w) {
     return QStringLiteral("at %1, not over its owner \"%2\" at %3").arg(rectText(frame), owner->windowTitle(), rectText(over));
 }
 
-// The window's title as the window manager's title bar shows it, whole: the frame's width less
-// the icon and the three buttons beside the title (each about as wide as the bar is high) and
-// the bar's margins holds the title in the window manager's font (sans, 8 points, bold). Empty
-// when it does, else what is wrong.
+// The window's title as the window manager's title bar shows it, whole: the title stands centred
+// on the window, clear of the three buttons on one side (each about as wide as the bar is high),
+// so the frame's width less that room on both sides holds the title in the window manager's font
+// (sans, 8 points, bold). Empty when it does, else what is wrong.
 inline QString cutTitle(const QWidget* w) {
     const QString title = w->windowTitle().trimmed();
     const int bar = wm::frameExtents(w).top();
@@ -152,7 +152,7 @@ inline QString cutTitle(const QWidget* w) {
     font.setPointSizeF(8);
     font.setBold(true);
     const int needed = QFontMetrics(font).horizontalAdvance(title);
-    const int room = wm::frameOnScreen(w).width() - 4 * bar - 16;
+    const int room = wm::frameOnScreen(w).width() - 6 * bar;
     if (needed <= room) return {};
     return QStringLiteral("title \"%1\" %2 wide in a title bar of %3").arg(title).arg(needed).arg(room);
 }

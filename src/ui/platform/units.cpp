@@ -73,16 +73,22 @@ bool fitItemsToWidth(QListWidget* list, double smallest) {
 }
 
 int widthForTitle(const QWidget* window) {
-    // The title bar's font is the window manager's: taken as the program's, bold, which is no
-    // narrower. Beside the text: the icon and three buttons, about a title bar's height each,
-    // and the bar's margins.
+    // The title bar's font is the window manager's (a bold 8-point sans by default): taken as
+    // the wider of that and the program's own, bold. The title stands centred on the window,
+    // clear of the three buttons on one side and of the icon on the other: three buttons' room,
+    // about a title bar's height each, on both sides, and the bar's margins.
     QFont font = QApplication::font();
     font.setBold(true);
+    QFont usual(QStringLiteral("Sans"));
+    usual.setPointSizeF(8);
+    usual.setBold(true);
+    const QString title = window->windowTitle().trimmed();
     const QFontMetrics metrics(font);
-    const int room = 4 * (metrics.height() + 4) + 24;
+    const int text = std::max(metrics.horizontalAdvance(title), QFontMetrics(usual).horizontalAdvance(title));
+    const int room = 6 * (std::max(metrics.height(), 16) + 4) + 16;
     const QScreen* screen = screenOf(window);
     const int widest = screen ? screen->availableGeometry().width() - 16 : window->width();
-    return std::min(metrics.horizontalAdvance(window->windowTitle().trimmed()) + room, widest);
+    return std::min(text + room, widest);
 }
 
 void widenForTitle(QWidget* window) {
