@@ -261,6 +261,18 @@ private slots:
         QCOMPARE(w->lblInfo->text(), QString("logoj"));
     }
 
+    void latinAnalysisWhenTheAnalysisWindowReadsVulgate() {
+        analysisOn("NA27", "Jean", "1", "1");
+        Forms::get<frmBible>()->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        Forms::get<frmBible>()->cboVersion->setEditText("Vulgate");
+        w->rtf->setPlainText("Verbum erat");
+        w->rtf_MouseMove(insideCharacter(w->rtf, 2));
+        // Every second line of the entry up to the next head, run together as plain text.
+        QCOMPARE(webtest::loadedText(w->web->webView()), QString("verb-um N 2 2 ACC S N verbum, verbi N N"));
+    }
+
     // No blank band: without an analysis to show, the text reaches down to the row of controls
     // at the window's foot; a word's analysis takes the lower part, under the row, to the foot.
     void theTextAndThePanelFillTheWindow() {
@@ -305,18 +317,6 @@ private slots:
         QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
         QTRY_VERIFY(!w->web->isVisibleTo(w));
         QVERIFY(rowOf().bottom() >= w->height() - 4);
-    }
-
-    void latinAnalysisWhenTheAnalysisWindowReadsVulgate() {
-        analysisOn("NA27", "Jean", "1", "1");
-        Forms::get<frmBible>()->mnuContexte_Click();
-        frmPrint* w = printWindow();
-        QVERIFY(w);
-        Forms::get<frmBible>()->cboVersion->setEditText("Vulgate");
-        w->rtf->setPlainText("Verbum erat");
-        w->rtf_MouseMove(insideCharacter(w->rtf, 2));
-        // Every second line of the entry up to the next head, run together as plain text.
-        QCOMPARE(webtest::loadedText(w->web->webView()), QString("verb-um N 2 2 ACC S N verbum, verbi N N"));
     }
 
     void escapeUnloads() {
