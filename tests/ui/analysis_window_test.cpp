@@ -548,14 +548,16 @@ private slots:
                                        "o` o` (dnms)\r\nlo,goj lo,goj (nnmsc)\r\n"));
     }
 
+    // The code stays between its quotes however the box wraps the message: the blanks there do
+    // not break.
     void aVerseTheTextDoesNotHoldIsSaid() {
         frmBible* w = shownWindow();
         QVERIFY(w);
         display(w, "NA27", "Jean", "9", "99");
         settle();
         QCOMPARE(w->txtPassage->toPlainText(), QString());
-        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'a pas pu être lu dans le texte de la version « NA27 » "
-                                                      "(verset absent de ce texte, ou fichier endommagé).")});
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'a pas pu être lu dans le texte de la version "
+                                                      "«\u00A0NA27\u00A0» (verset absent de ce texte, ou fichier endommagé).")});
     }
 
     void bhsVerseRightToLeftInItsHebrewFont() {

@@ -394,6 +394,41 @@ private slots:
         QVERIFY2(gap.toDouble() >= 6, qPrintable(gap.toString()));
     }
 
+    // A Hebrew verse's reference ("Gen 1:1") never breaks over two lines, whatever the width
+    // of the page: it goes to the next line whole.
+    void hebrewReferencesNeverBreak_data() { hebrewReferencesStandApartFromTheirVerse_data(); }
+    void hebrewReferencesNeverBreak() {
+        QFETCH(QString, text);
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        search(w, text, "ar'B'");
+        QTRY_VERIFY(address(w).endsWith("temp.htm"));
+        QVERIFY(shownText(w).contains("Gen 1:1"));
+        const QString broken = R"((function(){
+            var out = [];
+            document.querySelectorAll("font + font[face='Arial']").forEach(function(label){
+                if (!/\d:\d/.test(label.textContent)) return;
+                var range = document.createRange();
+                range.selectNodeContents(label);
+                var tops = Array.from(range.getClientRects()).filter(function(r){ return r.width > 0; })
+                                .map(function(r){ return r.top; });
+                if (Math.max.apply(null, tops) - Math.min.apply(null, tops) > 4) out.push(label.textContent.trim());
+            });
+            return out.join(" | ");
+        })())";
+        QStringList found;
+        const QSize opened = w->ctlResultat->size();
+        for (int width = 140; width <= 560; width += 15) {
+            w->ctlResultat->resize(width, opened.height());
+            QTest::qWait(60);
+            const QString labels = webtest::evaluate(w->ctlResultat->webView(), broken).toString();
+            if (!labels.isEmpty()) found << QStringLiteral("%1 px: %2").arg(width).arg(labels);
+        }
+        w->ctlResultat->resize(opened);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+    }
+
     void aTextThatCannotBeReadKeepsThePage() {
         frmConcord* w = openWindow();
         QVERIFY(w);

@@ -315,6 +315,8 @@ class MenuWindowsTest : public QObject {
                              .arg(rectText(w->frameGeometry()), rectText(w->geometry()))
                              .arg(w->minimumWidth())
                              .arg(w->minimumHeight());
+        if (const QString away = awayFromItsOwner(w); !away.isEmpty()) findings_ << what + ": " + away;
+        if (const QString title = cutTitle(w); !title.isEmpty()) findings_ << what + ": " + title;
         for (const QString& c : unreachableControls(w)) findings_ << what + ": control " + c;
         for (const QString& c : cutTexts(w)) findings_ << what + ": cut " + c;
         // A chart draws every label of its columns.

@@ -307,6 +307,52 @@ private slots:
         QCOMPARE(webtest::loadedText(w->web->webView()), QString("verb-um N 2 2 ACC S N verbum, verbi N N"));
     }
 
+    // No blank band: without an analysis to show, the text reaches down to the row of controls
+    // at the window's foot; a word's analysis takes the lower part, under the row, to the foot.
+    void theTextAndThePanelFillTheWindow() {
+        frmBible* bible = analysisOn("LSG", "Jean", "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
+        QTest::keyClicks(bible->txtVerset, "3-5");
+        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+        frmPrint* w = printWindow();
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        const auto rowOf = [w] {
+            QRect row;
+            for (QWidget* c : std::initializer_list<QWidget*>{w->cboversion, w->cboLivre, w->txtChapitre, w->txtverset,
+                                                              w->txtChapitre2, w->txtverset2, w->btnGo, w->Command3,
+                                                              w->Command6})
+                row |= c->geometry();
+            return row;
+        };
+        const auto shows = [w](const QRect& r) { return QStringLiteral("%1..%2 of %3").arg(r.top()).arg(r.bottom()).arg(w->height()); };
+        QRect row = rowOf();
+        QCOMPARE(w->rtf->y(), 0);
+        QVERIFY2(w->rtf->geometry().bottom() >= row.top() - 1, qPrintable("text " + shows(w->rtf->geometry()) + ", row " + shows(row)));
+        QVERIFY2(row.bottom() >= w->height() - 4, qPrintable("row " + shows(row)));
+        QVERIFY(!w->web->isVisibleTo(w));
+
+        // A Greek word under the pointer: its analysis under the row, down to the foot.
+        w->cboversion->setEditText("NA27");
+        bible->cboVersion->setEditText("NA27");
+        w->rtf->setPlainText("kai logoj");
+        QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, 1));
+        QTRY_VERIFY(w->web->isVisibleTo(w));
+        row = rowOf();
+        QVERIFY2(w->rtf->geometry().bottom() >= row.top() - 1, qPrintable("text " + shows(w->rtf->geometry()) + ", row " + shows(row)));
+        QVERIFY2(w->web->y() <= row.bottom() + 2 && w->web->geometry().bottom() >= w->height() - 4,
+                 qPrintable("panel " + shows(w->web->geometry()) + ", row " + shows(row)));
+        QVERIFY(webtest::loadedText(w->web->webView()).startsWith("kai"));
+
+        // The next passage shown: the panel goes, the text takes its room again.
+        w->cboversion->setEditText("LSG");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QTRY_VERIFY(!w->web->isVisibleTo(w));
+        QVERIFY(rowOf().bottom() >= w->height() - 4);
+    }
+
     void escapeUnloads() {
         analysisOn("LSG", "Jean", "1", "3-5")->goRequested();
         frmPrint* w = printWindow();

@@ -4,6 +4,8 @@
 // bars, and the small windows show their texts whole at their opening size. ctest runs this
 // class on such screens (ORVANEL_SCREEN read by scripts/with-display).
 #include "ui/commentaries/frmCommentaires.h"
+#include "ui/commentaries/frmNTPapyri.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/concordance/occurrence_charts.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -292,6 +294,71 @@ private slots:
         QCOMPARE(labels.size(), 66);
         QTRY_VERIFY2(undrawnLabels(view, labels).isEmpty(), qPrintable(undrawnLabels(view, labels).join(", ")));
         view->close();
+    }
+
+    // The trainer's "Plus d'options", clicked where it is, opens over the trainer.
+    void trainerOptionsOpenOverTheTrainer() {
+        QString found = "never seen";
+        const auto shown = [](const QMetaObject& kind) -> QDialog* {
+            for (int i = 0; i < 100; ++i) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (kind.cast(w) && w->isVisible()) return qobject_cast<QDialog*>(w);
+                QTest::qWait(50);
+            }
+            return nullptr;
+        };
+        // Both open modal: looked at from timers while they are up, then closed.
+        QTimer::singleShot(0, this, [&] {
+            QDialog* trainer = shown(frmVocabLearn::staticMetaObject);
+            if (!trainer || !QTest::qWaitForWindowExposed(trainer)) {
+                found = "no trainer";
+                return;
+            }
+            QTest::qWait(300);
+            QTimer::singleShot(0, this, [&] {
+                QDialog* options = shown(frmVocab::staticMetaObject);
+                if (!options || !QTest::qWaitForWindowExposed(options)) {
+                    found = "no options window";
+                    return;
+                }
+                found = awayFromItsOwner(options);
+                for (int i = 0; i < 20 && !found.isEmpty(); ++i) {
+                    QTest::qWait(100);
+                    found = awayFromItsOwner(options);
+                }
+                options->reject();
+            });
+            auto* more = static_cast<frmVocabLearn*>(trainer)->Command2;
+            QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+            trainer->reject();
+        });
+        main_->menuItem("mnuVocabBuilder")->trigger();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // Windows narrower than their titles show them whole in the window manager's title bar.
+    void titlesShowWhole_data() {
+        QTest::addColumn<std::function<QWidget*()>>("open");
+        QTest::newRow("grammar help") << std::function<QWidget*()>([] { return static_cast<QWidget*>(frmGrammaire::open()); });
+        QTest::newRow("multi-criteria search") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmRecherche>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("New Testament manuscripts") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmNTPapyri>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+    }
+    void titlesShowWhole() {
+        QFETCH(std::function<QWidget*()>, open);
+        QWidget* window = open();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2_WITH_TIMEOUT(cutTitle(window).isEmpty(), qPrintable(cutTitle(window)), 3000);
+        const QRect frame = wm::frameOnScreen(window);
+        QVERIFY2(available().contains(frame), qPrintable(rectText(frame) + " on " + rectText(available())));
+        window->close();
     }
 
     // The small windows at their opening size: no label, button, list or box cuts its text.

@@ -5,6 +5,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
+#include "window_manager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,6 +127,34 @@ inline QStringList cutTexts(QWidget* window) {
         }
     }
     return out;
+}
+
+// A window the program opens over the window it belongs to (its parent's window, when that
+// is another than the main window) stands over it: its frame's centre lies inside the owner's
+// frame. Empty when it does, else what is wrong.
+inline QString awayFromItsOwner(const QWidget* w) {
+    const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (!owner || owner == Forms::frmMain() || !owner->isVisible() || owner->isMinimized()) return {};
+    const QRect frame = wm::frameOnScreen(w), over = wm::frameOnScreen(owner);
+    if (over.contains(frame.center())) return {};
+    return QStringLiteral("at %1, not over its owner \"%2\" at %3").arg(rectText(frame), owner->windowTitle(), rectText(over));
+}
+
+// The window's title as the window manager's title bar shows it, whole: the title stands centred
+// on the window, clear of the three buttons on one side (each about as wide as the bar is high),
+// so the frame's width less that room on both sides holds the title in the window manager's font
+// (sans, 8 points, bold). Empty when it does, else what is wrong.
+inline QString cutTitle(const QWidget* w) {
+    const QString title = w->windowTitle().trimmed();
+    const int bar = wm::frameExtents(w).top();
+    if (title.isEmpty() || bar <= 0) return {};
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSizeF(8);
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title);
+    const int room = wm::frameOnScreen(w).width() - 6 * bar;
+    if (needed <= room) return {};
+    return QStringLiteral("title \"%1\" %2 wide in a title bar of %3").arg(title).arg(needed).arg(room);
 }
 
 // The category labels of a chart that it does not draw: each must be a shown text item of

@@ -79,9 +79,12 @@ constexpr std::string_view kLabelHit = "<br><font face='Arial' size='2'><strong>
 constexpr std::string_view kBoldMarkOpen = "<font color='red'><strong>";
 constexpr std::string_view kBoldMarkClose = "</strong></font>";
 // Between a Hebrew verse and its reference after it: a gap that does not collapse, so that the
-// reference never touches the verse's first word.
-constexpr std::string_view kHebrewLabelGap = "</font><font face ='Arial' size='2'>&nbsp;&nbsp; ";
-constexpr std::string_view kHebrewStrongLabelGap = "</font><font face='Arial' size='2'><strong>&nbsp;&nbsp; ";
+// reference never touches the verse's first word. The reference ("Gen 1:2") never breaks over
+// two lines: on a narrow page it goes to the next line whole, with the verse's last word.
+constexpr std::string_view kHebrewLabelGap =
+    "</font><font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; ";
+constexpr std::string_view kHebrewStrongLabelGap =
+    "</font><font face='Arial' size='2' style='white-space:nowrap'><strong>&nbsp;&nbsp; ";
 
 const Layout kNA27Word{Match::GreekWord, kGreekHead, "</font> dans ", "NA27", " : <b>", true,
                        " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",

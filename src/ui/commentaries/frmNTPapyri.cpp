@@ -81,6 +81,7 @@ frmNTPapyri::frmNTPapyri(QWidget* parent)
     placeInTwips(txtNom, 60, 4425, 4680, 1815);
     Command1->setGeometry(0, 0, 0, 0);
     Command1->hide();
+    widenForTitle(this);
 
     cboversion->setEditable(true);
     cboversion->setEditText(kMainMode);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace orvanel::ui {
 
@@ -45,7 +46,12 @@ frmTSK::frmTSK(QWidget* parent)
     centreOnScreen(this);
 }
 
-void frmTSK::Form_Load() { setFixedSize(twipsToPixelsX(kNarrowWidth, this), twipsToPixelsY(kHeight, this)); }
+void frmTSK::Form_Load() {
+    // Narrow, the list alone, as wide as the window (wide enough for the title to show whole).
+    setFixedSize(std::max(twipsToPixelsX(kNarrowWidth, this), widthForTitle(this)), twipsToPixelsY(kHeight, this));
+    lstTSK->resize(width() - twipsToPixelsX(90, this), lstTSK->height());
+    txtTSK->hide();
+}
 
 void frmTSK::lstTSK_Click() {
     const QListWidgetItem* item = lstTSK->currentItem();
@@ -62,7 +68,9 @@ void frmTSK::lstTSK_Click() {
     }
     bible->btnGo_Click();
     txtTSK->setPlainText(bible->txtPassage->toPlainText());
-    setFixedWidth(twipsToPixelsX(kWideWidth, this));
+    lstTSK->resize(twipsToPixelsX(3255, this), lstTSK->height());
+    txtTSK->show();
+    setFixedWidth(std::max(twipsToPixelsX(kWideWidth, this), widthForTitle(this)));
     if (const auto* lsg = chapter::findChapterVersion("LSG")) txtTSK->setToolTip(toQt(lsg->caption));
 }
 

@@ -79,6 +79,7 @@ frmWestphal::frmWestphal(QWidget* parent)
             w->move(w->x() + growth, w->y());
         setFixedSize(width() + growth, height());
     }
+    widenForTitle(this);
 
     txtMot->setToolTip(QStringLiteral("Pour parcourir le Dictionnaire, saisissez une lettre de l'alphabet"));
     cboContenu->setEditable(true);

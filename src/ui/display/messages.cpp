@@ -1,5 +1,6 @@
 #include "ui/display/messages.h"
 
+#include "ui/platform/units.h"
 #include "ui/shell/questions.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ void showMessage(const MessageRequest& message) {
     QMessageBox box(message.icon, message.title.isEmpty() ? QStringLiteral("Orvanel") : message.title,
                     message.text, QMessageBox::Ok, owner);
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
+    widenForTitle(&box);
     openOverOwner(box, owner);
     box.exec();
     clearStaleHover();

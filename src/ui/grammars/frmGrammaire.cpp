@@ -10,6 +10,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/questions.h"
@@ -81,6 +82,7 @@ frmGrammaire::frmGrammaire(QWidget* parent)
     setWindowIcon(QApplication::windowIcon());
     const double scale = logicalDpiX() / 96.0;
     setFixedSize(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    widenForTitle(this);
     // The background: a warm paper tone.
     setAutoFillBackground(true);
     QPalette p = palette();

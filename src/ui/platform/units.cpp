@@ -1,13 +1,17 @@
 #include "ui/platform/units.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace orvanel::ui {
@@ -66,6 +70,40 @@ bool fitItemsToWidth(QListWidget* list, double smallest) {
         if (metrics.horizontalAdvance(list->item(i)->text()) > metrics.horizontalAdvance(widest)) widest = list->item(i)->text();
     return fitTextToWidth(list, widest,
                           2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, smallest);
+}
+
+int widthForTitle(const QWidget* window) {
+    // The title bar's font is the window manager's (a bold 8-point sans by default): taken as
+    // the wider of that and the program's own, bold. The title stands centred on the window,
+    // clear of the three buttons on one side and of the icon on the other: three buttons' room,
+    // about a title bar's height each, on both sides, and the bar's margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    QFont usual(QStringLiteral("Sans"));
+    usual.setPointSizeF(8);
+    usual.setBold(true);
+    const QString title = window->windowTitle().trimmed();
+    const QFontMetrics metrics(font);
+    const int text = std::max(metrics.horizontalAdvance(title), QFontMetrics(usual).horizontalAdvance(title));
+    const int room = 6 * (std::max(metrics.height(), 16) + 4) + 16;
+    const QScreen* screen = screenOf(window);
+    const int widest = screen ? screen->availableGeometry().width() - 16 : window->width();
+    return std::min(text + room, widest);
+}
+
+void widenForTitle(QWidget* window) {
+    const int wanted = widthForTitle(window);
+    if (auto* grid = qobject_cast<QGridLayout*>(window->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+        return;
+    }
+    const int extra = wanted - window->width();
+    if (extra <= 0) return;
+    for (QObject* o : window->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) child->move(child->pos() + QPoint(extra / 2, 0));
+    window->setFixedWidth(wanted);
 }
 
 }  // namespace orvanel::ui

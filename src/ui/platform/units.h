@@ -23,4 +23,13 @@ bool fitItemsToWidth(QListWidget* list, double smallest = 7.0);
 // The same for a word-wrapped label: all its lines within its height.
 bool fitWrappedText(QLabel* label, double smallest = 7.0);
 
+// The outer width a window needs for the window manager to show its title whole in its title
+// bar, beside the icon and the buttons; never more than the screen's free width.
+int widthForTitle(const QWidget* window);
+// A window narrower than its title (the window manager would cut the title short) is widened
+// to widthForTitle: a window laid out by a grid (a message box) through a blank row of that
+// width, a fixed-size window by its width, its controls moved right by half the added width so
+// that they stay centred.
+void widenForTitle(QWidget* window);
+
 }  // namespace orvanel::ui

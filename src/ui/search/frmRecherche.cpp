@@ -232,6 +232,7 @@ frmRecherche::frmRecherche()
     cboversion->setEditText(loaded);
     optExact->setChecked(true);
     optExact_Click();
+    widenForTitle(this);
 }
 
 // ---- set-up and small handlers -----------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ui/shell/questions.h"
 
+#include "ui/platform/units.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
@@ -29,6 +31,7 @@ QMessageBox::StandardButton askQuestion(const QuestionRequest& question) {
     QMessageBox box(question.icon, question.title.isEmpty() ? QStringLiteral("Orvanel") : question.title,
                     question.text, question.buttons, owner);
     if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
+    widenForTitle(&box);
     openOverOwner(box, owner);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -91,18 +91,8 @@ frmPrint::frmPrint(QWidget* parent)
 
     // lblInfo first, so that the panel lies over it.
     placeInTwips(lblInfo, 5040, 3960, 1695, 855);
-    placeInTwips(rtf, 0, 0, 8535, 3375);
-    placeInTwips(cboversion, 0, 3360, 1215, 315);
-    placeInTwips(cboLivre, 1200, 3360, 1935, 315);
-    placeInTwips(txtChapitre, 3240, 3360, 975, 285);
-    placeInTwips(txtverset, 4200, 3360, 975, 285);
-    placeInTwips(Label1, 5160, 3360, 375, 255);
-    placeInTwips(txtChapitre2, 5520, 3360, 975, 285);
-    placeInTwips(txtverset2, 6480, 3360, 975, 285);
-    placeInTwips(btnGo, 7440, 3360, 375, 375);
-    placeInTwips(Command3, 7800, 3360, 375, 375);
-    placeInTwips(Command6, 8160, 3360, 375, 375);
-    placeInTwips(web, 0, 3720, 8535, 1575);
+    placeInTwips(web, 0, 3720, 8535, 5385 - 3720);  // down to the window's foot
+    placeRows(false);
     placeInTwips(txtcomplement, 6360, 4920, 615, 375);
     placeInTwips(ctlResultat, 8760, 2760, 615, 1095);
     placeInTwips(Command1, 9240, 4320, 375, 375);
@@ -273,9 +263,34 @@ void frmPrint::lblInfo_Change() {
     }
 }
 
-void frmPrint::setPanelPage(const std::string& page) { web->webView()->setHtml(toQt(page)); }
+void frmPrint::setPanelPage(const std::string& page) {
+    placeRows(true);
+    web->webView()->setHtml(toQt(page));
+}
 
-void frmPrint::showBlankPanel() { web->Navigate(dataFolder().fullPath(kBlankPage)); }
+void frmPrint::showBlankPanel() {
+    placeRows(false);
+    web->Navigate(dataFolder().fullPath(kBlankPage));
+}
+
+void frmPrint::placeRows(bool panel) {
+    // The analysis panel takes the lower part of the window while it shows a word's analysis;
+    // blank, it is hidden and the text reaches down to the row of controls at the window's foot.
+    // The text keeps its width, so its lines stay where they are when the panel comes and goes.
+    const double row = panel ? 3360 : 5385 - 375;
+    placeInTwips(rtf, 0, 0, 8535, row + 15);
+    placeInTwips(cboversion, 0, row, 1215, 315);
+    placeInTwips(cboLivre, 1200, row, 1935, 315);
+    placeInTwips(txtChapitre, 3240, row, 975, 285);
+    placeInTwips(txtverset, 4200, row, 975, 285);
+    placeInTwips(Label1, 5160, row, 375, 255);
+    placeInTwips(txtChapitre2, 5520, row, 975, 285);
+    placeInTwips(txtverset2, 6480, row, 975, 285);
+    placeInTwips(btnGo, 7440, row, 375, 375);
+    placeInTwips(Command3, 7800, row, 375, 375);
+    placeInTwips(Command6, 8160, row, 375, 375);
+    web->setVisible(panel);
+}
 
 bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
     if (watched == rtf->viewport() && event->type() == QEvent::MouseMove)

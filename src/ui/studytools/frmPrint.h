@@ -78,6 +78,8 @@ protected:
 private:
     void setPanelPage(const std::string& page);
     void showBlankPanel();
+    // Places the text and the row of controls, with or without the analysis panel below them.
+    void placeRows(bool panel);
 
     bool unloading_ = false;
     bool passageMissing_ = false;  // the last go found nothing of its range

@@ -10,6 +10,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmSplash.h"
+#include "ui/shell/questions.h"
 #include "ui/studytools/clickable_label.h"
 #include "ui/studytools/frmVocabLearn.h"
 
@@ -129,6 +130,8 @@ frmVocab::frmVocab(QWidget* parent)
 
 void frmVocab::showModal(QWidget* owner) {
     auto* window = new frmVocab(owner);
+    // Over the trainer, as its own part: left unplaced, it would stand at the free area's top left.
+    centreOnOwner(window, ownerWindow(owner));
     window->exec();
 }
 

@@ -111,17 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {W("<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>ar'B'</font> dans BHS : <b> "
                     "3 occurrences dans  2 versets.</font></b><hr><p align='right'>"),
                   "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRedBold + "ar'B'</strong></font> " + kRedBold +
-                      "ar'B'</strong></font></font><font face ='Arial' size='2'>&nbsp;&nbsp; Gen 1:1 </font><br>"},
+                      "ar'B'</strong></font></font><font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:1 </font><br>"},
                  {"</p>"}, 3, 2, " ar'B' "},
         PageCase{"BHSLabelNeverFound", PageText::BHS, lines({"Gen 1:1 tyviareB>", "Gen 1:2 Gen"}), "Gen",
-                 {" 1 occurrence dans  1 verset.", "<font face ='Arial' size='2'>&nbsp;&nbsp; Gen 1:2 </font>"},
+                 {" 1 occurrence dans  1 verset.", "<font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:2 </font>"},
                  {"Gen 1:1"}, 1, 1, "Gen"},
         // TM: the start of a word, any case, counted and marked the same way; the label unmarked.
         PageCase{"TMWordStartAnyCase", PageText::TM,
                  lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 xbara", "Gen 1:3 baraK"}), " bara ",
                  {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
                   "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRed + "Bara</font> " + kRed + "bara</font></font>"
-                  "<font face='Arial' size='2'><strong>&nbsp;&nbsp; Gen 1:1 </strong></font> ",
+                  "<font face='Arial' size='2' style='white-space:nowrap'><strong>&nbsp;&nbsp; Gen 1:1 </strong></font> ",
                   "Gen 1:3 </strong></font> </p></font>"},
                  {"Gen 1:2"}, 3, 2, "bara"},
         // TM, a term without points (a form of the Strong-tagged text): the start of a word of
