@@ -282,16 +282,23 @@ private slots:
         const struct {
             int at;               // a letter of the word in the text
             const char* caption;  // the word in Greek letters
+            const char* analysis;
             const char* definition;
         } words[] = {
-            {static_cast<int>(text.indexOf("arch ")) + 5, "ην", "+ agree, be, have (+ charge of), hold, use, was(-t), were"},
-            {static_cast<int>(text.indexOf(" 2 ")) + 4, "ουτος", "he (it was that), hereof, it, she, such as"},
+            {static_cast<int>(text.indexOf("arch ")) + 5, "ην",
+             "Analyse: verbe, imparfait indicatif, 3ème pers. singulier",
+             "+ agree, be, have (+ charge of), hold, use, was(-t), were"},
+            {static_cast<int>(text.indexOf(" 2 ")) + 4, "ουτος",
+             "Analyse: pronom démonstratif, nominatif singulier masculin",
+             "he (it was that), hereof, it, she, such as"},
         };
         for (const auto& word : words) {
             QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, word.at));
             QTRY_COMPARE(w->windowTitle(), QString::fromUtf8(word.caption));
             QTRY_VERIFY2(webtest::loadedText(w->web->webView()).contains(QString::fromUtf8(word.definition)),
                          qPrintable(webtest::loadedText(w->web->webView())));
+            QVERIFY2(webtest::loadedText(w->web->webView()).contains(QString::fromUtf8(word.analysis)),
+                     qPrintable(webtest::loadedText(w->web->webView())));
         }
     }
 
