@@ -352,6 +352,9 @@ private slots:
         QTest::newRow("tm prefix") << "NA27" << "" << "tm ~yhil{a/" << false << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
         QTest::newRow("tm prefix under HH") << "HH" << "" << "tm ~yhil{a/" << false
                                             << QString::fromUtf8("אֱלֹהִים dans TM") << QString("Bwhebb");
+        // Greek after "na " in Greek letters, though the box was in Hebrew for the Masoretic text.
+        QTest::newRow("na prefix under TM") << "TM" << "" << "na lo,goj" << false
+                                            << QString::fromUtf8("λόγος dans NA27*") << QString("Bwgrkn");
         QTest::newRow("French") << "LSG" << "" << QString::fromUtf8("lumière") << true << QString::fromUtf8("lumière dans LSG") << QString("Times New Roman");
     }
     void resultTitlesShowTheWordInItsLetters() {

@@ -212,6 +212,8 @@ std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view bo
         // The Septuagint is searched in its Bwgrkn code (Greek typed in Unicode becomes it),
         // also when the "lxx" command or a Homer search left the box in SPIonic.
         case Concordance::LXX: return kGreekBoxFont;
+        // The Greek texts are never drawn in the Hebrew mode a Masoretic search left.
+        case Concordance::NA27: return boxFont == kHebrewBoxFont ? kGreekBoxFont : boxFont;
         default: return boxFont;
         }
     default: return boxFont;

@@ -299,6 +299,10 @@ TEST(SearchBox, DisplayFontFollowsWhatTheBoxHolds) {
         EXPECT_EQ(searchBoxDisplayFont({"lxx qeo,j", "", "HH"}, mode), "Bwgrkn") << mode;
         EXPECT_EQ(searchBoxDisplayFont({"qeo,j", "", "LXX"}, mode), "Bwgrkn") << mode;
     }
+    // The New Testament's Greek after a Masoretic search left the box in Hebrew.
+    EXPECT_EQ(searchBoxDisplayFont({"na lo,goj", "", "TM*"}, "Bwhebb"), "Bwgrkn");
+    EXPECT_EQ(searchBoxDisplayFont({"lo,goj", "", "NA27*"}, "Bwhebb"), "Bwgrkn");
+    EXPECT_EQ(searchBoxDisplayFont({"lo,goj", "", "NA27"}, "SPIonic"), "SPIonic");
 }
 
 }  // namespace
