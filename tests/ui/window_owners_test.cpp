@@ -34,6 +34,8 @@
 #include <functional>
 #include <memory>
 
+#include <xcb/xcb.h>
+
 using namespace orvanel;
 using namespace orvanel::ui;
 
@@ -46,6 +48,29 @@ QString rectText(const QRect& r) {
 // Whether the X server shows the window (the window manager unmaps an iconified one).
 bool viewable(const QWidget* w) {
     return wm::run(QStringLiteral("xwininfo"), {"-id", QString::number(w->winId())}).contains("IsViewable");
+}
+
+// Asks the window manager to bring the window back and activate it, as a pager or task bar
+// does (_NET_ACTIVE_WINDOW).
+void activateThroughTheWindowManager(const QWidget* w) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom) return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(w->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = 2;  // from a pager
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 // Shown, not minimised, and mapped on the screen.
@@ -165,6 +190,50 @@ private slots:
         QTRY_VERIFY(!viewable(bible));
         main_->showMaximized();
         QTRY_VERIFY(onScreen(main_));
+    }
+
+    // After "V", the top bar's "Analyse" or the window manager (a pager's activation) brings
+    // the analysis window back on the screen; the Morph Glossor opened from it (F9) then closed
+    // gives it back again, the main window shown throughout.
+    void aWindowThatWasDownComesBackAndStaysBack_data() {
+        QTest::addColumn<bool>("byTheAnalyseButton");
+        QTest::newRow("the top bar's Analyse") << true;
+        QTest::newRow("the window manager") << false;
+    }
+    void aWindowThatWasDownComesBackAndStaysBack() {
+        QFETCH(bool, byTheAnalyseButton);
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QTest::mouseClick(bible->Label7, Qt::LeftButton);
+        QTRY_VERIFY(!viewable(bible));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        if (byTheAnalyseButton)
+            QTest::mouseClick(main_->tbToolBar->widgetForAction(main_->toolBarButton("Analyse")), Qt::LeftButton);
+        else
+            activateThroughTheWindowManager(bible);
+        QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible)));
+        verifyMainStaysShown("the analysis window's return");
+        // "Analyse" shows the main window's passage: the user goes back to Jean 1:1 in NA27.
+        analysistest::fillPassage(bible, "NA27", "Jean", "1", "1");
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        for (int i = 0; i < 20 && !bible->isActiveWindow(); ++i) {
+            bible->activateWindow();
+            QTest::qWait(50);
+        }
+        const QPoint word = pointOf(bible->txtPassage, "lo,goj");
+        QVERIFY(word.x() >= 0);
+        QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, word);
+        QTest::keyClick(bible->txtPassage, Qt::Key_F9);
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(glossor));
+        QTest::qWait(300);
+        QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);
+        QTRY_VERIFY(!frmMorphoLex::visibleNow());
+        QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible) + ", the main window: " +
+                                                 stateText(main_)));
+        verifyMainStaysShown("the Morph Glossor's \"X\" after \"V\"");
     }
 
     // F9 on a word opens the Morph Glossor (the analysis window steps aside); its "X" and its

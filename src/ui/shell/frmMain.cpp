@@ -1022,8 +1022,11 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
             if (row.mainCode == p.version) version = row.analysisVersion;
         bible->cboVersion->setCurrentText(toQt(version));
         bible->btnGo_Click();
+        // Back on the screen also when "V" took it down.
+        bible->setWindowState(bible->windowState() & ~Qt::WindowMinimized);
         bible->show();
         bible->raise();
+        bible->activateWindow();
     } else if (key == QLatin1String("Recherche")) {
         launch::frmVoruDurodu_Show();
     } else if (key == QLatin1String("Commentaires")) {

@@ -14,6 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -42,6 +45,32 @@ void setOwnerOnScreen(const QWidget* w, const QWindow* owner) {
         xcb_delete_property(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
     }
     xcb_flush(c);
+}
+
+// A window minimised by Qt keeps "iconic" as the initial state of its window-manager hints,
+// also once the window manager has brought it back; shown again after a hide, it would be
+// mapped iconic, and the window manager takes its owner (the main window) down with it. The
+// hint is set back to normal for a window shown not minimised.
+void mapNotIconic(const QWidget* w) {
+    xcb_connection_t* c = xConnection();
+    if (!c || !w->windowHandle()) return;
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    if (!reply) return;
+    constexpr std::uint32_t kStateHint = 1u << 1, kNormalState = 1, kIconicState = 3;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) >= 12) {
+        const int length = xcb_get_property_value_length(reply) / 4;
+        std::vector<std::uint32_t> hints(static_cast<const std::uint32_t*>(xcb_get_property_value(reply)),
+                                         static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) + length);
+        if ((hints[0] & kStateHint) && hints[2] == kIconicState) {
+            hints[2] = kNormalState;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                                static_cast<std::uint32_t>(hints.size()), hints.data());
+            xcb_flush(c);
+        }
+    }
+    free(reply);
 }
 
 // The windows looked after: every top-level window but the main window, menus, tooltips and
@@ -198,6 +227,7 @@ private:
                 if (handle->transientParent() == main_->windowHandle()) handle->setTransientParent(nullptr);
                 w->setProperty(kSetFree, true);
             } else if (QWindow* owner = main_->windowHandle()) {
+                mapNotIconic(w);
                 const bool wasFree = w->property(kSetFree).toBool();
                 w->setProperty(kSetFree, QVariant());
                 if (!handle->transientParent()) handle->setTransientParent(owner);
