@@ -42,6 +42,19 @@ frmBible* analysisOn(const QString& version, const QString& book, const QString&
     return bible;
 }
 
+// A range typed in the verse box of the analysis window on Jean 1 of a version, then Enter,
+// as the user opens the print window; nullptr when the analysis window never got the keyboard.
+frmPrint* rangeTypedInTheAnalysisWindow(const QString& version, const QString& range) {
+    frmBible* bible = analysisOn(version, "Jean", "1", "1");
+    bible->show();
+    bible->activateWindow();
+    if (!QTest::qWaitForWindowActive(bible)) return nullptr;
+    QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
+    QTest::keyClicks(bible->txtVerset, range);
+    QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+    return printWindow();
+}
+
 // A point inside the character at an index of the box (viewport pixels).
 QPoint insideCharacter(QTextEdit* box, int index) {
     QTextCursor cursor(box->document());
@@ -265,14 +278,7 @@ private slots:
     // breathing or accent sign, and the pointer on ἦν and on οὗτος gives their own analyses
     // (with "h+n" left in the text it gave the article ἡ, and "ou_toj" nothing).
     void pointerOnWordsThatHadBreathingAndCircumflex() {
-        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
-        bible->show();
-        bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
-        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
-        QTest::keyClicks(bible->txtVerset, "1-2");
-        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
-        frmPrint* w = printWindow();
+        frmPrint* w = rangeTypedInTheAnalysisWindow("NA27", "1-2");
         QVERIFY(w && w->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QString text = w->rtf->toPlainText();
@@ -317,14 +323,7 @@ private slots:
     // No blank band: without an analysis to show, the text reaches down to the row of controls
     // at the window's foot; a word's analysis takes the lower part, under the row, to the foot.
     void theTextAndThePanelFillTheWindow() {
-        frmBible* bible = analysisOn("LSG", "Jean", "1", "1");
-        bible->show();
-        bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
-        QTest::mouseClick(bible->txtVerset, Qt::LeftButton, {}, bible->txtVerset->rect().center());
-        QTest::keyClicks(bible->txtVerset, "3-5");
-        QTest::keyClick(bible->txtVerset, Qt::Key_Return);
-        frmPrint* w = printWindow();
+        frmPrint* w = rangeTypedInTheAnalysisWindow("LSG", "3-5");
         QVERIFY(w && QTest::qWaitForWindowExposed(w));
         const auto rowOf = [w] {
             QRect row;
@@ -343,7 +342,7 @@ private slots:
 
         // A Greek word under the pointer: its analysis under the row, down to the foot.
         w->cboversion->setEditText("NA27");
-        bible->cboVersion->setEditText("NA27");
+        Forms::get<frmBible>()->cboVersion->setEditText("NA27");
         w->rtf->setPlainText("kai logoj");
         QTest::mouseMove(w->rtf->viewport(), insideCharacter(w->rtf, 1));
         QTRY_VERIFY(w->web->isVisibleTo(w));

@@ -6,6 +6,7 @@
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/commentaries/frmNTPapyri.h"
 #include "ui/grammars/frmGrammaire.h"
+#include "ui/library/frmBibliotheque.h"
 #include "ui/concordance/occurrence_charts.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -326,6 +328,10 @@ private slots:
                     QTest::qWait(100);
                     found = awayFromItsOwner(options);
                 }
+                // The program names whole, without sideways scrolling.
+                if (found.isEmpty() && static_cast<frmVocab*>(options)->lstChoix->horizontalScrollBar()->isVisible())
+                    found = "the program names scroll sideways";
+                if (found.isEmpty()) found = cutTexts(options).join(QStringLiteral(" | "));
                 options->reject();
             });
             auto* more = static_cast<frmVocabLearn*>(trainer)->Command2;
@@ -334,6 +340,20 @@ private slots:
         });
         main_->menuItem("mnuVocabBuilder")->trigger();
         QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // The library's works whose titles are longer than its list is wide show whole, on further
+    // lines, with no sideways scrolling.
+    void libraryTitlesWrapWhole() {
+        frmBibliotheque::showLibrary(false);
+        auto* window = Forms::get<frmBibliotheque>();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(window->lstRef->count() > 0);
+        QTest::qWait(200);
+        QVERIFY(!window->lstRef->horizontalScrollBar()->isVisible());
+        const QStringList cut = cutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        window->close();
     }
 
     // Windows narrower than their titles show them whole in the window manager's title bar.

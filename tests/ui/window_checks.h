@@ -103,11 +103,17 @@ inline QStringList cutTexts(QWidget* window) {
                            .arg(list->viewport()->height())
                            .arg(rows / 3);
             if (list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !list->horizontalScrollBar()->isVisible())
-                for (int i = 0; i < list->count(); ++i)
-                    if (QFontMetrics(list->item(i)->data(Qt::FontRole).isValid() ? list->item(i)->font() : list->font())
-                                .horizontalAdvance(list->item(i)->text()) + 4 >
-                        list->viewport()->width())
-                        out << QStringLiteral("%1: %2").arg(name, list->item(i)->text());
+                for (int i = 0; i < list->count(); ++i) {
+                    QListWidgetItem* item = list->item(i);
+                    const QFontMetrics itemMetrics(item->data(Qt::FontRole).isValid() ? item->font() : list->font());
+                    // A wrapping list shows an item whole when its row holds all its lines.
+                    const bool cut = list->wordWrap()
+                                         ? itemMetrics.boundingRect(QRect(0, 0, list->viewport()->width() - 4, 10000),
+                                                                    Qt::TextWordWrap, item->text()).height() >
+                                               list->visualItemRect(item).height()
+                                         : itemMetrics.horizontalAdvance(item->text()) + 4 > list->viewport()->width();
+                    if (cut) out << QStringLiteral("%1: %2").arg(name, item->text());
+                }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The atlas prompt is framed by long dash runs on purpose; its word stands mid-field.
             const QString dashes(44, QLatin1Char('-'));

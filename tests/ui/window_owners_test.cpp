@@ -116,6 +116,19 @@ class WindowOwnersTest : public QObject {
         return bible;
     }
 
+    // F9 on « λόγος » of the analysis window's verse: the Morph Glossor, shown and framed.
+    frmMorphoLex* morphGlossorFrom(frmBible* bible) {
+        const QPoint word = pointOf(bible->txtPassage, "lo,goj");
+        if (word.x() < 0) return nullptr;
+        QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, word);
+        QTest::keyClick(bible->txtPassage, Qt::Key_F9);
+        auto* glossor = Forms::get<frmMorphoLex>();
+        if (!QTest::qWaitFor([glossor] { return glossor->isVisible(); }) || !QTest::qWaitForWindowExposed(glossor))
+            return nullptr;
+        QTest::qWait(300);
+        return glossor;
+    }
+
     // Runs `look` on the modal window of the given kind once the window manager has framed it,
     // then closes it with Escape.
     template <class W>
@@ -221,14 +234,8 @@ private slots:
             bible->activateWindow();
             QTest::qWait(50);
         }
-        const QPoint word = pointOf(bible->txtPassage, "lo,goj");
-        QVERIFY(word.x() >= 0);
-        QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, word);
-        QTest::keyClick(bible->txtPassage, Qt::Key_F9);
-        auto* glossor = Forms::get<frmMorphoLex>();
-        QTRY_VERIFY(glossor->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(glossor));
-        QTest::qWait(300);
+        frmMorphoLex* glossor = morphGlossorFrom(bible);
+        QVERIFY(glossor);
         QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);
         QTRY_VERIFY(!frmMorphoLex::visibleNow());
         QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible) + ", the main window: " +
@@ -242,15 +249,9 @@ private slots:
         for (const bool byItsX : {true, false}) {
             frmBible* bible = openAnalysisWindow();
             QVERIFY(bible);
-            const QPoint word = pointOf(bible->txtPassage, "lo,goj");
-            QVERIFY(word.x() >= 0);
-            QTest::mouseClick(bible->txtPassage->viewport(), Qt::LeftButton, {}, word);
-            QTest::keyClick(bible->txtPassage, Qt::Key_F9);
-            auto* glossor = Forms::get<frmMorphoLex>();
-            QTRY_VERIFY(glossor->isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(glossor));
+            frmMorphoLex* glossor = morphGlossorFrom(bible);
+            QVERIFY(glossor);
             QTRY_VERIFY(!bible->isVisible());
-            QTest::qWait(300);
             QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
             if (byItsX)
                 QTest::mouseClick(glossor->btnFermer, Qt::LeftButton);

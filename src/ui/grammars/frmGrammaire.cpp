@@ -190,6 +190,7 @@ void frmGrammaire::List1_Click() {
     if (!keyword) return;
     for (const GrammarMember* m : grammarsForKeyword(membersSlot(), language(), *keyword, onlineLibrarySite()))
         lstGrammaires->addItem(toQt(m->title));
+    wrapItems(lstGrammaires);  // the long titles whole
     lstGrammaires->setCurrentRow(-1);
     lstGrammaires->clearSelection();
 }

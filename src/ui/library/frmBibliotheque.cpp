@@ -7,6 +7,7 @@
 #include "ui/platform/shell.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/text.h"
+#include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -132,6 +133,7 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
 
 void frmBibliotheque::Form_Load() {
     for (const LibraryRow& row : libraryRows()) lstRef->addItem(toQt(libraryRowText(row)));
+    wrapItems(lstRef);  // the long titles whole
     lstRef->setCurrentRow(-1);
     setWindowTitle(toQt(libraryCaption()));
 }

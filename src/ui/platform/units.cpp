@@ -68,8 +68,18 @@ bool fitItemsToWidth(QListWidget* list, double smallest) {
     const QFontMetrics metrics(list->font());
     for (int i = 0; i < list->count(); ++i)
         if (metrics.horizontalAdvance(list->item(i)->text()) > metrics.horizontalAdvance(widest)) widest = list->item(i)->text();
-    return fitTextToWidth(list, widest,
-                          2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8, smallest);
+    if (fitTextToWidth(list, widest, 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                       smallest))
+        return true;
+    wrapItems(list);  // too long even in the smallest size
+    return false;
+}
+
+void wrapItems(QListWidget* list) {
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
 }
 
 int widthForTitle(const QWidget* window) {

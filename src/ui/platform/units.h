@@ -18,8 +18,11 @@ void placeInTwips(QWidget* control, double left, double top, double width, doubl
 // size of a control's font, by half points down to `smallest`, until `text` and `extra` pixels
 // (a button's margins, a box's arrow) fit the control's width. Returns whether it fits.
 bool fitTextToWidth(QWidget* control, const QString& text, int extra = 0, double smallest = 7.0);
-// The same for a list: its longest item beside the vertical scroll bar.
+// The same for a list: its longest item beside the vertical scroll bar; an item too long even
+// in the smallest size makes the items wrap onto further lines (false).
 bool fitItemsToWidth(QListWidget* list, double smallest = 7.0);
+// A list whose items wrap onto further lines at its width: each item whole, no sideways scrolling.
+void wrapItems(QListWidget* list);
 // The same for a word-wrapped label: all its lines within its height.
 bool fitWrappedText(QLabel* label, double smallest = 7.0);
 
