@@ -73,6 +73,16 @@ class ConcordancePagesTest : public QObject {
         return w;
     }
 
+    // The page of « ar'B' » (Gen 1:1) in a Hebrew text, from the Linear Glossor's search;
+    // nullptr when it never shows.
+    frmConcord* pageOfBara(const QString& text) {
+        frmConcord* w = openWindow();
+        if (!w || !QTest::qWaitFor([&] { return address(w).endsWith("accueil.htm"); })) return nullptr;
+        search(w, text, "ar'B'");
+        if (!QTest::qWaitFor([&] { return address(w).endsWith("temp.htm"); })) return nullptr;
+        return shownText(w).contains("Gen 1:1") ? w : nullptr;
+    }
+
     void search(frmConcord* w, const QString& text, const QString& word) {
         w->cboChoix->setEditText(text);
         w->txtMots->setFocus();
@@ -371,12 +381,8 @@ private slots:
     }
     void hebrewReferencesStandApartFromTheirVerse() {
         QFETCH(QString, text);
-        frmConcord* w = openWindow();
+        frmConcord* w = pageOfBara(text);
         QVERIFY(w);
-        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
-        search(w, text, "ar'B'");
-        QTRY_VERIFY(address(w).endsWith("temp.htm"));
-        QVERIFY(shownText(w).contains("Gen 1:1"));
         // From the right end of the first verse to the first letter of its reference.
         const QVariant gap = webtest::evaluate(w->ctlResultat->webView(), R"((function(){
             var verse = document.querySelectorAll("font[face='Bwhebb']")[1];
@@ -399,12 +405,8 @@ private slots:
     void hebrewReferencesNeverBreak_data() { hebrewReferencesStandApartFromTheirVerse_data(); }
     void hebrewReferencesNeverBreak() {
         QFETCH(QString, text);
-        frmConcord* w = openWindow();
+        frmConcord* w = pageOfBara(text);
         QVERIFY(w);
-        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
-        search(w, text, "ar'B'");
-        QTRY_VERIFY(address(w).endsWith("temp.htm"));
-        QVERIFY(shownText(w).contains("Gen 1:1"));
         const QString broken = R"((function(){
             var out = [];
             document.querySelectorAll("font + font[face='Arial']").forEach(function(label){
