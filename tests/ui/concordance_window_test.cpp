@@ -228,19 +228,8 @@ private slots:
         std::ofstream(hhj, std::ios::binary) << "ILI 1:1 mh=nin a)/eide, mh=nin\r\nILI 1:2 mh=nin.\r\n"
                                                 "ODY 1:1 a)/ndra moi mh=nin\r\n";
         setDataFolder(DataFolder(data.path().toStdString(), user_->path().toStdString()));
+        typeAndEnter(QStringLiteral("Homère / Hésiode"), QStringLiteral("mhnin"));
         frmVoruDurodu* w = window();
-        w->show();
-        w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
-
-        QLineEdit* list = w->cboVersion->lineEdit();
-        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
-        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-        typing::typeUnicode(list, QStringLiteral("Homère / Hésiode"));
-        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("Homère / Hésiode"));
-        QTest::mouseClick(w->txtRecherche, Qt::LeftButton, {}, w->txtRecherche->rect().center());
-        QTest::keyClicks(w->txtRecherche, QStringLiteral("mhnin"));
-        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
 
         QCOMPARE(lines(), (QStringList{QStringLiteral("ILI 1:1 "), QStringLiteral("ODY 1:1 ")}));
         QCOMPARE(w->lblResultat->text(), QStringLiteral("3 occurrences dans 2 versets."));
