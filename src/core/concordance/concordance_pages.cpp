@@ -122,11 +122,12 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 constexpr std::size_t kLineStartLength = 200;
 
 bool isBlank(char c) { return c == ' '; }
-// In the letters copy of the Masoretic text a word also ends at a maqqef (copied as "-").
-bool isHebrewWordBound(char c) { return c == ' ' || c == '-'; }
-// In the text as read a word begins after a blank, after the mark "`" that the text puts before
-// a verse's last word, and after a maqqef.
-bool opensMasoreticWord(char c) { return c == ' ' || c == '`' || c == '\x83'; }
+// The Masoretic text is stored last letter first: a word's first letter ends its stored form,
+// before a blank, a maqqef ("-" in the letters copy) or the verse's end.
+bool closesMasoreticWord(char c) { return c == ' ' || c == '\x83' || c == '-'; }
+
+// Where a word bound must stand: before an occurrence, after it, or on both sides.
+enum class Edges { Start, End, Both };
 
 // How a page finds the occurrences it counts, so that the marks fall on exactly those: the
 // copy of the verse text compared, the needle in that copy's form and the word bounds.
@@ -135,7 +136,7 @@ struct MarkRule {
     bool sinIsShin = false;          // "f" read as "v": unpointed, sin and shin are one letter
     std::string needle;              // in the copy's form
     bool (*bound)(char) = nullptr;   // none: anywhere
-    bool boundAfter = false;         // the word must also end there
+    Edges edges = Edges::Start;      // which ends of an occurrence the bound must stand at
     bool signsBefore = false;        // signs the copy drops before a word's first letter are its own
     std::string_view punctuation;    // dropped signs that are no part of the word before or after them
 };
@@ -174,8 +175,8 @@ void forEachOccurrence(std::string_view copy, const MarkRule& rule, Visit visit)
     if (needle.empty()) return;
     for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
         const std::size_t after = at + needle.size();
-        const bool starts = !rule.bound || at == 0 || rule.bound(copy[at - 1]);
-        const bool ends = !rule.boundAfter || after == copy.size() || rule.bound(copy[after]);
+        const bool starts = !rule.bound || rule.edges == Edges::End || at == 0 || rule.bound(copy[at - 1]);
+        const bool ends = !rule.bound || rule.edges == Edges::Start || after == copy.size() || rule.bound(copy[after]);
         if (starts && ends) {
             visit(at, after);
             at = copy.find(needle, after);
@@ -263,7 +264,7 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::GreekWord: {
         // Whole words of the stripped text: every form of the word, whatever its accents.
         n.find = trim(fctEnleverAccentsNA7(term));
-        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, true, true, kGreekPunctuation};
+        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, Edges::Both, true, kGreekPunctuation};
         n.shown = n.term = " " + n.find + " ";
         break;
     }
@@ -283,17 +284,17 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::WordStart:
         n.shown = n.term = trim(term);
         n.find = lowerCp1252(n.shown);
-        n.mark = {search::CopyForm::Folded, false, n.find, opensMasoreticWord, false, false, {}};
+        n.mark = {search::CopyForm::Folded, false, n.find, closesMasoreticWord, Edges::End, false, {}};
         break;
     case Match::Letters:
         n.shown = n.term = trim(term);
-        n.mark = {search::CopyForm::HebrewLetters, true, {}, isHebrewWordBound, false, false, "`"};
+        n.mark = {search::CopyForm::HebrewLetters, true, {}, closesMasoreticWord, Edges::End, false, "`"};
         n.mark.needle = ruleCopy(n.shown, n.mark);
         n.find = n.mark.needle;
         break;
     case Match::Folded:
         n.find = lowerCp1252(term);
-        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, false, false, {}};
+        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, Edges::Start, false, {}};
         n.shown = n.term = std::string(term);
         break;
     }
