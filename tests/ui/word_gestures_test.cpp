@@ -453,6 +453,18 @@ private slots:
         concordance->hide();
     }
 
+    // BHS Genèse 1:3, a double-click on or: the Westminster window counts the word's occurrences
+    // and their verses, twice in 1:3 (python on neg.txt: "<0216>" twice, on that line only).
+    void westminsterCountSaysOccurrencesAndVerses() {
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "3");
+        QVERIFY(w);
+        doubleClick(w->txtPassage, "rAa");
+        settle();
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QCOMPARE(wtm->lblNbOcc->text(), QString("2 occ. dans 1 verset"));
+    }
+
     // The BHS walk: a double-click on bereshit opens the Westminster window on it; its two
     // "chercher !" buttons search the word and its lemma in the Masoretic text through the main
     // window's search box.
