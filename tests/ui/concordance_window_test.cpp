@@ -180,6 +180,16 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The Vulgate writes "," as "~": the list shows the comma, as the pages do.
+    void vulgateLinesShowTheirCommas() {
+        typeAndEnter(QStringLiteral("Vulgate"), QStringLiteral("vacua"));
+        const QStringList found = lines();
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first().startsWith(QStringLiteral("Gen 1:2  Terra autem erat inanis et vacua, et tenebr")) &&
+                     !found.first().contains(QLatin1Char('~')),
+                 qPrintable(found.first()));
+    }
+
     // A French word after an elision ("l'abîme", Genèse 1:2) is a word.
     void aFrenchWordAfterAnElisionIsFound() {
         typeAndEnter(QStringLiteral("LSG"), QStringLiteral("abîme"));

@@ -71,6 +71,7 @@ struct Layout {
     std::string_view hitStart, hitMiddle, hitEnd;
     std::string_view markOpen, markClose;
     std::string_view pageEnd;
+    bool tildeIsComma = false;  // the text writes "," as "~": shown as ","
 };
 
 constexpr std::string_view kGreekHead = "<font face ='Arial'>R\xE9sultats pour <font face = 'Bwgrkn' size='4'>";
@@ -114,7 +115,7 @@ const Layout kTMLetters = [] {
 }();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
-                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, "", true};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
                   " occurrence dans ", " occurrences dans ", " verset", " versets", "</b><hr>",
                   Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
@@ -201,12 +202,26 @@ std::string ruleCopy(std::string_view text, const MarkRule& rule, std::vector<st
     return copy;
 }
 
+// Text escaped, its "~" shown as the commas they stand for where the layout says so.
+void appendShown(PageBytes& out, std::string_view text, const Layout& layout) {
+    if (!layout.tildeIsComma) {
+        appendEscapedHtml(out, text);
+        return;
+    }
+    for (std::size_t at = text.find('~'); at != std::string_view::npos; at = text.find('~')) {
+        appendEscapedHtml(out, text.substr(0, at));
+        out += ",";
+        text.remove_prefix(at + 1);
+    }
+    appendEscapedHtml(out, text);
+}
+
 // The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
 // characters of the occurrence as the text writes them, with the signs the copy dropped after
 // its last letter (and, where the rule says so, before its first).
 void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout) {
     if (rule.needle.empty()) {
-        appendEscapedHtml(out, text);
+        appendShown(out, text, layout);
         return;
     }
     const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
@@ -222,13 +237,13 @@ void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, c
         if (rule.signsBefore)
             while (first > from && dropped(text[first - 1])) --first;
         while (last < text.size() && dropped(text[last])) ++last;
-        appendEscapedHtml(out, text.substr(from, first - from));
+        appendShown(out, text.substr(from, first - from), layout);
         out.append(layout.markOpen);
-        appendEscapedHtml(out, text.substr(first, last - first));
+        appendShown(out, text.substr(first, last - first), layout);
         out.append(layout.markClose);
         from = last;
     });
-    appendEscapedHtml(out, text.substr(from));
+    appendShown(out, text.substr(from), layout);
 }
 
 // Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
@@ -294,6 +309,8 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
         break;
     case Match::Folded:
         n.find = lowerCp1252(term);
+        // A comma typed as the page shows it is the text's "~".
+        if (layout.tildeIsComma) std::replace(n.find.begin(), n.find.end(), ',', '~');
         n.mark = {search::CopyForm::Folded, false, n.find, nullptr, Edges::Start, false, {}};
         n.shown = n.term = std::string(term);
         break;

@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "<br>&#8226; Gen-1-1-In principio creavit " + kRedBold + "Deus</strong></font> caelum",
                   "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus " + kRedBold + "deus</strong></font>"},
                  {}, 3, 2, "Deus"},
+        // The Vulgate writes "," as "~": shown as commas, and a comma typed as shown finds them.
+        PageCase{"VulgateShowsItsCommas", PageText::Vulgate, lines({"Gen-1-2-et vacua~ et vacua", "Gen-1-3-Dixit"}),
+                 "vacua,",
+                 {W("Résultats pour vacua, dans la Vulgate : <b> 1 occurrence dans  1 verset.</font></b><hr>"),
+                  "<br>&#8226; Gen-1-2-et " + kRedBold + "vacua,</strong></font> et vacua</font>"},
+                 {"~", "Gen-1-3"}, 1, 1, "vacua,"},
         // LSG: 200 characters, "..." always, any case counted and marked as the verse writes it.
         PageCase{"LSG", PageText::LSG,
                  lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",
