@@ -151,7 +151,8 @@ private slots:
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QString>("verse");
         QTest::newRow("Gen 1:1") << "07225" << "tysarb" << "tyvarb" << " 1 occurrence dans  1 verset." << "Gen 1:1";
-        QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 2 occurrences dans  2 versets." << "Gen 1:2";
+        // הארץ in 1:1; the וְהָאָרֶץ of 1:2 begins with its vav (python on the letters of tm.txt).
+        QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 1 occurrence dans  1 verset." << "Gen 1:1";
     }
     void clickedFormFindsTheVersesThatHoldIt() {
         QFETCH(QString, number);

@@ -71,6 +71,7 @@ struct Layout {
     std::string_view hitStart, hitMiddle, hitEnd;
     std::string_view markOpen, markClose;
     std::string_view pageEnd;
+    bool tildeIsComma = false;  // the text writes "," as "~": shown as ","
 };
 
 constexpr std::string_view kGreekHead = "<font face ='Arial'>R\xE9sultats pour <font face = 'Bwgrkn' size='4'>";
@@ -114,7 +115,7 @@ const Layout kTMLetters = [] {
 }();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
-                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, "", true};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
                   " occurrence dans ", " occurrences dans ", " verset", " versets", "</b><hr>",
                   Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
@@ -122,11 +123,12 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 constexpr std::size_t kLineStartLength = 200;
 
 bool isBlank(char c) { return c == ' '; }
-// In the letters copy of the Masoretic text a word also ends at a maqqef (copied as "-").
-bool isHebrewWordBound(char c) { return c == ' ' || c == '-'; }
-// In the text as read a word begins after a blank, after the mark "`" that the text puts before
-// a verse's last word, and after a maqqef.
-bool opensMasoreticWord(char c) { return c == ' ' || c == '`' || c == '\x83'; }
+// The Masoretic text is stored last letter first: a word's first letter ends its stored form,
+// before a blank, a maqqef ("-" in the letters copy) or the verse's end.
+bool closesMasoreticWord(char c) { return c == ' ' || c == '\x83' || c == '-'; }
+
+// Where a word bound must stand: before an occurrence, after it, or on both sides.
+enum class Edges { Start, End, Both };
 
 // How a page finds the occurrences it counts, so that the marks fall on exactly those: the
 // copy of the verse text compared, the needle in that copy's form and the word bounds.
@@ -135,7 +137,7 @@ struct MarkRule {
     bool sinIsShin = false;          // "f" read as "v": unpointed, sin and shin are one letter
     std::string needle;              // in the copy's form
     bool (*bound)(char) = nullptr;   // none: anywhere
-    bool boundAfter = false;         // the word must also end there
+    Edges edges = Edges::Start;      // which ends of an occurrence the bound must stand at
     bool signsBefore = false;        // signs the copy drops before a word's first letter are its own
     std::string_view punctuation;    // dropped signs that are no part of the word before or after them
 };
@@ -174,8 +176,8 @@ void forEachOccurrence(std::string_view copy, const MarkRule& rule, Visit visit)
     if (needle.empty()) return;
     for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
         const std::size_t after = at + needle.size();
-        const bool starts = !rule.bound || at == 0 || rule.bound(copy[at - 1]);
-        const bool ends = !rule.boundAfter || after == copy.size() || rule.bound(copy[after]);
+        const bool starts = !rule.bound || rule.edges == Edges::End || at == 0 || rule.bound(copy[at - 1]);
+        const bool ends = !rule.bound || rule.edges == Edges::Start || after == copy.size() || rule.bound(copy[after]);
         if (starts && ends) {
             visit(at, after);
             at = copy.find(needle, after);
@@ -200,12 +202,26 @@ std::string ruleCopy(std::string_view text, const MarkRule& rule, std::vector<st
     return copy;
 }
 
+// Text escaped, its "~" shown as the commas they stand for where the layout says so.
+void appendShown(PageBytes& out, std::string_view text, const Layout& layout) {
+    if (!layout.tildeIsComma) {
+        appendEscapedHtml(out, text);
+        return;
+    }
+    for (std::size_t at = text.find('~'); at != std::string_view::npos; at = text.find('~')) {
+        appendEscapedHtml(out, text.substr(0, at));
+        out += ",";
+        text.remove_prefix(at + 1);
+    }
+    appendEscapedHtml(out, text);
+}
+
 // The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
 // characters of the occurrence as the text writes them, with the signs the copy dropped after
 // its last letter (and, where the rule says so, before its first).
 void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout) {
     if (rule.needle.empty()) {
-        appendEscapedHtml(out, text);
+        appendShown(out, text, layout);
         return;
     }
     const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
@@ -221,13 +237,13 @@ void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, c
         if (rule.signsBefore)
             while (first > from && dropped(text[first - 1])) --first;
         while (last < text.size() && dropped(text[last])) ++last;
-        appendEscapedHtml(out, text.substr(from, first - from));
+        appendShown(out, text.substr(from, first - from), layout);
         out.append(layout.markOpen);
-        appendEscapedHtml(out, text.substr(first, last - first));
+        appendShown(out, text.substr(first, last - first), layout);
         out.append(layout.markClose);
         from = last;
     });
-    appendEscapedHtml(out, text.substr(from));
+    appendShown(out, text.substr(from), layout);
 }
 
 // Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
@@ -263,7 +279,7 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::GreekWord: {
         // Whole words of the stripped text: every form of the word, whatever its accents.
         n.find = trim(fctEnleverAccentsNA7(term));
-        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, true, true, kGreekPunctuation};
+        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, Edges::Both, true, kGreekPunctuation};
         n.shown = n.term = " " + n.find + " ";
         break;
     }
@@ -283,17 +299,19 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::WordStart:
         n.shown = n.term = trim(term);
         n.find = lowerCp1252(n.shown);
-        n.mark = {search::CopyForm::Folded, false, n.find, opensMasoreticWord, false, false, {}};
+        n.mark = {search::CopyForm::Folded, false, n.find, closesMasoreticWord, Edges::End, false, {}};
         break;
     case Match::Letters:
         n.shown = n.term = trim(term);
-        n.mark = {search::CopyForm::HebrewLetters, true, {}, isHebrewWordBound, false, false, "`"};
+        n.mark = {search::CopyForm::HebrewLetters, true, {}, closesMasoreticWord, Edges::End, false, "`"};
         n.mark.needle = ruleCopy(n.shown, n.mark);
         n.find = n.mark.needle;
         break;
     case Match::Folded:
         n.find = lowerCp1252(term);
-        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, false, false, {}};
+        // A comma typed as the page shows it is the text's "~".
+        if (layout.tildeIsComma) std::replace(n.find.begin(), n.find.end(), ',', '~');
+        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, Edges::Start, false, {}};
         n.shown = n.term = std::string(term);
         break;
     }

@@ -278,11 +278,17 @@ void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool
     w->txtRecherche->setFont(font);
     w->txtRecherche->setText(toQt(found.lemma));
     if (thenInLxx) {
-        // The Septuagint file holds each word's lemma beside its form: its form concordance of
-        // the lemma lists the verses where it stands as either. No lemma: the list stays empty
-        // under the message.
+        // The items of that lemma in the parsed Septuagint, each counted, whatever their form.
+        // No lemma: the list stays empty under the message.
         w->cboVersion->setEditText(QStringLiteral("LXX"));
-        if (!found.lemma.empty()) w->btnRechercher_Click();
+        if (!found.lemma.empty()) {
+            const concordance::ConcordanceResult items = concordance::lemmaItemsLXX(dataFolder(), found.lemma);
+            w->lstResultat->clear();
+            QStringList itemLines;
+            for (const std::string& line : items.lines) itemLines << toQt(line);
+            w->lstResultat->addItems(itemLines);
+            w->lblResultat->setText(toQt(items.label));
+        }
     }
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
     w->show();

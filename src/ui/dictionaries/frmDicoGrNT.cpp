@@ -289,7 +289,7 @@ void frmDicoGrNT::greekToFrench(const std::string& word) {
     }
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    Label6->setText(toQt(occurrencesInVersesLabel(entry.occurrences, lstRefs->count())));
     data.writeWhole(kOccurrenceListFile, entry.referenceList + "\r\n");
     lblStrong->setText(entry.strongNumber.empty() ? QString() : toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
@@ -356,7 +356,7 @@ void frmDicoGrNT::lstChoix_Click() {
     const auto entry = greekCandidateEntry(dataFolder(), fromQt(candidate));
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    Label6->setText(toQt(occurrencesInVersesLabel(entry.occurrences, lstRefs->count())));
     lblStrong->setText(toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
 }

@@ -228,7 +228,7 @@ void frmDicoHebreu::Command2_Click() {
     }
     const auto result = fctHebreuFrancaisStrong(data, word);
     fillList(lstRefs, result.references);
-    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
     lblStrong->setText(result.number.empty() ? QString() : toQt(strongNumberLabel(result.number)));
     btnSon->setVisible(!result.number.empty());
     data.writeWhole(kOccurrenceListFile, hebrewOccurrenceListText(result.references));
@@ -270,7 +270,7 @@ void frmDicoHebreu::lstChoix_Click() {
     btnSon->setVisible(true);
     showPage(result.page);
     fillList(lstRefs, result.references);
-    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
 }
 
 void frmDicoHebreu::lstRefs_Click() {

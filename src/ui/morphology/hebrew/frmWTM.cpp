@@ -121,6 +121,7 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     lblNbOcc = new QLabel(this);
     lblNbOcc->setToolTip(toQt("Occurrence du **n\xB0Strong** associ\xE9. Cliquez pour visualiser les versets."));
     placeInTwips(lblNbOcc, 5160, 4800, 2175, 495);
+    lblNbOcc->setWordWrap(true);  // "2 occ. dans 1 verset" may take two lines
     Command7 = button(this, QStyle::SP_FileDialogListView, "Analyse morphologique", 6600, 4800);
     btnVerseGlossor = button(this, QStyle::SP_FileDialogInfoView, "Verse Glossor", 6960, 4800);
     btnListe = button(this, QStyle::SP_FileDialogInfoView, "BHS/LXX", 7320, 4800);
