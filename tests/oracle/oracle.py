@@ -140,6 +140,12 @@ def begins_word_latin(vs, term):
     return answer([(r, sum(1 for _, w in latin_words(text) if w.lower().startswith(t))) for r, text in vs])
 
 
+def whole_word_latin(vs, term):
+    """Every word equal to the term, letter case ignored; a word is a run of letters."""
+    t = term.lower()
+    return answer([(r, sum(1 for w in re.findall(r"[^\W\d_]+", text) if w.lower() == t)) for r, text in vs])
+
+
 def contains_latin(vs, term):
     """Every place of the term in the text column, letter case ignored."""
     t = term.lower()
@@ -192,8 +198,12 @@ def draw_latin(vs):
     kinds = {}
 
     def take(kind, word):
-        if kind not in kinds and word:
+        if not word:
+            return
+        # Of the words that end another, the longest: the one most easily taken for another's start.
+        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
             kinds[kind] = word
+        kinds.setdefault(kind, word)
 
     first_r, first_text = vs[0]
     first = latin_words(first_text)
@@ -227,8 +237,12 @@ def draw_greek(forms):
     begins, ends = beginners_and_enders(vocab)
 
     def take(kind, word):
-        if kind not in kinds and word:
+        if not word:
+            return
+        # Of the words that end another, the longest: the one most easily taken for another's start.
+        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
             kinds[kind] = word
+        kinds.setdefault(kind, word)
 
     take("first word of a verse", greek_bare(forms[0][1][0]))
     take("last word of a verse", greek_bare(forms[0][1][-1]))
@@ -257,8 +271,12 @@ def draw_hebrew(vs):
     begins, ends = beginners_and_enders(vocab)
 
     def take(kind, word):
-        if kind not in kinds and word:
+        if not word:
+            return
+        # Of the words that end another, the longest: the one most easily taken for another's start.
+        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
             kinds[kind] = word
+        kinds.setdefault(kind, word)
 
     first = hebrew_words(vs[0][1])
     take("first word of a verse", first[0])
@@ -312,6 +330,11 @@ def cases(data):
             result = contains_latin(vs, word)
             add("page", version, kind, word, result)
             add("searchbox", version, kind, prefix + word, result)
+
+    # The multi-criteria search (Ctrl+M), all words over the whole Bible: the word as a whole word.
+    lsg = verses(find(data, "modules/LSG/lsgfr.txt"))
+    for kind, word in draw_latin(lsg).items():
+        add("multi", "LSG", kind, word, whole_word_latin(lsg, word))
 
     # Greek: whole words, accents and letter case set aside; typed unaccented in Greek letters.
     na27 = verses(find(data, "modules/NA27/na27.txt"))

@@ -11,6 +11,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QStringListModel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +180,7 @@ private slots:
         for (QMdiSubWindow* sub : main_->childWindows()) sub->close();
         if (Forms::isLoaded<frmVoruDurodu>()) Forms::get<frmVoruDurodu>()->close();
         if (Forms::isLoaded<frmConcord>()) Forms::get<frmConcord>()->close();
+        if (Forms::isLoaded<frmRecherche>()) Forms::get<frmRecherche>()->close();
         QTest::qWait(20);
     }
 
@@ -217,6 +221,33 @@ private slots:
         typeAndEnter(w->txtMots, typed);
         QTRY_VERIFY2(QFile::exists(scratchPage()), "no concordance page written");
         compare(scratchShown());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Ctrl+M: all the words, over the whole Bible, whole words only; the summary's occurrences and
+    // passages, and the verses listed.
+    void multiCriteriaSearch_data() { rowsFor(QStringLiteral("multi")); }
+    void multiCriteriaSearch() {
+        QFETCH(QString, version);
+        QFETCH(QString, typed);
+        pressKeyOf("mnuRechercherCriteres");
+        QTRY_VERIFY(Forms::isLoaded<frmRecherche>() && Forms::get<frmRecherche>()->isVisible());
+        frmRecherche* w = Forms::get<frmRecherche>();
+        typeVersion(w->cboversion, version);
+        QTest::mouseClick(w->optTous, Qt::LeftButton, {}, QPoint(6, w->optTous->height() / 2));
+        QTest::mouseClick(w->optBible, Qt::LeftButton, {}, QPoint(6, w->optBible->height() / 2));
+        if (w->chkPartiel->isChecked()) QTest::mouseClick(w->chkPartiel, Qt::LeftButton, {}, QPoint(6, w->chkPartiel->height() / 2));
+        QVERIFY(w->optTous->isChecked() && w->optBible->isChecked() && !w->chkPartiel->isChecked());
+        typeAndEnter(w->txtMots, typed);
+        Shown shown;
+        static const QRegularExpression summary(QStringLiteral("(\\d+) occurrences?, +(\\d+) passages? trouvés?"));
+        if (const QRegularExpressionMatch m = summary.match(w->lblResultat->text()); m.hasMatch()) {
+            shown.occurrences = m.captured(1).toInt();
+            shown.verses = m.captured(2).toInt();
+        }
+        for (const QString& line : w->resultats->stringList()) shown.references << referenceOfLine(line);
+        if (shown.occurrences < 0) QVERIFY2(false, qPrintable("summary: " + w->lblResultat->text()));
+        compare(shown);
         QVERIFY(messages_.isEmpty());
     }
 
