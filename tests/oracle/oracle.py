@@ -371,6 +371,11 @@ def cases(data):
         result = begins_word_hebrew(bhs, word)
         add("list", "BHS", kind, word, result)
         add("page", "BHS", kind, word, result)
+    tm = verses(find(data, "modules/bhs/tm.txt"))
+    for kind, word in draw_hebrew(tm).items():
+        result = begins_word_hebrew(tm, word)
+        add("page", "TM*", kind, word, result)
+        add("searchbox", "TM*", kind, "tm " + word, result)
     return out
 
 

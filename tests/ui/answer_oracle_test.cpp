@@ -93,12 +93,20 @@ const char* knownFault(const QString& window, const QString& version, const QStr
         {"list", "LXX", "word with a final letter", "LXX text column only"},
         {"list", "LXX", "lemma not in the text", "LXX text column only"},
         {"list", "LXX", "parsing code", "LXX text column only"},
-        // The unpointed word is matched from the end of the stored word.
+        // The unpointed word is matched from the end of the stored word, in the list and on the
+        // Masoretic pages alike.
         {"list", "BHS", "last word of a verse", "BHS unpointed begins-with"},
         {"list", "BHS", "word that begins another", "BHS unpointed begins-with"},
         {"list", "BHS", "word that ends another", "BHS unpointed begins-with"},
-        // Hebrew typed without points finds nothing on the BHS concordance page.
-        {"page", "BHS", "", "BHS concordance page: unpointed Hebrew"},
+        {"page", "BHS", "last word of a verse", "BHS unpointed begins-with"},
+        {"page", "BHS", "word that begins another", "BHS unpointed begins-with"},
+        {"page", "BHS", "word that ends another", "BHS unpointed begins-with"},
+        {"page", "TM*", "last word of a verse", "BHS unpointed begins-with"},
+        {"page", "TM*", "word that begins another", "BHS unpointed begins-with"},
+        {"page", "TM*", "word that ends another", "BHS unpointed begins-with"},
+        {"searchbox", "TM*", "last word of a verse", "BHS unpointed begins-with"},
+        {"searchbox", "TM*", "word that begins another", "BHS unpointed begins-with"},
+        {"searchbox", "TM*", "word that ends another", "BHS unpointed begins-with"},
     };
     for (const auto& f : faults)
         if (window == QLatin1String(f.window) && version == QLatin1String(f.version) &&
@@ -301,7 +309,7 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
-    // The main window's search box with a version prefix ("lsg ", "na ", "lxx ", "vul "): the
+    // The main window's search box with a version prefix ("lsg ", "na ", "lxx ", "vul ", "tm "): the
     // concordance page in a document window of its own.
     void searchBox_data() { rowsFor(QStringLiteral("searchbox")); }
     void searchBox() {
