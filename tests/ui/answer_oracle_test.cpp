@@ -193,7 +193,10 @@ class AnswerOracleTest : public QObject {
         QFETCH(int, occurrences);
         QFETCH(int, verses);
         QFETCH(QStringList, references);
-        if (const char* fault = knownFault(window, version, kind)) QEXPECT_FAIL("", fault, Abort);
+        if (const char* fault = knownFault(window, version, kind)) {
+            qInfo("%s: shown %d/%d, the data hold %d/%d", fault, shown.occurrences, shown.verses, occurrences, verses);
+            QEXPECT_FAIL("", fault, Abort);
+        }
         // "occurrences/verses"
         QCOMPARE(QStringLiteral("%1/%2").arg(shown.occurrences).arg(shown.verses),
                  QStringLiteral("%1/%2").arg(occurrences).arg(verses));
