@@ -305,6 +305,12 @@ LIST_TEXTS = {
     "Vulgate": "modules/Vg/vulgate.txt",
     "ASV": "modules/ASV/asv.txt",
     "KJV": "modules/KJV/kjv.txt",
+    "WEB": "modules/WEB/web.txt",
+    "YLT": "modules/YLT/ylt.txt",
+    "BBE": "modules/BBE/bbe.txt",
+    "DR": "modules/DR/dr.txt",
+    "WBST": "modules/Webster/webster.txt",
+    "JPS": "modules/JPS/jps.txt",
 }
 
 # The concordance page (F8 and the search box's prefixes): the term anywhere in the text column.
