@@ -113,6 +113,12 @@ const Layout kTMLetters = [] {
     l.match = Match::Letters;
     return l;
 }();
+// The BHS page of a term without points: its letters, as on the TM page.
+const Layout kBHSLetters = [] {
+    Layout l = kBHS;
+    l.match = Match::Letters;
+    return l;
+}();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
                       Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, "", true};
@@ -450,7 +456,7 @@ const Layout& layoutOf(PageText text, std::string_view term) {
     switch (text) {
     case PageText::NA27: return isSubstringSearch(term) ? kNA27Substring : kNA27Word;
     case PageText::LXX: return kLXX;
-    case PageText::BHS: return kBHS;
+    case PageText::BHS: return isUnpointedHebrew(term) ? kBHSLetters : kBHS;
     case PageText::TM: return isUnpointedHebrew(term) ? kTMLetters : kTM;
     case PageText::Vulgate: return kVulgate;
     case PageText::LSG: return kLSG;
