@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -569,9 +570,20 @@ bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) 
         lastWriteErrno = errno;
     }
     if (ok) {
-        fs::rename(tmp, target, ec);
-        ok = !ec;
-        if (ec) lastWriteErrno = ec.value();
+        // A file written over is swapped with the new one, which then goes: renaming over it
+        // makes ext4 write the new file out first, a wait of milliseconds that a page written
+        // for every search would pay. A durable write, synced already, is renamed over it.
+        bool swapped = false;
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+        if (!durable && S_ISREG(old.st_mode))
+            swapped = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+        if (swapped) ::unlink(tmp.c_str());
+#endif
+        if (!swapped) {
+            fs::rename(tmp, target, ec);
+            ok = !ec;
+            if (ec) lastWriteErrno = ec.value();
+        }
     }
     if (!ok) {
         fs::remove(tmp, ec);

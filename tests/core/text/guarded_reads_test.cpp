@@ -278,7 +278,9 @@ TEST(DamagedText, TheNullBytesAreCountedAsTheFileIsRead) {
         EXPECT_EQ(std::count(cached->begin(), cached->end(), '\0'), c.damaged ? static_cast<long>(c.nulls) : 0);
         const auto prepared = search::preparedBytes(data, "\\modules\\LSG\\lsgfr.txt");
         EXPECT_EQ(prepared == nullptr, c.damaged);
-        if (prepared) EXPECT_EQ(prepared->raw().find('\0'), std::string_view::npos);
+        if (prepared) {
+            EXPECT_EQ(prepared->raw().find('\0'), std::string_view::npos);
+        }
     }
 }
 
