@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace orvanel::concordance {
 
@@ -224,8 +225,11 @@ void appendShown(PageBytes& out, std::string_view text, const Layout& layout) {
 
 // The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
 // characters of the occurrence as the text writes them, with the signs the copy dropped after
-// its last letter (and, where the rule says so, before its first).
-void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout) {
+// its last letter (and, where the rule says so, before its first). `aligned`, when given, is the
+// text's copy in the rule's form already made, byte for byte in its place (a case-folded text's
+// prepared copy): it is searched as it is, no copy of its own made.
+void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout,
+                  std::optional<std::string_view> aligned = std::nullopt) {
     if (rule.needle.empty()) {
         appendShown(out, text, layout);
         return;
@@ -235,11 +239,14 @@ void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, c
         return !map.kept[static_cast<unsigned char>(c)] && rule.punctuation.find(c) == std::string_view::npos;
     };
     std::vector<std::uint32_t> places;
-    const std::string copy = ruleCopy(text, rule, &places);
+    std::string made;
+    if (!aligned) made = ruleCopy(text, rule, &places);
+    const std::string_view copy = aligned ? *aligned : std::string_view(made);
+    const auto place = [&](std::size_t k) { return aligned ? k : std::size_t{places[k]}; };
     std::size_t from = 0;
     forEachOccurrence(copy, rule, [&](std::size_t begin, std::size_t end) {
-        std::size_t first = places[begin];
-        std::size_t last = places[end - 1] + 1;
+        std::size_t first = place(begin);
+        std::size_t last = place(end - 1) + 1;
         if (rule.signsBefore)
             while (first > from && dropped(text[first - 1])) --first;
         while (last < text.size() && dropped(text[last])) ++last;
@@ -412,6 +419,13 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     html.append(one ? layout.verseOne : layout.verseMany);
     html.append(layout.headEnd);
 
+    // A case-folded copy lies where the text lies, byte for byte: the marks are found in it.
+    const bool foldedInPlace = scan.form() == search::CopyForm::Folded &&
+                               needles.mark.form == search::CopyForm::Folded && !needles.mark.sinIsShin;
+    const auto copyOfText = [&](std::string_view text) -> std::optional<std::string_view> {
+        if (!foldedInPlace) return std::nullopt;
+        return scan.searchable().substr(static_cast<std::size_t>(text.data() - scan.raw().data()), text.size());
+    };
     for (const std::uint32_t i : hits) {
         // The label (for the verse-labelled texts, up to and including the first blank after
         // the line's first ":") is shown, never searched nor marked.
@@ -423,21 +437,24 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         case Shape::LabelThenText:
             appendEscapedHtml(html, label);
             html.append(layout.hitMiddle);
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             break;
         case Shape::TextThenLabel:
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             html.append(layout.hitMiddle);
             appendEscapedHtml(html, label);
             break;
         case Shape::WholeLine:
             appendEscapedHtml(html, label);
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             break;
         case Shape::LineStart: {
             const std::string_view start = line.substr(0, kLineStartLength);
             appendEscapedHtml(html, start.substr(0, std::min(label.size(), start.size())));
-            if (start.size() > label.size()) appendMarked(html, start.substr(label.size()), needles.mark, layout);
+            if (start.size() > label.size()) {
+                const std::string_view shown = start.substr(label.size());
+                appendMarked(html, shown, needles.mark, layout, copyOfText(shown));
+            }
             break;
         }
         }
