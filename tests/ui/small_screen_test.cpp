@@ -15,6 +15,8 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmNelson.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/hebrew/frmWLC.h"
@@ -219,6 +221,7 @@ private slots:
         for (QWidget* w : shownWindows() - before) {
             const QString what = w->windowTitle();
             QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(what));
+            QVERIFY2(namelessCaption(w).isEmpty(), qPrintable(w->objectName() + ": " + namelessCaption(w)));
             QTRY_VERIFY2_WITH_TIMEOUT(available().contains(w->frameGeometry()),
                                       qPrintable(what + " at " + rectText(w->frameGeometry())), 5000);
             QTRY_VERIFY2_WITH_TIMEOUT(!w->frameGeometry().intersects(bars),
@@ -356,7 +359,8 @@ private slots:
         window->close();
     }
 
-    // Windows narrower than their titles show them whole in the window manager's title bar.
+    // Windows narrower than their titles show them whole in the window manager's title bar,
+    // and their titles name them.
     void titlesShowWhole_data() {
         QTest::addColumn<std::function<QWidget*()>>("open");
         QTest::newRow("grammar help") << std::function<QWidget*()>([] { return static_cast<QWidget*>(frmGrammaire::open()); });
@@ -370,12 +374,23 @@ private slots:
             w->show();
             return static_cast<QWidget*>(w);
         });
+        QTest::newRow("Strong's dictionary") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmResultatStrong>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("Nelson's dictionary") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmNelson>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
     }
     void titlesShowWhole() {
         QFETCH(std::function<QWidget*()>, open);
         QWidget* window = open();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY2_WITH_TIMEOUT(cutTitle(window).isEmpty(), qPrintable(cutTitle(window)), 3000);
+        QVERIFY2(namelessCaption(window).isEmpty(), qPrintable(namelessCaption(window)));
         const QRect frame = wm::frameOnScreen(window);
         QVERIFY2(available().contains(frame), qPrintable(rectText(frame) + " on " + rectText(available())));
         window->close();
