@@ -125,6 +125,8 @@ private slots:
         verifyCentredOn(w);
         // Named a window that is not shown: over the active one, where the user looks.
         const auto hidden = hiddenWindowInTheCorner();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         watchTheBox();
         showMessage({QStringLiteral("Le fichier est introuvable."), {}, QMessageBox::Warning, {}, hidden.get()});
         verifyCentredOn(w);
@@ -141,6 +143,8 @@ private slots:
         verifyCentredOn(w);
         // Asked for a window that is not shown: over the active one.
         const auto hidden = hiddenWindowInTheCorner();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         watchTheBox();
         q.parent = hidden.get();
         askQuestion(q);

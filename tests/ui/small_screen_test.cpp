@@ -15,6 +15,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmNelson.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
@@ -24,6 +25,8 @@
 #include "ui/search/frmRecherche.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
+#include "ui/library/frmAudioEn.h"
+#include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
 #include "shell_test_helpers.h"
@@ -381,6 +384,28 @@ private slots:
         });
         QTest::newRow("Nelson's dictionary") << std::function<QWidget*()>([] {
             auto* w = Forms::get<frmNelson>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        // Small windows once left without a caption (the title bar then showed the program's name).
+        QTest::newRow("English dictionaries") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmDictionnaires>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("English audio") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmAudioEn>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("Morph Glossor") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmMorphoLex>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("trainer options") << std::function<QWidget*()>([] {
+            auto* w = new frmVocab;
+            w->setAttribute(Qt::WA_DeleteOnClose);
             w->show();
             return static_cast<QWidget*>(w);
         });

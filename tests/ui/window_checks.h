@@ -163,12 +163,16 @@ inline QString cutTitle(const QWidget* w) {
     return QStringLiteral("title \"%1\" %2 wide in a title bar of %3").arg(title).arg(needed).arg(room);
 }
 
-// A caption that names nothing: the program's name alone ("Orvanel", "Orvanel 2009"), or a
-// control's or form's placeholder name ("Command9", "Form1", "frmDocument").
+// A control's or form's placeholder name ("Command9", "Form1", "frmDocument"), and the
+// program's name alone ("Orvanel", "Orvanel 2009"): neither names a window.
 inline bool isPlaceholderText(const QString& text) {
     static const QRegularExpression placeholder(
-        QStringLiteral("^(Orvanel(\\s+\\d{4})?|(Command|Form|Label|Text|Check|Option|Combo|List|Picture|Frame)\\d*|frm[A-Z]\\w*)$"));
+        QStringLiteral("^((Command|Form|Label|Text|Check|Option|Combo|List|Picture|Frame)\\d*|frm[A-Z]\\w*)$"));
     return placeholder.match(text.trimmed()).hasMatch();
+}
+inline bool isBareProgramName(const QString& text) {
+    static const QRegularExpression name(QStringLiteral("^Orvanel(\\s+\\d{4})?$"));
+    return name.match(text.trimmed()).hasMatch();
 }
 
 // The window's caption names it: not empty (the window manager then shows the program's name
@@ -177,7 +181,7 @@ inline bool isPlaceholderText(const QString& text) {
 inline QString namelessCaption(const QWidget* w) {
     const QString title = w->windowTitle().trimmed();
     if (title.isEmpty()) return QStringLiteral("no caption");
-    if (isPlaceholderText(title)) return QStringLiteral("caption \"%1\" names no window").arg(title);
+    if (isPlaceholderText(title) || isBareProgramName(title)) return QStringLiteral("caption \"%1\" names no window").arg(title);
     return {};
 }
 
