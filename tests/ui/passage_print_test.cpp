@@ -245,6 +245,8 @@ private slots:
         frmPrint* w = printWindow();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString passage = w->windowTitle();
+        QVERIFY2(passage.startsWith("Jean 1:1"), qPrintable(passage));
         w->rtf->setPlainText("kai logoj ou_toj");
         // The first letter of the text, a whole Bwgrkn word from any of its letters, a blank.
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 0)), QString("kai"));
@@ -252,7 +254,8 @@ private slots:
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 11)), QString("ou_toj"));
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 3)), QString());
 
-        // The hook: caption (in Greek letters) and panel follow the word; a blank keeps the panel's page.
+        // The hook: caption (in Greek letters) and panel follow the word; a blank keeps the panel's
+        // page, and the caption names the passage again.
         w->rtf_MouseMove(insideCharacter(w->rtf, 1));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("και"));
         QCOMPARE(w->lblInfo->text(), QString("kai"));
@@ -260,7 +263,7 @@ private slots:
         QVERIFY2(panel.startsWith("kai") && panel.contains("Analyse:") && panel.contains(toQt("D\xE9" "finition:")),
                  qPrintable(panel));
         w->rtf_MouseMove(insideCharacter(w->rtf, 3));
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle(), passage);
         QCOMPARE(webtest::loadedText(w->web->webView()), panel);
 
         // A real pointer move over the text drives the hook.

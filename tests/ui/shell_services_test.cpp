@@ -261,7 +261,7 @@ private slots:
         answer_ = QMessageBox::Yes;
         main_->Timer2_Timer();
         QCOMPARE(questions_.size(), 1);
-        QCOMPARE(questions_[0].title, QString("Orvanel"));
+        QCOMPARE(questions_[0].title, QString::fromUtf8("Mise à jour"));
         QCOMPARE(questions_[0].text,
                  QString("Il existe une nouvelle version : 1.0.10\r\n\r\nVoulez-vous consulter le site officiel ?"));
         QCOMPARE(main_->statusLine(), QString("Il existe une nouvelle version : 1.0.10"));

@@ -458,7 +458,7 @@ void frmBible::mnuAPropos_Click() {
 void frmBible::endProgram() {
     // Escape is the way out, but one press too many (after closing a menu) must not lose
     // every window: the user confirms.
-    if (askQuestion({QStringLiteral("Quitter Orvanel ?"), QStringLiteral("Orvanel"), QMessageBox::Question,
+    if (askQuestion({QStringLiteral("Quitter Orvanel ?"), QStringLiteral("Quitter"), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this}) != QMessageBox::Yes)
         return;
     if (!frmEditeur::QueryProgramEnd()) return;

@@ -82,6 +82,8 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
     Label3->setCursor(Qt::UpArrowCursor);
     connect(Command2, &QToolButton::clicked, this, &frmResultatStrong::Command2_Click);
 
+    // Wide enough for the work's whole title.
+    widenForTitle(this);
     Form_Load();
     centreOnScreen(this);
 }

@@ -40,7 +40,8 @@ namespace orvanel::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Orvanel");
+// The search box's messages and questions.
+const QString kTitle = QStringLiteral("Recherche");
 
 QString trimmed(const QComboBox* box) { return toQt(trim(fromQt(box->currentText()))); }
 

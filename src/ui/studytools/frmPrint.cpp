@@ -168,6 +168,7 @@ void frmPrint::btnGo_Click() {
     const QString caption = toQt(passageCaption(range));
     // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
     if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) {
+        passageTitle_ = caption;
         setWindowTitle(caption);
         return;
     }
@@ -190,6 +191,7 @@ void frmPrint::btnGo_Click() {
         return;
     }
     // The title names the passage the window shows: a missing range above leaves both as they were.
+    passageTitle_ = caption;
     setWindowTitle(caption);
     rtf->setHebrewLayout(std::nullopt);
     rtf->setPlainText(toQt(passage.text));
@@ -244,7 +246,8 @@ QString frmPrint::RichWordOver(QPoint point) const { return rtfDoc::RichWordOver
 void frmPrint::rtf_MouseMove(QPoint point) {
     if (cboversion->currentText() != QLatin1String("NA27")) return;
     const QString word = RichWordOver(point);
-    setWindowTitle(legacyLetters(fromQt(word), "Bwgrkn"));  // the title bar has no Bwgrkn font
+    // The word in Greek letters (the title bar has no Bwgrkn font); between words, the passage.
+    setWindowTitle(word.isEmpty() ? passageTitle_ : legacyLetters(fromQt(word), "Bwgrkn"));
     if (lblInfo->text() == word) return;  // an analysis only when the word changes
     lblInfo->setText(word);
     lblInfo_Change();

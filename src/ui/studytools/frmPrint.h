@@ -83,6 +83,7 @@ private:
 
     bool unloading_ = false;
     bool passageMissing_ = false;  // the last go found nothing of its range
+    QString passageTitle_;  // the caption of the passage shown, while no word is under the pointer
 };
 
 }  // namespace orvanel::ui

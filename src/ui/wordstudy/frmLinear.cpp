@@ -68,7 +68,7 @@ public:
 
 frmLinear::frmLinear(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
     setMouseTracking(true);
 
     ctlResultat = new WebBrowser(this);
@@ -176,6 +176,7 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
     }
     Forms::unload<frmWHM>();
     showPage(hebrewWordPage(passage, words));
+    setWindowTitle(restingCaption());
     if (words.empty()) sayMissingVerse();
 }
 
@@ -194,6 +195,7 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
     }
     passage = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     showPage(colouredVersePage(dataFolder(), passage, words));
+    setWindowTitle(restingCaption());
     if (text.empty()) sayMissingVerse();
 }
 
@@ -242,7 +244,7 @@ void frmLinear::Command2_Click() {
                                                         QStringLiteral("HTML (*.html)"));
     setWindowTitle(QStringLiteral("   Enregistrement en cours..."));
     if (file.isEmpty()) {
-        setWindowTitle(QString());
+        setWindowTitle(restingCaption());
         return;
     }
     if (!writeFileAtomic(std::filesystem::path(file.toStdString()), exportedPage(page_))) {
@@ -250,7 +252,7 @@ void frmLinear::Command2_Click() {
                      QStringLiteral("Phrase Glossor"), QMessageBox::Warning, {}});
     }
     activateWindow();
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
 }
 
 void frmLinear::Command6_Click() {
@@ -316,8 +318,12 @@ void frmLinear::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QString frmLinear::restingCaption() const {
+    return passage.empty() ? QStringLiteral("Phrase Glossor") : QStringLiteral("Phrase Glossor - ") + toQt(passage);
+}
+
 void frmLinear::mouseMoveEvent(QMouseEvent* event) {
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
     QWidget::mouseMoveEvent(event);
 }
 

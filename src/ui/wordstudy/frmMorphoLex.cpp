@@ -71,6 +71,7 @@ void showAnalysisWindow(bool visible) {
 frmMorphoLex::frmMorphoLex(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMorphoLex"));
+    setWindowTitle(QStringLiteral("Morph Glossor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixelsX(4755, this), twipsToPixelsY(4305, this));
 

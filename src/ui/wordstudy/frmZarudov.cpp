@@ -383,7 +383,7 @@ void frmZarudov::lblVientde1_Click() {
     for (const auto& form : list.entries) lstResultat->addItem(toQt(form));
     lstResultat->setFont(fontOf("Bwgrkn", 14));
     setFixedSize(twipsToPixelsX(kFormListWidth, this), twipsToPixelsY(kExpandedHeight, this));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Zarudov"));
 }
 
 // The form, trimmed and without signs, in the concordance window of a Greek corpus.
