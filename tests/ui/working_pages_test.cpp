@@ -13,6 +13,7 @@
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -131,8 +132,8 @@ class WorkingPagesTest : public QObject {
         const QString text = webtest::loadedText(w->ctlResultat->webView());
         // Its close label, as the user clicks it.
         QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmParallel>() || !Forms::get<frmParallel>()->isVisible(), 5000);
-        return text;
+        const bool closed = QTest::qWaitFor([] { return !Forms::isLoaded<frmParallel>(); }, 5000);
+        return closed ? text : QString();
     }
 
 private slots:
