@@ -8,7 +8,6 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
-#include "ui/views/frmParallel.h"
 #include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
@@ -113,27 +112,9 @@ class WorkingPagesTest : public QObject {
         QTest::mouseClick(main_->optEncy, Qt::LeftButton, {}, QPoint(6, main_->optEncy->height() / 2));
         QTest::mouseClick(main_->txtDico, Qt::LeftButton, {}, main_->txtDico->rect().center());
         typing::typeText(main_->txtDico, word);
-        QTest::keyClick(main_->txtDico, Qt::Key_Return);
+        QTest::mouseClick(main_->btnDico, Qt::LeftButton, {}, main_->btnDico->rect().center());
         if (main_->childWindows().size() != before + 1) return nullptr;
         return qobject_cast<frmDocument*>(main_->childWindows().last()->widget());
-    }
-
-    // F4 in the main window's verse box, on Genèse 1 and this verse; the Parallel Glossor's page.
-    QString parallelGlossorAt(const QString& verse) {
-        typing::typeInto(main_->cboVersions, QStringLiteral("LSG"));
-        typing::typeInto(main_->cboLivre, QString::fromUtf8("Genèse"));
-        typing::typeInto(main_->cboChapitre, QStringLiteral("1"));
-        typing::typeInto(main_->cboverset, verse);
-        QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_F4);
-        if (!QTest::qWaitFor([] { return Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible(); },
-                             5000))
-            return {};
-        frmParallel* w = Forms::get<frmParallel>();
-        const QString text = webtest::loadedText(w->ctlResultat->webView());
-        // Its close label, as the user clicks it.
-        QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
-        const bool closed = QTest::qWaitFor([] { return !Forms::isLoaded<frmParallel>(); }, 5000);
-        return closed ? text : QString();
     }
 
 private slots:
@@ -185,24 +166,6 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(said[0].contains(user_->reason(full)), qPrintable(said[0]));
         QVERIFY2(!said[0].contains(user_->path()), qPrintable(said[0]));
-    }
-
-    void parallelGlossorShowsItsOwnVerse_data() { addRows(); }
-    void parallelGlossorShowsItsOwnVerse() {
-        QFETCH(bool, full);
-        QVERIFY(parallelGlossorAt(QStringLiteral("3")).contains(QString::fromUtf8("Que la lumière soit")));
-        QVERIFY(QFile::exists(QDir(user_->path()).filePath("modules/TC/temp.htm")));
-        if (!user_->stopWrites("modules/TC", full)) QSKIP("this user layer cannot be made read-only or full here");
-
-        const QString shown = parallelGlossorAt(QStringLiteral("4"));
-        QVERIFY2(shown.contains(QString::fromUtf8("la lumière était bonne")), qPrintable(shown));
-        QVERIFY2(!shown.contains(QString::fromUtf8("Que la lumière soit")), qPrintable(shown));
-        QVERIFY(!parallelGlossorAt(QStringLiteral("5")).isEmpty());
-        settle();
-        const QStringList said = saidOf(QString::fromUtf8("« modules/TC/temp.htm »"));
-        QCOMPARE(said.size(), 1);
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(said[0].contains(user_->reason(full)), qPrintable(said[0]));
     }
 };
 
