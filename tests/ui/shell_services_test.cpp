@@ -517,7 +517,10 @@ private slots:
         editor->txtNote->setPlainText("nouvelle note");
         editor->Command3->click();
         QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_[0].text.startsWith("La note n'a pas pu être enregistrée"));
+        // The note named by its path in its folder, with the reason.
+        QCOMPARE(messages_[0].text, QString("La note n'a pas pu être enregistrée dans le fichier « modules/NP/Genèse "
+                                            "1-1.txt » (un fichier est à la place d'un dossier). Le texte reste "
+                                            "dans l'éditeur."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Forms::isLoaded<frmEditeur>());
         QCOMPARE(editor->txtNote->toPlainText(), QString("nouvelle note"));

@@ -12,6 +12,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -227,8 +228,7 @@ void frmCommentaires::lstChoix_Click() {
 void frmCommentaires::PasResultat() {
     const std::string page = commentaryNoResultPage(fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
                                                     fromQt(txtverset->text()));
-    if (!dataFolder().writeWhole(kCommentaryScratchPage, page)) return;
-    ctlResultat->Navigate(dataFolder().fullPath(kCommentaryScratchPage));
+    showBuiltPage(ctlResultat, kCommentaryScratchPage, page);
 }
 
 void frmCommentaires::Command2_Click() {

@@ -17,6 +17,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/typed_text.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/views/page_actions.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
@@ -196,8 +197,8 @@ bool frmDicoHebreu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDicoHebreu::showPage(const std::string& html) {
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kStrongScratchPage, html)) web->Navigate(data.userPath(kStrongScratchPage));
+    shownPage_ = html;
+    showBuiltPage(web, kStrongScratchPage, html);
 }
 
 void frmDicoHebreu::searchWord(const QString& word, bool french) {

@@ -73,6 +73,8 @@ public:
     // A work of the reference-lexicon menu (or a launcher no menu calls) opened in a new
     // document window; false when it could not be (no number, no host).
     bool openReferenceLexicon(const ReferenceLexicon& work);
+    // The page of the last look-up shown (empty before the first).
+    const std::string& shownPage() const { return shownPage_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +83,7 @@ protected:
 private:
     void showPage(const std::string& html);
     bool editMode_ = false;
+    std::string shownPage_;
 };
 
 }  // namespace orvanel::ui

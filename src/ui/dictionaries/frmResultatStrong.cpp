@@ -17,6 +17,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -172,7 +173,7 @@ void frmResultatStrong::Label3_Click() {
 
 void frmResultatStrong::fill(const StrongEntry& entry) {
     pageText_ = toQt(entry.page);
-    web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kStrongScratchPage).string())));
+    showBuiltPage(web, kStrongScratchPage, entry.page + "\r\n");
     lblNStrong->setText(toQt(strongNumberLabel(entry.number)));
     QFont word = lblMotH->font();
     if (!entry.wordFont.empty()) word.setFamily(toQt(entry.wordFont));

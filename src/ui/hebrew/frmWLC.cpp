@@ -14,6 +14,7 @@
 #include "ui/shell/forms.h"
 #include "ui/views/frmParallel.h"
 #include "ui/views/hebrew_buffer.h"
+#include "ui/views/page_actions.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -180,16 +181,18 @@ void frmWLC::btnFermer_Click() {
     Forms::unload<frmWLC>();
 }
 
-void frmWLC::showPage(std::string_view legacyPath) { ctlResultat->Navigate(dataFolder().fullPath(legacyPath)); }
+void frmWLC::showPage(std::string_view legacyPath, std::string_view page) {
+    showBuiltPage(ctlResultat, legacyPath, page);
+}
 
 void fctLireWLC(std::string_view book, std::string_view chapter, std::string_view verse) {
-    orvanel::fctLireWLC(dataFolder(), book, chapter, verse);
-    if (!parallelWindowVisible()) Forms::get<frmWLC>()->showPage(kWlcPageFile);
+    const HebrewVersePage page = orvanel::fctLireWLC(dataFolder(), book, chapter, verse);
+    if (!parallelWindowVisible()) Forms::get<frmWLC>()->showPage(kWlcPageFile, page.page);
 }
 
 void fctLireAleppo(std::string_view book, std::string_view chapter, std::string_view verse) {
-    if (orvanel::fctLireAleppo(dataFolder(), book, chapter, verse).written)
-        Forms::get<frmWLC>()->showPage(kHebrewVersePageFile);
+    if (const HebrewVersePage page = orvanel::fctLireAleppo(dataFolder(), book, chapter, verse); page.written)
+        Forms::get<frmWLC>()->showPage(kHebrewVersePageFile, page.page);
 }
 
 }  // namespace orvanel::ui

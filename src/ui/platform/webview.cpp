@@ -458,7 +458,7 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
     ping_ = 0;
     if (endedAsHung_) {
         endedAsHung_ = false;
-        const QString shown = url().isLocalFile() ? url().toLocalFile() : url().toDisplayString();
+        const QString shown = url().isLocalFile() ? shownPath(url().toLocalFile()) : url().toDisplayString();
         setHtml(QStringLiteral("<html><body><p>La page \u00AB %1 \u00BB ne r\u00E9pondait plus : elle a \u00E9t\u00E9 "
                                "arr\u00EAt\u00E9e pour que les autres fen\u00EAtres restent affich\u00E9es.</p></body></html>")
                     .arg(shown.left(200).toHtmlEscaped()));

@@ -1123,7 +1123,7 @@ void frmMain::btnListe_Click() {
     linear->txtVerset->setText(verse);
     linear->btnGo_Click();
     linear->btnListe_Click();
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kPhraseScratchPage));
+    showBuiltPage(doc->ctlDoc, kPhraseScratchPage, linear->page() + "\r\n");
     doc->setWindowTitle(QStringLiteral("Analyse syntaxique"));
     doc->Show();
     Arrange(Cascade);
@@ -1149,8 +1149,7 @@ void frmMain::Command1_Click() {
     // Loading builds the page; a window already loaded keeps its page, which is shown.
     frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
     glossor->show();
-    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    showBuiltPage(doc->ctlDoc, kGlossorScratchPage, glossor->page());
     doc->setWindowTitle(QStringLiteral("Interlinear Glossor"));
     doc->Show();
     Arrange(Cascade);

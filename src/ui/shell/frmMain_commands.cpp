@@ -20,6 +20,7 @@
 #include "ui/library/frmNotesNET.h"
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -421,15 +422,13 @@ void frmMain::Command3_Click() {
         list->setWindowTitle(caption);
         list->Show();
     } else {
-        if (choice->form != ResultForm::FinderPage &&
-            !dataFolder().writeWhole(kResultListPagePath, resultListPage(fromQt(word), choice->form, *found))) {
-            showMessage({QStringLiteral("La page des résultats %1 n'a pas pu être écrite.").arg(fullPath(kResultListPagePath)),
-                         kTitle, QMessageBox::Warning, {}});
-            return;
-        }
         auto* doc = new frmDocument;
         doc->setWindowTitle(caption);
-        doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kResultListPagePath).toStdString()));
+        // The finder's page was written by the finder (which says when it cannot be).
+        if (choice->form == ResultForm::FinderPage)
+            doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kResultListPagePath).toStdString()));
+        else
+            showBuiltPage(doc->ctlDoc, kResultListPagePath, resultListPage(fromQt(word), choice->form, *found));
         doc->Show();
     }
     mnuWindowTileVertical_Click();

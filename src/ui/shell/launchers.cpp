@@ -46,6 +46,7 @@
 #include "ui/views/frmParallel.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/query/frmRequete.h"
+#include "ui/views/page_actions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,13 +176,8 @@ bool fctMorphoGrec(const QString& typed) {
         if (main) main->setStatusLine(toQt(status));
     if (!result.message.empty())
         showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-    if (!dataFolder().writeWhole(kFormPagePath, result.page)) {
-        showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kFormPagePath))),
-                     QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-        return false;
-    }
     auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kFormPagePath));
+    showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
     doc->Show();
     if (main && result.kind == GreekFormPage::Kind::NT) main->Arrange(frmMain::TileHorizontal);
     return true;

@@ -20,6 +20,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -228,14 +229,7 @@ void frmLinear::lstMot_Click() {
 
 void frmLinear::showPage(std::string page) {
     page_ = std::move(page);
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kPhraseScratchPage, page_ + "\r\n")) {
-        ctlResultat->Navigate(data.fullPath(kPhraseScratchPage));
-    } else {
-        // The scratch page cannot be written: the page is shown all the same.
-        const auto folder = data.fullPath("\\modules\\TC\\");
-        ctlResultat->webView()->setHtml(toQt(page_), QUrl::fromLocalFile(QString::fromStdString(folder.string())));
-    }
+    showBuiltPage(ctlResultat, kPhraseScratchPage, page_ + "\r\n");
 }
 
 void frmLinear::Command2_Click() {
