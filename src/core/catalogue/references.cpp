@@ -485,6 +485,13 @@ std::string bookTitleForKey(std::string_view key, KeyRows rows) {
     return {};
 }
 
+std::string canonicalBookName(std::string_view name) {
+    static constexpr KeyName kOtherNames[] = {{"Apocalypse", "R\xE9v\xE9lation"}};
+    for (const KeyName& row : kOtherNames)
+        if (row.key == name) return std::string(row.name);
+    return std::string(name);
+}
+
 std::string fctRefversLivre(std::string_view abbreviation) {
     for (const KeyName& row : kBookAbbreviations)
         if (row.key == abbreviation) return std::string(row.name);
