@@ -556,8 +556,7 @@ private slots:
         display(w, "NA27", "Jean", "9", "99");
         settle();
         QCOMPARE(w->txtPassage->toPlainText(), QString());
-        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'a pas pu être lu dans le texte de la version "
-                                                      "«\u00A0NA27\u00A0» (verset absent de ce texte, ou fichier endommagé).")});
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'existe pas dans la version «\u00A0NA27\u00A0».")});
     }
 
     void bhsVerseRightToLeftInItsHebrewFont() {
@@ -609,10 +608,11 @@ private slots:
         QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("message");
         QTest::newRow("past the chapter's end")
-            << "Jean" << "1" << "99" << "Le verset Jean 1:99 n'existe pas dans la version « LSG ».";
+            << "Jean" << "1" << "99" << QString::fromUtf8("Le verset Jean 1:99 n'existe pas dans la version «\u00A0LSG\u00A0».");
         // The sample's Psaumes 119 holds verse 105 only.
         QTest::newRow("chapter held in part")
-            << "Psaumes" << "119" << "1" << "Le verset Psaumes 119:1 n'existe pas dans la version « LSG ».";
+            << "Psaumes" << "119" << "1"
+            << QString::fromUtf8("Le verset Psaumes 119:1 n'existe pas dans la version «\u00A0LSG\u00A0».");
     }
     void aVerseTheTextLacksIsSaid() {
         QFETCH(QString, book);
@@ -632,7 +632,7 @@ private slots:
         QTest::keyClick(w->txtVerset, Qt::Key_Return);
         settle();
         QCOMPARE(messages_, QStringList{message});
-        QCOMPARE(w->verseNotice->text(), message);
+        QCOMPARE(w->verseNotice->text(), QString(message).replace(QChar(0xA0), QLatin1Char(' ')));
         QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
     }
 

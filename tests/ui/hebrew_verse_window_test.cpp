@@ -173,7 +173,7 @@ private slots:
         QTest::keyClicks(w->txtVerset, "999");
         QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:999")));
         w->txtVerset->setText(QStringLiteral("1"));
-        QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8(kBereshit)));
+        QVERIFY(QTest::qWaitFor([&] { return webtest::loadedText(view).contains(QString::fromUtf8(kBereshit)); }));
         for (const QString verse : {QStringLiteral("0"), QStringLiteral("-1")}) {
             QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
             QCOMPARE(w->txtVerset->text(), verse);

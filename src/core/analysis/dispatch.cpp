@@ -441,8 +441,9 @@ std::string emptyVerseNotice(const VerseDisplay& d) {
         }
         if (d.row->showsNothing) return "La version \xAB " + version + " \xBB ne s'affiche pas dans le Mode Analyse.";
     }
-    return verseNotInTextMessage(version, d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
-                                 d.passage.verse);
+    return "Le verset " + verseHeading(d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
+                                       d.passage.verse) +
+           " n'existe pas dans la version \xAB " + version + " \xBB.";
 }
 
 }  // namespace orvanel

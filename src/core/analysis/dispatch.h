@@ -91,11 +91,12 @@ inline std::string verseNotFoundMessage(std::string_view book, std::string_view 
 
 // What the analysis window says when a version's text was read but gave nothing for the verse:
 // "Le verset Jean 1:99 n'existe pas dans la version « LSG »." (the verse box's notice says the
-// same).
+// same words). The blanks inside the quotes do not break, so a wrapped message never parts the
+// code from its quotes.
 inline std::string verseNotInTextMessage(std::string_view version, std::string_view book, std::string_view chapter,
                                          std::string_view verse) {
-    return "Le verset " + verseHeading(book, chapter, verse) + " n'existe pas dans la version \xAB " +
-           std::string(version) + " \xBB.";
+    return "Le verset " + verseHeading(book, chapter, verse) + " n'existe pas dans la version \xAB\xA0" +
+           std::string(version) + "\xA0\xBB.";
 }
 
 // Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.

@@ -486,7 +486,8 @@ std::string bookTitleForKey(std::string_view key, KeyRows rows) {
 }
 
 std::string canonicalBookName(std::string_view name) {
-    static constexpr KeyName kOtherNames[] = {{"Apocalypse", "R\xE9v\xE9lation"}};
+    // The one-word names of the texts' own files that no book list holds.
+    static constexpr KeyName kOtherNames[] = {{"Apocalypse", "R\xE9v\xE9lation"}, {"Habakuk", "Habaquq"}};
     for (const KeyName& row : kOtherNames)
         if (row.key == name) return std::string(row.name);
     return std::string(name);

@@ -136,8 +136,11 @@ std::string commentaryPassageRefusal(std::string_view bookText, std::string_view
     if (there && !chapter.empty()) {
         const int c = number(chapter);
         there = c >= 1 && c <= chapterCount(book);
-        if (there && !verse.empty()) {
-            const int v = number(verse);
+        // A range of verses ("3-5") is checked by both its ends.
+        const std::size_t dash = verse.find('-');
+        for (const std::string& end : {verse.substr(0, dash), dash == std::string::npos ? verse : verse.substr(dash + 1)}) {
+            if (!there || verse.empty()) break;
+            const int v = number(end);
             there = v >= 1 && v <= verseCount(book, c);
         }
     }

@@ -34,7 +34,8 @@ std::string commentaryCountCaption(std::size_t rowCount);
 
 // What the window says in place of its list of a passage that is in no book of the Bible: a
 // book outside the 66 ("Xyzzy"), a chapter or verse that is no number or lies past the book's
-// or the chapter's end: "Le passage Jean 999:1 n'existe pas dans la Bible.". An empty box is
+// or the chapter's end (both ends of a range of verses): "Le passage Jean 999:1 n'existe pas
+// dans la Bible.". An empty box is
 // not checked (an empty book: nothing at all); empty for a passage of the Bible.
 std::string commentaryPassageRefusal(std::string_view book, std::string_view chapter, std::string_view verse);
 

@@ -60,6 +60,8 @@ TEST(CommentaryList, PassagesOutsideTheBibleAreRefused) {
         const char* refusal;  // UTF-8; empty: a passage of the Bible
     } cases[] = {
         {"Jean", "1", "51", ""},
+        {"Jean", "1", "3-5", ""},
+        {"Jean", "1", "50-52", "Le passage Jean 1:50-52 n'existe pas dans la Bible."},
         {"Genèse", " 50 ", "26", ""},
         {"Jean", "", "", ""},
         {"", "999", "1", ""},
