@@ -112,12 +112,13 @@ TEST_F(HebrewPages, MasoreticHebrewNtAndAleppoLines) {
         EXPECT_EQ(userFile("modules/TC/temp.html"), p.page);
     }
     // A book outside the reader's canon changes nothing.
+    const std::string lastPage = userFile("modules/TC/temp.html");
     for (const auto& [read, book] : {std::pair<Reader, std::string>{fctLireMT, "Jean"},
                                      {fctLireAleppo, "Matthieu"}, {fctHebreuModerne, W("Genèse")}}) {
         const HebrewVersePage p = read(folder(), book, "1", "1");
         EXPECT_FALSE(p.written) << book;
         EXPECT_EQ(p.page, "");
-        EXPECT_EQ(userFile("modules/TC/temp.html"), kDecl + "\r\n");
+        EXPECT_EQ(userFile("modules/TC/temp.html"), lastPage);
     }
 }
 
