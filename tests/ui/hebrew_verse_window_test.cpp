@@ -174,7 +174,7 @@ private slots:
         QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:999")));
         w->txtVerset->setText(QStringLiteral("1"));
         QVERIFY(QTest::qWaitFor([&] { return webtest::loadedText(view).contains(QString::fromUtf8(kBereshit)); }));
-        for (const QString verse : {QStringLiteral("0"), QStringLiteral("-1")}) {
+        for (const QString& verse : {QStringLiteral("0"), QStringLiteral("-1")}) {
             QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
             QCOMPARE(w->txtVerset->text(), verse);
             QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:") + verse));
