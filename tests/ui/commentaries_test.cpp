@@ -222,7 +222,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(rowsOf(w).size(), 51);  // Marc 1:1, the main window's passage
         typing::typeInto(w->cboLivre, book);
-        for (auto [box, typed] : {std::pair{w->txtChapitre, chapter}, std::pair{w->txtverset, verse}}) {
+        for (const auto& [box, typed] : {std::pair{w->txtChapitre, chapter}, std::pair{w->txtverset, verse}}) {
             QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, typed);

@@ -216,7 +216,7 @@ private slots:
         messages_.clear();
 
         typing::typeInto(w->cboLivre, book);
-        for (auto [box, typed] : {std::pair{w->txtverset, first}, std::pair{w->txtverset2, last}}) {
+        for (const auto& [box, typed] : {std::pair{w->txtverset, first}, std::pair{w->txtverset2, last}}) {
             QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, typed);
