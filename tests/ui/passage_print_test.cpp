@@ -9,6 +9,7 @@
 #include "ui/shell/forms.h"
 #include "ui/studytools/frmPrint.h"
 #include "analysis_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -26,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -163,8 +165,8 @@ private slots:
         w->btnGo_Click();
         QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
-        // The text stops before 2:2: said.
-        QCOMPARE(messages_, QStringList{toQt("Le verset Jean 2:2 est introuvable dans la version \xAB LSG \xBB.")});
+        // The text stops before 2:2: the verses it lacks are said.
+        QCOMPARE(messages_, QStringList{toQt("Les versets Jean 2:1-2 sont introuvables dans la version \xAB LSG \xBB.")});
         messages_.clear();
 
         // A version text other than "NA27" and "LSG": the message, then the window closes.
@@ -173,6 +175,58 @@ private slots:
         QCOMPARE(messages_, QStringList{"Fonction non disponible"});
         QCOMPARE(bible->cboVersion->currentText(), QString("lsg"));
         QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+    }
+
+    // What the text lacks of a range typed in the window is said by its verses; a verse box
+    // that holds no number is refused, the text and the title shown staying as they were.
+    void aRangeTheTextLacksIsSaid_data() {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");  // the title afterwards
+        QTest::addColumn<QString>("text");     // the text afterwards begins so; empty: unchanged
+        // The sample's Matthieu 1 ends at verse 2.
+        QTest::newRow("the text ends first")
+            << "Matthieu" << "1" << "5" << "Les versets Matthieu 1:3-5 sont introuvables dans la version « LSG »."
+            << "Matthieu 1:1-5" << "1 Généalogie de Jésus-Christ";
+        QTest::newRow("one verse past the end")
+            << "Matthieu" << "1" << "3" << "Le verset Matthieu 1:3 est introuvable dans la version « LSG »."
+            << "Matthieu 1:1-3" << "1 Généalogie de Jésus-Christ";
+        QTest::newRow("last verse in letters")
+            << "Jean" << "1" << "zz" << "Le passage Jean 1:1-zz est introuvable dans la version « LSG »."
+            << "Jean 1:4-5" << "";
+        QTest::newRow("first verse in letters")
+            << "Jean" << "abc" << "3" << "Le passage Jean 1:abc-3 est introuvable dans la version « LSG »."
+            << "Jean 1:4-5" << "";
+    }
+    void aRangeTheTextLacksIsSaid() {
+        QFETCH(QString, book);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Jean", "1", "4-5");
+        Forms::get<frmBible>()->goRequested();
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Jean 1:4-5"));
+        const QString before = w->rtf->toPlainText();
+        messages_.clear();
+
+        typing::typeInto(w->cboLivre, book);
+        for (const auto& [box, typed] : {std::pair{w->txtverset, first}, std::pair{w->txtverset2, last}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+        }
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QTRY_COMPARE(messages_, QStringList{message});
+        QCOMPARE(w->windowTitle(), caption);
+        const QString after = w->rtf->toPlainText();
+        if (text.isEmpty()) QCOMPARE(after, before);
+        else QVERIFY2(after.startsWith(text) && after.contains(" 2 Abraham") && !after.contains(" 3 "), qPrintable(after));
     }
 
     void missingTextIsSaid() {

@@ -105,6 +105,7 @@ void readReference(SearchDecision& d) {
         } else {
             book = part;
             book[0] = upperCp1252(book[0]);
+            book = canonicalBookName(book);
         }
     }
     if (book.empty()) {

@@ -318,7 +318,7 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     else if (v.status == ReadStatus::NotFound && v.message.empty() && !typedDisplay_ && d.row && d.row->read &&
              d.row->companion == Companion::None && !d.row->showsNothing && trimView(v.text).empty() &&
              !printRange(d.passage.version, d.passage.verse))
-        notify(toQt(verseNotReadMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
+        notify(toQt(verseNotInTextMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
                {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,

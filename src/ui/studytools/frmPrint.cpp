@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -159,13 +160,14 @@ void frmPrint::Form_Load() {
 
 void frmPrint::btnGo_Click() {
     passageMissing_ = false;
+    const bool endWithTheText = std::exchange(endWithTheText_, false);
     const QString version = cboversion->currentText();
     // The analysis window's version box only holds the text: it shows nothing new.
     analysisWindow()->cboVersion->setEditText(version);
 
-    const PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
-                             fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
-    const QString caption = toQt(passageCaption(range));
+    PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
+                       fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
+    QString caption = toQt(passageCaption(range));
     // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
     if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) {
         passageTitle_ = caption;
@@ -189,6 +191,15 @@ void frmPrint::btnGo_Click() {
         showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {},
                      isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
         return;
+    }
+    if (endWithTheText && passage.failure.empty() && !passage.missing.empty() && !passage.text.empty()) {
+        // Nobody typed the context's last verse: the range ends where the chapter does.
+        range.lastChapter = passage.lastChapterTaken;
+        range.lastVerse = passage.lastVerseTaken;
+        txtChapitre2->setText(toQt(range.lastChapter));
+        txtverset2->setText(toQt(range.lastVerse));
+        caption = toQt(passageCaption(range));
+        passage.missing.clear();
     }
     // The title names the passage the window shows: a missing range above leaves both as they were.
     passageTitle_ = caption;
@@ -328,6 +339,7 @@ void frmPrint::openContext(const std::string& chapter, const std::string& verse,
     w->txtverset->setText(toQt(verse));
     w->txtverset2->setText(toQt(lastVerse));
     const bool shown = w->isVisible();
+    w->endRangeWithTheText();
     w->btnGo_Click();
     // A refused version closed the window: no empty window set to NA27 follows.
     if (w->isUnloading()) return;
