@@ -36,6 +36,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
 #include "core/wordstudy/form_page.h"
+#include "core/catalogue/unicode_input.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -180,10 +181,14 @@ bool fctMorphoGrec(const QString& typed) {
                      QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
         return false;
     }
-    auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kFormPagePath));
-    doc->Show();
-    if (main && result.kind == GreekFormPage::Kind::NT) main->Arrange(frmMain::TileHorizontal);
+    // A document window of a readable size, captioned with the form in Greek letters (the
+    // window manager draws titles in its own font).
+    const std::string searched = fromQt(typed);
+    const std::string form = trim(std::string_view(searched).substr(searched.empty() ? 0 : 1));
+    const QString caption = form.empty()
+                                ? QStringLiteral("Analyse d'une forme grecque")
+                                : QStringLiteral("Analyse de ") + QString::fromStdString(legacyToUnicode(form, "SPIonic"));
+    frmDocument::openInNewWindow(QString::fromStdString(dataFolder().fullPath(kFormPagePath).string()), caption);
     return true;
 }
 
