@@ -1,6 +1,7 @@
 // Greek words as the user types them, on the sample data, through the word-study windows:
 // Zarudov's hand-over to the Morph Glossor and its refusals, the "!" form pages, the Root
-// Finder's hand-over to the search box, and the concordance's copy and hit in Greek letters.
+// Finder's hand-over to the search box, the box's commands, and the concordance's copy, hit
+// and count label.
 // Counts checked with grep on data/modules/NA27 (λόγος: Jean 1:1 three times, 1:14 once).
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,6 +238,14 @@ private slots:
         };
         search("logoj");
         QTRY_COMPARE(w->lstResultat->count(), 2);
+        // The count label lies wholly above the list that would hide its letters' bottom row.
+        const QRect label = w->lblResultat->geometry();
+        QVERIFY2(label.bottom() < w->lstResultat->geometry().top() &&
+                     label.height() >= QFontMetrics(w->lblResultat->font()).height(),
+                 qPrintable(QStringLiteral("label %1..%2, list from %3")
+                                .arg(label.top())
+                                .arg(label.bottom())
+                                .arg(w->lstResultat->geometry().top())));
         clickRow(w->lstResultat, 0);
         QTRY_COMPARE(w->txtTxt->selectedText(), QString("lo,goj"));
 

@@ -182,7 +182,11 @@ void frmVoruDurodu::layOut() {
     const int listLeft = twipsToPixelsX(1920, this);
     lstResultat->setGeometry(listLeft, listTop, std::max(0, right - listLeft), std::max(0, listBottom - listTop));
     txtTxt->setGeometry(0, verseTop, right, verseHeight);
-    lblResultat->resize(std::max(0, width() - lblResultat->x()), lblResultat->height());
+    // The count label ends where the list begins, a line of its letter high: the list drawn over
+    // its lower part cut the letters' bottom row (a comma read as a full stop).
+    const int labelHeight = QFontMetrics(lblResultat->font()).height();
+    lblResultat->setGeometry(lblResultat->x(), listTop - labelHeight, std::max(0, width() - lblResultat->x()),
+                             labelHeight);
 }
 
 // ---- searching -----------------------------------------------------------------------------
