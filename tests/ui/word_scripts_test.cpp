@@ -150,7 +150,6 @@ private slots:
             const char* pageHolds;
         } cases[] = {
             {"!zzqq", "Analyse de ζζθθ", "Pas de résultat pour zzqq"},
-            {"!", "Analyse d'une forme grecque", "Pas de résultat pour"},
             {"!u[datoj", "Analyse de ", "udatoj"},  // the Septuagint's, its heading ending in a final sigma
             {"!logoj", "Analyse de λογος", "logoj"},
         };
@@ -183,6 +182,12 @@ private slots:
             QTRY_VERIFY(main_->childWindows().isEmpty());
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+
+        // "!" alone names no form: said, and no window opens.
+        pasteInto(main_->txtRecherche, "!");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Tapez une forme grecque après « ! » (par exemple !logoj).")});
+        QVERIFY(main_->childWindows().isEmpty());
     }
 
     // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of

@@ -5,6 +5,8 @@
 #include "core/concordance/concordance.h"
 #include "core/text/cp1252.h"
 
+#include <algorithm>
+
 namespace orvanel::concordance {
 
 const std::array<std::string_view, 21> kVersionList = {

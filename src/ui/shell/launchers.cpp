@@ -168,6 +168,14 @@ bool frmPDF_Open(const QString& file, const QString& caption, int page) {
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
     if (const auto ran = recorded({QStringLiteral("fctMorphoGrec"), {typed}})) return *ran;
+    // "!" alone names no form: said, rather than a page about nothing.
+    const std::string searched = fromQt(typed);
+    const std::string form = trim(std::string_view(searched).substr(searched.empty() ? 0 : 1));
+    if (form.empty()) {
+        showMessage({QString::fromUtf8("Tapez une forme grecque après « ! » (par exemple !logoj)."),
+                     QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return false;
+    }
     const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
                               fromQt(webSetting("strong_dictionary_site"))};
     const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
@@ -183,11 +191,7 @@ bool fctMorphoGrec(const QString& typed) {
     }
     // A document window of a readable size, captioned with the form in Greek letters (the
     // window manager draws titles in its own font).
-    const std::string searched = fromQt(typed);
-    const std::string form = trim(std::string_view(searched).substr(searched.empty() ? 0 : 1));
-    const QString caption = form.empty()
-                                ? QStringLiteral("Analyse d'une forme grecque")
-                                : QStringLiteral("Analyse de ") + QString::fromStdString(legacyToUnicode(form, "SPIonic"));
+    const QString caption = QStringLiteral("Analyse de ") + QString::fromStdString(legacyToUnicode(form, "SPIonic"));
     frmDocument::openInNewWindow(QString::fromStdString(dataFolder().fullPath(kFormPagePath).string()), caption);
     return true;
 }
