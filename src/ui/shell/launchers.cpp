@@ -37,6 +37,7 @@
 #include "ui/platform/webbrowser.h"
 #include "core/wordstudy/form_page.h"
 #include "core/catalogue/unicode_input.h"
+#include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
