@@ -380,6 +380,7 @@ private slots:
         frmPrint* w = printWindow();
         QVERIFY(w);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
         setQuestionHook({});
