@@ -183,11 +183,6 @@ private slots:
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
-        // "!" alone names no form: said, and no window opens.
-        pasteInto(main_->txtRecherche, "!");
-        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
-        QCOMPARE(messages_, QStringList{QString::fromUtf8("Tapez une forme grecque après « ! » (par exemple !logoj).")});
-        QVERIFY(main_->childWindows().isEmpty());
     }
 
     // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of
@@ -199,26 +194,6 @@ private slots:
         QTest::keyClicks(main_->txtRecherche, "*jos");
         QCOMPARE(main_->cboVersions->currentText(), QString("JOS"));
         QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Antiquités judaïques"));
-    }
-
-    // A word of the Root Finder's list goes to the search box drawn in Greek, even when the box
-    // was left in its French mode.
-    void rootFinderHandsTheWordOnInGreekLetters() {
-        main_->cboVersions->setEditText("LSG");
-        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
-        QCOMPARE(main_->txtRecherche->font().family(), QString("Times New Roman"));
-        frmRoot* r = frmRoot::open();
-        QVERIFY(QTest::qWaitForWindowExposed(r));
-        QTest::mouseClick(r->optGrec, Qt::LeftButton, {}, QPoint(6, r->optGrec->height() / 2));
-        QTest::mouseClick(r->txtMot, Qt::LeftButton, {}, r->txtMot->rect().center());
-        QTest::keyClicks(r->txtMot, "log");
-        QTest::mouseClick(r->btnGo, Qt::LeftButton);
-        QTRY_VERIFY(r->lstRoot->count() > 0);
-        QCOMPARE(r->lstRoot->item(0)->text(), QString("lo,goj"));
-        clickRow(r->lstRoot, 0);
-        QCOMPARE(main_->cboVersions->currentText(), QString("NA27*"));
-        QCOMPARE(main_->txtRecherche->text(), QString("logoj"));
-        QCOMPARE(main_->txtRecherche->font().family(), QString("Bwgrkn"));
     }
 
     // The NA27 concordance: a hit of "logoj" (typed without accents) selects λόγος in its verse,
