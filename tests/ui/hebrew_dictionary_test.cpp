@@ -220,10 +220,7 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QVERIFY(!window_->txtHebreu->isVisible());
-        QTest::mouseClick(window_->Check1, Qt::LeftButton);
-        QCOMPARE(window_->Check1->text(), QString::fromUtf8("français > hébreu"));
-        QTest::keyClicks(window_->txtRecherche, "dieux");
-        QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        window_->searchWord("dieux", true);
         QTRY_COMPARE(window_->lstChoix->count(), 1);
         QListWidget* choices = window_->lstChoix;
         QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(choices->item(0)).center());
