@@ -156,6 +156,32 @@ private slots:
                  QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
     }
 
+    // F12 on Genèse 1:1: the Hebrew columns read right to left, the verse's first word
+    // (בְּרֵאשִׁית over « Au commencement ») drawn rightmost.
+    void f12SetsTheHebrewColumnsRightToLeft() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        bible->btnGo_Click();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F12);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlinearGlossor>());
+        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        WebView* view = w->WebBrowser1->webView();
+        QVERIFY(webtest::loadedText(view).contains(QStringLiteral("commencement")));
+        // The gloss row's cells, left to right on the screen.
+        const QStringList drawn =
+            webtest::evaluate(view, "Array.from(document.querySelectorAll('tr')[1].querySelectorAll('td'))"
+                                    ".sort(function(a,b){return a.getBoundingClientRect().left-"
+                                    "b.getBoundingClientRect().left}).map(function(c){return c.innerText.trim()})"
+                                    ".join('|')")
+                .toString()
+                .split('|');
+        QVERIFY2(drawn.size() == 7, qPrintable(drawn.join('|')));
+        QCOMPARE(drawn.last(), QStringLiteral("Au commencement"));
+        QCOMPARE(drawn.first(), QStringLiteral("la terre"));
+    }
+
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
         main_->cboLivre->setEditText(kGenese);

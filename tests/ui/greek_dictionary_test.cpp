@@ -162,6 +162,15 @@ private slots:
         answerNextMessage(&message);
         window_->mnuDicos->findChild<QAction*>("mnuCIG_Click")->trigger();  // its host is not set
         QCOMPARE(message, QString("Fonction non disponible."));
+        // "Concordances › Moulton", whose document the sample folder lacks: said over the
+        // dictionary, no document window opened behind it.
+        message.clear();
+        answerNextMessage(&message);
+        window_->mnuDicos->findChild<QAction*>("mnuMoulton_Click")->trigger();
+        QVERIFY2(message.startsWith(QString::fromUtf8("Le document « Moulton » n'est pas disponible. Le fichier ")),
+                 qPrintable(message));
+        QVERIFY2(message.contains("Moulton.pdf"), qPrintable(message));
+        QVERIFY(Forms::frmMain()->childWindows().isEmpty());
     }
 
     void menuAndHelpOpenLocalDocuments() {

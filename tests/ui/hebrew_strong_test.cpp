@@ -105,6 +105,14 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The entry's French renderings start a line of their own (shf.dat: two lines of 07225).
+    void renderingsStandOnTheirOwnLine() {
+        frmStrongWHM* w = frmStrongWHM::openFor("07225");
+        QVERIFY2(w->txtStrong->toPlainText().contains(
+                     QStringLiteral("principal thing.\nLSG - beginning chief (-est) first (-fruits part time) principal thing; 50")),
+                 qPrintable(w->txtStrong->toPlainText()));
+    }
+
     void hitOpensItsVerseInLsg() {
         frmStrongWHM* w = frmStrongWHM::openFor("05216");
         w->Label2_Click();

@@ -3,6 +3,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/shell/questions.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -13,6 +14,7 @@
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -414,6 +416,32 @@ private slots:
         QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
         QTRY_VERIFY(!w->web->isVisibleTo(w));
         QVERIFY(rowOf().bottom() >= w->height() - 4);
+        // The word the panel was analysing is not drawn over the text once the panel is gone.
+        QCOMPARE(w->lblInfo->text(), QString("kai"));
+        QVERIFY(!w->lblInfo->isVisibleTo(w));
+    }
+
+    // "Contexte" from the analysis window hands the keys to the print window: Escape then
+    // closes it, and asks nothing about quitting the program.
+    void contextTakesTheKeyboard() {
+        QStringList questions;
+        setQuestionHook([&questions](const QuestionRequest& q) {
+            questions << q.text;
+            return QMessageBox::No;
+        });
+        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        bible->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+        setQuestionHook({});
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join('\n')));
     }
 
     void escapeUnloads() {

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -69,7 +70,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       btnSon(new QPushButton(QStringLiteral("Son"), this)),
       Label2(new QPushButton(QStringLiteral("Copier les Résultats"), this)),
       web(new WebBrowser(this)),
-      txtHebreu(new QLineEdit(QStringLiteral("Text1"), this)),
+      txtHebreu(new QLineEdit(this)),
       txtPrononciation(new QLineEdit(this)),
       txtFrancais(new QLineEdit(this)),
       txtNotes(new QTextEdit(this)),
@@ -296,8 +297,19 @@ bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
     Command1->setVisible(true);
     txtPrononciation->setVisible(true);
     Label5->setVisible(true);
-    Command1_Click();
     return true;
+}
+
+// Closing the window leaves the edit mode: the panel goes, the choice click works again. What
+// was typed in the panel stays for the next time.
+void frmDicoHebreu::leaveEditMode() {
+    editMode_ = false;
+    findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(false);
+}
+
+void frmDicoHebreu::closeEvent(QCloseEvent* event) {
+    leaveEditMode();
+    QWidget::closeEvent(event);
 }
 
 void frmDicoHebreu::btnAjouter_Click() {

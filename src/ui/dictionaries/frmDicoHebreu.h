@@ -62,6 +62,7 @@ public:
     void Label2_Click();
     // The mode switch; true when the access code was right.
     bool enterEditMode(const QString& accessCode);
+    void leaveEditMode();
     void btnAjouter_Click();
     void btnEffacer_Click();
     void Command1_Click();
@@ -78,6 +79,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

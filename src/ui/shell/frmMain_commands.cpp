@@ -2,6 +2,7 @@
 // the dictionary box, the result list button, and the "Outils" and "Exegese" menus.
 #include "core/catalogue/books.h"
 #include "core/display/citations.h"
+#include "core/display/selectors.h"
 #include "core/shell/result_list.h"
 #include "core/shell/tools_menu.h"
 #include "core/text/cp1252.h"
@@ -304,7 +305,12 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
                                       fromQt(cboVersions->currentText())},
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
-    if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
+    if (e.state.version != fromQt(cboVersions->currentText())) {
+        cboVersions->setEditText(toQt(e.state.version));
+        // A version a box command chose takes a book of its own list, as a version picked does.
+        if (const auto book = bookAfterVersionChange(e.state.version, fromQt(cboLivre->currentText())))
+            cboLivre->setEditText(toQt(*book));
+    }
     if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
     // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.
     if (e.state.text != before) txtRecherche->setText(toQt(e.state.text));

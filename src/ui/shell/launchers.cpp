@@ -36,6 +36,8 @@
 #include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
 #include "core/wordstudy/form_page.h"
+#include "core/catalogue/unicode_input.h"
+#include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -168,6 +170,14 @@ bool frmPDF_Open(const QString& file, const QString& caption, int page) {
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
     if (const auto ran = recorded({QStringLiteral("fctMorphoGrec"), {typed}})) return *ran;
+    // "!" alone names no form: said, rather than a page about nothing.
+    const std::string searched = fromQt(typed);
+    const std::string form = trim(std::string_view(searched).substr(searched.empty() ? 0 : 1));
+    if (form.empty()) {
+        showMessage({QString::fromUtf8("Tapez une forme grecque après « ! » (par exemple !logoj)."),
+                     QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return false;
+    }
     const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
                               fromQt(webSetting("strong_dictionary_site"))};
     const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
@@ -176,10 +186,12 @@ bool fctMorphoGrec(const QString& typed) {
         if (main) main->setStatusLine(toQt(status));
     if (!result.message.empty())
         showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
+    // A document window of a readable size, captioned with the form in Greek letters (the
+    // window manager draws titles in its own font).
     auto* doc = new frmDocument;
     showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
-    doc->Show();
-    if (main && result.kind == GreekFormPage::Kind::NT) main->Arrange(frmMain::TileHorizontal);
+    doc->showAtReadableSize(QStringLiteral("Analyse de ") +
+                            QString::fromStdString(legacyToUnicode(form, "SPIonic")));
     return true;
 }
 

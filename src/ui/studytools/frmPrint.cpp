@@ -107,7 +107,8 @@ frmPrint::frmPrint(QWidget* parent)
     dash.setPointSizeF(13.5);
     dash.setBold(true);
     Label1->setFont(dash);
-    lblInfo->setAttribute(Qt::WA_TranslucentBackground);
+    // It only holds the word under the pointer for the analysis: never drawn over the text.
+    lblInfo->hide();
     txtcomplement->hide();
     btnGo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnGo->setToolTip(QStringLiteral("chercher !"));
@@ -350,6 +351,8 @@ void frmPrint::openContext(const std::string& chapter, const std::string& verse,
     w->cboversion->setEditText(QStringLiteral("NA27"));
     w->show();
     w->raise();
+    // The keys go to the window just opened (its Escape closes it), not to the analysis window.
+    w->activateWindow();
 }
 
 }  // namespace orvanel::ui

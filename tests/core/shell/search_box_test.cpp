@@ -287,6 +287,7 @@ TEST(SearchBox, DisplayFontFollowsWhatTheBoxHolds) {
         {"lsg chef", "NA27", "Times New Roman"},   // a word of a French text
         {"vul deus", "NA27", "Times New Roman"},   // of the Latin text
         {"", "NA27", "Bwgrkn"},
+        {"!u[datoj", "LSG", "SPIonic"},            // a form to analyse, whatever the version
     };
     for (const auto& c : cases) {
         const std::string typed = W(c.typed);
