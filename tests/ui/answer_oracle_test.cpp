@@ -80,41 +80,6 @@ QString referenceOfLine(const QString& line) {
     return (blank < 0 ? line : line.left(blank)).trimmed();
 }
 
-// Answers known to be wrong, each under the fault it shows, by window, text and kind of word.
-const char* knownFault(const QString& window, const QString& version, const QString& kind) {
-    static const struct {
-        const char* window;
-        const char* version;
-        const char* kind;  // empty: every kind but the absent word
-        const char* fault;
-    } faults[] = {
-        // The lemma and parsing-code columns of the parsed Septuagint are counted as text.
-        {"list", "LXX", "first word of a verse", "LXX text column only"},
-        {"list", "LXX", "word with a final letter", "LXX text column only"},
-        {"list", "LXX", "lemma not in the text", "LXX text column only"},
-        {"list", "LXX", "parsing code", "LXX text column only"},
-        // The unpointed word is matched from the end of the stored word, in the list and on the
-        // Masoretic pages alike.
-        {"list", "BHS", "last word of a verse", "BHS unpointed begins-with"},
-        {"list", "BHS", "word that begins another", "BHS unpointed begins-with"},
-        {"list", "BHS", "word that ends another", "BHS unpointed begins-with"},
-        {"page", "BHS", "last word of a verse", "BHS unpointed begins-with"},
-        {"page", "BHS", "word that begins another", "BHS unpointed begins-with"},
-        {"page", "BHS", "word that ends another", "BHS unpointed begins-with"},
-        {"page", "TM*", "last word of a verse", "BHS unpointed begins-with"},
-        {"page", "TM*", "word that begins another", "BHS unpointed begins-with"},
-        {"page", "TM*", "word that ends another", "BHS unpointed begins-with"},
-        {"searchbox", "TM*", "last word of a verse", "BHS unpointed begins-with"},
-        {"searchbox", "TM*", "word that begins another", "BHS unpointed begins-with"},
-        {"searchbox", "TM*", "word that ends another", "BHS unpointed begins-with"},
-    };
-    for (const auto& f : faults)
-        if (window == QLatin1String(f.window) && version == QLatin1String(f.version) &&
-            (*f.kind ? kind == QLatin1String(f.kind) : kind != QLatin1String("word absent from the text")))
-            return f.fault;
-    return nullptr;
-}
-
 }  // namespace
 
 class AnswerOracleTest : public QObject {
@@ -187,16 +152,9 @@ class AnswerOracleTest : public QObject {
     }
 
     void compare(const Shown& shown) {
-        QFETCH(QString, window);
-        QFETCH(QString, version);
-        QFETCH(QString, kind);
         QFETCH(int, occurrences);
         QFETCH(int, verses);
         QFETCH(QStringList, references);
-        if (const char* fault = knownFault(window, version, kind)) {
-            qInfo("%s: shown %d/%d, the data hold %d/%d", fault, shown.occurrences, shown.verses, occurrences, verses);
-            QEXPECT_FAIL("", fault, Abort);
-        }
         // "occurrences/verses"
         QCOMPARE(QStringLiteral("%1/%2").arg(shown.occurrences).arg(shown.verses),
                  QStringLiteral("%1/%2").arg(occurrences).arg(verses));

@@ -11,6 +11,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
+#include "typing.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/text.h"
@@ -245,9 +246,10 @@ private slots:
         for (QComboBox* box : {b->cboversion, b->cboChoix}) {
             QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
             QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box->lineEdit(), box == b->cboversion ? mode : key);
+            typing::typeText(box->lineEdit(), box == b->cboversion ? mode : key);
         }
-        QTest::keyClick(b->cboChoix->lineEdit(), Qt::Key_Return);
+        // Return goes to the focused box, which hands it to its line.
+        QTest::keyClick(b->cboChoix, Qt::Key_Return);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, said);
         QVERIFY(b->txtDate->text().isEmpty() && b->txtNom->toPlainText().isEmpty());

@@ -152,6 +152,7 @@ private slots:
             {"!zzqq", "Analyse de ζζθθ", "Pas de résultat pour zzqq"},
             {"!u[datoj", "Analyse de ", "udatoj"},  // the Septuagint's, its heading ending in a final sigma
             {"!logoj", "Analyse de λογος", "logoj"},
+            {"! logoj", "Analyse de λογος", "3056"},  // a blank after "!" is not part of the form
         };
         main_->cboVersions->setEditText("LSG");
         for (const auto& c : cases) {

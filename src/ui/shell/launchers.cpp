@@ -180,7 +180,8 @@ bool fctMorphoGrec(const QString& typed) {
     }
     const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
                               fromQt(webSetting("strong_dictionary_site"))};
-    const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
+    // A blank after "!" is the user's, not part of the form.
+    const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), "!" + form, sites);
     frmMain* main = Forms::frmMain();
     for (const std::string& status : result.statuses)
         if (main) main->setStatusLine(toQt(status));
