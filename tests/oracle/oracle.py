@@ -186,6 +186,19 @@ def beginners_and_enders(vocab):
     return begins, ends
 
 
+def taker(kinds):
+    """Records the first word drawn of each kind into kinds."""
+
+    def take(kind, word):
+        if not word:
+            return
+        # Of the words that end another, the longest: the one most easily taken for another's start.
+        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
+            kinds[kind] = word
+        kinds.setdefault(kind, word)
+
+    return take
+
 
 def draw_latin(vs):
     """Words of a French, English or Latin text by kind, drawn in file order."""
@@ -197,13 +210,7 @@ def draw_latin(vs):
     begins, ends = beginners_and_enders(lower)
     kinds = {}
 
-    def take(kind, word):
-        if not word:
-            return
-        # Of the words that end another, the longest: the one most easily taken for another's start.
-        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
-            kinds[kind] = word
-        kinds.setdefault(kind, word)
+    take = taker(kinds)
 
     first_r, first_text = vs[0]
     first = latin_words(first_text)
@@ -236,13 +243,7 @@ def draw_greek(forms):
     vocab = {b for b, _ in bare if b}
     begins, ends = beginners_and_enders(vocab)
 
-    def take(kind, word):
-        if not word:
-            return
-        # Of the words that end another, the longest: the one most easily taken for another's start.
-        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
-            kinds[kind] = word
-        kinds.setdefault(kind, word)
+    take = taker(kinds)
 
     take("first word of a verse", greek_bare(forms[0][1][0]))
     take("last word of a verse", greek_bare(forms[0][1][-1]))
@@ -270,13 +271,7 @@ def draw_hebrew(vs):
     vocab = set(words)
     begins, ends = beginners_and_enders(vocab)
 
-    def take(kind, word):
-        if not word:
-            return
-        # Of the words that end another, the longest: the one most easily taken for another's start.
-        if kind == "word that ends another" and kind in kinds and len(word) > len(kinds[kind]):
-            kinds[kind] = word
-        kinds.setdefault(kind, word)
+    take = taker(kinds)
 
     first = hebrew_words(vs[0][1])
     take("first word of a verse", first[0])
