@@ -200,6 +200,14 @@ def taker(kinds):
     return take
 
 
+def take_affixes(take, word, begins, ends, shortest):
+    """Takes a word of at least shortest letters that begins or ends another word."""
+    if len(word) >= shortest and word in begins:
+        take("word that begins another", word)
+    if len(word) >= shortest and word in ends:
+        take("word that ends another", word)
+
+
 def draw_latin(vs):
     """Words of a French, English or Latin text by kind, drawn in file order."""
     words = [(w, r, text, start) for r, text in vs for start, w in latin_words(text)]
@@ -256,10 +264,7 @@ def draw_greek(forms):
                 take("word before punctuation", b)
             if b.endswith("j") and len(b) >= 4:
                 take("word with a final letter", b)
-            if len(b) >= 3 and b in begins:
-                take("word that begins another", b)
-            if len(b) >= 3 and b in ends:
-                take("word that ends another", b)
+            take_affixes(take, b, begins, ends, 3)
     longest = max(vocab, key=lambda w: (len(w), w))
     take("word absent from the text", longest[0] + longest)
     return kinds
@@ -279,10 +284,7 @@ def draw_hebrew(vs):
     for w in words:
         if w[-1] in "ךןץםף" and len(w) >= 3:
             take("word with a final letter", w)
-        if len(w) >= 2 and w in begins:
-            take("word that begins another", w)
-        if len(w) >= 2 and w in ends:
-            take("word that ends another", w)
+        take_affixes(take, w, begins, ends, 2)
     longest = max(vocab, key=lambda w: (len(w), w))
     take("word absent from the text", longest + longest[-1])
     return kinds
