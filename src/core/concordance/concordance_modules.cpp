@@ -4,7 +4,6 @@
 #include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
-#include "core/readers/verse/parsed_greek.h"
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 
@@ -65,8 +64,8 @@ CopyForm copyFormOf(const ModuleText& text, std::string_view searchBoxText) {
     case Comparison::HebrewPrefix:
         return isUnpointedHebrew(trimView(searchBoxText)) ? CopyForm::HebrewLetters : CopyForm::AsRead;
     case Comparison::FoldedPrefix: return CopyForm::Folded;
-    case Comparison::StrippedWord:
-    case Comparison::StrippedFormWord: return CopyForm::StrippedNA7;
+    case Comparison::StrippedWord: return CopyForm::StrippedNA7;
+    case Comparison::StrippedFormWord: return CopyForm::StrippedNA7Forms;
     case Comparison::ExactPrefix:
     case Comparison::ExactAnywhere: return CopyForm::AsRead;
     case Comparison::StrippedExactPrefix: return CopyForm::StrippedNA27;
@@ -164,15 +163,7 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         hits = scan->linesHolding(needle);
     }
     std::string shins;
-    // A parsed text is searched in its forms alone: the line's copy holds the lemmas and codes
-    // too, so it only points to the lines worth reading.
-    const bool formsOnly = text.comparison == Comparison::StrippedFormWord;
-    std::string forms;
     const auto copyOf = [&](std::size_t i) -> std::string_view {
-        if (formsOnly) {
-            forms = fctEnleverAccentsNA7(formsOfParsedVerse(parsedVerseScratch(scan->text(i))));
-            return forms;
-        }
         if (!letters) return scan->copy(i);
         shins.assign(scan->copy(i));
         std::replace(shins.begin(), shins.end(), 'f', 'v');

@@ -2,7 +2,9 @@
 
 #include "core/catalogue/encodings.h"
 #include "core/text/byte_words.h"
+#include "core/text/chain.h"
 #include "core/text/cp1252.h"
+#include "core/text/lines.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +40,20 @@ std::string copyOf(std::string_view text, CopyForm form) {
     case CopyForm::StrippedNA27: return fctEnleveAccentsNA27(text);
     case CopyForm::StrippedNA27Folded: return lowerCp1252(fctEnleveAccentsNA27(text));
     case CopyForm::HebrewLetters: return fctEnleverCantillation(text);
+    case CopyForm::StrippedNA7Forms: {
+        // Items end at ") "; a line without a blank is a form alone.
+        std::string forms;
+        std::string items(trimView(text));
+        replaceAll(items, ") ", ")\r\n");
+        items.append("\r\n");
+        LineCursor lines(items);
+        std::string_view line;
+        while (lines.next(line)) {
+            if (line.empty()) continue;
+            forms.append(line.substr(0, line.find(' '))).append(" ");
+        }
+        return fctEnleverAccentsNA7(forms);
+    }
     case CopyForm::AsRead: break;
     }
     return std::string(text);
@@ -74,6 +90,7 @@ bool makeByteForm(CopyForm form, ByteForm& out) {
         if (!singleCharacterSteps(chains::kCantillationFirst) || !singleCharacterSteps(chains::kCantillation))
             return false;
         break;
+    case CopyForm::StrippedNA7Forms: return false;  // not byte by byte: see formsFolded
     default: break;
     }
     for (int b = 0; b < 256; ++b) {
@@ -87,10 +104,10 @@ bool makeByteForm(CopyForm form, ByteForm& out) {
 
 const ByteForm* byteForm(CopyForm form) {
     struct Tables {
-        std::array<ByteForm, 6> forms;
-        std::array<bool, 6> ok{};
+        std::array<ByteForm, 7> forms;
+        std::array<bool, 7> ok{};
         Tables() {
-            for (int f = 0; f < 6; ++f) ok[f] = makeByteForm(static_cast<CopyForm>(f), forms[f]);
+            for (int f = 0; f < 7; ++f) ok[f] = makeByteForm(static_cast<CopyForm>(f), forms[f]);
         }
     };
     static const Tables tables;
@@ -126,6 +143,26 @@ std::size_t foldDeleting(const char* in, char* out, std::size_t n, const ByteFor
         o += table.kept[b] ? 1 : 0;
     }
     return o;
+}
+
+// The StrippedNA7Forms copy of a parsed verse text, written to `out` through the StrippedNA7
+// table: the same bytes as copyOf gives, in one pass without building the items. False (nothing
+// written) for a text holding a carriage return, which copyOf reads as a line break of its own.
+bool formsFolded(std::string_view text, char* out, std::size_t& written, const ByteForm& na7) {
+    if (text.find('\r') != std::string_view::npos) return false;
+    text = trimView(text);
+    std::size_t o = 0;
+    while (!text.empty()) {
+        const std::size_t close = text.find(") ");
+        const std::string_view item = text.substr(0, close == std::string_view::npos ? text.size() : close + 1);
+        text = close == std::string_view::npos ? std::string_view() : text.substr(close + 2);
+        const std::string_view form = item.substr(0, item.find(' '));
+        o += foldDeleting(form.data(), out + o, form.size(), na7);
+        out[o] = na7.to[static_cast<unsigned char>(' ')];
+        o += na7.kept[static_cast<unsigned char>(' ')] ? 1 : 0;
+    }
+    written = o;
+    return true;
 }
 
 // ---- finding ---------------------------------------------------------------------------------
@@ -270,7 +307,10 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     // characters a Span for each) and after it the copy.
     const std::size_t tableBytes = lines * (sizeof(Line) + (deleting ? sizeof(Span) : 0));
     const std::size_t copyAt = (tableBytes + 63) / 64 * 64;
-    auto table = std::make_shared<BigBuffer>(copyAt + (form != CopyForm::AsRead ? size + 1 : 0));
+    // A form alone gains a blank after it: the words' copy may outgrow their text by a byte a line.
+    const std::size_t room = form == CopyForm::AsRead ? 0 : size + 1 + (form == CopyForm::StrippedNA7Forms ? lines : 0);
+    auto table = std::make_shared<BigBuffer>(copyAt + room);
+    const ByteForm* na7 = form == CopyForm::StrippedNA7Forms ? byteForm(CopyForm::StrippedNA7) : nullptr;
     auto* lineOut = reinterpret_cast<Line*>(table->data());
     auto* spanOut = reinterpret_cast<Span*>(table->data() + lines * sizeof(Line));
     char* out = form != CopyForm::AsRead ? table->data() + copyAt : nullptr;
@@ -295,13 +335,16 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
             std::memset(out + end, '\n', next - end);
         } else {
             const std::size_t begin = copySize;
+            std::size_t written = 0;
             if (byteTable) {
                 copySize += foldDeleting(all + text, out + copySize, end - text, *byteTable);
+            } else if (na7 && formsFolded(std::string_view(all + text, end - text), out + copySize, written, *na7)) {
+                copySize += written;
             } else {
                 const std::string copied = copyOf(std::string_view(all + text, end - text), form);
-                const std::size_t room = std::min(copied.size(), end - text);
-                std::memcpy(out + copySize, copied.data(), room);
-                copySize += room;
+                const std::size_t fits = std::min(copied.size(), end - text + (na7 ? 1 : 0));
+                std::memcpy(out + copySize, copied.data(), fits);
+                copySize += fits;
             }
             new (spanOut + (lineCount_ - 1)) Span{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(copySize)};
             out[copySize++] = '\n';

@@ -21,10 +21,14 @@ namespace orvanel::search {
 // How the verse texts are copied: case-folded (Windows-1252); through fctEnleverAccentsNA7;
 // through fctEnleveAccentsNA27 (then case-folded or not); through fctEnleverCantillation (Hebrew
 // letters only); or not copied at all (AsRead: the verse texts as read are searched).
-enum class CopyForm { Folded, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead };
+enum class CopyForm { Folded, StrippedNA7, StrippedNA27, StrippedNA27Folded, HebrewLetters, AsRead, StrippedNA7Forms };
 
-// The copy of a piece of text in that form. Every form maps characters one by one or deletes
-// them, so the copy of a line's beginning is the beginning of the line's copy.
+// StrippedNA7Forms: the words of a parsed Greek text (items "form lemma (code)", each ending at
+// ") "), each item's form (its text before the first blank) followed by a blank, stripped as
+// StrippedNA7; lemmas and codes are left out, so that a search finds the text's words alone.
+//
+// The copy of a piece of text in that form. Every form but StrippedNA7Forms maps characters one
+// by one or deletes them, so the copy of a line's beginning is the beginning of the line's copy.
 std::string copyOf(std::string_view text, CopyForm form);
 
 // Where a line's verse text begins, just after its label; 0 for a line without a label, whose

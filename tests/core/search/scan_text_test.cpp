@@ -24,10 +24,28 @@ std::string randomText(std::mt19937& random, int lines) {
     return text;
 }
 
+// A parsed text's copy holds its words alone, also for a line with a stray carriage return
+// (read as a break between items) and a last item without a blank (a form alone).
+TEST(ScanText, ParsedTextFormsCopyHoldsTheWordsAlone) {
+    const ScanText scan("Gen 1:1  evn evn (pd) qeo.j qeo,j (nnmsc) kai. kai, (cc)\r\n"
+                        "Gen 1:2  h` o` (dnfs)\rde. de, (cc)\n"
+                        "Gen 1:3    \n"
+                        "Gen 1:4  kai.",
+                        CopyForm::StrippedNA7Forms, verseTextOffset);
+    ASSERT_EQ(scan.lineCount(), 4u);
+    EXPECT_EQ(scan.copy(0), "en qeoj kai ");
+    EXPECT_EQ(scan.copy(1), copyOf(scan.text(1), CopyForm::StrippedNA7Forms));
+    EXPECT_EQ(scan.copy(2), "");
+    EXPECT_EQ(scan.copy(3), "kai ");
+    EXPECT_EQ(scan.linesHolding("kai"), (std::vector<std::size_t>{0, 3}));
+    EXPECT_TRUE(scan.linesHolding("nnmsc").empty());
+}
+
 TEST(ScanText, EachLineCopyIsItsVerseTextInTheFormAndLabelsAreLeftOut) {
     std::mt19937 random(11);
     for (const CopyForm form : {CopyForm::Folded, CopyForm::StrippedNA7, CopyForm::StrippedNA27,
-                                CopyForm::StrippedNA27Folded, CopyForm::HebrewLetters, CopyForm::AsRead}) {
+                                CopyForm::StrippedNA27Folded, CopyForm::HebrewLetters, CopyForm::AsRead,
+                                CopyForm::StrippedNA7Forms}) {
         for (int round = 0; round < 20; ++round) {
             const std::string raw = randomText(random, 1 + round * 3);
             const ScanText scan(raw, form, verseTextOffset);
