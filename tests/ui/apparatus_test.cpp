@@ -249,6 +249,7 @@ private slots:
         for (QComboBox* box : {b->cboversion, b->cboChoix}) {
             QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
             QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
             typing::typeText(box->lineEdit(), box == b->cboversion ? mode : key);
         }
         // Return goes to the focused box, which hands it to its line.

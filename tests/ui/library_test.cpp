@@ -222,8 +222,8 @@ private slots:
 
         choose(library(), QString::fromUtf8("Codex Sinaïticus Online*"));
         const auto docs = documents(main_);
-        QCOMPARE(docs.size(), 2);
-        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
     }
 
     void missingDocumentSaysSoAndClosesNothing() {

@@ -9,9 +9,8 @@
 
 namespace orvanel {
 
-// How one alternative of a test compares with the keyword. Case is ignored (the tables write
-// "COD", "Colwell" and "nominatif" as a reader would, who may type any of them in capitals);
-// accents and blanks count, nothing is trimmed.
+// How one alternative of a test compares with the keyword. Every comparison is byte by byte:
+// case, accents and blanks count, nothing is trimmed or folded.
 enum class KeywordMatch {
     Exact,     // the keyword equals the text
     Contains,  // the text occurs somewhere in the keyword

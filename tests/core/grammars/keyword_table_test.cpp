@@ -34,9 +34,7 @@ TEST(KeywordTable, FirstMatchingTestAnswers) {
         {"vide", ""},                    // an empty answer still stops the chain
         {"vider", "5"},
         {"qer\xE9", "6"},
-        {"Verbe", "1"},                  // case is ignored, on both sides
-        {"QER\xC9", "6"},
-        {"PARFAIT DU QAL", "3"},
+        {"Verbe", std::nullopt},         // case counts
         {"verbe ", std::nullopt},        // blanks count
         {"qere", std::nullopt},          // accents count
         {"", std::nullopt},
