@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("main list") << "GNT mss" << "zz999" << "Le manuscrit zz999 n'existe pas dans cette liste !";
         QTest::newRow("complete list") << "Liste complète" << "zz999"
                                        << "Le manuscrit zz999 n'existe pas dans cette liste !";
+        QTest::newRow("nothing typed") << "GNT mss" << ""
+                                       << "Choisissez un manuscrit dans la liste, ou saisissez son sigle, puis appuyez "
+                                          "sur Entrée.";
         QTest::newRow("unknown list")
             << "xyz" << "p1"
             << "La liste « xyz » n'existe pas : choisissez « GNT mss », « papyri uniquement » ou « Liste complète ».";
@@ -246,6 +249,7 @@ private slots:
         for (QComboBox* box : {b->cboversion, b->cboChoix}) {
             QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
             QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
             typing::typeText(box->lineEdit(), box == b->cboversion ? mode : key);
         }
         // Return goes to the focused box, which hands it to its line.

@@ -234,6 +234,18 @@ private slots:
         (void)QTest::qWaitFor([&] { return webtest::loadedText(view).trimmed() == said; });
         QCOMPARE(webtest::loadedText(view).trimmed(), said);
         QVERIFY(messages_.isEmpty());
+
+        // A good passage afterwards takes the stale message away with the new list.
+        typing::typeInto(w->cboLivre, "Jean");
+        for (QLineEdit* box : {w->txtChapitre, w->txtverset}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "1");
+        }
+        QTest::keyClick(w->txtverset, Qt::Key_Return);
+        QVERIFY(!rowsOf(w).isEmpty());
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("tools/com.html"));
+        QTRY_VERIFY(!webtest::loadedText(view).contains("n'existe pas"));
     }
 
     // A document the data folder lacks is named at its place there, not under the user folder.

@@ -17,6 +17,7 @@
 #include "ui/shell/questions.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -160,7 +161,7 @@ private slots:
 
         w->cboChoix->setEditText("NA27");
         QTest::keyClicks(w->txtMots, "*kai");
-        QCOMPARE(w->txtMots->text(), QString("^kai"));
+        QCOMPARE(w->txtMots->text(), QString("*kai"));  // shown as typed, searched as "^kai"
         QCOMPARE(w->txtMots->font().family(), QString("Bwgrkn"));
         w->cboChoix->setEditText("LSG");
         w->txtMots->clear();
@@ -176,6 +177,57 @@ private slots:
         w->Command4->click();
         QVERIFY(!w->isVisible());
         QTRY_VERIFY(!Forms::isLoaded<frmConcord>());
+    }
+
+    // F8 on NA27: "*" and a beginning typed in Greek without accents find its accented forms
+    // (λόγος three times in Jean 1:1, once in 1:14); the box shows the "*" typed.
+    void greekBeginningTypedBareFindsItsForms() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        w->cboChoix->setEditText("NA27");
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        QTest::keyClick(w->txtMots, Qt::Key_Asterisk, Qt::NoModifier);
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("λογ"));
+        QVERIFY(w->txtMots->text().startsWith('*'));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QTRY_VERIFY(address(w).endsWith("temp.htm"));
+        QTRY_VERIFY(shownText(w).contains("2 passages"));
+        const QString shown = shownText(w);
+        QVERIFY2(shown.contains("Joh 1:1") && shown.contains("Joh 1:14"), qPrintable(shown));
+        QCOMPARE(webtest::evaluate(w->ctlResultat->webView(), "document.querySelectorAll(\"font[color='red']\").length")
+                     .toInt(),
+                 4);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // "<" shows the result before the last one, then the start page.
+    void previousGoesBackThroughTheResults() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        search(w, "LSG", "Dieu");
+        QTRY_VERIFY(shownText(w).contains(QString::fromUtf8("Résultats pour \"Dieu\" dans LSG")));
+        search(w, "LSG", "lumière");
+        QTRY_VERIFY(shownText(w).contains(QString::fromUtf8("Résultats pour \"lumière\" dans LSG")));
+        QTest::mouseClick(w->btnPrevious, Qt::LeftButton);
+        QTRY_VERIFY(shownText(w).contains(QString::fromUtf8("Résultats pour \"Dieu\" dans LSG")));
+        QTest::mouseClick(w->btnPrevious, Qt::LeftButton);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+    }
+
+    // A Greek word pasted while LSG is chosen: said, and the box keeps it in Greek.
+    void greekTermInTheFrenchTextIsSaid() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("λόγος"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains("lettres latines"), qPrintable(messages_[0].text));
+        QCOMPARE(w->txtMots->text(), QString::fromUtf8("λόγος"));
+        QVERIFY(address(w).endsWith("accueil.htm"));
     }
 
     void enterShowsThePageAndTheCommandsActOnIt() {

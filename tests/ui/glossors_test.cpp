@@ -183,6 +183,29 @@ private slots:
         QCOMPARE(drawn.first(), QStringLiteral("la terre"));
     }
 
+    // F12 closed (by its "X", by the title bar's close) and pressed again shows its table again.
+    void f12OpenedAgainShowsItsTable() {
+        for (const bool byLabel : {true, false}) {
+            frmInterlinearGlossor* w = f12On(kGenese, QStringLiteral("1"), QStringLiteral("1"));
+            QVERIFY(w);
+            QTRY_VERIFY(webtest::loadedText(w->WebBrowser1->webView()).contains(QStringLiteral("commencement")));
+            if (byLabel) QTest::mouseClick(w->Label1, Qt::LeftButton);
+            else w->close();
+            QTRY_VERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+            main_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main_));
+            QTest::keyClick(main_, Qt::Key_F12);
+            QTRY_VERIFY(Forms::isLoaded<frmInterlinearGlossor>());
+            w = Forms::get<frmInterlinearGlossor>();
+            QTRY_VERIFY(w->isVisible());
+            QCOMPARE(w->lstStrong.size(), std::size_t(7));
+            QTRY_VERIFY2(webtest::loadedText(w->WebBrowser1->webView()).contains(QStringLiteral("commencement")),
+                         qPrintable(webtest::loadedText(w->WebBrowser1->webView())));
+            Forms::unload<frmInterlinearGlossor>();
+            QTRY_VERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+        }
+    }
+
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
         main_->cboLivre->setEditText(kGenese);

@@ -265,8 +265,15 @@ private slots:
                           w->List1->visualItemRect(w->List1->item(0)).center());
         QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
 
-        // An analysis without keyword empties both lists.
+        // Capitals typed find what the tables write in lower case.
         w->chkExact->setChecked(false);
+        w->txtAnalyse->clear();
+        QTest::keyClicks(w->txtAnalyse, "VERBE INDICATIF");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(selectedEntry(w->List1), QString("INDICATIF"));
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+
+        // An analysis without keyword empties both lists.
         w->txtAnalyse->setPlainText("(a) 3 x");
         w->btnGo_Click();
         QCOMPARE(w->List1->count(), 0);

@@ -125,20 +125,30 @@ private slots:
     void f5OpensTheLibraryUnderTheWindowManager() {
         // Shown modal from the main window and activated by the window manager, the library
         // stays open on its prompt until a row is chosen.
-        bool shownOnPrompt = false;
+        bool shownOnPrompt = false, stayedOnHeading = false, stayedOnLetter = false;
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<frmBibliotheque*>(QApplication::activeModalWidget());
             QVERIFY(w);
             QVERIFY(QTest::qWaitForWindowActive(w));
             settle();
             shownOnPrompt = Forms::isLoaded<frmBibliotheque>() && w->isVisible() && w->lstRef->selectedItems().isEmpty();
-            // The first arrow key chooses the first row, a heading: nothing opens, the window closes.
+            // The first arrow key chooses the first row, a heading: nothing opens, the window stays;
+            // a typed letter moves to a row without choosing it.
             QTest::keyClick(w->lstRef, Qt::Key_Down);
+            settle();
+            stayedOnHeading = Forms::isLoaded<frmBibliotheque>() && w->isVisible();
+            QTest::keyClick(w->lstRef, Qt::Key_W);
+            settle();
+            stayedOnLetter = Forms::isLoaded<frmBibliotheque>() && w->isVisible() &&
+                             w->lstRef->currentItem() && w->lstRef->currentItem()->text().startsWith('W');
+            w->close();
         });
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
         QTest::keyClick(main_, Qt::Key_F5);
         QVERIFY(shownOnPrompt);
+        QVERIFY(stayedOnHeading);
+        QVERIFY(stayedOnLetter);
         settle();
         QVERIFY(!Forms::isLoaded<frmBibliotheque>());
         QVERIFY(opened_.isEmpty() && messages_.isEmpty());
@@ -170,22 +180,32 @@ private slots:
         QCOMPARE(reloads, 0);
     }
 
-    void headingClosesAndOpensNothing() {
+    void headingStaysOpenAndOpensNothing() {
         frmBibliotheque* w = library();
         w->show();
-        choose(w, w->lstRef->item(0)->text());
-        QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        QTest::mouseClick(w->lstRef->viewport(), Qt::LeftButton, {},
+                          w->lstRef->visualItemRect(w->lstRef->item(0)).center());
+        settle();
+        QVERIFY(Forms::isLoaded<frmBibliotheque>() && w->isVisible());
         QVERIFY(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty());
     }
 
-    void westphalOpensBesideGenesis() {
+    // The document opens beside the user's page: the main window keeps its version and passage.
+    void westphalOpensBesideTheUsersPage() {
+        main_->cboVersions->setEditText(QStringLiteral("NBS"));
+        main_->cboLivre->setEditText(QStringLiteral("Jean"));
+        main_->btnGo_Click();
+        settle();
+        const int before = documents(main_).size();
+        QVERIFY(before >= 1);
         choose(library(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
         QVERIFY(!Forms::isLoaded<frmBibliotheque>());
         const auto docs = documents(main_);
-        QCOMPARE(docs.size(), 2);
-        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
-        QVERIFY(loadedText(docs[1]->ctlDoc->webView()).contains(QString::fromUtf8("Encyclopédique")));
-        QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Genèse"));
+        QCOMPARE(docs.size(), before + 1);
+        QCOMPARE(docs[before]->windowTitle(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
+        QVERIFY(loadedText(docs[before]->ctlDoc->webView()).contains(QString::fromUtf8("Encyclopédique")));
+        QCOMPARE(main_->cboVersions->currentText(), QStringLiteral("NBS"));
+        QCOMPARE(main_->cboLivre->currentText(), QStringLiteral("Jean"));
         // Tiled side by side.
         QVERIFY(docs[0]->parentWidget()->geometry().left() != docs[1]->parentWidget()->geometry().left());
     }
@@ -202,8 +222,8 @@ private slots:
 
         choose(library(), QString::fromUtf8("Codex Sinaïticus Online*"));
         const auto docs = documents(main_);
-        QCOMPARE(docs.size(), 2);
-        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
+        QCOMPARE(docs.size(), 1);
+        QCOMPARE(docs[0]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
     }
 
     void missingDocumentSaysSoAndClosesNothing() {
@@ -214,6 +234,8 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].contains("est introuvable ou vide."), qPrintable(messages_[0]));
         QCOMPARE(documents(main_).size(), before);
+        // The library stays for another choice.
+        QVERIFY(Forms::isLoaded<frmBibliotheque>());
     }
 
     void webTitleGoesToTheAnalysisWindowCommandOnly() {

@@ -10,6 +10,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/studytools/keyboards.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QCheckBox>
@@ -136,6 +137,9 @@ private slots:
         search(QStringLiteral("LSG"), QStringLiteral(" )logoj "));
         frmRecherche* w = window();
         QCOMPARE(w->lblRacine->text(), QStringLiteral("logoj"));
+        // The mark is the check box's, never a ")" in the Greek box (drawn as a raised dot there).
+        QCOMPARE(w->txtMots->text(), QStringLiteral("logoj"));
+        QVERIFY(w->chkRacine->isChecked());
         QVERIFY(!w->resultLines().isEmpty());
         QCOMPARE(w->resultLines()[0], QStringLiteral("Joh 1:1 "));
         QVERIFY(w->lblResultat->text().contains(QStringLiteral(" occurrences dans  ")));
@@ -147,6 +151,21 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Votre recherche ne retourne aucun résultat."));
         QCOMPARE(messages_[0].icon, QMessageBox::Information);
+    }
+
+    // The Septuagint counts the parsed words its term names, by form, lemma or code (θεοῦ of
+    // Gen 1:2 by its lemma), and says so beside the concordance's count of the text's forms.
+    void septuagintSaysWhatItCounts() {
+        frmRecherche* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cboversion->setEditText(QStringLiteral("LXX"));
+        w->cboversion_LostFocus();
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("θεος"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(w->lblResultat->text(), QStringLiteral(" 6 mots (forme, lemme ou code) dans  5 versets."));
+        QCOMPARE(w->resultLines().size(), 5);
     }
 
     void aClickShowsTheVerseWithItsFrenchTextAsTooltip() {

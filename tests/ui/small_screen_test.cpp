@@ -32,6 +32,8 @@
 #include "shell_test_helpers.h"
 #include "window_checks.h"
 #include "window_manager.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/shell/frmBrowser.h"
 #include "ui_test_main.h"
 
 #include <QAbstractButton>
@@ -231,6 +233,32 @@ private slots:
                                       qPrintable(what + " at " + rectText(w->frameGeometry()) + " over the bars " +
                                                  rectText(bars)),
                                       5000);
+        }
+    }
+
+    // A grammar's PDF page and an online grammar's page open at a readable size, whole inside the
+    // screen.
+    void documentWindowsOpenReadableInsideTheScreen() {
+        const std::function<QWidget*()> openers[] = {
+            [] { return static_cast<QWidget*>(frmPDF::open(dataFolder().fullPath("\\ref\\heb\\GuideBHS.pdf"), QStringLiteral("Guide"), 1)); },
+            [] {
+                // As the grammar help opens an online grammar's page.
+                frmBrowser* browser = Forms::get<frmBrowser>();
+                browser->setAddress(QStringLiteral("about:blank"));
+                browser->show();
+                browser->raise();
+                return static_cast<QWidget*>(browser);
+            },
+        };
+        for (const auto& open : openers) {
+            QWidget* w = open();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QString what = QString::fromLatin1(w->metaObject()->className());
+            QTRY_VERIFY2_WITH_TIMEOUT(available().contains(w->frameGeometry()),
+                                      qPrintable(what + " at " + rectText(w->frameGeometry())), 5000);
+            QTRY_VERIFY2_WITH_TIMEOUT(w->width() >= 400 && w->height() >= 300,
+                                      qPrintable(what + " at " + rectText(w->frameGeometry())), 5000);
+            w->close();
         }
     }
 

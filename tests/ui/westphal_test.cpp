@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -70,6 +71,11 @@ private slots:
         QCOMPARE(w->txtMot->text(), QString("abra"));
         QVERIFY(w->txtResultat->toPlainText().startsWith("ABRAHAM Patriarche"));
         QVERIFY(w->txtResultat->toPlainText().contains("ABRAM Premier nom"));
+        // Each entry of the group stands apart, after an empty line.
+        QVERIFY2(w->txtResultat->toPlainText().contains(
+                     QRegularExpression(QString::fromUtf8("Isaac\\.\\r?\\n\\r?\\nABRAHAM \\(SEIN D'\\) Image"))),
+                 qPrintable(w->txtResultat->toPlainText()));
+        QVERIFY(fileBytes(user_->filePath("tools/temp.html")).contains("Isaac.<br><br>ABRAHAM (SEIN D') Image"));
         QVERIFY(fileBytes(user_->filePath("tools/temp.html")).startsWith("ABRAHAM Patriarche"));
         w->txtMot->setText("chose");  // c.txt is not in the sample: the missing file is named
         w->btnGo_Click();

@@ -81,6 +81,9 @@ search::LabelEnd labelEndFor(const ModuleText& text) {
 }
 
 // The search text as the module seeks it in its copies.
+// The NET writes every comma of its text as "~" (it holds no other comma).
+bool writesCommaAsTilde(const ModuleText& text) { return text.code == "NET"; }
+
 std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
     const std::string_view word = trimView(searchBoxText);
     switch (text.comparison) {
@@ -91,7 +94,12 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
         std::replace(letters.begin(), letters.end(), 'f', 'v');
         return letters;
     }
-    case Comparison::FoldedPrefix: return lowerCp1252(word);
+    case Comparison::FoldedPrefix: {
+        std::string folded = lowerCp1252(word);
+        // A comma typed as the list shows it is the text's "~".
+        if (writesCommaAsTilde(text)) std::replace(folded.begin(), folded.end(), ',', '~');
+        return folded;
+    }
     case Comparison::StrippedWord:
     case Comparison::StrippedFormWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
     case Comparison::ExactPrefix:
@@ -147,8 +155,13 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
     const std::string needle = needleOf(text, searchBoxText);
     const LabelLayout layout = text.layout;
     const bool shortText = text.result == ResultLayout::ShortText;
-    result.lines = search::ResultLines([scan, layout, shortText](std::uint32_t line, std::uint32_t recordLine) {
-        if (shortText) return std::string(scan->line(line).substr(0, 50)) + "...";
+    const bool commas = writesCommaAsTilde(text);
+    result.lines = search::ResultLines([scan, layout, shortText, commas](std::uint32_t line, std::uint32_t recordLine) {
+        if (shortText) {
+            std::string shown(scan->line(line).substr(0, 50));
+            if (commas) std::replace(shown.begin(), shown.end(), '~', ',');
+            return shown + "...";
+        }
         const auto label = readLabel(scan->line(recordLine), layout);
         return (label ? label->reference : std::string()) + " ";
     });

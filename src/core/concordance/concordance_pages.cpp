@@ -44,7 +44,7 @@ const PageSource& sourceOf(PageText text) {
 // How a line is found and its occurrences counted.
 enum class Match {
     GreekWord,       // the stripped, lower-case term as a whole word of the stripped line
-    GreekSubstring,  // the sought text anywhere in the line as read
+    GreekSubstring,  // the stripped sought text anywhere in the stripped line
     Exact,           // the term anywhere in the line as read
     WordStart,       // the term beginning a word of the lower-case line
     Folded,          // the term anywhere in the lower-case line
@@ -299,9 +299,13 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::GreekSubstring: {
         // "?" without "^" serves as the marker.
         const char marker = contains(term, "^") ? '^' : '?';
-        n.find = !term.empty() && term.front() == marker ? std::string(term.substr(1))
-                                                         : std::string(term.substr(0, term.find(marker)));
-        n.mark.needle = n.find;
+        const std::string sought = !term.empty() && term.front() == marker
+                                       ? std::string(term.substr(1))
+                                       : std::string(term.substr(0, term.find(marker)));
+        // Compared without accents, breathings or case on both sides, as the whole-word search
+        // is: a beginning typed unaccented finds its accented forms.
+        n.find = fctEnleverAccentsNA7(sought);
+        n.mark = {search::CopyForm::StrippedNA7, false, n.find, nullptr, Edges::Start, false, kGreekPunctuation};
         n.shown = n.term = std::string(term);
         break;
     }
@@ -339,11 +343,11 @@ void appendCount(PageBytes& out, std::int64_t n) {
 // The prepared form a layout's search reads.
 search::CopyForm copyFormOf(Match match) {
     switch (match) {
-    case Match::GreekWord: return search::CopyForm::StrippedNA7;
+    case Match::GreekWord:
+    case Match::GreekSubstring: return search::CopyForm::StrippedNA7;
     case Match::WordStart:
     case Match::Folded: return search::CopyForm::Folded;
     case Match::Letters: return search::CopyForm::HebrewLetters;
-    case Match::GreekSubstring:
     case Match::Exact: break;
     }
     return search::CopyForm::AsRead;
@@ -574,8 +578,10 @@ const std::array<std::string_view, 66> kReadingBooks = {
     "H\xE9" "breux", "Jacques", "1 Pierre", "2 Pierre", "1 Jean", "2 Jean", "3 Jean", "Jude", "R\xE9v\xE9lation",
 };
 
-char termBoxKey(std::string_view textCode, char typed) {
-    return typed == '*' && (textCode == "LXX" || textCode == "NA27") ? '^' : typed;
+std::string termBoxTerm(std::string_view textCode, std::string_view typed) {
+    std::string term(typed);
+    if (textCode == "LXX" || textCode == "NA27") std::replace(term.begin(), term.end(), '*', '^');
+    return term;
 }
 
 TermFont termBoxFont(std::string_view textCode) {

@@ -81,9 +81,9 @@ std::string concordancePrintPage(std::string_view rootInnerHtml);
 extern const std::array<std::string_view, 4> kReadingGroups;
 extern const std::array<std::string_view, 66> kReadingBooks;
 
-// The term box's character for a typed one: "*" becomes the substring marker "^" for the Greek
-// texts ("NA27", "LXX").
-char termBoxKey(std::string_view textCode, char typed);
+// The term searched for the term box's text: the "*" the box shows becomes the substring marker
+// "^" for the Greek texts ("NA27", "LXX"), whose font draws "^" as an apparatus sign.
+std::string termBoxTerm(std::string_view textCode, std::string_view typed);
 
 // The term box's font for a text code: family and point size.
 struct TermFont {

@@ -286,25 +286,53 @@ std::string countsInVerses(std::int64_t occurrences, std::int64_t verses) {
 }
 }  // namespace
 
+namespace {
+// The parsed words of a verse (form, lemma, then the parsing code in brackets) of which the
+// stripped form, lemma or code is the key.
+std::size_t parsedWordsNamed(std::string_view verse, std::string_view key) {
+    std::size_t words = 0;
+    bool named = false, open = false;
+    for (std::size_t at = 0; at < verse.size();) {
+        const std::size_t end = std::min(verse.find(' ', at), verse.size());
+        const std::string_view token = verse.substr(at, end - at);
+        at = end + 1;
+        if (token.empty()) continue;
+        open = true;
+        named = named || trim(fctEnleverAccentsNA7(token)) == key;
+        if (token.front() != '(') continue;
+        // The code closes the word.
+        words += named ? 1 : 0;
+        named = open = false;
+    }
+    return words + (open && named ? 1 : 0);
+}
+}  // namespace
+
 SearchResults fctConcordanceLXXR1(const DataFolder& data, std::string_view wordsText) {
     SearchResults results;
     const auto text = scanText(data, kSeptuagintText, CopyForm::StrippedNA7);
     if (!text) results.message = missingText(data, kSeptuagintText, "de la Septante");
     // A key that stripping empties finds nothing.
     const std::string key = trim(fctEnleverAccentsNA7(wordsText));
+    // One word is counted by the parsed words it names: a word whose form, lemma or parsing code
+    // it is counts once (its form and its lemma are often the same), and the summary says so,
+    // as the concordance counts the text's forms alone. Several words are a phrase, counted as such.
+    const bool oneWord = key.find(' ') == std::string::npos;
     if (text && !key.empty()) {
         const std::vector<std::size_t> hits = text->linesHolding(key);
         results.lines = labelsAndBlank(text);
         results.lines.reserve(hits.size());
         for (const std::size_t i : hits) {
-            const std::size_t n = countBounded(text->copy(i), key, isBlank);
+            const std::size_t n = oneWord ? parsedWordsNamed(text->text(i), key) : countBounded(text->copy(i), key, isBlank);
             if (n == 0) continue;
             results.lines.add(static_cast<std::uint32_t>(i));
             ++results.passages;
             results.occurrences += static_cast<std::int64_t>(n);
         }
     }
-    results.summary = countsInVerses(results.occurrences, results.passages);
+    results.summary = oneWord ? " " + counted(results.occurrences, "mot") + " (forme, lemme ou code) dans  " +
+                                    counted(results.passages, "verset") + "."
+                              : countsInVerses(results.occurrences, results.passages);
     return results;
 }
 

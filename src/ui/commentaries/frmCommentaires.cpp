@@ -15,6 +15,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/views/page_actions.h"
 
+#include <QFileInfo>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -167,7 +168,16 @@ void frmCommentaires::Command3_Click() {
     const std::string refusal = commentaryPassageRefusal(book, fromQt(txtChapitre->text()), fromQt(txtverset->text()));
     const std::vector<std::string> rows =
         refusal.empty() ? commentaryList(fromQt(cboLivre->currentText()), fromQt(mainBook)) : std::vector<std::string>{};
-    if (!refusal.empty()) showBuiltPage(ctlResultat, kCommentaryScratchPage, commentaryRefusalPage(refusal));
+    if (!refusal.empty()) {
+        showBuiltPage(ctlResultat, kCommentaryScratchPage, commentaryRefusalPage(refusal));
+    } else if (const QUrl shown = ctlResultat->currentAddress();
+               shown.isLocalFile() && QFileInfo(shown.toLocalFile()) ==
+                                          QFileInfo(QString::fromStdString(
+                                              dataFolder().fullPath(kCommentaryScratchPage).string()))) {
+        // What the scratch page says (a refused passage, a missing document) was about the last
+        // passage: a good list takes it away, back to the start page.
+        ctlResultat->Navigate(dataFolder().fullPath(kCommentaryStartPage));
+    }
     lstChoix->clear();
     for (const std::string& row : rows) lstChoix->addItem(toQt(row));
     fitListToNames();

@@ -175,7 +175,10 @@ void frmNTPapyri::btnGo_Click() {
         return;
     }
     const std::string key = fromQt(cboChoix->currentText());
-    if (key.empty()) return;
+    if (cboChoix->currentText().trimmed().isEmpty()) {
+        say(QStringLiteral("Choisissez un manuscrit dans la liste, ou saisissez son sigle, puis appuyez sur Entrée."));
+        return;
+    }
     const std::string list = listText(mode == kMainMode ? kMainManuscriptList : kCompleteManuscriptList, this, false);
     // A list that could not be read was said when it was loaded.
     if (list.empty()) return;

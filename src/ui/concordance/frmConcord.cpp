@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -76,6 +78,13 @@ bool convertToPdf(QWidget* parent, const QString& file) { return formConvertToPD
 // The main window's version selector, read without loading the main window.
 bool mainVersionIsJosephus() {
     return Forms::isLoaded<frmMain>() && Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
+}
+
+// Whether the view shows the address a page was navigated to (a file by its path, else the URL).
+bool sameAddress(const QUrl& current, const QString& address) {
+    if (current.isLocalFile())
+        return QFileInfo(current.toLocalFile()).absoluteFilePath() == QFileInfo(address).absoluteFilePath();
+    return current == QUrl::fromUserInput(address);
 }
 
 void say(QWidget* window, const std::string& message) {
@@ -208,7 +217,7 @@ void frmConcord::Form_Load() {
 
 frmConcord* frmConcord::openOn(const QString& page) {
     auto* window = Forms::get<frmConcord>();
-    window->ctlResultat->Navigate(page);
+    window->showRemembered(page, false);
     window->show();
     window->raise();
     window->activateWindow();
@@ -248,17 +257,6 @@ bool frmConcord::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             txtMots_Change();
             break;
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->text() == QStringLiteral("*")) {
-                const char typed = termBoxKey(fromQt(cboChoix->currentText()), '*');
-                if (typed != '*') {
-                    txtMots->insert(QString(QChar::fromLatin1(typed)));
-                    return true;
-                }
-            }
-            break;
-        }
         default:
             break;
         }
@@ -274,9 +272,20 @@ void frmConcord::txtMots_Change() {
 
 void frmConcord::btnChercher_Click() {
     try {
+        // The French and Latin texts hold no Greek or Hebrew letters: such a term is said, and
+        // the box keeps it as typed rather than in the codes of the Greek and Hebrew texts.
+        const QString code = cboChoix->currentText();
+        if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
+            typedScript(txtMots->text()) != TypedScript::None) {
+            say(this, "Le texte " + fromQt(code) +
+                          " est en lettres latines : choisissez NA27 ou LXX pour un mot grec, BHS ou TM* pour un "
+                          "mot h\xE9" "breu.");
+            return;
+        }
         const std::optional<std::string> typed = readTypedBox(txtMots, LegacyCodes{}, this);
         if (!typed) return;
-        const std::string term = std::string(trimView(*typed));
+        // The box shows "*" as typed; the Greek texts search it as their substring marker.
+        const std::string term = termBoxTerm(fromQt(cboChoix->currentText()), trimView(*typed));
         if (term.empty()) return;
         const PageSource* source = pageSourceFor(fromQt(cboChoix->currentText()));
         if (!source) return;
@@ -285,7 +294,7 @@ void frmConcord::btnChercher_Click() {
             say(this, page.failure);
             return;
         }
-        ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+        showScratchPage();
     } catch (const std::exception&) {
         say(this, "La page de concordance n'a pas pu \xEAtre construite.");
     }
@@ -316,7 +325,7 @@ void frmConcord::btnGo_Click() {
     }
     // The reading page's "NWT" link runs its script.
     allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
-    ctlResultat->Navigate(dataFolder().fullPath(kScratchPage));
+    showScratchPage();
     setWindowTitle(toQt(reading.caption));
     // The analysis window is left on the last version read, at the reading's reference.
     if (!reading.lastVersion.empty()) {
@@ -330,8 +339,34 @@ void frmConcord::btnGo_Click() {
     }
 }
 
-// With an empty history nothing happens.
-void frmConcord::btnPrevious_Click() { ctlResultat->GoBack(); }
+void frmConcord::showScratchPage() {
+    showRemembered(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()), true);
+}
+
+void frmConcord::showRemembered(const QString& address, bool scratch) {
+    Shown entry{address, {}};
+    if (scratch) {
+        const auto bytes = dataFolder().read(kScratchPage);
+        entry.scratch = bytes ? std::string(*bytes) : std::string();
+    }
+    shown_.push_back(std::move(entry));
+    ctlResultat->Navigate(address);
+}
+
+// Back to the page shown before the last one this window showed: a search's page comes back as
+// it was, though later searches wrote over the scratch page. A link followed inside the page, or
+// nothing remembered, goes back in the view's own history; with none, nothing happens.
+void frmConcord::btnPrevious_Click() {
+    const bool onLast = !shown_.empty() && sameAddress(ctlResultat->currentAddress(), shown_.back().address);
+    if (!onLast || shown_.size() < 2) {
+        ctlResultat->GoBack();
+        return;
+    }
+    shown_.pop_back();
+    const Shown& previous = shown_.back();
+    if (!previous.scratch.empty()) dataFolder().writeWhole(kScratchPage, previous.scratch);
+    ctlResultat->Navigate(previous.address);
+}
 
 std::string frmConcord::sourcePage() const {
     return std::string(morphoLexVisible() ? kParadigmPage : kScratchPage);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -50,6 +52,8 @@ public:
     static frmConcord* openOn(const QString& page);
     // The window on the concordance page of a word in a text code, shown modeless.
     static frmConcord* openConcordance(const QString& word, const QString& textCode);
+    // Shows the scratch page just written (by a search made elsewhere) and remembers it.
+    void showScratchPage();
 
     // The button that Enter presses: btnChercher after the term box was touched, btnGo after a
     // reference box changed.
@@ -81,6 +85,15 @@ private:
     // word-study window is visible, else the scratch page.
     std::string sourcePage() const;
 
+    // Shows an address and remembers it for "<"; the scratch page's bytes are kept with it,
+    // as every search writes the same page over the last one.
+    void showRemembered(const QString& address, bool scratch);
+
+    struct Shown {
+        QString address;
+        std::string scratch;  // the scratch page's bytes; empty for another page
+    };
+    std::vector<Shown> shown_;
     QPushButton* default_ = nullptr;
 };
 

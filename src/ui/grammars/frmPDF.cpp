@@ -12,6 +12,8 @@
 #include <QPdfView>
 #include <QScrollBar>
 #include <QTimer>
+#include <QScreen>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace orvanel::ui {
@@ -21,6 +23,9 @@ namespace {
 // The window's outer size at 96 dots per inch.
 constexpr int kWidth = 1024;
 constexpr int kHeight = 835;
+// Room kept for the window manager's title bar and borders.
+constexpr int kTitleBar = 32;
+constexpr int kBorder = 4;
 
 }  // namespace
 
@@ -33,7 +38,13 @@ frmPDF::frmPDF(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
     setWindowIcon(QApplication::windowIcon());
     const double scale = logicalDpiX() / 96.0;
-    setFixedSize(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    QSize size(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));
+    // A small screen takes the window whole, its title bar and borders included.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(2 * kBorder, kTitleBar + 2 * kBorder);
+        size = size.boundedTo(room);
+    }
+    setFixedSize(size);
     pdfmain->setDocument(document_);
     pdfmain->setPageMode(QPdfView::PageMode::MultiPage);
     pdfmain->setZoomMode(QPdfView::ZoomMode::FitToWidth);

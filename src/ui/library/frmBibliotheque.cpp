@@ -47,11 +47,12 @@ bool missingFile(const std::string& legacyPath) {
     return true;
 }
 
-void runCommand(std::string_view command) {
-    if (command == "mnuCompanion_Click") launch::frmBible_mnuCompanion();
-    else if (command == "mnuHolman_Click") launch::frmBible_mnuHolman();
-    else if (command == "mnuBaker_Click") launch::frmBible_mnuBaker();
-    else if (command == "mnuVineW_Click") launch::frmBible_mnuVineW();
+bool runCommand(std::string_view command) {
+    if (command == "mnuCompanion_Click") return launch::frmBible_mnuCompanion();
+    if (command == "mnuHolman_Click") return launch::frmBible_mnuHolman();
+    if (command == "mnuBaker_Click") return launch::frmBible_mnuBaker();
+    if (command == "mnuVineW_Click") return launch::frmBible_mnuVineW();
+    return false;
 }
 
 // The list of rows. Getting the focus gives a list view a current row of its own (the first);
@@ -59,6 +60,15 @@ void runCommand(std::string_view command) {
 class RowList : public QListWidget {
 public:
     using QListWidget::QListWidget;
+
+    // While a typed letter moves the selection to a row: that is no choice.
+    bool searching = false;
+
+    void keyboardSearch(const QString& search) override {
+        searching = true;
+        QListWidget::keyboardSearch(search);
+        searching = false;
+    }
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
@@ -69,16 +79,16 @@ protected:
 
 }  // namespace
 
-void openLibraryWork(const LibraryRow& work) {
+bool openLibraryWork(const LibraryRow& work) {
     if (work.opener == LibraryOpener::AnalysisCommand) return runCommand(work.target);
-    if (work.opener == LibraryOpener::Heading) return;
+    if (work.opener == LibraryOpener::Heading) return false;
     const QString site = work.site.empty() ? QString() : webSetting(work.site);
     const QString address = QString::fromStdString(libraryAddress(work, dataFolder(), fromQt(site)));
     if (work.kind == LibraryTarget::Web && address.isEmpty()) {
         say(QStringLiteral("Fonction non disponible."), QMessageBox::Information);
-        return;
+        return false;
     }
-    if (work.kind != LibraryTarget::Web && missingFile(libraryLocalPath(work))) return;
+    if (work.kind != LibraryTarget::Web && missingFile(libraryLocalPath(work))) return false;
 
     if (work.opener == LibraryOpener::Shell) {
         const bool opened = work.kind == LibraryTarget::Web
@@ -86,11 +96,11 @@ void openLibraryWork(const LibraryRow& work) {
                                 : openDocument(libraryLocalFile(work, dataFolder()));
         if (!opened && work.kind != LibraryTarget::Web)
             say(QStringLiteral("Impossible d'ouvrir %1.").arg(address), QMessageBox::Warning);
-        return;
+        return opened;
     }
 
+    // The document joins the main window's windows; its version and passage stay the user's.
     frmMain* main = Forms::frmMain();
-    if (main) main->Command7_Click();
     auto* doc = new frmDocument;
     if (work.kind == LibraryTarget::File)
         doc->ctlDoc->Navigate(libraryLocalFile(work, dataFolder()));  // a file address, blanks and all
@@ -99,6 +109,7 @@ void openLibraryWork(const LibraryRow& work) {
     doc->setWindowTitle(toQt(work.title));
     doc->Show();
     if (main) main->Arrange(frmMain::TileVertical);
+    return true;
 }
 
 frmBibliotheque::frmBibliotheque(QWidget* parent)
@@ -127,7 +138,7 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
     // list takes one of its own when it first gets the focus, as the window manager activates
     // the window, and that would choose the first heading and close the window at once.
     connect(lstRef, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!lstRef->selectedItems().isEmpty()) lstRef_Click();
+        if (!lstRef->selectedItems().isEmpty() && !static_cast<RowList*>(lstRef)->searching) lstRef_Click();
     });
 }
 
@@ -141,8 +152,9 @@ void frmBibliotheque::Form_Load() {
 void frmBibliotheque::lstRef_Click() {
     const QList<QListWidgetItem*> selected = lstRef->selectedItems();
     if (!selected.isEmpty()) cboLivre->setEditText(selected.first()->text());
-    btnChercher_Click();
-    close();  // deleted once the list's signal has returned
+    // Only a work opened closes the window: a heading opens nothing, and a missing file was
+    // said over it, so the user chooses again.
+    if (btnChercher_Click()) close();  // deleted once the list's signal has returned
 }
 
 void frmBibliotheque::keyPressEvent(QKeyEvent* event) {
@@ -154,8 +166,9 @@ void frmBibliotheque::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmBibliotheque::btnChercher_Click() {
-    if (const LibraryRow* work = findLibraryWork(fromQt(cboLivre->currentText()))) openLibraryWork(*work);
+bool frmBibliotheque::btnChercher_Click() {
+    const LibraryRow* work = findLibraryWork(fromQt(cboLivre->currentText()));
+    return work && openLibraryWork(*work);
 }
 
 void frmBibliotheque::showLibrary(bool modal) {

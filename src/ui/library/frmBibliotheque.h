@@ -27,7 +27,8 @@ public:
     void Form_Load();
     void lstRef_Click();
     // Opens the work whose title cboLivre holds; any other text opens nothing.
-    void btnChercher_Click();
+    // Opens the work named in cboLivre; true when one was opened.
+    bool btnChercher_Click();
 
     // Shown modal (main window) or modeless (analysis window), freshly loaded.
     static void showLibrary(bool modal);
@@ -37,6 +38,6 @@ protected:
 };
 
 // Opens one work of the library the way its row says; what the window's choice runs.
-void openLibraryWork(const LibraryRow& work);
+bool openLibraryWork(const LibraryRow& work);
 
 }  // namespace orvanel::ui

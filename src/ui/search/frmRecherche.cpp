@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStringListModel>
 #include <QTextCursor>
@@ -263,6 +264,13 @@ void frmRecherche::cboversion_LostFocus() {
 }
 
 void frmRecherche::txtMots_Change() {
+    // The lemma mark ")" written into the box (by a caller, or typed) goes to the check box that
+    // stands for it: in the Greek font of the box it would be drawn as a raised dot.
+    if (const QString text = txtMots->text(); text.trimmed().startsWith(QLatin1Char(')'))) {
+        const QSignalBlocker quiet(txtMots);
+        txtMots->setText(text.trimmed().mid(1));
+        chkRacine->setChecked(true);
+    }
     lblRacine->clear();
     const search::WordsFont f = search::wordsFont(fromQt(cboversion->currentText()));
     setWordsFont(txtMots, f.font, f.size);
@@ -286,9 +294,11 @@ void frmRecherche::txtExclure_Change() {
     setWordsFont(txtExclure, f.font, f.size);
 }
 
-void frmRecherche::chkRacine_Click() {
-    const QString text = txtMots->text();
-    txtMots->setText(text.startsWith(QLatin1Char(')')) ? text.mid(1) : QStringLiteral(")") + text);
+// The check box is the lemma mark itself: checked, the words are searched as a lemma.
+void frmRecherche::chkRacine_Click() { txtMots->setFocus(); }
+
+QString frmRecherche::wordsWithMark() const {
+    return (chkRacine->isChecked() ? QStringLiteral(")") : QString()) + txtMots->text();
 }
 
 void frmRecherche::optTous_Click() {
@@ -354,7 +364,8 @@ void frmRecherche::btnGo_Click() {
     const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, LegacyCodes{}, this);
     if (!typedExcluded) return;
     txtCode.clear();
-    const std::string wordsText = trim(*typedWords);
+    const std::string typedText = trim(*typedWords);
+    const std::string wordsText = chkRacine->isChecked() && !typedText.empty() ? ")" + typedText : typedText;
     txtMots->setText(toQt(wordsText));
     const std::string& excluded = *typedExcluded;
     resultats->setStringList({});
@@ -459,7 +470,7 @@ void frmRecherche::Command1_Click() {
     for (const QString& line : resultLines()) lines.push_back(fromQt(line));
     if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
     const std::string text =
-        search::copiedText(fromQt(txtMots->text()), search::rangePhrase(rangeOption(), fromQt(cboRange->currentText())),
+        search::copiedText(fromQt(wordsWithMark()), search::rangePhrase(rangeOption(), fromQt(cboRange->currentText())),
                            fromQt(lblResultat->text()), lines);
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
     // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.

@@ -72,6 +72,8 @@ public:
     void txtMots_Click();
     void txtExclure_Change();
     void chkRacine_Click();
+    // The words as searched: with the lemma mark ")" when chkRacine is checked.
+    QString wordsWithMark() const;
     void optTous_Click();
     void optUn_Click();
     void optExact_Click();

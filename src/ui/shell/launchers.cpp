@@ -289,7 +289,7 @@ bool concordancePage(Concordance concordance, const QString& word) {
         }
         // The concordance-page window, when loaded, shows the new page too.
         if (Forms::isLoaded<frmConcord>())
-            Forms::get<frmConcord>()->ctlResultat->Navigate(dataFolder().fullPath(concordance::kScratchPage));
+            Forms::get<frmConcord>()->showScratchPage();
         return true;
     }
     // The Homer and Hesiod concordance is the list concordance window's (frmVoruDurodu_Search).

@@ -64,6 +64,9 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
           "Gen 1:3 ungodly"},
          "god", {"Gen 1:1 In the beginning God created the heavens a...", "Gen 1:2 GOD saw..."},
          " 3 occurrences dans  2 versets"},
+        // Its commas, written "~", are listed as commas and found as typed.
+        {"NET", "NET/net.txt", {"Gen 1:1 In the beginning~ God created", "Gen 1:3 God said~ \xE2\x80\x9CLet"},
+         "beginning,", {"Gen 1:1 In the beginning, God created..."}, " 1 occurrence dans  1 verset"},
         // Anywhere, as typed; a hit on a continuation line goes under its verse's marker, under
         // the book key; one passage per verse.
         {"Tresmontant", "TRES/Tresmontant.txt",

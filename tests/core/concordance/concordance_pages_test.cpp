@@ -87,11 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"kai. " + kRed + "VIhsou/</font> Cristou/"}, {}, 1, 1, " ihsou "},
         PageCase{"NA27Substring", PageText::NA27, kNA27, "^avrch",
                  {"Bwgrkn' size='4'>^avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
-                  "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch</strong></font>/|"},
+                  "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch/|</strong></font> h+n"},
                  {"occurrence"}, 0, 2, "^avrch"},
         PageCase{"NA27SubstringBeforeMarker", PageText::NA27, kNA27, "Abraa^zz",
-                 {"<b> 1 passage </font></b><hr>", "V<font color ='red'><strong>Abraa</strong></font>.m"}, {}, 0, 1,
+                 {"<b> 1 passage </font></b><hr>", "V<font color ='red'><strong>Abraa.</strong></font>m"}, {}, 0, 1,
                  "Abraa^zz"},
+        // Accents, breathings and case do not count: a beginning typed bare finds every form.
+        PageCase{"NA27SubstringIgnoresAccents", PageText::NA27, kNA27, "^LOG",
+                 {"<b> 1 passage ", "o` <font color ='red'><strong>lo,g</strong></font>oj( kai. o` "
+                  "<font color ='red'><strong>log</strong></font>oj"},
+                 {"Mat 1:1"}, 0, 1, "^LOG"},
         // "?" without "^" is the marker; the marker alone lists every verse.
         PageCase{"NA27QuestionMark", PageText::NA27, kNA27, "?ou_toj", {"<b> 1 passage "}, {}, 0, 1, "?ou_toj"},
         PageCase{"NA27MarkerAlone", PageText::NA27, kNA27, "^", {"<b> 4 passages "}, {"color"}, 0, 4, "^"},
@@ -287,10 +292,9 @@ TEST(ConcordancePageText, ExportBeginsWithAnEmptyLineAndPrintPageCallsPrint) {
 }
 
 TEST(ConcordanceTermBox, StarBecomesMarkerForGreekAndFontFollowsText) {
-    EXPECT_EQ(termBoxKey("NA27", '*'), '^');
-    EXPECT_EQ(termBoxKey("LXX", '*'), '^');
-    EXPECT_EQ(termBoxKey("LSG", '*'), '*');
-    EXPECT_EQ(termBoxKey("NA27", 'a'), 'a');
+    EXPECT_EQ(termBoxTerm("NA27", "*kai"), "^kai");
+    EXPECT_EQ(termBoxTerm("LXX", "k*"), "k^");
+    EXPECT_EQ(termBoxTerm("LSG", "a*"), "a*");
     EXPECT_EQ(termBoxFont("TM*").family, "Bwhebb");
     EXPECT_EQ(termBoxFont("BHS").size, 16);
     EXPECT_EQ(termBoxFont("LXX").family, "Bwgrkn");

@@ -84,13 +84,15 @@ TEST_F(Westphal, LetterFileTable) {
 
 TEST_F(Westphal, PrefixWidensToTheGroup) {
     const auto a = look("abraham"), b = look("Abraham");
-    EXPECT_EQ(a.article, W("ABRAHAM patriarche. P\xC3\xA8re. ABRAHAM (SEIN D') image."));
+    // Each entry of the group begins after an empty line.
+    EXPECT_EQ(a.article, W("ABRAHAM patriarche. P\xC3\xA8re.\r\n\r\nABRAHAM (SEIN D') image."));
     EXPECT_EQ(a.article, b.article);
     EXPECT_EQ(a.word, "ABRAHAM");
-    EXPECT_EQ(look("ABRA").article, W("ABRAHAM patriarche. P\xC3\xA8re. ABRAHAM (SEIN D') image. ABRAM voir Abraham."));
-    EXPECT_EQ(a.page, W("ABRAHAM patriarche. P&egrave;re. ABRAHAM (SEIN D') image."));
+    EXPECT_EQ(look("ABRA").article,
+              W("ABRAHAM patriarche. P\xC3\xA8re.\r\n\r\nABRAHAM (SEIN D') image.\r\n\r\nABRAM voir Abraham."));
+    EXPECT_EQ(a.page, W("ABRAHAM patriarche. P&egrave;re.<br><br>ABRAHAM (SEIN D') image."));
     // The B group ends at DAN, which b.txt does not hold: the file's end closes the article.
-    EXPECT_EQ(look("b").article, "BABEL tour. BETHEL lieu.");
+    EXPECT_EQ(look("b").article, "BABEL tour.\r\n\r\nBETHEL lieu.");
     // x stops at the first Y head word.
     EXPECT_EQ(look("x").article, W("XERX\xC3\x88S roi."));
 }

@@ -144,16 +144,20 @@ TEST_F(MasoreticSearch, AllWordsAndTheExcludedText) {
 
 // ---- Septuagint and lemma --------------------------------------------------------------------
 
-TEST_F(GreekHebrewSearch, SeptuagintFindsWholeStrippedWordsAndCountsEveryOne) {
+// A word is counted once by the parsed words it names, by form, lemma or code, and the summary
+// says so; several words are a phrase, counted by its occurrences.
+TEST_F(GreekHebrewSearch, SeptuagintCountsTheParsedWordsTheTermNames) {
     write("LXX/lxx.txt", {
                              "Gen 1:1  evn evn (pd) qeo.j qeo,j (nnmsc) qeo.j qeo,j (nnmsc)",
-                             "Gen 1:2  qeou/ qeo,j (ngmsc)",
+                             "Gen 1:2  qeou/ qeo,j (ngmsc) pneu/ma pneu/ma (nnnsc)",
                              "Gen 1:3  qeo,thj qeo,thj (nnfsc)",
                          });
     const SearchResults r = fctConcordanceLXXR1(data(), "QEO/J");
     EXPECT_EQ(r.lines, (Labels{"Gen 1:1 ", "Gen 1:2 "}));
     EXPECT_TRUE(r.labels.empty());
-    EXPECT_EQ(r.summary, " 5 occurrences dans  2 versets.");
+    EXPECT_EQ(r.summary, " 3 mots (forme, lemme ou code) dans  2 versets.");
+    EXPECT_EQ(fctConcordanceLXXR1(data(), "nnmsc").summary, " 2 mots (forme, lemme ou code) dans  1 verset.");
+    EXPECT_EQ(fctConcordanceLXXR1(data(), "qeoj ngmsc").summary, " 1 occurrence dans  1 verset.");
     EXPECT_TRUE(fctConcordanceLXXR1(data(), "(/)").lines.empty());
 }
 
@@ -162,7 +166,7 @@ TEST_F(GreekHebrewSearch, SeptuagintCountsPastTheSixteenBitLimit) {
     for (int i = 0; i < 20000; ++i) many += " kai. kai, (cc)";
     write("LXX/lxx.txt", {many, "Gen 1:2  kai. kai, (cc)"});
     const SearchResults r = fctConcordanceLXXR1(data(), "kai");
-    EXPECT_EQ(r.occurrences, 40002);
+    EXPECT_EQ(r.occurrences, 20001);
     EXPECT_EQ(r.passages, 2);
 }
 

@@ -1,5 +1,8 @@
 #include "core/dictionaries/french/westphal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/catalogue/encodings.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
@@ -82,6 +85,8 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
         return r;
     }
     std::string endMarker;
+    // The head words under the prefix: each opens an entry of its own in the article.
+    std::vector<std::string> heads;
     {
         const std::string prefix = r.word;
         LineCursor lines(*list);
@@ -90,11 +95,14 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
         while (!found && lines.next(line)) found = startsWith(line, prefix);
         if (found) {
             r.word.assign(line);
-            while (lines.next(line))
+            heads.emplace_back(line);
+            while (lines.next(line)) {
                 if (!startsWith(line, prefix)) {
                     endMarker.assign(line);
                     break;
                 }
+                heads.emplace_back(line);
+            }
         }
     }
 
@@ -117,7 +125,9 @@ WestphalLookUp fctRechercherWestphalNew(const DataFolder& data, std::string_view
                 continue;
             }
             if (line == endMarker) break;
-            r.article += ' ';
+            // A further entry begins after an empty line, not run on from the one before.
+            const bool head = heads.size() > 1 && std::find(heads.begin() + 1, heads.end(), line) != heads.end();
+            r.article += head ? std::string_view("\r\n\r\n") : std::string_view(" ");
             r.article += line;
         }
     }
