@@ -551,6 +551,19 @@ def cases(data):
         add("hebdict", "OLB", kind, word, hebrew_dictionary_count(olb, neg, word),
             counts="NEG, the Strong number of the OLB word", term=word)
 
+    # Zarudov (Ctrl+S), then « Voir toutes les formes de ce mot »: the Morph Glossor lists the forms
+    # of the typed form's lemma in the parsed New Testament (each once) and, for the form it
+    # selects, its occurrences and verses in the text; the forms are given with their answers.
+    na27p = verses(find(data, "modules/NA27/na27p.txt"))
+    items = [(greek_bare(f), l) for _, t in na27p for f, l in parsed_items(t)]
+    morph_kinds = draw_greek([(r, [f for f, _ in parsed_items(t)]) for r, t in na27p])
+    morph_kinds.pop("word absent from the text", None)  # Zarudov asks what to do instead
+    for kind, bare in morph_kinds.items():
+        lemma = next(l for f, l in items if f == bare)
+        forms = sorted({f for f, l in items if l == lemma})
+        per_form = {f: whole_word_greek(na27, f) for f in forms}
+        add("morph", "NA27", kind, bare, {"forms": per_form}, counts="NA27 text, whole words", term=greek_unicode(bare))
+
     # The analysis window's passages: a verse of each text, and passages that the text lacks (the
     # verse after the chapter's last, verse 999, verse 0, chapter 999).
     for version, rel in (("LSG", "modules/LSG/lsgfr.txt"), ("KJV", "modules/KJV/kjv.txt"),

@@ -11,6 +11,9 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/wordstudy/frmZarudov.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -34,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QRegularExpression>
@@ -111,6 +115,7 @@ class AnswerOracleTest : public QObject {
     std::unique_ptr<QTemporaryDir> user_;
     frmMain* main_ = nullptr;
     QList<MessageRequest> messages_;
+    QStringList questions_;
     QJsonArray cases_;
     // What was counted and the term -> each answer shown -> the windows that showed it.
     QHash<QString, QHash<QString, QStringList>> answersOf_;
@@ -226,7 +231,10 @@ private slots:
         QVERIFY(!cases_.isEmpty());
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
         // The search box asks before searching a word shorter than three letters.
-        setQuestionHook([](const QuestionRequest&) { return QMessageBox::Yes; });
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q.text;
+            return QMessageBox::Yes;
+        });
         user_ = std::make_unique<QTemporaryDir>();
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         main_ = Forms::frmMain();
@@ -246,6 +254,8 @@ private slots:
         if (Forms::isLoaded<frmRecherche>()) Forms::get<frmRecherche>()->close();
         if (Forms::isLoaded<frmDicoGrNT>()) Forms::get<frmDicoGrNT>()->close();
         if (Forms::isLoaded<frmDicoHebreu>()) Forms::get<frmDicoHebreu>()->close();
+        if (Forms::isLoaded<frmMorphoLex>()) Forms::get<frmMorphoLex>()->close();
+        if (Forms::isLoaded<frmZarudov>()) Forms::get<frmZarudov>()->close();
         QTest::qWait(20);
     }
 
@@ -370,6 +380,64 @@ private slots:
         for (int i = 0; i < w->lstRefs->count(); ++i) shown.references << referenceOfLine(w->lstRefs->item(i)->text());
         if (shown.occurrences < 0) QVERIFY2(false, qPrintable("count label: " + w->lblOcc->text()));
         compare(shown);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Ctrl+S: a form typed into Zarudov's box without accents (as Zarudov asks), Enter, « + » and
+    // « Voir toutes les formes de ce mot »: the Morph Glossor's forms of the lemma, and for the
+    // form it selects the occurrences and verses of that form in the text.
+    void morphGlossorForms_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonObject>("forms");
+        for (const QJsonValue& v : cases_) {
+            const QJsonObject c = v.toObject();
+            if (c["window"].toString() != QLatin1String("morph")) continue;
+            const QString name = QStringLiteral("%1: %2").arg(c["kind"].toString(), c["typed"].toString());
+            QTest::newRow(name.toUtf8().constData()) << c["typed"].toString() << c["forms"].toObject();
+        }
+    }
+    void morphGlossorForms() {
+        QFETCH(QString, typed);
+        QFETCH(QJsonObject, forms);
+        pressKeyOf("mnuZarudov");
+        QTRY_VERIFY(Forms::isLoaded<frmZarudov>() && Forms::get<frmZarudov>()->isVisible());
+        QPointer<frmZarudov> z = Forms::get<frmZarudov>();
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
+        QTest::keyClicks(z->txtMot1, typed);
+        questions_.clear();
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_.first().text));
+        QVERIFY2(questions_.isEmpty(), qPrintable(typed + " is in the text, yet Zarudov asks: " + questions_.join(' ')));
+        QVERIFY(z);
+        if (z->lblplus->isVisible()) QTest::mouseClick(z->lblplus, Qt::LeftButton, {}, z->lblplus->rect().center());
+        QTRY_VERIFY(z->Label9->isVisible());
+        QTest::mouseClick(z->Label9, Qt::LeftButton, {}, z->Label9->rect().center());
+        QTRY_VERIFY(Forms::isLoaded<frmMorphoLex>() && Forms::get<frmMorphoLex>()->isVisible());
+        frmMorphoLex* w = Forms::get<frmMorphoLex>();
+        // The forms, letters only (the Bwgrkn signs and breathings set aside).
+        const auto bare = [](const QString& form) {
+            QString out;
+            for (const QChar c : form)
+                if (QStringLiteral("abgdezhqiklmnxoprsjtufcyw").contains(c.toLower()) && c != QLatin1Char('V')) out += c.toLower();
+            return out;
+        };
+        QStringList listed;
+        for (int i = 0; i < w->lstMots->count(); ++i) listed << bare(w->lstMots->item(i)->text());
+        listed.sort();
+        QCOMPARE(listed, forms.keys());
+        QCOMPARE(w->lblNombreForme->text(), QStringLiteral("%1 forme%2").arg(forms.size()).arg(forms.size() > 1 ? "s" : ""));
+        QVERIFY(w->lstMots->currentItem());
+        const QString selected = bare(w->lstMots->currentItem()->text());
+        const QJsonObject expected = forms[selected].toObject();
+        Shown shown;
+        readCounts(w->lblNombre->text(), shown);
+        for (int i = 0; i < w->lstResultats->count(); ++i) shown.references << referenceOfLine(w->lstResultats->item(i)->text());
+        const QString answer = QStringLiteral("%1/%2").arg(shown.occurrences).arg(shown.verses);
+        QString greek;
+        for (const QChar c : selected) greek += QString::fromUtf8("αβγδεζηθικλμνξοπρσςτυφχψω").at(QStringLiteral("abgdezhqiklmnxoprsjtufcyw").indexOf(c));
+        answersOf_[QStringLiteral("NA27 text, whole words | ") + greek][answer] << QStringLiteral("morph NA27");
+        QCOMPARE(answer, QStringLiteral("%1/%2").arg(expected["occurrences"].toInt()).arg(expected["verses"].toInt()));
+        QCOMPARE(shown.references.size(), expected["references"].toArray().size());
         QVERIFY(messages_.isEmpty());
     }
 
