@@ -290,6 +290,140 @@ def draw_hebrew(vs):
     return kinds
 
 
+# ---- the counts of the dictionaries -------------------------------------------------------
+
+
+def parsed_items(text):
+    """(form, lemma) of each item of a parsed line: "form lemma (code)" after its label."""
+    tokens = text.split()
+    return [(tokens[i], tokens[i + 1]) for i in range(0, len(tokens) - 2, 3)]
+
+
+def greek_dictionary_count(vs, term_bare):
+    """The Greek dictionary's count: the items of the parsed text whose form or lemma is the word,
+    accents set aside; a verse is listed once."""
+    return answer([(r, sum(1 for f, l in parsed_items(text) if term_bare in (greek_bare(f), greek_bare(l))))
+                   for r, text in vs])
+
+
+def olb_words(path):
+    """(Strong number, word, line) of every tagged word of the OLB text, in file order."""
+    out = []
+    for index, line in enumerate(lines(path)):
+        number = None
+        for token in line.split():
+            m = re.match(r"^<0*(\d+)>$", token)
+            if m:
+                number = m.group(1)
+            elif number and not token.startswith("("):
+                out.append((number, token, index))
+    return out
+
+
+def neg_tags(path):
+    """(reference, [Hebrew Strong numbers]) of each verse of the tagged French text: a Hebrew
+    number is written with a leading zero ("<0430>"), a Greek one without ("<3056>")."""
+    out = []
+    for line in lines(path):
+        m = re.match(r"^(\S+) (\d+)-(\d+) (.*)$", line)
+        if m:
+            numbers = [n.lstrip("0") for n in re.findall(r"<(0\d+)>", m.group(4))]
+            out.append(("%s %s:%s" % (m.group(1), m.group(2), m.group(3)), numbers))
+    return out
+
+
+def hebrew_dictionary_count(words, tags, term):
+    """The Hebrew dictionary's count: the Strong number that the OLB text first gives the word,
+    counted in the French text that carries the numbers; no number, nothing counted."""
+    number = next((n for n, w, _ in words if w == term), None)
+    return answer([(r, numbers.count(number) if number else 0) for r, numbers in tags])
+
+
+def draw_olb(words):
+    """OLB words by kind; each is stored last letter first, so a word "begins" another when it
+    ends the stored string."""
+    kinds = {}
+    take = taker(kinds)
+    vocab = {w for _, w, _ in words}
+    reading = {w[::-1] for w in vocab}
+    begins, ends = beginners_and_enders(reading)
+    take("first word of a verse", words[0][1])
+    take("last word of a verse", [w for _, w, line in words if line == words[0][2]][-1])
+    for w in sorted(vocab):
+        if w[0] in "MNKPU" and len(w) >= 3:
+            take("word with a final letter", w)
+    for _, w, _ in words:
+        take_affixes(take, w[::-1], begins, ends, 2)
+    for kind in ("word that begins another", "word that ends another"):
+        if kind in kinds:
+            kinds[kind] = kinds[kind][::-1]
+    longest = max(vocab, key=lambda w: (len(w), w))
+    take("word absent from the text", longest[0] + longest)
+    return kinds
+
+
+# ---- the corpora -------------------------------------------------------------------------
+
+# Bwgrkn accents, breathings and punctuation, deleted before a stripped comparison.
+BWGRKN_SIGNS = ",/`=.ÅÈÎÐ&v|V<;\\[]-~"
+
+
+def records(path, strip=None):
+    """(reference, text) of each record of a corpus file: a label line "Key 1:1 text" and the
+    lines that carry it on, joined by a blank."""
+    def stripped(text):
+        return "".join(c for c in text if c not in strip) if strip else text
+
+    out = []
+    for line in lines(path):
+        m = re.match(r"^(\S+) (\d+):(\d+) (.*)$", line)
+        if m:
+            out.append(["%s %s:%s" % (m.group(1), m.group(2), m.group(3)), stripped(m.group(4))])
+        elif out:
+            out[-1][1] += " " + stripped(line.strip())
+    return [tuple(r) for r in out]
+
+
+def begins_word_exact(vs, term):
+    """Every word that begins with the term, letter case as typed."""
+    return answer([(r, sum(1 for w in text.split() if w.startswith(term))) for r, text in vs])
+
+
+def whole_word_exact(vs, term):
+    return answer([(r, text.split().count(term)) for r, text in vs])
+
+
+def draw_corpus(vs, letters):
+    """Words of a corpus by kind, drawn in file order; letters: the characters a word is made of."""
+    kinds = {}
+    take = taker(kinds)
+    word = re.compile("^[%s]+$" % re.escape(letters))
+    vocab = {w for _, t in vs for w in t.split() if word.match(w)}
+    begins, ends = beginners_and_enders(vocab)
+    first = [w for w in vs[0][1].split()]
+    take("first word of a verse", first[0] if word.match(first[0]) else None)
+    take("last word of a verse", first[-1] if word.match(first[-1]) else None)
+    for _, t in vs:
+        for w in t.split():
+            if word.match(w):
+                take_affixes(take, w, begins, ends, 3)
+            elif len(w) > 3 and w[-1] in ",.;:!?()\\" and word.match(w[:-1]):
+                take("word before punctuation", w[:-1])
+    longest = max(vocab, key=lambda w: (len(w), w))
+    take("word absent from the text", longest[0] + longest)
+    return kinds
+
+
+def continuation_first_words(path, strip=None):
+    """The first word of each line that carries a record on."""
+    out = []
+    for line in lines(path):
+        if not re.match(r"^(\S+) (\d+):(\d+) ", line) and line.split():
+            word = line.split()[0]
+            out.append("".join(c for c in word if c not in strip) if strip else word)
+    return out
+
+
 # ---- the windows -------------------------------------------------------------------------
 
 # The list concordance (Ctrl+Z): texts it scans itself, each word sought at the beginning of a word.
@@ -326,26 +460,26 @@ def cases(data):
     for version, rel in LIST_TEXTS.items():
         vs = verses(find(data, rel))
         for kind, word in draw_latin(vs).items():
-            add("list", version, kind, word, begins_word_latin(vs, word))
+            add("list", version, kind, word, begins_word_latin(vs, word), counts=version + " text, words begun", term=word)
     for version, (rel, prefix) in PAGE_TEXTS.items():
         vs = verses(find(data, rel))
         for kind, word in draw_latin(vs).items():
             result = contains_latin(vs, word)
-            add("page", version, kind, word, result)
-            add("searchbox", version, kind, prefix + word, result)
+            add("page", version, kind, word, result, counts=version + " text, anywhere", term=word)
+            add("searchbox", version, kind, prefix + word, result, counts=version + " text, anywhere", term=word)
 
     # The multi-criteria search (Ctrl+M), all words over the whole Bible: the word as a whole word.
     lsg = verses(find(data, "modules/LSG/lsgfr.txt"))
     for kind, word in draw_latin(lsg).items():
-        add("multi", "LSG", kind, word, whole_word_latin(lsg, word))
+        add("multi", "LSG", kind, word, whole_word_latin(lsg, word), counts="LSG text, whole words", term=word)
 
     # Greek: whole words, accents and letter case set aside; typed unaccented in Greek letters.
     na27 = verses(find(data, "modules/NA27/na27.txt"))
     for kind, bare in draw_greek([(r, t.split()) for r, t in na27]).items():
         result = whole_word_greek(na27, bare)
         for window in ("list", "page"):
-            add(window, "NA27", kind, greek_unicode(bare), result)
-        add("searchbox", "NA27", kind, "na " + bare, result)
+            add(window, "NA27", kind, greek_unicode(bare), result, counts="NA27 text, whole words", term=greek_unicode(bare))
+        add("searchbox", "NA27", kind, "na " + bare, result, counts="NA27 text, whole words", term=greek_unicode(bare))
     # The Septuagint: the list reads the parsed text (forms only), the page the plain text.
     lxx = verses(find(data, "modules/LXX/lxx.txt"))
     lxxt = verses(find(data, "modules/LXX/lxxt.txt"))
@@ -363,23 +497,98 @@ def cases(data):
             if code.isalpha() and greek_bare(code) == code and code not in forms and "parsing code" not in lxx_kinds:
                 lxx_kinds["parsing code"] = code
     for kind, bare in lxx_kinds.items():
-        add("list", "LXX", kind, greek_unicode(bare), whole_word_greek(lxx, bare, parsed_forms))
+        term = greek_unicode(bare)
+        add("list", "LXX", kind, term, whole_word_greek(lxx, bare, parsed_forms), counts="LXX parsed text, forms", term=term)
         page = whole_word_greek(lxxt, bare)
-        add("page", "LXX", kind, greek_unicode(bare), page)
-        add("searchbox", "LXX", kind, "lxx " + bare, page)
+        add("page", "LXX", kind, term, page, counts="LXX text, whole words", term=term)
+        add("searchbox", "LXX", kind, "lxx " + bare, page, counts="LXX text, whole words", term=term)
 
     # Hebrew: typed without points, sought at the beginning of a word by its letters.
     bhs = verses(find(data, "modules/BHSv/wtt.txt"))
     for kind, word in draw_hebrew(bhs).items():
         result = begins_word_hebrew(bhs, word)
-        add("list", "BHS", kind, word, result)
-        add("page", "BHS", kind, word, result)
+        add("list", "BHS", kind, word, result, counts="BHS text, words begun", term=word)
+        add("page", "BHS", kind, word, result, counts="BHS text, words begun", term=word)
     tm = verses(find(data, "modules/bhs/tm.txt"))
     for kind, word in draw_hebrew(tm).items():
         result = begins_word_hebrew(tm, word)
-        add("page", "TM*", kind, word, result)
-        add("searchbox", "TM*", kind, "tm " + word, result)
+        add("page", "TM*", kind, word, result, counts="TM text, words begun", term=word)
+        add("searchbox", "TM*", kind, "tm " + word, result, counts="TM text, words begun", term=word)
+
+    # The corpora of the list concordance: each record (with the lines that carry it on) is one
+    # verse; a word is sought at the beginning of a word, letter case as typed; the Greek of the
+    # Apostolic Fathers and of Josephus with accents and breathings set aside on both sides.
+    for version, rel, strip in (("ANF", "modules/ANF/ANF.txt", None),
+                                ("APF-G", "modules/APF/apfg.txt", BWGRKN_SIGNS),
+                                ("APF-E", "modules/APF/ape.txt", None),
+                                ("Lightfoot", "modules/APF/Lightfoot.txt", None),
+                                ("Flavius Josèphe", "modules/JOS/jos.txt", BWGRKN_SIGNS),
+                                ("Flavius Josèphe - En", "modules/JOS/joe.txt", None)):
+        path = find(data, rel)
+        vs = records(path, strip)
+        letters = "abgdezhqiklmnxoprsjtufcywABGDEZHQIKLMNXOPRSJTUFCYW" if strip else "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        kinds = draw_corpus(vs, letters)
+        carried = [w for w in continuation_first_words(path, strip) if re.match("^[%s]{3,}$" % letters, w)]
+        if carried:
+            kinds["first word of a carried-on line"] = carried[0]
+        for kind, word in kinds.items():
+            add("list", version, kind, word, begins_word_exact(vs, word), counts=version + " text, words begun", term=word)
+    # Homer and Hesiod: whole words, the signs and the stops of the SPIonic code set aside.
+    hh = records(find(data, "modules/HH/hhj.txt"), "^/\\=()+,:.;")
+    for kind, word in draw_corpus(hh, "abgdezhqiklmnxoprstufcyw").items():
+        add("list", "Homère / Hésiode", kind, word, whole_word_exact(hh, word), counts="Homer and Hesiod, words", term=word)
+
+    # The Greek dictionary (Ctrl+G): the parsed text's items whose form or lemma is the word.
+    whm = verses(find(data, "modules/WHpars/whm.txt"))
+    whm_kinds = draw_greek([(r, [w for item in parsed_items(t) for w in item]) for r, t in whm])
+    for kind, bare in whm_kinds.items():
+        add("greekdict", "WH", kind, greek_unicode(bare), greek_dictionary_count(whm, bare),
+            counts="WH parsed text, items of the form or lemma", term=greek_unicode(bare))
+    # The Hebrew dictionary (Ctrl+H): the number of the word, counted in the tagged French text.
+    olb = olb_words(find(data, "modules/bhs/olb.txt"))
+    neg = neg_tags(find(data, "modules/NEG/neg.txt"))
+    for kind, word in draw_olb(olb).items():
+        add("hebdict", "OLB", kind, word, hebrew_dictionary_count(olb, neg, word),
+            counts="NEG, the Strong number of the OLB word", term=word)
+
+    # Zarudov (Ctrl+S), then « Voir toutes les formes de ce mot »: the Morph Glossor lists the forms
+    # of the typed form's lemma in the parsed New Testament (each once) and, for the form it
+    # selects, its occurrences and verses in the text; the forms are given with their answers.
+    na27p = verses(find(data, "modules/NA27/na27p.txt"))
+    items = [(greek_bare(f), l) for _, t in na27p for f, l in parsed_items(t)]
+    morph_kinds = draw_greek([(r, [f for f, _ in parsed_items(t)]) for r, t in na27p])
+    morph_kinds.pop("word absent from the text", None)  # Zarudov asks what to do instead
+    for kind, bare in morph_kinds.items():
+        lemma = next(l for f, l in items if f == bare)
+        forms = sorted({f for f, l in items if l == lemma})
+        per_form = {f: whole_word_greek(na27, f) for f in forms}
+        add("morph", "NA27", kind, bare, {"forms": per_form}, counts="NA27 text, whole words", term=greek_unicode(bare))
+
+    # The analysis window's passages: a verse of each text, and passages that the text lacks (the
+    # verse after the chapter's last, verse 999, verse 0, chapter 999).
+    for version, rel in (("LSG", "modules/LSG/lsgfr.txt"), ("KJV", "modules/KJV/kjv.txt"),
+                         ("Darby", "modules/Darby/darby.txt"), ("Vulgate", "modules/Vg/vulgate.txt"),
+                         ("NA27", "modules/NA27/na27.txt")):
+        vs = verses(find(data, rel))
+        held = {}
+        for r, text in vs:
+            key, place = r.split(" ")
+            chapter, verse = (int(n) for n in place.split(":"))
+            if key in FRENCH_BOOKS:
+                held.setdefault((FRENCH_BOOKS[key], chapter, verse), text)
+        book, chapter, verse = min(held, key=lambda p: (p[0] != "Jean", p[1], p[2]))
+        last = max(v for b, c, v in held if (b, c) == (book, chapter))
+        for kind, c, v in (("first verse of a chapter", chapter, verse), ("verse after the chapter's last", chapter, last + 1),
+                           ("verse 999", chapter, 999), ("verse 0", chapter, 0), ("chapter 999", 999, 1)):
+            text = held.get((book, c, v))
+            words = latin_words(text) if text and version != "NA27" else []
+            out.append({"window": "passage", "version": version, "kind": kind, "book": book, "chapter": c,
+                        "verse": v, "present": text is not None, "first word": words[0][1] if words else ""})
     return out
+
+
+# The French names of the books that the sample texts hold, by their keys in the files.
+FRENCH_BOOKS = {"Gen": "Genèse", "Joh": "Jean", "Jea": "Jean", "Mat": "Matthieu"}
 
 
 def main(argv):

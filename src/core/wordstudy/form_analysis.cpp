@@ -78,68 +78,78 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
     // The file's bytes as the cache of prepared texts holds them, read again once changed.
     const auto raw = search::preparedBytes(data, kParsedNa27);
     if (!raw) result.message = data.notFoundMessage(kParsedNa27);
-    if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
-        const auto text = strippedParsedText(raw);
-        const std::string_view stripped = text->stripped;
-        const std::string_view rawText = raw->raw();
-        const std::string pattern = std::string(form) + " ";
-        const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
-        // Line numbers of the stripped and raw texts are walked together.
-        std::size_t lineNumber = 0, countedTo = 0, rawPos = 0, rawLine = 0;
-        auto it = stripped.begin();
-        while (!result.found) {
-            it = std::search(it, stripped.end(), searcher);
-            if (it == stripped.end()) break;
-            const std::size_t pos = static_cast<std::size_t>(it - stripped.begin());
-            ++it;
-            // The hit must stand at the start of an item: at the items part's start or after ") ".
-            if (pos >= 1 && stripped[pos - 1] != ' ' && stripped[pos - 1] != '\n') continue;
-            std::size_t start = 0;
-            const std::string_view line = lineAround(stripped, pos, start);
-            const std::size_t part = itemsStart(line);
-            const std::size_t inLine = pos - start;
-            if (inLine < part || (inLine > part && (inLine < 2 || line[inLine - 2] != ')'))) continue;
-            // Which item of the line holds it.
-            const auto strippedItems = items(line.substr(part));
-            std::size_t index = 0;
-            bool match = false;
-            for (std::string_view item : strippedItems) {
-                if (static_cast<std::size_t>(item.data() - line.data()) == inLine) {
-                    match = firstToken(item) == form;
-                    break;
+    // The form as typed; else, typed in small letters, the form with a capital that a verse's
+    // first word takes in the text ("bibloj" for "Bi,bloj").
+    const auto findForm = [&](const std::string& form) {
+        if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
+            const auto text = strippedParsedText(raw);
+            const std::string_view stripped = text->stripped;
+            const std::string_view rawText = raw->raw();
+            const std::string pattern = std::string(form) + " ";
+            const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
+            // Line numbers of the stripped and raw texts are walked together.
+            std::size_t lineNumber = 0, countedTo = 0, rawPos = 0, rawLine = 0;
+            auto it = stripped.begin();
+            while (!result.found) {
+                it = std::search(it, stripped.end(), searcher);
+                if (it == stripped.end()) break;
+                const std::size_t pos = static_cast<std::size_t>(it - stripped.begin());
+                ++it;
+                // The hit must stand at the start of an item: at the items part's start or after ") ".
+                if (pos >= 1 && stripped[pos - 1] != ' ' && stripped[pos - 1] != '\n') continue;
+                std::size_t start = 0;
+                const std::string_view line = lineAround(stripped, pos, start);
+                const std::size_t part = itemsStart(line);
+                const std::size_t inLine = pos - start;
+                if (inLine < part || (inLine > part && (inLine < 2 || line[inLine - 2] != ')'))) continue;
+                // Which item of the line holds it.
+                const auto strippedItems = items(line.substr(part));
+                std::size_t index = 0;
+                bool match = false;
+                for (std::string_view item : strippedItems) {
+                    if (static_cast<std::size_t>(item.data() - line.data()) == inLine) {
+                        match = firstToken(item) == form;
+                        break;
+                    }
+                    ++index;
                 }
-                ++index;
+                if (!match) continue;
+                // The same line of the raw text.
+                for (const char* p = stripped.data() + countedTo; p < stripped.data() + start;) {
+                    const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(stripped.data() + start - p));
+                    if (!nl) break;
+                    ++lineNumber;
+                    p = static_cast<const char*>(nl) + 1;
+                }
+                countedTo = start;
+                while (rawLine < lineNumber) {
+                    const auto nl = rawText.find('\n', rawPos);
+                    rawPos = nl == std::string_view::npos ? rawText.size() : nl + 1;
+                    ++rawLine;
+                }
+                std::size_t rawStart = 0;
+                const std::string_view rawLineText = lineAround(rawText, rawPos, rawStart);
+                const auto rawItems = items(rawLineText.substr(itemsStart(rawLineText)));
+                if (index >= rawItems.size()) continue;
+                const std::string item = trim(rawItems[index]);
+                const auto blank = item.find(' ');
+                const auto open = item.find('(');
+                result.formShown = item.substr(0, blank);
+                if (blank != std::string::npos && open != std::string::npos && open > blank)
+                    result.lemmaShown = trim(std::string_view(item).substr(blank + 1, open - blank - 1));
+                if (open != std::string::npos) {
+                    for (char c : std::string_view(item).substr(open + 1))
+                        if (c != ')') result.code += c;
+                }
+                result.found = true;
             }
-            if (!match) continue;
-            // The same line of the raw text.
-            for (const char* p = stripped.data() + countedTo; p < stripped.data() + start;) {
-                const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(stripped.data() + start - p));
-                if (!nl) break;
-                ++lineNumber;
-                p = static_cast<const char*>(nl) + 1;
-            }
-            countedTo = start;
-            while (rawLine < lineNumber) {
-                const auto nl = rawText.find('\n', rawPos);
-                rawPos = nl == std::string_view::npos ? rawText.size() : nl + 1;
-                ++rawLine;
-            }
-            std::size_t rawStart = 0;
-            const std::string_view rawLineText = lineAround(rawText, rawPos, rawStart);
-            const auto rawItems = items(rawLineText.substr(itemsStart(rawLineText)));
-            if (index >= rawItems.size()) continue;
-            const std::string item = trim(rawItems[index]);
-            const auto blank = item.find(' ');
-            const auto open = item.find('(');
-            result.formShown = item.substr(0, blank);
-            if (blank != std::string::npos && open != std::string::npos && open > blank)
-                result.lemmaShown = trim(std::string_view(item).substr(blank + 1, open - blank - 1));
-            if (open != std::string::npos) {
-                for (char c : std::string_view(item).substr(open + 1))
-                    if (c != ')') result.code += c;
-            }
-            result.found = true;
         }
+    };
+    findForm(form);
+    if (!result.found && !form.empty() && lowerCp1252(form[0]) == form[0] && upperCp1252(form[0]) != form[0]) {
+        std::string capital = form;
+        capital[0] = upperCp1252(capital[0]);
+        findForm(capital);
     }
     if (!result.code.empty()) result.analysis = fctLireCodeMorph(result.code).analyse;
     const GreekDefinition definition = fctDefinirGrec(data, result.lemmaShown);

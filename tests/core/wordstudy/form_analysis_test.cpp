@@ -34,7 +34,7 @@ TEST(GreekFormAnalysis, FindsTheItemWhoseFormIsTyped) {
         {"En", "evn", "pd"},          // first word after a two-blank label ("V" is a sign)
         {"eipen", "le,gw", "viaa3s"}, // first word after a one-blank label
         {"legw", "le,gw", "vipa1s"},  // the item before holds the letters in its lemma
-        {"qeoj", "", ""},             // only the capitalised form stands in the text
+        {"qeoj", "qeo,j", "nnmsc"},   // typed in small letters: the capitalised form of a verse's start
         {"Qeoj", "qeo,j", "nnmsc"},
         {"arc", "", ""},              // part of a form only
         {"", "", ""},
