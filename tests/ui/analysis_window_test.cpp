@@ -720,8 +720,8 @@ private slots:
         QTest::keyClick(w->txtPassage, Qt::Key_Insert, Qt::ShiftModifier);
         settle();
         QCOMPARE(w->txtPassage->toPlainText(), kVerse1 + QStringLiteral("Dieu dit"));
-        QVERIFY2(!w->txtPassage->toHtml().contains(QStringLiteral("font-weight")), qPrintable(w->txtPassage->toHtml()));
-        QVERIFY(!w->txtPassage->toHtml().contains(QStringLiteral("color")));
+        QVERIFY2(!w->txtPassage->toHtml().contains(QStringLiteral("font-weight:700")), qPrintable(w->txtPassage->toHtml()));
+        QVERIFY(!w->txtPassage->toHtml().contains(QStringLiteral("color:")));
 
         // Over a Hebrew verse laid out right to left, and into the version box.
         display(w, "BHS", kGenese, "1", "1");

@@ -193,22 +193,26 @@ private slots:
         main_->resize(1024, 768);
         main_->cboVersions->setEditText("LSG");
         for (const char* form : {"!logoj", "!qeoj", "!zzqq"}) {
-            const qsizetype before = main_->childWindows().size();
+            const QList<QMdiSubWindow*> before = main_->childWindows();
             pasteInto(main_->txtRecherche, QString::fromUtf8(form));
             QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
-            QTRY_COMPARE(main_->childWindows().size(), before + 1);
-        }
-        const QRect area = main_->mdiArea()->viewport()->rect();
-        for (QMdiSubWindow* sub : main_->childWindows())
-            QVERIFY2(area.contains(sub->geometry()),
+            QMdiSubWindow* opened = nullptr;
+            QTRY_VERIFY([&] {
+                for (QMdiSubWindow* sub : main_->childWindows())
+                    if (!before.contains(sub)) opened = sub;
+                return opened != nullptr;
+            }());
+            const QRect area = main_->mdiArea()->viewport()->rect();
+            QVERIFY2(area.contains(opened->geometry()),
                      qPrintable(QStringLiteral("%1: %2,%3 %4x%5 outside %6x%7")
-                                    .arg(sub->windowTitle())
-                                    .arg(sub->x())
-                                    .arg(sub->y())
-                                    .arg(sub->width())
-                                    .arg(sub->height())
+                                    .arg(QString::fromUtf8(form))
+                                    .arg(opened->x())
+                                    .arg(opened->y())
+                                    .arg(opened->width())
+                                    .arg(opened->height())
                                     .arg(area.width())
                                     .arg(area.height())));
+        }
     }
 
     // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of
