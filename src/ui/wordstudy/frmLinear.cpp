@@ -296,7 +296,7 @@ bool frmLinear::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Enter) {
         if (watched == btnGo) setWindowTitle(QStringLiteral("Voir l'analyse du verset"));
-        else if (watched == btnListe) setWindowTitle(toQt("  Editer l'analyse compl\xE8te du verset"));
+        else if (watched == btnListe) setWindowTitle(toQt("Editer l'analyse compl\xE8te du verset"));
         else if (watched == Command2) setWindowTitle(QStringLiteral("Enregistrer l'analyse morphologique en HTML"));
         else if (watched == Command6) setWindowTitle(QStringLiteral("Imprimer l'analyse"));
     }
