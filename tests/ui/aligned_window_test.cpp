@@ -67,7 +67,7 @@ private slots:
     void loadShowsGenesisOneOne() {
         frmBHSLXX* w = Forms::get<frmBHSLXX>();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("   Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"));
         QCOMPARE(w->cboLivre->count(), 45);
         QCOMPARE(w->cboLivre->itemText(6), QString::fromUtf8("Josué [A]"));
         QCOMPARE(w->cboLivre->currentText(), kGenese);

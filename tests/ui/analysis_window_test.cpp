@@ -3,6 +3,7 @@
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -12,9 +13,11 @@
 #include "ui/studytools/frmPrint.h"
 #include "ui_test_main.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -654,6 +657,86 @@ private slots:
         display(w, "Stephanus", "Exode", "1", "1");
         QCOMPARE(w->cboLivre->currentText(), QString("Matthieu"));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - Stephanus"));
+    }
+
+    // The window's keys open their works from each of its boxes, as the main window's keys do
+    // from its search box: no box keeps Ctrl+A (select all), Ctrl+E (end of line) or Ctrl+V
+    // (paste) for itself.
+    void theWindowsKeysReachItsCommandsFromEveryBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("work");
+        for (const char* box : {"verse", "chapter", "verse number", "version"}) {
+            QTest::addRow("%s Ctrl+A", box) << box << int(Qt::Key_A) << "ATSBD";
+            QTest::addRow("%s Ctrl+E", box) << box << int(Qt::Key_E) << "Easton";
+            QTest::addRow("%s Ctrl+V", box) << box << int(Qt::Key_V) << "Vine";
+        }
+    }
+    void theWindowsKeysReachItsCommandsFromEveryBox() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, work);
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        display(w, "LSG", kGenese, "1", "1");
+        QWidget* field = box == "verse"          ? static_cast<QWidget*>(w->txtPassage)
+                         : box == "chapter"      ? static_cast<QWidget*>(w->txtChapitre)
+                         : box == "verse number" ? static_cast<QWidget*>(w->txtVerset)
+                                                 : static_cast<QWidget*>(w->cboVersion->lineEdit());
+        QWidget* clicked = field == w->txtPassage ? w->txtPassage->viewport() : field;
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, clicked->height() / 2));
+        QTRY_VERIFY(field->hasFocus());
+        QApplication::clipboard()->setText(QStringLiteral("collé"));
+        const QString before = w->txtPassage->toPlainText() + w->txtChapitre->text() + w->txtVerset->text() +
+                               w->cboVersion->currentText();
+        QTest::keyClick(field, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        auto* dictionaries = Forms::get<frmDictionnaires>();
+        QTRY_VERIFY(dictionaries->isVisible());
+        QCOMPARE(dictionaries->cboEncyclo->currentText(), work);
+        QCOMPARE(w->txtPassage->toPlainText() + w->txtChapitre->text() + w->txtVerset->text() +
+                     w->cboVersion->currentText(),
+                 before);
+    }
+
+    // Pasted into the verse box (Shift+Insert, or the edit menu: Ctrl+V is Vine's) and into the
+    // version box, from a program that offers rich text: the plain text goes in, and only it.
+    void pasteTakesThePlainText() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        display(w, "LSG", kGenese, "1", "1");
+        const auto offer = [] {
+            auto* data = new QMimeData;
+            data->setHtml(QStringLiteral("<b>Dieu</b> <span style='color:red'>dit</span>"));
+            data->setText(QStringLiteral("Dieu dit"));
+            QApplication::clipboard()->setMimeData(data);
+        };
+        offer();
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(w->txtPassage, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w->txtPassage, Qt::Key_Insert, Qt::ShiftModifier);
+        settle();
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse1 + QStringLiteral("Dieu dit"));
+        QVERIFY2(!w->txtPassage->toHtml().contains(QStringLiteral("font-weight:700")), qPrintable(w->txtPassage->toHtml()));
+        QVERIFY(!w->txtPassage->toHtml().contains(QStringLiteral("color:")));
+
+        // Over a Hebrew verse laid out right to left, and into the version box.
+        display(w, "BHS", kGenese, "1", "1");
+        QVERIFY(w->txtPassage->hebrewLayout());
+        offer();
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(w->txtPassage, Qt::Key_Insert, Qt::ShiftModifier);
+        settle();
+        QVERIFY2(w->txtPassage->toPlainText().contains(QStringLiteral("Dieu dit")), qPrintable(w->txtPassage->toPlainText()));
+        offer();
+        QLineEdit* version = w->cboVersion->lineEdit();
+        QTest::mouseClick(version, Qt::LeftButton);
+        version->selectAll();
+        QTest::keyClick(version, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("Dieu dit"));
     }
 };
 

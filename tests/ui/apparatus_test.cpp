@@ -97,7 +97,7 @@ private slots:
         targets::mnuNewApparatCritique();  // the analysis window's "Apparat critique"
         frmApparat* w = Forms::get<frmApparat>();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("   Apparat critique"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Apparat critique"));
         QCOMPARE(w->cboLivre->count(), 27);
         QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Jean"));
         // Jean 1:1, its cut start restored and the next paragraph's cut span dropped.
@@ -176,7 +176,7 @@ private slots:
 
     void manuscriptBrowserModes() {
         frmNTPapyri* b = Forms::get<frmNTPapyri>();
-        QCOMPARE(b->windowTitle(), QStringLiteral("  Manuscrits du Nouveau Testament"));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Manuscrits du Nouveau Testament"));
         // Opens on "p1" of the main list.
         QCOMPARE(b->cboChoix->currentText(), QStringLiteral("p1"));
         QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("alexandrin"));

@@ -86,7 +86,7 @@ private slots:
 
     void loadsOnTheStartPage() {
         frmBiblio* w = window();
-        QCOMPARE(w->windowTitle(), QString("  Recherches bibliographiques"));
+        QCOMPARE(w->windowTitle(), QString("Recherches bibliographiques"));
         QCOMPARE(w->cbobibliotheque->count(), 42);
         QCOMPARE(w->cbobibliotheque->currentText(), QString("SUDOC"));
         QVERIFY(w->lblDescription->text().startsWith("SUDOC : Syst\u00E8me Universitaire"));

@@ -97,12 +97,12 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("caption");
         const QString genese = QString::fromUtf8("Genèse");
-        QTest::newRow("no window") << "" << QStringList{genese, "1", "1"} << "  Nouveau Passage";
+        QTest::newRow("no window") << "" << QStringList{genese, "1", "1"} << "Nouveau Passage";
         QTest::newRow("passage") << "Louis Segond - 1 Samuel 3:4" << QStringList{"1 Samuel", "3", "4"}
                                  << "1 Samuel 3:4";
         QTest::newRow("range") << "Nestle-Aland 27 - Jean 3:16-18" << QStringList{"Jean", "3", "16-18"}
                                << "Jean 3:16-18";
-        QTest::newRow("no reference") << "NET Bible Notes" << QStringList{genese, "1", "1"} << "  Nouveau Passage";
+        QTest::newRow("no reference") << "NET Bible Notes" << QStringList{genese, "1", "1"} << "Nouveau Passage";
     }
     void opensOnTheActiveWindowsReference() {
         QFETCH(QString, activeCaption);

@@ -89,7 +89,7 @@ private slots:
 
     void loadsWithItsTextList() {
         frmVoruDurodu* w = window();
-        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance VoroVuzari"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Concordance VoroVuzari"));
         QCOMPARE(w->cboVersion->count(), 21);
         QCOMPARE(w->cboVersion->itemText(20), QStringLiteral("Homère / Hésiode"));
         QCOMPARE(w->cboVersion->currentText(), QStringLiteral("NA27"));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY2(w->txtTxt->toPlainText().contains(QStringLiteral("In the beginning God created")),
                  qPrintable(w->txtTxt->toPlainText()));
         QCOMPARE(w->txtTxt->textCursor().selectedText(), QStringLiteral("God"));
-        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance RuvoDavere : ") +
+        QCOMPARE(w->windowTitle(), QStringLiteral("Concordance RuvoDavere : ") +
                                        Forms::get<frmBible>()->lblChapitre->text());
         QVERIFY(w->windowTitle().contains(QStringLiteral("1:1")));
         QVERIFY2(w->txtTxt->toolTip().endsWith(QStringLiteral(" (LSG)")) && w->txtTxt->toolTip().size() > 20,
@@ -224,7 +224,7 @@ private slots:
                 Forms::get<frmBible>()->txtVerset->text() != QStringLiteral("5"));
 
         w->txtRecherche_Click();
-        QCOMPARE(w->windowTitle(), QStringLiteral(" Concordance RuvoDavere"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Concordance RuvoDavere"));
         QCOMPARE(w->lstResultat->count(), 0);
         QCOMPARE(w->lblResultat->text(), QString());
         QCOMPARE(w->cboVersion->count(), 21);
@@ -295,7 +295,7 @@ private slots:
         frmBible* bible = Forms::get<frmBible>();
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Hermas - Vision 1"));
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));  // the French step ran too
-        QVERIFY(w->windowTitle().startsWith(QStringLiteral(" Concordance RuvoDavere : ")));
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("Concordance RuvoDavere : ")));
     }
 
     void callersOpenItModalOrRunAndShown() {

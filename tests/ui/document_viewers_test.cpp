@@ -242,7 +242,7 @@ private slots:
         auto* w = new frmReferences;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->windowTitle(), QString::fromUtf8(" Références"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Références"));
         QCOMPARE(w->cboRef->currentText(), QString::fromUtf8("Références"));
         QCOMPARE(w->txtPage->text(), QString());
         w->btnPrecedent->click();

@@ -1,5 +1,6 @@
 // The English dictionaries window on the sample data: search, re-search, the analysis window's
 // word command and the Strong result window's "Vine" link.
+#include "ui/analysis/frmBible.h"
 #include "ui/analysis/word_targets.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmFBD.h"
@@ -61,6 +62,33 @@ private slots:
         w->txtRecherche->setText(QStringLiteral("zeal"));
         w->btnRechercher_Click();
         QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("est introuvable ou vide.")));
+    }
+
+    // Ctrl+E in the analysis window, a word looked up, then Ctrl+K: the result box shows the
+    // entry of Smith, the work the list now names, not Easton's under Smith's name.
+    void theAnalysisWindowsKeysShowTheWorkTheyName() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::mouseClick(bible->txtChapitre, Qt::LeftButton);
+        QTest::keyClick(bible->txtChapitre, Qt::Key_E, Qt::ControlModifier);
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->cboEncyclo->currentText(), QStringLiteral("Easton"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClicks(w->txtRecherche, QStringLiteral("abraham"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QVERIFY(w->txtResultat->toPlainText().startsWith(QStringLiteral("ABRAHAM :\nfather of a multitude")));
+
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::mouseClick(bible->txtChapitre, Qt::LeftButton);
+        QTest::keyClick(bible->txtChapitre, Qt::Key_K, Qt::ControlModifier);
+        QTRY_COMPARE(w->cboEncyclo->currentText(), QStringLiteral("Smith"));
+        QVERIFY2(w->txtResultat->toPlainText().contains(QStringLiteral("originally Abram, the son of Terah")),
+                 qPrintable(w->txtResultat->toPlainText()));
     }
 
     void wordCommandAndVineLink() {

@@ -145,7 +145,7 @@ private slots:
             Forms::frmMain()->mnuAGI_Click();
             frmGrammaire* w = Forms::get<frmGrammaire>();
             QVERIFY(w->isVisible());
-            QCOMPARE(w->windowTitle(), QString(" Aide Grammaticale Intuitive"));
+            QCOMPARE(w->windowTitle(), QString("Aide Grammaticale Intuitive"));
             QCOMPARE(w->optGrec->isChecked(), b.greek);
             QCOMPARE(w->optHebreu->isChecked(), !b.greek);
             QCOMPARE(w->Text1->text(), QString("Text1"));

@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(window_->lblOcc->text(), QString("0 occ. dans 0 verset"));
     }
 
+    // Typed and entered: a verse line's last word ("ta" ends Gn 1:1 here, as "Urah", Strong
+    // 776, does in the sample's olb.txt) has no blank after it and is found all the same.
+    void theLastWordOfAVerseLineIsFound() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(window_->txtRecherche, "ta");
+        QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 853"));
+    }
+
     void frenchSearchThenChoice() {
         window_->searchWord("father", true);
         QCOMPARE(window_->lstChoix->count(), 1);

@@ -75,7 +75,7 @@ private slots:
         QVERIFY(Forms::isLoaded<frmWHM>());
         frmWHM* whm = Forms::get<frmWHM>();
         QVERIFY(whm->isVisible());
-        QCOMPARE(whm->windowTitle(), QStringLiteral("  WHM : Analyse morphologique"));
+        QCOMPARE(whm->windowTitle(), QStringLiteral("WHM : Analyse morphologique"));
         QCOMPARE(items(whm->lstWHM), (QStringList{"tyvarb", "arb", "~yhla", "ta", "~ymvh", "taw", "#rah"}));
         QCOMPARE(whm->cboLivre->currentText(), kGenese);
         // The verse line is the BHS verse in the Bwhebb code: shin "v", final mem "~", final tsade "#".

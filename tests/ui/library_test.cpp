@@ -329,7 +329,7 @@ private slots:
         QTest::mouseClick(bible->Command2, Qt::LeftButton);
         QVERIFY(Forms::isLoaded<frmHE>() && Forms::get<frmHE>()->isVisible());
         frmHE* w = Forms::get<frmHE>();
-        QCOMPARE(w->windowTitle(), QString::fromUtf8("  Eusèbe de Césarée - Histoire Ecclésiastique"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Eusèbe de Césarée - Histoire Ecclésiastique"));
         QString text = loadedText(w->ctlRecherche->webView());
         QVERIFY2(text.contains("successions of the holy apostles") && text.contains("run from our Saviour") &&
                      !text.contains("twofold nature") && !text.contains("p. 12"),
@@ -384,7 +384,7 @@ private slots:
             bible->mnuVincentNTWordStudies_Click();
             frmVincent* w = Forms::get<frmVincent>();
             QVERIFY(QTest::qWaitFor([&] { return w->isVisible() && !w->timz->isActive(); }, 5000));
-            QCOMPARE(w->windowTitle(), QStringLiteral("  Vincent's NT Word Studies : Jean 1:") + c.verse);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Vincent's NT Word Studies : Jean 1:") + c.verse);
             (void)QTest::qWaitFor([&] { return loadedText(w->ctlResultat->webView()).contains(QString::fromUtf8(c.shown)); });
             const QString text = loadedText(w->ctlResultat->webView());
             QVERIFY2(text.contains(QString::fromUtf8(c.shown)) && !text.contains(c.absent), qPrintable(text));

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(w->isModal());
-        QCOMPARE(w->windowTitle(), QString("   Jean 1:1"));
+        QCOMPARE(w->windowTitle(), QString("Jean 1:1"));
         QCOMPARE(w->cboversion->currentText(), QString::fromUtf8("Français"));
         QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
         const QString text = webtest::loadedText(w->ctlResultat->webView());

@@ -183,9 +183,9 @@ private slots:
         frmLinear* w = Forms::get<frmLinear>();
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(w->Command2, &enter);
-        QCOMPARE(w->windowTitle(), QStringLiteral("  Enregistrer l'analyse morphologique en HTML"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Enregistrer l'analyse morphologique en HTML"));
         QCoreApplication::sendEvent(w->btnListe, &enter);
-        QCOMPARE(w->windowTitle(), QString::fromUtf8("  Editer l'analyse complète du verset"));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Editer l'analyse complète du verset"));
         QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &move);
         QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor"));

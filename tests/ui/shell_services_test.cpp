@@ -181,7 +181,7 @@ private slots:
         // The menu shows the window; "X" unloads it.
         main_->menuItem("mnuMAJ")->trigger();
         QVERIFY(check->isVisible());
-        QCOMPARE(check->windowTitle(), QString("  Mise à jour de Orvanel..."));
+        QCOMPARE(check->windowTitle(), QString("Mise à jour de Orvanel..."));
         check->Label2_Click();
         QVERIFY(!Forms::isLoaded<frmMAJ>());
     }

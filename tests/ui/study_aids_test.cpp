@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(launched_[0].target, QString("frmPDF"));
         QVERIFY(launched_[0].args[0].endsWith("ref/grk/Nicoll.pdf"));
-        QCOMPARE(launched_[0].args.mid(1), (QStringList{"   Luc - The Expositor's Greek Testament", "460"}));
+        QCOMPARE(launched_[0].args.mid(1), (QStringList{"Luc - The Expositor's Greek Testament", "460"}));
         bibleOn("NA27", QString::fromUtf8("Genèse"), "1", "1")->mnuExpositor_Click();
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(messages_, QStringList{"Ce livre n'est pas disponible."});
@@ -278,7 +278,7 @@ private slots:
         mainOn("Matthieu", "1", "1");
         fctBloomfield();
         QCOMPARE(launched_.size(), 2);
-        QCOMPARE(launched_[1].args.mid(1), (QStringList{"   Matthieu - Bloomfield, The Greek Testament", "43"}));
+        QCOMPARE(launched_[1].args.mid(1), (QStringList{"Matthieu - Bloomfield, The Greek Testament", "43"}));
     }
 
     void volumesOpenTiledDocumentWindows() {

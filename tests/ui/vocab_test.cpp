@@ -93,7 +93,7 @@ private slots:
         w->lstChoix_Click();
         QCOMPARE(w->lstMots->count(), 3);
         QCOMPARE(w->lblOcc->text(), QString(" 3 mots correspondent à vos critères"));
-        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 x"));
+        QCOMPARE(w->windowTitle(), QString("Mots apparaissant entre 50 et 75 x"));
         QCOMPARE(w->lblMot->text(), QString("ba"));
         QCOMPARE(w->lblMot->font().family(), QString("Gideon-Medium"));
         QVERIFY(w->lblDef->isHidden());
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(w->lstChoix->currentRow(), -1);
         QCOMPARE(w->lstMots->count(), 0);
         QCOMPARE(w->lblOcc->text(), QString(" 0 mots correspondent à vos critères"));
-        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 20 et 30 fois."));
+        QCOMPARE(w->windowTitle(), QString("Mots apparaissant entre 20 et 30 fois."));
         QCOMPARE(w->lblMot->text(), QString());
         QCOMPARE(w->lblDef->text(), QString());
         QVERIFY(messages_.isEmpty());
@@ -158,7 +158,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(messages_.isEmpty());
             QCOMPARE(w->lstMots->count(), 3);
-            QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 fois."));
+            QCOMPARE(w->windowTitle(), QString("Mots apparaissant entre 50 et 75 fois."));
             return;
         }
         QCOMPARE(messages_.size(), 1);
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(w->lstMots->count(), 3);
         QCOMPARE(w->lstChoix->currentRow(), 7);
         QCOMPARE(w->lblMot->text(), QString("ba"));
-        QCOMPARE(w->windowTitle(), QString("   Mots apparaissant entre 50 et 75 x"));
+        QCOMPARE(w->windowTitle(), QString("Mots apparaissant entre 50 et 75 x"));
         QCOMPARE(w->txtMin->text(), lower);
         QCOMPARE(w->txtMax->text(), upper);
     }

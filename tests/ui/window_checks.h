@@ -176,11 +176,12 @@ inline bool isBareProgramName(const QString& text) {
 }
 
 // The window's caption names it: not empty (the window manager then shows the program's name
-// in its title bar), not the program's name alone, not a placeholder. Empty when it does, else
-// what is wrong.
+// in its title bar), not the program's name alone, not a placeholder, without blanks before or
+// after it. Empty when it does, else what is wrong.
 inline QString namelessCaption(const QWidget* w) {
     const QString title = w->windowTitle().trimmed();
     if (title.isEmpty()) return QStringLiteral("no caption");
+    if (title != w->windowTitle()) return QStringLiteral("caption \"%1\" with blanks at its ends").arg(w->windowTitle());
     if (isPlaceholderText(title) || isBareProgramName(title)) return QStringLiteral("caption \"%1\" names no window").arg(title);
     return {};
 }

@@ -153,6 +153,7 @@ private slots:
             {"!u[datoj", "Analyse de ", "udatoj"},  // the Septuagint's, its heading ending in a final sigma
             {"!logoj", "Analyse de λογος", "logoj"},
             {"! logoj", "Analyse de λογος", "3056"},  // a blank after "!" is not part of the form
+            {"!λόγος", "Analyse de λόγος", "3056"},   // typed in Greek: its accent, not a legacy sign
         };
         main_->cboVersions->setEditText("LSG");
         for (const auto& c : cases) {
@@ -184,6 +185,34 @@ private slots:
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
+    }
+
+    // Form pages opened one after the other at 1024×768: each lies wholly inside the main
+    // window's area, the later ones too.
+    void greekFormPagesOpenInsideTheArea() {
+        main_->resize(1024, 768);
+        main_->cboVersions->setEditText("LSG");
+        for (const char* form : {"!logoj", "!qeoj", "!zzqq"}) {
+            const QList<QMdiSubWindow*> before = main_->childWindows();
+            pasteInto(main_->txtRecherche, QString::fromUtf8(form));
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QMdiSubWindow* opened = nullptr;
+            QTRY_VERIFY([&] {
+                for (QMdiSubWindow* sub : main_->childWindows())
+                    if (!before.contains(sub)) opened = sub;
+                return opened != nullptr;
+            }());
+            const QRect area = main_->mdiArea()->viewport()->rect();
+            QVERIFY2(area.contains(opened->geometry()),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 outside %6x%7")
+                                    .arg(QString::fromUtf8(form))
+                                    .arg(opened->x())
+                                    .arg(opened->y())
+                                    .arg(opened->width())
+                                    .arg(opened->height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
     }
 
     // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of

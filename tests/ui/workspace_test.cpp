@@ -7,6 +7,7 @@
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
+#include "ui/hebrew/frmWLC.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/library/frmNotesNET.h"
@@ -431,6 +432,29 @@ private slots:
         }
     }
 
+    // "TM" typed in the analysis window: the Hebrew verse window that shows the verse comes up
+    // in front of the analysis window, which keeps the keyboard.
+    void theHebrewVerseWindowComesUpInFront() {
+        select("LSG", "Genèse", "1", "1");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        auto* bible = openAnalysisWindow();
+        QVERIFY(bible->isActiveWindow());
+        typeInto(bible->cboVersion, "TM");
+        QTest::keyClick(bible->cboVersion->lineEdit(), Qt::Key_Return);
+        auto* hebrew = Forms::get<frmWLC>();
+        QTRY_VERIFY(hebrew->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(hebrew));
+        if (!managedByWindowManager()) QSKIP("no window manager to stack the windows");
+        const auto above = [&] {
+            const QList<quint64> stacking = windowIds(xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+            return stacking.contains(hebrew->winId()) &&
+                   stacking.indexOf(hebrew->winId()) > stacking.indexOf(bible->winId());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(above(), 3000);
+        QTest::qWait(300);
+        QVERIFY(above());
+    }
+
     void aMissingFileIsNamedOnceInsideTheDataFolder() {
         select("LSG", "Genèse", "1", "1");
         QTest::mouseClick(main_->btnGo, Qt::LeftButton);
@@ -543,7 +567,7 @@ private slots:
         bible->mnuVincentNTWordStudies->trigger();
         auto* vincent = Forms::get<frmVincent>();
         QTRY_VERIFY_WITH_TIMEOUT(vincent->isVisible(), 10000);
-        QCOMPARE(vincent->windowTitle(), QString("  Vincent's NT Word Studies : Jean 1:1"));
+        QCOMPARE(vincent->windowTitle(), QString("Vincent's NT Word Studies : Jean 1:1"));
         QVERIFY(messages_.isEmpty());
     }
 };

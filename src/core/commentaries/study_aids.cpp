@@ -113,7 +113,7 @@ std::optional<PagedOpening> pagedCommentary(PagedCommentary which, std::string_v
     const PagedDocument& document = kPagedDocuments[static_cast<int>(which)];
     if (!row || row->*document.page == 0) return std::nullopt;
     return PagedOpening{std::string(document.file), row->*document.page,
-                        "   " + std::string(book) + std::string(document.title)};
+                        std::string(book) + std::string(document.title)};
 }
 
 std::optional<VolumeOpening> volumeCommentary(VolumeCommentary which, std::string_view book) {

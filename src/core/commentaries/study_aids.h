@@ -47,7 +47,7 @@ enum class PagedCommentary { Expositor, Alford, Bloomfield };
 struct PagedOpening {
     std::string file;     // the legacy path of the document
     int page = 0;         // first page of the file = 1
-    std::string caption;  // "   " book " - " title
+    std::string caption;  // book " - " title
 };
 // The document, page and caption of a book; nullopt for a book the page table lacks (exact,
 // case-sensitive comparison).

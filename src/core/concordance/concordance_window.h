@@ -11,9 +11,9 @@
 
 namespace orvanel::concordance {
 
-inline constexpr std::string_view kCaptionAtLoad = " Concordance VoroVuzari";
-inline constexpr std::string_view kCaption = " Concordance RuvoDavere";
-inline constexpr std::string_view kHitCaptionPrefix = " Concordance RuvoDavere : ";
+inline constexpr std::string_view kCaptionAtLoad = "Concordance VoroVuzari";
+inline constexpr std::string_view kCaption = "Concordance RuvoDavere";
+inline constexpr std::string_view kHitCaptionPrefix = "Concordance RuvoDavere : ";
 // Appended to the caption while the copy walks the list: clicks on the list do nothing then.
 inline constexpr char kCaptionMark = '*';
 

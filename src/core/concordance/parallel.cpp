@@ -289,7 +289,7 @@ std::string writeParallelPage(const DataFolder& data, std::string_view html) {
 }
 
 std::string parallelCaption(std::string_view book, std::string_view chapter, std::string_view verse) {
-    return "   " + reference(book, chapter, verse);
+    return reference(book, chapter, verse);
 }
 
 VerseResult readMasoreticVerse(std::string_view file, std::string_view book, std::string_view chapter,

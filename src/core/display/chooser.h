@@ -17,7 +17,7 @@ inline constexpr std::string_view kChooserVersionListPath = "\\tools\\versions.o
 inline constexpr std::string_view kChooserChapterIndexPath = "\\modules\\TOB\\tob.txt";
 inline constexpr std::string_view kChooserVerseIndexPath = "\\modules\\LSG\\lsgfr.txt";
 
-inline constexpr std::string_view kChooserCaption = "  Nouveau Passage";
+inline constexpr std::string_view kChooserCaption = "Nouveau Passage";
 inline constexpr std::string_view kIncompleteReferenceMessage = "La r\xE9" "f\xE9rence est incompl\xE8te !";
 inline constexpr std::string_view kIncompleteReferenceTitle = "R\xE9" "f\xE9" "rence incompl\xE8" "te";
 

@@ -53,7 +53,7 @@ std::string vincentEntry(const std::string* page, std::string_view verse, std::s
 }
 
 std::string vincentCaption(std::string_view reference) {
-    return "  Vincent's NT Word Studies : " + std::string(reference);
+    return "Vincent's NT Word Studies : " + std::string(reference);
 }
 
 }  // namespace orvanel

@@ -16,7 +16,7 @@ inline constexpr std::string_view kWordStudiesPage = "\\modules\\TC\\temp.htm";
 // <strong>reference</strong>." when the page lacks the marker or is missing (page null).
 std::string vincentEntry(const std::string* page, std::string_view verse, std::string_view reference);
 
-// The window's caption: "  Vincent's NT Word Studies : " and the reference.
+// The window's caption: "Vincent's NT Word Studies : " and the reference.
 std::string vincentCaption(std::string_view reference);
 
 }  // namespace orvanel

@@ -110,8 +110,8 @@ std::string deckCountLabel(std::size_t cards) {
 }
 
 std::string deckCaption(std::string_view bandCaption, std::string_view typedMin, std::string_view typedMax) {
-    if (!bandCaption.empty()) return "   Mots apparaissant " + lowerCp1252(bandCaption);
-    return "   Mots apparaissant entre " + std::string(typedMin) + " et " + std::string(typedMax) + " fois.";
+    if (!bandCaption.empty()) return "Mots apparaissant " + lowerCp1252(bandCaption);
+    return "Mots apparaissant entre " + std::string(typedMin) + " et " + std::string(typedMax) + " fois.";
 }
 
 std::string pronunciationId(std::string_view number, VocabLanguage language) {

@@ -15,6 +15,7 @@
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -133,6 +134,9 @@ frmBible::frmBible(QWidget* parent)
                        static_cast<QObject*>(cboLivre), static_cast<QObject*>(cboVersion->lineEdit()),
                        static_cast<QObject*>(cboLivre->lineEdit())})
         o->installEventFilter(this);
+    // The window's keys (Ctrl+A, Ctrl+E, Ctrl+V …) open their works from every box of the
+    // window, as the main window's keys do from its search box.
+    letProgramKeysWin(this);
 
     Form_Load();
 }
@@ -338,10 +342,14 @@ void frmBible::showDisplay(const VerseDisplay& d) {
         hebrew->txtVerset->setText(verse);
         if (d.row->companionGo || sameVerse) hebrew->btnGo_Click();
         hebrew->show();
-        if (d.row->companionFocus) {
-            hebrew->raise();
-            hebrew->activateWindow();
-        }
+        // In front of this window, which keeps the keyboard unless the row hands it over; and
+        // again once the event loop runs, for a go of the loading that comes before this
+        // window is shown over it.
+        hebrew->raise();
+        if (d.row->companionFocus) hebrew->activateWindow();
+        QTimer::singleShot(0, hebrew, [hebrew] {
+            if (hebrew->isVisible()) hebrew->raise();
+        });
     }
     if (d.row && d.row->companion == Companion::HebrewGreekWindow)
         mnuBHSLXX_Click();

@@ -55,7 +55,7 @@ frmApparat::frmApparat(QWidget* parent)
       Label1(clickLabel(QStringLiteral("+"), 12, QStringLiteral("+ d'infos en ligne"), this)),
       Label2(clickLabel(QStringLiteral("mss"), 8.25, QStringLiteral("Liste complète des manuscrits cités*"), this)),
       Command1(new QPushButton(QStringLiteral("X"), this)) {
-    setWindowTitle(QStringLiteral("   Apparat critique"));
+    setWindowTitle(QStringLiteral("Apparat critique"));
     setFixedSize(twipsToPixelsX(6600, this), twipsToPixelsY(4200, this));
     placeInTwips(resultat, 0, 0, 6600, 3720);
     placeInTwips(cboLivre, 60, 3780, 1800, 315);

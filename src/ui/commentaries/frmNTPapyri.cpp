@@ -64,7 +64,7 @@ frmNTPapyri::frmNTPapyri(QWidget* parent)
       txtNom(multiLine(this)),
       btnFermer(new QLabel(QStringLiteral("X"), this)),
       Command1(new QPushButton(QStringLiteral("X"), this)) {
-    setWindowTitle(QStringLiteral("  Manuscrits du Nouveau Testament"));
+    setWindowTitle(QStringLiteral("Manuscrits du Nouveau Testament"));
     setFixedSize(twipsToPixelsX(4800, this), twipsToPixelsY(6360, this));
     placeInTwips(cboversion, 60, 60, 1800, 315);
     placeInTwips(cboChoix, 1920, 60, 1800, 315);

@@ -47,7 +47,7 @@ frmRWP::frmRWP(QWidget* parent)
       txtResultat(new QTextEdit(this)),
       btnFermer(new ClickLabel(QStringLiteral("X"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);  // the frame's close button unloads the window
-    setWindowTitle(QStringLiteral(" Robertson's Word Pictures in the New Testament"));
+    setWindowTitle(QStringLiteral("Robertson's Word Pictures in the New Testament"));
     setFixedSize(twipsToPixelsX(kWidth, this), twipsToPixelsY(kHeight, this));
     cboLivre->setEditable(true);
     txtChapitre->setAlignment(Qt::AlignCenter);

@@ -110,7 +110,7 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
       Label2(new QLabel(QStringLiteral("Liste complète"), this)),
       Command1(button(this, QStringLiteral("..."), QStringLiteral("Parcourir l'ensemble des entrées Grec > Français"))),
       mnuDicos(new QMenu(this)) {
-    setWindowTitle(QStringLiteral(" Dictionnaire Grec - Français du Nouveau Testament"));
+    setWindowTitle(QStringLiteral("Dictionnaire Grec - Français du Nouveau Testament"));
     auto* grid = new QGridLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(txtRecherche, 1);

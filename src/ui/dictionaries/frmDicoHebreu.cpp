@@ -83,7 +83,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       Command3(new QPushButton(QStringLiteral("Clavier"), this)),
       Label10(new QPushButton(QStringLiteral("X"), this)),
       btnFermer(new QPushButton(QStringLiteral("&Fermer"), this)) {
-    setWindowTitle(QStringLiteral(" Dictionnaire Hébreu / Français de l'Ancien Testament"));
+    setWindowTitle(QStringLiteral("Dictionnaire Hébreu / Français de l'Ancien Testament"));
     resize(760, 560);
     auto* grid = new QGridLayout(this);
     grid->addWidget(txtRecherche, 0, 0, 1, 2);

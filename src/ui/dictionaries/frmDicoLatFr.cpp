@@ -78,7 +78,7 @@ frmDicoLatFr::frmDicoLatFr(QWidget* parent)
       Label1(new QLabel(QStringLiteral("X"), this)),
       mnuDicos(new QMenu(this)) {
     setObjectName(QStringLiteral("frmDicoLatFr"));
-    setWindowTitle(QStringLiteral("  Dictionnaire Latin - Français"));
+    setWindowTitle(QStringLiteral("Dictionnaire Latin - Français"));
     setFixedSize(twipsToPixelsX(7245, this), twipsToPixelsY(3135, this));
     placeInTwips(Text1, 120, 120, 1695, 495);
     placeInTwips(btnGo, 1920, 120, 375, 375);

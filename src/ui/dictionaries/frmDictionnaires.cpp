@@ -75,6 +75,12 @@ frmDictionnaires::frmDictionnaires(QWidget* parent)
 
     connect(btnRechercher, &QPushButton::clicked, this, &frmDictionnaires::btnRechercher_Click);
     connect(txtRecherche, &QLineEdit::returnPressed, this, &frmDictionnaires::btnRechercher_Click);
+    // The result box always shows an entry of the work the list names: another work looks the
+    // word up again (Nelson's opens its own window only on "?"), or empties the box.
+    connect(cboEncyclo, &QComboBox::currentTextChanged, this, [this](const QString& work) {
+        if (txtRecherche->text().isEmpty() || work == QStringLiteral("Nelson")) txtResultat->clear();
+        else btnRechercher_Click();
+    });
     txtRecherche->installEventFilter(this);
     txtResultat->viewport()->installEventFilter(this);
     Label3->installEventFilter(this);

@@ -20,7 +20,7 @@ frmFBD::frmFBD(QWidget* parent)
       cboListe(new QComboBox(this)),
       btnGo(new QPushButton(QStringLiteral("ok"), this)),
       txtResultat(new QTextEdit(this)) {
-    setWindowTitle(QStringLiteral("  Fausset's Bible Dictionary"));
+    setWindowTitle(QStringLiteral("Fausset's Bible Dictionary"));
     setFixedSize(twipsToPixelsX(5445, this), twipsToPixelsY(3450, this));
     placeInTwips(txtMot, 0, 0, 1935, 495);
     placeInTwips(cboListe, 2040, 120, 2775, 315);

@@ -30,7 +30,7 @@ frmGF::frmGF(QWidget* parent)
       txtResult(new QPlainTextEdit(this)),
       Command2(new QPushButton(QStringLiteral("X"), this)) {
     setObjectName(QStringLiteral("frmGF"));
-    setWindowTitle(QStringLiteral(" Dictionnaire grec/français"));
+    setWindowTitle(QStringLiteral("Dictionnaire grec/français"));
     setFixedSize(twipsToPixelsX(5115, this), twipsToPixelsY(2190, this));
     placeInTwips(Text1, 120, 120, 2655, 435);
     placeInTwips(optgrec, 2880, 120, 855, 255);

@@ -36,7 +36,7 @@ frmISBE::frmISBE(QWidget* parent)
       web(new WebView(this)),
       btnFermer(new QPushButton(QStringLiteral("Fermer"), this)),
       txtResultat(new QTextEdit(this)) {
-    setWindowTitle(QStringLiteral("  International Standard Bible Encyclopedia [ISBE]"));
+    setWindowTitle(QStringLiteral("International Standard Bible Encyclopedia [ISBE]"));
     setFixedSize(twipsToPixelsX(8535, this), twipsToPixelsY(8085, this));
     placeInTwips(txtMot, 0, 0, 2415, 495);
     placeInTwips(cboListe, 2520, 120, 4815, 315);

@@ -37,7 +37,7 @@ frmNelson::frmNelson(QWidget* parent)
       btnok(new QPushButton(QStringLiteral("ok"), this)),
       web(new WebView(this)),
       Label1(new QLabel(QStringLiteral("X"), this)) {
-    setWindowTitle(QStringLiteral("  Nelson's Expository Dictionary of the Old Testament"));
+    setWindowTitle(QStringLiteral("Nelson's Expository Dictionary of the Old Testament"));
     setFixedSize(twipsToPixelsX(5400, this), twipsToPixelsY(3495, this));
     // The top row: search box, search button, entry list, "ok"; the web view below.
     placeInTwips(txtRecherche, 0, 0, 1695, 375);

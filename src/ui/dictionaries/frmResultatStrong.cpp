@@ -54,7 +54,7 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
       Label3(new QLabel(QStringLiteral("| Thayer"), this)),
       Label2(new QLabel(QStringLiteral("Vine"), this)),
       Label1(new QLabel(QStringLiteral("X"), this)) {
-    setWindowTitle(QStringLiteral(" Strong's Dictionary of Greek and Hebrew Words"));
+    setWindowTitle(QStringLiteral("Strong's Dictionary of Greek and Hebrew Words"));
     setFixedSize(twipsToPixelsX(5265, this), twipsToPixelsY(4305, this));
     setStyleSheet(QStringLiteral("frmResultatStrong { background-color: #f3ecd9; }"));
     setAttribute(Qt::WA_StyledBackground);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace orvanel::ui {
 
@@ -34,8 +35,15 @@ void frmDocument::showAtReadableSize(const QString& caption) {
     setWindowTitle(caption);
     Show();
     // As a viewer of its own would: a window of a readable size, the others left where they are.
-    if (subWindow_)
-        if (QMdiArea* area = subWindow_->mdiArea()) subWindow_->resize(area->width() * 3 / 4, area->height() * 3 / 4);
+    if (!subWindow_) return;
+    QMdiArea* area = subWindow_->mdiArea();
+    if (!area) return;
+    const QSize room = area->viewport()->size();
+    subWindow_->resize(room.width() * 3 / 4, room.height() * 3 / 4);
+    // Placed by the area's cascade, it may reach past the area's edge: moved back inside.
+    const QPoint at(std::clamp(subWindow_->x(), 0, std::max(0, room.width() - subWindow_->width())),
+                    std::clamp(subWindow_->y(), 0, std::max(0, room.height() - subWindow_->height())));
+    if (at != subWindow_->pos()) subWindow_->move(at);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// "  Nouveau Passage": opens the reference of its three boxes in the version picked in its
+// "Nouveau Passage": opens the reference of its three boxes in the version picked in its
 // list, either in a new document window of its own or through the main window's go button.
 // Callers load it (Forms::get<frmVersions>()), may write its three boxes, and show it.
 #pragma once

@@ -89,7 +89,7 @@ frmGrammaire::frmGrammaire(QWidget* parent)
       btnFermer(new QPushButton(QStringLiteral("X"), this)),
       Text1(new QLineEdit(QStringLiteral("Text1"), this)) {
     setAttribute(Qt::WA_DeleteOnClose);  // closing discards everything; the next use starts afresh
-    setWindowTitle(QStringLiteral(" Aide Grammaticale Intuitive"));
+    setWindowTitle(QStringLiteral("Aide Grammaticale Intuitive"));
     setWindowIcon(QApplication::windowIcon());
     const double scale = logicalDpiX() / 96.0;
     setFixedSize(static_cast<int>(kWidth * scale), static_cast<int>(kHeight * scale));

@@ -1,4 +1,4 @@
-// The grammar help window " Aide Grammaticale Intuitive": an analysis text becomes keywords,
+// The grammar help window "Aide Grammaticale Intuitive": an analysis text becomes keywords,
 // the grammars of the word's language that treat the selected keyword are listed, and a click
 // opens one at its page (the PDF window, the shell for Driver's treatise, the in-program
 // browser for the two grammars read online).

@@ -28,7 +28,7 @@ frmReferences::frmReferences(QWidget* parent)
       txtRefPage(new QLineEdit(this)),
       txtNombrePage(new QLineEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Références"));
+    setWindowTitle(QStringLiteral("Références"));
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(589, 614);
     // The background: a quiet paper tone behind the page.

@@ -162,7 +162,7 @@ void frmBHSAnalyse::Label2_Click() {
 }
 
 frmBHSChoix::frmBHSChoix(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("  Choisissez :"));
+    setWindowTitle(QStringLiteral("Choisissez :"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixelsX(2400, this), twipsToPixelsY(2400, this));
     lstChoix = new QListWidget(this);

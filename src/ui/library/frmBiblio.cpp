@@ -34,7 +34,7 @@ namespace orvanel::ui {
 namespace {
 
 constexpr std::string_view kStartPage = "\\tools\\biblio.htm";
-const QString kCaption = QStringLiteral("  Recherches bibliographiques");
+const QString kCaption = QStringLiteral("Recherches bibliographiques");
 
 int px(int twips) { return twips / 15; }
 

@@ -1,4 +1,4 @@
-// The bibliographic search window ("  Recherches bibliographiques"): words sent to one of the
+// The bibliographic search window ("Recherches bibliographiques"): words sent to one of the
 // online catalogues, whose result page the web view shows.
 #pragma once
 

@@ -119,7 +119,7 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
       btnChercher(new QToolButton(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmBibliotheque"));
-    setWindowTitle(QStringLiteral(" Biblioth\u00E8que"));
+    setWindowTitle(QStringLiteral("Biblioth\u00E8que"));
     setFixedSize(px(6405), px(7710));
     cboLivre->setObjectName(QStringLiteral("cboLivre"));
     cboLivre->setEditable(true);

@@ -31,7 +31,7 @@ frmHE::frmHE(QWidget* parent)
       Label10(new CloseLabel(this, [] { Forms::unload<frmHE>(); })) {
     setObjectName(QStringLiteral("frmHE"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  Eus\u00E8be de C\u00E9sar\u00E9e - Histoire Eccl\u00E9siastique"));
+    setWindowTitle(QStringLiteral("Eus\u00E8be de C\u00E9sar\u00E9e - Histoire Eccl\u00E9siastique"));
     setFixedSize(twipsToPixelsX(8625, this), twipsToPixelsY(4680, this));
     setMouseTracking(true);
 

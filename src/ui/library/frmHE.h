@@ -1,4 +1,4 @@
-// Eusebius' Ecclesiastical History ("  Eusèbe de Césarée - Histoire Ecclésiastique"): a book
+// Eusebius' Ecclesiastical History ("Eusèbe de Césarée - Histoire Ecclésiastique"): a book
 // and a chapter chosen, the chapter's passage written to the history page and shown.
 #pragma once
 

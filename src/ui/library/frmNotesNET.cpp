@@ -59,7 +59,7 @@ frmNotesNET::frmNotesNET(QWidget* parent)
       Label1(new QLabel(QStringLiteral("X"), this)) {
     setObjectName(QStringLiteral("frmNotesNET"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral(" Notes Glossor"));
+    setWindowTitle(QStringLiteral("Notes Glossor"));
     setFixedSize(px(4275), px(5595));
     setMouseTracking(true);
     ctlResultat->setGeometry(0, 0, px(4215), px(5175));

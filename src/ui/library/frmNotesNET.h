@@ -1,4 +1,4 @@
-// The NET translators' notes window (" Notes Glossor"): the notes of a verse in a web view, with
+// The NET translators' notes window ("Notes Glossor"): the notes of a verse in a web view, with
 // its own book, chapter and verse boxes; it follows the analysis window's verse while shown.
 #pragma once
 

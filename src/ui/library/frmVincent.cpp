@@ -25,7 +25,7 @@ frmVincent::frmVincent(QWidget* parent)
       timz(new QTimer(this)) {
     setObjectName(QStringLiteral("frmVincent"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  Marvin Vincent's New Testament Word Studies (vol. I - IV)"));
+    setWindowTitle(QStringLiteral("Marvin Vincent's New Testament Word Studies (vol. I - IV)"));
     setFixedSize(twipsToPixelsX(7110, this), twipsToPixelsY(5385, this));
     ctlResultat->setGeometry(rect());
     timz->setObjectName(QStringLiteral("timz"));

@@ -63,7 +63,7 @@ frmMAJ::frmMAJ(QWidget* parent)
       Text1(new QLineEdit(this)),
       Timer1(new QTimer(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  Mise à jour de Orvanel..."));
+    setWindowTitle(QStringLiteral("Mise à jour de Orvanel..."));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);

@@ -37,7 +37,7 @@ QLabel* label(QWidget* parent, const QString& text, double left, double top, dou
 
 frmBHSLXX::frmBHSLXX(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("   Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"));
+    setWindowTitle(QStringLiteral("Parallel Aligned Hebrew-Aramaic and Greek Texts of Jewish Scriptures"));
     resize(twipsToPixelsX(6480, this), twipsToPixelsY(4515, this));
     setFont(fontOf("MS Sans Serif", 9.75, true));
     setAutoFillBackground(true);

@@ -236,7 +236,7 @@ void frmLinear::Command2_Click() {
     const QString file = saveFileHook ? saveFileHook()
                                       : askSaveFileName(this, QStringLiteral("Exporter l'analyse morphologique..."),
                                                         QStringLiteral("HTML (*.html)"));
-    setWindowTitle(QStringLiteral("   Enregistrement en cours..."));
+    setWindowTitle(QStringLiteral("Enregistrement en cours..."));
     if (file.isEmpty()) {
         setWindowTitle(restingCaption());
         return;
@@ -295,10 +295,10 @@ bool frmLinear::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::Enter) {
-        if (watched == btnGo) setWindowTitle(QStringLiteral("  Voir l'analyse du verset"));
-        else if (watched == btnListe) setWindowTitle(toQt("  Editer l'analyse compl\xE8te du verset"));
-        else if (watched == Command2) setWindowTitle(QStringLiteral("  Enregistrer l'analyse morphologique en HTML"));
-        else if (watched == Command6) setWindowTitle(QStringLiteral("  Imprimer l'analyse"));
+        if (watched == btnGo) setWindowTitle(QStringLiteral("Voir l'analyse du verset"));
+        else if (watched == btnListe) setWindowTitle(toQt("Editer l'analyse compl\xE8te du verset"));
+        else if (watched == Command2) setWindowTitle(QStringLiteral("Enregistrer l'analyse morphologique en HTML"));
+        else if (watched == Command6) setWindowTitle(QStringLiteral("Imprimer l'analyse"));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -45,7 +45,7 @@ TEST(StudyAids, PagedCommentaries) {
     ASSERT_TRUE(luke);
     EXPECT_EQ(luke->file, "\\ref\\grk\\Nicoll.pdf");
     EXPECT_EQ(luke->page, 460);
-    EXPECT_EQ(luke->caption, "   Luc - The Expositor's Greek Testament");
+    EXPECT_EQ(luke->caption, "Luc - The Expositor's Greek Testament");
     EXPECT_EQ(pagedCommentary(PagedCommentary::Expositor, "3 Jean")->page, 3000);
     EXPECT_EQ(pagedCommentary(PagedCommentary::Expositor, W("Révélation"))->page, 3124);
     EXPECT_FALSE(pagedCommentary(PagedCommentary::Expositor, W("Genèse")));
@@ -54,7 +54,7 @@ TEST(StudyAids, PagedCommentaries) {
     // Alford and Bloomfield: only the pages that are known.
     EXPECT_EQ(pagedCommentary(PagedCommentary::Alford, "Marc")->page, 470);
     EXPECT_EQ(pagedCommentary(PagedCommentary::Alford, W("Révélation"))->caption,
-              W("   Révélation - Henry Alford, The Greek Testament"));
+              W("Révélation - Henry Alford, The Greek Testament"));
     EXPECT_EQ(pagedCommentary(PagedCommentary::Bloomfield, "Jude")->page, 1324);
     EXPECT_EQ(pagedCommentary(PagedCommentary::Bloomfield, "Matthieu")->file, "\\ref\\grk\\Bloomfield_GreekNT.pdf");
     EXPECT_FALSE(pagedCommentary(PagedCommentary::Alford, "Luc"));

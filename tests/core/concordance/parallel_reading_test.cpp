@@ -37,7 +37,7 @@ TEST(ParallelReading, FrenchPageIsWrittenAndLeavesTheLastVersion) {
     const ParallelReading r = readParallel(f.data, ReadingGroup::French, "Jean", "1", "1", f.settings);
     ASSERT_TRUE(r.ok()) << r.problem;
     EXPECT_EQ(r.lastVersion, "Martin");
-    EXPECT_EQ(r.caption, "   Jean 1:1");
+    EXPECT_EQ(r.caption, "Jean 1:1");
     const std::string page = f.scratch();
     EXPECT_TRUE(page.starts_with("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<html><script"));
     EXPECT_TRUE(page.ends_with("</font></html>\r\n"));

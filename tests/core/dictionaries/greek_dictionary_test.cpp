@@ -247,6 +247,9 @@ constexpr std::string_view kLsj =
     "<entry key=\"ei)mi/1\" type=\"main\">\r\n"
     "<sense n=\"A\">to be</sense>\r\n"
     "\r\n"
+    "<entry key=\"qei=os\" type=\"main\">\r\n"
+    "<form><orth extent=\"full\" lang=\"greek\">qei=os</orth> o( qei=os</form>\r\n"
+    "\r\n"
     "<entry key=\"skoti/a\" type=\"main\">\r\n"
     "\r\n"
     "<entry key=\"xa/ris\" type=\"main\">\r\n"
@@ -262,6 +265,9 @@ TEST(Lsj, EntriesAndTheTagChain) {
               "<i>Hom.</i></font></sense></b>");
     EXPECT_EQ(fctSearchLSJ(f.folder, "lo/goj").page, fctSearchLSJ(f.folder, "logoj").page);  // signs dropped
     EXPECT_NE(fctSearchLSJ(f.folder, "ei)mi/").page.find("to be"), std::string::npos);       // homonym "1"
+    // The whole head form in the Greek font, the article after the head word too.
+    EXPECT_EQ(fctSearchLSJ(f.folder, "qei=oj").page,
+              "\r\n<font face = 'SPIonic'><font face = 'SPIonic'>qei=oj</font> o( qei=oj</font><br>");
     EXPECT_NE(fctSearchLSJ(f.folder, "xa/rij").page.find("grace"), std::string::npos);       // last, no empty line
     EXPECT_EQ(fctSearchLSJ(f.folder, "skoti/a").page, "Pas de r\xE9sultat.");
     EXPECT_EQ(fctSearchLSJ(f.folder, "Logoj").page, "Pas de r\xE9sultat.");

@@ -42,5 +42,5 @@ TEST(WordStudies, NoResult) {
     const std::string none = "Pas de r\xE9sultat pour <strong>Jean 1:3-5 &lt;&amp;&gt;</strong>.";
     EXPECT_EQ(vincentEntry(&kChapter, "3-5", "Jean 1:3-5 <&>"), none);
     EXPECT_EQ(vincentEntry(nullptr, "3", "Jean 1:3-5 <&>"), none);  // missing chapter file
-    EXPECT_EQ(vincentCaption("Jean 1:3"), "  Vincent's NT Word Studies : Jean 1:3");
+    EXPECT_EQ(vincentCaption("Jean 1:3"), "Vincent's NT Word Studies : Jean 1:3");
 }

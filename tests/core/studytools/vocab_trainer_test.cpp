@@ -106,8 +106,8 @@ TEST(VocabTrainer, TypedBoundsMustBeAnOrderedPairOfCounts) {
 
 TEST(VocabTrainer, CountLabelAndCaption) {
     EXPECT_EQ(deckCountLabel(0), W(" 0 mots correspondent à vos critères"));
-    EXPECT_EQ(deckCaption("Entre 50 et 75 x", "", ""), "   Mots apparaissant entre 50 et 75 x");
-    EXPECT_EQ(deckCaption("", "20", " 30"), "   Mots apparaissant entre 20 et  30 fois.");
+    EXPECT_EQ(deckCaption("Entre 50 et 75 x", "", ""), "Mots apparaissant entre 50 et 75 x");
+    EXPECT_EQ(deckCaption("", "20", " 30"), "Mots apparaissant entre 20 et  30 fois.");
 }
 
 TEST(VocabTrainer, CardsFindTheirLinesByNumberField) {

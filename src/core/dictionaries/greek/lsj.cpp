@@ -29,8 +29,9 @@ constexpr ChainStep kTags[] = {
     {"</foreign>", "</b></font>"},
     {"lang=\"greek\">", "></b><font face = 'SPIonic'>"},
     {"</note>", "</b></font>"},
-    {"<form>", ""},
-    {"</form>", "<br>"},
+    // The head form as a whole is Greek, the article after the head word too ("o( qei=os").
+    {"<form>", "<font face = 'SPIonic'>"},
+    {"</form>", "</font><br>"},
     {"s</font>", "j</font>"},
     {"!", ""},
 };

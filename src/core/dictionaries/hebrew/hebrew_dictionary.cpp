@@ -72,7 +72,9 @@ HebrewSearchResult fctHebreuFrancaisStrong(const DataFolder& data, std::string_v
         LineCursor cursor(*olb);
         std::string_view line;
         while (cursor.next(line)) {
-            if (!contains(line, key)) continue;
+            // A blank after the line's last word too, so that it is found like the others.
+            const std::string padded = std::string(trimView(line)) + " ";
+            if (!contains(padded, key)) continue;
             result.number = olbTagOfWord(line, word);
             break;
         }

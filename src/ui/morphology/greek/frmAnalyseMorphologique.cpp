@@ -48,7 +48,7 @@ void presetAssistant(const AnalyseMotGrec& a) {
 }  // namespace
 
 frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) {
-    setWindowTitle(QStringLiteral("  Analyse morphologique..."));
+    setWindowTitle(QStringLiteral("Analyse morphologique..."));
     setFixedSize(twipsToPixelsX(4350), twipsToPixelsY(2880));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 224, 192));

@@ -31,7 +31,7 @@ void remplirListe(QComboBox* c, std::span<const std::string_view> items) {
 }  // namespace
 
 frmAssistant::frmAssistant() : QWidget(nullptr, Qt::Tool) {
-    setWindowTitle(QStringLiteral("   Recherche morphologique ..."));
+    setWindowTitle(QStringLiteral("Recherche morphologique ..."));
     setFixedSize(twipsToPixelsX(4140), twipsToPixelsY(5205));
     QFont grec("Bwgrkn");
     grec.setPointSizeF(14.25);

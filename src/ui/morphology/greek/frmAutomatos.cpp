@@ -38,7 +38,7 @@ QLabel* etiquette(QWidget* p, const QString& t, double l, double top, double w =
 }  // namespace
 
 frmAutomatos::frmAutomatos() : QWidget(nullptr, Qt::Tool) {
-    setWindowTitle(QStringLiteral(" Verse Glossor"));
+    setWindowTitle(QStringLiteral("Verse Glossor"));
     RichTextBox1 = new LegacyTextBox(this);
     RichTextBox1->setReadOnly(true);
     placeInTwips(RichTextBox1, 0, 0, 6615, 1815);

@@ -60,7 +60,7 @@ QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
 }  // namespace
 
 frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("  WHM : Analyse morphologique"));
+    setWindowTitle(QStringLiteral("WHM : Analyse morphologique"));
     setFixedSize(twipsToPixelsX(6495, this), twipsToPixelsY(4170, this));
 
     RichTextBox1 = new LegacyTextBox(this);
