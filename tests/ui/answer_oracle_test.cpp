@@ -91,22 +91,6 @@ QString referenceOfLine(const QString& line) {
     return (blank < 0 ? line : line.left(blank)).trimmed();
 }
 
-// Answers that disagree with the data in windows whose mending is under way elsewhere: each row
-// is expected to fail until then (and fails the run once it passes, so that it is taken out).
-struct KnownFault {
-    const char* window;
-    const char* version;
-    const char* typed;
-    const char* why;
-};
-constexpr const char* kLineEndWord =
-    "the Hebrew dictionary looks the word up in the OLB text with a blank on each side, so a word "
-    "that ends its line gets no Strong number and 0 occurrences";
-const KnownFault kKnownFaults[] = {
-    {"hebdict", "OLB", "Urah", kLineEndWord},
-    {"hebdict", "OLB", "Ksxh", kLineEndWord},
-};
-
 }  // namespace
 
 class AnswerOracleTest : public QObject {
@@ -192,15 +176,6 @@ class AnswerOracleTest : public QObject {
         QFETCH(QString, version);
         QFETCH(QString, counts);
         QFETCH(QString, term);
-        QFETCH(QString, typed);
-        for (const KnownFault& known : kKnownFaults)
-            if (window == QLatin1String(known.window) && version == QString::fromUtf8(known.version) &&
-                typed == QString::fromUtf8(known.typed)) {
-                QEXPECT_FAIL("", known.why, Abort);
-                QCOMPARE(QStringLiteral("%1/%2").arg(shown.occurrences).arg(shown.verses),
-                         QStringLiteral("%1/%2").arg(occurrences).arg(verses));
-                return;
-            }
         // Kept for the check that one term gets one answer wherever the same thing is counted.
         answersOf_[counts + QStringLiteral(" | ") + term][QStringLiteral("%1/%2").arg(shown.occurrences).arg(shown.verses)]
             << window + QLatin1Char(' ') + version;
