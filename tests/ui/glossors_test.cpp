@@ -413,7 +413,7 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         // The declaration, then the page behind an empty line.
-        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<STYLE>"),
+        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<html dir='rtl'><STYLE>"),
                  bytes.left(120).toPercentEncoding().constData());
         QVERIFY(bytes.endsWith("</table>\r\n"));
         QVERIFY(messages_.isEmpty());

@@ -322,7 +322,7 @@ void frmConcord::btnGo_Click() {
     // nothing of a verse that version lacks: the page already shows that version's row empty.
     if (!reading.lastVersion.empty()) {
         bible->cboVersion->setEditText(toQt(reading.lastVersion));
-        bible->showTypedVerse();
+        bible->showWithoutMessage();
     }
     if (!reading.messages.empty()) {
         std::string text;
