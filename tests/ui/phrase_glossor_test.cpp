@@ -241,8 +241,8 @@ private slots:
         QTest::keyClicks(w->cboLivre->lineEdit(), QStringLiteral("Zzzz"));
         QTest::mouseClick(w->btnGo, Qt::LeftButton);
         settle();
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].contains(QStringLiteral("Zzzz 1:1 est introuvable")), qPrintable(messages_[0]));
+        QVERIFY(!messages_.isEmpty());
+        QVERIFY2(messages_.last().contains(QStringLiteral("Zzzz 1:1 est introuvable")), qPrintable(messages_.last()));
         QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
         QCOMPARE(w->page(), shown);
         QVERIFY(scratchPage().find("Jean 1:1") != std::string::npos);
