@@ -23,6 +23,7 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,9 +67,10 @@ class GlossorsTest : public QObject {
 
     // The analysis window on an LSG passage, then F12 pressed in the main window: the glossor
     // once it is there, null when the main window never came forward or the glossor never came.
-    frmInterlinearGlossor* f12On(const QString& book, const QString& chapter, const QString& verse) {
+    frmInterlinearGlossor* f12On(const QString& book, const QString& chapter, const QString& verse,
+                                 const QString& version = QStringLiteral("LSG")) {
         frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("LSG"), book, chapter, verse);
+        fillPassage(bible, version, book, chapter, verse);
         bible->btnGo_Click();
         main_->activateWindow();
         if (!QTest::qWaitForWindowActive(main_)) return nullptr;
@@ -204,6 +206,47 @@ private slots:
             Forms::unload<frmInterlinearGlossor>();
             QTRY_VERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
         }
+    }
+
+    // F12 on Genèse 1:1 read in BHS: each Hebrew word is drawn as the text stores it (its signs
+    // left to right: אֱלֹהִים is « ~yhil{a/ », its final mem first), and the window, narrower
+    // than the table, opens on the verse's first word at the right.
+    void f12DrawsTheHebrewWordsAsStoredAndOpensOnTheFirstWord() {
+        frmInterlinearGlossor* w = f12On(kGenese, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("BHS"));
+        QVERIFY(w);
+        WebView* view = w->WebBrowser1->webView();
+        QVERIFY(webtest::loadedText(view).contains(QStringLiteral("commencement")));
+        // The words of the row, in the table's order (the verse's order).
+        const QStringList words =
+            webtest::evaluate(view, "Array.from(document.querySelectorAll('tr')[0].querySelectorAll('td'))"
+                                    ".map(function(c){return c.textContent.trim()}).join('|')")
+                .toString()
+                .split('|');
+        QVERIFY2(words.size() == 7, qPrintable(words.join('|')));
+        for (const char* stored : {"tyviareB>", "~yhil{a/", "~yim;V'h;"})
+            QVERIFY2(words.contains(QLatin1String(stored)), qPrintable(words.join('|')));
+        // Every sign of every word drawn at or to the right of the sign before it.
+        const QString misplaced =
+            webtest::evaluate(view,
+                              "(function(){var bad=[];"
+                              "document.querySelectorAll('tr')[0].querySelectorAll('td').forEach(function(td){"
+                              "var it=document.createTreeWalker(td,NodeFilter.SHOW_TEXT),n,last=-1e9;"
+                              "while((n=it.nextNode()))for(var i=0;i<n.length;i++){if(!n.data[i].trim())continue;"
+                              "var r=document.createRange();r.setStart(n,i);r.setEnd(n,i+1);"
+                              "var x=r.getBoundingClientRect().left;"
+                              "if(x<last-0.5){bad.push(td.textContent.trim());break;}last=x;}});"
+                              "return bad.join('|');})()")
+                .toString();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        // The first word and its gloss are in view without scrolling.
+        const QString firstInView =
+            webtest::evaluate(view,
+                              "(function(){var out=[];document.querySelectorAll('tr').forEach(function(tr,k){"
+                              "if(k>1)return;var r=tr.querySelectorAll('td')[0].getBoundingClientRect();"
+                              "out.push(r.left>=0&&r.right<=window.innerWidth?'in':'out');});"
+                              "return out.join(',')+' '+window.innerWidth+' '+document.body.scrollWidth;})()")
+                .toString();
+        QVERIFY2(firstInView.startsWith(QStringLiteral("in,in ")), qPrintable(firstInView));
     }
 
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {
@@ -393,7 +436,7 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         // The declaration, then the page behind an empty line.
-        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<STYLE>"),
+        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<html dir='rtl'><STYLE>"),
                  bytes.left(120).toPercentEncoding().constData());
         QVERIFY(bytes.endsWith("</table>\r\n"));
         QVERIFY(messages_.isEmpty());
@@ -466,6 +509,73 @@ private slots:
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
         QCOMPARE(bible->txtVerset->text(), QStringLiteral("3"));
         QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("sans elle")));
+    }
+
+    // F4 from the analysis window on LSG Jean 3:16, then 999 typed in the verse box and Enter: the
+    // The bottom bar's Verse Glossor button on LSG Jean 3:16: the W/H & Strong text it glosses
+    // holds only Jean 1, so the window says the verse is not there.
+    void verseGlossorButtonSaysAVerseItsTextLacks() {
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        main_->cboVersions->setEditText(QStringLiteral("LSG"));
+        main_->cboLivre->setEditText(QStringLiteral("Jean"));
+        main_->cboChapitre->setEditText(QStringLiteral("3"));
+        main_->cboverset->setEditText(QStringLiteral("16"));
+        QTest::mouseClick(main_->Command18, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), QStringLiteral("Jean 3:16"));
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text,
+                 QString::fromUtf8("Le verset Jean 3:16 est introuvable dans la version « W/H & Strong »."));
+    }
+
+    // verse is said missing, the window keeps Jean 3:16's page and caption.
+    void f4KeepsItsVerseWhenTheTypedOneIsNotFound() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        bible->btnGo_Click();
+        bible->show();
+        bible->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        QTest::keyClick(bible, Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        const QString caption = QStringLiteral("Jean 3:16 dans : NA27, LSG et NET");
+        QCOMPARE(w->windowTitle(), caption);
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY(webtest::loadedText(view).contains(QString::fromUtf8("tant aimé le monde")));
+        const std::string shown = w->page();
+
+        QTest::mouseDClick(w->txtverset, Qt::LeftButton);
+        w->txtverset->selectAll();
+        typing::typeText(w->txtverset, QStringLiteral("999"));
+        QTest::keyClick(w->txtverset, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("Jean 3:999 est introuvable")), qPrintable(messages_[0].text));
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->page(), shown);
+        QCOMPARE(w->txtverset->text(), QStringLiteral("999"));
+        QTest::qWait(300);
+        QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("tant aimé le monde")));
+    }
+
+    // The version lists of F4, narrower boxes than their names: opened, every name fits its row.
+    void f4VersionListShowsWholeNames() {
+        analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));
+        main_->menuItem("mnuPPr")->trigger();
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (QComboBox* box : {w->cboV1, w->cboV2, w->cboV3}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+            QAbstractItemView* list = box->view();
+            QTRY_VERIFY(list->isVisible());
+            QStringList cut;
+            for (int i = 0; i < box->count(); ++i) {
+                const QModelIndex item = list->model()->index(i, 0);
+                if (list->visualRect(item).width() < list->sizeHintForIndex(item).width()) cut << box->itemText(i);
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+            box->hidePopup();
+        }
     }
 
     void mainWindowF4OpensModalOnTheTestamentsVersions() {

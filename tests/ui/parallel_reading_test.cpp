@@ -95,6 +95,36 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // Ctrl+F in the main window while the analysis window shows Jean 3:16: Martin's text has no
+    // Jean 3, so its row is empty, and no message box covers the page.
+    void frenchItemOverAnOpenAnalysisWindowSaysNothingOfAnEmptyRow() {
+        auto* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("LSG");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText("3");
+        bible->txtVerset->setText("16");
+        bible->btnGo_Click();
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        main_->cboLivre->setEditText("Jean");
+        main_->cboChapitre->setEditText("3");
+        main_->cboverset->setEditText("16");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
+        frmConcord* w = Forms::get<frmConcord>();
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+        const QString text = webtest::loadedText(w->ctlResultat->webView());
+        QVERIFY(text.contains(QString::fromUtf8("tant aimé le monde")));
+        const qsizetype martin = text.indexOf("[Martin]");
+        QVERIFY(martin >= 0);
+        QCOMPARE(text.mid(martin + 8).section("D'autres", 0, 0).section('[', 0, 0).trimmed(), QString());
+        QTest::qWait(200);
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
+        QCOMPARE(bible->cboVersion->currentText(), QString("Martin"));
+    }
+
     void englishItemIsModelessAndItsNwtLinkHasItsScript() {
         frmConcord* w = openGroup("mnuLPangl", "Jean", "1", "1");
         QVERIFY(w);

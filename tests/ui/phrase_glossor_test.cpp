@@ -229,6 +229,27 @@ private slots:
         }
     }
 
+    // After Jean 1:1, the book « Zzzz » typed and ▶ clicked: said, and Jean 1:1's page, caption and
+    // words stay.
+    void anUnknownVerseAfterOneShownKeepsItsPage() {
+        frmLinear* w = openOn(QStringLiteral("Jean"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const std::string shown = w->page();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
+        QCOMPARE(w->lstMot->count(), 18);
+        w->cboLivre->lineEdit()->selectAll();
+        QTest::keyClicks(w->cboLivre->lineEdit(), QStringLiteral("Zzzz"));
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        settle();
+        QVERIFY(!messages_.isEmpty());
+        QVERIFY2(messages_.last().contains(QStringLiteral("Zzzz 1:1 est introuvable")), qPrintable(messages_.last()));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
+        QCOMPARE(w->page(), shown);
+        QVERIFY(scratchPage().find("Jean 1:1") != std::string::npos);
+        QCOMPARE(w->lstMot->count(), 18);
+        QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Zzzz"));
+    }
+
     void exportWritesThePageShown() {
         frmLinear* w = openOn(QStringLiteral("Jean"));
         // Another window leaves something else in the scratch page: the export keeps to this one.

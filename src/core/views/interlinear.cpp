@@ -137,8 +137,11 @@ std::string ntTableWidth(std::size_t words) {
 
 std::string interlinearPage(std::string_view width, const std::vector<InterlinearColumn>& columns,
                             InterlinearScript script, bool strongRow) {
+    // A Hebrew word's legacy code holds its signs in display order, left to right: its cell
+    // reads left to right inside the right-to-left table, or the bidirectional layout would move
+    // the code's punctuation signs (final letters, vowel points) to the other end of the word.
     const std::string_view wordCell = script == InterlinearScript::Hebrew
-                                          ? "\r\n<td><font face = 'Bwhebb' size = '5'>"
+                                          ? "\r\n<td dir='ltr'><font face = 'Bwhebb' size = '5'>"
                                           : "\r\n<td><font face = 'Bwgrkn' size = '4'>";
     std::string words, glosses, strongs;
     for (const InterlinearColumn& c : columns) {
@@ -151,8 +154,11 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
                 .append(escapeHtml(c.strong))
                 .append("</a></td>");
     }
-    std::string page(kStyleBlock);
-    // Hebrew columns read right to left, as the verse does: the first word rightmost.
+    // Hebrew columns read right to left, as the verse does: the first word rightmost. The whole
+    // page reads right to left too, so that a table wider than the window opens scrolled to its
+    // right end, on the verse's first word.
+    std::string page(script == InterlinearScript::Hebrew ? "<html dir='rtl'>" : "");
+    page.append(kStyleBlock);
     page.append(script == InterlinearScript::Hebrew ? "<table dir='rtl' width='" : "<table width='")
         .append(escapeHtmlAttribute(width))
         .append("' height='20' border='0'>");

@@ -1,5 +1,6 @@
 #include "core/views/verse_glossor.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/morphology/greek/analytic_lxx.h"
 #include "core/views/aligned.h"
@@ -10,6 +11,18 @@
 #include "core/text/lines.h"
 
 namespace orvanel {
+
+namespace {
+
+// A Strong-tagged text that gives no word for the verse (the text lacks it) is said, rather than
+// an empty page; a file that could not be read has already been named.
+void sayWhenNoWord(VerseGlossorPage& r, std::string_view links, std::string_view book, std::string_view chapter,
+                   std::string_view verse) {
+    if (!r.messages.empty() || links.find("<a ") != std::string_view::npos) return;
+    r.messages.push_back(verseNotFoundMessage(book, chapter, verse, glossorPreparedVersion(r.row)));
+}
+
+}  // namespace
 
 GlossorRow glossorRow(std::string_view version, std::string_view testament) {
     if (version == "Vulgate") return GlossorRow::Vulgate;
@@ -58,12 +71,14 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
         StrongGlossLinks links = fctLemmatiserWHP(data, book, chapter, verse);
         r.page = std::string(kLinkStyleBlock) + "<p align='left'>" + links.links + "</p>";
         take(std::move(links.messages));
+        sayWhenNoWord(r, links.links, book, chapter, verse);
         break;
     }
     case GlossorRow::HebrewStrong: {
         StrongGlossLinks links = fctLemmatiserBHSP(data, book, chapter, verse);
         r.page = std::string(kLinkStyleBlock) + "<p align='right'>" + links.links + "</p>";
         take(std::move(links.messages));
+        sayWhenNoWord(r, links.links, book, chapter, verse);
         break;
     }
     }

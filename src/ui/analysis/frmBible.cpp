@@ -430,6 +430,11 @@ void frmBible::txtVerset_Change() {
     if (!txtVerset->text().contains(QLatin1Char('-')) && notesWindowShown()) followNotes(false);
 }
 
+void frmBible::showWithoutMessage() {
+    const QScopedValueRollback quiet(typedDisplay_, true);
+    btnGo_Click();
+}
+
 void frmBible::showTypedVerse() {
     const QScopedValueRollback typing(typedDisplay_, true);
     txtVerset->setModified(false);

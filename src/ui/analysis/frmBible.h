@@ -69,6 +69,9 @@ public:
 
     // Shows the verse of the passage boxes: the public "show a reference".
     void btnGo_Click();
+    // The go button's display, without a message box: for a window that has read the passage
+    // itself and already shows what the version lacks.
+    void showWithoutMessage();
     // The user's go (the go button, Enter): a range "a-b" of LSG or NA27 opens the passage
     // print window first. A go run by the program (a book change, another window) never does.
     void goRequested();

@@ -327,10 +327,11 @@ void frmConcord::btnGo_Click() {
     allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
     showScratchPage();
     setWindowTitle(toQt(reading.caption));
-    // The analysis window is left on the last version read, at the reading's reference.
+    // The analysis window is left on the last version read, at the reading's reference. It says
+    // nothing of a verse that version lacks: the page already shows that version's row empty.
     if (!reading.lastVersion.empty()) {
         bible->cboVersion->setEditText(toQt(reading.lastVersion));
-        bible->btnGo_Click();
+        bible->showWithoutMessage();
     }
     if (!reading.messages.empty()) {
         std::string text;

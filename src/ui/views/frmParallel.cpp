@@ -15,6 +15,7 @@
 #include "ui/views/hebrew_buffer.h"
 #include "ui/views/page_actions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -37,6 +38,13 @@ QComboBox* editableBox(QWidget* parent) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
+}
+
+// The drop-down list of a narrow box as wide as its longest name, so that no name is cut.
+void widenListToItsNames(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth() + 8);
 }
 
 }  // namespace
@@ -114,6 +122,7 @@ void frmParallel::Form_Load() {
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         for (std::string_view v : kParallelVersions) boxes[k]->addItem(toQt(v));
         boxes[k]->setEditText(toQt(kParallelStartVersions[k]));
+        widenListToItsNames(boxes[k]);
     }
     for (std::string_view b : kParallelBooks) cboLivre->addItem(toQt(b));
 }
@@ -173,13 +182,21 @@ void frmParallel::build() {
     }
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
+    // A verse none of the versions holds is said, rather than three empty columns; the page and
+    // caption of the last verse shown stay (the boxes keep what was typed).
+    if (!anyVerse) {
+        if (page_.empty()) {
+            page_ = parallelPage(book, chapter, verse, columns);
+            showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
+            setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
+        }
+        showMessage({toQt(verseNotFoundMessage(book, chapter, verse)), QStringLiteral("Parallel Glossor"),
+                     QMessageBox::Information, {}, isVisible() ? this : nullptr});
+        return;
+    }
     page_ = parallelPage(book, chapter, verse, columns);
     showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
     setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
-    // A verse none of the versions holds is said, rather than three empty columns.
-    if (!anyVerse)
-        showMessage({toQt(verseNotFoundMessage(book, chapter, verse)), QStringLiteral("Parallel Glossor"),
-                     QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
 void frmParallel::btnGo_Click() {

@@ -140,8 +140,6 @@ void frmLinear::Form_Load() {
 }
 
 void frmLinear::btnGo_Click() {
-    lstMot->clear();
-    lstStrong->clear();
     const std::string book = fromQt(cboLivre->currentText());
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtVerset->text());
@@ -154,9 +152,7 @@ void frmLinear::btnGo_Click() {
 }
 
 void frmLinear::analyseHebrew(const std::string& book, const std::string& chapter, const std::string& verse) {
-    // The header names the verse asked for.
-    passage = verseHeading(book, chapter, verse);
-    analysed_ = {"BHS", book, chapter, verse};
+    const Passage asked{"BHS", book, chapter, verse};
 
     frmWHM* whm = Forms::get<frmWHM>();
     Forms::get<frmBible>()->show();
@@ -176,17 +172,26 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
                          whm->txtDefinitionPlusComplete});
     }
     Forms::unload<frmWHM>();
+    if (words.empty() && keepLastPage(asked)) return;
+    lstMot->clear();
+    lstStrong->clear();
+    // The header names the verse asked for.
+    passage = verseHeading(book, chapter, verse);
+    analysed_ = asked;
     showPage(hebrewWordPage(passage, words));
     setWindowTitle(restingCaption());
-    if (words.empty()) sayMissingVerse();
+    if (words.empty()) sayMissingVerse(asked);
 }
 
 void frmLinear::analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse) {
     ToolVerses verses;
     const VerseDisplay d = verses.read("NA27", book, chapter, verse);
+    const std::string& text = d.verse.text;
+    if (text.empty() && keepLastPage(d.passage)) return;
+    lstMot->clear();
+    lstStrong->clear();
     analysed_ = d.passage;
 
-    const std::string& text = d.verse.text;
     std::string list = replaced(text, " ", "\r\n") + "\r\n";
     dataFolder().writeWhole(kPhraseWordListFile, list);
     const std::vector<std::string> words = phraseWords(text);
@@ -197,11 +202,18 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
     passage = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     showPage(colouredVersePage(dataFolder(), passage, words));
     setWindowTitle(restingCaption());
-    if (text.empty()) sayMissingVerse();
+    if (text.empty()) sayMissingVerse(d.passage);
 }
 
-void frmLinear::sayMissingVerse() {
-    showMessage({toQt(verseNotFoundMessage(analysed_.book, analysed_.chapter, analysed_.verse, analysed_.version)),
+bool frmLinear::keepLastPage(const Passage& asked) {
+    // A verse not found after one shown: said, and the last verse's page and caption stay.
+    if (page_.empty()) return false;
+    sayMissingVerse(asked);
+    return true;
+}
+
+void frmLinear::sayMissingVerse(const Passage& asked) {
+    showMessage({toQt(verseNotFoundMessage(asked.book, asked.chapter, asked.verse, asked.version)),
                  QStringLiteral("Phrase Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 

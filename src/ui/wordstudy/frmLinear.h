@@ -73,7 +73,9 @@ private:
     void analyseHebrew(const std::string& book, const std::string& chapter, const std::string& verse);
     void analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse);
     void showPage(std::string page);
-    void sayMissingVerse();
+    void sayMissingVerse(const Passage& asked);
+    // After a verse shown, one that is not found is said and changes nothing; true then.
+    bool keepLastPage(const Passage& asked);
     void unloadLater();
     // The caption between the buttons' hints: the window's name and the verse it shows.
     QString restingCaption() const;

@@ -93,10 +93,10 @@ TEST(InterlinearPage, LayoutAndEscaping) {
     const std::vector<InterlinearColumn> columns{{"a<b&", "x", "430", "Dieu dieux"}};
     const std::string page = interlinearPage("1100", columns, InterlinearScript::Hebrew, true);
     EXPECT_EQ(page,
-              "<STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: "
+              "<html dir='rtl'><STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: "
               "none}a:hover {color='red'; text-decoration: none}--></STYLE>"
               "<table dir='rtl' width='1100' height='20' border='0'><tr>"
-              "\r\n<td><font face = 'Bwhebb' size = '5'>a&lt;b&amp;</td><tr>"
+              "\r\n<td dir='ltr'><font face = 'Bwhebb' size = '5'>a&lt;b&amp;</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'>x</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'><a href='#' title = 'Dieu dieux'>430</a></td></tr></table>");
     const std::string off = interlinearPage("400", columns, InterlinearScript::Greek, false);

@@ -50,6 +50,16 @@ TEST(VerseGlossor, MissingTextsStillWriteThePageAndNameTheFile) {
     }
 }
 
+TEST(VerseGlossor, AVerseTheStrongTextLacksIsSaid) {
+    TempDir dir;
+    dir.write("data/modules/WHpars/whpar.txt", "Jean\r\n1:1 en 1722 {PREP} arch 746 {N-DSF}\r\n");
+    const DataFolder data(dir.path() / "data", dir.path() / "user");
+    const VerseGlossorPage r = buildVerseGlossorPage(data, "LSG", "Jean", "3", "16", "");
+    EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + "<p align='left'></p>");
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.");
+}
+
 TEST(VerseGlossor, SideViewJoinsThePageLinesAndAddsTheVersionLinks) {
     const std::array<std::string, 6> texts{"l'a", "b", "c", "d", "e", "f<"};
     const std::string side = verseGlossorSideView("one\r\ntwo", texts);
