@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
 
@@ -159,10 +158,9 @@ private slots:
         const int sof = text.indexOf(QLatin1Char(':')), last = text.indexOf(QStringLiteral("Urah")),
                   first = text.indexOf(QStringLiteral("tysarb"));
         QVERIFY2(last >= 0 && first >= 0, qPrintable(text));
-        QTextCursor c(bible->txtPassage->document());
         auto xAt = [&](int pos) {
-            c.setPosition(pos);
-            return bible->txtPassage->cursorRect(c).x();
+            bible->txtPassage->selectTextRange(pos, pos);
+            return bible->txtPassage->cursorRect().x();
         };
         QVERIFY2(xAt(sof) < xAt(last) && xAt(last) < xAt(first), qPrintable(text));
     }
