@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(whm->lstWHM->item(0)->text(), QStringLiteral("rmayw"));
             QVERIFY2(whm->lblAnalyse->text().startsWith(QStringLiteral("verbe")), qPrintable(whm->lblAnalyse->text()));
             QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("rma"));
-            QCOMPARE(whm->lblDefinitionFr->text(), QStringLiteral("answer appoint avouch bid boast self call certify"));
+            QCOMPARE(whm->lblDefinitionFr->text(), QStringLiteral("answer appoint avouch bid boast self call certify challenge charge +"));
             const QList<QLabel*> stack{whm->lblAnalyse, whm->lblMotOriginal, whm->lblDefinitionFr, whm->lblInfo};
             for (int i = 0; i < stack.size(); ++i) {
                 QLabel* l = stack[i];
