@@ -125,11 +125,11 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     // The analysis, the lemma and the definition one under the other, none over its neighbour,
     // across the room left of the pictures.
     lblAnalyse = label(this, "MS Sans Serif", 8.25, true);
-    placeInTwips(lblAnalyse, 2640, 1440, 3360, 840);
+    placeInTwips(lblAnalyse, 2640, 1440, 3360, 780);
     lblMotOriginal = label(this, "Bwhebb", 20.25, false);
-    placeInTwips(lblMotOriginal, 2640, 2280, 3360, 480);
+    placeInTwips(lblMotOriginal, 2640, 2220, 3360, 600);
     lblDefinitionFr = label(this, "MS Reference Sans Serif", 9.75, true);
-    placeInTwips(lblDefinitionFr, 2640, 2760, 3360, 840);
+    placeInTwips(lblDefinitionFr, 2640, 2820, 3360, 780);
     for (QLabel* l : {lblAnalyse, lblMotOriginal, lblDefinitionFr}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* l : {lblAnalyse, lblMotOriginal, lblDefinitionFr, lblFormes}) {
         l->installEventFilter(this);
