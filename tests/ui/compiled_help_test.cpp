@@ -1,6 +1,7 @@
 // Compiled help: pages, pictures, style sheets and links of .chm files in the web views, F1.
 #include "ui_test_main.h"
 #include "core/corpora/josephus.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmKD.h"
@@ -135,11 +136,29 @@ private slots:
             QVERIFY2(!resolveCompiledHelpAddress({file, "01-Genesis-1.htm"}), qPrintable(file));
             WebBrowser* b = shownBrowser();
             b->Navigate("mk:@MSITStore:" + file + "::/01-Genesis-1.htm");
-            QVERIFY(loadedText(b->webView()).contains("introuvable dans le dossier du programme"));
+            QVERIFY(loadedText(b->webView()).contains("introuvable dans le dossier des données"));
         }
         // A file of the data folder that is no compiled help.
         writeBytes(data_.filePath("ref/bad.chm"), "ITSF but not really");
         QVERIFY(!resolveCompiledHelpAddress({data_.filePath("ref/bad.chm"), ""}));
+    }
+
+    // The Latin dictionary's « Lewis » item without its help file: the file named inside the data
+    // folder, never by its place under the user folder.
+    void lewisItemNamesTheMissingFileInTheDataFolder() {
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        auto* latin = Forms::get<frmDicoLatFr>();
+        latin->show();
+        latin->mnuLewis->trigger();
+        frmDocument* doc = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* d = qobject_cast<frmDocument*>(w)) doc = d;
+        QVERIFY(doc);
+        const QString text = loadedText(doc->ctlDoc->webView());
+        QVERIFY2(text.contains("\"modules/Vg/Elem_Lewis.chm\" est introuvable dans le dossier des données"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(user_.path()), qPrintable(text));
     }
 
     void keilDelitzschWindowShowsPictureAndFollowsLinks() {

@@ -12,10 +12,15 @@
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui_test_main.h"
+#include "typing.h"
+#include "web_test_helpers.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -124,6 +129,46 @@ private slots:
         n->cbochoix->setEditText(QStringLiteral("abide"));
         n->btnok_Click();
         QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427)")));
+    }
+
+    // A word the works cannot hold, or hold no entry for, is said in French with the word as typed:
+    // never question marks, never a blank pane.
+    void unsearchableAndUnknownWordsAreSaid() {
+        const QString logos = QString::fromUtf8("λόγος");
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        w->show();
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        typing::typeUnicode(w->txtRecherche, logos);
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QCOMPARE(w->txtRecherche->text(), logos);
+        QCOMPARE(w->txtResultat->toPlainText(),
+                 QString::fromUtf8("« λόγος » : les dictionnaires anglais ne cherchent que des mots en lettres latines."));
+
+        auto* latin = Forms::get<frmDicoLatFr>();
+        latin->show();
+        QTest::mouseClick(latin->Text1, Qt::LeftButton);
+        typing::typeUnicode(latin->Text1, logos);
+        QTest::keyClick(latin->Text1, Qt::Key_Return);
+        QCOMPARE(latin->Text1->text(), logos);
+        QCOMPARE(latin->Text2->toPlainText(),
+                 QString::fromUtf8("« λόγος » : le dictionnaire ne cherche que des mots en lettres latines."));
+        QTest::mouseClick(latin->Text1, Qt::LeftButton);
+        QTest::keyClicks(latin->Text1, QStringLiteral("zzqx"));
+        QTest::keyClick(latin->Text1, Qt::Key_Return);
+        QCOMPARE(latin->Text2->toPlainText(), QString::fromUtf8("Aucune entrée pour « zzqx »."));
+
+        // Nelson, opened from the Strong window, with a number it does not cite.
+        frmResultatStrong* s = Forms::get<frmResultatStrong>();
+        s->Label2->setText(QStringLiteral("Nelson"));
+        s->lblNStrong->setText(QStringLiteral("Strong : 430"));
+        s->Label2_Click();
+        frmNelson* n = Forms::get<frmNelson>();
+        QTest::mouseClick(n->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(n->txtRecherche, QStringLiteral("99999abc"));
+        QTest::mouseClick(n->btnRechercher, Qt::LeftButton);
+        const QString said = QString::fromUtf8("Aucune entrée pour « 99999ABC » dans Nelson.");
+        QCOMPARE(w->txtResultat->toPlainText(), said);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(n->web).contains(said), 30000);
     }
 
     void isbeArticlePage() {

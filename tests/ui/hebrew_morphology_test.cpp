@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -115,6 +116,53 @@ private slots:
         whm->imgBDB_Click();
         QVERIFY(Forms::isLoaded<frmPDF>());
         QCOMPARE(Forms::get<frmPDF>()->windowTitle(), QStringLiteral("The Abridged Brown-Driver-Briggs"));
+    }
+
+    // Genèse 1:3 (WAYO.)MER )MR@vqw3ms): the analysis, the lemma and the whole definition, each
+    // readable in its own place; after « ok » the analysis is there without a click on the word.
+    void whmAnalysisLemmaAndDefinitionAreReadable() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("WHM"), kGenese, QStringLiteral("1"), QStringLiteral("3"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        frmWHM* whm = Forms::get<frmWHM>();
+        QVERIFY(QTest::qWaitForWindowExposed(whm));
+        auto check = [whm] {
+            QCOMPARE(whm->lstWHM->currentRow(), 0);
+            QCOMPARE(whm->lstWHM->item(0)->text(), QStringLiteral("rmayw"));
+            QVERIFY2(whm->lblAnalyse->text().startsWith(QStringLiteral("verbe")), qPrintable(whm->lblAnalyse->text()));
+            QCOMPARE(whm->lblMotOriginal->text(), QStringLiteral("rma"));
+            QCOMPARE(whm->lblDefinitionFr->text(), QStringLiteral("answer appoint avouch bid boast self call certify challenge charge +"));
+            const QList<QLabel*> stack{whm->lblAnalyse, whm->lblMotOriginal, whm->lblDefinitionFr, whm->lblInfo};
+            for (int i = 0; i < stack.size(); ++i) {
+                QLabel* l = stack[i];
+                if (i < 3)
+                    QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
+                for (int j = i + 1; j < stack.size(); ++j)
+                    QVERIFY2(!l->geometry().intersects(stack[j]->geometry()), qPrintable(l->text()));
+            }
+        };
+        check();
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(whm->Command3, Qt::LeftButton);
+        check();
+    }
+
+    // TM* closes Genèse 1:1 with its sof pasuq after הארץ: on the left of the line, as BHS does,
+    // never beside בראשית.
+    void tmStarSofPasuqClosesTheVerse() {
+        frmBible* bible = analysisAt(QStringLiteral("TM*"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        const QString text = bible->txtPassage->toPlainText();
+        QCOMPARE(text.count(QLatin1Char(':')), 1);
+        const int sof = text.indexOf(QLatin1Char(':')), last = text.indexOf(QStringLiteral("Urah")),
+                  first = text.indexOf(QStringLiteral("tysarb"));
+        QVERIFY2(last >= 0 && first >= 0, qPrintable(text));
+        auto xAt = [&](int pos) {
+            bible->txtPassage->selectTextRange(pos, pos);
+            return bible->txtPassage->cursorRect().x();
+        };
+        QVERIFY2(xAt(sof) < xAt(last) && xAt(last) < xAt(first), qPrintable(text));
     }
 
     void doubleClickedBhsWordOpensTheWestminsterWindow() {

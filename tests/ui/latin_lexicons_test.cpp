@@ -11,6 +11,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
+#include "analysis_test_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +134,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fileBytes(user_->filePath("tools/lexiquegr.dic")), QByteArray("\"lo/goj  parole    3/3 fois~ 'Jean'\"\r\n"));
         QVERIFY(Forms::get<frmLexiqueNT>()->mnuConsultation->isChecked());
+    }
+
+    // NA26+ is headed as every version is; the lexicon's menu bar has its height: « Mode » opens
+    // with the mouse and edit mode is chosen there.
+    void na26HeadingAndNtLexiconMenuBar() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        analysistest::fillPassage(bible, "NA26+", "Jean", "1", "1");
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QCOMPARE(bible->lblChapitre->text(), QString("Jean 1:1"));
+        targets::lexiqueNT("lo/goj", "LOGOS");
+        auto* w = Forms::get<frmLexiqueNT>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QMenuBar* bar = w->menuBar;
+        QVERIFY2(bar->height() >= bar->fontMetrics().height(), qPrintable(QString::number(bar->height())));
+        QVERIFY(w->Label3->geometry().top() >= bar->geometry().bottom());
+        QAction* modeMenu = bar->actions().at(1);
+        QCOMPARE(modeMenu->text(), QString("&Mode"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(modeMenu).center());
+        QTRY_VERIFY(modeMenu->menu()->isVisible());
+        QMenu* mode = modeMenu->menu();
+        QTest::mouseClick(mode, Qt::LeftButton, {}, mode->actionGeometry(w->mnuEdition).center());
+        QTRY_VERIFY(w->editMode());
+        QVERIFY(w->btnAjouter->isVisible());
     }
 
     void fillInEditModeKeepsTypedFrenchAndNotes() {

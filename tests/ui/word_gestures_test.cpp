@@ -343,7 +343,7 @@ private slots:
         QTest::newRow("BHS* Genèse 1:1, the verse's last word")
             << "BHS*" << W("Genèse") << "`#r,a'h'" << "#r,a'h'" << "`#r,a'h'" << "";  // as the Westminster list writes it
         QTest::newRow("TM* Genèse 1:1, the verse's last word")
-            << "TM*" << W("Genèse") << "tysarb:" << "tysarb" << "tysarb" << "";
+            << "TM*" << W("Genèse") << ":Urah" << "Urah" << "Urah" << "";
         QTest::newRow("SG Jean 1:1, the verse's last word")
             << "SG" << "Jean" << "`rb'D'h;" << "rb'D'h;" << "rbdh" << "";
     }

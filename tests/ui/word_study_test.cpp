@@ -201,12 +201,23 @@ private slots:
             launched_ << req;
             return true;
         });
-        r->Label4_Click();
+        messages_.clear();
+        QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
         const QString copy = QString::fromUtf8("lo,goj(lo,gou( --( ");
         QCOMPARE(QApplication::clipboard()->text(), copy);
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(launched_[0].target, QString("editor"));
         QCOMPARE(QString::fromStdString(readBytes(dataFolder().fullPath(frmRoot::kCopyFile))), copy);
+        // Where the copy went is said; and that no editor could open it, when none could.
+        QCOMPARE(messages_, QStringList{QString::fromUtf8(
+                                "Les résultats sont copiés dans le presse-papiers et écrits dans le fichier "
+                                "tools/rootfinder.txt.")});
+        launch::setRecorder([](launch::Request&) { return false; });
+        QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1], QString::fromUtf8("Les résultats sont copiés dans le presse-papiers et écrits dans le "
+                                                 "fichier tools/rootfinder.txt, mais aucun éditeur de texte n'a pu "
+                                                 "l'ouvrir."));
 
         // "occ": the word's concordance through the main search, NA27 chosen.
         r->optOcc->setChecked(true);

@@ -152,10 +152,19 @@ void frmDicoLatFr::fctFrancaisLatin(const std::string& word) {
 
 void frmDicoLatFr::btnGo_Click() {
     List1->clear();
-    const std::string word = fromQt(Text1->text());
+    const QString typed = Text1->text();
+    const std::string word = fromQt(typed);
     Text2->clear();
+    if (toQt(word) != typed) {
+        // Greek, Hebrew and other letters the dictionary does not hold: said with the word as typed.
+        Text2->setPlainText(QStringLiteral("« %1 » : le dictionnaire ne cherche que des mots en lettres latines.")
+                                .arg(typed));
+        return;
+    }
     if (Option1->isChecked()) fctFrancaisLatin(word);
     else fctLatinFrancais(word);
+    if (!word.empty() && Text2->toPlainText().isEmpty() && List1->count() == 0)
+        Text2->setPlainText(QStringLiteral("Aucune entrée pour « %1 ».").arg(typed));
 }
 
 void frmDicoLatFr::Text1_Click() {

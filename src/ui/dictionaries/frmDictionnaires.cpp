@@ -96,8 +96,16 @@ void frmDictionnaires::Form_Load() {
 }
 
 void frmDictionnaires::btnRechercher_Click() {
-    const std::string word = fromQt(txtRecherche->text());
+    const QString typed = txtRecherche->text();
+    const std::string word = fromQt(typed);
     if (word.empty()) return;
+    if (toQt(word) != typed) {
+        // Greek, Hebrew and other letters the English works do not hold: said with the word as typed.
+        txtResultat->setPlainText(QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que des mots "
+                                                 "en lettres latines.")
+                                      .arg(typed));
+        return;
+    }
     if (cboEncyclo->currentText() == QStringLiteral("Nelson")) {
         fctRechercherNelson(word);  // also shows the page in Nelson's window
         return;

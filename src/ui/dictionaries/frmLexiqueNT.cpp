@@ -68,9 +68,6 @@ frmLexiqueNT::frmLexiqueNT(QWidget* parent)
       Timer2(new QTimer(this)) {
     setObjectName(QStringLiteral("frmLexiqueNT"));
     setWindowTitle(QStringLiteral("Lexique NT"));
-    const int bar = menuBar->sizeHint().height();
-    setFixedSize(twipsToPixelsX(3720, this), twipsToPixelsY(3840, this) + bar);
-
     QMenu* fichier = menuBar->addMenu(QStringLiteral("&Fichier"));
     mnuQuit = fichier->addAction(QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                                  &frmLexiqueNT::btnFermer_Click);
@@ -85,6 +82,9 @@ frmLexiqueNT::frmLexiqueNT(QWidget* parent)
                                  &frmLexiqueNT::mnuEdition_Click);
     mnuEdition->setObjectName(QStringLiteral("mnuEdition"));
     mnuEdition->setCheckable(true);
+    // The bar's height once it holds its menus: an empty bar has none.
+    const int bar = menuBar->sizeHint().height();
+    setFixedSize(twipsToPixelsX(3720, this), twipsToPixelsY(3840, this) + bar);
     menuBar->setGeometry(0, 0, width(), bar);
 
     // Controls below the menu bar, in twips from its foot.

@@ -119,7 +119,10 @@ bool frmNelson::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void fctRechercherNelson(const std::string& word) {
-    const NelsonLookUp r = orvanel::fctRechercherNelson(dataFolder(), word);
+    NelsonLookUp r = orvanel::fctRechercherNelson(dataFolder(), word);
+    // Nothing found is said, not left as a blank page.
+    if (r.error.empty() && r.lines.empty() && !word.empty())
+        r.error = "Aucune entr\xE9" "e pour \xAB " + word + " \xBB dans Nelson.";
     QString shown = toQt(r.error.empty() ? r.boxText : r.error);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Forms::get<frmDictionnaires>()->txtResultat->setPlainText(shown);

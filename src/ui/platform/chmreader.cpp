@@ -99,8 +99,8 @@ public:
         auto* buffer = new QBuffer(job);
         buffer->setData(messagePage(
             QStringLiteral("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est introuvable "
-                           "dans le dossier du programme ou illisible.")
-                .arg(parsed ? parsed->page : address, parsed ? parsed->file : QString())));
+                           "dans le dossier des données ou illisible.")
+                .arg(parsed ? parsed->page : address, parsed ? shownPath(parsed->file) : QString())));
         job->reply("text/html", buffer);
     }
 };

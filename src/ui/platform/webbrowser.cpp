@@ -98,8 +98,8 @@ void WebBrowser::Navigate(const QString& address) {
         if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
         if (resolve)
             return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est "
-                                  "introuvable dans le dossier du programme ou illisible.")
-                                   .arg(parsed->page, parsed->file));
+                                  "introuvable dans le dossier des données ou illisible.")
+                                   .arg(parsed->page, shownPath(parsed->file)));
         return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" du fichier \"%2\" : "
                               "le lecteur de fichiers d'aide n'est pas disponible.")
                                .arg(parsed->page, parsed->file));

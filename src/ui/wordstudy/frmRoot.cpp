@@ -8,6 +8,7 @@
 #include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -216,9 +217,26 @@ void frmRoot::Label4_Click() {
     const std::string text = rootCopyText(lines);
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(toQt(text));
-    // Instead of pasting into a new Notepad: a file of the user layer in the text editor.
-    if (dataFolder().writeWhole(kCopyFile, text)) launch::openTextInEditor(dataFolder().fullPath(kCopyFile));
+    // Instead of pasting into a new Notepad: a file of the user layer in the text editor. Where
+    // it went is said, since an editor may not open it.
+    const QString file = shownPath(QString::fromStdString(dataFolder().fullPath(kCopyFile).string()));
+    QString said;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (!dataFolder().writeWhole(kCopyFile, text)) {
+        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers, mais le fichier %1 n'a pas pu être "
+                              "écrit.")
+                   .arg(file);
+        icon = QMessageBox::Warning;
+    } else if (!launch::openTextInEditor(dataFolder().fullPath(kCopyFile))) {
+        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1, "
+                              "mais aucun éditeur de texte n'a pu l'ouvrir.")
+                   .arg(file);
+        icon = QMessageBox::Warning;
+    } else {
+        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(file);
+    }
     setWindowTitle(QString::fromLatin1(kCaption));
+    showMessage({said, QString::fromLatin1(kCaption), icon, {}, this});
 }
 
 void frmRoot::optGrec_Click() {

@@ -66,7 +66,8 @@ VerseResult fctLireNA26(const DataFolder& data, std::string_view book, std::stri
     const std::string vs = na26Number(verse);
     const auto file = data.read("\\modules\\NA26\\na26.txt");
     if (!file || file->empty()) return fileMissing();
-    VerseResult r = timesResult(verseHeading(book, ch, vs), "Grenet");
+    // Headed with the numbers as typed, as every other version is; the key takes two digits.
+    VerseResult r = timesResult(verseHeading(book, chapter, verse), "Grenet");
     if (code.empty()) return r;
     std::string key;
     key.append(code).append("-").append(ch).append("-").append(vs).append(" ");

@@ -40,7 +40,10 @@ constexpr ChainStep kTmDisplayChain[] = {
 std::string tmVerseForDisplay(std::string_view stored) {
     std::string text(stored.rbegin(), stored.rend());
     applyChain(text, kTmDisplayChain);
-    text.push_back(':');
+    // The sof pasuq closes the verse: in display order it comes first, on the left, in place
+    // of the blank left by the verse's closing ".".
+    if (!text.empty() && text.front() == ' ') text.front() = ':';
+    else text.insert(text.begin(), ':');
     return text;
 }
 

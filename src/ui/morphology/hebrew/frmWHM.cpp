@@ -57,6 +57,18 @@ QLabel* label(QWidget* parent, const char* family, double size, bool bold) {
     return l;
 }
 
+// A text longer than its label is drawn smaller, down to a floor, rather than cut.
+void fitText(QLabel* l, const QString& text, double size) {
+    QFont f = l->font();
+    f.setPointSizeF(size);
+    l->setFont(f);
+    l->setText(text);
+    while (f.pointSizeF() > 6.5 && l->heightForWidth(l->width()) > l->height()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+}
+
 }  // namespace
 
 frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
@@ -110,12 +122,15 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
         userClick_ = false;
     });
 
+    // The analysis, the lemma and the definition one under the other, none over its neighbour,
+    // across the room left of the pictures.
     lblAnalyse = label(this, "MS Sans Serif", 8.25, true);
-    placeInTwips(lblAnalyse, 2640, 1560, 2295, 1215);
+    placeInTwips(lblAnalyse, 2640, 1440, 3360, 780);
     lblMotOriginal = label(this, "Bwhebb", 20.25, false);
-    placeInTwips(lblMotOriginal, 2640, 2640, 2295, 495);
+    placeInTwips(lblMotOriginal, 2640, 2220, 3360, 600);
     lblDefinitionFr = label(this, "MS Reference Sans Serif", 9.75, true);
-    placeInTwips(lblDefinitionFr, 2640, 3000, 2295, 495);
+    placeInTwips(lblDefinitionFr, 2640, 2820, 3360, 780);
+    for (QLabel* l : {lblAnalyse, lblMotOriginal, lblDefinitionFr}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* l : {lblAnalyse, lblMotOriginal, lblDefinitionFr, lblFormes}) {
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
@@ -232,7 +247,10 @@ void frmWHM::Command3_Click() {
     // The verse as the analysis window shows it: its code, font and reading order.
     RichTextBox1->showTextOf(bible->txtPassage);
     RichTextBox1->setAlignment(Qt::AlignRight);
-    selectWord(0);
+    // The new verse text clears the analysis line: the first word, already selected by the
+    // go, is analysed again.
+    if (lstWHM->currentRow() == 0) lstWHM_Click();
+    else selectWord(0);
 }
 
 void frmWHM::openOn(const std::string& book, const std::string& chapter, const std::string& verse) {
@@ -286,9 +304,10 @@ void frmWHM::lstWHM_Click() {
     const StrongGloss g = glossFromStrongEntry(entryText ? std::string_view(*entryText) : std::string_view());
     if (g.hasRenderings) txtDefinitionPlusComplete = g.complete;
     txtDefinition = g.definition;
-    if (number != "00") lblDefinitionFr->setText(toQt(g.shortGloss));
+    QString gloss = number != "00" ? toQt(g.shortGloss) : QString();
     const std::string_view particle = particleGlossWHM(lemma);
-    if (!particle.empty()) lblDefinitionFr->setText(toQt(particle));
+    if (!particle.empty()) gloss = toQt(particle);
+    fitText(lblDefinitionFr, gloss, 9.75);
 
     txtcode = whmCodeOfEntry(entry);
     const WhmAnalysis a = fctDecoderWHM(txtcode);
@@ -296,7 +315,7 @@ void frmWHM::lstWHM_Click() {
         cbo[k]->setEditText(toQt(a.combos[k].text));
         cbo[k]->setCurrentText(toQt(a.combos[k].text));
     }
-    lblAnalyse->setText(toQt(a.analysis));
+    fitText(lblAnalyse, toQt(a.analysis), 8.25);
 }
 
 void frmWHM::Command1_Click() {

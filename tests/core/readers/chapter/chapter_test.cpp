@@ -354,7 +354,7 @@ TEST(PlainChapter, MasoreticVersesAreTurnedForTheirFont) {
     d.text("modules/bhs/bhs.txt", "Gen-1-1-br`syt br`.,Gen-1-2-,Gen-1-3-vyhy\r\nExo-1-1-v`lh\r\n");
     const auto tm = readChapter(d.folder(), "TM*", W("Genèse"), "1", "1");
     EXPECT_EQ(tm.kind, ChapterResult::Kind::PlainText);
-    EXPECT_EQ(tm.text, "1  arb tysarb:\r\n2 :\r\n3 yhyw:");
+    EXPECT_EQ(tm.text, "1 :arb tysarb\r\n2 :\r\n3 :yhyw");
     EXPECT_EQ(tm.font, "OLBHEB");
     EXPECT_EQ(tm.fontSize, 14);
 }

@@ -51,7 +51,7 @@ constexpr Sample kSamples[] = {
     {"BHS", "Genèse", kHebrewGenese},
     {"BHS*", "Genèse", kHebrewGenese},
     {"TM", "Genèse", kHebrewGenese},
-    {"TM*", "Genèse", " Urah taw Mymsh ta Myhla arb tysarb:"},
+    {"TM*", "Genèse", ":Urah taw Mymsh ta Myhla arb tysarb"},
     {"SG", "Jean", kHebrewJean},
     {"DLZ", "Jean", kHebrewJean},
     {"TR", "Genèse", "bere'shit bara' 'elohim"},

@@ -77,6 +77,7 @@ TEST(FrenchLabelReaders, EachReaderReadsItsFile) {
     }
 }
 
+// The key takes two-digit numbers; the heading shows them as typed, as every version does.
 TEST(OlderGreekReaders, Na26NumbersKeyAndDisplay) {
     const std::pair<const char*, const char*> numbers[] = {
         {"1", "01"}, {"9", "09"}, {" 9", "09"}, {"09", "09"}, {"10", "10"}, {"1 0", "10"},
@@ -95,15 +96,15 @@ TEST(OlderGreekReaders, Na26NumbersKeyAndDisplay) {
                                        });
     test::expectReadings(files.folder(), fctLireNA26,
                          {
-                             {"Matthieu", "1", "1", "bibloj genesewj, ihsou cristou", "Matthieu 01:01"},  // first wins
-                             {"Matthieu", "1", "10", "ezekiaj de egennhsen", "Matthieu 01:10"},
-                             {"Matthieu", "9", "1", "kai embaj. toutoij: ous", "Matthieu 09:01"},
-                             {"Matthieu", " 9", "1", "kai embaj. toutoij: ous", "Matthieu 09:01"},
-                             {"Matthieu", "1", "1-3", "bibloj genesewj, ihsou cristou", "Matthieu 01:01"},
-                             {"Jean", "3", "16", "outwj gar", "Jean 03:16"},
-                             {"1 Jean", "1", "1", "o hn ap archs", "1 Jean 01:01"},  // a closing sigma stays
-                             {"Exode", "1", "1", std::nullopt, "Exode 01:01"},
-                             {"Matthieu", "1", "2", std::nullopt, "Matthieu 01:02"},
+                             {"Matthieu", "1", "1", "bibloj genesewj, ihsou cristou", "Matthieu 1:1"},  // first wins
+                             {"Matthieu", "1", "10", "ezekiaj de egennhsen", "Matthieu 1:10"},
+                             {"Matthieu", "9", "1", "kai embaj. toutoij: ous", "Matthieu 9:1"},
+                             {"Matthieu", " 9", "1", "kai embaj. toutoij: ous", "Matthieu  9:1"},
+                             {"Matthieu", "1", "1-3", "bibloj genesewj, ihsou cristou", "Matthieu 1:1-3"},
+                             {"Jean", "3", "16", "outwj gar", "Jean 3:16"},
+                             {"1 Jean", "1", "1", "o hn ap archs", "1 Jean 1:1"},  // a closing sigma stays
+                             {"Exode", "1", "1", std::nullopt, "Exode 1:1"},
+                             {"Matthieu", "1", "2", std::nullopt, "Matthieu 1:2"},
                          });
     EXPECT_EQ(fctLireNA26(files.folder(), "Matthieu", "1", "1").font, "Grenet");
     test::expectMissingFile(fctLireNA26);
