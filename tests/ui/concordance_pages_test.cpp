@@ -487,7 +487,10 @@ private slots:
         frmConcord* w = openWindow();
         QVERIFY(w);
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
-        search(w, "Vulgate", "   ");  // blank: nothing
+        search(w, "Vulgate", "   ");  // blank: said, nothing written
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+        messages_.clear();
         search(w, "Inconnu", "Deus");  // not in the list: nothing
         QVERIFY(messages_.isEmpty());
         QVERIFY(!std::filesystem::exists(scratch()));

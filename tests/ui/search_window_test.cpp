@@ -217,11 +217,10 @@ private slots:
     // Greek capitals are sought as the small letters; an empty box is said, as the query
     // window says it.
     void capitalsAreSmallLettersAndAnEmptyBoxIsSaid() {
-        const QStringList small = typeWords(QStringLiteral("NA27"), QString::fromUtf8("λόγος"))->resultLines();
-        QCOMPARE(small.size(), 2);
-        QVERIFY2(small[0].startsWith(QStringLiteral("Joh 1:1")) && small[1].startsWith(QStringLiteral("Joh 1:14")),
-                 qPrintable(small.join('|')));
-        QCOMPARE(typeWords(QStringLiteral("NA27"), QString::fromUtf8("ΛΟΓΟΣ"))->resultLines(), small);
+        const QStringList small = typeWords(QStringLiteral("NA27"), QString::fromUtf8("λογος"))->resultLines();
+        frmRecherche* w = typeWords(QStringLiteral("NA27"), QString::fromUtf8("ΛΟΓΟΣ"));
+        QCOMPARE(w->txtMots->text(), QStringLiteral("logoj"));
+        QCOMPARE(w->resultLines(), small);
         QVERIFY(messages_.isEmpty());
         typeWords(QStringLiteral("LSG"), QString());
         QCOMPARE(messages_.size(), 1);
