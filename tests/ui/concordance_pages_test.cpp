@@ -150,6 +150,58 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The term typed into the box by the user, then Enter; the page as written.
+    std::string typeTerm(frmConcord* w, const QString& text, const QString& word) {
+        w->cboChoix->setEditText(text);
+        QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+        typing::typeUnicode(w->txtMots, word);
+        std::filesystem::remove(scratch());
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        return readBytes(scratch());
+    }
+
+    // Greek capitals are sought as small letters, a closing Σ as the final sigma: ΛΟΓΟΣ is
+    // λόγος, 4 times in Joh 1:1 and 1:14 (python on na27.txt). An empty box says so.
+    void capitalsFindTheirWordAndAnEmptyBoxIsSaid() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        const std::string page = typeTerm(w, "NA27", QString::fromUtf8("ΛΟΓΟΣ"));
+        QVERIFY2(page.find("'> logoj </font> dans NA27 : <b> 4 occurrences dans  2 versets.") != std::string::npos,
+                 page.substr(0, 300).c_str());
+        QVERIFY(page.find("<strong>Joh 1:14 </strong>") != std::string::npos);
+        QVERIFY(messages_.isEmpty());
+
+        QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+        typing::typeUnicode(w->txtMots, QStringLiteral("  "));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+    }
+
+    // Under the main window's JOS, a hit on a line that continues Ant 1:1 in jos.txt (« ἀλλὰ
+    // πολλὴν καὶ τὰ τοῦ θεοῦ ἔργα ») is listed under Ant 1:1, from the search box and from F8.
+    void aJosephusHitOnAContinuedLineShowsItsReference() {
+        typing::typeInto(main_->cboVersions, QStringLiteral("JOS"));
+        QTest::keyClick(main_->cboVersions->lineEdit(), Qt::Key_Return);
+        QCOMPARE(main_->cboVersions->currentText(), QStringLiteral("JOS"));
+        std::filesystem::remove(scratch());
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QTest::keyClick(main_->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(main_->txtRecherche, QString::fromUtf8("θεοῦ"));
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(readBytes(scratch()).find("dans JOS") != std::string::npos);
+        const std::string fromBox = readBytes(scratch());
+        QVERIFY2(fromBox.find(" 1 occurrence dans  1 verset.") != std::string::npos, fromBox.substr(0, 300).c_str());
+        QVERIFY2(fromBox.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>avlla.") !=
+                     std::string::npos,
+                 fromBox.c_str());
+
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(typeTerm(w, "NA27", QString::fromUtf8("θεοῦ")), fromBox);
+        QVERIFY(messages_.isEmpty());
+    }
+
     void termBoxFollowsTheText() {
         frmConcord* w = openWindow();
         QVERIFY(w);
@@ -486,7 +538,10 @@ private slots:
         frmConcord* w = openWindow();
         QVERIFY(w);
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
-        search(w, "Vulgate", "   ");  // blank: nothing
+        search(w, "Vulgate", "   ");  // blank: said, nothing written
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+        messages_.clear();
         search(w, "Inconnu", "Deus");  // not in the list: nothing
         QVERIFY(messages_.isEmpty());
         QVERIFY(!std::filesystem::exists(scratch()));

@@ -1,5 +1,6 @@
 // The list concordance window: a search fills the list and the label, a click shows the verse
 // through the analysis window, the copy goes to the editor, and the callers that open it.
+#include "core/catalogue/unicode_input.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/analysis/word_targets.h"
@@ -7,6 +8,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -228,6 +231,91 @@ private slots:
         QCOMPARE(w->lstResultat->count(), 0);
         QCOMPARE(w->lblResultat->text(), QString());
         QCOMPARE(w->cboVersion->count(), 21);
+    }
+
+    // The chart marks the caption; a search started elsewhere (here the main window's box under
+    // HH) lifts the mark, and a click on its line shows the verse (ILI 1:1 of hhj.txt).
+    void aSearchStartedElsewhereLiftsTheMark() {
+        typeAndEnter(QStringLiteral("LSG"), QStringLiteral("lumière"));
+        frmVoruDurodu* w = window();
+        QVERIFY(w->lstResultat->count() > 0);
+        QTest::mouseClick(w->btnStats, Qt::LeftButton);
+        QCOMPARE(launched_.last().target, QStringLiteral("fctGraphLSG"));
+        QVERIFY(w->windowTitle().endsWith(QLatin1Char('*')));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);  // "+": the search window instead
+        QVERIFY(!w->isVisible());
+        Forms::get<frmRecherche>()->close();
+
+        launch::setRecorder({});
+        frmMain* main = Forms::frmMain();
+        main->show();
+        typing::typeInto(main->cboVersions, QStringLiteral("HH"));
+        QTest::keyClick(main->cboVersions->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        QTest::keyClick(main->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(main->txtRecherche, QString::fromUtf8("μῆνιν"));
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(w->isVisible());
+        QVERIFY2(!w->windowTitle().contains(QLatin1Char('*')), qPrintable(w->windowTitle()));
+        QCOMPARE(lines(), QStringList{QStringLiteral("ILI 1:1 ")});
+
+        QListWidgetItem* hit = w->lstResultat->item(0);
+        QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {}, w->lstResultat->visualItemRect(hit).center());
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral(": Homère - Iliade 1:1")), qPrintable(w->windowTitle()));
+        const QString verse = QString::fromStdString(
+            legacyToUnicode(fromQt(w->txtTxt->toPlainText()), fromQt(w->txtTxt->font().family())));
+        QVERIFY2(verse.contains(QString::fromUtf8("μῆνιν ἄειδε θεὰ Πηληϊάδεω Ἀχιλῆος")), qPrintable(verse));
+    }
+
+    // Greek capitals are sought as small letters: ΛΟΓΟΣ is λόγος (4 times in Joh 1:1 and 1:14 of
+    // na27.txt), ΘΕΟΥ is θεοῦ (once, on the line of jos.txt that continues Ant 1:1).
+    void greekCapitalsFindTheirWord() {
+        const struct {
+            const char* version;
+            const char* typed;
+            QStringList lines;
+            const char* label;
+        } cases[] = {
+            {"NA27", "ΛΟΓΟΣ", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
+            {"NA27", "λόγος", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
+            {"Flavius Josèphe", "ΘΕΟΥ", {"Ant 1:1 "}, " 1 occ / 1 verset."},
+        };
+        for (const auto& c : cases) {
+            typeAndEnter(QString::fromUtf8(c.version), QString::fromUtf8(c.typed));
+            QCOMPARE(lines(), c.lines);
+            QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Homer and Hesiod: the box and the copy keep the accents typed (θεά, not « θεα, »).
+    void homerBoxAndCopyKeepTheWordTyped() {
+        const struct {
+            const char* typed;
+            const char* box;
+        } cases[] = {{"θεά", "qea/"}, {"καί", "kai/"}};
+        for (const auto& c : cases) {
+            typeAndEnter(QStringLiteral("Homère / Hésiode"), QString::fromUtf8(c.typed));
+            frmVoruDurodu* w = window();
+            if (c.box == std::string_view("qea/")) QCOMPARE(lines(), QStringList{QStringLiteral("ILI 1:1 ")});
+            QCOMPARE(w->txtRecherche->text(), QString::fromLatin1(c.box));
+            QCOMPARE(QString::fromStdString(legacyToUnicode(c.box, fromQt(w->txtRecherche->font().family()))),
+                     QString::fromUtf8(c.typed));
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QVERIFY2(copied.startsWith(QStringLiteral("Résultats pour \"") + QString::fromUtf8(c.typed) + "\""),
+                     qPrintable(copied));
+        }
+    }
+
+    // An empty box, or one of blanks, is said as the query window says it.
+    void anEmptySearchIsSaid() {
+        for (const QString& typed : {QString(), QStringLiteral("   ")}) {
+            messages_.clear();
+            typeAndEnter(QStringLiteral("LSG"), typed);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+        }
     }
 
     void everySearchResetsListAndLabel() {

@@ -12,7 +12,10 @@
 #include "ui/studytools/keyboards.h"
 #include "typing.h"
 #include "ui_test_main.h"
+#include "window_manager.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,6 +216,64 @@ private slots:
         std::string first;
         std::getline(scratch, first);
         QVERIFY(QString::fromStdString(first).startsWith("Gen 2:4 "));
+    }
+
+    // Ctrl+M as the user goes: the version typed (none: kept), the words typed into their box,
+    // then Enter.
+    static frmRecherche* typeWords(const QString& version, const QString& words) {
+        if (!window()->isVisible()) Forms::frmMain()->mnuRechercherCriteres_Click();
+        frmRecherche* w = window();
+        w->activateWindow();
+        if (!version.isEmpty()) typing::typeInto(w->cboversion, version);
+        QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+        QTest::keyClick(w->txtMots, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(w->txtMots, words);
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        return w;
+    }
+
+    // Greek capitals are sought as the small letters; an empty box is said, as the query
+    // window says it.
+    void capitalsAreSmallLettersAndAnEmptyBoxIsSaid() {
+        const QStringList small = typeWords(QStringLiteral("NA27"), QString::fromUtf8("λογος"))->resultLines();
+        frmRecherche* w = typeWords(QStringLiteral("NA27"), QString::fromUtf8("ΛΟΓΟΣ"));
+        QCOMPARE(w->txtMots->text(), QStringLiteral("logoj"));
+        QCOMPARE(w->resultLines(), small);
+        QVERIFY(messages_.isEmpty());
+        typeWords(QStringLiteral("LSG"), QString());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+    }
+
+    // « Ce livre uniquement »: the list of books opens wide enough for their names; a click on a
+    // result brings the analysis window to the front on its verse (Joh 1:4 holds « lumière »).
+    void theBookListShowsWholeNamesAndAClickedVerseComesToTheFront() {
+        frmRecherche* w = typeWords(QStringLiteral("LSG"), QString());
+        QTest::mouseClick(w->optLivre, Qt::LeftButton, {}, QPoint(6, w->optLivre->height() / 2));
+        QVERIFY(w->optLivre->isChecked());
+        QTest::mouseClick(w->cboRange, Qt::LeftButton, {}, QPoint(w->cboRange->width() - 6, w->cboRange->height() / 2));
+        QAbstractItemView* list = w->cboRange->view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->viewport()->width() >= list->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0))));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+
+        typing::typeInto(w->cboRange, QStringLiteral("Jean"));
+        messages_.clear();
+        typeWords(QString(), QStringLiteral("lumière"));
+        const int row = int(w->resultLines().indexOf(QRegularExpression(QStringLiteral("^Joh 1:4\\b.*"))));
+        QVERIFY2(row >= 0, qPrintable(w->resultLines().join('|')));
+        QVERIFY(w->resultLines().first().startsWith(QStringLiteral("Joh ")));
+        const QRect place = w->lstResultats->visualRect(w->resultats->index(row));
+        QTest::mouseClick(w->lstResultats->viewport(), Qt::LeftButton, {}, place.center());
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("4"));
+        QTRY_VERIFY(bible->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        if (!wm::managedByWindowManager()) QSKIP("no window manager to stack the windows");
+        QTRY_VERIFY(wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(bible->winId()) >
+                    wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(w->winId()));
     }
 
     void callersReachTheWindow() {

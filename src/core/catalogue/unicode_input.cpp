@@ -458,6 +458,8 @@ LegacyInput unicodeToLegacy(std::string_view utf8, LegacyCodes codes) {
                 marks |= m;
             }
             if ((base == kDigamma || base == kCapitalDigamma) && !spionic) return fail(cp, codeName(codes.greek));
+            if (codes.greekSmall && isGreekCapital(base)) base += 0x20;
+            if (codes.greekSmall && base == kCapitalDigamma) base = kDigamma;
             // σ that ends a word is written as the final sigma, as the texts write it.
             char32_t nextBase = 0;
             GreekMarks nextMarks = 0;

@@ -33,6 +33,9 @@ struct LegacyCodes {
     // False: Greek letters only, without breathings, accents, diaeresis or iota subscript, for
     // a field whose own syntax uses the signs' characters.
     bool greekSigns = true;
+    // True: Greek capitals written as small letters (a final Σ as the final sigma), for a search
+    // that compares with the texts' small letters whatever the case typed.
+    bool greekSmall = false;
 };
 
 // The codes an input field expects by the name of its legacy font (letter case ignored):

@@ -359,8 +359,10 @@ search::LabelEnd labelEndFor(PageText text) {
     return text == PageText::Vulgate ? labelEndOf(LabelLayout::FrenchDash) : search::verseTextOffset;
 }
 
+// `continued`: the text's records run on over lines without a label (the Josephus text), and
+// a hit on such a line shows the label of the record it continues.
 ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::string_view term,
-                      std::string_view name) {
+                      std::string_view name, bool continued = false) {
     ConcordancePage page;
     const Needles needles = needlesFor(layout, term);
     page.term = needles.term;
@@ -434,7 +436,13 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         // The label (for the verse-labelled texts, up to and including the first blank after
         // the line's first ":") is shown, never searched nor marked.
         const std::string_view line = scan.line(i);
-        const std::string_view label = line.substr(0, scan.textOffset(i));
+        std::string_view label = line.substr(0, scan.textOffset(i));
+        if (continued && label.empty())
+            for (std::uint32_t j = i; j-- > 0;)
+                if (scan.textOffset(j) > 0) {
+                    label = scan.line(j).substr(0, scan.textOffset(j));
+                    break;
+                }
         const std::string_view text = scan.text(i);
         html.append(layout.hitStart);
         switch (layout.shape) {
@@ -491,7 +499,7 @@ ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, 
     const Layout& layout = layoutOf(text, term);
     const std::string_view name = text == PageText::NA27 && josephus ? std::string_view("JOS") : layout.name;
     const search::ScanText scan(fileBytes, copyFormOf(layout.match), labelEndFor(text));
-    return build(layout, scan, term, name);
+    return build(layout, scan, term, name, text == PageText::NA27 && josephus);
 }
 
 namespace {
@@ -509,7 +517,8 @@ ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_v
         page.failure = data.textProblem(file, "Le texte ne peut pas \xEAtre lu : " + data.placesLookedIn(file) + ".");
         return page;
     }
-    ConcordancePage page = build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name);
+    ConcordancePage page =
+        build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name, readsJosephus);
     // Written with the line break that follows it in its bytes.
     if (!data.writeWhole(kScratchPage, page.bytes->view()))
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";

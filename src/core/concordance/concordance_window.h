@@ -16,6 +16,8 @@ inline constexpr std::string_view kCaption = "Concordance RuvoDavere";
 inline constexpr std::string_view kHitCaptionPrefix = "Concordance RuvoDavere : ";
 // Appended to the caption while the copy walks the list: clicks on the list do nothing then.
 inline constexpr char kCaptionMark = '*';
+// Said for an empty search box, in the concordance and search windows alike.
+inline constexpr std::string_view kNothingToSearch = "Il n'y a pas de recherche \xE0 effectuer.";
 
 // The text list of the window, "--" lines being separators.
 extern const std::array<std::string_view, 21> kVersionList;

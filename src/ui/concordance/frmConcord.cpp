@@ -2,6 +2,7 @@
 #include "ui/wordstudy/frmMorphoLex.h"
 
 #include "core/concordance/concordance_pages.h"
+#include "core/concordance/concordance_window.h"
 #include "core/concordance/parallel_reading.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
@@ -282,11 +283,17 @@ void frmConcord::btnChercher_Click() {
                           "mot h\xE9" "breu.");
             return;
         }
-        const std::optional<std::string> typed = readTypedBox(txtMots, LegacyCodes{}, this);
+        // The pages compare in small letters: Greek capitals are typed as small ones.
+        LegacyCodes codes;
+        codes.greekSmall = true;
+        const std::optional<std::string> typed = readTypedBox(txtMots, codes, this);
         if (!typed) return;
         // The box shows "*" as typed; the Greek texts search it as their substring marker.
         const std::string term = termBoxTerm(fromQt(cboChoix->currentText()), trimView(*typed));
-        if (term.empty()) return;
+        if (trimView(term).empty()) {
+            showMessage({toQt(kNothingToSearch), kTitle, QMessageBox::Information, {}, this});
+            return;
+        }
         const PageSource* source = pageSourceFor(fromQt(cboChoix->currentText()));
         if (!source) return;
         const ConcordancePage page = concordancePageFor(dataFolder(), source->text, term, mainVersionIsJosephus());

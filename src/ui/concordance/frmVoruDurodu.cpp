@@ -18,6 +18,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -148,6 +149,16 @@ frmVoruDurodu::frmVoruDurodu()
     fillVersionList();
     cboVersion->setEditText(QStringLiteral("NA27"));
     setHeightTwips(kNormalHeightTwips);
+
+    // A new list is a new search, whoever started it: the mark of an earlier copy or chart no
+    // longer keeps a click on a line from showing its verse.
+    connect(lstResultat->model(), &QAbstractItemModel::modelReset, this, [this] {
+        QString caption = windowTitle();
+        if (caption.contains(QLatin1Char(concordance::kCaptionMark))) {
+            caption.remove(QLatin1Char(concordance::kCaptionMark));
+            setWindowTitle(caption);
+        }
+    });
 }
 
 void frmVoruDurodu::fillVersionList() {
@@ -192,19 +203,35 @@ void frmVoruDurodu::layOut() {
 // ---- searching -----------------------------------------------------------------------------
 
 void frmVoruDurodu::btnRechercher_Click() {
-    if (txtRecherche->text().isEmpty()) return;
+    if (txtRecherche->text().trimmed().isEmpty()) {
+        showMessage({toQt(concordance::kNothingToSearch), toQt(concordance::kCaption), QMessageBox::Information, {},
+                     this});
+        return;
+    }
     const std::string code = fromQt(cboVersion->currentText());
     // Greek typed in Unicode: Homer's own text is in beta code; every other search (the Homer
-    // and Hesiod concordance included) takes the Bwgrkn code, Hebrew the Bwhebb code.
-    const LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
+    // and Hesiod concordance included) takes the Bwgrkn code, Hebrew the Bwhebb code. The texts
+    // are searched in small letters: Greek capitals are typed as small ones.
+    LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
+    codes.greekSmall = codes.greek != GreekCode::Beta;
+    const QString asTyped = txtRecherche->text().trimmed();
     const std::optional<std::string> converted = readTypedBox(txtRecherche, codes, this);
     if (!converted) return;
     const QString typed = toQt(*converted);
     if (code == "Hom\xE8""re / H\xE9""siode") {
-        // Homer and Hesiod have a search of their own; the box takes back the trimmed word.
+        // Homer and Hesiod have a search of their own; the box takes back the trimmed word. Greek
+        // typed in Unicode goes back in the SPIonic code of the box's font, so that the box shows
+        // the letters and accents typed (its Bwgrkn form drew "," for the acute).
         const std::string trimmed(trimView(fromQt(typed)));
         fctConcordanceHH(" " + trimmed);
-        txtRecherche->setText(toQt(trimmed));
+        std::string shown = trimmed;
+        if (typedScript(asTyped) == TypedScript::Greek) {
+            LegacyCodes ionic{GreekCode::SPIonic};
+            ionic.greekSmall = true;
+            const LegacyInput in = unicodeToLegacy(asTyped.toStdString(), ionic);
+            if (!in.unconvertible) shown = in.text;
+        }
+        txtRecherche->setText(toQt(shown));
         return;
     }
     const concordance::ConcordanceResult result = concordance::concordanceSearch(dataFolder(), code, fromQt(typed));

@@ -2,6 +2,7 @@
 #include "ui/platform/units.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/concordance/concordance_window.h"
 #include "core/search/greek_hebrew_search.h"
 #include "core/search/results.h"
 #include "core/text/cp1252.h"
@@ -13,6 +14,7 @@
 #include "ui/studytools/keyboards.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/launchers.h"
+#include "ui/views/page_actions.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -24,9 +26,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -38,6 +42,13 @@
 namespace orvanel::ui {
 
 namespace {
+
+// The words are compared in small letters: Greek capitals are typed as small ones.
+LegacyCodes searchCodes() {
+    LegacyCodes codes;
+    codes.greekSmall = true;
+    return codes;
+}
 
 const QColor kPeach(255, 224, 192);
 
@@ -259,6 +270,10 @@ void frmRecherche::cboversion_LostFocus() {
     }
     cboRange->clear();
     for (std::string_view name : search::bookNames(s.books)) cboRange->addItem(toQt(name));
+    // The list opens as wide as its longest name, wider than its narrow box.
+    QAbstractItemView* list = cboRange->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth() + 4);
     cboRange->setEditText(toQt(s.rangeText));
     btnStats->setEnabled(true);
 }
@@ -321,7 +336,7 @@ void frmRecherche::cboRange_Click() { optLivre->setChecked(true); }
 
 void frmRecherche::chkAccents_Click() {
     if (cboversion->currentText() != QLatin1String("NA27")) return;
-    if (const std::optional<std::string> typed = readTypedBox(txtMots, LegacyCodes{}, this))
+    if (const std::optional<std::string> typed = readTypedBox(txtMots, searchCodes(), this))
         txtMots->setText(toQt(fctEnleverAccentsNA7(*typed)));
 }
 
@@ -359,9 +374,9 @@ void frmRecherche::showResults(const search::SearchResults& r) {
 }
 
 void frmRecherche::btnGo_Click() {
-    const std::optional<std::string> typedWords = readTypedBox(txtMots, LegacyCodes{}, this);
+    const std::optional<std::string> typedWords = readTypedBox(txtMots, searchCodes(), this);
     if (!typedWords) return;
-    const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, LegacyCodes{}, this);
+    const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, searchCodes(), this);
     if (!typedExcluded) return;
     txtCode.clear();
     const std::string typedText = trim(*typedWords);
@@ -373,7 +388,11 @@ void frmRecherche::btnGo_Click() {
     lblResultat->clear();
     List1.clear();
     txtStats.clear();
-    if (wordsText.empty()) return;
+    if (wordsText.empty()) {
+        showMessage({toQt(concordance::kNothingToSearch), toQt("Recherche multicrit\xE8res"), QMessageBox::Information,
+                     {}, this});
+        return;
+    }
     if (wordsText.front() == ')') {
         search::LemmaResults r;
         {
@@ -437,7 +456,9 @@ void frmRecherche::lstResultats_Click() {
     bible->cboVersion->setEditText(toQt(search::versionForClick(fromQt(cboversion->currentText()))));
     bible->btnGo_Click();
     bible->txtPassage->setToolTip(lsgText);
-    if (bible->isVisible()) return;
+    // The verse comes to the front: this window, when shown modal, lets it (it stays open,
+    // modeless, beside it).
+    leaveModality(this);
     bible->show();
     bible->raise();
     bible->activateWindow();

@@ -67,6 +67,20 @@ TEST(UnicodeInput, GreekWithoutSigns) {
     EXPECT_EQ(convert("Ἰησοῦς", {GreekCode::SPIonic, HebrewCode::Bwhebb, false}), "Ihsouj");
 }
 
+// A search that compares in small letters takes Greek capitals as small ones, a closing
+// capital sigma as the final sigma; the other codes keep their capitals.
+TEST(UnicodeInput, GreekCapitalsWrittenSmallForSearches) {
+    LegacyCodes small;
+    small.greekSmall = true;
+    EXPECT_EQ(convert("ΛΟΓΟΣ", small), "logoj");
+    EXPECT_EQ(convert("ΘΕΟΥ ΣΟΦΙΑ", small), "qeou sofia");
+    EXPECT_EQ(convert("Ἰησοῦς ΘΕΆ", small), "ivhsou=j qea,");
+    LegacyCodes spionic{GreekCode::SPIonic};
+    spionic.greekSmall = true;
+    EXPECT_EQ(convert("ΛΌΓΟΣ", spionic), "lo/goj");
+    EXPECT_EQ(convert("ΛΟΓΟΣ", {}), "LOGOS");
+}
+
 TEST(UnicodeInput, PrecomposedAndCombiningGreekGiveOneResult) {
     // ἀρχῇ: precomposed (ῇ U+1FC7), decomposed in canonical order, and with its marks shuffled;
     // λόγος with the tonos letter (U+03CC) and the oxia letter (U+1F79).

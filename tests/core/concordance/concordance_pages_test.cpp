@@ -197,12 +197,15 @@ TEST(ConcordancePageCounts, CountsAreWideAndUnlabelledLinesAreListed) {
     EXPECT_EQ(lsg.verses, 40000);
     EXPECT_EQ(lsg.occurrences, 40000);
 
-    // A continuation line of the Josephus text (no label) is listed and the reading goes on.
+    // A continuation line of the Josephus text (no label) is listed under the label of the
+    // record it continues, and the reading goes on.
     const ConcordancePage jos = buildConcordancePage(
         PageText::NA27, lines({"Ant 1:1 Toi/j kai.", "avlla. kai. pollh.n", "Ant 1:2 kai. gh/n"}), "kai", true);
     EXPECT_EQ(jos.verses, 3);
     EXPECT_NE(jos.html.find("</font> dans JOS : <b>"), std::string::npos);
-    EXPECT_NE(jos.html.find("<strong></strong></font> <font face='Bwgrkn' size='3'>avlla."), std::string::npos);
+    EXPECT_NE(jos.html.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>avlla."),
+              std::string::npos);
+    EXPECT_EQ(jos.html.find("<strong></strong>"), std::string::npos);
 }
 
 class ConcordancePageFiles : public ::testing::Test {
