@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace orvanel;
@@ -56,8 +57,9 @@ TEST(VerseGlossor, AVerseTheStrongTextLacksIsSaid) {
     const DataFolder data(dir.path() / "data", dir.path() / "user");
     const VerseGlossorPage r = buildVerseGlossorPage(data, "LSG", "Jean", "3", "16", "");
     EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + "<p align='left'></p>");
-    ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0], "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.");
+    // (The fixture has no Strong dictionary, which is said too.)
+    const std::string said = "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.";
+    EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), said), 1) << r.messages.size();
 }
 
 TEST(VerseGlossor, SideViewJoinsThePageLinesAndAddsTheVersionLinks) {
