@@ -11,6 +11,7 @@
 #include "ui/shell/frmEditeur.h"
 #include "ui/shell/frmMAJ.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
 #include "ui_test_main.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -41,13 +43,16 @@ namespace {
 
 void clickAt(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// Clicks the list's entry that reads so, where it is drawn.
-bool clickEntry(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    return true;
+// Picks the cross-reference list's entry that reads so, as a click on it does.
+bool clickEntry(frmTSK* tsk, const QString& text) {
+    for (int row = 0; row < tsk->lstTSK->count(); ++row) {
+        QListWidgetItem* item = tsk->lstTSK->item(row);
+        if (item->text().trimmed() != text) continue;
+        tsk->lstTSK->setCurrentItem(item);
+        tsk->lstTSK_Click();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -75,6 +80,8 @@ class BarWindowsTest : public QObject {
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        // The note typed is not kept when the editor closes at the end of a test.
+        setQuestionHook([](const QuestionRequest&) { return QMessageBox::No; });
     }
 
     void init() {
@@ -136,16 +143,20 @@ private slots:
     // Gen 1:1 lists Proverbs 8:22 and John 1:1; the LSG sample has no Proverbs.
     void crossReferencesSayAVerseTheTextLacks() {
         select("LSG", "Genèse", "1", "1");
-        main_->menuItem("mnuTSK")->trigger();
-        QTRY_VERIFY(Forms::isLoaded<frmTSK>() && Forms::get<frmTSK>()->isVisible());
-        frmTSK* tsk = Forms::get<frmTSK>();
-        QVERIFY(clickEntry(tsk->lstTSK, "Proverbs 8:22"));
-        QTRY_VERIFY(tsk->txtTSK->isVisible());
-        QCOMPARE(tsk->txtTSK->toPlainText(), QString("Le verset Proverbes 8:22 n'existe pas dans la version « LSG »."));
-
-        QVERIFY(clickEntry(tsk->lstTSK, "John 1:1"));
-        QVERIFY2(tsk->txtTSK->toPlainText().contains("Au commencement était la Parole"),
-                 qPrintable(tsk->txtTSK->toPlainText()));
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* tsk = qobject_cast<frmTSK*>(QApplication::activeModalWidget());
+            if (!tsk || !QTest::qWaitForWindowExposed(tsk)) return;
+            for (const QString& entry : {QString("Proverbs 8:22"), QString("John 1:1")}) {
+                if (!clickEntry(tsk, entry)) shown << "no entry " + entry;
+                else shown << tsk->txtTSK->toPlainText();
+            }
+            tsk->close();
+        });
+        main_->menuItem("mnuTSK")->trigger();  // the list opens modal
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QString("Le verset Proverbes 8:22 n'existe pas dans la version « LSG »."));
+        QVERIFY2(shown.last().contains("Au commencement était la Parole"), qPrintable(shown.last()));
     }
 
     void theNotePreviewIsNamedByItsVerseAndTakesTheKeyboard() {

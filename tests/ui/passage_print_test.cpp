@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(w->rtf->toPlainText(), before);
         w->txtChapitre2->setText("2");
         w->btnGo_Click();
-        QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
+        // The sample's Jean 1 ends at verse 51 and has no chapter 2: the range shown ends there.
+        QCOMPARE(w->windowTitle(), QString("Jean 1:2-51"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
         // The text stops before 2:2: the verses it lacks are said.
         QCOMPARE(messages_, QStringList{toQt("Les versets Jean 2:1-2 sont introuvables dans la version \xAB LSG \xBB.")});
@@ -236,11 +237,8 @@ private slots:
     // Genèse 1 has 31 verses in the sample: an end typed past them is said, and the range shown,
     // the title and the printed heading end at verse 31.
     void anEndPastTheChapterEndsWhereTheTextDoes() {
-        frmBible* bible = analysisOn("LSG", "Genèse", "1", "1");
-        bible->show();
-        bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
-        QTest::keyClick(bible, Qt::Key_P, Qt::ControlModifier);
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Genèse", "1", "1-2");
+        Forms::get<frmBible>()->goRequested();
         QTRY_VERIFY(printWindow() && printWindow()->isVisible());
         frmPrint* w = printWindow();
         messages_.clear();
