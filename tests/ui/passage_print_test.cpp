@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QWebEnginePage>
 #include <memory>
 #include <utility>
 
@@ -165,7 +167,8 @@ private slots:
         QCOMPARE(w->rtf->toPlainText(), before);
         w->txtChapitre2->setText("2");
         w->btnGo_Click();
-        QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
+        // The sample's Jean 1 ends at verse 51 and has no chapter 2: the range shown ends there.
+        QCOMPARE(w->windowTitle(), QString("Jean 1:2-51"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
         // The text stops before 2:2: the verses it lacks are said.
         QCOMPARE(messages_, QStringList{toQt("Les versets Jean 2:1-2 sont introuvables dans la version \xAB LSG \xBB.")});
@@ -191,10 +194,10 @@ private slots:
         // The sample's Matthieu 1 ends at verse 2.
         QTest::newRow("the text ends first")
             << "Matthieu" << "1" << "5" << "Les versets Matthieu 1:3-5 sont introuvables dans la version « LSG »."
-            << "Matthieu 1:1-5" << "1 Généalogie de Jésus-Christ";
+            << "Matthieu 1:1-2" << "1 Généalogie de Jésus-Christ";
         QTest::newRow("one verse past the end")
             << "Matthieu" << "1" << "3" << "Le verset Matthieu 1:3 est introuvable dans la version « LSG »."
-            << "Matthieu 1:1-3" << "1 Généalogie de Jésus-Christ";
+            << "Matthieu 1:1-2" << "1 Généalogie de Jésus-Christ";
         QTest::newRow("last verse in letters")
             << "Jean" << "1" << "zz" << "Le passage Jean 1:1-zz est introuvable dans la version « LSG »."
             << "Jean 1:4-5" << "";
@@ -229,6 +232,34 @@ private slots:
         const QString after = w->rtf->toPlainText();
         if (text.isEmpty()) QCOMPARE(after, before);
         else QVERIFY2(after.startsWith(text) && after.contains(" 2 Abraham") && !after.contains(" 3 "), qPrintable(after));
+    }
+
+    // Genèse 1 has 31 verses in the sample: an end typed past them is said, and the range shown,
+    // the title and the printed heading end at verse 31.
+    void anEndPastTheChapterEndsWhereTheTextDoes() {
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Genèse", "1", "1-2");
+        Forms::get<frmBible>()->goRequested();
+        QTRY_VERIFY(printWindow() && printWindow()->isVisible());
+        frmPrint* w = printWindow();
+        messages_.clear();
+        QTest::mouseClick(w->txtverset2, Qt::LeftButton, {}, w->txtverset2->rect().center());
+        QTest::keyClick(w->txtverset2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtverset2, "99");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QTRY_COMPARE(messages_, QStringList{"Les versets Genèse 1:32-99 sont introuvables dans la version « LSG »."});
+        QCOMPARE(w->windowTitle(), QString("Genèse 1:1-31"));
+        QCOMPARE(w->txtverset2->text(), QString("31"));
+        const QString text = w->rtf->toPlainText();
+        QVERIFY2(text.startsWith("1 Au commencement") && text.contains(" 31 Dieu vit tout"), qPrintable(text));
+
+        bool printed = false;
+        w->printRequested = [&printed] { printed = true; };
+        QTest::mouseClick(w->Command6, Qt::LeftButton, {}, w->Command6->rect().center());
+        QTRY_VERIFY(printed);
+        QString page;
+        w->ctlResultat->webView()->page()->toPlainText([&page](const QString& t) { page = t; });
+        QTRY_VERIFY(!page.isEmpty());
+        QVERIFY2(page.contains("LSG: Genèse 1:1 - 1:31") && !page.contains("99"), qPrintable(page));
     }
 
     void missingTextIsSaid() {

@@ -1,5 +1,7 @@
 #include "core/shell/dictionary_box.h"
 
+#include "core/text/cp1252.h"
+
 namespace orvanel {
 
 namespace {
@@ -29,6 +31,11 @@ const DictionaryOptionRow& dictionaryOption(DictionaryOption option) {
 EncyclopediaRequest encyclopediaRequest(std::string_view typed) {
     if (!typed.empty() && typed.front() == '.') return {std::string(typed.substr(1)), true};
     return {std::string(typed), false};
+}
+
+bool nothingToLookUp(DictionaryOption option, std::string_view typed) {
+    if (option == DictionaryOption::Ency) return trimView(encyclopediaRequest(typed).word).empty();
+    return trimView(typed).empty();
 }
 
 }  // namespace orvanel

@@ -33,4 +33,10 @@ struct EncyclopediaRequest {
 };
 EncyclopediaRequest encyclopediaRequest(std::string_view typed);
 
+// Said instead of looking up an empty box (blanks only, or the encyclopedia's "." alone): no
+// window opens on an empty word.
+inline constexpr std::string_view kNothingToLookUpMessage =
+    "Tapez dans la zone du dictionnaire le mot \xE0 rechercher.";
+bool nothingToLookUp(DictionaryOption option, std::string_view typed);
+
 }  // namespace orvanel

@@ -129,6 +129,9 @@ std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view bo
 
 // The lemma search button acts for "NA27" and "NA27*" only.
 bool lemmaSearchAllowed(std::string_view version);
+// Said by the lemma search button under any other version.
+inline constexpr std::string_view kLemmaSearchNA27Only =
+    "La recherche lemmatique ne fonctionne que sur le texte grec NA27 : choisissez la version NA27 (ou NA27*).";
 
 // Hover texts of the box and its buttons.
 inline constexpr std::string_view kSearchBoxHover =

@@ -67,7 +67,15 @@ void frmTSK::lstTSK_Click() {
         bible->txtVerset->setText(toQt(reference->verse));
     }
     bible->btnGo_Click();
+    // A verse the text lacks (a book the text does not hold) is said in place of its text.
     txtTSK->setPlainText(bible->txtPassage->toPlainText());
+    if (txtTSK->toPlainText().trimmed().isEmpty()) {
+        QString notice = bible->verseNotice->text();
+        if (notice.trimmed().isEmpty())
+            notice = QStringLiteral("Le verset %1 %2:%3 n'existe pas dans la version « LSG ».")
+                         .arg(toQt(reference->book), toQt(reference->chapter), toQt(reference->verse));
+        txtTSK->setPlainText(notice);
+    }
     lstTSK->resize(twipsToPixelsX(3255, this), lstTSK->height());
     txtTSK->show();
     setFixedWidth(std::max(twipsToPixelsX(kWideWidth, this), widthForTitle(this)));

@@ -3,12 +3,15 @@
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
+#include "ui/shell/questions.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QWebEngineScript>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -104,6 +107,7 @@ void frmBrowser::cboAddress_Change() { navigate(); }
 void frmBrowser::cboAddress_Click() { navigate(); }
 
 void frmBrowser::navigate() {
+    pageCaption_.clear();  // a new address is named by its own page
     const QString address = cboAddress->currentText();
     // A mail address goes to the mail program: the view loads nothing.
     if (!address.trimmed().startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
@@ -123,6 +127,7 @@ void frmBrowser::timTimer_Timer() {
 }
 
 void frmBrowser::showPageTitle() {
+    if (!pageCaption_.isEmpty()) return setWindowTitle(pageCaption_);
     WebView* view = brwWebBrowser->webView();
     const QString title = view->title();
     // A page without a title of its own (a message the program shows in the view, such as that
@@ -139,6 +144,25 @@ void frmBrowser::showPageTitle() {
             if (line.size() > 100) line = line.left(100) + QChar(0x2026);
             self->setWindowTitle(line.isEmpty() ? title : line);
         });
+}
+
+void frmBrowser::setPageCaption(const QString& caption) {
+    pageCaption_ = caption;
+    if (!caption.isEmpty()) setWindowTitle(caption);
+}
+
+void frmBrowser::showBuiltPageTitled(const QString& caption) {
+    setPageCaption(caption);
+    // Three quarters of the screen's free area, centred: the window's frame stays on the screen.
+    if (isMaximized() || isFullScreen()) showNormal();
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(area.width() * 3 / 4, area.height() * 3 / 4);
+        centreOnScreen(this);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {

@@ -37,8 +37,15 @@ public:
     void cboAddress_Change();
     void cboAddress_Click();
     void timTimer_Timer();
-    // The caption: the page's title, or the first line of a page that has none.
+    // The caption: the caption a caller gave the page shown, else the page's title, or the
+    // first line of a page that has none.
     void showPageTitle();
+    // For a page the program built (a preview): named by the caption given until the next
+    // address, shown at a normal size within the screen, in front and active so that the keys
+    // go to it.
+    void showBuiltPageTitled(const QString& caption);
+    // The caption of a page shown from memory (empty: the page names itself).
+    void setPageCaption(const QString& caption);
     void Form_Resize();
 
     bool isBusy() const { return busy_; }
@@ -51,6 +58,7 @@ private:
     void tbToolBar_ButtonClick(const QString& key);
 
     bool busy_ = false;
+    QString pageCaption_;
 };
 
 }  // namespace orvanel::ui

@@ -133,7 +133,9 @@ void frmEditeur::insertTags(int index) {
 
 void frmEditeur::Command2_Click() {
     // A user layer that takes no writing: the preview is shown from memory.
-    showPageInBrowser(kNotePreviewPage, notePreviewPage(fromBox(txtNote)));
+    // Named by its verse, not by the working file, and in front: the keys go to the preview.
+    showPageInBrowser(kNotePreviewPage, notePreviewPage(fromBox(txtNote)),
+                      QStringLiteral("Notes Personnelles – %1").arg(lblVerset->text().simplified()));
 }
 
 bool frmEditeur::save() {

@@ -114,8 +114,12 @@ frmMAJ::frmMAJ(QWidget* parent)
 void frmMAJ::Form_Load() {
     Text1->setText(settingText("update_version_page"));
     const QUrl page = versionPageAddress(Text1->text());
-    // No version page: no check runs and nothing is claimed.
-    if (page.isEmpty()) return;
+    // No version page: no check runs and nothing is claimed; the window says why at once (the
+    // result text stays empty for its readers).
+    if (page.isEmpty()) {
+        rtf->setPlaceholderText(kNoVersionPage);
+        return;
+    }
     web->load(page);
     Timer1->start();
 }

@@ -1094,12 +1094,23 @@ void frmMain::btnVerseGlossor_Click() {
     bible->mnuAutomatos_Click();
 }
 void frmMain::Command11_Click() {
+    // A New Testament verse has no Hebrew: said, and no empty morphology window.
+    if (isNewTestament(bookIndex(fromQt(cboLivre->currentText())))) {
+        showMessage({QStringLiteral("Le verset %1 %2:%3 est du Nouveau Testament : il n'a pas de texte hébreu à "
+                                    "analyser (la morphologie hébraïque couvre l'Ancien Testament).")
+                         .arg(cboLivre->currentText().trimmed(), cboChapitre->currentText().trimmed(),
+                              cboverset->currentText().trimmed()),
+                     QStringLiteral("Westminster Hebrew Morphology"), QMessageBox::Information, {}});
+        return;
+    }
     frmWTM* wtm = Forms::get<frmWTM>();
     wtm->cboLivre->setEditText(cboLivre->currentText().trimmed());
     wtm->cboChapitre->setEditText(cboChapitre->currentText().trimmed());
     wtm->cboverset->setEditText(cboverset->currentText().trimmed());
     wtm->Command5_Click();
     wtm->show();
+    wtm->raise();
+    wtm->activateWindow();
 }
 void frmMain::btnListe_Click() {
     auto* doc = new frmDocument;

@@ -350,7 +350,10 @@ void frmMain::btnToutesFormes_MouseMove() { setStatusLine(toQt(kLemmaButtonHover
 void frmMain::searchControl_LostFocus() { setStatusLine(currentCitation()); }
 
 void frmMain::btnToutesFormes_Click() {
-    if (!lemmaSearchAllowed(fromQt(cboVersions->currentText()))) return;
+    if (!lemmaSearchAllowed(fromQt(cboVersions->currentText()))) {
+        showMessage({toQt(kLemmaSearchNA27Only), QStringLiteral("Recherche lemmatique"), QMessageBox::Information, {}});
+        return;
+    }
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     if (const std::optional<QString> lemma = launch::frmRecherche_Lemma(QStringLiteral(")") + *typed))
@@ -376,6 +379,13 @@ void frmMain::btnDico_Click() {
     setStatusLine(toQt(kDictionaryBusyStatus));
     setDefaultButton(btnDico);
     const QString word = txtDico->text();
+    if (nothingToLookUp(dictionaryChoice(), fromQt(word))) {
+        const auto* option = findChild<QRadioButton*>(toQt(dictionaryOption(dictionaryChoice()).name));
+        showMessage({toQt(kNothingToLookUpMessage), option ? option->text() : QStringLiteral("Dictionnaires"),
+                     QMessageBox::Information, {}});
+        setStatusLine(toQt(kIdleStatus));
+        return;
+    }
     switch (dictionaryChoice()) {
     case DictionaryOption::Grec: launch::frmDicoGrNT_Search(word); break;
     case DictionaryOption::Hebreu: launch::frmDicoHebreu_Search(word); break;

@@ -193,14 +193,17 @@ void frmPrint::btnGo_Click() {
                      isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
         return;
     }
-    if (endWithTheText && passage.failure.empty() && !passage.missing.empty() && !passage.text.empty()) {
-        // Nobody typed the context's last verse: the range ends where the chapter does.
+    if (passage.failure.empty() && !passage.missing.empty() && !passage.text.empty() &&
+        !passage.lastVerseTaken.empty()) {
+        // The text ends before the range does: the range shown, its caption and its printed
+        // heading end at the last verse taken. Nobody typed the context's last verse: that end
+        // goes unsaid.
         range.lastChapter = passage.lastChapterTaken;
         range.lastVerse = passage.lastVerseTaken;
         txtChapitre2->setText(toQt(range.lastChapter));
         txtverset2->setText(toQt(range.lastVerse));
         caption = toQt(passageCaption(range));
-        passage.missing.clear();
+        if (endWithTheText) passage.missing.clear();
     }
     // The title names the passage the window shows: a missing range above leaves both as they were.
     passageTitle_ = caption;

@@ -92,11 +92,17 @@ void leaveModality(QWidget* window) {
 void showPageInBrowser(std::string_view legacyPath, std::string_view page) {
     frmBrowser* browser = Forms::get<frmBrowser>();
     if (const auto kept = writeOrKeep(legacyPath, page, {})) {
+        browser->setPageCaption({});
         browser->brwWebBrowser->showContent(kept->html, kept->mimeType, kept->base);
         browser->show();
         return;
     }
     browser->setAddress(QString::fromStdString(dataFolder().fullPath(legacyPath).string()));
+}
+
+void showPageInBrowser(std::string_view legacyPath, std::string_view page, const QString& caption) {
+    showPageInBrowser(legacyPath, page);
+    Forms::get<frmBrowser>()->showBuiltPageTitled(caption);
 }
 
 void openPageInBrowser(QWidget* window, const std::string& page) {

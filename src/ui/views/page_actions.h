@@ -33,6 +33,9 @@ void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view 
 // Shows a page the program built in the in-program browser: written to its working page, whose
 // address the browser then shows, or shown from memory as above when it cannot be written.
 void showPageInBrowser(std::string_view legacyPath, std::string_view page);
+// The same, the browser captioned as given (never by its working file's name), within the
+// screen and active.
+void showPageInBrowser(std::string_view legacyPath, std::string_view page, const QString& caption);
 
 // Shows the page in the in-program browser from the scratch page, as showPageInBrowser does. A
 // modal window gives up its modality first, so that the browser can be used.

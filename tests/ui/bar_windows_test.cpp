@@ -1,0 +1,214 @@
+// The main window's bottom bar and the small windows it and the menus open, on the sample data
+// at 1024×768: an empty or unsuitable request is said at once and opens no empty window; what
+// opens is named and takes the keyboard.
+#include "ui/commentaries/frmTSK.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/platform/appdata.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "ui/shell/frmEditeur.h"
+#include "ui/shell/frmMAJ.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
+#include "shell_test_helpers.h"
+#include "typing.h"
+#include "ui_test_main.h"
+#include "window_checks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+using namespace orvanel::ui::windowcheck;
+
+namespace {
+
+void clickAt(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Picks the cross-reference list's entry that reads so, as a click on it does.
+bool clickEntry(frmTSK* tsk, const QString& text) {
+    for (int row = 0; row < tsk->lstTSK->count(); ++row) {
+        QListWidgetItem* item = tsk->lstTSK->item(row);
+        if (item->text().trimmed() != text) continue;
+        tsk->lstTSK->setCurrentItem(item);
+        tsk->lstTSK_Click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class BarWindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QList<MessageRequest> messages_;
+
+    void select(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        main_->cboVersions->setEditText(version);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
+    }
+
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const MessageRequest& m : messages_) texts << m.text;
+        return texts;
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        // The note typed is not kept when the editor closes at the end of a test.
+        setQuestionHook([](const QuestionRequest&) { return QMessageBox::No; });
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        main_ = Forms::frmMain();
+        main_->setGeometry(0, 0, 1024, 768);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        messages_.clear();
+    }
+
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void anEmptyDictionaryBoxAsksForAWord_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Encyclopédies, nothing") << "optEncy" << "";
+        QTest::newRow("Encyclopédies, the complete search's dot alone") << "optEncy" << ".";
+        QTest::newRow("Grec, blanks") << "optGrec" << "   ";
+        QTest::newRow("Hébreu") << "optHebreu" << "";
+        QTest::newRow("Latin") << "optLatin" << "";
+        QTest::newRow("Zarudov") << "optZarudov" << "";
+    }
+    void anEmptyDictionaryBoxAsksForAWord() {
+        QFETCH(QString, option);
+        QFETCH(QString, typed);
+        clickAt(main_->findChild<QRadioButton*>(option));
+        clickAt(main_->txtDico);  // the box empties as it takes the focus
+        typing::typeText(main_->txtDico, typed);
+        const QSet<QWidget*> before = shownWindows();
+        clickAt(main_->btnDico);
+        QCOMPARE(messageTexts(), QStringList{"Tapez dans la zone du dictionnaire le mot à rechercher."});
+        QVERIFY(!messages_.first().title.isEmpty() && messages_.first().title != "Orvanel");
+        QCOMPARE(shownWindows(), before);
+        QVERIFY(childForms<frmDocument>(main_).isEmpty());
+        QCOMPARE(main_->txtDico->text(), typed);
+    }
+
+    void theLemmaSearchButtonSaysItIsForNA27() {
+        select("LSG", "Genèse", "1", "1");
+        clickAt(main_->txtRecherche);
+        typing::typeText(main_->txtRecherche, "lumière");
+        const QSet<QWidget*> before = shownWindows();
+        clickAt(main_->btnToutesFormes);
+        QCOMPARE(messageTexts(),
+                 QStringList{"La recherche lemmatique ne fonctionne que sur le texte grec NA27 : choisissez la version "
+                             "NA27 (ou NA27*)."});
+        QCOMPARE(shownWindows(), before);
+        QVERIFY(main_->lblRacine->text().isEmpty());
+        QCOMPARE(main_->txtRecherche->text(), QString("lumière"));
+    }
+
+    // Gen 1:1 lists Proverbs 8:22 and John 1:1; the LSG sample has no Proverbs.
+    void crossReferencesSayAVerseTheTextLacks() {
+        select("LSG", "Genèse", "1", "1");
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* tsk = qobject_cast<frmTSK*>(QApplication::activeModalWidget());
+            if (!tsk || !QTest::qWaitForWindowExposed(tsk)) return;
+            for (const QString& entry : {QString("Proverbs 8:22"), QString("John 1:1")}) {
+                if (!clickEntry(tsk, entry)) shown << "no entry " + entry;
+                else shown << tsk->txtTSK->toPlainText();
+            }
+            tsk->close();
+        });
+        main_->menuItem("mnuTSK")->trigger();  // the list opens modal
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QString("Le verset Proverbes 8:22 n'existe pas dans la version « LSG »."));
+        QVERIFY2(shown.last().contains("Au commencement était la Parole"), qPrintable(shown.last()));
+    }
+
+    void theNotePreviewIsNamedByItsVerseAndTakesTheKeyboard() {
+        select("LSG", "Genèse", "1", "2");
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>() && Forms::get<frmEditeur>()->isVisible());
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        clickAt(editor->txtNote);
+        typing::typeText(editor->txtNote, "une note");
+        clickAt(editor->Command2);
+
+        QTRY_VERIFY(Forms::isLoaded<frmBrowser>());
+        frmBrowser* preview = Forms::get<frmBrowser>();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(preview));
+        QTRY_VERIFY(!preview->isBusy());
+        QTest::qWait(300);  // the caption a finished load gives
+        QCOMPARE(preview->windowTitle(), QString("Notes Personnelles – Genèse 1:2"));
+        const QRect screen = preview->screen()->availableGeometry();
+        QVERIFY2(screen.contains(preview->frameGeometry()) && preview->frameGeometry() != screen,
+                 qPrintable(rectText(preview->frameGeometry()) + " on " + rectText(screen)));
+        QVERIFY(editor->isVisible());  // the editor stays open behind it
+    }
+
+    void theUpdateWindowSaysAtOnceThatNoPageIsSet() {
+        main_->menuItem("mnuMAJ")->trigger();
+        QTRY_VERIFY(Forms::isLoaded<frmMAJ>() && Forms::get<frmMAJ>()->isVisible());
+        frmMAJ* update = Forms::get<frmMAJ>();
+        QCOMPARE(update->rtf->placeholderText(),
+                 QString("Aucune page des versions n'est indiquée dans les réglages : la mise à jour ne peut pas être "
+                         "vérifiée."));
+        QVERIFY(update->rtf->toPlainText().isEmpty());  // the result text its readers see stays empty
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void theHebrewMorphologyButtonSaysANewTestamentVerseHasNone() {
+        select("LSG", "Jean", "1", "14");
+        clickAt(main_->Command12);
+        QCOMPARE(messageTexts(), QStringList{"Le verset Jean 1:14 est du Nouveau Testament : il n'a pas de texte "
+                                             "hébreu à analyser (la morphologie hébraïque couvre l'Ancien Testament)."});
+        QVERIFY(!Forms::isLoaded<frmWTM>() || !Forms::get<frmWTM>()->isVisible());
+
+        // An Old Testament verse opens the window, which takes the keyboard.
+        messages_.clear();
+        select("LSG", "Genèse", "1", "1");
+        clickAt(main_->Command12);
+        QTRY_VERIFY(Forms::isLoaded<frmWTM>() && Forms::get<frmWTM>()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms::get<frmWTM>()));
+        QVERIFY(messages_.isEmpty());
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(BarWindowsTest)
+#include "bar_windows_test.moc"
