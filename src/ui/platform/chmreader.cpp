@@ -2,6 +2,7 @@
 
 #include "ui/platform/appdata.h"
 #include "ui/platform/file_checks.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/text.h"
 
 #include <QBuffer>
@@ -255,6 +256,8 @@ std::optional<QString> compiledHelpFileInData(const QString& fileInAddress) {
     if (legacy.find("\\..") != std::string::npos) return std::nullopt;
     const auto found = folder.find(legacy);
     if (!found || !std::filesystem::is_regular_file(*found)) return std::nullopt;
+    // A link in the folders to a help file elsewhere is no file of the folders.
+    if (!documentInDataFolders(QString::fromStdString(found->string()))) return std::nullopt;
     return QString::fromStdString(found->string());
 }
 
@@ -286,12 +289,12 @@ void installCompiledHelpReader() {
     done = true;
     QWebEngineUrlScheme scheme(kCompiledHelpScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
-                    QWebEngineUrlScheme::LocalAccessAllowed);
+    // No local access: a help page reaches no "file:" address.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
     QWebEngineUrlScheme addresses("mk");
     addresses.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    addresses.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    addresses.setFlags(QWebEngineUrlScheme::LocalScheme);
     QWebEngineUrlScheme::registerScheme(addresses);
     setCompiledHelpResolver(resolveCompiledHelpAddress);
 }
