@@ -102,16 +102,12 @@ bool programScheme(const QString& scheme) {
            scheme == QLatin1String("mk") || scheme == QLatin1String("data") || scheme == QLatin1String("blob");
 }
 
-// Requests through which a script reads what it asks for: by itself, or by framing it.
+// Requests through which a script reads what it asks for.
 bool readByScript(QWebEngineUrlRequestInfo::ResourceType type) {
     using I = QWebEngineUrlRequestInfo;
     return type == I::ResourceTypeXhr || type == I::ResourceTypePing || type == I::ResourceTypeWorker ||
            type == I::ResourceTypeSharedWorker || type == I::ResourceTypeServiceWorker ||
            type == I::ResourceTypePrefetch;
-}
-bool framed(QWebEngineUrlRequestInfo::ResourceType type) {
-    using I = QWebEngineUrlRequestInfo;
-    return type == I::ResourceTypeSubFrame || type == I::ResourceTypeObject || type == I::ResourceTypePluginResource;
 }
 
 // Every request of every view passes here. The web engine reads no file: a "file:" address is
