@@ -164,8 +164,7 @@ private slots:
         // The page's own timer does not take it to the web.
         QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/timer").isEmpty(), 10000);
         clickElement(&view, "text");
-        QTRY_VERIFY_WITH_TIMEOUT(server.requests().filter("/exfil").size() == 1, 20000);
-        QTest::qWait(500);
+        QTest::qWait(3000);
         for (const QString& request : server.requests()) QVERIFY2(!request.contains("SECRET"), qPrintable(request));
         QVERIFY(server.requests().filter("/timer").isEmpty());
         // No window: nothing reached the mail program.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -48,6 +49,19 @@ std::optional<LocalPageAddress> parsed(const QUrl& address) {
     return parseLocalPageAddress(address.host().toStdString(), address.path(QUrl::FullyDecoded).toUtf8().toStdString());
 }
 
+// A base written in a working page as a file address ("<base href=\"file:///…\">") becomes the
+// local page address, so that the page's relative links keep their place.
+QByteArray withLocalBase(const QByteArray& html) {
+    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(html.left(4096));
+    const auto match = base.match(head);
+    if (!match.hasMatch()) return html;
+    QByteArray out = html;
+    out.replace(match.capturedStart(2), match.capturedLength(2), localPageAddress(QUrl(match.captured(2))).toEncoded());
+    return out;
+}
+
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -62,7 +76,7 @@ public:
         const LocalPageRead read = address ? readLocalPage(dataFolder(), *address) : LocalPageRead{};
         if (read.status == LocalPageRead::Status::Served) {
             auto* buffer = new QBuffer(job);
-            buffer->setData(isPage(mime) ? QByteArray::fromStdString(withPagePolicy(read.bytes, kLocalPagePolicy))
+            buffer->setData(isPage(mime) ? withLocalBase(QByteArray::fromStdString(withPagePolicy(read.bytes, kLocalPagePolicy)))
                                          : QByteArray::fromStdString(read.bytes));
             return job->reply(mime, buffer);
         }
