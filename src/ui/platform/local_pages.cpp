@@ -105,9 +105,10 @@ void registerLocalPageScheme() {
     // Host syntax: relative links, pictures and anchors resolve as on a web site, and never climb
     // above the layer's folder.
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // A local scheme: web pages cannot load its files; and no local access: its pages reach no
-    // "file:" address.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
+    // A local scheme: web pages cannot load its files. Local access: a page of one layer loads and
+    // opens the files of the other (a "file:" address stays refused by the views' request guard).
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
+                    QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
