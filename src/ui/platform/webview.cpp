@@ -298,9 +298,10 @@ void WebPage::userInput() { lastUserInput_ = now(); }
 bool WebPage::mayLeave(const QUrl& url, NavigationType type) const {
     // A page that runs no script goes nowhere by itself; one that does, only right after the
     // user's click (its links call the program's script, which goes to the site).
+    // The program's own loads (a message page, the window's next page) are not the page's.
+    if (type == NavigationTypeTyped) return true;
     const QUrl shown = QWebEnginePage::url();
     if (!isLocalPage(shown) || isLocalPageAddress(url) || !pageMayRunScripts(shown)) return true;
-    Q_UNUSED(type);
     return lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
 }
 
@@ -668,12 +669,12 @@ void WebView::watch() {
     ping_ = 0;
     // Every page of a hung process stops answering: the one that came to it last is held to
     // have hung it, and is the one stopped (once: the process is being ended meanwhile).
+    // A page without a process (one ended, its replacement still starting) hangs nothing.
     const qint64 pid = webPage->renderProcessPid();
-    if (pid > 0 && pid == endedProcess()) return;
+    if (pid <= 0 || pid == endedProcess()) return;
     WebView* held = this;
-    if (pid > 0)
-        for (WebView* view : liveViews())
-            if (view->page()->renderProcessPid() == pid && view->loadStartedAt_ > held->loadStartedAt_) held = view;
+    for (WebView* view : liveViews())
+        if (view->page()->renderProcessPid() == pid && view->loadStartedAt_ > held->loadStartedAt_) held = view;
     held->stopPage(QStringLiteral("elle ne r\u00E9pondait plus"));
 }
 
@@ -684,9 +685,11 @@ void WebView::stopPage(const QString& reason) {
     stopReason_ = reason;
     if (pid <= 0) {
         // No process of its own to end (the engine runs in the program): the page is let go.
+        // Said once control is back in the event loop, not from inside the engine's call.
         triggerPageAction(QWebEnginePage::Stop);
-        endedAsHung_ = false;
-        return pageProcessEnded(QWebEnginePage::KilledTerminationStatus);
+        QMetaObject::invokeMethod(
+            this, [this] { pageProcessEnded(QWebEnginePage::KilledTerminationStatus); }, Qt::QueuedConnection);
+        return;
     }
     endedProcess() = pid;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
