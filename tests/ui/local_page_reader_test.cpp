@@ -251,15 +251,16 @@ private slots:
             QVERIFY(webtest::loadedText(&second).contains("page qui casse"));
             const qint64 pid = second.page()->renderProcessPid();
             QVERIFY(pid > 0);
-            if (first.page()->renderProcessPid() != pid) QSKIP("the two pages were given page processes of their own");
+            // Whether the other window's page shared the process: then it is shown again.
+            const bool shared = first.page()->renderProcessPid() == pid;
             QSignalSpy reloaded(&first, &QWebEngineView::loadFinished);
             ::kill(static_cast<pid_t>(pid), signal);
-            QTRY_VERIFY_WITH_TIMEOUT(reloaded.size() >= 1, 30000);
+            const QString reason = signal == SIGSEGV ? "a fait s'arr\u00EAter" : "ne r\u00E9pondait plus";
+            QString said;
+            QTRY_VERIFY2_WITH_TIMEOUT((said = webtest::loadedText(&second)).contains(reason), qPrintable(said), 60000);
+            QVERIFY2(said.contains("modules/about.htm"), qPrintable(said));
+            if (shared) QTRY_VERIFY_WITH_TIMEOUT(reloaded.size() >= 1, 30000);
             QVERIFY(webtest::loadedText(&first).contains("autre page"));
-            const QString said = webtest::loadedText(&second);
-            QVERIFY2(said.contains(signal == SIGSEGV ? "a fait s'arr\u00EAter" : "ne r\u00E9pondait plus") &&
-                         said.contains("modules/about.htm"),
-                     qPrintable(said));
             QTest::qWait(1500);
             QVERIFY(!webtest::loadedText(&second).contains("page qui casse"));
             setHungPageTimeout(previous);
