@@ -29,11 +29,13 @@ namespace orvanel::bench {
 inline constexpr double kColdGoal = 1.5;
 inline constexpr double kWarmGoal = 0.5;
 
-// What grep runs: its arguments ("-c" among them to count), the pattern and the file.
+// What grep runs: its arguments ("-c" among them to count), the pattern and the file; and the
+// tools its output is piped through, where the program's work takes grep and more.
 struct GrepWork {
     std::vector<std::string> arguments;
     std::string pattern;
     std::filesystem::path file;
+    std::vector<std::vector<std::string>> then = {};
 };
 
 namespace detail {
@@ -99,7 +101,7 @@ void besideGrep(benchmark::State& state, const GrepWork& peer, const std::filesy
         coldCpu.push_back(cpu);
     }
     detail::memoryAs(false);
-    const GrepRun grep = grepMedian(peer.arguments, peer.pattern, peer.file);
+    const GrepRun grep = grepMedian(peer.arguments, peer.pattern, peer.file, 7, peer.then);
     const double coldMs = median(cold), warmMs = median(warm);
     const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; };
     state.counters["cold"] = ratio(coldMs, grep.ms);

@@ -1,9 +1,9 @@
 // The multi-criteria search's French procedures over a full-size Bible (the KJV of the sample
 // data standing in for the French text, "Gen 1:1 text" lines), beside `grep -c -i -w -F` on the
 // same file (beside_grep.h: cold and warm ratios). Whole words, letter case ignored, the whole
-// Bible: grep does the same work but for the all-words search of two words, where grep seeks
-// the first word only (the name says so). And the text as one damaged line, at a quarter, half
-// and full size: the time stays linear.
+// Bible: for the all-words search of two words, grep seeks the first word and a second grep the
+// other among its lines. Phrases and a rare word also over sixteen times the text. And the text
+// as one damaged line, at a quarter, half and full size: the time stays linear.
 #include "beside_grep.h"
 #include "bench_data.h"
 #include "core/search/dispatch.h"
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,13 +25,18 @@ namespace fs = std::filesystem;
 
 const fs::path kKjv = fs::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv-vpl.txt";
 
+// The sample's text, `times` times over (its verses repeated).
 struct Fixture {
     bench::BenchFolder folder{"frenchsearch"};
     DataFolder data;
     fs::path file;
     std::optional<std::string> text;
-    Fixture() : text(readFileBytes(kKjv)) {
+    explicit Fixture(int times = 1) : text(readFileBytes(kKjv)) {
         if (!text) return;
+        std::string all;
+        all.reserve(text->size() * static_cast<std::size_t>(times));
+        for (int i = 0; i < times; ++i) all += *text;
+        text = std::move(all);
         file = folder.write("modules/lsg/lsgfr.txt", *text);
         data = folder.data();
     }
@@ -40,18 +46,29 @@ Fixture& fixture() {
     static Fixture f;
     return f;
 }
+Fixture& sixteenTimes() {
+    static Fixture f(16);
+    return f;
+}
 
-// `words` searched by the procedure; grep seeks `grepWords` as whole words, letter case ignored.
+// `words` searched by the procedure; grep seeks `grepWords` as whole words, letter case ignored,
+// its lines piped through a grep for each of `moreWords` (an all-words search of several words).
 void searchBeside(benchmark::State& state, SearchProcedure procedure, const std::string& words,
-                  const std::string& grepWords) {
-    Fixture& f = fixture();
+                  const std::string& grepWords, Fixture& f = fixture(), const std::vector<std::string>& moreWords = {}) {
     if (!f.text) {
         state.SkipWithError("data/modules/KJV/kjv-vpl.txt is missing (made by set-up)");
         return;
     }
     const SearchRequest request = makeRequest(words, "", false, "bible");
-    bench::besideGrep(state, {{"-c", "-i", "-w", "-F"}, grepWords, f.file}, f.file,
-                      [&] { return procedure(f.data, request).passages; });
+    bench::GrepWork peer{{"-c", "-i", "-w", "-F"}, grepWords, f.file};
+    if (!moreWords.empty()) {
+        peer.arguments.erase(peer.arguments.begin());
+        for (std::size_t k = 0; k < moreWords.size(); ++k) {
+            peer.then.push_back({"grep", "-i", "-w", "-F", "--", moreWords[k]});
+            if (k + 1 == moreWords.size()) peer.then.back().insert(peer.then.back().begin() + 1, "-c");
+        }
+    }
+    bench::besideGrep(state, peer, f.file, [&] { return procedure(f.data, request).passages; });
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.text->size()));
 }
 
@@ -61,13 +78,28 @@ void BM_fctRechLSG9_theLORD(benchmark::State& s) { searchBeside(s, fctRechLSG9, 
 void BM_fctRechLSG9_theSonOfMan(benchmark::State& s) { searchBeside(s, fctRechLSG9, "the son of man", "the son of man"); }
 void BM_fctRechLSG1_God(benchmark::State& s) { searchBeside(s, fctRechLSG1, "God", "God"); }
 void BM_fctRechLSG1_the(benchmark::State& s) { searchBeside(s, fctRechLSG1, "the", "the"); }
-void BM_fctRechLSG1_LORD_God__grep_LORD_only(benchmark::State& s) { searchBeside(s, fctRechLSG1, "LORD God", "LORD"); }
+// grep seeks the first word, a second grep the other among its lines.
+void BM_fctRechLSG1_LORD_God(benchmark::State& s) { searchBeside(s, fctRechLSG1, "LORD God", "LORD", fixture(), {"God"}); }
 BENCHMARK(BM_fctRechLSG9_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG9_theLORD)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG9_theSonOfMan)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG1_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechLSG1_the)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_fctRechLSG1_LORD_God__grep_LORD_only)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechLSG1_LORD_God)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Phrases and a rare word over the text and over sixteen times it (arg): the ratios hold as the
+// text grows.
+void BM_phrase(benchmark::State& s, const char* words) {
+    searchBeside(s, fctRechLSG9, words, words, s.range(0) == 16 ? sixteenTimes() : fixture());
+}
+void BM_rareWord(benchmark::State& s, const char* word) {
+    searchBeside(s, fctRechLSG1, word, word, s.range(0) == 16 ? sixteenTimes() : fixture());
+}
+BENCHMARK_CAPTURE(BM_phrase, in_the_beginning, "in the beginning")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_phrase, and_it_came_to_pass, "and it came to pass")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_phrase, unto_the_lord, "unto the lord")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_phrase, the_son_of_man, "the son of man")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_rareWord, charity, "charity")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The whole text as one line (line breaks turned to blanks), cut to 1/arg of its size.
 void BM_fctRechLSG1_OneDamagedLine(benchmark::State& state) {

@@ -7,7 +7,7 @@
 // - the Greek phrase, the Septuagint and the lemma searches: whole words, accents and case
 //   ignored, `grep -c -i -w -F` (the accents follow the letters, so they bound words for grep too);
 // - the finds: the word anywhere, letter case ignored, `grep -c -i -F`.
-// A search whose grep does less says so in its name. And the text as one damaged line, at a
+// The all-words search of two words: grep seeks the first, a second grep the other among its lines. And the text as one damaged line, at a
 // quarter, half and full size: the time stays linear.
 #include "beside_grep.h"
 #include "bench_data.h"
@@ -133,15 +133,19 @@ Fixture& fixture() {
 }
 
 // `run` gives the verses found; grep runs `arguments` and `pattern` on the searched file.
+// With `then`, grep's lines go through that further grep, which counts.
 void runBeside(benchmark::State& state, const std::function<long(const DataFolder&)>& run,
-               std::vector<std::string> arguments, const std::string& pattern, const fs::path Fixture::*file) {
+               std::vector<std::string> arguments, const std::string& pattern, const fs::path Fixture::*file,
+               std::vector<std::string> then = {}) {
     Fixture& f = fixture();
     if (!f.text) {
         state.SkipWithError("data/modules/KJV/kjv-vpl.txt is missing (made by set-up)");
         return;
     }
-    arguments.insert(arguments.begin(), "-c");
-    bench::besideGrep(state, {arguments, pattern, f.*file}, f.*file, [&] { return run(f.data); });
+    bench::GrepWork peer{arguments, pattern, f.*file};
+    if (then.empty()) peer.arguments.insert(peer.arguments.begin(), "-c");
+    else peer.then.push_back(std::move(then));
+    bench::besideGrep(state, peer, f.*file, [&] { return run(f.data); });
 }
 
 using Procedure = SearchResults (*)(const DataFolder&, const SearchRequest&);
@@ -159,8 +163,11 @@ const std::string kHebrewWord = "[ \x83`-]God([ \x83`-]|\r?$)";
 const std::vector<std::string> kWholeWords{"-i", "-w", "-F"};
 
 void BM_fctRechNA271_God(benchmark::State& s) { runBeside(s, search(fctRechNA271, "God"), {"-E"}, kGreekWord, &Fixture::greek); }
-void BM_fctRechNA271_the_LORD__grep_LORD_only(benchmark::State& s) {
-    runBeside(s, search(fctRechNA271, "the LORD"), {"-E"}, " LORD( |\r?$)", &Fixture::greek);
+// Both words: grep seeks the first (its letter case ignored, as the search does for the first
+// word), a second grep the other as typed among its lines.
+void BM_fctRechNA271_theLORD(benchmark::State& s) {
+    runBeside(s, search(fctRechNA271, "the LORD"), {"-i", "-E"}, " the( |\r?$)", &Fixture::greek,
+              {"grep", "-c", "-E", "--", " LORD( |\r?$)"});
 }
 void BM_fctRechNA274_God(benchmark::State& s) { runBeside(s, search(fctRechNA274, "God"), kWholeWords, "God", &Fixture::greek); }
 void BM_fctRechNA274_theLORD(benchmark::State& s) {
@@ -186,7 +193,7 @@ void BM_fctFindTMN_God(benchmark::State& s) {
               &Fixture::headed);
 }
 BENCHMARK(BM_fctRechNA271_God)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_fctRechNA271_the_LORD__grep_LORD_only)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_fctRechNA271_theLORD)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechNA274_God)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechNA274_theLORD)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_fctRechTM10_God)->Unit(benchmark::kMillisecond)->Iterations(15);

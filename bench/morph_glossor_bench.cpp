@@ -2,7 +2,7 @@
 // sample verse texts repeated): the occurrences of 1 and of 100 forms in one pass (the total)
 // and the lemma's items, and the lemma verse list of the word analyser's panel, each beside
 // `grep -c -F` of the lemma's item on the same file (beside_grep.h: cold and warm ratios; for
-// the forms total grep seeks the same forms but without the word rule, its name says so).
+// the forms total grep prints every place of a form and awk totals them form by form).
 #include "beside_grep.h"
 #include "bench_data.h"
 #include "core/text/datafolder.h"
@@ -98,19 +98,23 @@ void timedBeside(benchmark::State& state, Run run, const fs::path& file, const s
     bench::besideGrep(state, {{"-c", "-F"}, pattern, file}, file, [&] { benchmark::DoNotOptimize(run()); });
 }
 
-// The totals of 1 or 100 forms; grep, given the same forms (one pattern a line), counts the
-// lines holding any of them anywhere, without the word rule.
-void BM_formsTotal__grep_lines_of_any_form(benchmark::State& state) {
+// The totals of 1 or 100 forms; grep, given the same forms (one pattern a line), prints each
+// place of any of them as a whole word, and awk adds them up form by form.
+void BM_formsTotal(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("sample NA27 texts missing");
     std::vector<std::string> forms(f.forms.begin(),
                                    f.forms.begin() + std::min<std::size_t>(f.forms.size(), state.range(0)));
     std::string patterns;
     for (const std::string& form : forms) patterns += (patterns.empty() ? "" : "\n") + form;
-    timedBeside(state, [&] { return fctConcordanceNA272(f.data, forms, FormLabels::Skipped); }, f.na27, patterns);
+    const bench::GrepWork peer{{"-o", "-w", "-F"}, patterns, f.na27,
+                               {{"awk", "{ n[$0]++ } END { for (f in n) print n[f], f }"}}};
+    bench::besideGrep(state, peer, f.na27, [&] {
+        benchmark::DoNotOptimize(fctConcordanceNA272(f.data, forms, FormLabels::Skipped));
+    });
     state.counters["forms"] = static_cast<double>(forms.size());
 }
-BENCHMARK(BM_formsTotal__grep_lines_of_any_form)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_formsTotal)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_lemmaItems(benchmark::State& state) {
     Fixture& f = fixture();

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <memory>
 
@@ -167,19 +168,26 @@ private slots:
 
     void contextGlossor_data() {
         QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("caption");  // empty: refused
-        QTest::newRow("LSG") << "LSG" << "1" << "Jean 1:1-11";
-        QTest::newRow("range") << "LSG" << "1-3" << "Jean 1:1-11";
-        QTest::newRow("NA27") << "NA27" << "2" << "Jean 1:2-12";
-        QTest::newRow("LSG & Strong") << "LSG & Strong" << "1" << "";
-        QTest::newRow("TOB") << "TOB" << "1" << "";
+        QTest::addColumn<QString>("lastVerse");  // the text's last verse, its opening words
+        QTest::newRow("LSG") << "LSG" << "Jean" << "1" << "Jean 1:1-11" << "11 Elle est venue";
+        QTest::newRow("range") << "LSG" << "Jean" << "1-3" << "Jean 1:1-11" << "11 Elle est venue";
+        QTest::newRow("NA27") << "NA27" << "Jean" << "2" << "Jean 1:2-12" << "12 ";
+        // Ten verses on pass the chapter's end (Genèse 1 has 31): the range ends there, unsaid.
+        QTest::newRow("LSG, the chapter ends first") << "LSG" << "Genèse" << "25" << "Genèse 1:25-31"
+                                                     << "31 Dieu vit tout ce qu'il avait fait";
+        QTest::newRow("LSG & Strong") << "LSG & Strong" << "Jean" << "1" << "" << "";
+        QTest::newRow("TOB") << "TOB" << "Jean" << "1" << "" << "";
     }
     void contextGlossor() {
         QFETCH(QString, version);
+        QFETCH(QString, book);
         QFETCH(QString, verse);
         QFETCH(QString, caption);
-        frmBible* bible = activeBible(version, "Jean", "1", verse);
+        QFETCH(QString, lastVerse);
+        frmBible* bible = activeBible(version, book, "1", verse);
         QVERIFY(bible);
         QString shownCaption, shownText;
         bool modal = false;
@@ -201,7 +209,8 @@ private slots:
         QVERIFY(messages_.isEmpty());
         QCOMPARE(shownCaption, caption);
         QVERIFY(modal);
-        QVERIFY2(!shownText.isEmpty(), qPrintable(shownText));
+        const qsizetype last = shownText.lastIndexOf(QRegularExpression(QStringLiteral(" \\d+ ")));
+        QVERIFY2(last >= 0 && shownText.mid(last + 1).startsWith(lastVerse), qPrintable(shownText));
     }
 
     void apparatusFromReferencesTakesTheMainPassage() {

@@ -322,13 +322,13 @@ private slots:
                 else if (shown.verse.status == ReadStatus::FileMissing) said << toQt(missingTextMessage(code));
                 else if (shown.verse.status == ReadStatus::NotFound && text.trimmed().isEmpty() &&
                          row.companion == Companion::None && row.read && !row.showsNothing)
-                    said << toQt(verseNotReadMessage(code, shown.readerBook, "1", "1"));
+                    said << toQt(verseNotInTextMessage(code, shown.readerBook, "1", "1"));
                 QCOMPARE(messages_, said);
             }
         }
     }
 
-    void aTextOfRandomBytesSaysTheVerseCouldNotBeRead() {
+    void aTextOfRandomBytesHoldsNoVerse() {
         frmBible* w = shownWindow();
         QVERIFY(w);
         std::string noise(4096, '\0');
@@ -338,7 +338,7 @@ private slots:
         display(w, "LSG", kGenese, "1", "1");
         settle();
         QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
-        QCOMPARE(messages_, QStringList{toQt(verseNotReadMessage("LSG", fromQt(kGenese), "1", "1"))});
+        QCOMPARE(messages_, QStringList{toQt(verseNotInTextMessage("LSG", fromQt(kGenese), "1", "1"))});
     }
 
     void missingTextMessageWaitsForTheWindow() {
@@ -556,8 +556,7 @@ private slots:
         display(w, "NA27", "Jean", "9", "99");
         settle();
         QCOMPARE(w->txtPassage->toPlainText(), QString());
-        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'a pas pu être lu dans le texte de la version "
-                                                      "«\u00A0NA27\u00A0» (verset absent de ce texte, ou fichier endommagé).")});
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("Le verset Jean 9:99 n'existe pas dans la version «\u00A0NA27\u00A0».")});
     }
 
     void bhsVerseRightToLeftInItsHebrewFont() {
@@ -599,6 +598,42 @@ private slots:
         QCOMPARE(w->txtPassage->font().pointSize(), 12);
         QCOMPARE(w->lblChapitre->text(), QString("Jean 3:16"));
         QVERIFY(!w->passageRightToLeft());
+    }
+
+    // A verse the text lacks, typed in the verse box, then Enter: said as not in this text
+    // (the verse box's notice says the same), not blamed on the file.
+    void aVerseTheTextLacksIsSaid_data() {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("past the chapter's end")
+            << "Jean" << "1" << "99" << QString::fromUtf8("Le verset Jean 1:99 n'existe pas dans la version «\u00A0LSG\u00A0».");
+        // The sample's Psaumes 119 holds verse 105 only.
+        QTest::newRow("chapter held in part")
+            << "Psaumes" << "119" << "1"
+            << QString::fromUtf8("Le verset Psaumes 119:1 n'existe pas dans la version «\u00A0LSG\u00A0».");
+    }
+    void aVerseTheTextLacksIsSaid() {
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        QFETCH(QString, message);
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "LSG", book, chapter, "105");
+        settle();
+        messages_.clear();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());  // empties the box
+        QTest::keyClicks(w->txtVerset, verse);
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        settle();
+        QCOMPARE(messages_, QStringList{message});
+        QCOMPARE(w->verseNotice->text(), QString(message).replace(QChar(0xA0), QLatin1Char(' ')));
+        QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
     }
 
     // A reader's own caption and book: the Diaglott names its work; Tresmontant, which holds

@@ -11,6 +11,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
+#include "typing.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/text.h"
@@ -220,13 +221,38 @@ private slots:
         QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("-, A"));
         QVERIFY(b->txtNom->toPlainText().startsWith("Nom : P. Rylands Greek 457\n"));
 
-        // Any other mode text: the main list, but "ok" searches the complete list.
-        b->cboversion->setEditText(QStringLiteral("autre"));
-        b->cboversion_LostFocus();
-        QCOMPARE(b->cboChoix->currentText(), QStringLiteral("p1"));
-        b->cboChoix->setEditText("03");
-        b->btnGo_Click();
-        QCOMPARE(b->txtCategorie->toPlainText(), QStringLiteral("A, I"));
+    }
+
+    // A manuscript or a list that is not there, typed in the boxes, is said; the fields stay empty.
+    void manuscriptBrowserSaysWhatIsNotThere_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("main list") << "GNT mss" << "zz999" << "Le manuscrit zz999 n'existe pas dans cette liste !";
+        QTest::newRow("complete list") << "Liste complète" << "zz999"
+                                       << "Le manuscrit zz999 n'existe pas dans cette liste !";
+        QTest::newRow("unknown list")
+            << "xyz" << "p1"
+            << "La liste « xyz » n'existe pas : choisissez « GNT mss », « papyri uniquement » ou « Liste complète ».";
+    }
+    void manuscriptBrowserSaysWhatIsNotThere() {
+        QFETCH(QString, mode);
+        QFETCH(QString, key);
+        QFETCH(QString, said);
+        frmNTPapyri* b = Forms::get<frmNTPapyri>();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(messages_.isEmpty());
+        for (QComboBox* box : {b->cboversion, b->cboChoix}) {
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+            QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            typing::typeText(box->lineEdit(), box == b->cboversion ? mode : key);
+        }
+        // Return goes to the focused box, which hands it to its line.
+        QTest::keyClick(b->cboChoix, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, said);
+        QVERIFY(b->txtDate->text().isEmpty() && b->txtNom->toPlainText().isEmpty());
     }
 
     void manuscriptBrowserWithoutItsLists() {

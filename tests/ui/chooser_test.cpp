@@ -296,7 +296,7 @@ private slots:
 
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString::fromUtf8("La référence est incomplète !"));
-        QCOMPARE(messages_[0].title, QString("Orvanel 2009"));
+        QCOMPARE(messages_[0].title, QString::fromUtf8("Référence incomplète"));
         QVERIFY(w->isVisible());
         QTRY_COMPARE(w->pos(), moved);
         QCOMPARE(w->cbochapitre->currentText(), QString());

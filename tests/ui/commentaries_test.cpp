@@ -11,7 +11,9 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "typing.h"
 #include "ui_test_main.h"
+#include "web_test_helpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -196,6 +199,56 @@ private slots:
         QCOMPARE(messages_.size(), 1);
     }
 
+    // A passage of no book of the Bible, typed in the boxes, gets no list: the page says why.
+    void aPassageOutsideTheBibleIsSaid_data() {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("unknown book") << "Xyzzy" << "1" << "1" << "Le passage Xyzzy 1:1 n'existe pas dans la Bible.";
+        QTest::newRow("chapter past the end") << "Jean" << "999" << "1"
+                                              << "Le passage Jean 999:1 n'existe pas dans la Bible.";
+        QTest::newRow("verse past the end (Jean 1 has 51)")
+            << "Jean" << "1" << "52" << "Le passage Jean 1:52 n'existe pas dans la Bible.";
+        QTest::newRow("chapter in letters") << "Jean" << "x" << "1" << "Le passage Jean x:1 n'existe pas dans la Bible.";
+    }
+    void aPassageOutsideTheBibleIsSaid() {
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        QFETCH(QString, said);
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(rowsOf(w).size(), 51);  // Marc 1:1, the main window's passage
+        typing::typeInto(w->cboLivre, book);
+        for (const auto& [box, typed] : {std::pair{w->txtChapitre, chapter}, std::pair{w->txtverset, verse}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+        }
+        QTest::keyClick(w->txtverset, Qt::Key_Return);
+        QVERIFY(rowsOf(w).isEmpty());
+        QCOMPARE(w->windowTitle(), QString(" 0 commentaires disponibles pour ce passage"));
+        WebView* view = w->ctlResultat->webView();
+        (void)QTest::qWaitFor([&] { return webtest::loadedText(view).trimmed() == said; });
+        QCOMPARE(webtest::loadedText(view).trimmed(), said);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // A document the data folder lacks is named at its place there, not under the user folder.
+    void aMissingDocumentIsNamedInTheDataFolder() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->setPassage(QString::fromUtf8("Genèse"), "1", "1");
+        w->Command3_Click();
+        w->show();
+        click(w, "NIBC");
+        const QString said = QString::fromUtf8("Le document ref/bibli/NIBC/Genèse.pdf est introuvable dans le dossier des données.");
+        WebView* view = w->ctlResultat->webView();
+        (void)QTest::qWaitFor([&] { return webtest::loadedText(view).trimmed() == said; });
+        QCOMPARE(webtest::loadedText(view).trimmed(), said);
+    }
+
     void outsideOpenerTakesOnlyWebPagesAndDataFiles() {
         frmCommentaires* w = Forms::get<frmCommentaires>();
         QTemporaryDir elsewhere;
@@ -216,13 +269,13 @@ private slots:
         w->show();
         WebView* view = w->ctlResultat->webView();
         QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));
-        w->setPassage(QString::fromUtf8("Genèse"), "1", "<b>");
+        w->setPassage(QString::fromUtf8("Genèse"), "1", "2");
         w->Command3_Click();
         click(w, "Marvin Vincent");
         QFile scratch(user_->filePath("modules/TC/temp.htm"));
         QVERIFY(scratch.open(QIODevice::ReadOnly));
         QCOMPARE(scratch.readAll(), QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
-                                             "Pas de r\xE9sultat pour <strong>Gen\xE8se 1:&lt;b&gt;</strong>.\r\n"));
+                                             "Pas de r\xE9sultat pour <strong>Gen\xE8se 1:2</strong>.\r\n"));
         QTRY_VERIFY(view->url().path().endsWith("modules/TC/temp.htm"));
         w->Command4->click();
         QTRY_VERIFY(view->url().path().endsWith("tools/com.html"));

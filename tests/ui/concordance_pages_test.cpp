@@ -340,15 +340,14 @@ private slots:
 
     // "tm WORD" typed in the main window's search box: the Masoretic text's page in a document
     // window, with the counts and the verses of the sample's tm.txt (grep: "dx'a," once, in
-    // Gen 1:5, the verse's last word; "rAa" twice in Gen 1:3, twice in 1:4 as "rAah'", once in
-    // 1:5 as "rAal'").
+    // Gen 1:5, the verse's last word; "rAa" twice in Gen 1:3 as a word; "rAah'" and "rAal'" of
+    // 1:4 and 1:5, stored last letter first, are הָאוֹר and לָאוֹר, words that only end with it).
     void tmPageFromTheSearchBox_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QStringList>("verses");
         QTest::newRow("dx'a,") << "tm dx'a," << "1 occurrence dans 1 verset." << QStringList{"Gen 1:5"};
-        QTest::newRow("rAa") << "tm rAa" << "5 occurrences dans 3 versets."
-                             << QStringList{"Gen 1:3", "Gen 1:4", "Gen 1:5"};
+        QTest::newRow("rAa") << "tm rAa" << "2 occurrences dans 1 verset." << QStringList{"Gen 1:3"};
     }
     void tmPageFromTheSearchBox() {
         QFETCH(QString, typed);

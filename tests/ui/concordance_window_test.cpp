@@ -139,6 +139,57 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // A Hebrew term finds the words beginning with it, not those ending with it: הים ends the six
+    // אלהים and לה ends לילה; אור stands twice as a word in Genèse 1:3 (python on wtt.txt).
+    void hebrewFindsWordsBeginningWithTheTerm() {
+        const struct {
+            const char* typed;
+            QStringList lines;
+            const char* label;
+        } cases[] = {
+            {"הים", {}, " 0 occurrence dans  0 verset."},
+            {"לה", {}, " 0 occurrence dans  0 verset."},
+            {"אור", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
+            {"אוֹר", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
+        };
+        for (const auto& c : cases) {
+            typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8(c.typed));
+            QCOMPARE(lines(), c.lines);
+            QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // The Septuagint's text is searched, not its lemmas nor its parsing codes: θεὸς, θεός, and
+    // twice θεὸς in 1:4 (python on the forms of lxx.txt); ἦν's lemma and a code are in no verse.
+    void septuagintSearchesItsTextAlone() {
+        const struct {
+            const char* typed;
+            QStringList lines;
+            const char* label;
+        } cases[] = {
+            {"θεος", {"Gen 1:1 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, " 5 occurrences dans  4 versets."},
+            {"ειμι", {}, " 0 occurrence dans  0 verset."},
+            {"nnmsc", {}, " 0 occurrence dans  0 verset."},
+        };
+        for (const auto& c : cases) {
+            typeAndEnter(QStringLiteral("LXX"), QString::fromUtf8(c.typed));
+            QCOMPARE(lines(), c.lines);
+            QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // The Vulgate writes "," as "~": the list shows the comma, as the pages do.
+    void vulgateLinesShowTheirCommas() {
+        typeAndEnter(QStringLiteral("Vulgate"), QStringLiteral("vacua"));
+        const QStringList found = lines();
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first().startsWith(QStringLiteral("Gen 1:2  Terra autem erat inanis et vacua, et tenebr")) &&
+                     !found.first().contains(QLatin1Char('~')),
+                 qPrintable(found.first()));
+    }
+
     // A French word after an elision ("l'abîme", Genèse 1:2) is a word.
     void aFrenchWordAfterAnElisionIsFound() {
         typeAndEnter(QStringLiteral("LSG"), QStringLiteral("abîme"));
@@ -282,11 +333,10 @@ private slots:
                  (QStringList{"Joh 1:1 ", "Joh 1:2 ", "Joh 1:6 ", "Joh 1:12 ", "Joh 1:13 ", "Joh 1:18 ", "Joh 3:16 "}));
         w->hide();
 
-        // The root in the Septuagint: the NA27 lemma sought as a Septuagint form.
+        // The root in the Septuagint: the items of the NA27 lemma in the parsed Septuagint.
         targets::lemmaSearch("qeo.j", "NA27", true);
         QCOMPARE(w->cboVersion->currentText(), QStringLiteral("LXX"));
-        QVERIFY(!lines().isEmpty());
-        QVERIFY(lines()[0].startsWith(QStringLiteral("Gen 1:1")));
+        QCOMPARE(lines(), (QStringList{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
         w->hide();
 
         // A word the verse does not hold: no lemma, an empty list under the message.

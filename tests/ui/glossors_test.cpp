@@ -64,6 +64,19 @@ class GlossorsTest : public QObject {
         return w;
     }
 
+    // The analysis window on an LSG passage, then F12 pressed in the main window: the glossor
+    // once it is there, null when the main window never came forward or the glossor never came.
+    frmInterlinearGlossor* f12On(const QString& book, const QString& chapter, const QString& verse) {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), book, chapter, verse);
+        bible->btnGo_Click();
+        main_->activateWindow();
+        if (!QTest::qWaitForWindowActive(main_)) return nullptr;
+        QTest::keyClick(main_, Qt::Key_F12);
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<frmInterlinearGlossor>(); }, 5000)) return nullptr;
+        return Forms::get<frmInterlinearGlossor>();
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -141,19 +154,33 @@ private slots:
     // F12 on a verse that no Strong-tagged text holds: its words are read, no column is made,
     // and the window says why its table is empty.
     void f12OnAVerseWithoutStrongNumbersSaysSo() {
-        frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
-        bible->btnGo_Click();
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_F12);
-        QTRY_VERIFY(Forms::isLoaded<frmInterlinearGlossor>());
-        frmInterlinearGlossor* w = Forms::get<frmInterlinearGlossor>();
+        frmInterlinearGlossor* w = f12On(QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        QVERIFY(w);
         QVERIFY(!w->lstBHS.empty());
         QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
                  QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
+    }
+
+    // F12 on Genèse 1:1: the Hebrew columns read right to left, the verse's first word
+    // (בְּרֵאשִׁית over « Au commencement ») drawn rightmost.
+    void f12SetsTheHebrewColumnsRightToLeft() {
+        frmInterlinearGlossor* w = f12On(kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(w);
+        WebView* view = w->WebBrowser1->webView();
+        QVERIFY(webtest::loadedText(view).contains(QStringLiteral("commencement")));
+        // The gloss row's cells, left to right on the screen.
+        const QStringList drawn =
+            webtest::evaluate(view, "Array.from(document.querySelectorAll('tr')[1].querySelectorAll('td'))"
+                                    ".sort(function(a,b){return a.getBoundingClientRect().left-"
+                                    "b.getBoundingClientRect().left}).map(function(c){return c.innerText.trim()})"
+                                    ".join('|')")
+                .toString()
+                .split('|');
+        QVERIFY2(drawn.size() == 7, qPrintable(drawn.join('|')));
+        QCOMPARE(drawn.last(), QStringLiteral("Au commencement"));
+        QCOMPARE(drawn.first(), QStringLiteral("la terre"));
     }
 
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {

@@ -74,8 +74,9 @@ private slots:
         QCOMPARE(window_->Check1->text(), QString("grec > français"));
         QVERIFY(window_->Check1->isChecked());
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
-        // The verses of the parsed text it names: Jean 1:1 and 1:14, one entry each.
-        QCOMPARE(window_->Label6->text(), QString("2 occ."));
+        // The verses of the parsed text it names: Jean 1:1 and 1:14, one entry each; the word
+        // stands three times in 1:1 (python on whm.txt).
+        QCOMPARE(window_->Label6->text(), QString("4 occ. dans 2 versets"));
         QCOMPARE(window_->lstRefs->count(), 2);
         QCOMPARE(window_->lstRefs->item(0)->text(), QString("Joh 1:1  "));
         QVERIFY(fileBytes(user_->filePath("modules/TC/temp.htm")).contains("parole"));
@@ -94,7 +95,7 @@ private slots:
         // A word without number: no number of the earlier search is left.
         window_->searchWord("zzz");
         QCOMPARE(window_->lblStrong->text(), QString());
-        QCOMPARE(window_->Label6->text(), QString("0 occ."));
+        QCOMPARE(window_->Label6->text(), QString("0 occ. dans 0 verset"));
     }
 
     void occurrenceClickShowsTheVerseInNa27() {
@@ -128,7 +129,7 @@ private slots:
         window_->lstChoix_Click();
         QCOMPARE(window_->txtRecherche->text(), QString("lo/goj"));
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
-        QCOMPARE(window_->Label6->text(), QString("2 occ."));
+        QCOMPARE(window_->Label6->text(), QString("4 occ. dans 2 versets"));
         QVERIFY(!window_->btnSon->isHidden());
     }
 
@@ -161,6 +162,15 @@ private slots:
         answerNextMessage(&message);
         window_->mnuDicos->findChild<QAction*>("mnuCIG_Click")->trigger();  // its host is not set
         QCOMPARE(message, QString("Fonction non disponible."));
+        // "Concordances › Moulton", whose document the sample folder lacks: said over the
+        // dictionary, no document window opened behind it.
+        message.clear();
+        answerNextMessage(&message);
+        window_->mnuDicos->findChild<QAction*>("mnuMoulton_Click")->trigger();
+        QVERIFY2(message.startsWith(QString::fromUtf8("Le document « Moulton » n'est pas disponible. Le fichier ")),
+                 qPrintable(message));
+        QVERIFY2(message.contains("Moulton.pdf"), qPrintable(message));
+        QVERIFY(Forms::frmMain()->childWindows().isEmpty());
     }
 
     void menuAndHelpOpenLocalDocuments() {

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,7 +122,7 @@ private slots:
         window_->searchWord("Myhla");
         QCOMPARE(window_->Check1->text(), QString("hébreu > français"));
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
-        QCOMPARE(window_->lblOcc->text(), QString("2 occ."));
+        QCOMPARE(window_->lblOcc->text(), QString("2 occ. dans 2 versets"));
         QCOMPARE(window_->lstRefs->item(1)->text(), QString("Psa 119:100"));
         QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("\r\nGen 1:1\r\nPsa 119:100\r\n"));
 
@@ -140,7 +142,7 @@ private slots:
         window_->searchWord("zzz");
         QCOMPARE(window_->lblStrong->text(), QString());
         QVERIFY(window_->btnSon->isHidden());
-        QCOMPARE(window_->lblOcc->text(), QString("0 occ."));
+        QCOMPARE(window_->lblOcc->text(), QString("0 occ. dans 0 verset"));
     }
 
     void frenchSearchThenChoice() {
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(window_->txtRecherche->text(), QString("Myhla"));
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
         QCOMPARE(window_->lstRefs->count(), 2);
-        QCOMPARE(window_->txtHebreu->text(), QString("Text1"));  // searches never write the edit boxes
+        QCOMPARE(window_->txtHebreu->text(), QString());  // searches never write the edit boxes
     }
 
     void escapeCloses() {
@@ -167,7 +169,7 @@ private slots:
     void twoRecordsAppendedWhole() {
         QVERIFY(!window_->enterEditMode("Zofirma"));
         QVERIFY(window_->enterEditMode("zofirma"));
-        QCOMPARE(window_->txtHebreu->text(), QString("1txeT"));
+        QCOMPARE(window_->txtHebreu->text(), QString());
         window_->txtHebreu->setText("ba");
         window_->txtFrancais->setText("p\u00E8re, anc\u00EAtre");
         window_->txtNotes->setPlainText("Gen 3,\"x\"\nfin");
@@ -177,6 +179,53 @@ private slots:
         window_->btnAjouter_Click();
         QCOMPARE(fileBytes(user_->filePath("lex/lexiqueheb.dic")),
                  QByteArray("\"ba1/2/p\xE8re~ anc\xEAtre3/Gen 3~'x' fin\"\r\n\"Mya1/2/3/\"\r\n"));
+    }
+
+    // The edit mode as the user reaches it: the window's context menu, the access code typed
+    // into the prompt. The Hebrew box opens empty; "Ajouter" on it asks for the word and writes
+    // nothing; the "X" ends the mode, and a French search's choice click works afterwards.
+    void editModeStartsEmptyAndEndsWithTheWindow() {
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTimer::singleShot(300, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* edit = menu->actions().value(0);
+            QCOMPARE(edit->text(), QString("Mode Edition"));
+            QTimer::singleShot(300, [] {
+                auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(prompt);
+                auto* field = prompt->findChild<QLineEdit*>();
+                QTest::keyClicks(field, "zofirma");
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(edit).center());
+        });
+        const QPoint at(4, window_->height() - 4);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, window_->mapToGlobal(at));
+        QApplication::sendEvent(window_.get(), &rightClick);
+        QTRY_VERIFY(window_->editMode());
+        QTRY_VERIFY(window_->txtHebreu->isVisible());
+        QCOMPARE(window_->txtHebreu->text(), QString());
+
+        QTest::mouseClick(window_->btnAjouter, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{QString::fromUtf8("Veuillez saisir le mot hébreu.")});
+        QVERIFY(!QFile::exists(user_->filePath("lex/lexiqueheb.dic")));
+
+        QTest::mouseClick(window_->Label10, Qt::LeftButton);
+        QTRY_VERIFY(!window_->isVisible());
+        QVERIFY(!window_->editMode());
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(!window_->txtHebreu->isVisible());
+        window_->searchWord("dieux", true);
+        QTRY_COMPARE(window_->lstChoix->count(), 1);
+        QListWidget* choices = window_->lstChoix;
+        QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(choices->item(0)).center());
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
+        QCOMPARE(window_->txtRecherche->text(), QString("Myhla"));
     }
 
     void referenceMenuHasItsItems() {

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!dictionary->isVisible());
         QCOMPARE(dictionary->lblStrong->text(), QStringLiteral("Strong : 1254"));
         QCOMPARE(wtm->lblNbOcc->text(), dictionary->lblOcc->text());
-        QVERIFY(wtm->lblNbOcc->text().endsWith(QStringLiteral(" occ.")) && !wtm->lblNbOcc->text().startsWith('0'));
+        QCOMPARE(wtm->lblNbOcc->text(), QStringLiteral("1 occ. dans 1 verset"));  // <01254> once in neg.txt
         QVERIFY(!wtm->dictionaryFirstLine.empty());
         // "Ouvrir le Dictionnaire" shows it.
         wtm->Command3_Click();

@@ -105,6 +105,14 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The entry's French renderings start a line of their own (shf.dat: two lines of 07225).
+    void renderingsStandOnTheirOwnLine() {
+        frmStrongWHM* w = frmStrongWHM::openFor("07225");
+        QVERIFY2(w->txtStrong->toPlainText().contains(
+                     QStringLiteral("principal thing.\nLSG - beginning chief (-est) first (-fruits part time) principal thing; 50")),
+                 qPrintable(w->txtStrong->toPlainText()));
+    }
+
     void hitOpensItsVerseInLsg() {
         frmStrongWHM* w = frmStrongWHM::openFor("05216");
         w->Label2_Click();
@@ -151,7 +159,8 @@ private slots:
         QTest::addColumn<QString>("counts");
         QTest::addColumn<QString>("verse");
         QTest::newRow("Gen 1:1") << "07225" << "tysarb" << "tyvarb" << " 1 occurrence dans  1 verset." << "Gen 1:1";
-        QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 2 occurrences dans  2 versets." << "Gen 1:2";
+        // הארץ in 1:1; the וְהָאָרֶץ of 1:2 begins with its vav (python on the letters of tm.txt).
+        QTest::newRow("final letter") << "0776" << "Urah" << "#rah" << " 1 occurrence dans  1 verset." << "Gen 1:1";
     }
     void clickedFormFindsTheVersesThatHoldIt() {
         QFETCH(QString, number);

@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(w->cboLivre->currentText(), QStringLiteral("Matthieu"));
     }
 
+    // A verse the Aleppo text lacks, typed or reached with "<" below verse 1, is said on the
+    // page rather than left as an empty box.
+    void aleppoSaysAVerseItLacks() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("Aleppo"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        bible->btnGo_Click();
+        frmWLC* w = Forms::get<frmWLC>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->ctlResultat->webView();
+        const auto shows = [&](const QString& text) {
+            (void)QTest::qWaitFor([&] { return webtest::loadedText(view).trimmed() == text; });
+            return webtest::loadedText(view).trimmed() == text;
+        };
+        QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());
+        QTest::keyClick(w->txtVerset, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtVerset, "999");
+        QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:999")));
+        w->txtVerset->setText(QStringLiteral("1"));
+        QVERIFY(QTest::qWaitFor([&] { return webtest::loadedText(view).contains(QString::fromUtf8(kBereshit)); }));
+        for (const QString& verse : {QStringLiteral("0"), QStringLiteral("-1")}) {
+            QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
+            QCOMPARE(w->txtVerset->text(), verse);
+            QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:") + verse));
+        }
+    }
+
     void closingPutsLsgBackAndShowsOnlyWithAFullPassage() {
         frmBible* bible = Forms::get<frmBible>();
         fillPassage(bible, QStringLiteral("WLC"), kGenese, QStringLiteral("1"), QStringLiteral("1"));

@@ -331,6 +331,20 @@ private slots:
         QVERIFY2(text.contains("introuvable ou vide"), qPrintable(text));
     }
 
+    // A chapter typed that the text does not hold is said, not shown as an empty passage.
+    void eusebiusSaysAChapterTheTextLacks() {
+        frmHE* w = Forms::get<frmHE>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->txtChapitre, Qt::LeftButton, {}, w->txtChapitre->rect().center());
+        QTest::keyClick(w->txtChapitre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtChapitre, "999");
+        QTest::keyClick(w->txtChapitre, Qt::Key_Return);
+        const QString said = QString::fromUtf8("Le chapitre 999 du Livre I n'existe pas dans l'Histoire ecclésiastique.");
+        (void)QTest::qWaitFor([&] { return loadedText(w->ctlRecherche->webView()).contains(said); });
+        QCOMPARE(loadedText(w->ctlRecherche->webView()).trimmed(), said);
+    }
+
     void vincentShowsTheVerseEntry() {
         frmBible* bible = Forms::get<frmBible>();
         const struct {

@@ -17,6 +17,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,20 @@ class MainRoadTest : public QObject {
         main_->cboLivre->setEditText(book);
         main_->cboChapitre->setEditText(chapter);
         main_->cboverset->setEditText(verse);
+    }
+
+    // Typed key by key in the search box, then Enter.
+    void typeInTheSearchBox(const QString& text) {
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        typing::typeText(main_->txtRecherche, text);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);  // Enter runs the default button at the next turn of the event loop
+    }
+
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const MessageRequest& m : messages_) texts << m.text;
+        return texts;
     }
 
     QStringList selectorTexts() const {
@@ -387,6 +402,52 @@ private slots:
         if (!message.isEmpty()) QCOMPARE(messages_[0].text, message);
         // A passage that is not shown is not remembered.
         QVERIFY(!std::filesystem::exists(prefsFile()));
+    }
+
+    // A verse the chapter lacks, typed in the search box, is said like a chapter the text lacks:
+    // no bare chapter opens under its title, and the selectors keep the passage shown.
+    void aVerseTheTextLacksIsSaid_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("past the chapter's end")
+            << "Jean 1:99" << "Le passage Jean 1:99 n'existe pas dans la version LSG.";
+        QTest::newRow("verse in letters")
+            << "Genèse 1:abc" << "Le passage Genèse 1:abc n'existe pas dans la version LSG.";
+        // The sample's Psaumes 119 holds verse 105 only.
+        QTest::newRow("verse of a chapter held in part")
+            << "Psaumes 119:1" << "Le passage Psaumes 119:1 n'existe pas dans la version LSG.";
+    }
+    void aVerseTheTextLacksIsSaid() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        useData(kSourceData);
+        select("LSG", "Genèse", "1", "1");
+        typeInTheSearchBox(typed);
+        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(main_->childWindows().size(), 0);
+        QCOMPARE(selectorTexts(), (QStringList{"LSG", "Genèse", "1", "1"}));
+        // The verse that is there opens.
+        messages_.clear();
+        typeInTheSearchBox("Psaumes 119:105");
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(children<frmDocument>().size(), 1);
+    }
+
+    // A book typed under its other French name ("Apocalypse", as the NBS file is named) is the
+    // book of the lists, so the analysis window reads the verse that the main window shows.
+    void aBookByItsOtherNameReadsInBothWindows() {
+        useData(kSourceData);
+        select("NBS", "Genèse", "1", "1");
+        typeInTheSearchBox("Apocalypse 22:21");
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(children<frmDocument>().size(), 1);
+        QCOMPARE(main_->cboLivre->currentText(), QString("Révélation"));
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QCOMPARE(bible->txtPassage->toPlainText().trimmed(), QString("Que la grâce du Seigneur Jésus soit avec tous!"));
+        QTest::qWait(20);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messageTexts().join('\n')));
     }
 
     void goSaysWhenThePageCannotBeSaved() {

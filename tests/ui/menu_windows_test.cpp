@@ -4,7 +4,8 @@
 // main window's shortcut keys), so a window added later to a menu is checked too. Each entry runs
 // with a verse and a word in place, as the user would have them; every window, message box or
 // question it opens must lie inside the screen's free area, clear of the main window's menu bar
-// and top bar, with every control inside it and every text whole; then it is closed. What goes
+// and top bar, with every control inside it and every text whole, and carry a caption that names
+// it (not the program's name alone, not empty, not a placeholder); then it is closed. What goes
 // outside the program (browser, mail, other programs, file and print dialogs) is recorded by the
 // platform's stand-ins and not opened. ctest runs the entries in parts (ORVANEL_PART=k/n), each
 // on the screen sizes of ORVANEL_SCREEN.
@@ -317,6 +318,8 @@ class MenuWindowsTest : public QObject {
                              .arg(w->minimumHeight());
         if (const QString away = awayFromItsOwner(w); !away.isEmpty()) findings_ << what + ": " + away;
         if (const QString title = cutTitle(w); !title.isEmpty()) findings_ << what + ": " + title;
+        if (const QString caption = namelessCaption(w); !caption.isEmpty()) findings_ << what + ": " + caption;
+        for (const QString& c : placeholderCaptions(w)) findings_ << what + ": placeholder " + c;
         for (const QString& c : unreachableControls(w)) findings_ << what + ": control " + c;
         for (const QString& c : cutTexts(w)) findings_ << what + ": cut " + c;
         // A chart draws every label of its columns.
@@ -341,8 +344,11 @@ class MenuWindowsTest : public QObject {
         const QRect area = sub->mdiArea()->viewport()->rect();
         if (!sub->isMaximized() && !area.contains(sub->geometry()))
             findings_ << QStringLiteral("%1: at %2 outside the area %3").arg(what, rectText(sub->geometry()), rectText(area));
-        if (sub->widget())
+        if (const QString caption = namelessCaption(sub); !caption.isEmpty()) findings_ << what + ": " + caption;
+        if (sub->widget()) {
             for (const QString& c : cutTexts(sub)) findings_ << what + ": cut " + c;
+            for (const QString& c : placeholderCaptions(sub)) findings_ << what + ": placeholder " + c;
+        }
     }
 
     // The modal window in front, checked and closed; returns whether there was one.
@@ -414,6 +420,12 @@ private slots:
         frmLinear::printDialogHook = {};
         formConvertToPDF::destinationHook = {};
         Forms::unloadAll();
+    }
+
+    // The bars' buttons are captioned with what they open, not with a placeholder.
+    void theBarsNameWhatTheirButtonsOpen() {
+        const QStringList found = placeholderCaptions(main_);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
 
     void everyEntryOpensItsWindowsFramedAndWhole_data() {

@@ -76,6 +76,15 @@ class MessagePlaceTest : public QObject {
         return w;
     }
 
+    // A window loaded but not shown, its place at the screen's top left: a box that names it
+    // has nothing of it to stand over.
+    std::unique_ptr<QWidget> hiddenWindowInTheCorner() {
+        auto hidden = std::make_unique<QWidget>();
+        hidden->resize(300, 200);
+        hidden->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        return hidden;
+    }
+
     // Centred on its window, at the place the program gave it (a window manager left to place
     // it may put it anywhere, the screen's top left included), and clear of the main window's
     // menu bar and top bar when that window is up.
@@ -114,6 +123,13 @@ private slots:
         watchTheBox();
         showMessage({QStringLiteral("Aucun résultat.")});
         verifyCentredOn(w);
+        // Named a window that is not shown: over the active one, where the user looks.
+        const auto hidden = hiddenWindowInTheCorner();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        watchTheBox();
+        showMessage({QStringLiteral("Le fichier est introuvable."), {}, QMessageBox::Warning, {}, hidden.get()});
+        verifyCentredOn(w);
     }
 
     void aQuestionOpensOverItsWindow() {
@@ -125,6 +141,52 @@ private slots:
         q.parent = w;
         askQuestion(q);
         verifyCentredOn(w);
+        // Asked for a window that is not shown: over the active one.
+        const auto hidden = hiddenWindowInTheCorner();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        watchTheBox();
+        q.parent = hidden.get();
+        askQuestion(q);
+        verifyCentredOn(w);
+    }
+
+    // A box's caption names what it belongs to: the title it was given, else its window's
+    // caption, else its kind; never the program's name alone.
+    void aBoxIsCaptionedWithWhatItBelongsTo_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("its own title") << "Zarudov" << "Concordance" << int(QMessageBox::Warning) << "Zarudov";
+        QTest::newRow("the program's name") << "Orvanel" << "Concordance" << int(QMessageBox::Information) << "Concordance";
+        QTest::newRow("no title") << "" << "Concordance" << int(QMessageBox::Information) << "Concordance";
+        QTest::newRow("a window of the program's name") << "Orvanel 2009" << "Orvanel" << int(QMessageBox::Warning)
+                                                        << "Avertissement";
+        QTest::newRow("an untitled window") << "" << "" << int(QMessageBox::Critical) << "Erreur";
+        QTest::newRow("a question") << "" << "" << int(QMessageBox::Question) << "Question";
+    }
+    void aBoxIsCaptionedWithWhatItBelongsTo() {
+        QFETCH(QString, title);
+        QFETCH(QString, windowTitle);
+        QFETCH(int, icon);
+        QFETCH(QString, caption);
+        QWidget* w = windowAwayFromTheCorner();
+        QVERIFY(w);
+        w->setWindowTitle(windowTitle);
+        QStringList captions;
+        const MessageHook previousMessage =
+            setMessageHook([&](const MessageRequest& m) { captions << m.title; });
+        const QuestionHook previousQuestion = setQuestionHook([&](const QuestionRequest& q) {
+            captions << q.title;
+            return QMessageBox::No;
+        });
+        showMessage({QStringLiteral("Texte"), title, QMessageBox::Icon(icon), {}, w});
+        askQuestion({QStringLiteral("Texte ?"), title, QMessageBox::Icon(icon), QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::NoButton, w});
+        setMessageHook(previousMessage);
+        setQuestionHook(previousQuestion);
+        QCOMPARE(captions, (QStringList{caption, caption}));
     }
 
     // A verse the text lacks, typed in the analysis window beside the main window: the box the

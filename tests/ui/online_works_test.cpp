@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(docs.size(), 3);
         const QString glaire = "http://127.0.0.1:9/books?vid=OCLC09435609&id=J1Oq2dg7cWkC&pg=PA1&lpg=PA1";
         for (int i : {0, 1}) {
-            QCOMPARE(docs[i]->windowTitle(), QString());
+            QCOMPARE(docs[i]->windowTitle(), QString::fromUtf8("Glaire - Grammaire hébraïque et chaldaïque"));
             QTRY_COMPARE(docs[i]->ctlDoc->currentAddress().toString(QUrl::FullyEncoded), glaire);
         }
         QCOMPARE(docs[2]->windowTitle(), QString("LSJ [en ligne]"));

@@ -3,15 +3,18 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/shell/questions.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/studytools/frmPrint.h"
 #include "analysis_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -26,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -163,8 +167,8 @@ private slots:
         w->btnGo_Click();
         QCOMPARE(w->windowTitle(), QString("Jean 1:2-2:2"));
         QVERIFY(w->rtf->toPlainText().startsWith("2 Elle"));
-        // The text stops before 2:2: said.
-        QCOMPARE(messages_, QStringList{toQt("Le verset Jean 2:2 est introuvable dans la version \xAB LSG \xBB.")});
+        // The text stops before 2:2: the verses it lacks are said.
+        QCOMPARE(messages_, QStringList{toQt("Les versets Jean 2:1-2 sont introuvables dans la version \xAB LSG \xBB.")});
         messages_.clear();
 
         // A version text other than "NA27" and "LSG": the message, then the window closes.
@@ -173,6 +177,58 @@ private slots:
         QCOMPARE(messages_, QStringList{"Fonction non disponible"});
         QCOMPARE(bible->cboVersion->currentText(), QString("lsg"));
         QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+    }
+
+    // What the text lacks of a range typed in the window is said by its verses; a verse box
+    // that holds no number is refused, the text and the title shown staying as they were.
+    void aRangeTheTextLacksIsSaid_data() {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");  // the title afterwards
+        QTest::addColumn<QString>("text");     // the text afterwards begins so; empty: unchanged
+        // The sample's Matthieu 1 ends at verse 2.
+        QTest::newRow("the text ends first")
+            << "Matthieu" << "1" << "5" << "Les versets Matthieu 1:3-5 sont introuvables dans la version « LSG »."
+            << "Matthieu 1:1-5" << "1 Généalogie de Jésus-Christ";
+        QTest::newRow("one verse past the end")
+            << "Matthieu" << "1" << "3" << "Le verset Matthieu 1:3 est introuvable dans la version « LSG »."
+            << "Matthieu 1:1-3" << "1 Généalogie de Jésus-Christ";
+        QTest::newRow("last verse in letters")
+            << "Jean" << "1" << "zz" << "Le passage Jean 1:1-zz est introuvable dans la version « LSG »."
+            << "Jean 1:4-5" << "";
+        QTest::newRow("first verse in letters")
+            << "Jean" << "abc" << "3" << "Le passage Jean 1:abc-3 est introuvable dans la version « LSG »."
+            << "Jean 1:4-5" << "";
+    }
+    void aRangeTheTextLacksIsSaid() {
+        QFETCH(QString, book);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        analysistest::fillPassage(Forms::get<frmBible>(), "LSG", "Jean", "1", "4-5");
+        Forms::get<frmBible>()->goRequested();
+        frmPrint* w = printWindow();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Jean 1:4-5"));
+        const QString before = w->rtf->toPlainText();
+        messages_.clear();
+
+        typing::typeInto(w->cboLivre, book);
+        for (const auto& [box, typed] : {std::pair{w->txtverset, first}, std::pair{w->txtverset2, last}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+        }
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QTRY_COMPARE(messages_, QStringList{message});
+        QCOMPARE(w->windowTitle(), caption);
+        const QString after = w->rtf->toPlainText();
+        if (text.isEmpty()) QCOMPARE(after, before);
+        else QVERIFY2(after.startsWith(text) && after.contains(" 2 Abraham") && !after.contains(" 3 "), qPrintable(after));
     }
 
     void missingTextIsSaid() {
@@ -245,6 +301,8 @@ private slots:
         frmPrint* w = printWindow();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString passage = w->windowTitle();
+        QVERIFY2(passage.startsWith("Jean 1:1"), qPrintable(passage));
         w->rtf->setPlainText("kai logoj ou_toj");
         // The first letter of the text, a whole Bwgrkn word from any of its letters, a blank.
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 0)), QString("kai"));
@@ -252,7 +310,8 @@ private slots:
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 11)), QString("ou_toj"));
         QCOMPARE(w->RichWordOver(insideCharacter(w->rtf, 3)), QString());
 
-        // The hook: caption (in Greek letters) and panel follow the word; a blank keeps the panel's page.
+        // The hook: caption (in Greek letters) and panel follow the word; a blank keeps the panel's
+        // page, and the caption names the passage again.
         w->rtf_MouseMove(insideCharacter(w->rtf, 1));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("και"));
         QCOMPARE(w->lblInfo->text(), QString("kai"));
@@ -260,7 +319,7 @@ private slots:
         QVERIFY2(panel.startsWith("kai") && panel.contains("Analyse:") && panel.contains(toQt("D\xE9" "finition:")),
                  qPrintable(panel));
         w->rtf_MouseMove(insideCharacter(w->rtf, 3));
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle(), passage);
         QCOMPARE(webtest::loadedText(w->web->webView()), panel);
 
         // A real pointer move over the text drives the hook.
@@ -357,6 +416,32 @@ private slots:
         QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
         QTRY_VERIFY(!w->web->isVisibleTo(w));
         QVERIFY(rowOf().bottom() >= w->height() - 4);
+        // The word the panel was analysing is not drawn over the text once the panel is gone.
+        QCOMPARE(w->lblInfo->text(), QString("kai"));
+        QVERIFY(!w->lblInfo->isVisibleTo(w));
+    }
+
+    // "Contexte" from the analysis window hands the keys to the print window: Escape then
+    // closes it, and asks nothing about quitting the program.
+    void contextTakesTheKeyboard() {
+        QStringList questions;
+        setQuestionHook([&questions](const QuestionRequest& q) {
+            questions << q.text;
+            return QMessageBox::No;
+        });
+        frmBible* bible = analysisOn("NA27", "Jean", "1", "1");
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        bible->mnuContexte_Click();
+        frmPrint* w = printWindow();
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmPrint>());
+        setQuestionHook({});
+        QVERIFY2(questions.isEmpty(), qPrintable(questions.join('\n')));
     }
 
     void escapeUnloads() {

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString::fromUtf8("  Editer l'analyse complète du verset"));
         QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &move);
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor"));
     }
 
     void testamentIsThisWindowsBook() {
@@ -236,7 +236,7 @@ private slots:
         const QString file = user_->filePath(QStringLiteral("analyse.html"));
         frmLinear::saveFileHook = [&] { return file; };
         w->Command2_Click();
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
         const auto written = readFileBytes(file.toStdString());
         QVERIFY(written);
         QCOMPARE(*written, exportedPage(w->page()));
@@ -245,7 +245,7 @@ private slots:
         // Cancelled: nothing written; a folder that does not exist: said.
         frmLinear::saveFileHook = [] { return QString(); };
         w->Command2_Click();
-        QCOMPARE(w->windowTitle(), QString());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
         webtest::writeBytes(user_->filePath(QStringLiteral("fichier")), "x");
         frmLinear::saveFileHook = [&] { return user_->filePath(QStringLiteral("fichier/x.html")); };
         w->Command2_Click();

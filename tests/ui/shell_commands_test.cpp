@@ -450,7 +450,7 @@ private slots:
         QVERIFY(children<frmDocument>().isEmpty());
 
         messages_.clear();
-        writeUserFile("modules/BVT/bvt.txt", "RED 1:1 a red heifer\r\nBLE 1:1 none\r\n");
+        writeUserFile("modules/BVT/bvt.txt", "RED 1:1 a red heifer~ all red~\r\nBLE 1:1 none\r\n");
         typeAndEnter("red");
         QVERIFY(messages_.isEmpty());
         const QList<frmDocument*> docs = children<frmDocument>();
@@ -460,8 +460,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
         QFile page(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile());
         QVERIFY(page.open(QIODevice::ReadOnly));
-        QVERIFY(page.readAll().contains("RED 1:1 a <font color='red'><strong>red</strong></font> heifer"));
+        QVERIFY(page.readAll().contains("RED 1:1 a <font color='red'><strong>red</strong></font> heifer, all "
+                                        "<font color='red'><strong>red</strong></font>,"));
         QCOMPARE(main_->statusLine(), QString("État"));
+
+        // The text's "~" is shown as a comma; typed as shown, "red," finds it.
+        typeAndEnter("red,");
+        QVERIFY(messages_.isEmpty());
+        frmDocument* comma = children<frmDocument>().last();
+        QCOMPARE(comma->windowTitle(), QString("red, dans TAL"));
+        QTRY_VERIFY_WITH_TIMEOUT(!comma->ctlDoc->webView()->url().isEmpty(), 20000);
+        QFile commaPage(comma->ctlDoc->webView()->url().toLocalFile());
+        QVERIFY(commaPage.open(QIODevice::ReadOnly));
+        const QByteArray bytes = commaPage.readAll();
+        QVERIFY2(bytes.contains("<b>1 occurrence dans 1 verset.") &&
+                     bytes.contains("RED 1:1 a red heifer, all <font color='red'><strong>red,</strong></font>"),
+                 bytes.constData());
     }
 
     void versionWithoutConcordanceGivesTheMessage() {

@@ -269,7 +269,7 @@ private slots:
         answer_ = QMessageBox::Yes;
         main_->Timer2_Timer();
         QCOMPARE(questions_.size(), 1);
-        QCOMPARE(questions_[0].title, QString("Orvanel"));
+        QCOMPARE(questions_[0].title, QString::fromUtf8("Mise à jour"));
         QCOMPARE(questions_[0].text,
                  QString("Il existe une nouvelle version : 1.0.10\r\n\r\nVoulez-vous consulter le site officiel ?"));
         QCOMPARE(main_->statusLine(), QString("Il existe une nouvelle version : 1.0.10"));
@@ -525,7 +525,10 @@ private slots:
         editor->txtNote->setPlainText("nouvelle note");
         editor->Command3->click();
         QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_[0].text.startsWith("La note n'a pas pu être enregistrée"));
+        // The note named by its path in its folder, with the reason.
+        QCOMPARE(messages_[0].text, QString("La note n'a pas pu être enregistrée dans le fichier « modules/NP/Genèse "
+                                            "1-1.txt » (un fichier est à la place d'un dossier). Le texte reste "
+                                            "dans l'éditeur."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(Forms::isLoaded<frmEditeur>());
         QCOMPARE(editor->txtNote->toPlainText(), QString("nouvelle note"));

@@ -15,6 +15,9 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDictionnaires.h"
+#include "ui/dictionaries/frmNelson.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/hebrew/frmWLC.h"
@@ -22,6 +25,8 @@
 #include "ui/search/frmRecherche.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
+#include "ui/library/frmAudioEn.h"
+#include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
 #include "shell_test_helpers.h"
@@ -219,6 +224,7 @@ private slots:
         for (QWidget* w : shownWindows() - before) {
             const QString what = w->windowTitle();
             QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(what));
+            QVERIFY2(namelessCaption(w).isEmpty(), qPrintable(w->objectName() + ": " + namelessCaption(w)));
             QTRY_VERIFY2_WITH_TIMEOUT(available().contains(w->frameGeometry()),
                                       qPrintable(what + " at " + rectText(w->frameGeometry())), 5000);
             QTRY_VERIFY2_WITH_TIMEOUT(!w->frameGeometry().intersects(bars),
@@ -356,7 +362,8 @@ private slots:
         window->close();
     }
 
-    // Windows narrower than their titles show them whole in the window manager's title bar.
+    // Windows narrower than their titles show them whole in the window manager's title bar,
+    // and their titles name them.
     void titlesShowWhole_data() {
         QTest::addColumn<std::function<QWidget*()>>("open");
         QTest::newRow("grammar help") << std::function<QWidget*()>([] { return static_cast<QWidget*>(frmGrammaire::open()); });
@@ -370,12 +377,45 @@ private slots:
             w->show();
             return static_cast<QWidget*>(w);
         });
+        QTest::newRow("Strong's dictionary") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmResultatStrong>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("Nelson's dictionary") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmNelson>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        // Small windows once left without a caption (the title bar then showed the program's name).
+        QTest::newRow("English dictionaries") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmDictionnaires>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("English audio") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmAudioEn>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("Morph Glossor") << std::function<QWidget*()>([] {
+            auto* w = Forms::get<frmMorphoLex>();
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
+        QTest::newRow("trainer options") << std::function<QWidget*()>([] {
+            auto* w = new frmVocab;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            return static_cast<QWidget*>(w);
+        });
     }
     void titlesShowWhole() {
         QFETCH(std::function<QWidget*()>, open);
         QWidget* window = open();
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY2_WITH_TIMEOUT(cutTitle(window).isEmpty(), qPrintable(cutTitle(window)), 3000);
+        QVERIFY2(namelessCaption(window).isEmpty(), qPrintable(namelessCaption(window)));
         const QRect frame = wm::frameOnScreen(window);
         QVERIFY2(available().contains(frame), qPrintable(rectText(frame) + " on " + rectText(available())));
         window->close();

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <unistd.h>
 #include <memory>
 
 using namespace orvanel;
@@ -37,6 +39,18 @@ void writeGreekLexicons(const QString& dataDir) {
     for (int n = 1; n <= 5624; ++n) {
         words << n << ";LOGOS\r\n";
         glosses << n << ";parole, discours, raison d'\xEAtre\r\n";  // 30 characters
+    }
+}
+
+// Makes a folder and everything in it writable again, or read-only for its owner and all.
+void setTreeWritable(const QString& root, bool writable) {
+    QStringList paths{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    for (const QString& path : paths) {
+        QFile::Permissions p = QFile::permissions(path);
+        const QFile::Permissions write = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        QFile::setPermissions(path, writable ? (p | QFile::WriteOwner | QFile::WriteUser) : (p & ~write));
     }
 }
 
@@ -147,20 +161,29 @@ private slots:
     void aUserLayerThatTakesNoWritesIsSaidOnce() {
         QFETCH(bool, full);
         QFETCH(QString, said);
-        QTemporaryDir mount;
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount.path()}) != 0)
+        QTemporaryDir layer;
+        // A read-only layer is a folder whose permissions refuse writes; the root user writes
+        // through those, so for it (and for the full disk) the layer is a small file system.
+        const bool mounted = full || geteuid() == 0;
+        if (mounted && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", layer.path()}) != 0)
             QSKIP("mounting a small file system needs the root user");
-        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", mount.path()}); });
-        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/main", mount.path().toStdString()));
+        const auto restore = qScopeGuard([&] {
+            if (mounted) QProcess::execute("umount", {"-l", layer.path()});
+            else setTreeWritable(layer.path(), true);
+        });
+        setDataFolder(DataFolder(ORVANEL_FIXTURES_DIR "/ui/main", layer.path().toStdString()));
         QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", fromQt(QString("LSG\r\nGen\u00E8se\r\n1\r\n1\r\n"))));
-        QVERIFY(QDir().mkpath(mount.filePath("modules/TC")));
+        QVERIFY(QDir().mkpath(layer.filePath("modules/TC")));
         if (full) {
-            QFile filler(mount.filePath("filler"));
+            QFile filler(layer.filePath("filler"));
             QVERIFY(filler.open(QIODevice::WriteOnly));
             const QByteArray block(4096, 'x');
             while (filler.write(block) == block.size() && filler.flush()) {}
+        } else if (mounted) {
+            QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", layer.path()}), 0);
         } else {
-            QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", mount.path()}), 0);
+            setTreeWritable(layer.path(), false);
+            QVERIFY(!QFile(layer.filePath("probe")).open(QIODevice::WriteOnly));
         }
         frmSplash* splash = Forms::get<frmSplash>();
         splash->Timer3->setInterval(10);

@@ -197,13 +197,20 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->txtResultat->toPlainText().contains("In the beginning"));
 
-        // A typed verse runs the look-up; a book outside the list gives an empty page.
+        // A typed verse runs the look-up; a verse without a record, or a book outside the
+        // list, is said on the page, not left blank.
         w->txtVerset->setText("14");
         QVERIFY(w->txtResultat->toPlainText().contains("Became flesh"));
+        QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());
+        QTest::keyClick(w->txtVerset, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtVerset, "999");
+        QCOMPARE(w->txtResultat->toPlainText(), QString("Pas de commentaire pour Jean 1:999."));
+        (void)QTest::qWaitFor([&] { return loadedText(w->web->webView()).contains("1:999"); });
+        QCOMPARE(loadedText(w->web->webView()).trimmed(), QString("Pas de commentaire pour Jean 1:999."));
         fillPassage(bible, "LSG", QString::fromUtf8("Genèse"), "1", "1");
         bible->mnuRWP_Click();
         QCOMPARE(w->cboLivre->currentText(), QString::fromUtf8("Genèse"));
-        QVERIFY(w->txtResultat->toPlainText().isEmpty());
+        QCOMPARE(w->txtResultat->toPlainText(), QString::fromUtf8("Pas de commentaire pour Genèse 1:1."));
         QVERIFY(messages_.isEmpty());
     }
 

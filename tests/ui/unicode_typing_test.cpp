@@ -188,6 +188,16 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The dictionaries' counts say what they count: λόγος stands three times in Jean 1:1 and
+    // once in 1:14 (python on whm.txt), אור (<0216>) twice in Genèse 1:3 (python on neg.txt).
+    void dictionaryCountsSayOccurrencesAndVerses() {
+        dictionaryLookUp(main_->optGrec, QString::fromUtf8("λόγος"), true);
+        QCOMPARE(Forms::get<frmDicoGrNT>()->Label6->text(), QString("4 occ. dans 2 versets"));
+        dictionaryLookUp(main_->optHebreu, QString::fromUtf8("אור"), true);
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QString("2 occ. dans 1 verset"));
+        QVERIFY(messages_.isEmpty());
+    }
+
     void multiCriteriaSearchTakesUnpointedHebrew() {
         frmRecherche::searchFromWordMenu("~yhla", "TM*");
         frmRecherche* w = Forms::get<frmRecherche>();

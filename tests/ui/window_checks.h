@@ -163,6 +163,46 @@ inline QString cutTitle(const QWidget* w) {
     return QStringLiteral("title \"%1\" %2 wide in a title bar of %3").arg(title).arg(needed).arg(room);
 }
 
+// A control's or form's placeholder name ("Command9", "Form1", "frmDocument"), and the
+// program's name alone ("Orvanel", "Orvanel 2009"): neither names a window.
+inline bool isPlaceholderText(const QString& text) {
+    static const QRegularExpression placeholder(
+        QStringLiteral("^((Command|Form|Label|Text|Check|Option|Combo|List|Picture|Frame)\\d*|frm[A-Z]\\w*)$"));
+    return placeholder.match(text.trimmed()).hasMatch();
+}
+inline bool isBareProgramName(const QString& text) {
+    static const QRegularExpression name(QStringLiteral("^Orvanel(\\s+\\d{4})?$"));
+    return name.match(text.trimmed()).hasMatch();
+}
+
+// The window's caption names it: not empty (the window manager then shows the program's name
+// in its title bar), not the program's name alone, not a placeholder. Empty when it does, else
+// what is wrong.
+inline QString namelessCaption(const QWidget* w) {
+    const QString title = w->windowTitle().trimmed();
+    if (title.isEmpty()) return QStringLiteral("no caption");
+    if (isPlaceholderText(title) || isBareProgramName(title)) return QStringLiteral("caption \"%1\" names no window").arg(title);
+    return {};
+}
+
+// The buttons and labels of a window that the user sees captioned with a placeholder
+// ("Command9"): "<control>: <text>" for each.
+inline QStringList placeholderCaptions(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window->window()) continue;
+        if (!window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()).center())) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = plain(button->text());
+        if (!text.isEmpty() && isPlaceholderText(text))
+            out << QStringLiteral("%1: %2").arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                                          : w->objectName(),
+                                                text);
+    }
+    return out;
+}
+
 // The category labels of a chart that it does not draw: each must be a shown text item of
 // the view's scene.
 inline QStringList undrawnLabels(const QGraphicsView* view, const QStringList& labels) {

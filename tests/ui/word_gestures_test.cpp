@@ -433,6 +433,38 @@ private slots:
         QCOMPARE(w->wordMenuItem("mnuFormeExacte")->text(), QString("Rechercher cette expression"));
     }
 
+    // NA27 Jean 1:1, a right-click on theon and "Rechercher la racine dans LXX": the items of the
+    // lemma theos in the parsed Septuagint, whatever their form (python on lxx.txt: " qeo,j (" six
+    // times in Genèse 1:1-5, twice in 1:4).
+    void rootInTheSeptuagintCountsTheLemmaItems() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "qeo,n");
+        QVERIFY(menu);
+        choose(menu, "mnuLXXLemme");
+        auto* concordance = Forms::get<frmVoruDurodu>();
+        QTRY_VERIFY(concordance->isVisible());
+        QCOMPARE(concordance->txtRecherche->text(), QString("qeo,j"));
+        QCOMPARE(concordance->cboVersion->currentText(), QString("LXX"));
+        QStringList found;
+        for (int i = 0; i < concordance->lstResultat->count(); ++i) found << concordance->lstResultat->item(i)->text();
+        QCOMPARE(found, (QStringList{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
+        QCOMPARE(concordance->lblResultat->text(), QString("6 occurrences, dans 5 versets."));
+        concordance->hide();
+    }
+
+    // BHS Genèse 1:3, a double-click on or: the Westminster window counts the word's occurrences
+    // and their verses, twice in 1:3 (python on neg.txt: "<0216>" twice, on that line only).
+    void westminsterCountSaysOccurrencesAndVerses() {
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "3");
+        QVERIFY(w);
+        doubleClick(w->txtPassage, "rAa");
+        settle();
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QCOMPARE(wtm->lblNbOcc->text(), QString("2 occ. dans 1 verset"));
+    }
+
     // The BHS walk: a double-click on bereshit opens the Westminster window on it; its two
     // "chercher !" buttons search the word and its lemma in the Masoretic text through the main
     // window's search box.

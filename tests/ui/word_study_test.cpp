@@ -282,7 +282,7 @@ private slots:
         z->lblVientde1_Click();
         QCOMPARE(entries(z->lstResultat), (QStringList{"logoj", "logon"}));
         QCOMPARE(z->lstResultat->font().family(), QString("Bwgrkn"));
-        QCOMPARE(z->windowTitle(), QString());
+        QCOMPARE(z->windowTitle(), QString("Zarudov"));
         // A form names no verse: the analysis window is left alone.
         clickRow(z, 0);
         QVERIFY(!Forms::isLoaded<frmBible>() || Forms::get<frmBible>()->cboLivre->currentText() != "logoj");

@@ -478,10 +478,11 @@ private slots:
         QTest::mouseClick(dictionary->txtRecherche, Qt::LeftButton);
         QTest::keyClicks(dictionary->txtRecherche, "lo/goj");
         QTest::keyClick(dictionary->txtRecherche, Qt::Key_Return);
-        // The verses of the parsed text that hold the word, Jean 1:1 and 1:14, as its list gives them.
+        // The verses of the parsed text that hold the word, Jean 1:1 and 1:14, as its list gives them;
+        // the word stands three times in 1:1 (python on whm.txt).
         QTRY_COMPARE(dictionary->lstRefs->count(), 2);
         QCOMPARE(dictionary->lstRefs->item(1)->text(), QString("Joh 1:14  "));
-        QCOMPARE(dictionary->Label6->text(), QString("2 occ."));
+        QCOMPARE(dictionary->Label6->text(), QString("4 occ. dans 2 versets"));
     }
 
     void aGeneratedPageSaysItsEncoding() {

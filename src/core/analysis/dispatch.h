@@ -90,13 +90,13 @@ inline std::string verseNotFoundMessage(std::string_view book, std::string_view 
 }
 
 // What the analysis window says when a version's text was read but gave nothing for the verse:
-// a damaged file (random bytes, another layout) or a verse the text does not hold. The blanks
-// inside the quotes do not break, so a wrapped message never parts the code from its quotes.
-inline std::string verseNotReadMessage(std::string_view version, std::string_view book, std::string_view chapter,
-                                       std::string_view verse) {
-    return "Le verset " + std::string(book) + " " + std::string(chapter) + ":" + std::string(verse) +
-           " n'a pas pu \xEAtre lu dans le texte de la version \xAB\xA0" + std::string(version) +
-           "\xA0\xBB (verset absent de ce texte, ou fichier endommag\xE9).";
+// "Le verset Jean 1:99 n'existe pas dans la version « LSG »." (the verse box's notice says the
+// same words). The blanks inside the quotes do not break, so a wrapped message never parts the
+// code from its quotes.
+inline std::string verseNotInTextMessage(std::string_view version, std::string_view book, std::string_view chapter,
+                                         std::string_view verse) {
+    return "Le verset " + verseHeading(book, chapter, verse) + " n'existe pas dans la version \xAB\xA0" +
+           std::string(version) + "\xA0\xBB.";
 }
 
 // Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.

@@ -485,6 +485,14 @@ std::string bookTitleForKey(std::string_view key, KeyRows rows) {
     return {};
 }
 
+std::string canonicalBookName(std::string_view name) {
+    // The one-word names of the texts' own files that no book list holds.
+    static constexpr KeyName kOtherNames[] = {{"Apocalypse", "R\xE9v\xE9lation"}, {"Habakuk", "Habaquq"}};
+    for (const KeyName& row : kOtherNames)
+        if (row.key == name) return std::string(row.name);
+    return std::string(name);
+}
+
 std::string fctRefversLivre(std::string_view abbreviation) {
     for (const KeyName& row : kBookAbbreviations)
         if (row.key == abbreviation) return std::string(row.name);

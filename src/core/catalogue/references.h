@@ -43,4 +43,8 @@ extern const std::span<const KeyName> kBookAbbreviations;
 // Josephus title it stands for; empty for an abbreviation it does not know. Exact comparison.
 std::string fctRefversLivre(std::string_view abbreviation);
 
+// A book's other French name, as some texts spell it ("Apocalypse"), to the name of the book
+// lists that every reader takes ("Révélation"); any other name comes back unchanged.
+std::string canonicalBookName(std::string_view name);
+
 }  // namespace orvanel

@@ -1,7 +1,11 @@
 #include "core/commentaries/commentary_list.h"
 
 #include "core/catalogue/books.h"
+#include "core/display/selectors.h"
+#include "core/text/cp1252.h"
 #include "core/text/html.h"
+
+#include <algorithm>
 
 namespace orvanel {
 
@@ -117,6 +121,37 @@ std::vector<std::string> commentaryList(std::string_view bookBox, std::string_vi
 std::string commentaryCountCaption(std::size_t rowCount) {
     return " " + std::to_string(rowCount == 0 ? 0 : rowCount - 1) + " commentaires disponibles pour ce passage";
 }
+
+std::string commentaryPassageRefusal(std::string_view bookText, std::string_view chapterText,
+                                    std::string_view verseText) {
+    const std::string book = trim(bookText), chapter = trim(chapterText), verse = trim(verseText);
+    if (book.empty()) return {};
+    const auto number = [](const std::string& text) {
+        if (text.empty() || text.size() > 4 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        return std::stoi(text);
+    };
+    bool there = bookIndex(book) >= 0;
+    if (there && !chapter.empty()) {
+        const int c = number(chapter);
+        there = c >= 1 && c <= chapterCount(book);
+        // A range of verses ("3-5") is checked by both its ends.
+        const std::size_t dash = verse.find('-');
+        for (const std::string& end : {verse.substr(0, dash), dash == std::string::npos ? verse : verse.substr(dash + 1)}) {
+            if (!there || verse.empty()) break;
+            const int v = number(end);
+            there = v >= 1 && v <= verseCount(book, c);
+        }
+    }
+    if (there) return {};
+    std::string passage = book;
+    if (!chapter.empty()) passage.append(" ").append(chapter);
+    if (!verse.empty()) passage.append(":").append(verse);
+    return "Le passage " + passage + " n'existe pas dans la Bible.";
+}
+
+std::string commentaryRefusalPage(std::string_view refusal) { return escapeHtml(refusal) + "\r\n"; }
 
 std::string commentaryNoResultPage(std::string_view book, std::string_view chapter, std::string_view verse) {
     return "Pas de r\xE9sultat pour <strong>" + escapeHtml(book) + " " + escapeHtml(chapter) + ":" +

@@ -32,6 +32,16 @@ std::vector<std::string> commentaryList(std::string_view bookBox, std::string_vi
 // " N commentaires disponibles pour ce passage", N being the rows less the separator.
 std::string commentaryCountCaption(std::size_t rowCount);
 
+// What the window says in place of its list of a passage that is in no book of the Bible: a
+// book outside the 66 ("Xyzzy"), a chapter or verse that is no number or lies past the book's
+// or the chapter's end (both ends of a range of verses): "Le passage Jean 999:1 n'existe pas
+// dans la Bible.". An empty box is
+// not checked (an empty book: nothing at all); empty for a passage of the Bible.
+std::string commentaryPassageRefusal(std::string_view book, std::string_view chapter, std::string_view verse);
+
+// The page that says it, escaped for HTML.
+std::string commentaryRefusalPage(std::string_view refusal);
+
 // The no-result page: one line naming the passage, the boxes' texts escaped for HTML.
 std::string commentaryNoResultPage(std::string_view book, std::string_view chapter, std::string_view verse);
 

@@ -302,6 +302,10 @@ std::string missingPapyrusMessage(std::string_view n) {
     return "Le papyrus " + std::string(n) + " n'existe pas !";
 }
 
+std::string missingManuscriptMessage(std::string_view key) {
+    return "Le manuscrit " + std::string(key) + " n'existe pas dans cette liste !";
+}
+
 std::vector<std::string> mainListChoices(std::string_view mainList) {
     std::vector<std::string> out;
     LineCursor lines(mainList);

@@ -42,6 +42,8 @@ std::optional<PapyrusRecord> papyrusRecord(std::string_view papyri, std::string_
                                            std::string_view n);
 // "Le papyrus 52 n'existe pas !"
 std::string missingPapyrusMessage(std::string_view n);
+// "Le manuscrit zz999 n'existe pas dans cette liste !"
+std::string missingManuscriptMessage(std::string_view key);
 
 // The choices offered: the first field of every line holding ";" (main list); of the complete
 // list, not the lines that are ";" alone or hold ";;".

@@ -69,7 +69,16 @@ std::string fctLireRWP(std::string_view fileText, std::string_view book, std::st
 
 RwpPage fctLireRWP(const DataFolder& data, std::string_view book, std::string_view chapter, std::string_view verse) {
     RwpPage page;
-    if (const auto text = data.read(kRwpFile)) page.text = fctLireRWP(*text, book, chapter, verse);
+    const auto text = data.read(kRwpFile);
+    if (!text || text->empty()) {
+        page.text = escapeHtml(data.missingOrEmptyMessage(kRwpFile));
+    } else {
+        page.text = fctLireRWP(*text, book, chapter, verse);
+        // A verse without a record says so rather than leaving a blank page.
+        if (page.text.empty())
+            page.text = "Pas de commentaire pour " + escapeHtml(std::string(book) + " " + std::string(chapter) + ":" +
+                                                               std::string(verse)) + ".";
+    }
     page.written = data.writeWhole(kRwpPage, page.text + "\r\n");
     return page;
 }

@@ -30,8 +30,9 @@ extern const std::span<const ChainStep> kRwpMarkup;
 std::string fctLireRWP(std::string_view fileText, std::string_view book, std::string_view chapter,
                        std::string_view verse);
 
-// The look-up on the program's file, its page written to the scratch page (the text and CR LF;
-// a missing file gives the empty text). False when the page could not be written.
+// The look-up on the program's file, its page written to the scratch page (the text and CR LF):
+// a verse without a record gives "Pas de commentaire pour Jean 1:999.", a missing or empty file
+// the message naming it. `written` is false when the page could not be written.
 struct RwpPage {
     std::string text;
     bool written = false;

@@ -251,7 +251,10 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         const std::size_t textStart = recordLine == line && label ? label->textStart : 0;
         std::string entry = label ? label->reference : std::string();
         entry += "  ";
+        // The texts that write "," as "~" hold no other comma: their "~" are shown as commas.
+        const std::size_t from = entry.size();
         entry += shown.substr(textStart, 99);
+        std::replace(entry.begin() + static_cast<std::ptrdiff_t>(from), entry.end(), '~', ',');
         entry += "...";
         return entry;
     });

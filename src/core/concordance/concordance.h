@@ -40,11 +40,14 @@ const InlineText* inlineText(std::string_view code);
 enum class Comparison {
     FoldedPrefix,        // words beginning with the text, letter case ignored
     StrippedWord,        // whole words, both sides without accents, breathings, punctuation, case
+    StrippedFormWord,    // as StrippedWord, over the forms of a parsed text's items (its text),
+                         // never their lemmas or parsing codes
     ExactPrefix,         // words beginning with the text, compared as typed
     StrippedExactPrefix, // words beginning with the text, both sides without accents and breathings
     ExactAnywhere,       // the text anywhere, compared as typed; one count per line
-    HebrewPrefix         // as ExactPrefix, a word also beginning after the verse-end mark and a
-                         // maqqef; a text without points compared with the verse's letters
+    HebrewPrefix         // words beginning with the text, in a text stored last letter first
+                         // (a word's beginning ends its stored form, before a blank, a maqqef or
+                         // the line's end); a text without points compared with the verse's letters
 };
 
 // What a hit adds to the result list.
@@ -131,6 +134,8 @@ struct LemmaSearch {
 };
 LemmaSearch fctRechercheLemmatiqueNA27(const DataFolder& data, std::string_view word);
 LemmaSearch fctRechercheLemmatiqueLXX(const DataFolder& data, std::string_view word);
+// The items of a lemma (the Bwgrkn lemma as the parsed texts write it) in the parsed Septuagint.
+ConcordanceResult lemmaItemsLXX(const DataFolder& data, std::string_view lemma);
 
 // The reference a clicked result line begins with: its key (before the first blank), chapter
 // (up to the first ":") and verse (from that ":" to the next blank or the line's end). A part

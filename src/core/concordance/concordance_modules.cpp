@@ -4,6 +4,7 @@
 #include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/readers/verse/parsed_greek.h"
 #include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 
@@ -17,7 +18,7 @@ const std::array<ModuleText, 14> kModuleTexts = {{
     {"BHS", "\\modules\\BHSv\\wtt.txt", LabelLayout::Verse, false, Comparison::HebrewPrefix, ResultLayout::Reference, Wording::Spaced},
     {"NA27", "\\modules\\NA27\\na27.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Plain},
     {"WH+", "\\modules\\WHpars\\wh.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
-    {"LXX", "\\modules\\LXX\\lxx.txt", LabelLayout::Verse, false, Comparison::StrippedWord, ResultLayout::Reference, Wording::Spaced},
+    {"LXX", "\\modules\\LXX\\lxx.txt", LabelLayout::Verse, false, Comparison::StrippedFormWord, ResultLayout::Reference, Wording::Spaced},
     {"NET", "\\modules\\NET\\net.txt", LabelLayout::Verse, false, Comparison::FoldedPrefix, ResultLayout::ShortText, Wording::SpacedNoStop},
     {"Tresmontant", "\\modules\\TRES\\Tresmontant.txt", LabelLayout::GospelMarker, true, Comparison::ExactAnywhere, ResultLayout::Reference, Wording::Passages},
     {"Tischendorf+", "\\modules\\TIS\\tis.txt", LabelLayout::Verse, false, Comparison::ExactPrefix, ResultLayout::Reference, Wording::Spaced},
@@ -64,7 +65,8 @@ CopyForm copyFormOf(const ModuleText& text, std::string_view searchBoxText) {
     case Comparison::HebrewPrefix:
         return isUnpointedHebrew(trimView(searchBoxText)) ? CopyForm::HebrewLetters : CopyForm::AsRead;
     case Comparison::FoldedPrefix: return CopyForm::Folded;
-    case Comparison::StrippedWord: return CopyForm::StrippedNA7;
+    case Comparison::StrippedWord:
+    case Comparison::StrippedFormWord: return CopyForm::StrippedNA7;
     case Comparison::ExactPrefix:
     case Comparison::ExactAnywhere: return CopyForm::AsRead;
     case Comparison::StrippedExactPrefix: return CopyForm::StrippedNA27;
@@ -91,7 +93,8 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
         return letters;
     }
     case Comparison::FoldedPrefix: return lowerCp1252(word);
-    case Comparison::StrippedWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
+    case Comparison::StrippedWord:
+    case Comparison::StrippedFormWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
     case Comparison::ExactPrefix:
     case Comparison::ExactAnywhere: return std::string(word);
     case Comparison::StrippedExactPrefix: return std::string(trimView(fctEnleveAccentsNA27(word)));
@@ -100,26 +103,29 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-// In the Hebrew text a word also begins after the mark "`" put before a verse's last word and
-// after a maqqef (copied as "-" in the letters).
-bool opensHebrewWord(char c) { return isBlank(c) || c == '`' || c == '\x83' || c == '-'; }
+// The Hebrew text is stored last letter first: a word's first letter (with its points) ends its
+// stored form, which a blank, a maqqef (copied as "-" in the letters) or the line's end follows.
+bool closesHebrewWord(char c) { return isBlank(c) || c == '\x83' || c == '-'; }
 
 // Occurrences of the needle in a verse text's copy, by the module's comparison.
 std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::string_view needle) {
     if (needle.empty()) return 0;
     switch (comparison) {
-    case Comparison::StrippedWord: return search::countBounded(copy, needle, isBlank);
+    case Comparison::StrippedWord:
+    case Comparison::StrippedFormWord: return search::countBounded(copy, needle, isBlank);
     case Comparison::ExactAnywhere: return copy.find(needle) == std::string_view::npos ? 0 : 1;
     case Comparison::FoldedPrefix:
     case Comparison::ExactPrefix:
     case Comparison::StrippedExactPrefix:
     case Comparison::HebrewPrefix: break;
     }
-    const auto opens = comparison == Comparison::HebrewPrefix ? opensHebrewWord : isBlank;
-    // Words that begin with the needle: the verse text's start counts as a blank before it.
+    // Words that begin with the needle: the verse text's start counts as a blank before it. A
+    // Hebrew word begins where its stored form ends.
+    const bool hebrew = comparison == Comparison::HebrewPrefix;
     std::size_t n = 0;
     for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
-        if (at == 0 || opens(copy[at - 1])) {
+        const std::size_t after = at + needle.size();
+        if (hebrew ? after == copy.size() || closesHebrewWord(copy[after]) : at == 0 || isBlank(copy[at - 1])) {
             ++n;
             at = copy.find(needle, at + needle.size());
         } else {
@@ -158,7 +164,15 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         hits = scan->linesHolding(needle);
     }
     std::string shins;
+    // A parsed text is searched in its forms alone: the line's copy holds the lemmas and codes
+    // too, so it only points to the lines worth reading.
+    const bool formsOnly = text.comparison == Comparison::StrippedFormWord;
+    std::string forms;
     const auto copyOf = [&](std::size_t i) -> std::string_view {
+        if (formsOnly) {
+            forms = fctEnleverAccentsNA7(formsOfParsedVerse(parsedVerseScratch(scan->text(i))));
+            return forms;
+        }
         if (!letters) return scan->copy(i);
         shins.assign(scan->copy(i));
         std::replace(shins.begin(), shins.end(), 'f', 'v');
@@ -201,6 +215,32 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
     return result;
 }
 
+// The items of a lemma in a parsed text: every verse with such an item, each item counted.
+ConcordanceResult lemmaItems(const DataFolder& data, std::string_view lemma, std::string_view file, Wording wording) {
+    ConcordanceResult result;
+    result.searched = true;
+    const auto scan = search::scanText(data, file, CopyForm::AsRead);
+    if (!scan) {
+        result.failed = true;
+        result.label = data.textProblem(file, "Fichier introuvable : " + data.placesLookedIn(file) + ".");
+        return result;
+    }
+    // An item is "form lemma (code)": the lemma stands between a blank and " (".
+    const std::string pattern = " " + std::string(lemma) + " (";
+    result.lines = search::ResultLines(
+        [scan](std::uint32_t line, std::uint32_t) { return std::string(scan->label(line)) + " "; });
+    const std::vector<std::size_t> hits = scan->linesHolding(pattern);
+    result.lines.reserve(hits.size());
+    for (const std::size_t i : hits) {
+        if (scan->label(i).empty()) continue;
+        result.lines.add(static_cast<std::uint32_t>(i));
+        ++result.verses;
+        result.occurrences += static_cast<std::int64_t>(search::countPlain(scan->copy(i), pattern));
+    }
+    result.label = countLabel(wording, result.occurrences, result.verses);
+    return result;
+}
+
 LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::string_view file, Wording wording) {
     LemmaSearch out;
     out.result.searched = true;
@@ -228,21 +268,7 @@ LemmaSearch lemmaSearch(const DataFolder& data, std::string_view word, std::stri
         }
     }
     if (out.lemma.empty()) return fail("Aucun lemme trouv\xE9 pour \"" + std::string(trimView(word)) + "\".");
-    const auto scan = search::scanText(data, file, CopyForm::AsRead);
-    if (!scan) return fail(data.textProblem(file, "Fichier introuvable : " + data.placesLookedIn(file) + "."));
-    // An item is "form lemma (code)": the lemma stands between a blank and " (".
-    const std::string pattern = " " + out.lemma + " (";
-    out.result.lines = search::ResultLines(
-        [scan](std::uint32_t line, std::uint32_t) { return std::string(scan->label(line)) + " "; });
-    const std::vector<std::size_t> hits = scan->linesHolding(pattern);
-    out.result.lines.reserve(hits.size());
-    for (const std::size_t i : hits) {
-        if (scan->label(i).empty()) continue;
-        out.result.lines.add(static_cast<std::uint32_t>(i));
-        ++out.result.verses;
-        out.result.occurrences += static_cast<std::int64_t>(search::countPlain(scan->copy(i), pattern));
-    }
-    out.result.label = countLabel(wording, out.result.occurrences, out.result.verses);
+    out.result = lemmaItems(data, out.lemma, file, wording);
     return out;
 }
 
@@ -258,6 +284,10 @@ LemmaSearch fctRechercheLemmatiqueNA27(const DataFolder& data, std::string_view 
 
 LemmaSearch fctRechercheLemmatiqueLXX(const DataFolder& data, std::string_view word) {
     return lemmaSearch(data, word, "\\modules\\LXX\\lxx.txt", Wording::Comma);
+}
+
+ConcordanceResult lemmaItemsLXX(const DataFolder& data, std::string_view lemma) {
+    return lemmaItems(data, lemma, "\\modules\\LXX\\lxx.txt", Wording::Comma);
 }
 
 }  // namespace orvanel::concordance

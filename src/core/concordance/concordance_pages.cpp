@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace orvanel::concordance {
 
@@ -71,6 +72,7 @@ struct Layout {
     std::string_view hitStart, hitMiddle, hitEnd;
     std::string_view markOpen, markClose;
     std::string_view pageEnd;
+    bool tildeIsComma = false;  // the text writes "," as "~": shown as ","
 };
 
 constexpr std::string_view kGreekHead = "<font face ='Arial'>R\xE9sultats pour <font face = 'Bwgrkn' size='4'>";
@@ -112,9 +114,15 @@ const Layout kTMLetters = [] {
     l.match = Match::Letters;
     return l;
 }();
+// The BHS page of a term without points: its letters, as on the TM page.
+const Layout kBHSLetters = [] {
+    Layout l = kBHS;
+    l.match = Match::Letters;
+    return l;
+}();
 const Layout kVulgate{Match::Folded, "<font face ='Arial'>R\xE9sultats pour ", " dans la ", "Vulgate", " : <b>", true,
                       " occurrence dans ", " occurrences dans ", " verset.", " versets.", "</font></b><hr>",
-                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, ""};
+                      Shape::WholeLine, "<br>&#8226; ", "", "", kBoldMarkOpen, kBoldMarkClose, "", true};
 const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG", " : <b>", true,
                   " occurrence dans ", " occurrences dans ", " verset", " versets", "</b><hr>",
                   Shape::LineStart, "<br>&#8226; ", "", "...", kBoldMarkOpen, kBoldMarkClose, ""};
@@ -122,11 +130,12 @@ const Layout kLSG{Match::Folded, "R\xE9sultats pour \"<i>", "</i>\" dans ", "LSG
 constexpr std::size_t kLineStartLength = 200;
 
 bool isBlank(char c) { return c == ' '; }
-// In the letters copy of the Masoretic text a word also ends at a maqqef (copied as "-").
-bool isHebrewWordBound(char c) { return c == ' ' || c == '-'; }
-// In the text as read a word begins after a blank, after the mark "`" that the text puts before
-// a verse's last word, and after a maqqef.
-bool opensMasoreticWord(char c) { return c == ' ' || c == '`' || c == '\x83'; }
+// The Masoretic text is stored last letter first: a word's first letter ends its stored form,
+// before a blank, a maqqef ("-" in the letters copy) or the verse's end.
+bool closesMasoreticWord(char c) { return c == ' ' || c == '\x83' || c == '-'; }
+
+// Where a word bound must stand: before an occurrence, after it, or on both sides.
+enum class Edges { Start, End, Both };
 
 // How a page finds the occurrences it counts, so that the marks fall on exactly those: the
 // copy of the verse text compared, the needle in that copy's form and the word bounds.
@@ -135,7 +144,7 @@ struct MarkRule {
     bool sinIsShin = false;          // "f" read as "v": unpointed, sin and shin are one letter
     std::string needle;              // in the copy's form
     bool (*bound)(char) = nullptr;   // none: anywhere
-    bool boundAfter = false;         // the word must also end there
+    Edges edges = Edges::Start;      // which ends of an occurrence the bound must stand at
     bool signsBefore = false;        // signs the copy drops before a word's first letter are its own
     std::string_view punctuation;    // dropped signs that are no part of the word before or after them
 };
@@ -174,8 +183,8 @@ void forEachOccurrence(std::string_view copy, const MarkRule& rule, Visit visit)
     if (needle.empty()) return;
     for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
         const std::size_t after = at + needle.size();
-        const bool starts = !rule.bound || at == 0 || rule.bound(copy[at - 1]);
-        const bool ends = !rule.boundAfter || after == copy.size() || rule.bound(copy[after]);
+        const bool starts = !rule.bound || rule.edges == Edges::End || at == 0 || rule.bound(copy[at - 1]);
+        const bool ends = !rule.bound || rule.edges == Edges::Start || after == copy.size() || rule.bound(copy[after]);
         if (starts && ends) {
             visit(at, after);
             at = copy.find(needle, after);
@@ -200,12 +209,29 @@ std::string ruleCopy(std::string_view text, const MarkRule& rule, std::vector<st
     return copy;
 }
 
+// Text escaped, its "~" shown as the commas they stand for where the layout says so.
+void appendShown(PageBytes& out, std::string_view text, const Layout& layout) {
+    if (!layout.tildeIsComma) {
+        appendEscapedHtml(out, text);
+        return;
+    }
+    for (std::size_t at = text.find('~'); at != std::string_view::npos; at = text.find('~')) {
+        appendEscapedHtml(out, text.substr(0, at));
+        out += ",";
+        text.remove_prefix(at + 1);
+    }
+    appendEscapedHtml(out, text);
+}
+
 // The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
 // characters of the occurrence as the text writes them, with the signs the copy dropped after
-// its last letter (and, where the rule says so, before its first).
-void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout) {
+// its last letter (and, where the rule says so, before its first). `aligned`, when given, is the
+// text's copy in the rule's form already made, byte for byte in its place (a case-folded text's
+// prepared copy): it is searched as it is, no copy of its own made.
+void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout,
+                  std::optional<std::string_view> aligned = std::nullopt) {
     if (rule.needle.empty()) {
-        appendEscapedHtml(out, text);
+        appendShown(out, text, layout);
         return;
     }
     const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
@@ -213,21 +239,24 @@ void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, c
         return !map.kept[static_cast<unsigned char>(c)] && rule.punctuation.find(c) == std::string_view::npos;
     };
     std::vector<std::uint32_t> places;
-    const std::string copy = ruleCopy(text, rule, &places);
+    std::string made;
+    if (!aligned) made = ruleCopy(text, rule, &places);
+    const std::string_view copy = aligned ? *aligned : std::string_view(made);
+    const auto place = [&](std::size_t k) { return aligned ? k : std::size_t{places[k]}; };
     std::size_t from = 0;
     forEachOccurrence(copy, rule, [&](std::size_t begin, std::size_t end) {
-        std::size_t first = places[begin];
-        std::size_t last = places[end - 1] + 1;
+        std::size_t first = place(begin);
+        std::size_t last = place(end - 1) + 1;
         if (rule.signsBefore)
             while (first > from && dropped(text[first - 1])) --first;
         while (last < text.size() && dropped(text[last])) ++last;
-        appendEscapedHtml(out, text.substr(from, first - from));
+        appendShown(out, text.substr(from, first - from), layout);
         out.append(layout.markOpen);
-        appendEscapedHtml(out, text.substr(first, last - first));
+        appendShown(out, text.substr(first, last - first), layout);
         out.append(layout.markClose);
         from = last;
     });
-    appendEscapedHtml(out, text.substr(from));
+    appendShown(out, text.substr(from), layout);
 }
 
 // Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
@@ -263,7 +292,7 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::GreekWord: {
         // Whole words of the stripped text: every form of the word, whatever its accents.
         n.find = trim(fctEnleverAccentsNA7(term));
-        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, true, true, kGreekPunctuation};
+        n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, Edges::Both, true, kGreekPunctuation};
         n.shown = n.term = " " + n.find + " ";
         break;
     }
@@ -283,17 +312,19 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     case Match::WordStart:
         n.shown = n.term = trim(term);
         n.find = lowerCp1252(n.shown);
-        n.mark = {search::CopyForm::Folded, false, n.find, opensMasoreticWord, false, false, {}};
+        n.mark = {search::CopyForm::Folded, false, n.find, closesMasoreticWord, Edges::End, false, {}};
         break;
     case Match::Letters:
         n.shown = n.term = trim(term);
-        n.mark = {search::CopyForm::HebrewLetters, true, {}, isHebrewWordBound, false, false, "`"};
+        n.mark = {search::CopyForm::HebrewLetters, true, {}, closesMasoreticWord, Edges::End, false, "`"};
         n.mark.needle = ruleCopy(n.shown, n.mark);
         n.find = n.mark.needle;
         break;
     case Match::Folded:
         n.find = lowerCp1252(term);
-        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, false, false, {}};
+        // A comma typed as the page shows it is the text's "~".
+        if (layout.tildeIsComma) std::replace(n.find.begin(), n.find.end(), ',', '~');
+        n.mark = {search::CopyForm::Folded, false, n.find, nullptr, Edges::Start, false, {}};
         n.shown = n.term = std::string(term);
         break;
     }
@@ -388,6 +419,13 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     html.append(one ? layout.verseOne : layout.verseMany);
     html.append(layout.headEnd);
 
+    // A case-folded copy lies where the text lies, byte for byte: the marks are found in it.
+    const bool foldedInPlace = scan.form() == search::CopyForm::Folded &&
+                               needles.mark.form == search::CopyForm::Folded && !needles.mark.sinIsShin;
+    const auto copyOfText = [&](std::string_view text) -> std::optional<std::string_view> {
+        if (!foldedInPlace) return std::nullopt;
+        return scan.searchable().substr(static_cast<std::size_t>(text.data() - scan.raw().data()), text.size());
+    };
     for (const std::uint32_t i : hits) {
         // The label (for the verse-labelled texts, up to and including the first blank after
         // the line's first ":") is shown, never searched nor marked.
@@ -399,21 +437,24 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         case Shape::LabelThenText:
             appendEscapedHtml(html, label);
             html.append(layout.hitMiddle);
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             break;
         case Shape::TextThenLabel:
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             html.append(layout.hitMiddle);
             appendEscapedHtml(html, label);
             break;
         case Shape::WholeLine:
             appendEscapedHtml(html, label);
-            appendMarked(html, text, needles.mark, layout);
+            appendMarked(html, text, needles.mark, layout, copyOfText(text));
             break;
         case Shape::LineStart: {
             const std::string_view start = line.substr(0, kLineStartLength);
             appendEscapedHtml(html, start.substr(0, std::min(label.size(), start.size())));
-            if (start.size() > label.size()) appendMarked(html, start.substr(label.size()), needles.mark, layout);
+            if (start.size() > label.size()) {
+                const std::string_view shown = start.substr(label.size());
+                appendMarked(html, shown, needles.mark, layout, copyOfText(shown));
+            }
             break;
         }
         }
@@ -432,7 +473,7 @@ const Layout& layoutOf(PageText text, std::string_view term) {
     switch (text) {
     case PageText::NA27: return isSubstringSearch(term) ? kNA27Substring : kNA27Word;
     case PageText::LXX: return kLXX;
-    case PageText::BHS: return kBHS;
+    case PageText::BHS: return isUnpointedHebrew(term) ? kBHSLetters : kBHS;
     case PageText::TM: return isUnpointedHebrew(term) ? kTMLetters : kTM;
     case PageText::Vulgate: return kVulgate;
     case PageText::LSG: return kLSG;

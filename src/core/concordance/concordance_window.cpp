@@ -1,8 +1,11 @@
 #include "core/concordance/concordance_window.h"
 
+#include "core/catalogue/encodings.h"
 #include "core/catalogue/references.h"
 #include "core/concordance/concordance.h"
 #include "core/text/cp1252.h"
+
+#include <algorithm>
 
 namespace orvanel::concordance {
 
@@ -65,6 +68,27 @@ std::optional<HitPassage> hitPassage(std::string_view resultLine) {
 std::size_t selectionStart(std::string_view verseText, std::string_view searchText) {
     const std::size_t at = lowerCp1252(verseText).find(lowerCp1252(searchText));
     return at == std::string::npos ? 0 : at;
+}
+
+std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText) {
+    const std::size_t at = lowerCp1252(verseText).find(lowerCp1252(searchText));
+    if (at != std::string::npos) return {at, at + searchText.size()};
+    const std::string bare = lowerCp1252(fctEnleveAccentsNA27(trimView(searchText)));
+    if (!bare.empty()) {
+        std::size_t p = 0;
+        while (p < verseText.size()) {
+            while (p < verseText.size() && verseText[p] == ' ') ++p;
+            std::size_t end = verseText.find(' ', p);
+            if (end == std::string_view::npos) end = verseText.size();
+            if (end > p && lowerCp1252(fctEnleveAccentsNA27(verseText.substr(p, end - p))).starts_with(bare)) {
+                std::size_t last = end;
+                while (last > p + 1 && verseText[last - 1] == '(') --last;
+                return {p, last};
+            }
+            p = end;
+        }
+    }
+    return {0, std::min(searchText.size(), verseText.size())};
 }
 
 }  // namespace orvanel::concordance

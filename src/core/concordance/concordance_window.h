@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvanel::concordance {
 
@@ -42,5 +43,11 @@ std::optional<HitPassage> hitPassage(std::string_view resultLine);
 // Where the searched text starts in the verse shown: both lower-cased, first occurrence; 0
 // when it does not occur.
 std::size_t selectionStart(std::string_view verseText, std::string_view searchText);
+
+// The part of the verse shown to select for the searched text: where it occurs as written;
+// else the first word that begins with it once both lose their Greek signs (a Greek word
+// searched without its accents), the word's trailing comma "(" left out; else the start of
+// the verse, as long as the searched text. As [begin, end).
+std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText);
 
 }  // namespace orvanel::concordance

@@ -11,6 +11,7 @@
 #include "core/text/lines.h"
 
 #include <array>
+#include <algorithm>
 #include <cstring>
 
 namespace orvanel::corpora {
@@ -80,12 +81,28 @@ std::string talmudLinkLine(const std::filesystem::path& copyright, const TalmudS
            "/b/l/l0.htm'>Talmud de Babylone</a><hr><br>";
 }
 
+namespace {
+
+// Verse text escaped, its "~" shown as the commas they stand for, as the chapter pages show them.
+void appendWithCommas(PageBytes& out, std::string_view text) {
+    for (std::size_t at = text.find('~'); at != std::string_view::npos; at = text.find('~')) {
+        appendEscapedHtml(out, text.substr(0, at));
+        out += ",";
+        text.remove_prefix(at + 1);
+    }
+    appendEscapedHtml(out, text);
+}
+
+}  // namespace
+
 TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word) {
     const search::PaddedLines& text = *lines;
     TalmudSearch result;
     // Room for a page as long as the text: only what is written is touched.
     PageBytes list(text.raw().size() + 4096);
-    const std::string sought = lowerCp1252(word);
+    // The text writes "," as "~": a comma typed as the pages show it is sought as "~".
+    std::string sought = lowerCp1252(word);
+    std::replace(sought.begin(), sought.end(), ',', '~');
     // The lowered copy holds each line's bytes one for one: a place in a line's copy is the
     // same place in the line. No line holds a line break.
     const std::string_view copy = text.searchable();
@@ -125,14 +142,14 @@ TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& line
             std::size_t done = 0;  // in the verse text
             for (; at != std::string_view::npos; at = finder.find(upToTextEnd, at + sought.size())) {
                 const std::size_t in = at - textStart;
-                appendEscapedHtml(list, verse.substr(done, in - done));
+                appendWithCommas(list, verse.substr(done, in - done));
                 list += "<font color='red'><strong>";
-                appendEscapedHtml(list, verse.substr(in, sought.size()));
+                appendWithCommas(list, verse.substr(in, sought.size()));
                 list += "</strong></font>";
                 done = in + sought.size();
                 ++result.occurrences;
             }
-            appendEscapedHtml(list, verse.substr(done));
+            appendWithCommas(list, verse.substr(done));
             ++result.lines;
         }
     }

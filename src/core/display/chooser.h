@@ -19,7 +19,7 @@ inline constexpr std::string_view kChooserVerseIndexPath = "\\modules\\LSG\\lsgf
 
 inline constexpr std::string_view kChooserCaption = "  Nouveau Passage";
 inline constexpr std::string_view kIncompleteReferenceMessage = "La r\xE9" "f\xE9rence est incompl\xE8te !";
-inline constexpr std::string_view kIncompleteReferenceTitle = "Orvanel 2009";
+inline constexpr std::string_view kIncompleteReferenceTitle = "R\xE9" "f\xE9" "rence incompl\xE8" "te";
 
 // The page builders the chooser calls itself.
 enum class PageBuilder { NA27, Darby, Apparatus, Jerusalem, TOB, Vulgate, BFC, NET };

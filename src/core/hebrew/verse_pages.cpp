@@ -89,11 +89,20 @@ enum class VerseCut { FromKey, AfterKeyLength };
 
 // The shared pattern of the UTF-8 line readers: the verse text cut from its line after the
 // declaration, written to the page.
+std::string reference(std::string_view book, std::string_view chapter, std::string_view verse) {
+    std::string r(book);
+    r.append(" ").append(chapter).append(":").append(verse);
+    return r;
+}
+
+// A verse the file lacks says so on the page, as the Leningrad Codex's does ("Pas de résultat
+// pour Genèse 1:999"); the parallel buffer stays without it.
 HebrewVersePage utf8LinePage(const DataFolder& data, std::string_view file, std::string_view key, VerseCut cut,
-                             bool fillsBuffer) {
+                             bool fillsBuffer, std::string_view reference) {
     HebrewVersePage p;
     p.written = true;
     std::string body(kUtf8Declaration);
+    std::string said;
     const auto text = data.read(file);
     if (!text) {
         p.fileMissing = true;
@@ -101,9 +110,11 @@ HebrewVersePage utf8LinePage(const DataFolder& data, std::string_view file, std:
     } else if (const auto line = lineWith(*text, key)) {
         if (cut == VerseCut::FromKey) body += line->substr(line->find(key));
         else body += line->substr(std::min(line->size(), key.size()));
+    } else {
+        said = htmlText(std::string(kNoResultPrefix) + std::string(reference));
     }
     if (fillsBuffer) p.buffer = body;
-    p.page = body + std::string(kCrLf);
+    p.page = body + said + std::string(kCrLf);
     data.writeWhole(kHebrewVersePageFile, p.page);
     return p;
 }
@@ -174,7 +185,8 @@ HebrewVersePage fctLireMT(const DataFolder& data, std::string_view book, std::st
     if (file.empty()) return {};
     std::string key(chapter);
     key.append(":").append(verse).append(" ");
-    return utf8LinePage(data, "\\modules\\MT\\" + file + ".html", key, VerseCut::FromKey, true);
+    return utf8LinePage(data, "\\modules\\MT\\" + file + ".html", key, VerseCut::FromKey, true,
+                        reference(book, chapter, verse));
 }
 
 HebrewVersePage fctHebreuModerne(const DataFolder& data, std::string_view book, std::string_view chapter,
@@ -182,7 +194,7 @@ HebrewVersePage fctHebreuModerne(const DataFolder& data, std::string_view book, 
     const std::string code = hebrewNtCode(book);
     if (code.empty()) return {};
     return utf8LinePage(data, "\\modules\\HM\\hm.txt", dashedKey(code, chapter, verse), VerseCut::AfterKeyLength,
-                        true);
+                        true, reference(book, chapter, verse));
 }
 
 HebrewVersePage fctLireAleppo(const DataFolder& data, std::string_view book, std::string_view chapter,
@@ -190,7 +202,7 @@ HebrewVersePage fctLireAleppo(const DataFolder& data, std::string_view book, std
     const std::string code = aleppoCode(book);
     if (code.empty()) return {};
     return utf8LinePage(data, "\\modules\\Aleppo\\aleppo_utf8.txt", dashedKey(code, chapter, verse),
-                        VerseCut::AfterKeyLength, false);
+                        VerseCut::AfterKeyLength, false, reference(book, chapter, verse));
 }
 
 std::optional<std::string> fctLireWTT2(const DataFolder& data, std::string_view book, std::string_view chapter,

@@ -49,7 +49,10 @@ std::string historyUnitKey(std::string_view book, std::string_view unit) {
     return key;
 }
 
-std::string historyPassage(std::string_view file, std::string_view book, std::string_view unit) {
+namespace {
+
+// The passage, and whether a header of the unit was met at all.
+std::string collectPassage(std::string_view file, std::string_view book, std::string_view unit, bool& found) {
     const std::string key = historyUnitKey(book, unit);
     std::string text(kHistoryOpening);
     bool collecting = false;
@@ -67,6 +70,7 @@ std::string historyPassage(std::string_view file, std::string_view book, std::st
             } else {
                 collecting = contains(line, key);
             }
+            found = found || collecting;
             continue;
         }
         if (!contains(line, key)) {
@@ -80,12 +84,24 @@ std::string historyPassage(std::string_view file, std::string_view book, std::st
     return text;
 }
 
+}  // namespace
+
+std::string historyPassage(std::string_view file, std::string_view book, std::string_view unit) {
+    bool found = false;
+    return collectPassage(file, book, unit, found);
+}
+
 std::string historyPage(const std::string* file, std::string_view book, std::string_view unit,
                         std::string_view filePlaces) {
     if (!file || file->empty())
         return "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : " + escapeHtml(filePlaces) +
                ".";
-    return "<strong>" + historyPassage(*file, book, unit);
+    bool found = false;
+    std::string passage = collectPassage(*file, book, unit, found);
+    if (!found)
+        return "<strong>Le chapitre " + escapeHtml(unit) + " du " + escapeHtml(book) +
+               " n'existe pas dans l'Histoire eccl\xE9siastique.";
+    return "<strong>" + passage;
 }
 
 }  // namespace orvanel

@@ -21,7 +21,9 @@ std::string historyUnitKey(std::string_view book, std::string_view unit);
 std::string historyPassage(std::string_view file, std::string_view book, std::string_view unit);
 
 // The history page's content: "<strong>" and the passage, or, when the text file is missing or
-// empty (file null or empty), "<strong>" and the message naming where it was looked for.
+// empty (file null or empty), "<strong>" and the message naming where it was looked for, or,
+// when no header of the unit is in the text, "<strong>" and "Le chapitre 999 du Livre I
+// n'existe pas dans l'Histoire ecclésiastique.".
 std::string historyPage(const std::string* file, std::string_view book, std::string_view unit,
                         std::string_view filePlaces = {});
 

@@ -5,6 +5,7 @@
 #include "core/text/lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -53,26 +54,44 @@ char codeSign(char a, char b) {
 
 namespace {
 
+// What a search line makes of each byte: 0 deleted (the signs, and "v" but after a marker), 1
+// kept, 2 a marker ("(" or "@"), which may take the code's sign.
+constexpr std::array<unsigned char, 256> makeSearchKinds() {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) kinds[static_cast<std::size_t>(c)] = kIsSign[static_cast<std::size_t>(c)] ? 0 : 1;
+    kinds['v'] = 0;
+    kinds['('] = kinds['@'] = 2;
+    return kinds;
+}
+constexpr std::array<unsigned char, 256> kSearchKinds = makeSearchKinds();
+
 // The search line of `line` written at `out`, which has room for the line: it is never longer.
-// Returns its length.
+// Returns its length. Every byte is written and the place moved on by whether it is kept, so
+// that the frequent signs cost no branch.
 std::size_t writeSearchLine(std::string_view line, char* out) {
     const std::size_t n = line.size();
     char* const start = out;
     for (std::size_t i = 0; i < n; ++i) {
         const char c = line[i];
-        if (c == '(' || c == '@') {
-            *out++ = c;
-            if (i + 2 < n) {
-                if (const char sign = codeSign(line[i + 1], line[i + 2])) {
-                    *out++ = sign;
-                    i += 2;
-                }
-            }
+        const unsigned char kind = kSearchKinds[static_cast<unsigned char>(c)];
+        if (kind != 2) {
+            *out = c;
+            out += kind;
             continue;
         }
-        if (kIsSign[static_cast<unsigned char>(c)]) continue;
-        if (c == 'v' && (i == 0 || (line[i - 1] != '(' && line[i - 1] != '@'))) continue;
         *out++ = c;
+        if (i + 2 < n) {
+            if (const char sign = codeSign(line[i + 1], line[i + 2])) {
+                *out++ = sign;
+                i += 2;
+                continue;
+            }
+        }
+        // A "v" just after a marker is kept.
+        if (i + 1 < n && line[i + 1] == 'v') {
+            *out++ = 'v';
+            ++i;
+        }
     }
     return static_cast<std::size_t>(out - start);
 }
@@ -181,8 +200,8 @@ public:
     std::string_view all() const { return {lines_.data(), size_}; }
     // The record whose line holds offset `at` of all(), walking forward from record `from`.
     std::size_t recordAt(std::size_t at, std::size_t from) const {
-        while (from + 1 < records_.size() && records_[from + 1].begin <= at) ++from;
-        return from;
+        return search::lastStartingBy(from, records_.size(), at,
+                                      [this](std::size_t i) { return std::size_t{records_[i].begin}; });
     }
     std::size_t lineStart(std::size_t i) const { return records_[i].begin; }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -51,10 +52,12 @@ std::size_t verseTextStart(std::string_view line) {
 // run of the needle without blanks, the anchor, is looked for first, the rest compared around
 // it: the rarest in a sample of the text searched when there is one (a phrase's common words
 // would stop the scan at every turn), else the longest; on a tie the longer, then the first.
+// `sampled` gives a run's count in the sample.
+using SampledCount = std::function<std::size_t(std::string_view)>;
 class Needle {
 public:
-    Needle(std::string_view typed, bool partial, std::string_view hay = {}) : text_(trim(fold(typed))) {
-        const Anchor anchor = anchorOf(text_, hay);
+    Needle(std::string_view typed, bool partial, const SampledCount& sampled = {}) : text_(trim(fold(typed))) {
+        const Anchor anchor = anchorOf(text_, sampled);
         anchorAt_ = anchor.at;
         finder_.emplace(anchor.run);
         valid_ = !text_.empty() && text_.find_first_of("\r\n") == std::string::npos;
@@ -103,7 +106,7 @@ private:
         std::size_t at;
         std::string_view run;
     };
-    static Anchor anchorOf(std::string_view text, std::string_view hay) {
+    static Anchor anchorOf(std::string_view text, const SampledCount& sampled) {
         std::vector<Anchor> runs;
         std::size_t start = 0;
         for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -113,28 +116,13 @@ private:
         }
         if (runs.empty()) return {0, text.substr(0, 0)};
         std::vector<std::size_t> seen(runs.size(), 0);
-        if (runs.size() > 1 && !hay.empty()) {
-            const std::vector<std::string_view> slices = sampleOf(hay);
-            for (std::size_t r = 0; r < runs.size(); ++r)
-                for (const std::string_view slice : slices)
-                    for (std::size_t at = slice.find(runs[r].run); at != std::string_view::npos;
-                         at = slice.find(runs[r].run, at + runs[r].run.size()))
-                        ++seen[r];
-        }
+        if (runs.size() > 1 && sampled)
+            for (std::size_t r = 0; r < runs.size(); ++r) seen[r] = sampled(runs[r].run);
         std::size_t best = 0;
         for (std::size_t r = 1; r < runs.size(); ++r)
             if (seen[r] < seen[best] || (seen[r] == seen[best] && runs[r].run.size() > runs[best].run.size()))
                 best = r;
         return runs[best];
-    }
-    // Slices spread evenly over the text, 64 KB in all (the whole of a shorter text).
-    static std::vector<std::string_view> sampleOf(std::string_view hay) {
-        constexpr std::size_t kSlices = 16, kSlice = 4096;
-        if (hay.size() <= kSlices * kSlice) return {hay};
-        std::vector<std::string_view> slices;
-        const std::size_t step = (hay.size() - kSlice) / (kSlices - 1);
-        for (std::size_t k = 0; k < kSlices; ++k) slices.push_back(hay.substr(k * step, kSlice));
-        return slices;
     }
     bool sameFolded(std::string_view slice) const {
         for (std::size_t k = 0; k < text_.size(); ++k)
@@ -203,7 +191,8 @@ SearchResults run(const DataFolder& data, const SearchRequest& request, const Pr
     // Candidate lines: those holding the first word, any word, or the phrase.
     std::vector<std::unique_ptr<Needle>> words;
     if (p.kind == Kind::ExactPhrase) {
-        words.push_back(std::make_unique<Needle>(request.words, false, text->searchable().substr(from, to - from)));
+        words.push_back(std::make_unique<Needle>(request.words, false,
+                                                 [&text](std::string_view run) { return text->sampledCount(run); }));
     } else {
         for (const std::string& w : request.wordList) words.push_back(std::make_unique<Needle>(w, request.partial));
     }
@@ -279,7 +268,9 @@ std::string resultLine(std::string_view rawLine) { return std::string(rawLine.su
 std::string verseLabel(std::string_view rawLine) { return trim(rawLine.substr(0, verseTextStart(rawLine))); }
 
 std::string phraseAnchor(std::string_view phrase, std::string_view text) {
-    return std::string(Needle(phrase, false, fold(text)).anchor());
+    const std::string hay = fold(text);
+    if (hay.empty()) return std::string(Needle(phrase, false).anchor());
+    return std::string(Needle(phrase, false, [&hay](std::string_view run) { return sampledCount(hay, run); }).anchor());
 }
 
 std::string singularSummary(std::string summary) {

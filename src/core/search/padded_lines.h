@@ -40,8 +40,7 @@ public:
     std::size_t copyStart(std::size_t i) const { return lines_[i].copy + 1; }
     // The line whose copy holds offset `at` of searchable(), walking forward from line `from`.
     std::size_t lineAt(std::size_t at, std::size_t from = 0) const {
-        while (from + 1 < lineCount_ && lines_[from + 1].copy <= at) ++from;
-        return from;
+        return lastStartingBy(from, lineCount_, at, [this](std::size_t i) { return std::size_t{lines_[i].copy}; });
     }
 
 private:

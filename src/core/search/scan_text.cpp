@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -231,8 +232,31 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
 
 // ---- the prepared text ---------------------------------------------------------------------
 
+std::size_t sampledCount(std::string_view hay, std::string_view run) {
+    constexpr std::size_t kSlices = 16, kSlice = 4096;
+    if (run.empty()) return 0;
+    const Finder finder(run);
+    if (hay.size() <= kSlices * kSlice) return finder.count(hay);
+    const std::size_t step = (hay.size() - kSlice) / (kSlices - 1);
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < kSlices; ++k) n += finder.count(hay.substr(k * step, kSlice));
+    return n;
+}
+
+struct ScanText::SampledCounts {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::size_t> counts;
+};
+
+std::size_t ScanText::sampledCount(std::string_view run) const {
+    std::lock_guard lock(sampled_->mutex);
+    const auto [it, added] = sampled_->counts.try_emplace(std::string(run), 0);
+    if (added) it->second = search::sampledCount(searchable(), run);
+    return it->second;
+}
+
 ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd labelEnd)
-    : raw_(std::move(raw)), form_(form), labelEnd_(labelEnd) {
+    : raw_(std::move(raw)), form_(form), labelEnd_(labelEnd), sampled_(std::make_shared<SampledCounts>()) {
     const char* all = raw_->data();
     const std::size_t size = raw_->size();
     const ByteForm* byteTable = form == CopyForm::AsRead ? nullptr : byteForm(form);
@@ -305,7 +329,7 @@ ScanText::ScanText(std::string_view bytes, CopyForm form, LabelEnd labelEnd)
 
 ScanText::ScanText(const ScanText& of, AsReadTag)
     : raw_(of.raw_), form_(CopyForm::AsRead), labelEnd_(of.labelEnd_), lineTable_(of.lineTable_),
-      lines_(of.lines_), lineCount_(of.lineCount_) {}
+      lines_(of.lines_), lineCount_(of.lineCount_), sampled_(std::make_shared<SampledCounts>()) {}
 
 std::shared_ptr<const ScanText> ScanText::asRead(const std::shared_ptr<const ScanText>& text) {
     if (!text || text->form_ == CopyForm::AsRead) return text;
@@ -330,9 +354,7 @@ std::string_view ScanText::copy(std::size_t i) const {
 std::string_view ScanText::searchable() const { return form_ == CopyForm::AsRead ? raw() : copyView_; }
 
 std::size_t ScanText::lineAt(std::size_t at, std::size_t from) const {
-    std::size_t i = from;
-    while (i + 1 < lineCount_ && copyStart(i + 1) <= at) ++i;
-    return i;
+    return lastStartingBy(from, lineCount_, at, [this](std::size_t i) { return copyStart(i); });
 }
 
 std::vector<std::size_t> ScanText::linesHolding(std::string_view needle, std::size_t first) const {
@@ -390,12 +412,13 @@ std::shared_ptr<const PreparedForm> preparedForm(const DataFolder& data, std::st
         }
     }
     // Read and built outside the lock: a large text takes a while.
-    std::optional<BigBuffer> bytes = readIntoBigBuffer(*path);
+    std::size_t nulls = 0;
+    std::optional<BigBuffer> bytes = readIntoBigBuffer(*path, &nulls);
     // A damaged text (empty, UTF-16, binary) is not searched as if it held no match: the
     // caller says it cannot be read.
-    if (!bytes || damagedTextReason(bytes->view())) return nullptr;
+    if (!bytes || damagedTextReason(bytes->view(), nulls)) return nullptr;
     // A stray null byte reads as a blank, as in every reader of the same file.
-    if (!bytes->view().empty()) blankStrayNulls(bytes->data(), bytes->view().size());
+    if (nulls > 0) blankStrayNulls(bytes->data(), bytes->view().size(), nulls);
     std::shared_ptr<const PreparedForm> form = build(std::make_shared<const BigBuffer>(std::move(*bytes)));
     if (!form) return nullptr;
     std::lock_guard lock(mutex);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,29 @@ private:
     bool exact_ = false;  // those three bytes are the whole needle: a place where they stand is a find
 };
 
+// The last index i from `from` on, below `n`, whose start(i) is at or before `at` (`from` when
+// none after it is), the starts never decreasing: galloping forward then halving, so that the
+// next line costs a step or two and a line far ahead a few dozen, never a walk over the lines
+// between.
+template <class Start>
+std::size_t lastStartingBy(std::size_t from, std::size_t n, std::size_t at, Start start) {
+    std::size_t lo = from, step = 1;
+    while (lo + step < n && start(lo + step) <= at) {
+        lo += step;
+        step *= 2;
+    }
+    std::size_t hi = lo + step < n ? lo + step : n;  // start(hi) > at, or hi == n
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        (start(mid) <= at ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+// How many times `run` stands in a sample of `hay` (16 slices of 4 KB spread evenly over it,
+// the whole of a shorter one), none overlapping: a cheap guess at how common it is.
+std::size_t sampledCount(std::string_view hay, std::string_view run);
+
 class ScanText : public PreparedForm {
 public:
     // One pass over the bytes: the line table and the copy of every verse text.
@@ -126,6 +150,8 @@ public:
     std::vector<std::size_t> linesHoldingAsRead(std::string_view needle, std::size_t first = 0) const;
     // The first line that begins with the prefix; lineCount() when none.
     std::size_t firstLineStartingWith(std::string_view prefix) const;
+    // sampledCount over the searchable copy, kept with the text: each run is counted once.
+    std::size_t sampledCount(std::string_view run) const;
 
     // The whole copy, for searches of their own: every line's copy in file order, nothing of the
     // labels in it. For Folded the copy lies where the line lies in the bytes
@@ -160,6 +186,8 @@ private:
     const Span* spans_ = nullptr;  // the forms that delete characters only
     std::string_view copyView_;    // none for AsRead
     std::size_t lineCount_ = 0;
+    struct SampledCounts;
+    std::shared_ptr<SampledCounts> sampled_;
 };
 
 inline std::size_t ScanText::copyStart(std::size_t i) const {
@@ -184,7 +212,7 @@ void ScanText::visitHolding(std::string_view hay, std::string_view needle, std::
     while (line < lineCount_) {
         const std::size_t at = finder.find(hay, from);
         if (at == std::string_view::npos) break;
-        while (line + 1 < lineCount_ && start(line + 1) <= at) ++line;
+        line = lastStartingBy(line, lineCount_, at, start);
         if (at >= start(line) && at + needle.size() <= end(line)) {
             if constexpr (std::is_invocable_v<Visit&, std::size_t, std::size_t>) {
                 // The line's occurrences, none overlapping, counted on from the first.

@@ -105,6 +105,7 @@ void readReference(SearchDecision& d) {
         } else {
             book = part;
             book[0] = upperCp1252(book[0]);
+            book = canonicalBookName(book);
         }
     }
     if (book.empty()) {
@@ -201,6 +202,8 @@ std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view bo
     case SearchDecision::Action::Reference:
     case SearchDecision::Action::ReferenceMessage:
     case SearchDecision::Action::History: return kFrenchFont;
+    // The form after "!" is read in SPIonic, whatever mode the box was in when it was typed.
+    case SearchDecision::Action::GreekAnalysis: return kBoxFontSpIonic;
     case SearchDecision::Action::Concordance:
         switch (d.concordance) {
         case Concordance::LSG:

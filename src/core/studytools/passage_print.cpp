@@ -10,6 +10,8 @@
 #include "core/text/lines.h"
 #include "core/views/glossed_strong.h"
 
+#include <algorithm>
+
 namespace orvanel {
 namespace {
 
@@ -66,6 +68,11 @@ std::string escapedBoldDigits(std::string_view text) {
     return out;
 }
 
+// A chapter or verse box that holds a number (digits only).
+bool isNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void replaceAll(std::string& s, char from, char to) {
     for (char& c : s)
         if (c == from) c = to;
@@ -91,7 +98,10 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
     }
     const auto inVersion = [&source] { return " est introuvable dans la version \xAB " + std::string(source.version) + " \xBB."; };
     const int index = bookIndex(range.book);
-    if (index < 0 || (source.newTestamentOnly && !isNewTestament(index))) {
+    // An empty last chapter reads as 0 (the first verse only), as the scan below takes it.
+    const bool numbers = isNumber(range.firstChapter) && isNumber(range.firstVerse) &&
+                         (range.lastChapter.empty() || isNumber(range.lastChapter)) && isNumber(range.lastVerse);
+    if (!numbers || index < 0 || (source.newTestamentOnly && !isNewTestament(index))) {
         result.missing = "Le passage " + passageCaption(range) + inVersion();
         return result;
     }
@@ -106,6 +116,8 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         if (!started) {
             if (!startsWith(line, startLabel)) return true;
             started = true;
+            result.lastChapterTaken = range.firstChapter;
+            result.lastVerseTaken = range.firstVerse;
             result.text = versePiece(line, source.stripDiacritics);
             ended = startLabel == endLabel;
             return !ended;
@@ -117,6 +129,13 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         const std::string_view chapter =
             line.substr(4, colon == std::string_view::npos ? std::string_view::npos : colon - 4);
         if (leadingNumber(chapter) > lastChapter) return false;
+        if (colon != std::string_view::npos) {
+            const std::size_t blank = line.find(' ', colon);
+            result.lastChapterTaken = std::string(chapter);
+            result.lastVerseTaken = std::string(line.substr(colon + 1, blank == std::string_view::npos
+                                                                           ? std::string_view::npos
+                                                                           : blank - colon - 1));
+        }
         result.text += ' ';
         result.text += versePiece(line, source.stripDiacritics);
         ended = startsWith(line, endLabel);
@@ -124,8 +143,27 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
     });
     if (!started)
         result.missing = "Le passage " + passageCaption(range) + inVersion();
-    else if (!ended)
-        result.missing = "Le verset " + range.book + " " + range.lastChapter + ":" + range.lastVerse + inVersion();
+    else if (!ended) {
+        // The verses after the last one taken: the rest of its chapter, or from the next
+        // chapter's first verse when the range ends in a later chapter.
+        PassageRange gap = range;
+        const long takenChapter = leadingNumber(result.lastChapterTaken);
+        if (takenChapter == lastChapter) {
+            gap.firstChapter = result.lastChapterTaken;
+            gap.firstVerse = std::to_string(leadingNumber(result.lastVerseTaken) + 1);
+        } else if (takenChapter < lastChapter) {
+            gap.firstChapter = std::to_string(takenChapter + 1);
+            gap.firstVerse = "1";
+        } else {
+            gap.firstChapter = gap.lastChapter;
+            gap.firstVerse = gap.lastVerse;
+        }
+        if (gap.firstChapter == gap.lastChapter && gap.firstVerse == gap.lastVerse)
+            result.missing = "Le verset " + range.book + " " + range.lastChapter + ":" + range.lastVerse + inVersion();
+        else
+            result.missing = "Les versets " + passageCaption(gap) + " sont introuvables dans la version \xAB " +
+                             std::string(source.version) + " \xBB.";
+    }
     return result;
 }
 

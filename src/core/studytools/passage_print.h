@@ -37,9 +37,14 @@ struct PassageText {
     std::string text;
     std::string failure;
     // What the text lacks of the range, said to the user: "Le passage Matthieu 1:3-5 est
-    // introuvable dans la version « LSG »." when nothing of it is there (the text stays empty),
-    // or "Le verset Jean 1:40 est introuvable …" for a last verse the scan never met.
+    // introuvable dans la version « LSG »." when nothing of it is there or a verse box holds no
+    // number (the text stays empty), or the verses after the last one found when the text ends
+    // before the range does: "Les versets Matthieu 1:3-5 sont introuvables …", "Le verset Jean
+    // 1:52 est introuvable …".
     std::string missing;
+    // The chapter and verse of the last line taken (empty when the text is empty).
+    std::string lastChapterTaken;
+    std::string lastVerseTaken;
 };
 
 // NA27 text as the window shows it: every Bwgrkn breathing and accent sign deleted (those of

@@ -55,12 +55,13 @@ BigBuffer& BigBuffer::operator=(BigBuffer&& other) noexcept {
     return *this;
 }
 
-std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path) {
+std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path, std::size_t* nulls) {
     CheckedFile file(path);
     if (!file.isOpen()) return std::nullopt;
     BigBuffer buffer(static_cast<std::size_t>(file.size()));
+    if (nulls) *nulls = 0;
     // A file cut short meanwhile gives what it still held.
-    buffer.shrink(file.read(buffer.data(), buffer.size()));
+    buffer.shrink(file.read(buffer.data(), buffer.size(), nulls));
     return buffer;
 }
 

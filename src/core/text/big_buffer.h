@@ -38,6 +38,7 @@ private:
 };
 
 // A whole file read straight into a buffer; nullopt when it cannot be read (or is a folder).
-std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path);
+// `nulls`, when given, gets the count of its null bytes, taken while reading.
+std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path, std::size_t* nulls = nullptr);
 
 }  // namespace orvanel

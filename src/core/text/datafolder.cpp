@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <mutex>
@@ -389,23 +390,27 @@ CheckedFile::~CheckedFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::size_t CheckedFile::read(char* into, std::size_t bytes) {
+std::size_t CheckedFile::read(char* into, std::size_t bytes, std::size_t* nulls) {
+    // Counting asks for pieces small enough to be counted while they are still in the cache.
+    constexpr std::size_t kPiece = std::size_t{256} << 10;
     std::size_t done = 0;
     while (fd_ >= 0 && done < bytes) {
-        const ssize_t n = ::read(fd_, into + done, bytes - done);
+        const ssize_t n = ::read(fd_, into + done, nulls ? std::min(kPiece, bytes - done) : bytes - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
+        if (nulls) *nulls += nullBytesIn(std::string_view(into + done, static_cast<std::size_t>(n)));
         done += static_cast<std::size_t>(n);
     }
     return done;
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path) {
+std::optional<std::string> readFileBytes(const fs::path& path, std::size_t* nulls) {
     CheckedFile file(path);
     if (!file.isOpen()) return std::nullopt;
     // Read to its size when opened: a file that grows meanwhile is not followed.
     std::string data(static_cast<std::size_t>(file.size()), '\0');
-    data.resize(file.read(data.data(), data.size()));
+    if (nulls) *nulls = 0;
+    data.resize(file.read(data.data(), data.size(), nulls));
     return data;
 }
 
@@ -420,13 +425,20 @@ std::size_t nullBytesIn(std::string_view bytes) {
 }
 
 bool blankStrayNulls(char* bytes, std::size_t size) {
-    const std::string_view view(bytes, size);
-    if (std::memchr(bytes, 0, size) == nullptr || damagedTextReason(view)) return false;
-    std::replace(bytes, bytes + size, '\0', ' ');
+    if (std::memchr(bytes, 0, size) == nullptr) return false;
+    return blankStrayNulls(bytes, size, nullBytesIn(std::string_view(bytes, size)));
+}
+
+bool blankStrayNulls(char* bytes, std::size_t size, std::size_t nulls) {
+    if (nulls == 0 || damagedTextReason(std::string_view(bytes, size), nulls)) return false;
+    for (char* at = bytes; (at = static_cast<char*>(std::memchr(at, 0, static_cast<std::size_t>(bytes + size - at))));)
+        *at++ = ' ';
     return true;
 }
 
-std::optional<std::string> damagedTextReason(std::string_view bytes) {
+std::optional<std::string> damagedTextReason(std::string_view bytes) { return damagedTextReason(bytes, nullBytesIn(bytes)); }
+
+std::optional<std::string> damagedTextReason(std::string_view bytes, std::size_t nulls) {
     if (bytes.empty()) return "il est vide";
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() >= 2 && ((at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF)))
@@ -434,7 +446,7 @@ std::optional<std::string> damagedTextReason(std::string_view bytes) {
     // A few stray null bytes (a damaged copy) leave a text a text: they read as blanks
     // (withNullsBlanked). A file made mostly of them is not one (UTF-16 without its mark is half
     // null bytes).
-    if (nullBytesIn(bytes) * 10 > bytes.size()) return "il contient des octets nuls";
+    if (nulls * 10 > bytes.size()) return "il contient des octets nuls";
     // Windows-1252 text lines hold no control characters but tabs and line breaks (and the old
     // end-of-file mark); random bytes hold one in nine.
     const std::string_view sample = bytes.substr(0, std::size_t{1} << 16);
@@ -500,9 +512,10 @@ std::shared_ptr<const std::string> readFileCached(const fs::path& path) {
             cache.drop(it);
         }
     }
-    auto bytes = readFileBytes(path);
+    std::size_t nulls = 0;
+    auto bytes = readFileBytes(path, &nulls);
     if (!bytes) return nullptr;
-    if (!bytes->empty()) blankStrayNulls(bytes->data(), bytes->size());
+    blankStrayNulls(bytes->data(), bytes->size(), nulls);
     auto data = std::make_shared<const std::string>(std::move(*bytes));
     std::lock_guard lock(cache.mutex);
     if (auto it = cache.entries.find(key); it != cache.entries.end()) cache.drop(it);
@@ -557,9 +570,20 @@ bool writeFileAtomic(const fs::path& path, std::string_view page, bool durable) 
         lastWriteErrno = errno;
     }
     if (ok) {
-        fs::rename(tmp, target, ec);
-        ok = !ec;
-        if (ec) lastWriteErrno = ec.value();
+        // A file written over is swapped with the new one, which then goes: renaming over it
+        // makes ext4 write the new file out first, a wait of milliseconds that a page written
+        // for every search would pay. A durable write, synced already, is renamed over it.
+        bool swapped = false;
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+        if (!durable && S_ISREG(old.st_mode))
+            swapped = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+        if (swapped) ::unlink(tmp.c_str());
+#endif
+        if (!swapped) {
+            fs::rename(tmp, target, ec);
+            ok = !ec;
+            if (ec) lastWriteErrno = ec.value();
+        }
     }
     if (!ok) {
         fs::remove(tmp, ec);

@@ -128,7 +128,8 @@ public:
     // Its size when opened.
     std::uintmax_t size() const { return size_; }
     // Reads up to `bytes` bytes; how many were read (fewer at the end of the file or on an error).
-    std::size_t read(char* into, std::size_t bytes);
+    // With `nulls`, adds to it the null bytes read, counted piece by piece as each arrives.
+    std::size_t read(char* into, std::size_t bytes, std::size_t* nulls = nullptr);
 
 private:
     int fd_ = -1;
@@ -136,19 +137,24 @@ private:
 };
 
 // Reads a whole file through those checks (nullopt when it fails them or cannot be read).
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// `nulls`, when given, gets the count of its null bytes, taken while reading.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t* nulls = nullptr);
 
 // Why the bytes of a text file (Windows-1252 lines) cannot be read as text: "il est vide",
 // "il est en UTF-16", "il contient des octets nuls" (more than one byte in ten is null), "ce
 // n'est pas un texte" (control characters where a text has none); nullopt for a text. Looks at
 // a bounded sample, but for the null bytes, which are counted throughout (one fast pass).
 std::optional<std::string> damagedTextReason(std::string_view bytes);
+// The same with the null bytes already counted (`nulls` of them, as the reads count them).
+std::optional<std::string> damagedTextReason(std::string_view bytes, std::size_t nulls);
 // The null bytes in `bytes`.
 std::size_t nullBytesIn(std::string_view bytes);
 // A text (damagedTextReason takes it) with a few stray null bytes gets a blank for each, so
 // that every reader and search reads it alike; anything else is left as it is. Whether it
 // changed anything.
 bool blankStrayNulls(char* bytes, std::size_t size);
+// The same with the null bytes already counted: nothing to look at when there are none.
+bool blankStrayNulls(char* bytes, std::size_t size, std::size_t nulls);
 
 // Whole-file read through a process-wide cache keyed by path, size and modification time.
 // The cache holds at most fileCacheLimit() bytes: the files used least recently go first

@@ -152,7 +152,10 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
                 .append("</a></td>");
     }
     std::string page(kStyleBlock);
-    page.append("<table width='").append(escapeHtmlAttribute(width)).append("' height='20' border='0'>");
+    // Hebrew columns read right to left, as the verse does: the first word rightmost.
+    page.append(script == InterlinearScript::Hebrew ? "<table dir='rtl' width='" : "<table width='")
+        .append(escapeHtmlAttribute(width))
+        .append("' height='20' border='0'>");
     page.append("<tr>").append(words);
     page.append("<tr>").append(glosses);
     page.append("<tr>").append(strongs);

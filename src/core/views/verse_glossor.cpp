@@ -67,8 +67,6 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
         break;
     }
     }
-    if (!data.writeWhole(kVerseGlossorPage, r.page + "\r\n"))
-        r.messages.push_back("Impossible d'\xE9" "crire " + std::string(kVerseGlossorPage) + ".");
     return r;
 }
 

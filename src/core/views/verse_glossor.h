@@ -30,7 +30,7 @@ struct VerseGlossorPage {
 };
 
 // The build for the analysis window's version, book, chapter and verse; `verseText` is its
-// verse box (the Vulgate row's input). Writes the page file.
+// verse box (the Vulgate row's input). The window writes the page to kVerseGlossorPage.
 VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view version, std::string_view book,
                                        std::string_view chapter, std::string_view verse, std::string_view verseText);
 

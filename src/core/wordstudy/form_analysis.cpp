@@ -131,6 +131,7 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
             const std::string item = trim(rawItems[index]);
             const auto blank = item.find(' ');
             const auto open = item.find('(');
+            result.formShown = item.substr(0, blank);
             if (blank != std::string::npos && open != std::string::npos && open > blank)
                 result.lemmaShown = trim(std::string_view(item).substr(blank + 1, open - blank - 1));
             if (open != std::string::npos) {

@@ -14,6 +14,7 @@ inline constexpr std::string_view kParsedNa27 = "\\modules\\NA27\\na27p.txt";
 
 struct GreekFormAnalysis {
     bool found = false;
+    std::string formShown;   // the form of the item found, with its signs ("lo,goj" for "logoj")
     std::string lemmaShown;  // the lemma with its signs, as the text writes it
     std::string lemma;       // the same without its signs
     std::string code;        // the Greek parsing code ("nnmsc")

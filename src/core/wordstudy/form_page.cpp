@@ -284,8 +284,11 @@ GreekFormPage fctMorphoGrec(const DataFolder& data, std::string_view searchText,
         return r;
     }
     r.kind = GreekFormPage::Kind::LXX;
+    // The list writes the letters in capitals, sigma always "S": a word's last sigma is final.
     r.form = lowerCp1252(lxx.form);
+    replaceFinal(r.form, 's', 'j');
     r.lemma = lowerCp1252(lxx.lemma);
+    replaceFinal(r.lemma, 's', 'j');
     r.analysis = lxx.analysis;
     r.definition = lxx.definition;
     r.strong = lxx.strong;

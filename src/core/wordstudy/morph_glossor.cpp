@@ -62,11 +62,17 @@ LemmaSearch morphGlossorSearch(const DataFolder& data, std::string_view lemma) {
         return out;
     }
     const std::string pattern = std::string(lemma) + " (";
-    LineCursor lines(*text);
-    std::string_view line;
-    while (lines.next(line)) {
-        if (!contains(line, pattern)) continue;
-        std::string_view rest = afterLabel(line);
+    // A line breaks at a line feed or a carriage return: a pattern holding one is in no line.
+    if (pattern.find_first_of("\r\n") != std::string::npos) return out;
+    // The pattern looked for in the whole text at once; each line holding it read item by item.
+    const std::string_view all = *text;
+    const search::Finder finder(pattern);
+    for (std::size_t at = finder.find(all); at != std::string_view::npos;) {
+        const std::size_t before = all.find_last_of("\r\n", at);
+        const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+        const std::size_t end = std::min(all.find_first_of("\r\n", at), all.size());
+        std::string_view rest = afterLabel(all.substr(start, end - start));
+        at = finder.find(all, end);
         // Each item ends with ")": "form lemma (code)".
         while (!rest.empty()) {
             const auto close = rest.find(')');

@@ -318,7 +318,7 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     else if (v.status == ReadStatus::NotFound && v.message.empty() && !typedDisplay_ && d.row && d.row->read &&
              d.row->companion == Companion::None && !d.row->showsNothing && trimView(v.text).empty() &&
              !printRange(d.passage.version, d.passage.verse))
-        notify(toQt(verseNotReadMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
+        notify(toQt(verseNotInTextMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
                {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
@@ -458,7 +458,7 @@ void frmBible::mnuAPropos_Click() {
 void frmBible::endProgram() {
     // Escape is the way out, but one press too many (after closing a menu) must not lose
     // every window: the user confirms.
-    if (askQuestion({QStringLiteral("Quitter Orvanel ?"), QStringLiteral("Orvanel"), QMessageBox::Question,
+    if (askQuestion({QStringLiteral("Quitter Orvanel ?"), QStringLiteral("Quitter"), QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this}) != QMessageBox::Yes)
         return;
     if (!frmEditeur::QueryProgramEnd()) return;

@@ -3,6 +3,7 @@
 #include "core/catalogue/books.h"
 #include "core/commentaries/commentary_list.h"
 #include "core/commentaries/commentary_table.h"
+#include "core/text/html.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
@@ -12,6 +13,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -160,7 +162,12 @@ void frmCommentaires::setPassage(const QString& book, const QString& chapter, co
 
 void frmCommentaires::Command3_Click() {
     const QString mainBook = Forms::isLoaded<frmMain>() ? Forms::frmMain()->cboLivre->currentText() : QString();
-    const std::vector<std::string> rows = commentaryList(fromQt(cboLivre->currentText()), fromQt(mainBook));
+    const std::string book = commentaryListBook(fromQt(cboLivre->currentText()), fromQt(mainBook));
+    // A passage of no book of the Bible gets no commentary: the page says why.
+    const std::string refusal = commentaryPassageRefusal(book, fromQt(txtChapitre->text()), fromQt(txtverset->text()));
+    const std::vector<std::string> rows =
+        refusal.empty() ? commentaryList(fromQt(cboLivre->currentText()), fromQt(mainBook)) : std::vector<std::string>{};
+    if (!refusal.empty()) showBuiltPage(ctlResultat, kCommentaryScratchPage, commentaryRefusalPage(refusal));
     lstChoix->clear();
     for (const std::string& row : rows) lstChoix->addItem(toQt(row));
     fitListToNames();
@@ -197,7 +204,17 @@ void frmCommentaires::lstChoix_Click() {
     };
     switch (action.kind) {
     case CommentaryOpen::Nothing: return;
-    case CommentaryOpen::Document: ctlResultat->Navigate(dataFolder().fullPath(action.target)); return;
+    case CommentaryOpen::Document:
+        if (!dataFolder().find(action.target)) {
+            // Named at its place in the data folder, where the documents live.
+            showBuiltPage(ctlResultat, kCommentaryScratchPage,
+                          escapeHtml("Le document " + dataFolder().placesLookedIn(action.target) +
+                                     " est introuvable dans le dossier des donn\xE9" "es.") +
+                              "\r\n");
+            return;
+        }
+        ctlResultat->Navigate(dataFolder().fullPath(action.target));
+        return;
     case CommentaryOpen::HelpPage:
         ctlResultat->Navigate(QStringLiteral("mk:@MSITStore:") + fullPathText(action.target) + QStringLiteral("::/") +
                               toQt(action.page));
@@ -227,8 +244,7 @@ void frmCommentaires::lstChoix_Click() {
 void frmCommentaires::PasResultat() {
     const std::string page = commentaryNoResultPage(fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
                                                     fromQt(txtverset->text()));
-    if (!dataFolder().writeWhole(kCommentaryScratchPage, page)) return;
-    ctlResultat->Navigate(dataFolder().fullPath(kCommentaryScratchPage));
+    showBuiltPage(ctlResultat, kCommentaryScratchPage, page);
 }
 
 void frmCommentaires::Command2_Click() {

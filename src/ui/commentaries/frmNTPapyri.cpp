@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTextCursor>
 
+#include <optional>
+
 namespace orvanel::ui {
 
 namespace {
@@ -165,15 +167,34 @@ void frmNTPapyri::cboversion_LostFocus() {
 
 void frmNTPapyri::btnGo_Click() {
     clearFields();
-    const std::string key = fromQt(cboChoix->currentText());
-    if (key.empty()) return;
-    if (cboversion->currentText() == kMainMode) {
-        const ManuscriptRecord r = fctNtPap(listText(kMainManuscriptList, this, false), key);
-        showRecord(r.date, r.category, r.contents, r.name);
+    const QString mode = cboversion->currentText();
+    if (mode == kPapyriMode) return;  // the papyri box answers at each key
+    if (mode != kMainMode && mode != kCompleteMode) {
+        say(QStringLiteral("La liste « %1 » n'existe pas : choisissez « %2 », « %3 » ou « %4 ».")
+                .arg(mode, kMainMode, kPapyriMode, kCompleteMode));
         return;
     }
-    if (const auto r = completeListRecord(listText(kCompleteManuscriptList, this, false), key))
-        showRecord(r->date, r->category, r->contents, r->name);
+    const std::string key = fromQt(cboChoix->currentText());
+    if (key.empty()) return;
+    const std::string list = listText(mode == kMainMode ? kMainManuscriptList : kCompleteManuscriptList, this, false);
+    // A list that could not be read was said when it was loaded.
+    if (list.empty()) return;
+    std::optional<ManuscriptRecord> r;
+    if (mode == kMainMode) {
+        r = fctNtPap(list, key);
+        if (r->date.empty() && r->category.empty() && r->contents.empty() && r->name.empty()) r.reset();
+    } else {
+        r = completeListRecord(list, key);
+    }
+    if (!r) {
+        say(toQt(missingManuscriptMessage(key)));
+        return;
+    }
+    showRecord(r->date, r->category, r->contents, r->name);
+}
+
+void frmNTPapyri::say(const QString& text) {
+    showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Information, {}, this});
 }
 
 void frmNTPapyri::txtPapyrus_Change() {

@@ -44,6 +44,7 @@ public:
 
 private:
     void unloadSoon();
+    void say(const QString& text);  // an information box over this window
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ void frmRWP::txtVerset_Change() {
     const RwpPage page = fctLireRWP(dataFolder(), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
                                     fromQt(txtVerset->text()));
     txtResultat->setPlainText(toQt(page.text));
-    web->Navigate(dataFolder().fullPath(kRwpPage));
+    showBuiltPage(web, kRwpPage, page.text + "\r\n");
 }
 
 void frmRWP::btnGo_Click() { txtVerset_Change(); }

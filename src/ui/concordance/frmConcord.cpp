@@ -88,6 +88,8 @@ frmConcord::frmConcord(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     // Closing unloads: the next access loads the window anew with its start texts.
     setAttribute(Qt::WA_DeleteOnClose);
+    // The menus call it the Linear Glossor; a concordance or a reading names itself after.
+    setWindowTitle(QStringLiteral("Linear Glossor"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 224, 192));

@@ -182,7 +182,11 @@ void frmVoruDurodu::layOut() {
     const int listLeft = twipsToPixelsX(1920, this);
     lstResultat->setGeometry(listLeft, listTop, std::max(0, right - listLeft), std::max(0, listBottom - listTop));
     txtTxt->setGeometry(0, verseTop, right, verseHeight);
-    lblResultat->resize(std::max(0, width() - lblResultat->x()), lblResultat->height());
+    // The count label ends where the list begins, a line of its letter high: the list drawn over
+    // its lower part cut the letters' bottom row (a comma read as a full stop).
+    const int labelHeight = QFontMetrics(lblResultat->font()).height();
+    lblResultat->setGeometry(lblResultat->x(), listTop - labelHeight, std::max(0, width() - lblResultat->x()),
+                             labelHeight);
 }
 
 // ---- searching -----------------------------------------------------------------------------
@@ -278,11 +282,17 @@ void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool
     w->txtRecherche->setFont(font);
     w->txtRecherche->setText(toQt(found.lemma));
     if (thenInLxx) {
-        // The Septuagint file holds each word's lemma beside its form: its form concordance of
-        // the lemma lists the verses where it stands as either. No lemma: the list stays empty
-        // under the message.
+        // The items of that lemma in the parsed Septuagint, each counted, whatever their form.
+        // No lemma: the list stays empty under the message.
         w->cboVersion->setEditText(QStringLiteral("LXX"));
-        if (!found.lemma.empty()) w->btnRechercher_Click();
+        if (!found.lemma.empty()) {
+            const concordance::ConcordanceResult items = concordance::lemmaItemsLXX(dataFolder(), found.lemma);
+            w->lstResultat->clear();
+            QStringList itemLines;
+            for (const std::string& line : items.lines) itemLines << toQt(line);
+            w->lstResultat->addItems(itemLines);
+            w->lblResultat->setText(toQt(items.label));
+        }
     }
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
     w->show();
@@ -362,12 +372,17 @@ void frmVoruDurodu::Command3_Click() {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lstResultat->count()));
     for (int i = 0; i < lstResultat->count(); ++i) lines.push_back(fromQt(lstResultat->item(i)->text()));
-    const std::string text = concordance::copyText(trimView(fromQt(txtRecherche->text())),
-                                                   fromQt(lblResultat->text()), lines);
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
+    const std::string searched = trim(fromQt(txtRecherche->text()));
+    std::string text = cp1252ToUtf8(concordance::copyText(searched, fromQt(lblResultat->text()), lines));
+    // The searched word in the letters the box shows it in (Greek, Hebrew), not in its legacy code.
+    const std::string head = cp1252ToUtf8("R\xE9sultats pour \"" + searched + "\"");
+    if (text.starts_with(head))
+        text.replace(0, head.size(), cp1252ToUtf8("R\xE9sultats pour \"") +
+                                         legacyToUnicode(searched, fromQt(txtRecherche->font().family())) + "\"");
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
     // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
     constexpr std::string_view kCopy = "\\tools\\concordance.txt";
-    if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
+    if (dataFolder().writeWhole(kCopy, text))
         launch::openTextInEditor(dataFolder().userPath(kCopy));
     else
         showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),
@@ -401,8 +416,8 @@ void frmVoruDurodu::lstResultat_Click() {
     const QString searched = txtRecherche->text();
     const QString verseText = txtTxt->toPlainText();
     const int size = static_cast<int>(verseText.size());
-    const int start = static_cast<int>(concordance::selectionStart(fromQt(verseText), fromQt(searched)));
-    txtTxt->selectTextRange(std::min(start, size), std::min(start + static_cast<int>(searched.size()), size));
+    const auto [start, end] = concordance::selectionRange(fromQt(verseText), fromQt(searched));
+    txtTxt->selectTextRange(std::min(static_cast<int>(start), size), std::min(static_cast<int>(end), size));
 
     setWindowTitle(toQt(concordance::kHitCaptionPrefix) + bible->lblChapitre->text());
     if (version == toQt("Hom\xE8""re / H\xE9""siode")) return;

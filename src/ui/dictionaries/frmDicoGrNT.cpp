@@ -21,6 +21,7 @@
 #include "ui/studytools/keyboards.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/views/page_actions.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
@@ -198,10 +199,7 @@ void frmDicoGrNT::setWebWidth(int twips) {
     web->setFixedWidth(twipsToPixelsX(twips, this));
 }
 
-void frmDicoGrNT::showPage(const std::string& html) {
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kStrongScratchPage, html)) web->Navigate(data.userPath(kStrongScratchPage));
-}
+void frmDicoGrNT::showPage(const std::string& html) { showBuiltPage(web, kStrongScratchPage, html); }
 
 std::string frmDicoGrNT::strongNumber() const { return strongNumberOfLabel(fromQt(lblStrong->text())); }
 
@@ -235,7 +233,7 @@ void frmDicoGrNT::btnGo_Click() {
     const DataFolder& data = dataFolder();
     if (optLSJ->isChecked()) {
         const auto lsj = fctSearchLSJ(data, word);
-        if (data.writeWhole(kLsjPage, lsj.page)) web->Navigate(data.userPath(kLsjPage));
+        showBuiltPage(web, kLsjPage, lsj.page);
         setWebWidth(kWideWeb);
         Label3->setVisible(false);
         Picture2->setVisible(false);
@@ -289,7 +287,7 @@ void frmDicoGrNT::greekToFrench(const std::string& word) {
     }
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    Label6->setText(toQt(occurrencesInVersesLabel(entry.occurrences, lstRefs->count())));
     data.writeWhole(kOccurrenceListFile, entry.referenceList + "\r\n");
     lblStrong->setText(entry.strongNumber.empty() ? QString() : toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
@@ -356,7 +354,7 @@ void frmDicoGrNT::lstChoix_Click() {
     const auto entry = greekCandidateEntry(dataFolder(), fromQt(candidate));
     showPage(entry.page);
     for (const auto& reference : entry.references) lstRefs->addItem(toQt(reference));
-    Label6->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    Label6->setText(toQt(occurrencesInVersesLabel(entry.occurrences, lstRefs->count())));
     lblStrong->setText(toQt(strongNumberLabel(entry.strongNumber)));
     btnSon->setVisible(true);
 }

@@ -17,6 +17,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/typed_text.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/views/page_actions.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -68,7 +70,7 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
       btnSon(new QPushButton(QStringLiteral("Son"), this)),
       Label2(new QPushButton(QStringLiteral("Copier les Résultats"), this)),
       web(new WebBrowser(this)),
-      txtHebreu(new QLineEdit(QStringLiteral("Text1"), this)),
+      txtHebreu(new QLineEdit(this)),
       txtPrononciation(new QLineEdit(this)),
       txtFrancais(new QLineEdit(this)),
       txtNotes(new QTextEdit(this)),
@@ -196,8 +198,8 @@ bool frmDicoHebreu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDicoHebreu::showPage(const std::string& html) {
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kStrongScratchPage, html)) web->Navigate(data.userPath(kStrongScratchPage));
+    shownPage_ = html;
+    showBuiltPage(web, kStrongScratchPage, html);
 }
 
 void frmDicoHebreu::searchWord(const QString& word, bool french) {
@@ -228,7 +230,7 @@ void frmDicoHebreu::Command2_Click() {
     }
     const auto result = fctHebreuFrancaisStrong(data, word);
     fillList(lstRefs, result.references);
-    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
     lblStrong->setText(result.number.empty() ? QString() : toQt(strongNumberLabel(result.number)));
     btnSon->setVisible(!result.number.empty());
     data.writeWhole(kOccurrenceListFile, hebrewOccurrenceListText(result.references));
@@ -270,7 +272,7 @@ void frmDicoHebreu::lstChoix_Click() {
     btnSon->setVisible(true);
     showPage(result.page);
     fillList(lstRefs, result.references);
-    lblOcc->setText(QString::number(lstRefs->count()) + QStringLiteral(" occ."));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
 }
 
 void frmDicoHebreu::lstRefs_Click() {
@@ -295,8 +297,19 @@ bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
     Command1->setVisible(true);
     txtPrononciation->setVisible(true);
     Label5->setVisible(true);
-    Command1_Click();
     return true;
+}
+
+// Closing the window leaves the edit mode: the panel goes, the choice click works again. What
+// was typed in the panel stays for the next time.
+void frmDicoHebreu::leaveEditMode() {
+    editMode_ = false;
+    findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(false);
+}
+
+void frmDicoHebreu::closeEvent(QCloseEvent* event) {
+    leaveEditMode();
+    QWidget::closeEvent(event);
 }
 
 void frmDicoHebreu::btnAjouter_Click() {

@@ -62,6 +62,7 @@ public:
     void Label2_Click();
     // The mode switch; true when the access code was right.
     bool enterEditMode(const QString& accessCode);
+    void leaveEditMode();
     void btnAjouter_Click();
     void btnEffacer_Click();
     void Command1_Click();
@@ -73,14 +74,18 @@ public:
     // A work of the reference-lexicon menu (or a launcher no menu calls) opened in a new
     // document window; false when it could not be (no number, no host).
     bool openReferenceLexicon(const ReferenceLexicon& work);
+    // The page of the last look-up shown (empty before the first).
+    const std::string& shownPage() const { return shownPage_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPage(const std::string& html);
     bool editMode_ = false;
+    std::string shownPage_;
 };
 
 }  // namespace orvanel::ui

@@ -43,6 +43,7 @@ frmDictionnaires::frmDictionnaires(QWidget* parent)
       optEncyclopaedia(new QRadioButton(this)),
       optCBC(new QRadioButton(this)),
       optKJVD(new QRadioButton(this)) {
+    setWindowTitle(QStringLiteral("Dictionnaires anglais"));
     setFixedSize(twipsToPixelsX(4110, this), twipsToPixelsY(6270, this));
     setStyleSheet(QStringLiteral("frmDictionnaires { background: white; }"));
     // Heading, then the search row, then the result box across the whole width.

@@ -46,6 +46,9 @@ frmNelson::frmNelson(QWidget* parent)
     placeInTwips(btnok, 4545, 0, 495, 375);
     placeInTwips(Label1, 5130, 0, 270, 375);
     placeInTwips(web, 0, 435, 5400, 3060);
+    // Wide enough for the work's whole title; the page keeps the whole width.
+    widenForTitle(this);
+    web->setGeometry(0, web->y(), width(), web->height());
     btnRechercher->setToolTip(QStringLiteral("chercher !"));
     btnRechercher->setDefault(true);
     cbochoix->setEditable(true);

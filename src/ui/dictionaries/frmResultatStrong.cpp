@@ -17,6 +17,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,6 +83,8 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
     Label3->setCursor(Qt::UpArrowCursor);
     connect(Command2, &QToolButton::clicked, this, &frmResultatStrong::Command2_Click);
 
+    // Wide enough for the work's whole title.
+    widenForTitle(this);
     Form_Load();
     centreOnScreen(this);
 }
@@ -170,7 +173,7 @@ void frmResultatStrong::Label3_Click() {
 
 void frmResultatStrong::fill(const StrongEntry& entry) {
     pageText_ = toQt(entry.page);
-    web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kStrongScratchPage).string())));
+    showBuiltPage(web, kStrongScratchPage, entry.page + "\r\n");
     lblNStrong->setText(toQt(strongNumberLabel(entry.number)));
     QFont word = lblMotH->font();
     if (!entry.wordFont.empty()) word.setFamily(toQt(entry.wordFont));

@@ -12,6 +12,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -199,9 +200,8 @@ void fctEncyFr(const std::string& word, std::string_view topicalReferences) {
         if (end == std::string::npos) page += section;
         else page.insert(end, section);
     }
-    dataFolder().writeWhole(kEncyFrPagePath, page);
     auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kEncyFrPagePath));
+    showBuiltPage(doc->ctlDoc, kEncyFrPagePath, page);
     doc->setWindowTitle(toQt(encyFrCaption(word)));
     doc->Show();
     if (main) {

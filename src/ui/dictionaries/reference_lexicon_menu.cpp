@@ -51,6 +51,15 @@ bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const st
         }
         if (work.outsideBrowser) return openAddress(QUrl(address));
     }
+    // A work whose document the data folder lacks is said over the window that asked for it,
+    // rather than in a document window opened behind it.
+    if (!work.localPath.empty() && !dataFolder().find(work.localPath)) {
+        showMessage({QStringLiteral("Le document « %1 » n'est pas disponible. ")
+                             .arg(toQt(work.item).replace(QStringLiteral("&&"), QStringLiteral("&"))) +
+                         toQt(dataFolder().notFoundMessage(work.localPath)),
+                     title, QMessageBox::Warning, {}, owner});
+        return false;
+    }
     frmMain* main = Forms::frmMain();
     if (work.closeAllFirst && main) main->Command7_Click();
     auto* doc = new frmDocument;
@@ -62,7 +71,8 @@ bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const st
                               QStringLiteral("::") + toQt(work.innerPage));
     else
         doc->ctlDoc->Navigate(dataFolder().fullPath(work.localPath));
-    doc->setWindowTitle(toQt(work.caption));
+    // A work without a caption of its own is named by its menu item.
+    doc->setWindowTitle(toQt(work.caption.empty() ? work.item : work.caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
     doc->Show();
     if (main && work.arrangement == LexiconArrangement::Vertical) main->Arrange(frmMain::TileVertical);
     if (main && work.arrangement == LexiconArrangement::Horizontal) main->Arrange(frmMain::TileHorizontal);

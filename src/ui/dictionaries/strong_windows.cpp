@@ -1,6 +1,7 @@
 #include "ui/dictionaries/strong_windows.h"
 
 #include "ui/display/messages.h"
+#include "ui/display/write_notice.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/dictionaries/frmResultatStrong.h"
@@ -28,10 +29,8 @@ StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
         showFileMessage(entry.message);
         return entry;
     }
-    if (!writeStrongEntryFiles(dataFolder(), entry))
-        showFileMessage("Le fichier " + dataFolder().shownUserPath(kStrongScratchPage) +
-                        " ou " + dataFolder().shownUserPath(kStrongEntryTextFile) +
-                        " n'a pas pu \xEAtre \xE9" "crit.");
+    // The entry's text is read back by the Hebrew analysis window; its page is shown by the window.
+    if (!dataFolder().writeWhole(kStrongEntryTextFile, entry.text + "\r\n")) sayFileNotWritten(kStrongEntryTextFile);
     frmResultatStrong* window = Forms::get<frmResultatStrong>();
     window->fill(entry);
     const bool hiddenUnder =

@@ -26,12 +26,16 @@ void frmDocument::setCitationLookUp(CitationLookUp lookUp) { citationLookUpSlot(
 frmDocument* frmDocument::openInNewWindow(const QString& address, const QString& caption) {
     auto* doc = new frmDocument;
     doc->ctlDoc->Navigate(address);
-    doc->setWindowTitle(caption);
-    doc->Show();
-    // As a viewer of its own would: a window of a readable size, the others left where they are.
-    if (QMdiArea* area = doc->subWindow_->mdiArea())
-        doc->subWindow_->resize(area->width() * 3 / 4, area->height() * 3 / 4);
+    doc->showAtReadableSize(caption);
     return doc;
+}
+
+void frmDocument::showAtReadableSize(const QString& caption) {
+    setWindowTitle(caption);
+    Show();
+    // As a viewer of its own would: a window of a readable size, the others left where they are.
+    if (subWindow_)
+        if (QMdiArea* area = subWindow_->mdiArea()) subWindow_->resize(area->width() * 3 / 4, area->height() * 3 / 4);
 }
 
 namespace {

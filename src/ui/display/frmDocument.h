@@ -41,6 +41,8 @@ public:
     // A new document window on an address (a compiled-help or DjVu document the shell was
     // asked to open), under the caption, at a readable size.
     static frmDocument* openInNewWindow(const QString& address, const QString& caption);
+    // Shows the window under the caption at a readable size, the others left where they are.
+    void showAtReadableSize(const QString& caption);
 
     void Form_Load();
     void Form_Resize();

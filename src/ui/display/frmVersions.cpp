@@ -167,7 +167,7 @@ void frmVersions::lstVersions_Click() {
         if (page.path.empty()) {
             // A passage the text does not hold, a missing text or a page that cannot be saved.
             if (!page.problem.empty())
-                ui::showMessage({toQt(page.problem), toQt(kIncompleteReferenceTitle), QMessageBox::Warning, {},
+                ui::showMessage({toQt(page.problem), windowTitle(), QMessageBox::Warning, {},
                                  parentWidget()});
             showAgain();
             return;

@@ -61,15 +61,16 @@ void clearStaleHover() {
     QTimer::singleShot(0, qApp, &clearStaleHoverNow);
 }
 
-void showMessage(const MessageRequest& message) {
+void showMessage(const MessageRequest& asked) {
     if (const BeforeMessage& before = beforeSlot()) before();
+    QWidget* owner = ownerWindow(asked.parent);
+    MessageRequest message = asked;
+    message.title = boxCaption(asked.title, asked.icon, owner);
     if (const MessageHook& hook = hookSlot()) {
         hook(message);
         return;
     }
-    QWidget* owner = ownerWindow(message.parent);
-    QMessageBox box(message.icon, message.title.isEmpty() ? QStringLiteral("Orvanel") : message.title,
-                    message.text, QMessageBox::Ok, owner);
+    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, owner);
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
     widenForTitle(&box);
     openOverOwner(box, owner);

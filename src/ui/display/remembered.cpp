@@ -16,7 +16,7 @@ bool rememberPassage(const Passage& passage) {
     // A folder that takes no writes at all (read-only, a full disk) is said once, by the notice
     // that nothing can be saved.
     if (lastWriteFailedForTheFolder()) {
-        sayNothingCanBeSaved();
+        sayNothingCanBeSaved(kRememberedPassagePath);
         return false;
     }
     if (!said) {

@@ -3,6 +3,7 @@
 #include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
 #include "core/hebrew/verse_pages.h"
+#include "core/readers/verse/verse_reader.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/forms.h"
 #include "ui/views/frmParallel.h"
 #include "ui/views/hebrew_buffer.h"
+#include "ui/views/page_actions.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -35,6 +37,7 @@ constexpr std::string_view kMasoretic = "Texte Massor\xE9tique";
 constexpr std::string_view kLeningrad = "Westminster Leningrad Codex";
 constexpr std::string_view kAleppo = "Aleppo Codex";
 constexpr std::string_view kHebrewNt = "Nouveau Testament H\xE9""breu";
+const QString kCaption = QStringLiteral("Texte hébreu");
 
 using Reader = void (*)(std::string_view, std::string_view, std::string_view);
 
@@ -67,6 +70,7 @@ QComboBox* editableBox(QWidget* parent) {
 
 frmWLC::frmWLC(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(kCaption);
     setFixedSize(twipsToPixelsX(7185, this), twipsToPixelsY(2325, this));
     ctlResultat = new WebBrowser(this);
     placeInTwips(ctlResultat, 0, 0, 7185, 1695);
@@ -152,6 +156,8 @@ void frmWLC::btnGo_Click() {
     const std::string book = fromQt(cboLivre->currentText());
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtVerset->text());
+    // The caption names the verse asked for.
+    setWindowTitle(book.empty() ? kCaption : kCaption + QStringLiteral(" - ") + toQt(verseHeading(book, chapter, verse)));
     for (const TextReader& t : kTexts)
         if (t.text == text) return t.read(book, chapter, verse);
 }
@@ -175,16 +181,18 @@ void frmWLC::btnFermer_Click() {
     Forms::unload<frmWLC>();
 }
 
-void frmWLC::showPage(std::string_view legacyPath) { ctlResultat->Navigate(dataFolder().fullPath(legacyPath)); }
+void frmWLC::showPage(std::string_view legacyPath, std::string_view page) {
+    showBuiltPage(ctlResultat, legacyPath, page);
+}
 
 void fctLireWLC(std::string_view book, std::string_view chapter, std::string_view verse) {
-    orvanel::fctLireWLC(dataFolder(), book, chapter, verse);
-    if (!parallelWindowVisible()) Forms::get<frmWLC>()->showPage(kWlcPageFile);
+    const HebrewVersePage page = orvanel::fctLireWLC(dataFolder(), book, chapter, verse);
+    if (!parallelWindowVisible()) Forms::get<frmWLC>()->showPage(kWlcPageFile, page.page);
 }
 
 void fctLireAleppo(std::string_view book, std::string_view chapter, std::string_view verse) {
-    if (orvanel::fctLireAleppo(dataFolder(), book, chapter, verse).written)
-        Forms::get<frmWLC>()->showPage(kHebrewVersePageFile);
+    if (const HebrewVersePage page = orvanel::fctLireAleppo(dataFolder(), book, chapter, verse); page.written)
+        Forms::get<frmWLC>()->showPage(kHebrewVersePageFile, page.page);
 }
 
 }  // namespace orvanel::ui

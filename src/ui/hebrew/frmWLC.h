@@ -38,8 +38,9 @@ public:
     void cboLivre_GotFocus();
     void btnFermer_Click();
 
-    // Shows the page a reader wrote (a data path such as "\modules\TC\temp.html").
-    void showPage(std::string_view legacyPath);
+    // Shows the page a reader built (its working page a data path such as
+    // "\modules\TC\temp.html"), from memory when it could not be written.
+    void showPage(std::string_view legacyPath, std::string_view page);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -151,6 +151,7 @@ private:
             if (auto* print = as<frmPrint>()) {
                 print->txtChapitre2->setText(bible_.txtChapitre->text());
                 print->txtverset2->setText(toQt(contextEndVerse(fromQt(bible_.txtVerset->text()))));
+                print->endRangeWithTheText();
             }
             break;
         case LaunchStep::RunGo:

@@ -31,7 +31,11 @@ bool openOnlineWork(const QString& procedure) {
     if (work->opener == OnlineOpener::ResetThenTile && main) main->Command7_Click();
     auto* doc = new frmDocument;
     doc->ctlDoc->Navigate(address);
-    doc->setWindowTitle(toQt(work->caption));
+    // A work without a caption of its own is named as its menu item names it (without the mark
+    // of an online work).
+    QString caption = toQt(work->caption.empty() ? work->choice : work->caption);
+    if (work->caption.empty() && caption.endsWith(QLatin1Char('*'))) caption.chop(1);
+    doc->setWindowTitle(caption.trimmed());
     doc->Show();
     if (work->opener == OnlineOpener::ResetThenTile && main) main->Arrange(frmMain::TileHorizontal);
     return true;

@@ -20,7 +20,7 @@ frmAudioEn::frmAudioEn(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), WebBrowser1(new WebBrowser(this)) {
     setObjectName(QStringLiteral("frmAudioEn"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Audio anglais"));
     setFixedSize(twipsToPixelsX(3945, this), twipsToPixelsY(1935, this));
     WebBrowser1->setGeometry(rect());
     Form_Load();

@@ -1,7 +1,9 @@
 #include "ui/shell/frmEditeur.h"
 
 #include "core/shell/notes.h"
+#include "core/text/write_error.h"
 #include "ui/display/messages.h"
+#include "ui/display/write_notice.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -31,10 +33,6 @@ QString toBox(const std::string& note) {
 }
 
 std::string fromBox(const QPlainTextEdit* box) { return noteBytesFromText(box->toPlainText().toStdString()); }
-
-QString fileShown(const std::string& noteFile) {
-    return QString::fromStdString(dataFolder().fullPath(noteFile).string());
-}
 
 }  // namespace
 
@@ -134,15 +132,8 @@ void frmEditeur::insertTags(int index) {
 }
 
 void frmEditeur::Command2_Click() {
-    const std::string page = notePreviewPage(fromBox(txtNote));
-    if (dataFolder().writeWhole(kNotePreviewPage, page)) {
-        Forms::get<frmBrowser>()->setAddress(fileShown(std::string(kNotePreviewPage)));
-        return;
-    }
     // A user layer that takes no writing: the preview is shown from memory.
-    frmBrowser* browser = Forms::get<frmBrowser>();
-    showBuiltPage(browser->brwWebBrowser, kNotePreviewPage, page);
-    browser->show();
+    showPageInBrowser(kNotePreviewPage, notePreviewPage(fromBox(txtNote)));
 }
 
 bool frmEditeur::save() {
@@ -154,9 +145,9 @@ bool frmEditeur::save() {
     // Written beside the old file, synced and renamed over it: a failed write leaves the old
     // note whole.
     if (!dataFolder().writeUserFile(noteFile_, noteFileContent(fromBox(txtNote)))) {
-        showMessage({QStringLiteral("La note n'a pas pu être enregistrée dans le fichier %1. "
+        showMessage({QStringLiteral("La note n'a pas pu être enregistrée dans le fichier « %1 » (%2). "
                                     "Le texte reste dans l'éditeur.")
-                         .arg(fileShown(noteFile_)),
+                         .arg(shownLegacyPath(noteFile_), writeFailureReason(lastWriteError())),
                      windowTitle(), QMessageBox::Warning, {}, this});
         return false;
     }

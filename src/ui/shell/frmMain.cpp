@@ -592,7 +592,7 @@ void frmMain::buildBottomBar() {
     button(&Command15, "Command15", QStringLiteral("Interlinéaire EN (NeXt Bible)*"), QStyle::SP_DriveNetIcon,
            &frmMain::Command15_Click);
     button(&Command14, "Command14", QStringLiteral("Judeopedia (assez long) : BHS / LXX / VG / CAHEN / LSG / DRB /KJV*"),
-           QStyle::SP_CustomBase, &frmMain::Command14_Click, QStringLiteral("Command9"));
+           QStyle::SP_CustomBase, &frmMain::Command14_Click, QStringLiteral("Judeopedia"));
     button(&Command13, "Command13", QStringLiteral("Sefarim (assez rapide) : BHS / RABBINAT / KJV*"),
            QStyle::SP_DriveNetIcon, &frmMain::Command13_Click);
     row->addStretch(1);
@@ -776,7 +776,7 @@ void frmMain::Timer2_Timer() {
     const UpdateNotice notice = updateNotice(fromQt(result), kProgramVersion);
     setStatusLine(toQt(notice.status));
     if (!notice.ask) return;
-    const auto answer = askQuestion({toQt(notice.question), QStringLiteral("Orvanel"), QMessageBox::Information,
+    const auto answer = askQuestion({toQt(notice.question), QStringLiteral("Mise à jour"), QMessageBox::Information,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this});
     if (answer != QMessageBox::Yes) return;
     if (const QUrl page = webAddress(settingText("update_version_page")); !page.isEmpty()) openAddress(page);
@@ -1123,7 +1123,7 @@ void frmMain::btnListe_Click() {
     linear->txtVerset->setText(verse);
     linear->btnGo_Click();
     linear->btnListe_Click();
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kPhraseScratchPage));
+    showBuiltPage(doc->ctlDoc, kPhraseScratchPage, linear->page() + "\r\n");
     doc->setWindowTitle(QStringLiteral("Analyse syntaxique"));
     doc->Show();
     Arrange(Cascade);
@@ -1149,8 +1149,7 @@ void frmMain::Command1_Click() {
     // Loading builds the page; a window already loaded keeps its page, which is shown.
     frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
     glossor->show();
-    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    showBuiltPage(doc->ctlDoc, kGlossorScratchPage, glossor->page());
     doc->setWindowTitle(QStringLiteral("Interlinear Glossor"));
     doc->Show();
     Arrange(Cascade);

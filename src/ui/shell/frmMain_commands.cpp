@@ -2,6 +2,7 @@
 // the dictionary box, the result list button, and the "Outils" and "Exegese" menus.
 #include "core/catalogue/books.h"
 #include "core/display/citations.h"
+#include "core/display/selectors.h"
 #include "core/shell/result_list.h"
 #include "core/shell/tools_menu.h"
 #include "core/text/cp1252.h"
@@ -20,6 +21,7 @@
 #include "ui/library/frmNotesNET.h"
 #include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +42,8 @@ namespace orvanel::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Orvanel");
+// The search box's messages and questions.
+const QString kTitle = QStringLiteral("Recherche");
 
 QString trimmed(const QComboBox* box) { return toQt(trim(fromQt(box->currentText()))); }
 
@@ -302,7 +305,12 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
                                       fromQt(cboVersions->currentText())},
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
-    if (e.state.version != fromQt(cboVersions->currentText())) cboVersions->setEditText(toQt(e.state.version));
+    if (e.state.version != fromQt(cboVersions->currentText())) {
+        cboVersions->setEditText(toQt(e.state.version));
+        // A version a box command chose takes a book of its own list, as a version picked does.
+        if (const auto book = bookAfterVersionChange(e.state.version, fromQt(cboLivre->currentText())))
+            cboLivre->setEditText(toQt(*book));
+    }
     if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
     // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.
     if (e.state.text != before) txtRecherche->setText(toQt(e.state.text));
@@ -420,15 +428,13 @@ void frmMain::Command3_Click() {
         list->setWindowTitle(caption);
         list->Show();
     } else {
-        if (choice->form != ResultForm::FinderPage &&
-            !dataFolder().writeWhole(kResultListPagePath, resultListPage(fromQt(word), choice->form, *found))) {
-            showMessage({QStringLiteral("La page des résultats %1 n'a pas pu être écrite.").arg(fullPath(kResultListPagePath)),
-                         kTitle, QMessageBox::Warning, {}});
-            return;
-        }
         auto* doc = new frmDocument;
         doc->setWindowTitle(caption);
-        doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kResultListPagePath).toStdString()));
+        // The finder's page was written by the finder (which says when it cannot be).
+        if (choice->form == ResultForm::FinderPage)
+            doc->ctlDoc->Navigate(std::filesystem::path(fullPath(kResultListPagePath).toStdString()));
+        else
+            showBuiltPage(doc->ctlDoc, kResultListPagePath, resultListPage(fromQt(word), choice->form, *found));
         doc->Show();
     }
     mnuWindowTileVertical_Click();

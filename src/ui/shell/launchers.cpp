@@ -36,6 +36,8 @@
 #include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
 #include "core/wordstudy/form_page.h"
+#include "core/catalogue/unicode_input.h"
+#include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -46,6 +48,7 @@
 #include "ui/views/frmParallel.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/query/frmRequete.h"
+#include "ui/views/page_actions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,23 +170,29 @@ bool frmPDF_Open(const QString& file, const QString& caption, int page) {
 // The Greek form analysis page.
 bool fctMorphoGrec(const QString& typed) {
     if (const auto ran = recorded({QStringLiteral("fctMorphoGrec"), {typed}})) return *ran;
+    // "!" alone names no form: said, rather than a page about nothing.
+    const std::string searched = fromQt(typed);
+    const std::string form = trim(std::string_view(searched).substr(searched.empty() ? 0 : 1));
+    if (form.empty()) {
+        showMessage({QString::fromUtf8("Tapez une forme grecque après « ! » (par exemple !logoj)."),
+                     QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return false;
+    }
     const FormPageSites sites{fromQt(webSetting("lsj_site")), fromQt(webSetting("strong_lexicon_site")),
                               fromQt(webSetting("strong_dictionary_site"))};
-    const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), fromQt(typed), sites);
+    // A blank after "!" is the user's, not part of the form.
+    const GreekFormPage result = orvanel::fctMorphoGrec(dataFolder(), "!" + form, sites);
     frmMain* main = Forms::frmMain();
     for (const std::string& status : result.statuses)
         if (main) main->setStatusLine(toQt(status));
     if (!result.message.empty())
         showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-    if (!dataFolder().writeWhole(kFormPagePath, result.page)) {
-        showMessage({QStringLiteral("La page %1 n'a pas pu être écrite.").arg(toQt(std::string(kFormPagePath))),
-                     QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
-        return false;
-    }
+    // A document window of a readable size, captioned with the form in Greek letters (the
+    // window manager draws titles in its own font).
     auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kFormPagePath));
-    doc->Show();
-    if (main && result.kind == GreekFormPage::Kind::NT) main->Arrange(frmMain::TileHorizontal);
+    showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
+    doc->showAtReadableSize(QStringLiteral("Analyse de ") +
+                            QString::fromStdString(legacyToUnicode(form, "SPIonic")));
     return true;
 }
 

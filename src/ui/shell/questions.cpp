@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -25,11 +26,29 @@ QuestionHook setQuestionHook(QuestionHook hook) {
     return previous;
 }
 
-QMessageBox::StandardButton askQuestion(const QuestionRequest& question) {
+bool isBareProgramName(const QString& caption) {
+    static const QRegularExpression bare(QStringLiteral("^\\s*Orvanel(\\s+\\d{4})?\\s*$"));
+    return bare.match(caption).hasMatch();
+}
+
+QString boxCaption(const QString& title, QMessageBox::Icon icon, const QWidget* owner) {
+    if (!title.trimmed().isEmpty() && !isBareProgramName(title)) return title;
+    if (owner && !owner->windowTitle().trimmed().isEmpty() && !isBareProgramName(owner->windowTitle()))
+        return owner->windowTitle().trimmed();
+    switch (icon) {
+    case QMessageBox::Warning: return QStringLiteral("Avertissement");
+    case QMessageBox::Critical: return QStringLiteral("Erreur");
+    case QMessageBox::Question: return QStringLiteral("Question");
+    default: return QStringLiteral("Information");
+    }
+}
+
+QMessageBox::StandardButton askQuestion(const QuestionRequest& asked) {
+    QWidget* owner = ownerWindow(asked.parent);
+    QuestionRequest question = asked;
+    question.title = boxCaption(asked.title, asked.icon, owner);
     if (const QuestionHook& hook = hookSlot()) return hook(question);
-    QWidget* owner = ownerWindow(question.parent);
-    QMessageBox box(question.icon, question.title.isEmpty() ? QStringLiteral("Orvanel") : question.title,
-                    question.text, question.buttons, owner);
+    QMessageBox box(question.icon, question.title, question.text, question.buttons, owner);
     if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
     widenForTitle(&box);
     openOverOwner(box, owner);

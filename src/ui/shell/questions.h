@@ -24,6 +24,14 @@ using QuestionHook = std::function<QMessageBox::StandardButton(const QuestionReq
 // Installs (or, with an empty function, removes) the hook; returns the previous one.
 QuestionHook setQuestionHook(QuestionHook hook);
 
+// Whether a caption is the program's name alone ("Orvanel", "Orvanel 2009"): it names no window.
+bool isBareProgramName(const QString& caption);
+
+// The caption of a message box or question: the given title, unless it is empty or the program's
+// name alone; then the title of the window it belongs to, when that names a window of its own;
+// else what kind of box it is ("Information", "Avertissement", "Erreur", "Question").
+QString boxCaption(const QString& title, QMessageBox::Icon icon, const QWidget* owner);
+
 // Centres a top-level window on its screen.
 void centreOnScreen(QWidget* window);
 // Centres a top-level window on its owner window; on its screen when it has none.

@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -106,7 +107,8 @@ frmPrint::frmPrint(QWidget* parent)
     dash.setPointSizeF(13.5);
     dash.setBold(true);
     Label1->setFont(dash);
-    lblInfo->setAttribute(Qt::WA_TranslucentBackground);
+    // It only holds the word under the pointer for the analysis: never drawn over the text.
+    lblInfo->hide();
     txtcomplement->hide();
     btnGo->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnGo->setToolTip(QStringLiteral("chercher !"));
@@ -159,15 +161,17 @@ void frmPrint::Form_Load() {
 
 void frmPrint::btnGo_Click() {
     passageMissing_ = false;
+    const bool endWithTheText = std::exchange(endWithTheText_, false);
     const QString version = cboversion->currentText();
     // The analysis window's version box only holds the text: it shows nothing new.
     analysisWindow()->cboVersion->setEditText(version);
 
-    const PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
-                             fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
-    const QString caption = toQt(passageCaption(range));
+    PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
+                       fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
+    QString caption = toQt(passageCaption(range));
     // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
     if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) {
+        passageTitle_ = caption;
         setWindowTitle(caption);
         return;
     }
@@ -189,7 +193,17 @@ void frmPrint::btnGo_Click() {
                      isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
         return;
     }
+    if (endWithTheText && passage.failure.empty() && !passage.missing.empty() && !passage.text.empty()) {
+        // Nobody typed the context's last verse: the range ends where the chapter does.
+        range.lastChapter = passage.lastChapterTaken;
+        range.lastVerse = passage.lastVerseTaken;
+        txtChapitre2->setText(toQt(range.lastChapter));
+        txtverset2->setText(toQt(range.lastVerse));
+        caption = toQt(passageCaption(range));
+        passage.missing.clear();
+    }
     // The title names the passage the window shows: a missing range above leaves both as they were.
+    passageTitle_ = caption;
     setWindowTitle(caption);
     rtf->setHebrewLayout(std::nullopt);
     rtf->setPlainText(toQt(passage.text));
@@ -244,7 +258,8 @@ QString frmPrint::RichWordOver(QPoint point) const { return rtfDoc::RichWordOver
 void frmPrint::rtf_MouseMove(QPoint point) {
     if (cboversion->currentText() != QLatin1String("NA27")) return;
     const QString word = RichWordOver(point);
-    setWindowTitle(legacyLetters(fromQt(word), "Bwgrkn"));  // the title bar has no Bwgrkn font
+    // The word in Greek letters (the title bar has no Bwgrkn font); between words, the passage.
+    setWindowTitle(word.isEmpty() ? passageTitle_ : legacyLetters(fromQt(word), "Bwgrkn"));
     if (lblInfo->text() == word) return;  // an analysis only when the word changes
     lblInfo->setText(word);
     lblInfo_Change();
@@ -325,6 +340,7 @@ void frmPrint::openContext(const std::string& chapter, const std::string& verse,
     w->txtverset->setText(toQt(verse));
     w->txtverset2->setText(toQt(lastVerse));
     const bool shown = w->isVisible();
+    w->endRangeWithTheText();
     w->btnGo_Click();
     // A refused version closed the window: no empty window set to NA27 follows.
     if (w->isUnloading()) return;
@@ -335,6 +351,8 @@ void frmPrint::openContext(const std::string& chapter, const std::string& verse,
     w->cboversion->setEditText(QStringLiteral("NA27"));
     w->show();
     w->raise();
+    // The keys go to the window just opened (its Escape closes it), not to the analysis window.
+    w->activateWindow();
 }
 
 }  // namespace orvanel::ui

@@ -69,6 +69,8 @@ public:
     QString RichWordOver(QPoint point) const;
     // Whether the window is being unloaded.
     bool isUnloading() const { return unloading_; }
+    // The next go is on a range that nobody typed the end of: it ends with the chapter, unsaid.
+    void endRangeWithTheText() { endWithTheText_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +85,8 @@ private:
 
     bool unloading_ = false;
     bool passageMissing_ = false;  // the last go found nothing of its range
+    QString passageTitle_;  // the caption of the passage shown, while no word is under the pointer
+    bool endWithTheText_ = false;  // see endRangeWithTheText
 };
 
 }  // namespace orvanel::ui

@@ -72,7 +72,7 @@ frmVocab::frmVocab(QWidget* parent)
       Label3(new QLabel(QStringLiteral("Grec"), this)) {
     setObjectName(QStringLiteral("frmVocab"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Vocab Builder - Options"));
     setFixedSize(twipsToPixelsX(5040, this), twipsToPixelsY(1500, this));
 
     const struct {

@@ -49,7 +49,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
       Command1(new QPushButton(QStringLiteral("Command1"), this)) {
     setObjectName(QStringLiteral("frmVocabLearn"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Vocab Builder"));
     setFixedSize(twipsToPixelsX(6450, this), twipsToPixelsY(3735, this));
 
     auto* ou = new QLabel(QStringLiteral("ou"), this);

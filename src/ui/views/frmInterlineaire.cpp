@@ -10,6 +10,7 @@
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
+#include "ui/views/page_actions.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,7 +62,8 @@ void frmInterlineaire::Form_Load() {
         // The window opens all the same, and the analysis window is put back below.
         built.messages.push_back("La page du verset n'a pas pu \xEAtre construite.");
     }
-    ctlResultat->Navigate(dataFolder().fullPath(kVerseGlossorPage));
+    page_ = built.page + "\r\n";
+    showBuiltPage(ctlResultat, kVerseGlossorPage, page_);
     if (built.row == GlossorRow::Vulgate) {
         // The analysis window was never switched: nothing to put back.
     } else {

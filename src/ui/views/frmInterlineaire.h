@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QPushButton;
 
@@ -22,6 +23,11 @@ public:
     // The build: the page of the analysis window's verse, written and shown.
     void Form_Load();
     void Command1_Click();
+    // The page last built (as written, line end and all).
+    const std::string& page() const { return page_; }
+
+private:
+    std::string page_;
 };
 
 }  // namespace orvanel::ui

@@ -155,9 +155,8 @@ void frmInterlinearGlossor::build() {
         columnCount_ = table.columns.size();
         page_ = std::move(table.page);
     }
-    dataFolder().writeWhole(kGlossorScratchPage, page_);
     setWindowTitle(toQt(verseHeading(passage_.book, passage_.chapter, passage_.verse)));
-    WebBrowser1->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    showBuiltPage(WebBrowser1, kGlossorScratchPage, page_);
     // A verse the texts do not hold is said, rather than an empty table.
     if (lstBHS.empty() && !passage_.verse.empty())
         showMessage({toQt(verseNotFoundMessage(passage_.book, passage_.chapter, passage_.verse)),

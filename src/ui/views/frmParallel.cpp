@@ -174,8 +174,7 @@ void frmParallel::build() {
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
     page_ = parallelPage(book, chapter, verse, columns);
-    dataFolder().writeWhole(kGlossorScratchPage, page_);
-    ctlResultat->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
     setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
     // A verse none of the versions holds is said, rather than three empty columns.
     if (!anyVerse)

@@ -17,7 +17,7 @@ namespace {
 void takePage(HebrewVersePage page) {
     if (!page.written) return;
     txtMT() = std::move(page.buffer);
-    Forms::get<frmWLC>()->showPage(kHebrewVersePageFile);
+    Forms::get<frmWLC>()->showPage(kHebrewVersePageFile, page.page);
 }
 
 }  // namespace

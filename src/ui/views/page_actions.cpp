@@ -39,12 +39,17 @@ std::string withBase(std::string_view page, const std::filesystem::path& origin)
     return "<base href=\"" + fromQt(address.toHtmlEscaped()) + "\">" + std::string(page);
 }
 
-// Writes the page to its working page (nullopt), or returns it to be shown from memory.
+// Writes the page to its working page (nullopt), or returns it to be shown from memory. The
+// working page an earlier look-up left is removed when it can be, so that nothing shows it again.
 std::optional<MemoryPage> writeOrKeep(std::string_view legacyPath, std::string_view page,
                                       const std::filesystem::path& origin) {
     const DataFolder& folder = dataFolder();
     if (folder.writeWhole(legacyPath, page)) return std::nullopt;
-    sayNothingCanBeSaved();
+    sayPageNotWritten(legacyPath);
+    std::error_code ec;
+    const std::filesystem::path stale = folder.userPath(legacyPath);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(stale, ec)))
+        std::filesystem::remove(stale, ec);
     const QUrl base = QUrl::fromLocalFile(
         QString::fromStdString((origin.empty() ? folder.userPath(legacyPath) : origin).string()));
     if (page.size() > kLargestPageFromMemory)
@@ -84,11 +89,19 @@ void leaveModality(QWidget* window) {
     if (shown) window->show();
 }
 
+void showPageInBrowser(std::string_view legacyPath, std::string_view page) {
+    frmBrowser* browser = Forms::get<frmBrowser>();
+    if (const auto kept = writeOrKeep(legacyPath, page, {})) {
+        browser->brwWebBrowser->showContent(kept->html, kept->mimeType, kept->base);
+        browser->show();
+        return;
+    }
+    browser->setAddress(QString::fromStdString(dataFolder().fullPath(legacyPath).string()));
+}
+
 void openPageInBrowser(QWidget* window, const std::string& page) {
-    dataFolder().writeWhole(kGlossorScratchPage, page);
     leaveModality(window);
-    const auto file = dataFolder().fullPath(kGlossorScratchPage);
-    Forms::get<frmBrowser>()->setAddress(QString::fromStdString(file.string()));
+    showPageInBrowser(kGlossorScratchPage, page);
 }
 
 bool exportPage(QWidget* window, const std::string& page, const QString& dialogTitle) {

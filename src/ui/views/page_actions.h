@@ -20,8 +20,9 @@ class WebView;
 // layer (a legacy path) and loaded from there. When the page cannot be written (a read-only
 // user layer, a full disk), it is shown from memory all the same, with the working page's
 // address as its base, so that its pictures and style sheets are found and the same guard
-// applies (no script, nothing from the web); the program then says once that nothing can be
-// saved. Scripts never run in such a page.
+// applies (no script, nothing from the web); the working page an earlier look-up left is
+// removed, and the failure is said once, with the file's path in the user folder and the
+// reason. Scripts never run in such a page.
 // A page taken from a data page (origin, its file) gets that file as its base address, so that
 // its relative links and pictures lead where they lead in the data folder.
 void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_view page,
@@ -29,8 +30,12 @@ void showBuiltPage(WebBrowser* view, std::string_view legacyPath, std::string_vi
 void showBuiltPage(WebView* view, std::string_view legacyPath, std::string_view page,
                    const std::filesystem::path& origin = {});
 
-// Writes the page to the scratch page and sets the in-program browser's address to it. A modal
-// window gives up its modality first, so that the browser can be used.
+// Shows a page the program built in the in-program browser: written to its working page, whose
+// address the browser then shows, or shown from memory as above when it cannot be written.
+void showPageInBrowser(std::string_view legacyPath, std::string_view page);
+
+// Shows the page in the in-program browser from the scratch page, as showPageInBrowser does. A
+// modal window gives up its modality first, so that the browser can be used.
 void openPageInBrowser(QWidget* window, const std::string& page);
 
 // Asks for a file name and saves the page's export text there, whole or not at all. A cancelled

@@ -20,6 +20,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/questions.h"
+#include "ui/views/page_actions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,7 +69,7 @@ public:
 
 frmLinear::frmLinear(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
     setMouseTracking(true);
 
     ctlResultat = new WebBrowser(this);
@@ -176,6 +177,7 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
     }
     Forms::unload<frmWHM>();
     showPage(hebrewWordPage(passage, words));
+    setWindowTitle(restingCaption());
     if (words.empty()) sayMissingVerse();
 }
 
@@ -194,6 +196,7 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
     }
     passage = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     showPage(colouredVersePage(dataFolder(), passage, words));
+    setWindowTitle(restingCaption());
     if (text.empty()) sayMissingVerse();
 }
 
@@ -226,14 +229,7 @@ void frmLinear::lstMot_Click() {
 
 void frmLinear::showPage(std::string page) {
     page_ = std::move(page);
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kPhraseScratchPage, page_ + "\r\n")) {
-        ctlResultat->Navigate(data.fullPath(kPhraseScratchPage));
-    } else {
-        // The scratch page cannot be written: the page is shown all the same.
-        const auto folder = data.fullPath("\\modules\\TC\\");
-        ctlResultat->webView()->setHtml(toQt(page_), QUrl::fromLocalFile(QString::fromStdString(folder.string())));
-    }
+    showBuiltPage(ctlResultat, kPhraseScratchPage, page_ + "\r\n");
 }
 
 void frmLinear::Command2_Click() {
@@ -242,7 +238,7 @@ void frmLinear::Command2_Click() {
                                                         QStringLiteral("HTML (*.html)"));
     setWindowTitle(QStringLiteral("   Enregistrement en cours..."));
     if (file.isEmpty()) {
-        setWindowTitle(QString());
+        setWindowTitle(restingCaption());
         return;
     }
     if (!writeFileAtomic(std::filesystem::path(file.toStdString()), exportedPage(page_))) {
@@ -250,7 +246,7 @@ void frmLinear::Command2_Click() {
                      QStringLiteral("Phrase Glossor"), QMessageBox::Warning, {}});
     }
     activateWindow();
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
 }
 
 void frmLinear::Command6_Click() {
@@ -316,8 +312,12 @@ void frmLinear::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QString frmLinear::restingCaption() const {
+    return passage.empty() ? QStringLiteral("Phrase Glossor") : QStringLiteral("Phrase Glossor - ") + toQt(passage);
+}
+
 void frmLinear::mouseMoveEvent(QMouseEvent* event) {
-    setWindowTitle(QString());
+    setWindowTitle(restingCaption());
     QWidget::mouseMoveEvent(event);
 }
 

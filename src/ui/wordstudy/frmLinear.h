@@ -75,6 +75,8 @@ private:
     void showPage(std::string page);
     void sayMissingVerse();
     void unloadLater();
+    // The caption between the buttons' hints: the window's name and the verse it shows.
+    QString restingCaption() const;
 
     Passage analysed_;  // the version read and the verse of the last analysis
     std::string page_;

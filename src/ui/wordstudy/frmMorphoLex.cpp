@@ -18,6 +18,7 @@
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/launchers.h"
+#include "ui/views/page_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,6 +72,7 @@ void showAnalysisWindow(bool visible) {
 frmMorphoLex::frmMorphoLex(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmMorphoLex"));
+    setWindowTitle(QStringLiteral("Morph Glossor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixelsX(4755, this), twipsToPixelsY(4305, this));
 
@@ -288,14 +290,15 @@ void frmMorphoLex::Command2_Click() {
         rows.push_back({forms[i], code ? fctLireCodeMorph(*code).analyse : std::string(),
                         formReferenceList(c.perForm[i].labels)});
     }
-    if (!dataFolder().writeWhole(concordance::kParadigmPage, paradigmPage(rows))) {
-        say("La page " + std::string(concordance::kParadigmPage) + " n'a pas pu \xEAtre \xE9" "crite.");
-        return;
-    }
+    const std::string page = paradigmPage(rows);
     QPointer<frmMorphoLex> guard(this);
     if (!forms.empty()) lstMots->setCurrentRow(static_cast<int>(forms.size()) - 1);
     if (!guard) return;
-    frmConcord::openOn(QString::fromStdString(dataFolder().fullPath(concordance::kParadigmPage).string()));
+    frmConcord* concord = Forms::get<frmConcord>();
+    showBuiltPage(concord->ctlResultat, concordance::kParadigmPage, page);
+    concord->show();
+    concord->raise();
+    concord->activateWindow();
 }
 
 void frmMorphoLex::btnFermer_Click() { close(); }

@@ -2,6 +2,7 @@
 #include "ui/platform/fonts.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/shell/search_box.h"
 #include "core/wordstudy/root_finder.h"
 #include "ui/display/messages.h"
 #include "ui/display/typed_text.h"
@@ -191,10 +192,10 @@ void frmRoot::lstRoot_Click() {
     frmMain* main = Forms::frmMain();
     if (!main) return;
     const bool greek = optGrec->isChecked();
-    main->cboVersions->setEditText(greek ? QStringLiteral("NA27*") : QStringLiteral("BHS"));
     const std::string word = greek ? fctEnleveAccentsNA27(fromQt(v)) : fctEnleverCantillation(fromQt(v));
-    main->txtRecherche->setText(toQt(word));
-    main->btnRecherche_Click();
+    // The word goes to the box in its script's font, so that the box draws it in Greek or Hebrew.
+    main->searchFor(greek ? QStringLiteral("NA27*") : QStringLiteral("BHS"), toQt(word),
+                    toQt(greek ? kGreekBoxFont : kHebrewBoxFont));
     show();
     raise();
     activateWindow();

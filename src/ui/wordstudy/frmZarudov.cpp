@@ -227,14 +227,26 @@ frmZarudov* frmZarudov::openWithForm(const QString& form) {
 
 void frmZarudov::Command1_Click() {
     const QString typedBox = txtMot1->text();
+    foundForm_.clear();
+    // The analyser reads Greek: Hebrew letters are refused, not read as Greek keys.
+    if (typedScript(typedBox) == TypedScript::Hebrew) {
+        showMessage({QString::fromUtf8("Zarudov analyse les formes grecques du NT : « %1 » est écrit en hébreu.\n\n"
+                                       "Pour un mot hébreu, utilisez le dictionnaire hébreu.")
+                         .arg(typedBox.trimmed()),
+                     QStringLiteral("Zarudov"), QMessageBox::Warning, {}, this});
+        return;
+    }
     const std::optional<std::string> typed = typedText(typedBox, LegacyCodes{}, this);
     if (!typed) return;
-    lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
     const std::string form = trim(*typed);
+    // Nothing typed: nothing to analyse, nothing to ask.
+    if (form.empty()) return;
+    lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
     const GreekFormAnalysis a = fctAnalyseGrec(dataFolder(), form);
     lblVientde1->setText(toQt(a.lemmaShown));
     lblTraduc1->setText(toQt(a.gloss));
     lblMot1->setText(toQt(a.analysis));
+    foundForm_ = toQt(a.formShown);
     // The analysis is shown here: the word-analysis pop-up of an earlier word is closed.
     Forms::unload<frmAnalyseMorphologique>();
     lblplus->show();
@@ -290,6 +302,7 @@ void frmZarudov::Picture1_Click() {
 void frmZarudov::txtMot1_Click() {
     txtMot1->setFont(fontOf("Bwgrkn", 14.25));
     txtCode->clear();
+    foundForm_.clear();
     lblChoix->clear();
     txtMot1->clear();
     lblVientde1->clear();
@@ -383,7 +396,7 @@ void frmZarudov::lblVientde1_Click() {
     for (const auto& form : list.entries) lstResultat->addItem(toQt(form));
     lstResultat->setFont(fontOf("Bwgrkn", 14));
     setFixedSize(twipsToPixelsX(kFormListWidth, this), twipsToPixelsY(kExpandedHeight, this));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Zarudov"));
 }
 
 // The form, trimmed and without signs, in the concordance window of a Greek corpus.
@@ -440,7 +453,8 @@ void frmZarudov::lblTraduc1_Click() {
 void frmZarudov::Label9_Click() {
     lblChoix->clear();
     auto* glossor = Forms::get<frmMorphoLex>();
-    glossor->txtMot->setText(txtMot1->text().trimmed());
+    // The form as the text writes it: typed without its signs, the box's form is not one of the text's.
+    glossor->txtMot->setText(foundForm_.isEmpty() ? txtMot1->text().trimmed() : foundForm_);
     glossor->txtvientde->setText(lblVientde1->text());
     glossor->txtCode->setText(txtCode->text());
     QPointer<frmMorphoLex> guard(glossor);

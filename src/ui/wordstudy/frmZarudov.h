@@ -88,6 +88,8 @@ private:
     // corpus the list was filled from, whatever label was hovered since.
     enum class ListKind { None, Na27Verses, LxxVerses, Forms };
     ListKind listKind_ = ListKind::None;
+    // The form of the text that the last analysis found, with its signs: what the Morph Glossor looks up.
+    QString foundForm_;
 
     void setCompact();
     void unloadLater();

@@ -51,6 +51,36 @@ TEST(CommentaryList, UnknownOrMisspeltBooksGetOnlyTheGeneralRows) {
     }
 }
 
+// A passage of no book of the Bible is refused; empty boxes are not checked.
+TEST(CommentaryList, PassagesOutsideTheBibleAreRefused) {
+    const struct {
+        const char* book;  // UTF-8
+        const char* chapter;
+        const char* verse;
+        const char* refusal;  // UTF-8; empty: a passage of the Bible
+    } cases[] = {
+        {"Jean", "1", "51", ""},
+        {"Jean", "1", "3-5", ""},
+        {"Jean", "1", "50-52", "Le passage Jean 1:50-52 n'existe pas dans la Bible."},
+        {"Genèse", " 50 ", "26", ""},
+        {"Jean", "", "", ""},
+        {"", "999", "1", ""},
+        {"Jean", "1", "52", "Le passage Jean 1:52 n'existe pas dans la Bible."},
+        {"Jean", "22", "1", "Le passage Jean 22:1 n'existe pas dans la Bible."},
+        {"Jean", "0", "", "Le passage Jean 0 n'existe pas dans la Bible."},
+        {"Jean", "1", "-1", "Le passage Jean 1:-1 n'existe pas dans la Bible."},
+        {"Jean", "99999", "1", "Le passage Jean 99999:1 n'existe pas dans la Bible."},
+        {"Xyzzy", "1", "1", "Le passage Xyzzy 1:1 n'existe pas dans la Bible."},
+        {"Xyzzy", "", "", "Le passage Xyzzy n'existe pas dans la Bible."},
+        {"jean", "1", "1", "Le passage jean 1:1 n'existe pas dans la Bible."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.book) + " " + c.chapter + ":" + c.verse);
+        EXPECT_EQ(commentaryPassageRefusal(W(c.book), c.chapter, c.verse), W(c.refusal));
+    }
+    EXPECT_EQ(commentaryRefusalPage("<b> & 1"), "&lt;b&gt; &amp; 1\r\n");
+}
+
 TEST(CommentaryList, NoResultPageEscapesTheBoxes) {
     EXPECT_EQ(commentaryNoResultPage(W("Genèse"), "1", "1"), W("Pas de résultat pour <strong>Genèse 1:1</strong>.\r\n"));
     EXPECT_EQ(commentaryNoResultPage("<b>", "1&2", "\"3"),

@@ -47,10 +47,13 @@ TEST(WordPictures, PageWrittenEvenWithoutFile) {
     const DataFolder none(dir.path() / "data", dir.path() / "user");
     const RwpPage empty = fctLireRWP(none, "Jean", "1", "1");
     EXPECT_TRUE(empty.written);
-    EXPECT_EQ(*none.read(kRwpPage), "\r\n");
+    EXPECT_EQ(*none.read(kRwpPage), "Le fichier modules/RWP/RWP.txt est introuvable ou vide.\r\n");
     dir.write("data/modules/RWP/RWP.txt", kRwp);
     EXPECT_EQ(fctLireRWP(none, W("Révélation"), "22", "21").text, "The last one.");
     EXPECT_EQ(*none.read(kRwpPage), "The last one.\r\n");
+    // A verse without a record, or a book outside the file, is said.
+    EXPECT_EQ(fctLireRWP(none, "Jean", "1", "999").text, "Pas de commentaire pour Jean 1:999.");
+    EXPECT_EQ(fctLireRWP(none, "<b>", "1", "1").text, "Pas de commentaire pour &lt;b&gt; 1:1.");
 }
 
 }  // namespace

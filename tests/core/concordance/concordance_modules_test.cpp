@@ -44,13 +44,17 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
          {"Mat 1:1 kai. kai. lo,goj", "Mat 1:2 VAbraa.m kai,per", "Mat 1:3 lo,goj KAI, qeo,j", "no label kai"},
          " Kai/ ", {"Mat 1:1 ", "Mat 1:3 "}, "3 occurrences dans 2 versets."},
         {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrence dans 0 verset."},
-        // The parsed Septuagint: the form and the lemma of an item both count.
-        {"LXX", "LXX/lxx.txt", {"Gen 1:1  o` o` (dnms) qeo.j qeo,j (nnmsc)", "Gen 1:2  gh= gh= (nnfsc)"},
-         "qeo,j", {"Gen 1:1 "}, " 2 occurrences dans  1 verset."},
+        // The parsed Septuagint: only the forms are its text, never the lemmas nor the codes.
+        {"LXX", "LXX/lxx.txt",
+         {"Gen 1:1  o` o` (dnms) qeo.j qeo,j (nnmsc)", "Gen 1:2  h+n eivmi, (viia3s) qeou= qeo,j (ngmsc)"},
+         "qeo,j", {"Gen 1:1 "}, " 1 occurrence dans  1 verset."},
+        {"LXX", "LXX/lxx.txt", {"Gen 1:2  h+n eivmi, (viia3s) qeou= qeo,j (ngmsc)"}, "nnmsc", {},
+         " 0 occurrence dans  0 verset."},
         // As typed, words beginning with the text, the verse's first word included.
         {"WH+", "WHpars/wh.txt", {"Joh 1:1 lo,goj h=n", "Joh 1:2 ou-toj lo,gou lo,goj", "Joh 1:3 evklo,go"},
          "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets."},
-        {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w>"}, "tyvi", {"Gen 1:1 "},
+        // Stored last letter first: a word begins with the text where its stored form ends so.
+        {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w> tyvi"}, "arEB.", {"Gen 1:1 "},
          " 1 occurrence dans  1 verset."},
         {"Tischendorf+", "TIS/tis.txt", {"Mat 1:1 bi,bloj gene,sewj", "Mat 1:2 VAbraa.m"}, "gene", {"Mat 1:1 "},
          " 1 occurrence dans  1 verset."},
@@ -186,6 +190,27 @@ TEST(ConcordanceHitKeys, WorkTitlesAreThoseOfTheAnalysisWindowBookLists) {
     }
 }
 
+// The Septuagint's concordance searches the text of the parsed file, as its page searches the
+// plain text: they agree. The word menu's lemma search counts the items of the lemma. Counts
+// from python on lxx.txt (forms, and items " qeo,j (") and lxxt.txt.
+TEST(ConcordanceSampleData, SeptuagintSearchesItsTextAndCountsLemmaItems) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const ConcordanceResult theos = concordanceSearch(data, "LXX", "qeoj");
+    EXPECT_EQ(theos.lines, (std::vector<std::string>{"Gen 1:1 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
+    EXPECT_EQ(theos.label, " 5 occurrences dans  4 versets.");
+    const ConcordancePage page = concordancePageFor(data, PageText::LXX, "qeo,j", false);
+    EXPECT_EQ(page.occurrences, 5);
+    EXPECT_EQ(page.verses, 4);
+    // The lemma of h+n and a parsing code are in no verse's text.
+    EXPECT_EQ(concordanceSearch(data, "LXX", "eivmi,").label, " 0 occurrence dans  0 verset.");
+    EXPECT_EQ(concordanceSearch(data, "LXX", "nnmsc").label, " 0 occurrence dans  0 verset.");
+
+    const ConcordanceResult items = lemmaItemsLXX(data, "qeo,j");
+    EXPECT_EQ(items.lines, (std::vector<std::string>{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
+    EXPECT_EQ(items.label, "6 occurrences, dans 5 versets.");
+}
+
 // Every text of the window's list answers from the sample data, and every hit it lists has a
 // key that a click can turn into a title.
 TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {
@@ -224,10 +249,12 @@ TEST(ConcordanceSampleData, AFrenchWordAfterAnElisionIsFound) {
     }
 }
 
-// Hebrew: a term finds the same verses with its points or without them, in the list and on the
-// pages; a word ending a verse (after the mark "`") or after a maqqef is found like any other.
-// Counts checked against the sample's wtt.txt and tm.txt (the same five verses).
-TEST(ConcordanceSampleData, HebrewFindsTheSameVersesPointedOrNot) {
+// Hebrew: a term finds the words that begin with it, with its points or without them, in the
+// list and on the TM page. The text is stored last letter first, so a word's beginning ends its
+// stored form: "הים" (stored "~yh") is no word of Genèse 1:1-5 though six אלהים end with it, nor
+// "לה" though לילה ends with it. The BHS page counts the term anywhere. Counts from python on
+// the sample's wtt.txt and tm.txt (the same five verses), word by word.
+TEST(ConcordanceSampleData, HebrewFindsWordsBeginningWithTheTermPointedOrNot) {
     test::TempDir user;
     const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
     const auto refs = [](const ConcordanceResult& r) {
@@ -240,11 +267,16 @@ TEST(ConcordanceSampleData, HebrewFindsTheSameVersesPointedOrNot) {
         const char* unpointed;
         std::vector<std::string> lines;
         std::int64_t occurrences;
+        std::int64_t pageVerses, pageOccurrences;  // the BHS page: anywhere in the line
     } cases[] = {
-        {"~yhil{a/", "~yhla", {"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, 6},
-        {"dx'a,", "dxa", {"Gen 1:5 "}, 1},                     // the verse's last word
-        {"rAa", "rwa", {"Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, 5},  // "`rAa" too; a holem is a waw
-        {"yhiy>", "yhy", {"Gen 1:3 ", "Gen 1:5 "}, 4},        // after a maqqef
+        {"~yhil{a/", "~yhla", {"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, 6, 5, 6},
+        {"dx'a,", "dxa", {"Gen 1:5 "}, 1, 1, 1},  // the verse's last word
+        // Before a maqqef and alone in 1:3; הָאוֹר and לָאוֹר (1:4, 1:5) only end with it.
+        {"rAa", "rwa", {"Gen 1:3 "}, 2, 3, 5},
+        {"yhiy>", "yhy", {"Gen 1:3 "}, 1, 2, 4},  // not וַיְהִי
+        {"yhiy>w;", "yhyw", {"Gen 1:3 ", "Gen 1:5 "}, 3, 2, 3},
+        {"~Y'h;", "~yh", {}, 0, 0, 0},  // הַיָּם, הים
+        {"hl'", "hl", {}, 0, 1, 1},     // לָה, לה: in 1:5 only as the end of לָיְלָה
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pointed);
@@ -255,7 +287,6 @@ TEST(ConcordanceSampleData, HebrewFindsTheSameVersesPointedOrNot) {
         EXPECT_EQ(pointed.occurrences, c.occurrences);
         EXPECT_EQ(bare.occurrences, c.occurrences);
 
-        const ConcordancePage bhs = concordancePageFor(data, PageText::BHS, c.pointed, false);
         for (const char* term : {c.pointed, c.unpointed}) {
             SCOPED_TRACE(term);
             const ConcordancePage tm = concordancePageFor(data, PageText::TM, term, false);
@@ -264,10 +295,26 @@ TEST(ConcordanceSampleData, HebrewFindsTheSameVersesPointedOrNot) {
             for (const std::string& line : c.lines)
                 EXPECT_NE(tm.html.find("&nbsp;&nbsp; " + line + "</strong>"), std::string_view::npos) << line;
         }
-        EXPECT_EQ(bhs.verses, static_cast<std::int64_t>(c.lines.size()));
-        EXPECT_EQ(bhs.occurrences, c.occurrences);
+        const ConcordancePage bhs = concordancePageFor(data, PageText::BHS, c.pointed, false);
+        EXPECT_EQ(bhs.verses, c.pageVerses);
+        EXPECT_EQ(bhs.occurrences, c.pageOccurrences);
     }
     EXPECT_EQ(concordanceSearch(data, "BHS", "~yhla").label, " 6 occurrences dans  5 versets.");
+    EXPECT_EQ(concordanceSearch(data, "BHS", "~yh").label, " 0 occurrence dans  0 verset.");
+}
+
+// Without points sin and shin are one letter: the unpointed shin of ויעש finds וַיַּעַשׂ, written
+// with a sin, in the list and on the TM page; pointed, the shin finds nothing.
+TEST_F(ConcordanceModules, UnpointedShinFindsTheSin) {
+    write("BHSv/wtt.txt", {"Gen 1:7 `~yhil{a/ f['Y;w;", "Gen 1:8 ~yim'V'h;"});
+    write("bhs/tm.txt", {"Gen 1:7 `~yhil{a/ f['Y;w;", "Gen 1:8 ~yim'V'h;"});
+    const ConcordanceResult bare = concordanceSearch(data(), "BHS", "v[yw");
+    EXPECT_EQ(bare.lines, (std::vector<std::string>{"Gen 1:7 "}));
+    EXPECT_EQ(bare.occurrences, 1);
+    const ConcordancePage tm = concordancePageFor(data(), PageText::TM, "v[yw", false);
+    EXPECT_EQ(tm.verses, 1);
+    EXPECT_EQ(tm.occurrences, 1);
+    EXPECT_EQ(concordanceSearch(data(), "BHS", "v['Y;w;").occurrences, 0);
 }
 
 }  // namespace

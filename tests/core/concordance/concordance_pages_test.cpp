@@ -117,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {" 1 occurrence dans  1 verset.", "<font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:2 </font>"},
                  {"Gen 1:1"}, 1, 1, "Gen"},
         // TM: the start of a word, any case, counted and marked the same way; the label unmarked.
+        // Stored last letter first, a word begins with the term where its stored form ends so.
         PageCase{"TMWordStartAnyCase", PageText::TM,
-                 lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 xbara", "Gen 1:3 baraK"}), " bara ",
+                 lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 barax", "Gen 1:3 Kbara"}), " bara ",
                  {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
                   "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRed + "Bara</font> " + kRed + "bara</font></font>"
                   "<font face='Arial' size='2' style='white-space:nowrap'><strong>&nbsp;&nbsp; Gen 1:1 </strong></font> ",
@@ -126,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Gen 1:2"}, 3, 2, "bara"},
         // TM, a term without points (a form of the Strong-tagged text): the start of a word of
         // the verse's letters, points dropped on both sides, sin and shin one letter, a word
-        // beginning after a maqqef too.
+        // beginning before a maqqef too.
         PageCase{"TMUnpointedByLetters", PageText::TM,
-                 lines({"Gen 1:1 ~yhil{a/ ar'B' tyviareB>", "Gen 1:2 Wtyvarb", "Gen 2:1 lar'f]y yneB>\x83tyviareB>"}),
+                 lines({"Gen 1:1 ~yhil{a/ ar'B' tyviareB>", "Gen 1:2 tyvarbW", "Gen 2:1 lar'f]y tyviareB>\x83yneB>"}),
                  "tyvarb",
                  {"size='5'>tyvarb</font> dans TM : <b> 2 occurrences dans  2 versets.",
                   "ar'B' " + kRed + "tyviareB&gt;</font></font>",
-                  "yneB&gt;\x83" + kRed + "tyviareB&gt;</font></font>"},
+                  "y " + kRed + "tyviareB&gt;</font>\x83yneB&gt;</font>"},
                  {"Gen 1:2"}, 2, 2, "tyvarb"},
         PageCase{"TMUnpointedSinAsShin", PageText::TM, lines({"Gen 2:1 lar'f]y yneB>", "Gen 2:2 larvy"}), "larvy",
                  {kRed + "lar'f]y</font> yneB", kRed + "larvy</font>"}, {}, 2, 2, "larvy"},
@@ -142,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "<br>&#8226; Gen-1-1-In principio creavit " + kRedBold + "Deus</strong></font> caelum",
                   "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus " + kRedBold + "deus</strong></font>"},
                  {}, 3, 2, "Deus"},
+        // The Vulgate writes "," as "~": shown as commas, and a comma typed as shown finds them.
+        PageCase{"VulgateShowsItsCommas", PageText::Vulgate, lines({"Gen-1-2-et vacua~ et vacua", "Gen-1-3-Dixit"}),
+                 "vacua,",
+                 {W("Résultats pour vacua, dans la Vulgate : <b> 1 occurrence dans  1 verset.</font></b><hr>"),
+                  "<br>&#8226; Gen-1-2-et " + kRedBold + "vacua,</strong></font> et vacua</font>"},
+                 {"~", "Gen-1-3"}, 1, 1, "vacua,"},
         // LSG: 200 characters, "..." always, any case counted and marked as the verse writes it.
         PageCase{"LSG", PageText::LSG,
                  lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",

@@ -75,7 +75,7 @@ TEST_F(Concordance, FrenchWordsAfterAnElisionAreWords) {
 
 TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     write("Darby/darby.txt", {"junk without label Paul", "Phi-1-5-Moi Paul prisonnier", "Phm-1-6-Et Paul", "Phi-1-x-Et Paul"});
-    write("BFC/bfc.txt", {"Mat 1-1 Livre de Paul", "Mat 1-2 Paul"});
+    write("BFC/bfc.txt", {"Mat 1-1 Livre de Paul~ fils", "Mat 1-2 Paul"});
     write("Diaglott/Diaglott.txt", {"1 Corinthians 1:1 Paul called", "and Paul again", "John 1:1 In"});
     const auto darby = concordanceSearch(data(), "Darby", "paul");
     // "Phi" is the French code of Philemon in the French labels.
@@ -83,7 +83,7 @@ TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     EXPECT_EQ(darby.lines[0].substr(0, 9), "Phm 1:5  ");
     const auto bfc = concordanceSearch(data(), "BFC", "Paul");
     ASSERT_EQ(bfc.lines.size(), 2u);
-    EXPECT_EQ(bfc.lines[0], "Mat 1:1  Livre de Paul...");
+    EXPECT_EQ(bfc.lines[0], "Mat 1:1  Livre de Paul, fils...");  // its "~" shown as the comma it is
     const auto diag = concordanceSearch(data(), "DIAGLOTT", "Paul");
     ASSERT_EQ(diag.lines.size(), 2u);
     EXPECT_EQ(diag.lines[0], "1Co 1:1  Paul called...");

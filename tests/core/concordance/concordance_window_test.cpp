@@ -56,6 +56,17 @@ TEST(ConcordanceHit, SearchedTextIsSelectedWhateverItsCase) {
     EXPECT_EQ(selectionStart("", "dieu"), 0u);
 }
 
+// A Greek word searched without its signs selects the word of the verse, not its first word.
+TEST(ConcordanceHit, GreekWordSearchedBareSelectsItsWord) {
+    const std::string verse = "VEn avrch/| h+n o` lo,goj( kai. o` lo,goj";
+    const struct {
+        const char* searched;
+        std::size_t begin, end;
+    } cases[] = {{"lo,goj", 19, 25}, {"logoj", 19, 25}, {"LOGOJ", 19, 25}, {"en", 1, 3}, {"zzz", 0, 3}, {"", 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(selectionRange(verse, c.searched), std::make_pair(c.begin, c.end)) << c.searched;
+}
+
 TEST(ConcordanceWindow, SearchBoxFontsFollowTheText) {
     const struct {
         const char* code;

@@ -116,35 +116,40 @@ TEST(TalmudSearch, ListsMarksAndCountsTheWordInTheText) {
     struct Case {
         std::string_view word;
         std::uint64_t occurrences, lines;
+        std::string_view summary;
         std::string_view list;
     };
     const Case cases[] = {
         // Only the text is searched: the "RED" of a reference neither lists nor counts, and
-        // the inserted markup is never counted or rewritten. "~" stays as stored.
-        {"red", 2, 1,
-         "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer~ all "
+        // the inserted markup is never counted or rewritten. "~" is shown as the comma it is.
+        {"red", 2, 1, "2 occurrences dans 1 verset.",
+         "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer, all "
          "<font color='red'><strong>red</strong></font>"},
         // Without regard to case, each occurrence shown in its own case; inside longer words.
-        {"HEIFER", 2, 2,
+        {"HEIFER", 2, 2, "2 occurrences dans 2 versets.",
          "<br>&#8226; RED 1:1 the <font color='red'><strong>heifer</strong></font>"
-         "<br>&#8226; RED 1:2 a red <font color='red'><strong>heifer</strong></font>~ all red"},
-        {"font", 1, 1, "<br>&#8226; TAB 1:1 a <font color='red'><strong>Font</strong></font>"},
-        {"ble", 0, 0, ""},  // every line begins with "BLE", none holds it after
-        {"ee", 1, 1, "<br>&#8226; BLE 1:3 thr<font color='red'><strong>ee</strong></font>"},
-        {"<b>", 1, 1,
-         "<br>&#8226; BLE 1:1 one~ <font color='red'><strong>&lt;b&gt;</strong></font>first&lt;/b&gt; \xE9t\xE9"},
-        {"\xC9T\xC9", 1, 1,
-         "<br>&#8226; BLE 1:1 one~ &lt;b&gt;first&lt;/b&gt; <font color='red'><strong>\xE9t\xE9</strong></font>"},
-        {"absent", 0, 0, ""},
-        {"", 0, 0, ""},
+         "<br>&#8226; RED 1:2 a red <font color='red'><strong>heifer</strong></font>, all red"},
+        // A comma typed as the page shows it finds the stored "~".
+        {"heifer,", 1, 1, "1 occurrence dans 1 verset.",
+         "<br>&#8226; RED 1:2 a red <font color='red'><strong>heifer,</strong></font> all red"},
+        {"font", 1, 1, "1 occurrence dans 1 verset.",
+         "<br>&#8226; TAB 1:1 a <font color='red'><strong>Font</strong></font>"},
+        {"ble", 0, 0, "0 occurrence dans 0 verset.", ""},  // every line begins with "BLE", none holds it after
+        {"ee", 1, 1, "1 occurrence dans 1 verset.",
+         "<br>&#8226; BLE 1:3 thr<font color='red'><strong>ee</strong></font>"},
+        {"<b>", 1, 1, "1 occurrence dans 1 verset.",
+         "<br>&#8226; BLE 1:1 one, <font color='red'><strong>&lt;b&gt;</strong></font>first&lt;/b&gt; \xE9t\xE9"},
+        {"\xC9T\xC9", 1, 1, "1 occurrence dans 1 verset.",
+         "<br>&#8226; BLE 1:1 one, &lt;b&gt;first&lt;/b&gt; <font color='red'><strong>\xE9t\xE9</strong></font>"},
+        {"absent", 0, 0, "0 occurrence dans 0 verset.", ""},
+        {"", 0, 0, "0 occurrence dans 0 verset.", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         const corpora::TalmudSearch s = searchTalmud(kText, c.word);
         EXPECT_EQ(s.occurrences, c.occurrences);
         EXPECT_EQ(s.lines, c.lines);
-        const std::string summary =
-            counted(c.occurrences, "occurrence") + " dans " + counted(c.lines, "verset") + ".</font></b><hr>";
+        const std::string summary = std::string(c.summary) + "</font></b><hr>";
         const std::size_t at = s.html.find(summary);
         ASSERT_NE(at, std::string::npos) << s.html;
         EXPECT_EQ(s.html.substr(at + summary.size()), std::string(c.list) + "</font>\r\n");
@@ -169,7 +174,7 @@ TEST_F(Talmud, SearchPageIsWrittenOrTheMissingTextSaidSo) {
     const std::string redPage = withEncodingDeclared(
         "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>red</font> dans "
         "<i>The Talmud</i>, Joseph Barclay, 1878 : <b>2 occurrences dans 1 verset.</font></b><hr>"
-        "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer~ all "
+        "<br>&#8226; RED 1:2 a <font color='red'><strong>red</strong></font> heifer, all "
         "<font color='red'><strong>red</strong></font></font>\r\n");
     const TalmudSearchPage page = fctConcordanceTAL(data, "red");
     ASSERT_FALSE(page.path.empty()) << page.problem;

@@ -116,6 +116,18 @@ TEST(GreekEntryPage, SensesOfTheLastLineWithRunsAndHebrew) {
     EXPECT_TRUE(r.messages.empty());
 }
 
+// Each item whose form or lemma is the word is an occurrence; the references are its verses.
+TEST(GreekEntryPage, OccurrencesCountEveryItemOfTheWord) {
+    EntryFolder f;
+    f.write("modules/WHpars/whm.txt",
+            "Joh 1:1  lo,goj lo,goj (nnmsc) kai. kai, (cc) lo,goj lo,goj (nnmsc)\r\n"
+            "Joh 1:2  lo,gou lo,goj (ngmsc) o` o` (dnms)\r\n"
+            "Joh 1:3  kai. kai, (cc) (lo,goj) x (y)\r\n");
+    const auto r = fctDicoGrFrHtml(f.folder, "lo/goj", false, false);
+    EXPECT_EQ(r.references, (std::vector<std::string>{"Joh 1:1  ", "Joh 1:2  "}));
+    EXPECT_EQ(r.occurrences, 3);
+}
+
 TEST(GreekEntryPage, AccentsBoxBothWays) {
     EntryFolder f;
     // Unchecked: typed signs are dropped like the lines' signs.

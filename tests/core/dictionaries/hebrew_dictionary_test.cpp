@@ -69,6 +69,19 @@ TEST(Occurrences, NegReferenceRule) {
     EXPECT_TRUE(negOccurrences(kNeg, "").empty());
 }
 
+// A verse tagged twice is one reference and two occurrences; the label says both.
+TEST(Occurrences, EveryTagCountsAndTheLabelSaysWhat) {
+    std::int64_t n = -1;
+    const std::string neg = "Gen 1-3 lumi\xE8re <0216> soit! lumi\xE8re <0216> fut\r\nGen 1-4 <02160> la lumi\xE8re <0216>\r\n";
+    EXPECT_EQ(negOccurrences(neg, "216", &n), (std::vector<std::string>{"Gen 1:3", "Gen 1:4"}));
+    EXPECT_EQ(n, 3);
+    EXPECT_TRUE(negOccurrences(neg, "7", &n).empty());
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(occurrencesInVersesLabel(3, 2), "3 occ. dans 2 versets");
+    EXPECT_EQ(occurrencesInVersesLabel(2, 1), "2 occ. dans 1 verset");
+    EXPECT_EQ(occurrencesInVersesLabel(0, 0), "0 occ. dans 0 verset");
+}
+
 TEST(Occurrences, BookTableAndEntries) {
     const struct {
         const char* entry;
@@ -113,6 +126,7 @@ TEST(HebrewSearch, NumberDefinitionAndOccurrences) {
     EXPECT_EQ(found.number, "430");
     EXPECT_EQ(found.definition, "dieux, Dieu ");  // the count's digits are deleted
     EXPECT_EQ(found.references, (std::vector<std::string>{"Gen 1:1", "Psa 119:100", "Gen 1:3"}));
+    EXPECT_EQ(found.occurrences, 3);
     EXPECT_TRUE(found.message.empty());
 
     // Only inside a longer word, or absent: no number, no stale definition, no occurrences.

@@ -152,7 +152,7 @@ TEST(StrongEntries, GreekRecord) {
         EXPECT_NE(entry.page.find("0,5<br>"), std::string::npos);
         EXPECT_EQ(entry.page.find("TDNT"), std::string::npos);
         EXPECT_NE(entry.page.find("<br><strong>LSG -</strong> aimer"), std::string::npos);
-        EXPECT_EQ(entry.text, "aimer \r\n1) aimer \r\n2) cherir0,5TDNT 1:21,5LSG - aimer, bien-aime; 143");
+        EXPECT_EQ(entry.text, "aimer \r\n1) aimer \r\n2) cherir0,5TDNT 1:21,5\r\nLSG - aimer, bien-aime; 143");
     }
     const auto last = fctLireStrongFrN(lex.folder, "5624", StrongLexicon::Greek);
     EXPECT_EQ(last.word, "W)=MEGAj");

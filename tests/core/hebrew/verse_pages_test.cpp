@@ -88,33 +88,37 @@ TEST_F(HebrewPages, MasoreticHebrewNtAndAleppoLines) {
         Reader read;
         std::string book, verse, text;
         bool buffer;
+        std::string said = {};  // a verse the file lacks: what the page says (not in the buffer)
     } cases[] = {
         {fctLireMT, W("Genèse"), "1", "1:1 " + kBereshit + "</p>", true},
         {fctLireMT, W("Genèse"), "10", "1:10 dix</p>", true},
-        {fctLireMT, W("Genèse"), "0", "", true},
-        {fctLireMT, W("Genèse"), "1-3", "", true},
+        {fctLireMT, W("Genèse"), "0", "", true, "Pas de r&#233;sultat pour Gen&#232;se 1:0"},
+        {fctLireMT, W("Genèse"), "1-3", "", true, "Pas de r&#233;sultat pour Gen&#232;se 1:1-3"},
         {fctHebreuModerne, "Galates", "1", "Galates", true},
         {fctHebreuModerne, "Jean", "1", "Jean", true},
         // The key found later in its line: the line still loses the key's length from its start.
         {fctHebreuModerne, "Jean", "2", "-decale", true},
+        {fctHebreuModerne, "Jean", "999", "", true, "Pas de r&#233;sultat pour Jean 1:999"},
         {fctLireAleppo, W("Genèse"), "1", kBereshit, false},
-        {fctLireAleppo, W("Genèse"), "2", "", false},
+        {fctLireAleppo, W("Genèse"), "2", "", false, "Pas de r&#233;sultat pour Gen&#232;se 1:2"},
+        {fctLireAleppo, W("Genèse"), "-1", "", false, "Pas de r&#233;sultat pour Gen&#232;se 1:-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.book + " 1:" + c.verse);
         const HebrewVersePage p = c.read(folder(), c.book, "1", c.verse);
         EXPECT_TRUE(p.written);
-        EXPECT_EQ(p.page, kDecl + c.text + "\r\n");
+        EXPECT_EQ(p.page, kDecl + c.text + c.said + "\r\n");
         EXPECT_EQ(p.buffer, c.buffer ? kDecl + c.text : "");
         EXPECT_EQ(userFile("modules/TC/temp.html"), p.page);
     }
     // A book outside the reader's canon changes nothing.
+    const std::string lastPage = userFile("modules/TC/temp.html");
     for (const auto& [read, book] : {std::pair<Reader, std::string>{fctLireMT, "Jean"},
                                      {fctLireAleppo, "Matthieu"}, {fctHebreuModerne, W("Genèse")}}) {
         const HebrewVersePage p = read(folder(), book, "1", "1");
         EXPECT_FALSE(p.written) << book;
         EXPECT_EQ(p.page, "");
-        EXPECT_EQ(userFile("modules/TC/temp.html"), kDecl + "\r\n");
+        EXPECT_EQ(userFile("modules/TC/temp.html"), lastPage);
     }
 }
 

@@ -62,6 +62,11 @@ TEST(Eusebius, Passages) {
 TEST(Eusebius, Page) {
     EXPECT_EQ(historyPage(&kHistory, "Livre X", "5"), "<strong>" + historyPassage(kHistory, "Livre X", "5"));
     EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,lastunit"));
+    // A unit the text does not hold is said, not shown as the opening markup alone.
+    EXPECT_EQ(historyPage(&kHistory, "Livre I", "999"),
+              "<strong>Le chapitre 999 du Livre I n'existe pas dans l'Histoire eccl\xE9siastique.");
+    EXPECT_EQ(historyPage(&kHistory, "Livre XI", "<1>"),
+              "<strong>Le chapitre &lt;1&gt; du Livre XI n'existe pas dans l'Histoire eccl\xE9siastique.");
     const std::string empty;
     for (const std::string* file : {static_cast<const std::string*>(nullptr), &empty})
         EXPECT_EQ(historyPage(file, "Livre I", "1", "/data/modules/HE/HE.HTM"),

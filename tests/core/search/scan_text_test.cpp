@@ -65,6 +65,50 @@ TEST(ScanText, FinderFindsWhatFindFinds) {
     EXPECT_EQ(Finder("").find("abc", 4), std::string_view::npos);
 }
 
+// The line holding a place, found by galloping, is the one a walk line by line finds: starts
+// that repeat (empty lines), places before the first start and after the last.
+TEST(ScanText, LastStartingByIsWhereAWalkStops) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::size_t> starts(1 + random() % 70);
+        for (std::size_t i = 1; i < starts.size(); ++i) starts[i] = starts[i - 1] + random() % 3;
+        const auto start = [&](std::size_t i) { return starts[i]; };
+        for (std::size_t from = 0; from < starts.size(); ++from)
+            for (std::size_t at = 0; at <= starts.back() + 1; ++at) {
+                std::size_t walk = from;
+                while (walk + 1 < starts.size() && starts[walk + 1] <= at) ++walk;
+                ASSERT_EQ(lastStartingBy(from, starts.size(), at, start), walk) << round << " " << from << " " << at;
+            }
+    }
+}
+
+// A run is counted in sixteen slices of 4 KB spread over a long text (the whole of a short
+// one), none overlapping; a prepared text keeps the counts of its copy.
+TEST(ScanText, SampledCountsAreTakenInSlicesOfTheText) {
+    // 128 KB: the slices start every (128 KB - 4 KB) / 15 bytes; "zz" only between them.
+    std::string longText(std::size_t{128} << 10, 'a');
+    const std::size_t step = (longText.size() - 4096) / 15;
+    for (std::size_t k = 0; k < 16; ++k) longText.replace(k * step + 100, 6, "xxxxxx");
+    longText.replace(4096 + 50, 2, "zz");
+    const struct {
+        std::string hay;
+        const char* run;
+        std::size_t count;
+    } cases[] = {
+        {"aaaaa", "aa", 2},
+        {"of man of man", "man", 2},
+        {"", "a", 0},
+        {"abc", "", 0},
+        {longText, "xxx", 32},
+        {longText, "zz", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sampledCount(c.hay, c.run), c.count) << c.run;
+    const ScanText scan("Gen 1:1 the man and THE son\r\nGen 1:2 the end\r\n", CopyForm::Folded, verseTextOffset);
+    EXPECT_EQ(scan.sampledCount("the"), 3u);
+    EXPECT_EQ(scan.sampledCount("the"), 3u);
+    EXPECT_EQ(scan.sampledCount("gen"), 0u);  // labels are no part of the copy
+}
+
 TEST(ScanText, NeedlesAreFoundInVerseTextsOnly) {
     const std::string raw = "Gen 1:1 In the beginning\r\nGen 1:2 And the earth\r\nno label gen\n";
     for (const CopyForm form : {CopyForm::Folded, CopyForm::AsRead, CopyForm::StrippedNA7}) {

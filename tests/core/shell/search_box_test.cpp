@@ -122,6 +122,10 @@ TEST(SearchBox, ReferencesAndTheJosephusRule) {
         {"aj 1:1", "JOS-E", "Antiquités judaïques", "1", "1", "JOS"},
         {"Vita 4:2", "LSG", "Vita", "4", "2", "JOS"},
         {"apion 1:3", "LSG", "Apion", "1", "3", "JOS"},
+        // The book's other French name, as some files spell it, reads as the name every reader knows.
+        {"Apocalypse 22:21", "NBS", "Révélation", "22", "21", "NBS"},
+        {"apocalypse 22:21", "LSG", "Révélation", "22", "21", "LSG"},
+        {"Habakuk 1:1", "NBS", "Habaquq", "1", "1", "NBS"},
         {"1 Jean 2:1", "LSG", "", "", "", "LSG"},
         {"Gen1:1", "LSG", "", "", "", "LSG"},
         {"zz 1:1", "LSG", "", "", "", "LSG"},
@@ -283,6 +287,7 @@ TEST(SearchBox, DisplayFontFollowsWhatTheBoxHolds) {
         {"lsg chef", "NA27", "Times New Roman"},   // a word of a French text
         {"vul deus", "NA27", "Times New Roman"},   // of the Latin text
         {"", "NA27", "Bwgrkn"},
+        {"!u[datoj", "LSG", "SPIonic"},            // a form to analyse, whatever the version
     };
     for (const auto& c : cases) {
         const std::string typed = W(c.typed);

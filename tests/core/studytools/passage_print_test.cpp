@@ -65,6 +65,8 @@ TEST(PassageText, RangesOfTheNa27Text) {
         // Old Testament and unknown books: empty.
         {{"Gen\xE8se", "1", "1", "1", "3"}, ""},
         {{"Mathieu", "5", "3", "5", "4"}, ""},
+        // A last verse that is no number: empty, not the chapter to its end.
+        {{"Matthieu", "5", "3", "5", "zz"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(passageCaption(c.range));
@@ -82,7 +84,7 @@ TEST(PassageText, LsgKeepsEveryCharacterAndTellsPhilemonFromPhilippians) {
     EXPECT_EQ(fctPassageLSG(f.data, {"Gen\xE8se", "1", "30", "1", "31"}).text, "30 w1.30 31 w1.31");
 }
 
-// What the text lacks of a range is said: all of it, or the last verse the scan never met.
+// What the text lacks of a range is said: all of it, or the verses after the last one found.
 TEST(PassageText, WhatTheTextLacksIsSaid) {
     PassageFolder f;
     const struct {
@@ -90,7 +92,14 @@ TEST(PassageText, WhatTheTextLacksIsSaid) {
         std::string missing;
     } cases[] = {
         {{"Matthieu", "5", "3", "5", "13"}, ""},
-        {{"Matthieu", "5", "45", "5", "55"}, "Le verset Matthieu 5:55 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "5", "45", "5", "55"}, "Les versets Matthieu 5:49-55 sont introuvables dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "5", "45", "5", "49"}, "Le verset Matthieu 5:49 est introuvable dans la version \xAB NA27 \xBB."},
+        // The text ends in an earlier chapter than the range: from the next chapter on.
+        {{"Matthieu", "28", "18", "29", "3"}, "Les versets Matthieu 29:1-3 sont introuvables dans la version \xAB NA27 \xBB."},
+        // A verse or chapter box that holds no number: nothing of it is there.
+        {{"Matthieu", "5", "3", "5", "zz"}, "Le passage Matthieu 5:3-zz est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "5", "3", "5", "-4"}, "Le passage Matthieu 5:3--4 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "x", "3", "x", "4"}, "Le passage Matthieu x:3-4 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Matthieu", "5", "05", "5", "8"}, "Le passage Matthieu 5:05-8 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Mathieu", "5", "3", "5", "4"}, "Le passage Mathieu 5:3-4 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Gen\xE8se", "1", "1", "1", "3"}, "Le passage Gen\xE8se 1:1-3 est introuvable dans la version \xAB NA27 \xBB."},

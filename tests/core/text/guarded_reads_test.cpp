@@ -237,6 +237,53 @@ TEST(DamagedText, ChapterReadersSayItToo) {
     }
 }
 
+// The null bytes of a file are counted as it is read, piece by piece: the count of a file
+// larger than a piece, with null bytes at its ends and around the pieces' bounds, is whole, and
+// decides alone whether the text is damaged or its null bytes are blanks.
+TEST(DamagedText, TheNullBytesAreCountedAsTheFileIsRead) {
+    constexpr std::size_t kPiece = std::size_t{256} << 10;
+    std::string stray(3 * kPiece + 100, 'a');
+    for (std::size_t line = 80; line < stray.size(); line += 81) stray[line] = '\n';
+    for (const std::size_t at : {std::size_t{0}, kPiece - 1, kPiece, 2 * kPiece + 7, stray.size() - 1}) stray[at] = '\0';
+    const std::string none(kPiece + 1, 'a');
+    std::string many = stray;
+    for (std::size_t at = 2 * kPiece; at < many.size(); at += 3) many[at] = '\0';
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        std::size_t nulls;
+        bool damaged;
+    } cases[] = {
+        {"five stray", stray, 5, false},
+        {"a third of the last piece", many, static_cast<std::size_t>(std::count(many.begin(), many.end(), '\0')), true},
+        {"none", none, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("data/modules/LSG/lsgfr.txt", c.bytes);
+        const fs::path path = dir.path() / "data/modules/LSG/lsgfr.txt";
+        std::size_t nulls = 99;
+        ASSERT_TRUE(readFileBytes(path, &nulls));
+        EXPECT_EQ(nulls, c.nulls);
+        nulls = 99;
+        ASSERT_TRUE(readIntoBigBuffer(path, &nulls));
+        EXPECT_EQ(nulls, c.nulls);
+        EXPECT_EQ(damagedTextReason(c.bytes, nulls).has_value(), c.damaged);
+        // Read through the data folder's cache and as a prepared text, the stray null bytes
+        // are blanks; the damaged text is not taken.
+        const DataFolder data(dir.path() / "data", dir.path() / "user");
+        const auto cached = data.read("\\modules\\LSG\\lsgfr.txt");
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(std::count(cached->begin(), cached->end(), '\0'), c.damaged ? static_cast<long>(c.nulls) : 0);
+        const auto prepared = search::preparedBytes(data, "\\modules\\LSG\\lsgfr.txt");
+        EXPECT_EQ(prepared == nullptr, c.damaged);
+        if (prepared) {
+            EXPECT_EQ(prepared->raw().find('\0'), std::string_view::npos);
+        }
+    }
+}
+
 // A Vulgate and an LSG text with one null byte near their end (in the place of the blank of
 // their last verse): every reader and search reads them whole, the byte as a blank.
 TEST(DamagedText, AStrayNullByteReadsAsABlankInEveryReaderAndSearch) {

@@ -296,6 +296,17 @@ TEST(DataFolder, AtomicWriteLeavesNoTemporaryFile) {
     std::size_t n = 0;
     for (auto& e : std::filesystem::directory_iterator(p.parent_path())) { (void)e; ++n; }
     EXPECT_EQ(n, 1u);
+    // Written over: the new bytes under the name, its permissions kept, nothing else left in
+    // the folder; a second name of the old file keeps the old bytes.
+    std::filesystem::permissions(p, std::filesystem::perms(0640));
+    std::filesystem::create_hard_link(p, dir.path() / "old.html");
+    ASSERT_TRUE(writeFileAtomic(p, "<html><body>"));
+    EXPECT_EQ(*readFileBytes(p), "<html><body>");
+    EXPECT_EQ(std::filesystem::status(p).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(*readFileBytes(dir.path() / "old.html"), "<html>");
+    n = 0;
+    for (auto& e : std::filesystem::directory_iterator(p.parent_path())) { (void)e; ++n; }
+    EXPECT_EQ(n, 1u);
     // A folder in the way: the write fails and reports it.
     std::filesystem::create_directories(dir.path() / "blocked");
     EXPECT_FALSE(writeFileAtomic(dir.path() / "blocked", "x"));

@@ -95,12 +95,13 @@ TEST(InterlinearPage, LayoutAndEscaping) {
     EXPECT_EQ(page,
               "<STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: "
               "none}a:hover {color='red'; text-decoration: none}--></STYLE>"
-              "<table width='1100' height='20' border='0'><tr>"
+              "<table dir='rtl' width='1100' height='20' border='0'><tr>"
               "\r\n<td><font face = 'Bwhebb' size = '5'>a&lt;b&amp;</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'>x</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'><a href='#' title = 'Dieu dieux'>430</a></td></tr></table>");
     const std::string off = interlinearPage("400", columns, InterlinearScript::Greek, false);
     EXPECT_NE(off.find("<font face = 'Bwgrkn' size = '4'>"), std::string::npos);
+    EXPECT_EQ(off.find("dir='rtl'"), std::string::npos);  // Greek reads left to right
     EXPECT_NE(off.find("</td><tr></tr></table>"), std::string::npos);
 }
 

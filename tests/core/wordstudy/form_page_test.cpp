@@ -125,11 +125,11 @@ TEST(GreekFormPage, SeptuagintFallBackAndNotFound) {
     const GreekFormPage lxx = fctMorphoGrec(f.data, "!ouranon", kSites);
     ASSERT_EQ(lxx.kind, GreekFormPage::Kind::LXX);
     EXPECT_EQ(lxx.form, "ourano|n");
-    EXPECT_EQ(lxx.lemma, "ouranos");
+    EXPECT_EQ(lxx.lemma, "ouranoj");
     EXPECT_EQ(lxx.strong, "3772");
     EXPECT_EQ(lxx.definition, "ciel ");
     EXPECT_EQ(lxx.analysis, traduireDescriptionRobinson("noun, accusative singular masculine"));
-    EXPECT_NE(lxx.page.find("<strong>ouranos</strong></font><font face = 'Arial' size = '2'> (LXX)"), std::string::npos);
+    EXPECT_NE(lxx.page.find("<strong>ouranoj</strong></font><font face = 'Arial' size = '2'> (LXX)"), std::string::npos);
     EXPECT_EQ(lxx.page.find("formes rencontr"), std::string::npos);
     EXPECT_EQ(lxx.statuses.back(), kFormIdleStatus);
     EXPECT_EQ(lxx.statuses[1], kFormLxxStatus);

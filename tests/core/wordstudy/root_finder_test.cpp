@@ -28,27 +28,28 @@ TEST(RootFinder, ModesInGreekAndHebrew) {
         const char* s;
         RootMode mode;
         Words words;
+        const char* summary;
     };
     const Case cases[] = {
-        {true, "log", RootMode::BeginsWith, {"lo,goj", "lo,gou"}},
-        {true, "log", RootMode::Contains, {"lo,goj", "lo,gou", "prolo,goj"}},
-        {true, "goj", RootMode::EndsWith, {"lo,goj", "prolo,goj"}},
-        {true, "", RootMode::EndsWith, {"lo,goj", "lo,gou", "avrch,", "prolo,goj"}},
-        {true, "Log", RootMode::Contains, {}},
-        {true, "lo,g", RootMode::BeginsWith, {"lo,goj", "lo,gou"}},  // typed with its accent
-        {true, "", RootMode::None, {}},
+        {true, "log", RootMode::BeginsWith, {"lo,goj", "lo,gou"}, " 2 mots trouv\xE9s."},
+        {true, "log", RootMode::Contains, {"lo,goj", "lo,gou", "prolo,goj"}, " 3 mots trouv\xE9s."},
+        {true, "goj", RootMode::EndsWith, {"lo,goj", "prolo,goj"}, " 2 mots trouv\xE9s."},
+        {true, "", RootMode::EndsWith, {"lo,goj", "lo,gou", "avrch,", "prolo,goj"}, " 4 mots trouv\xE9s."},
+        {true, "Log", RootMode::Contains, {}, " 0 mot trouv\xE9."},
+        {true, "lo,g", RootMode::BeginsWith, {"lo,goj", "lo,gou"}, " 2 mots trouv\xE9s."},  // typed with its accent
+        {true, "", RootMode::None, {}, " 0 mot trouv\xE9."},
         // Hebrew: "commence par" looks at the stored word's end, "se termine par" at its start.
-        {false, "c", RootMode::BeginsWith, {"abc"}},
-        {false, "c", RootMode::EndsWith, {"cxa"}},
-        {false, "x", RootMode::Contains, {"cxa"}},
-        {false, "x;", RootMode::Contains, {"cxa"}},  // typed with a vowel point
-        {false, "", RootMode::BeginsWith, {"abc", "cxa"}},
+        {false, "c", RootMode::BeginsWith, {"abc"}, " 1 mot trouv\xE9."},
+        {false, "c", RootMode::EndsWith, {"cxa"}, " 1 mot trouv\xE9."},
+        {false, "x", RootMode::Contains, {"cxa"}, " 1 mot trouv\xE9."},
+        {false, "x;", RootMode::Contains, {"cxa"}, " 1 mot trouv\xE9."},  // typed with a vowel point
+        {false, "", RootMode::BeginsWith, {"abc", "cxa"}, " 2 mots trouv\xE9s."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s) + (c.greek ? " grec" : " hebreu"));
         const RootResult r = c.greek ? fctRootGrec(f.data, c.s, c.mode, false) : fctRootHebreu(f.data, c.s, c.mode);
         EXPECT_EQ(r.words, c.words);
-        EXPECT_EQ(r.summary, " " + counted(static_cast<std::int64_t>(c.words.size()), "mot trouv\xE9", "mots trouv\xE9s") + ".");
+        EXPECT_EQ(r.summary, c.summary);
         EXPECT_TRUE(r.messages.empty());
     }
 }

@@ -140,17 +140,54 @@ std::string occurrenceEntry(std::string_view original) {
     return entry;
 }
 
-std::vector<std::string> scanOccurrences(const OccurrenceText& text, std::string_view word) {
+// The items of a compared line ("form lemma (code)" after its label) whose form or lemma is the
+// word: each such item is one occurrence of the word.
+std::int64_t itemsOfWord(std::string_view line, std::string_view word) {
+    std::int64_t n = 0;
+    std::size_t field = 0;  // of the item: 0 form, 1 lemma, 2 code
+    bool matched = false;
+    // The items begin after the label's verse ("1:1"), at the first blank after the first ":".
+    const std::size_t colon = line.find(':');
+    std::size_t at = colon == std::string_view::npos ? line.size() : line.find(' ', colon);
+    while (at != std::string_view::npos && at < line.size()) {
+        const std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        const std::string_view token = line.substr(start, end - start);
+        if (token.front() == '(') {
+            if (matched) ++n;
+            field = 0;
+            matched = false;
+        } else {
+            if (field < 2 && token == word) matched = true;
+            ++field;
+        }
+        at = end;
+    }
+    return n;
+}
+
+std::vector<std::string> scanOccurrences(const OccurrenceText& text, std::string_view word,
+                                         std::int64_t* occurrences = nullptr) {
     std::vector<std::string> references;
-    const std::string key = " " + greekOccurrenceWord(word) + " ";
+    if (occurrences) *occurrences = 0;
+    const std::string compared = greekOccurrenceWord(word);
+    const std::string key = " " + compared + " ";
     const std::string_view all = text.compared;
     std::size_t pos = 0;
     while ((pos = all.find(key, pos)) != std::string_view::npos) {
         const auto it = std::upper_bound(text.starts.begin(), text.starts.end(), pos);
         const auto index = static_cast<std::size_t>(it - text.starts.begin()) - 1;
         std::string entry = occurrenceEntry(text.lines[index]);
-        if (!entry.empty()) references.push_back(std::move(entry));
-        pos = index + 1 < text.starts.size() ? text.starts[index + 1] : all.size();
+        const std::size_t next = index + 1 < text.starts.size() ? text.starts[index + 1] : all.size();
+        if (!entry.empty()) {
+            references.push_back(std::move(entry));
+            if (occurrences) {
+                const std::size_t start = text.starts[index];
+                *occurrences += itemsOfWord(all.substr(start, next - start - 1), compared);
+            }
+        }
+        pos = next;
     }
     return references;
 }
@@ -226,13 +263,15 @@ std::string strongNumberOf(const DataFolder& data, std::string_view occurrenceWo
 }
 
 std::vector<std::string> occurrencesOrMessage(const DataFolder& data, std::string_view word,
-                                              std::vector<std::string>& messages) {
+                                              std::vector<std::string>& messages,
+                                              std::int64_t* occurrences = nullptr) {
+    if (occurrences) *occurrences = 0;
     const auto file = readFile(data, kParsedWhText);
     if (!file) {
         messages.push_back(data.missingOrEmptyMessage(kParsedWhText));
         return {};
     }
-    return scanOccurrences(*occurrenceText(file), word);
+    return scanOccurrences(*occurrenceText(file), word, occurrences);
 }
 
 // The parsing code of the form list made a Robinson code: blanks made "-", "---" made "-", a
@@ -410,7 +449,7 @@ GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBo
 
     // Occurrences and Strong number.
     const std::string occurrenceWord = greekOccurrenceWord(result.searchBox);
-    result.references = occurrencesOrMessage(data, occurrenceWord, messages);
+    result.references = occurrencesOrMessage(data, occurrenceWord, messages, &result.occurrences);
     result.referenceList = greekOccurrenceListText(result.references);
     result.strongNumber = strongNumberOf(data, occurrenceWord, messages);
 
@@ -486,7 +525,7 @@ CandidateEntry greekCandidateEntry(const DataFolder& data, std::string_view cand
     if (text.empty()) text = noResultPage(candidate);
     result.page = "<strong>" + text;
     const std::string word = greekOccurrenceWord(candidate);
-    result.references = occurrencesOrMessage(data, word, result.messages);
+    result.references = occurrencesOrMessage(data, word, result.messages, &result.occurrences);
     result.strongNumber = strongNumberOf(data, word, result.messages);
     result.page += messagesHtml(result.messages);
     return result;

@@ -6,6 +6,7 @@
 
 #include "core/text/datafolder.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,8 @@ struct GreekEntryPage {
     std::string analysis;       // lblAnalyse
     std::string root;           // lblVientde, shown when a form matched
     bool formFound = false;
-    std::vector<std::string> references;
+    std::vector<std::string> references;  // the verses holding the word, one each
+    std::int64_t occurrences = 0;         // the items of those verses whose form or lemma it is
     std::string referenceList;  // \tools\reftemp.txt
     std::string strongNumber;   // empty: none
     bool showLsjHeadWord = false;  // the LSJ gloss put its head word in the search box and lblVientde
@@ -92,6 +94,7 @@ FrenchGreekPage fctDicoFrGrHtml(const DataFolder& data, std::string_view word);
 struct CandidateEntry {
     std::string page;
     std::vector<std::string> references;
+    std::int64_t occurrences = 0;
     std::string strongNumber;
     std::vector<std::string> messages;
 };

@@ -85,7 +85,7 @@ HebrewSearchResult fctHebreuFrancaisStrong(const DataFolder& data, std::string_v
         if (!definition.message.empty() && result.message.empty()) result.message = definition.message;
     }
     if (const auto neg = data.read(kNegText); neg && !result.number.empty())
-        result.references = negOccurrences(*neg, result.number);
+        result.references = negOccurrences(*neg, result.number, &result.occurrences);
     return result;
 }
 
@@ -128,7 +128,8 @@ ChoiceResult hebrewChoice(const DataFolder& data, std::string_view number) {
     auto definition = fctStrongSimplifie(data, number, StrongLexicon::Hebrew);
     result.definition = definition.definition.empty() ? std::string(kNoStrongDefinition) : definition.definition;
     result.page = replaceText(escapeHtml(result.definition), ",", "</li><br><li>");
-    if (const auto neg = data.read(kNegText)) result.references = negOccurrences(*neg, stripLeadingZeros(number));
+    if (const auto neg = data.read(kNegText))
+        result.references = negOccurrences(*neg, stripLeadingZeros(number), &result.occurrences);
     return result;
 }
 

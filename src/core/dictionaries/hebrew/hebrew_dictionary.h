@@ -6,6 +6,7 @@
 
 #include "core/text/datafolder.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ std::string hebrewDictionarySearchWord(std::string_view boxText);
 struct HebrewSearchResult {
     std::string number;                   // without leading zeros; empty: word not found
     std::string definition;               // short definition or "pas de définition disponible"
-    std::vector<std::string> references;  // occurrence references, NEG order
+    std::vector<std::string> references;  // occurrence references, NEG order, one a verse
+    std::int64_t occurrences = 0;         // the word's tags in those verses
     std::string message;                  // a data file that cannot be read: its French message
 };
 
@@ -55,6 +57,7 @@ struct ChoiceResult {
     std::string definition;
     std::string page;
     std::vector<std::string> references;
+    std::int64_t occurrences = 0;
 };
 ChoiceResult hebrewChoice(const DataFolder& data, std::string_view number);
 

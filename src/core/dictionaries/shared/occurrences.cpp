@@ -1,5 +1,6 @@
 #include "core/dictionaries/shared/occurrences.h"
 
+#include "core/text/counts.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
@@ -53,8 +54,10 @@ std::string negOccurrenceReference(std::string_view line) {
     return reference;
 }
 
-std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number) {
+std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number,
+                                        std::int64_t* occurrences) {
     std::vector<std::string> references;
+    if (occurrences) *occurrences = 0;
     if (number.empty()) return references;
     // The key is searched across the whole text, not line by line; only the lines that hold
     // it are cut out.
@@ -68,9 +71,15 @@ std::vector<std::string> negOccurrences(std::string_view negText, std::string_vi
         std::size_t end = at + key.size();
         while (end < negText.size() && negText[end] != '\n' && negText[end] != '\r') ++end;
         references.push_back(negOccurrenceReference(negText.substr(start, end - start)));
+        if (occurrences)
+            for (std::size_t tag = at; tag < end; tag = negText.find(key, tag + key.size())) ++*occurrences;
         from = end;
     }
     return references;
+}
+
+std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses) {
+    return std::to_string(occurrences) + " occ. dans " + counted(verses, "verset");
 }
 
 std::string_view occurrenceBookName(std::string_view key) {

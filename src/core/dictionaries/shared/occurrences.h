@@ -3,6 +3,7 @@
 // "Copier les Résultats" makes of the two layouts of \tools\reftemp.txt.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,13 @@ inline constexpr std::string_view kNegText = "\\modules\\NEG\\neg.txt";
 // three digits), "-" made ":". A line without "-" gives "".
 std::string negOccurrenceReference(std::string_view negLine);
 
-// The references of every NEG line tagged "<0" + number + ">", in the order of the text.
-std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number);
+// The references of every NEG line tagged "<0" + number + ">", in the order of the text; each
+// tag counted into `occurrences` when given (a verse may hold the word twice).
+std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number,
+                                        std::int64_t* occurrences = nullptr);
+
+// The dictionaries' count label: "4 occ. dans 2 versets" (occurrences, then the verses listed).
+std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses);
 
 // French book name of a key of the dictionaries' entries (case-sensitive); "" when unknown.
 std::string_view occurrenceBookName(std::string_view key);

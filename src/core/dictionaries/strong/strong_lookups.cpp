@@ -96,6 +96,8 @@ StrongEntry readEntry(const DataFolder& data, StrongLexicon lexicon, std::string
     if (const auto record = entry.key.empty() ? std::nullopt : strongRecord(data, lexicon, entry.key)) {
         entry.found = true;
         for (const auto line : record->body) {
+            // The renderings line stands on a line of its own, as on the page.
+            if (!text.empty() && line.starts_with("LSG -")) text.append("\r\n");
             text.append(line);
             if (!isReferenceLine(line, greek ? "TDNT" : "TWOT")) {
                 page.append(escapeHtml(line));

@@ -12,6 +12,8 @@
 #include "core/text/lines.h"
 #include "core/text/settings.h"
 
+#include <algorithm>
+
 namespace orvanel {
 
 using namespace chapter;
@@ -72,12 +74,18 @@ ChapterPage readChapterPage(const DataFolder& data, const ChapterVersion& versio
         result.problem = missingPassage(version, book, chapterNumber, verse);
         return result;
     }
+    // A verse the chapter does not hold is said, not shown as the bare chapter.
+    const auto wanted = parseWanted(trimView(result.verse));
+    if (!trimView(result.verse).empty() &&
+        std::none_of(verses->begin(), verses->end(), [&](const ChapterVerse& v) { return wanted.contains(v.number); })) {
+        result.problem = missingPassage(version, book, chapterNumber, verse);
+        return result;
+    }
     const auto header = readPageHeader(data);
     if (!header) {
         result.problem = data.missingOrEmptyMessage(kHeaderPath);
         return result;
     }
-    const auto wanted = parseWanted(result.verse);
     std::string html = buildChapterPage(version, *header, *verses, wanted);
     if (!data.writeWhole(version.pagePath, html)) {
         result.problem = unwritablePage(data, version.pagePath);

@@ -25,6 +25,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/page_actions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -361,9 +362,11 @@ void frmWHM::btnInterlineaire_Click() {
         words[static_cast<std::size_t>(i)] = {fromQt(lstWHM->item(i)->text()), fromQt(lblDefinitionFr->text()),
                                               fromQt(lblAnalyse->text())};
     }
-    const std::string_view page = "\\modules\\TC\\temp.htm";
-    dataFolder().writeWhole(page, whmInterlinearPage(words));
-    frmConcord::openOn(QString::fromStdString(dataFolder().fullPath(page).string()));
+    frmConcord* concord = Forms::get<frmConcord>();
+    showBuiltPage(concord->ctlResultat, "\\modules\\TC\\temp.htm", whmInterlinearPage(words));
+    concord->show();
+    concord->raise();
+    concord->activateWindow();
 }
 
 }  // namespace orvanel::ui

@@ -17,6 +17,7 @@
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmInterlineaire.h"
+#include "ui/views/page_actions.h"
 #include "core/views/interlinear.h"
 #include "core/views/verse_glossor.h"
 #include "ui/display/frmDocument.h"
@@ -121,6 +122,7 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     lblNbOcc = new QLabel(this);
     lblNbOcc->setToolTip(toQt("Occurrence du **n\xB0Strong** associ\xE9. Cliquez pour visualiser les versets."));
     placeInTwips(lblNbOcc, 5160, 4800, 2175, 495);
+    lblNbOcc->setWordWrap(true);  // "2 occ. dans 1 verset" may take two lines
     Command7 = button(this, QStyle::SP_FileDialogListView, "Analyse morphologique", 6600, 4800);
     btnVerseGlossor = button(this, QStyle::SP_FileDialogInfoView, "Verse Glossor", 6960, 4800);
     btnListe = button(this, QStyle::SP_FileDialogInfoView, "BHS/LXX", 7320, 4800);
@@ -289,10 +291,10 @@ void frmWTM::lstLemme_Click() {
     word = trim(fctBWtoOLB(fctEnleverCantillation(lowerCp1252(word))));
     auto* dictionary = Forms::get<frmDicoHebreu>();
     dictionary->searchWord(toQt(word));
-    const DataFolder& data = dataFolder();
-    if (const auto page = data.read(kStrongScratchPage)) {
-        dictionaryFirstLine = std::string(page->substr(0, page->find_first_of("\r\n")));
-        ctlResultat->Navigate(data.userPath(kStrongScratchPage));
+    // The dictionary's page, as it showed it (its working page may not have been written).
+    if (const std::string& page = dictionary->shownPage(); !page.empty()) {
+        dictionaryFirstLine = page.substr(0, page.find_first_of("\r\n"));
+        showBuiltPage(ctlResultat, kStrongScratchPage, page);
     }
     lblNbOcc->setText(dictionary->lblOcc->text());
 }
@@ -333,8 +335,7 @@ void frmWTM::Command4_Click() {
     const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
     frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
     if (loaded) glossor->Form_Load();
-    dataFolder().writeWhole(kGlossorScratchPage, glossor->page());
-    ctlVP->Navigate(dataFolder().fullPath(kGlossorScratchPage));
+    showBuiltPage(ctlVP, kGlossorScratchPage, glossor->page());
     Forms::unload<frmInterlinearGlossor>();
     setHeightTwips(8370);
 }
@@ -348,8 +349,11 @@ void frmWTM::btnListe_Click() {
     frmBible* bible = Forms::get<frmBible>();
     bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
     bible->btnGo_Click();
+    const bool built = Forms::isLoaded<frmInterlineaire>();
+    const std::string page = built ? Forms::get<frmInterlineaire>()->page() : std::string();
     Forms::unload<frmInterlineaire>();
-    ctlVP->Navigate(dataFolder().fullPath("\\modules\\TC\\interlineaire.htm"));
+    if (built) showBuiltPage(ctlVP, kVerseGlossorPage, page);
+    else ctlVP->Navigate(dataFolder().fullPath(kVerseGlossorPage));
     setHeightTwips(8370);
 }
 
@@ -371,8 +375,7 @@ void frmWTM::btnVerseGlossor_Click() {
         bible->btnGo_Click();
         texts[i] = fromQt(bible->txtPassage->toPlainText());
     }
-    dataFolder().writeWhole(kVerseGlossorPage, verseGlossorSideView(built.page, texts) + "\r\n");
-    ctlVP->Navigate(dataFolder().fullPath(kVerseGlossorPage));
+    showBuiltPage(ctlVP, kVerseGlossorPage, verseGlossorSideView(built.page, texts) + "\r\n");
     setHeightTwips(8370);
 }
 
@@ -396,13 +399,13 @@ void frmWTM::Command7_Click() {
     const std::string reference = fromQt(main->cboLivre->currentText()) + " " +
                                   trim(fromQt(main->cboChapitre->currentText())) + ":" +
                                   trim(fromQt(main->cboverset->currentText()));
-    dataFolder().writeWhole(kWtmVersePage, wtmVersePage(reference, words));
+    const std::string page = wtmVersePage(reference, words);
 
     hide();
     Forms::unload<frmBible>();
     main->Command7_Click();
     auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kWtmVersePage));
+    showBuiltPage(doc->ctlDoc, kWtmVersePage, page);
     doc->setWindowTitle(toQt("Analyse morphologique de " + reference));
     doc->Show();
     main->Arrange(frmMain::TileVertical);

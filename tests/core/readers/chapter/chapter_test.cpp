@@ -72,8 +72,6 @@ TEST(ChapterPage, VerseTenAndRangesAreKeyedApartFromVerseOne) {
     const std::string anchor = "<a id='versetchoisi'></a>";
     EXPECT_NE(d.page().find(anchor + "<font face = 'Arial'>1</font>"), std::string::npos);
     EXPECT_EQ(d.page().find(anchor), d.page().rfind(anchor));
-    ASSERT_FALSE(readChapter(data, "LSG", W("Genèse"), "1", "99").pagePath.empty());
-    EXPECT_EQ(d.page().find(anchor), std::string::npos);
 }
 
 TEST(ChapterPage, TobAndNetCutARangeToItsFirstVerse) {
@@ -118,6 +116,10 @@ TEST(ChapterPage, PassageNotInTheTextWritesNoPageAndIsNamed) {
         {"NET", "Genèse", "abc", "1", "Le passage Genèse abc:1 n'existe pas dans la version NET."},
         {"NET", "xyz", "1", "1", "Le passage xyz 1:1 n'existe pas dans la version NET."},
         {"NET", "genèse", "1", "1", "Le passage genèse 1:1 n'existe pas dans la version NET."},
+        // The chapter is there, the verse is not: no bare chapter under the verse's title.
+        {"NET", "Genèse", "1", "99", "Le passage Genèse 1:99 n'existe pas dans la version NET."},
+        {"NET", "Genèse", "1", "abc", "Le passage Genèse 1:abc n'existe pas dans la version NET."},
+        {"NET", "Genèse", "1", "98-99", "Le passage Genèse 1:98-99 n'existe pas dans la version NET."},
         // A book outside the version is not in its text either.
         {"NA27", "Genèse", "1", "1", "Le passage Genèse 1:1 n'existe pas dans la version NA27."},
         // Plain texts: a chapter not there, or nothing from the wanted verse on.
@@ -132,8 +134,9 @@ TEST(ChapterPage, PassageNotInTheTextWritesNoPageAndIsNamed) {
         EXPECT_EQ(result.message, W(c.message));
         EXPECT_EQ(d.page(), "");
     }
-    // The chapter is there, the verse is not: the chapter page still opens.
-    EXPECT_FALSE(readChapter(d.folder(), "NET", W("Genèse"), "1", "99").pagePath.empty());
+    // A range the chapter holds a part of opens, as does the chapter with no verse asked for.
+    EXPECT_FALSE(readChapter(d.folder(), "NET", W("Genèse"), "1", "2-99").pagePath.empty());
+    EXPECT_FALSE(readChapter(d.folder(), "NET", W("Genèse"), "1", "").pagePath.empty());
 }
 
 TEST(ChapterPage, MissingTextOrHeaderWritesNoPage) {

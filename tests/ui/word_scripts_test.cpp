@@ -1,0 +1,242 @@
+// Greek words as the user types them, on the sample data, through the word-study windows:
+// Zarudov's hand-over to the Morph Glossor and its refusals, the "!" form pages, the Root
+// Finder's hand-over to the search box, the box's commands, and the concordance's copy, hit
+// and count label.
+// Counts checked with grep on data/modules/NA27 (λόγος: Jean 1:1 three times, 1:14 once).
+#include "ui/concordance/frmVoruDurodu.h"
+#include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/legacy_text_box.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
+#include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/wordstudy/frmRoot.h"
+#include "ui/wordstudy/frmZarudov.h"
+#include "shell_test_helpers.h"
+#include "typing.h"
+#include "web_test_helpers.h"
+#include "ui_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+using namespace orvanel::ui::shelltest;
+
+namespace {
+
+// A click into a box, then the text pasted from the clipboard, as from another program.
+void pasteInto(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void clickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+class WordScriptsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    frmMain* main_ = nullptr;
+    QStringList messages_, questions_;
+    QList<launch::Request> launched_;
+
+    frmZarudov* zarudovFromTheMenu() {
+        main_->menuItem("mnuZarudov")->trigger();
+        auto* z = Forms::get<frmZarudov>();
+        if (!QTest::qWaitForWindowExposed(z)) return nullptr;
+        return z;
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        setQuestionHook([this](const QuestionRequest& q) {
+            questions_ << q.text;
+            return QMessageBox::No;
+        });
+    }
+
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        messages_.clear();
+        questions_.clear();
+        launched_.clear();
+        main_ = Forms::frmMain();
+        main_->resize(1024, 700);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+
+    void cleanup() {
+        launch::setRecorder({});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // "logoj" typed without its accents, as the analyser asks: "Voir toutes les formes de ce
+    // mot" opens the Morph Glossor on λόγος of the text, 4 occurrences in 2 verses.
+    void zarudovWordWithoutAccentsShowsItsForms() {
+        frmZarudov* z = zarudovFromTheMenu();
+        QVERIFY(z);
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
+        QTest::keyClicks(z->txtMot1, "logoj");
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QTRY_VERIFY(z->lblplus->isVisible());
+        QCOMPARE(z->lblVientde1->text(), QString("lo,goj"));
+        QTest::mouseClick(z->lblplus, Qt::LeftButton, {}, z->lblplus->rect().center());
+        QTRY_VERIFY(z->Label9->isVisible());
+        QTest::mouseClick(z->Label9, Qt::LeftButton, {}, QPoint(10, z->Label9->height() / 2));
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QCOMPARE(glossor->lblNombreForme->text(), QString("1 forme"));
+        QCOMPARE(glossor->lstMots->item(0)->text(), QString("lo,goj"));
+        QCOMPARE(glossor->lblNombre->text(), QString("4 occ. dans 2 versets"));
+        QVERIFY(questions_.isEmpty());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // An empty box is no word to look up; Hebrew pasted is refused, not read as Greek keys.
+    void zarudovRefusesAnEmptyBoxAndHebrew() {
+        frmZarudov* z = zarudovFromTheMenu();
+        QVERIFY(z);
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QVERIFY(questions_.isEmpty());
+        QVERIFY(messages_.isEmpty());
+
+        const QString hebrew = QString::fromUtf8("אור");
+        pasteInto(z->txtMot1, hebrew);
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QVERIFY(questions_.isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0], QString::fromUtf8("Zarudov analyse les formes grecques du NT : « אור » est écrit en "
+                                                 "hébreu.\n\nPour un mot hébreu, utilisez le dictionnaire hébreu."));
+        QCOMPARE(z->txtMot1->text(), hebrew);
+        QCOMPARE(z->lblVientde1->text(), QString());
+    }
+
+    // A form after "!" pasted into the search box under LSG: its page in a document window of
+    // a readable size, captioned with the form in Greek; the box draws the form in Greek.
+    void greekFormPagesOpenCaptionedAtAReadableSize() {
+        const struct {
+            const char* pasted;
+            const char* caption;
+            const char* pageHolds;
+        } cases[] = {
+            {"!zzqq", "Analyse de ζζθθ", "Pas de résultat pour zzqq"},
+            {"!u[datoj", "Analyse de ", "udatoj"},  // the Septuagint's, its heading ending in a final sigma
+            {"!logoj", "Analyse de λογος", "logoj"},
+            {"! logoj", "Analyse de λογος", "3056"},  // a blank after "!" is not part of the form
+        };
+        main_->cboVersions->setEditText("LSG");
+        for (const auto& c : cases) {
+            pasteInto(main_->txtRecherche, QString::fromUtf8(c.pasted));
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            const QString pasted = QString::fromUtf8(c.pasted);
+            QTRY_COMPARE(main_->childWindows().size(), 1);
+            QMdiSubWindow* sub = main_->childWindows().first();
+            auto* doc = qobject_cast<frmDocument*>(sub->widget());
+            QVERIFY(doc);
+            QVERIFY2(doc->windowTitle().startsWith(QString::fromUtf8(c.caption)), qPrintable(doc->windowTitle()));
+            const QSize area = main_->mdiArea()->size();
+            QVERIFY2(sub->width() >= area.width() / 2 && sub->height() >= area.height() / 2 && !sub->isMinimized(),
+                     qPrintable(pasted + QStringLiteral(": %1x%2 in %3x%4")
+                                             .arg(sub->width())
+                                             .arg(sub->height())
+                                             .arg(area.width())
+                                             .arg(area.height())));
+            const QString page = webtest::loadedText(doc->ctlDoc->webView());
+            QVERIFY2(page.contains(QString::fromUtf8(c.pageHolds)), qPrintable(page));
+            QCOMPARE(main_->txtRecherche->font().family(), QString("SPIonic"));
+            if (pasted == "!u[datoj") {
+                QVERIFY2(doc->windowTitle().endsWith(QString::fromUtf8("δατος")), qPrintable(doc->windowTitle()));
+                QVERIFY2(!page.contains("udatos"), qPrintable(page));
+            }
+            for (QMdiSubWindow* s : main_->childWindows()) s->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY(main_->childWindows().isEmpty());
+        }
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+
+    }
+
+    // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of
+    // its list in place of the Iliad, so that the first go reads a passage the text holds.
+    void boxCommandVersionTakesABookOfItsList() {
+        main_->cboVersions->setEditText("HH");
+        main_->cboLivre->setEditText(QString::fromUtf8("Homère - Iliade"));
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QTest::keyClicks(main_->txtRecherche, "*jos");
+        QCOMPARE(main_->cboVersions->currentText(), QString("JOS"));
+        QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Antiquités judaïques"));
+    }
+
+    // The NA27 concordance: a hit of "logoj" (typed without accents) selects λόγος in its verse,
+    // and the copy of a search for λόγος names it in Greek letters.
+    void concordanceHitAndCopyKeepTheGreekWord() {
+        launch::setRecorder([this](launch::Request& r) {
+            launched_ << r;
+            return true;
+        });
+        auto* w = Forms::get<frmVoruDurodu>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto search = [w](const QString& word) {
+            QLineEdit* list = w->cboVersion->lineEdit();
+            QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(list, "NA27");
+            QTest::mouseClick(w->txtRecherche, Qt::LeftButton, {}, w->txtRecherche->rect().center());
+            QTest::keyClick(w->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+            typing::typeUnicode(w->txtRecherche, word);
+            QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        };
+        search("logoj");
+        QTRY_COMPARE(w->lstResultat->count(), 2);
+        // The count label lies wholly above the list that would hide its letters' bottom row.
+        const QRect label = w->lblResultat->geometry();
+        QVERIFY2(label.bottom() < w->lstResultat->geometry().top() &&
+                     label.height() >= QFontMetrics(w->lblResultat->font()).height(),
+                 qPrintable(QStringLiteral("label %1..%2, list from %3")
+                                .arg(label.top())
+                                .arg(label.bottom())
+                                .arg(w->lstResultat->geometry().top())));
+        clickRow(w->lstResultat, 0);
+        QTRY_COMPARE(w->txtTxt->selectedText(), QString("lo,goj"));
+
+        search(QString::fromUtf8("λόγος"));
+        QTRY_COMPARE(w->lstResultat->count(), 2);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QString::fromUtf8("Résultats pour \"λόγος\"\r\n")), qPrintable(copied));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(WordScriptsTest)
+#include "word_scripts_test.moc"
