@@ -141,8 +141,9 @@ private slots:
     }
 
     // The program's reading page, which runs its script: the script reads no outside style
-    // sheet's rules, script's globals or picture's pixels, requests nothing, opens no window, and
-    // goes to the web only on the user's click, carrying nothing of those files.
+    // sheet's rules, script's globals or picture's pixels, requests nothing, opens no window and
+    // goes nowhere by itself, not even from the handler of the user's click; the user's click on
+    // a link the page writes goes to the desktop's opener.
     void aReadingPageReadsNothingOutsideAndSendsNothing() {
         Folders f;
         webtest::LocalWebServer server;
@@ -163,13 +164,22 @@ private slots:
                  qPrintable(webtest::title(&view)));
         // The page's own timer does not take it to the web.
         QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/timer").isEmpty(), 10000);
+        // A click beside the links: the click handler's move and window are refused.
         clickElement(&view, "text");
-        QTest::qWait(3000);
-        for (const QString& request : server.requests()) QVERIFY2(!request.contains("SECRET"), qPrintable(request));
-        QVERIFY(server.requests().filter("/timer").isEmpty());
-        // No window: nothing reached the mail program.
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/exfil").isEmpty() && !refusals_.filter("mailto:").isEmpty(),
+                                 10000);
+        QTest::qWait(1000);
         QVERIFY(opener_.opened.isEmpty());
-        QVERIFY(!refusals_.filter("mailto:").isEmpty());
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        // A click on the page's own link: that address, and only it, goes to the opener.
+        clickElement(&view, "web");
+        QTRY_VERIFY_WITH_TIMEOUT(!opener_.opened.isEmpty(), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(opener_.opened.size(), 1);
+        QCOMPARE(opener_.opened[0], server.url("/lien?q=Jean%203:16&v=NET"));
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        // Nothing reached the server: no timer, no click handler's move, no request of the script.
+        QCOMPARE(server.requests(), QStringList());
     }
 
     // Endless alerts, confirmations, prompts and print requests: a few are shown, in French, then

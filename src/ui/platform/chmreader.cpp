@@ -289,12 +289,15 @@ void installCompiledHelpReader() {
     done = true;
     QWebEngineUrlScheme scheme(kCompiledHelpScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // No local access: a help page reaches no "file:" address.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
+    // A local scheme: web pages cannot load its files. Local access: a help page loads its own
+    // pictures and style sheets and follows its "mk:" links (the engine treats every file of a
+    // local scheme as local); a "file:" address stays refused by the views' request guard.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
+                    QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
     QWebEngineUrlScheme addresses("mk");
     addresses.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    addresses.setFlags(QWebEngineUrlScheme::LocalScheme);
+    addresses.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(addresses);
     setCompiledHelpResolver(resolveCompiledHelpAddress);
 }

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QWebEngineDownloadRequest>
 #include <QPointer>
 #include <QTimer>
@@ -291,18 +292,51 @@ constexpr qint64 kDialogRowPause = 10000;
 
 qint64 now() { return QDeadlineTimer::current().deadline(); }
 
+// An outside address in one form whatever wrote it: the engine sends a link's query in the
+// page's encoding (Windows-1252) and its blanks escaped, a page's file holds them as they are.
+QString addressKey(const QUrl& address) {
+    QUrl url = address.adjusted(QUrl::NormalizePathSegments | QUrl::RemoveFragment);
+    if (url.path().isEmpty() && !url.host().isEmpty()) url.setPath(QStringLiteral("/"));
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.toEncoded(QUrl::FullyEncoded));
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return decoder.hasError() ? toQt(bytes.toStdString()) : text;
+}
+
+// Whether the page's file itself writes this address as a link ("<a href=…>"): a link of the
+// page, not an address a script made up.
+bool fileWritesLink(const QString& file, const QUrl& address) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QString page = toQt(f.read(16 * 1024 * 1024).toStdString());
+    static const QRegularExpression href(QStringLiteral("<(?:a|area)\\s[^>]*?\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString wanted = addressKey(address);
+    for (auto it = href.globalMatch(page); it.hasNext();) {
+        const auto match = it.next();
+        QString written = match.captured(1) + match.captured(2) + match.captured(3);
+        written.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
+        const QUrl link(written.trimmed(), QUrl::TolerantMode);
+        if (link.isValid() && !link.isRelative() && addressKey(link) == wanted) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void WebPage::userInput() { lastUserInput_ = now(); }
 
-bool WebPage::mayLeave(const QUrl& url, NavigationType type) const {
-    // A page that runs no script goes nowhere by itself; one that does, only right after the
-    // user's click (its links call the program's script, which goes to the site).
+WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
     // The program's own loads (a message page, the window's next page) are not the page's.
-    if (type == NavigationTypeTyped) return true;
+    if (type == NavigationTypeTyped) return Leaving::Stay;
     const QUrl shown = QWebEnginePage::url();
-    if (!isLocalPage(shown) || isLocalPageAddress(url) || !pageMayRunScripts(shown)) return true;
-    return lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
+    if (!isLocalPage(shown) || isLocalPageAddress(url) || !pageMayRunScripts(shown)) return Leaving::Stay;
+    // A page of the program's that runs scripts reaches an outside address only by the user's
+    // click on one of the links its file writes, handed to the desktop by the program; whatever
+    // its scripts ask (a made-up address, a window, a timer's move) is refused.
+    const bool clicked = type == NavigationTypeLinkClicked && lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
+    if (clicked && isLocalPageAddress(shown) && fileWritesLink(fileOfLocalPage(shown), url)) return Leaving::Open;
+    return Leaving::Refuse;
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
@@ -347,7 +381,13 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         refuseAddress(url, QStringLiteral("un formulaire d'une page du programme n'est pas envoy\u00E9 hors du programme."));
         return false;
     }
-    if (!mayLeave(url, type)) {
+    switch (leaving(url, type)) {
+    case Leaving::Stay:
+        break;
+    case Leaving::Open:
+        if (isMainFrame) openAddress(url);
+        return false;
+    case Leaving::Refuse:
         refuseAddress(url, QStringLiteral("une page du programme ne quitte le programme que par un lien que vous "
                                           "cliquez."));
         return false;

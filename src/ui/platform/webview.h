@@ -76,7 +76,7 @@ public:
     void pageStarted() { dialogsInARow_ = 0; }
 
     // The user clicked or typed in the page (a page that runs scripts leaves the program only
-    // right after a click of the user's).
+    // by a link the user just clicked).
     void userInput();
 
 signals:
@@ -92,9 +92,10 @@ protected:
                           QString* result) override;
 
 private:
-    // Whether a page may go to an address outside the program now (by the user's click only,
-    // when the page runs scripts).
-    bool mayLeave(const QUrl& url, NavigationType type) const;
+    // What becomes of a navigation of the page: it stays in the view, or (a page that runs
+    // scripts going outside) it is handed to the desktop's opener, or refused.
+    enum class Leaving { Stay, Open, Refuse };
+    Leaving leaving(const QUrl& url, NavigationType type) const;
 
     int dialogs_ = 0;
     int dialogsInARow_ = 0;
