@@ -470,7 +470,7 @@ private slots:
         frmDocument* comma = children<frmDocument>().last();
         QCOMPARE(comma->windowTitle(), QString("red, dans TAL"));
         QTRY_VERIFY_WITH_TIMEOUT(!comma->ctlDoc->webView()->url().isEmpty(), 20000);
-        QFile commaPage(comma->ctlDoc->webView()->url().toLocalFile());
+        QFile commaPage(shownFileAddress(comma->ctlDoc->webView()->url()).toLocalFile());
         QVERIFY(commaPage.open(QIODevice::ReadOnly));
         const QByteArray bytes = commaPage.readAll();
         QVERIFY2(bytes.contains("<b>1 occurrence dans 1 verset.") &&
