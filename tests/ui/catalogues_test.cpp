@@ -211,6 +211,7 @@ private slots:
 };
 
 ORVANEL_UI_TEST_ENTRY(CataloguesTest) {
+    prepareWebEngine();  // as the program does: the local pages' scheme exists before the application
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     CataloguesTest test;

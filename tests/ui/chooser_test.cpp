@@ -1,3 +1,4 @@
+#include "ui/platform/local_pages.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/frmVersions.h"
 #include "ui/display/messages.h"
@@ -183,7 +184,7 @@ private slots:
         auto* doc = qobject_cast<frmDocument*>(sub->widget());
         QVERIFY(doc);
         const QString page = QString::fromStdString(dataFolder().pathForWrite("\\tools\\temp.html").string());
-        QTRY_COMPARE(doc->ctlDoc->webView()->url().toLocalFile(), page);
+        QTRY_COMPARE(shownFileAddress(doc->ctlDoc->webView()->url()).toLocalFile(), page);
         QFile written(page);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray html = written.readAll();

@@ -261,13 +261,20 @@ private slots:
         QCOMPARE(webtest::loadedText(view).trimmed(), said);
     }
 
+    // A document outside the data folders is neither shown nor handed to the desktop; one of the
+    // data folders is both.
     void outsideOpenerTakesOnlyWebPagesAndDataFiles() {
         frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->show();
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath("x.pdf");
         QVERIFY(QFile::copy(kDocuments + "/ref/sup/Marguerat_NT.pdf", outside));
         w->ctlResultat->Navigate(outside);
-        QVERIFY(w->ctlResultat->showsPdf());
+        QVERIFY(!w->ctlResultat->showsPdf());
+        QTRY_COMPARE(webtest::loadedText(w->ctlResultat->webView()).trimmed(),
+                     QString::fromUtf8("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
+                                       "être affiché.")
+                         .arg(outside));
         w->Command2->click();
         QVERIFY(opened_.isEmpty());
         w->ctlResultat->Navigate(kDocuments + "/ref/sup/Marguerat_NT.pdf");

@@ -1,3 +1,4 @@
+#include "ui/platform/local_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/hebrew/frmWLC.h"
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(w->cboLivre->currentText(), book);
         QCOMPARE(w->txtVerset->text(), QStringLiteral("1"));
         QVERIFY(userFile(page).contains(kBereshit));
-        QTRY_VERIFY_WITH_TIMEOUT(w->ctlResultat->webView()->url().toLocalFile().endsWith(page), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownFileAddress(w->ctlResultat->webView()->url()).toLocalFile().endsWith(page), 5000);
         // The Hebrew reads from the right: the page runs right to left, its text ends at the right edge.
         WebView* view = w->ctlResultat->webView();
         QVERIFY(!webtest::loadedText(view).isEmpty());

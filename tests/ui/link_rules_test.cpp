@@ -5,6 +5,7 @@
 #include "core/text/safe_html.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
 #include "ui/views/page_actions.h"
@@ -103,7 +104,7 @@ private slots:
                      QString("mailto:a@b.c?subject=Salut%20%C3%A0%20toi&cc=d@e.f&body=L%C3%A0%26co"));
             QTRY_COMPARE(refusals_.size(), c.scriptLink ? 3 : 2);
             QTest::qWait(500);
-            QCOMPARE(view.url(), QUrl::fromLocalFile(c.page));
+            QCOMPARE(shownFileAddress(view.url()), QUrl::fromLocalFile(c.page));
             QStringList shown{"file:///etc/passwd", "modules/lien.txt"};
             if (c.scriptLink) shown << "javascript:document.title=1";
             for (const QString& address : shown)
@@ -114,7 +115,7 @@ private slots:
 
             // A file of the data folder opens in the view.
             clickElement(&view, "inside");
-            QTRY_COMPARE(view.url(), QUrl::fromLocalFile(data.filePath("modules/autre.htm")));
+            QTRY_COMPARE(shownFileAddress(view.url()), QUrl::fromLocalFile(data.filePath("modules/autre.htm")));
             QVERIFY(webtest::loadedText(&view).contains("autre page"));
         }
     }
@@ -143,7 +144,7 @@ private slots:
             QVERIFY(webtest::loadedText(&view).contains("reste"));
             QTRY_COMPARE(refusals_.size(), 1);
             QTest::qWait(1000);
-            QCOMPARE(view.url(), page);
+            QCOMPARE(shownFileAddress(view.url()), page);
             QVERIFY(webtest::loadedText(&view).contains("reste"));
             QVERIFY2(refusals_[0].contains(name == "local.htm" ? "autre.htm" : "/x.htm"), qPrintable(refusals_[0]));
         }
@@ -166,7 +167,7 @@ private slots:
                           std::filesystem::path(data.filePath("modules/VIN/mat.htm").toStdString()));
             QVERIFY(webtest::loadedText(&view).contains("entr"));
             clickElement(&view, "rel");
-            QTRY_COMPARE(view.url(), QUrl::fromLocalFile(data.filePath("modules/VIN/suite.htm")));
+            QTRY_COMPARE(shownFileAddress(view.url()), QUrl::fromLocalFile(data.filePath("modules/VIN/suite.htm")));
             QVERIFY(webtest::loadedText(&view).contains("la suite"));
         }
     }

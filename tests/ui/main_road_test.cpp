@@ -1,5 +1,6 @@
 // The main road: the selectors, the go button and what it opens, the remembered passage at
 // start and at close, close-all-and-reset, and the main window's own commands.
+#include "ui/platform/local_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), QString("Louis Segond - Genèse 2:1"));
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
-        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        const std::string html = readBytes(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile().toStdString());
         QVERIFY(html.find("Ainsi furent achev\xE9s") != std::string::npos);
         QVERIFY(html.find("Au commencement") == std::string::npos);  // chapter 2 only
         // The analysis window got the trimmed passage and stays hidden.
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), QString("Tgn - Hésiode - Théogonie 1:5"));
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
-        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        const std::string html = readBytes(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile().toStdString());
         QVERIFY(html.find("<strong>kai/ te loessa/menai") != std::string::npos);
         QVERIFY(html.find("a)rxw/meq'") == std::string::npos);  // line 1 is before the wanted one
         QVERIFY(messages_.isEmpty());
@@ -261,7 +262,7 @@ private slots:
         const auto docs = children<frmDocument>();
         QCOMPARE(docs.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
-        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        const std::string html = readBytes(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile().toStdString());
         QVERIFY(html.find("Toi/j ta.j i`stori,aj") != std::string::npos);
         QVERIFY(messages_.isEmpty());
     }
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(docs.size(), 1);
         QCOMPARE(docs[0]->windowTitle(), QString("Le Talmud, trad. J. Barclay (1878) - Bénédictions 1:1"));
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
-        const std::string html = readBytes(docs[0]->ctlDoc->webView()->url().toLocalFile().toStdString());
+        const std::string html = readBytes(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile().toStdString());
         QVERIFY(html.starts_with("<a href = 'file://"));
         QVERIFY(html.find("<strong>1 Placeholder: from what time in the evening is the Shema read,") !=
                 std::string::npos);

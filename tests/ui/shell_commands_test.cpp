@@ -1,5 +1,6 @@
 // The search box, the dictionary box, the tools menus and the result list: what reaches the
 // passage display, the box's version and font, and each study window's launcher.
+#include "ui/platform/local_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(docs[0]->windowTitle(), QString("red dans TAL"));
         QCOMPARE(docs[0]->subWindow()->geometry(), main_->mdiArea()->viewport()->rect());  // tiled
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
-        QFile page(docs[0]->ctlDoc->webView()->url().toLocalFile());
+        QFile page(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile());
         QVERIFY(page.open(QIODevice::ReadOnly));
         QVERIFY(page.readAll().contains("RED 1:1 a <font color='red'><strong>red</strong></font> heifer, all "
                                         "<font color='red'><strong>red</strong></font>,"));
@@ -469,7 +470,7 @@ private slots:
         frmDocument* comma = children<frmDocument>().last();
         QCOMPARE(comma->windowTitle(), QString("red, dans TAL"));
         QTRY_VERIFY_WITH_TIMEOUT(!comma->ctlDoc->webView()->url().isEmpty(), 20000);
-        QFile commaPage(comma->ctlDoc->webView()->url().toLocalFile());
+        QFile commaPage(shownFileAddress(comma->ctlDoc->webView()->url()).toLocalFile());
         QVERIFY(commaPage.open(QIODevice::ReadOnly));
         const QByteArray bytes = commaPage.readAll();
         QVERIFY2(bytes.contains("<b>1 occurrence dans 1 verset.") &&

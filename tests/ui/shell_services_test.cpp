@@ -1,5 +1,6 @@
 // The shell's services: the update check on a local version page and its notice, the
 // in-program browser, the about box and the personal notes of a verse.
+#include "ui/platform/local_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -39,6 +40,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QFileInfo>
+#include <QDir>
 #include <filesystem>
 #include <fstream>
 
@@ -52,8 +55,13 @@ const QString kFixtures = QStringLiteral(ORVANEL_FIXTURES_DIR);
 const QString kMainData = kFixtures + QStringLiteral("/ui/main");
 const QString kSourceData = QStringLiteral(ORVANEL_SOURCE_DATA_DIR);
 
+// A page of the fixtures, copied into the user layer (pages outside the data folders are not shown).
 QString fixturePage(const QString& name) {
-    return QUrl::fromLocalFile(kFixtures + QStringLiteral("/shell/") + name).toString();
+    const QString copy = QString::fromStdString((dataFolder().userDir() / "fixtures" / name.toStdString()).string());
+    QDir().mkpath(QFileInfo(copy).path());
+    QFile::remove(copy);
+    QFile::copy(kFixtures + QStringLiteral("/shell/") + name, copy);
+    return QUrl::fromLocalFile(copy).toString();
 }
 
 // A page of the fixtures served on 127.0.0.1 (the version page is read from the web only).
@@ -282,9 +290,9 @@ private slots:
         Forms::get<frmBrowser>()->setAddress(fixturePage("browser_2.htm"));
         QCOMPARE(Forms::get<frmBrowser>(), browser);
         QTRY_COMPARE(browser->windowTitle(), QString("Page deux"));
-        QCOMPARE(view->url(), QUrl(fixturePage("browser_2.htm")));
+        QCOMPARE(shownFileAddress(view->url()), QUrl(fixturePage("browser_2.htm")));
         browser->toolBarButton("Back")->trigger();
-        QTRY_COMPARE(view->url(), QUrl(fixturePage("browser_1.htm")));
+        QTRY_COMPARE(shownFileAddress(view->url()), QUrl(fixturePage("browser_1.htm")));
         // A mail address goes to the mail program.
         browser->setAddress("mailto:auteur@example.org?subject=Bonjour");
         QCOMPARE(opened_.size(), 1);

@@ -19,6 +19,7 @@
 #include "ui/shell/frmNP.h"
 #include "ui/shell/questions.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -191,7 +192,7 @@ private slots:
                 QVERIFY2(refusals.filter(shown).size() == 1 && refusals.filter(shown)[0].contains("n'est pas ouverte"),
                          qPrintable(refusals.join('\n')));
             // The page stays where it was.
-            QCOMPARE(view.url(), QUrl::fromLocalFile(page));
+            QCOMPARE(shownFileAddress(view.url()), QUrl::fromLocalFile(page));
         }
         setAddressRefusalHook(previous);
         for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);

@@ -8,6 +8,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/frmParallel.h"
 #include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QRadioButton>
@@ -164,6 +167,42 @@ private slots:
         const QStringList said = saidOf(QString::fromUtf8("« tools/temp.htm »"));
         QCOMPARE(said.size(), 1);
         QCOMPARE(messages_.size(), 1);
+        QVERIFY2(said[0].contains(user_->reason(full)), qPrintable(said[0]));
+        QVERIFY2(!said[0].contains(user_->path()), qPrintable(said[0]));
+    }
+
+    // The Parallel Glossor (F4 on the main window's passage): a verse looked up once the working
+    // page can no longer be written shows that verse, not the verse left on the disk.
+    void parallelGlossorShowsItsOwnPage_data() { addRows(); }
+    void parallelGlossorShowsItsOwnPage() {
+        QFETCH(bool, full);
+        typing::typeInto(main_->cboVersions, QStringLiteral("LSG"));
+        typing::typeInto(main_->cboLivre, QStringLiteral("Jean"));
+        typing::typeInto(main_->cboChapitre, QStringLiteral("1"));
+        typing::typeInto(main_->cboverset, QStringLiteral("3"));
+        QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(webtest::loadedText(w->ctlResultat->webView()).contains("sans elle"));
+        const QString page = QDir(user_->path()).filePath("modules/TC/temp.htm");
+        QVERIFY(QFile::exists(page));
+        if (!user_->stopWrites("modules/TC", full)) QSKIP("this user layer cannot be made read-only or full here");
+
+        // The next verse, typed in the window and looked up with its button.
+        QTest::mouseClick(w->txtverset, Qt::LeftButton, {}, w->txtverset->rect().center());
+        QTest::keyClick(w->txtverset, Qt::Key_A, Qt::ControlModifier);
+        typing::typeText(w->txtverset, QStringLiteral("4"));
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:4 dans : NA27, LSG et NET"));
+        QString shown;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (shown = webtest::loadedText(w->ctlResultat->webView())).contains(QString::fromUtf8("En elle était la vie")),
+            qPrintable(shown), 20000);
+        QVERIFY2(!shown.contains("sans elle"), qPrintable(shown));
+        settle();
+        const QStringList said = saidOf(QString::fromUtf8("« modules/TC/temp.htm »"));
+        QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].contains(user_->reason(full)), qPrintable(said[0]));
         QVERIFY2(!said[0].contains(user_->path()), qPrintable(said[0]));
     }

@@ -2,6 +2,7 @@
 
 #include "ui/platform/appdata.h"
 #include "ui/platform/file_checks.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/text.h"
 
 #include <QBuffer>
@@ -255,6 +256,8 @@ std::optional<QString> compiledHelpFileInData(const QString& fileInAddress) {
     if (legacy.find("\\..") != std::string::npos) return std::nullopt;
     const auto found = folder.find(legacy);
     if (!found || !std::filesystem::is_regular_file(*found)) return std::nullopt;
+    // A link in the folders to a help file elsewhere is no file of the folders.
+    if (!documentInDataFolders(QString::fromStdString(found->string()))) return std::nullopt;
     return QString::fromStdString(found->string());
 }
 
@@ -286,6 +289,9 @@ void installCompiledHelpReader() {
     done = true;
     QWebEngineUrlScheme scheme(kCompiledHelpScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // A local scheme: web pages cannot load its files. Local access: a help page loads its own
+    // pictures and style sheets and follows its "mk:" links (the engine treats every file of a
+    // local scheme as local); a "file:" address stays refused by the views' request guard.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
                     QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);

@@ -82,15 +82,33 @@ QString addressRefusal(const QUrl& address) {
 
 void refuseAddress(const QUrl& address) { showRefusal(refusalMessage(address)); }
 
+void refuseAddress(const QUrl& address, const QString& reason) {
+    QString shown = address.toString();
+    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+    showRefusal(QStringLiteral("L'adresse « %1 » n'est pas ouverte : %2").arg(shown, reason));
+}
+
 AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook) {
     AddressRefusalHook previous = std::move(refusalHookSlot());
     refusalHookSlot() = std::move(hook);
     return previous;
 }
 
+namespace {
+
+// A heading field on one line: its line breaks and other control characters become blanks.
+QString oneLine(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+}  // namespace
+
 QUrl sentMailAddress(const QUrl& address) {
     if (address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0) return address;
-    QString rebuilt = "mailto:" + encodedAddresses(address.path(QUrl::FullyDecoded));
+    QString rebuilt = "mailto:" + encodedAddresses(oneLine(address.path(QUrl::FullyDecoded)));
     QStringList fields;
     const QUrlQuery query(address.query(QUrl::FullyEncoded));
     for (const auto& [rawName, rawValue] : query.queryItems(QUrl::FullyEncoded)) {
@@ -98,8 +116,10 @@ QUrl sentMailAddress(const QUrl& address) {
         // In a query, "+" is a plus sign for mail addresses (RFC 6068), not a blank.
         const QString value = QUrl::fromPercentEncoding(rawValue.toUtf8());
         if (name == QLatin1String("to") || name == QLatin1String("cc") || name == QLatin1String("bcc"))
-            fields << name + "=" + encodedAddresses(value);
-        else if (name == QLatin1String("subject") || name == QLatin1String("body"))
+            fields << name + "=" + encodedAddresses(oneLine(value));
+        else if (name == QLatin1String("subject"))
+            fields << name + "=" + encode(oneLine(value));
+        else if (name == QLatin1String("body"))
             fields << name + "=" + encode(value);
     }
     if (!fields.isEmpty()) rebuilt += "?" + fields.join('&');

@@ -43,12 +43,15 @@ bool openAddress(const QUrl& address);
 
 // The mail address that leaves the program for a "mailto:" address: rebuilt from its addresses
 // and its to, cc, bcc, subject and body fields only (percent-encoded); any other field
-// ("attach=", a heading) is left out. Any other address is returned as it is.
+// ("attach=", a heading) is left out, and the heading fields (addresses, subject) keep no line
+// break, so that none can add a heading of its own. Any other address is returned as it is.
 QUrl sentMailAddress(const QUrl& address);
 
 // Refuses an address with the message of openAddress, whatever its scheme (a page's own
 // navigation, a local file outside the data folder).
 void refuseAddress(const QUrl& address);
+// Refuses an address with the reason given ("L'adresse « … » n'est pas ouverte : <reason>").
+void refuseAddress(const QUrl& address, const QString& reason);
 
 // Why openAddress refuses an address (the French message), or an empty text when it opens it.
 QString addressRefusal(const QUrl& address);

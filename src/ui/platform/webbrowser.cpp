@@ -5,6 +5,7 @@
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/file_checks.h"
 #include "ui/platform/djvuview.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webview.h"
 
@@ -52,7 +53,16 @@ bool isWebAddress(const QUrl& url) {
 // compiled-help pages and the empty page.
 bool showableAddress(const QUrl& url) {
     if (isWebAddress(url)) return url.isValid() && !url.host().isEmpty();
-    return url == QUrl(QStringLiteral("about:blank")) || url.scheme() == QLatin1String(kCompiledHelpScheme);
+    return url == QUrl(QStringLiteral("about:blank")) || url.scheme() == QLatin1String(kCompiledHelpScheme) ||
+           isLocalPageAddress(url);
+}
+
+// A document outside the data folder and the user layer (or a link there to a file elsewhere).
+QString outsideMessage(const QString& file) {
+    return QCoreApplication::translate("orvanel::ui::WebBrowser",
+                                       "Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
+                                       "être affiché.")
+        .arg(file);
 }
 
 // A remote document larger than this is not fetched.
@@ -110,6 +120,15 @@ void WebBrowser::Navigate(const QString& address) {
     }
     if (hasScheme(a)) {
         const QUrl url(a);
+        if (isLocalPageAddress(url)) {
+            // A document linked from a local page goes to its reader (once it passed the folder
+            // check); a page is loaded under its own address.
+            const QString file = fileOfLocalPage(url);
+            if (isPdfFile(file)) return showPdf(file);
+            if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
+            if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
+            return showWeb(url);
+        }
         if (url.isLocalFile()) {
             // A document linked by a path under the user layer that only the data folder holds
             // (a page of the user layer linking "../ref/…"), or written in another letter case.
@@ -175,16 +194,16 @@ QUrl WebBrowser::currentAddress() const {
     if (showsPdf()) return QUrl::fromLocalFile(pdfFile_);
     if (showsDjvu()) return QUrl::fromLocalFile(djvu_->file());
     const QUrl url = web_->url();
+    // A local page: its file.
+    if (isLocalPageAddress(url)) return shownFileAddress(url);
     if (url.scheme() == QLatin1String(kCompiledHelpScheme) && !helpFile_.isEmpty())
         return QUrl::fromLocalFile(helpFile_);
     return url;
 }
 
 void WebBrowser::showWeb(const QUrl& url) {
-    // A local page that fails the reading checks (a fifo, a device, an endless file) is said,
-    // never handed to the web engine.
-    if (url.isLocalFile())
-        if (const auto unreadable = unreadableFile(url.toLocalFile())) return showMessage(*unreadable);
+    // A local file is read by the program under its local page address (WebView::load), which
+    // refuses a fifo, a device, an endless file or a file outside the two layers.
     setCurrentWidget(web_);
     web_->load(url);
 }
@@ -211,6 +230,7 @@ void WebBrowser::showPdf(const QString& file) {
         addWidget(pdf_);
     }
     if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
+    if (QFileInfo::exists(file) && !documentInDataFolders(file)) return showMessage(outsideMessage(file));
     if (!QFileInfo::exists(file) || pdfDocument_->load(file) != QPdfDocument::Error::None) {
         pdfDocument_->close();
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
@@ -225,6 +245,7 @@ void WebBrowser::showDjvu(const QString& file, int page) {
         addWidget(djvu_);
     }
     if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
+    if (QFileInfo::exists(file) && !documentInDataFolders(file)) return showMessage(outsideMessage(file));
     if (!djvu_->open(file, page)) return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
     setCurrentWidget(djvu_);
 }

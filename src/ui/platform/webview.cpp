@@ -1,9 +1,11 @@
 #include "ui/platform/webview.h"
 
 #include "core/readers/chapter/page.h"
+#include "core/text/local_pages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/file_checks.h"
+#include "ui/platform/local_pages.h"
 #include "ui/platform/locale.h"
 #include "ui/platform/program_keys.h"
 #include "ui/platform/shell.h"
@@ -15,7 +17,14 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QChildEvent>
 #include <QHash>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QWebEngineDownloadRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QPageRanges>
@@ -47,24 +56,35 @@ std::optional<std::filesystem::path> relativeUnder(const std::filesystem::path& 
     return rel;
 }
 
-// Whether a local file (its canonical path, links resolved) lies in the data folder or the
-// user layer.
-bool insideDataFolders(const QUrl& address) {
-    std::error_code ec;
-    const auto file = std::filesystem::weakly_canonical(std::filesystem::path(address.toLocalFile().toStdString()), ec);
-    if (ec) return false;
-    const DataFolder& folder = dataFolder();
-    return relativeUnder(file, folder.dataDir()).has_value() || relativeUnder(file, folder.userDir()).has_value();
-}
-
 // The scheme the program gives to a "javascript:" link of a page that runs no script (see
 // WebView), so that a click on it comes here and is refused with a message.
 constexpr const char* kScriptLinkScheme = "x-orvanel-script";
 
-// The "javascript:" address behind such a link, or an empty address.
-QUrl scriptLinkAddress(const QUrl& address) {
-    if (address.scheme().compare(QLatin1String(kScriptLinkScheme), Qt::CaseInsensitive) != 0) return {};
+// The same for links the engine would refuse without a word: a page written in its address
+// ("data:"), a page's source ("view-source:"), and a link that asks for a download.
+constexpr const char* kRefusedLinkScheme = "x-orvanel-refused";
+constexpr const char* kDownloadLinkScheme = "x-orvanel-download";
+
+// The address behind such a link, or an empty address.
+QUrl linkAddress(const QUrl& address, const char* scheme) {
+    if (address.scheme().compare(QLatin1String(scheme), Qt::CaseInsensitive) != 0) return {};
     return QUrl(QUrl::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1()));
+}
+QUrl scriptLinkAddress(const QUrl& address) { return linkAddress(address, kScriptLinkScheme); }
+
+const QString& downloadRefusal() {
+    static const QString why = QStringLiteral("le programme ne t\u00E9l\u00E9charge pas de fichier depuis ses pages.");
+    return why;
+}
+
+// The reason a link of these kinds is refused.
+QString refusedLinkReason(const QUrl& address) {
+    const QString scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("data"))
+        return QStringLiteral("une page \u00E9crite dans son adresse (data:) n'est pas affich\u00E9e.");
+    if (scheme == QLatin1String("view-source"))
+        return QStringLiteral("le code source des pages n'est pas affich\u00E9.");
+    return QStringLiteral("cette adresse n'est pas affich\u00E9e.");
 }
 
 bool isWebScheme(const QString& scheme) {
@@ -76,23 +96,28 @@ bool isWebScheme(const QString& scheme) {
 // memory ("data:", "about:"), whatever their base address, or none.
 bool isLocalPage(const QUrl& page) { return !isWebScheme(page.scheme().toLower()); }
 
-// Requests through which a script reads what it asks for: by itself, or by framing it.
+// What a local page may load besides its own navigation: the files of the program's schemes,
+// and pictures written in their address.
+bool programScheme(const QString& scheme) {
+    return scheme == QLatin1String(kLocalPageScheme) || scheme == QLatin1String(kCompiledHelpScheme) ||
+           scheme == QLatin1String("mk") || scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+}
+
+// Requests through which a script reads what it asks for.
 bool readByScript(QWebEngineUrlRequestInfo::ResourceType type) {
     using I = QWebEngineUrlRequestInfo;
     return type == I::ResourceTypeXhr || type == I::ResourceTypePing || type == I::ResourceTypeWorker ||
            type == I::ResourceTypeSharedWorker || type == I::ResourceTypeServiceWorker ||
            type == I::ResourceTypePrefetch;
 }
-bool framed(QWebEngineUrlRequestInfo::ResourceType type) {
-    using I = QWebEngineUrlRequestInfo;
-    return type == I::ResourceTypeSubFrame || type == I::ResourceTypeObject || type == I::ResourceTypePluginResource;
-}
 
-// Every request of every view passes here. A local file missing from the layer it names is
-// taken from the other layer. A page that is not a web page (a local file, compiled help, a page
-// set from memory with or without a local base address) reaches no web server (no picture, script, frame or
-// request of any kind from the web; a link the user follows is a navigation and goes through).
-// No script reads a local file: none asks for one, and a page that runs scripts frames none.
+// Every request of every view passes here. The web engine reads no file: a "file:" address is
+// refused whatever asks for it (the views turn those of the two layers into local page
+// addresses before loading them). A page that is not a web page (a local page, compiled help, a
+// page set from memory) loads nothing but the files of the program's schemes: no picture,
+// script, style sheet, frame or request of any kind from the web or elsewhere (a link the user
+// follows is a navigation and is checked by the view). No script of a local page asks for
+// anything by itself.
 class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
@@ -100,23 +125,12 @@ public:
         const QUrl url = info.requestUrl();
         const auto type = info.resourceType();
         const bool navigation = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
-        if (!navigation && isWebScheme(url.scheme()) && isLocalPage(info.firstPartyUrl())) {
+        if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
             info.block(true);
             return;
         }
-        if (url.isLocalFile() &&
-            (readByScript(type) || (framed(type) && pageMayRunScripts(info.firstPartyUrl())))) {
-            info.block(true);
-            return;
-        }
-        const QUrl other = layeredFileAddress(url);
-        // A local file the web engine would read itself passes the data folder's checks first:
-        // a fifo, a device or an endless file would leave the engine's reading thread blocked.
-        if (url.isLocalFile() && unreadableLocalFile(other.isEmpty() ? url : other)) {
-            info.block(true);
-            return;
-        }
-        if (!other.isEmpty()) info.redirect(other);
+        if (!isLocalPage(info.firstPartyUrl())) return;
+        if (readByScript(type) || (!navigation && !programScheme(url.scheme().toLower()))) info.block(true);
     }
 };
 
@@ -126,6 +140,12 @@ void configureProfile(QWebEngineProfile* profile) {
     done = true;
     profile->setUrlRequestInterceptor(new LocalPageGuard(profile));
     installCompiledHelpHandlers(profile);
+    installLocalPageHandler(profile);
+    // Nothing is downloaded from a page: said, not silently dropped.
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
+        download->cancel();
+        refuseAddress(download->url(), downloadRefusal());
+    });
 }
 
 // The program's own pages that run their scripts: the file (canonical path) and the hash of the
@@ -173,7 +193,8 @@ void allowScriptsInPage(const QString& file) {
 bool navigableInProgram(const QUrl& address, bool linkClicked) {
     const QString scheme = address.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("file") ||
-        scheme == QLatin1String(kCompiledHelpScheme) || scheme == QLatin1String("qrc") ||
+        scheme == QLatin1String(kLocalPageScheme) || scheme == QLatin1String(kCompiledHelpScheme) ||
+        scheme == QLatin1String("qrc") ||
         scheme == QLatin1String("about"))
         return true;
     return scheme == QLatin1String("data") && !linkClicked;
@@ -210,6 +231,7 @@ void prepareWebEngine() {
     ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     prepareProgramLocale();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    registerLocalPageScheme();
 }
 
 QUrl layeredFileAddress(const QUrl& address) {
@@ -246,8 +268,9 @@ bool opensInProgramReader(const QUrl& address) {
 
 bool pageMayRunScripts(const QUrl& page) {
     if (isWebScheme(page.scheme())) return true;
-    if (!page.isLocalFile()) return false;
-    const QString canonical = QFileInfo(page.toLocalFile()).canonicalFilePath();
+    const QString file = isLocalPageAddress(page) ? fileOfLocalPage(page) : page.isLocalFile() ? page.toLocalFile() : QString();
+    if (file.isEmpty()) return false;
+    const QString canonical = QFileInfo(file).canonicalFilePath();
     const auto declared = scriptPages().constFind(canonical);
     return !canonical.isEmpty() && declared != scriptPages().constEnd() && *declared == fileHash(canonical);
 }
@@ -258,10 +281,89 @@ void WebPage::allowScriptsFor(const QUrl& page) {
         settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, allowed);
 }
 
+namespace {
+
+// How soon after the user's click a page that runs scripts may leave the program.
+constexpr qint64 kClickWindow = 1500;
+// The dialogs a page may open in a row (a dialog opened within this long of the last one's
+// closing is one more in the row).
+constexpr int kDialogsInARow = 3;
+constexpr qint64 kDialogRowPause = 10000;
+
+qint64 now() { return QDeadlineTimer::current().deadline(); }
+
+// An outside address in one form whatever wrote it: the engine sends a link's query in the
+// page's encoding (Windows-1252) and its blanks escaped, a page's file holds them as they are.
+QString addressKey(const QUrl& address) {
+    QUrl url = address.adjusted(QUrl::NormalizePathSegments | QUrl::RemoveFragment);
+    if (url.path().isEmpty() && !url.host().isEmpty()) url.setPath(QStringLiteral("/"));
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.toEncoded(QUrl::FullyEncoded));
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return decoder.hasError() ? toQt(bytes.toStdString()) : text;
+}
+
+// Whether the page's file itself writes this address as a link ("<a href=…>"): a link of the
+// page, not an address a script made up.
+bool fileWritesLink(const QString& file, const QUrl& address) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QString page = toQt(f.read(16 * 1024 * 1024).toStdString());
+    static const QRegularExpression href(QStringLiteral("<(?:a|area)\\s[^>]*?\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString wanted = addressKey(address);
+    for (auto it = href.globalMatch(page); it.hasNext();) {
+        const auto match = it.next();
+        QString written = match.captured(1) + match.captured(2) + match.captured(3);
+        written.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
+        const QUrl link(written.trimmed(), QUrl::TolerantMode);
+        if (link.isValid() && !link.isRelative() && addressKey(link) == wanted) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void WebPage::userInput() { lastUserInput_ = now(); }
+
+WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
+    // The program's own loads (a message page, the window's next page) are not the page's.
+    if (type == NavigationTypeTyped) return Leaving::Stay;
+    const QUrl shown = QWebEnginePage::url();
+    if (!isLocalPage(shown) || isLocalPageAddress(url) || !pageMayRunScripts(shown)) return Leaving::Stay;
+    // A page of the program's that runs scripts reaches an outside address only by the user's
+    // click on one of the links its file writes, handed to the desktop by the program; whatever
+    // its scripts ask (a made-up address, a window, a timer's move) is refused.
+    const bool clicked = type == NavigationTypeLinkClicked && lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
+    if (clicked && isLocalPageAddress(shown) && fileWritesLink(fileOfLocalPage(shown), url)) return Leaving::Open;
+    return Leaving::Refuse;
+}
+
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
         refuseAddress(refusedScript);
+        return false;
+    }
+    if (const QUrl refused = linkAddress(url, kRefusedLinkScheme); !refused.isEmpty()) {
+        refuseAddress(refused, refusedLinkReason(refused));
+        return false;
+    }
+    if (const QUrl download = linkAddress(url, kDownloadLinkScheme); !download.isEmpty()) {
+        refuseAddress(download, downloadRefusal());
+        return false;
+    }
+    // A file address: the local page of a file of the two layers, loaded under its own address;
+    // a file elsewhere is refused.
+    if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+        const QUrl page = localPageAddress(url);
+        // A file of the folders that is a link to a file elsewhere is refused as that file is.
+        const QString file = url.toLocalFile();
+        if (page.isEmpty() || (QFileInfo::exists(file) && !documentInDataFolders(file))) {
+            refuseAddress(url);
+            return false;
+        }
+        if (isMainFrame) QMetaObject::invokeMethod(this, [this, page] { load(page); }, Qt::QueuedConnection);
         return false;
     }
     // A page that runs no script goes elsewhere only when the user clicks a link or the program
@@ -271,6 +373,23 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     if (isMainFrame && (type == NavigationTypeRedirect || type == NavigationTypeOther) && !awaitingCommit_ &&
         !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank")) && !pageMayRunScripts(shown)) {
         refuseAddress(url);
+        return false;
+    }
+    // A form of a local page is sent to the program's own pages only.
+    if (type == NavigationTypeFormSubmitted && isLocalPage(shown) && !shown.isEmpty() && !isLocalPageAddress(url) &&
+        url.scheme() != QLatin1String(kCompiledHelpScheme)) {
+        refuseAddress(url, QStringLiteral("un formulaire d'une page du programme n'est pas envoy\u00E9 hors du programme."));
+        return false;
+    }
+    switch (leaving(url, type)) {
+    case Leaving::Stay:
+        break;
+    case Leaving::Open:
+        if (isMainFrame) openAddress(url);
+        return false;
+    case Leaving::Refuse:
+        refuseAddress(url, QStringLiteral("une page du programme ne quitte le programme que par un lien que vous "
+                                          "cliquez."));
         return false;
     }
     if (opensInProgramReader(url)) {
@@ -283,65 +402,120 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         openAddress(url);
         return false;
     }
-    // A clicked link to a local file opens only a file of the data folder or of the user layer.
-    // A file that is no readable file (a fifo, a link to a device) is said in the page first.
-    if (type == NavigationTypeLinkClicked && url.isLocalFile()) {
-        if (isMainFrame && refuseUnreadablePage(url)) return false;
-        if (!insideDataFolders(url)) {
-            refuseAddress(url);
-            return false;
-        }
-    }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
-    if (isMainFrame && refuseUnreadablePage(url)) return false;
     if (isMainFrame && type != NavigationTypeRedirect) awaitingCommit_ = true;
     // Before the page is there: its scripts run or not from its first line.
     if (isMainFrame) allowScriptsFor(url);
     return true;
 }
 
-bool WebPage::refuseUnreadablePage(const QUrl& url) {
-    // The file read is the one of the other layer when this one has none.
-    const QUrl layered = layeredFileAddress(url);
-    const auto message = unreadableLocalFile(layered.isEmpty() ? url : layered);
-    if (!message) return false;
-    // Shown once this navigation question is answered.
-    const QString page = QStringLiteral("<html><body><p>%1</p></body></html>").arg(message->toHtmlEscaped());
-    QMetaObject::invokeMethod(this, [this, page] { setHtml(page); }, Qt::QueuedConnection);
+bool WebPage::admitDialog() {
+    if (dialogs_ > 0) {
+        emit stopAsked(QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'une autre \u00E9tait "
+                                      "ouverte"));
+        return false;
+    }
+    if (now() - lastDialogClosed_ > kDialogRowPause) dialogsInARow_ = 0;
+    if (dialogsInARow_ >= kDialogsInARow) {
+        emit stopAsked(QStringLiteral("elle a ouvert %1 fen\u00EAtres \u00E0 la suite").arg(kDialogsInARow));
+        return false;
+    }
+    ++dialogsInARow_;
+    ++dialogs_;
     return true;
 }
 
-void WebPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
-    ++dialogs_;
-    QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+void WebPage::dialogClosed() {
     --dialogs_;
+    lastDialogClosed_ = now();
 }
 
-bool WebPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) {
-    ++dialogs_;
-    const bool answer = QWebEnginePage::javaScriptConfirm(securityOrigin, msg);
-    --dialogs_;
+namespace {
+
+const QString& dialogCaption() {
+    static const QString caption = QStringLiteral("Message de la page");
+    return caption;
+}
+
+// The page's text, as much as a dialog shows.
+QString dialogText(const QString& text) { return text.size() > 2000 ? text.left(2000) + QChar(0x2026) : text; }
+
+}  // namespace
+
+void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
+    if (!admitDialog()) return;
+    QPointer<WebPage> self(this);
+    QMessageBox box(QMessageBox::Information, dialogCaption(), dialogText(msg), QMessageBox::Ok,
+                    QWebEngineView::forPage(this));
+    box.setWindowModality(Qt::WindowModal);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+    if (self) dialogClosed();
+}
+
+bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
+    if (!admitDialog()) return false;
+    QPointer<WebPage> self(this);
+    QMessageBox box(QMessageBox::Question, dialogCaption(), dialogText(msg), QMessageBox::Ok | QMessageBox::Cancel,
+                    QWebEngineView::forPage(this));
+    box.setWindowModality(Qt::WindowModal);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    const bool answer = box.exec() == QMessageBox::Ok;
+    if (self) dialogClosed();
     return answer;
 }
 
-bool WebPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg, const QString& defaultValue,
-                               QString* result) {
-    ++dialogs_;
-    const bool answer = QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
-    --dialogs_;
+bool WebPage::javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue, QString* result) {
+    if (!admitDialog()) return false;
+    QPointer<WebPage> self(this);
+    QInputDialog dialog(QWebEngineView::forPage(this));
+    dialog.setWindowTitle(dialogCaption());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setLabelText(dialogText(msg));
+    dialog.setTextValue(defaultValue);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    const bool answer = dialog.exec() == QDialog::Accepted;
+    if (answer && result) *result = dialog.textValue();
+    if (self) dialogClosed();
     return answer;
 }
+
+namespace {
+
+// The live views, so that the views of a page process that ended find out which of them held
+// the page that ended it.
+QList<WebView*>& liveViews() {
+    static QList<WebView*> views;
+    return views;
+}
+
+// The view held to have crashed each page process that ended (by process id).
+QHash<qint64, QPointer<WebView>>& crashers() {
+    static QHash<qint64, QPointer<WebView>> views;
+    return views;
+}
+
+}  // namespace
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
+    liveViews() << this;
     // The page first: the settings below are the page's.
     auto* webPage = new WebPage(this);
     setPage(webPage);
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
+    connect(webPage, &WebPage::stopAsked, this, &WebView::stopPage);
     // A link that asks for a new window: no window is opened for it, and its address passes the
     // same check as a navigation (a mail address goes to the mail program, other schemes are
-    // refused with a message).
-    connect(webPage, &QWebEnginePage::newWindowRequested, this, [](QWebEngineNewWindowRequest& request) {
+    // refused with a message). A local page that runs scripts opens no window at all.
+    connect(webPage, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         const QUrl address = request.requestedUrl();
+        if (isLocalPage(url()) && settings()->testAttribute(QWebEngineSettings::JavascriptEnabled))
+            return refuseAddress(address, QStringLiteral("une page du programme n'ouvre pas de fen\u00EAtre."));
+        if (address.isLocalFile() && localPageAddress(address).isEmpty()) return refuseAddress(address);
         if (!navigableInProgram(address, true) && !opensInProgramReader(address)) openAddress(address);
     });
     configureProfile(page()->profile());
@@ -367,39 +541,62 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     // meanwhile is the server's, not the page's own.
     connect(webPage, &QWebEnginePage::urlChanged, webPage, [webPage] { webPage->navigationCommitted(); });
     connect(webPage, &QWebEnginePage::loadFinished, webPage, [webPage] { webPage->navigationCommitted(); });
-    // The "javascript:" links of a page that runs no script would do nothing, silently: they
-    // are given an address of their own, refused with a message when clicked.
+    // Links the engine would drop without a word are given an address of their own, refused with
+    // a message when clicked: "javascript:" links of a page that runs no script, and on local
+    // pages, pages written in their address ("data:"), page sources and downloads.
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok || settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)) return;
-        page()->runJavaScript(QStringLiteral("(function(){var l=document.querySelectorAll('a[href],area[href]');"
-                                             "for(var i=0;i<l.length;i++){var h=l[i].getAttribute('href');"
-                                             "if(/^[\\s\\u0000-\\u001f]*javascript:/i.test(h))"
-                                             "l[i].setAttribute('href','%1:'+encodeURIComponent(h.trim()));}})()")
-                                  .arg(QLatin1String(kScriptLinkScheme)),
-                              QWebEngineScript::ApplicationWorld);
+        if (!ok) return;
+        const bool scripts = settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
+        const bool local = isLocalPage(url());
+        if (scripts && !local) return;
+        page()->runJavaScript(
+            QStringLiteral("(function(){var l=document.querySelectorAll('a[href],area[href]');"
+                           "for(var i=0;i<l.length;i++){var h=l[i].getAttribute('href');"
+                           "if(%1&&/^[\\s\\u0000-\\u001f]*javascript:/i.test(h))"
+                           "l[i].setAttribute('href','%2:'+encodeURIComponent(h.trim()));"
+                           "else if(%3&&/^[\\s\\u0000-\\u001f]*(data|view-source):/i.test(h))"
+                           "l[i].setAttribute('href','%4:'+encodeURIComponent(h.trim()));"
+                           "else if(%3&&l[i].hasAttribute('download')){l[i].removeAttribute('download');"
+                           "l[i].setAttribute('href','%5:'+encodeURIComponent(l[i].href));}}})()")
+                .arg(scripts ? "false" : "true", QLatin1String(kScriptLinkScheme), local ? "true" : "false",
+                     QLatin1String(kRefusedLinkScheme), QLatin1String(kDownloadLinkScheme)),
+            QWebEngineScript::ApplicationWorld);
     });
-    // The watchdog of pages that run scripts.
+    // The watchdog of every page.
     watchdog_ = new QTimer(this);
     watchdog_->setInterval(1000);
     connect(watchdog_, &QTimer::timeout, this, &WebView::watch);
     watchdog_->start();
-    connect(webPage, &QWebEnginePage::loadStarted, this, [this] {
+    connect(webPage, &QWebEnginePage::loadStarted, this, [this, webPage] {
         endedAsHung_ = false;
         ping_ = 0;
+        loadStartedAt_ = now();
+        webPage->pageStarted();
     });
     // A page still coming (its process may not be there yet) answers once it is: a ping sent
     // meanwhile counts for nothing.
     connect(webPage, &QWebEnginePage::loadProgress, this, [this] { ping_ = 0; });
     // A page's print request waits for the window's print dialog: the page is not hung while
-    // the dialog is open, and is watched again once it is closed.
-    connect(webPage, &QWebEnginePage::printRequested, this, [this] {
+    // the dialog is open, and is watched again once it is closed. A page asking again while the
+    // dialog is open, or too often in a row, is stopped.
+    connect(webPage, &QWebEnginePage::printRequested, this, [this, webPage] {
+        if (printing_ > 0) {
+            stopPage(QStringLiteral("elle a demand\u00E9 une nouvelle impression alors qu'une autre \u00E9tait en "
+                                    "cours"));
+            return;
+        }
+        if (!webPage->admitDialog()) return;
+        QPointer<WebView> self(this);
         ++printing_;
         emit printAsked();
+        if (!self) return;
         --printing_;
+        webPage->dialogClosed();
     });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         const QUrl shown = url();
-        const QFileInfo info(shown.isLocalFile() && ok ? shown.toLocalFile() : QString());
+        const QString file = !ok ? QString() : isLocalPageAddress(shown) ? fileOfLocalPage(shown) : QString();
+        const QFileInfo info(file);
         shownFile_ = info.filePath();
         shownSize_ = info.exists() ? info.size() : -1;
         shownTime_ = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
@@ -413,31 +610,94 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
 
     QWebEngineSettings* s = settings();
     s->setDefaultTextEncoding(QStringLiteral("windows-1252"));
-    // Local pages read only the files they are made of: no script reads a local file, and
-    // nothing of theirs reaches the network (see LocalPageGuard and pageMayRunScripts). Local
-    // files stay open to local pages all the same: without it the web engine refuses them every
-    // picture and style sheet but the page itself; LocalPageGuard keeps them from scripts.
+    // Local pages read only the files of the two layers, through the program's scheme: the
+    // engine reads no file itself (see LocalPageGuard), and nothing of theirs reaches the network.
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
 }
 
+WebView::~WebView() { liveViews().removeAll(this); }
+
+void WebView::childEvent(QChildEvent* event) {
+    // The widget that takes the page's mouse and keys: the user's clicks are seen there.
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    QWebEngineView::childEvent(event);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress)
+        static_cast<WebPage*>(page())->userInput();
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+namespace {
+
+// The page set from memory with a base address of the program's: a base written in the page as
+// a file address ("<base href=\"file:///…\">") becomes the local page address.
+QByteArray withLocalBase(const QByteArray& html) {
+    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(html.left(4096));
+    const auto match = base.match(head);
+    if (!match.hasMatch()) return html;
+    const QUrl page = localPageAddress(QUrl(match.captured(2)));
+    QByteArray out = html;
+    out.replace(match.capturedStart(2), match.capturedLength(2), page.toEncoded());
+    return out;
+}
+
+QUrl localBase(const QUrl& base) {
+    if (!base.isLocalFile()) return base;
+    return localPageAddress(base);
+}
+
+}  // namespace
+
+void WebView::load(const QUrl& url) {
+    if (url.isLocalFile()) {
+        const QUrl page = localPageAddress(url);
+        if (page.isEmpty())
+            return showMessagePage(QStringLiteral("Le fichier \u00AB %1 \u00BB n'est pas affich\u00E9 : il n'est pas dans "
+                                                  "le dossier du programme ni dans celui de l'utilisateur.")
+                                       .arg(url.toLocalFile().left(200)));
+        return QWebEngineView::load(page);
+    }
+    QWebEngineView::load(url);
+}
+
+void WebView::setHtml(const QString& html, const QUrl& baseUrl) {
+    const QUrl base = localBase(baseUrl);
+    if (!baseUrl.isLocalFile()) return QWebEngineView::setHtml(html, base);
+    QWebEngineView::setContent(withLocalBase(html.toUtf8()), QStringLiteral("text/html;charset=UTF-8"), base);
+}
+
+void WebView::setContent(const QByteArray& data, const QString& mimeType, const QUrl& baseUrl) {
+    QWebEngineView::setContent(withLocalBase(data), mimeType, localBase(baseUrl));
+}
+
+void WebView::showMessagePage(const QString& message) {
+    QWebEngineView::setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
+}
+
 void WebView::watch() {
     auto* webPage = static_cast<WebPage*>(page());
-    // Only a page that runs scripts can stop answering; one that waits for its dialog or its
-    // print dialog does not count meanwhile.
-    if (!settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) || printing_ > 0 || webPage->inDialog()) {
+    // Every page can stop answering (a script, or a page that takes its process into an endless
+    // drawing); one that waits for its dialog or its print dialog does not count meanwhile.
+    if (printing_ > 0 || webPage->inDialog() || url().isEmpty()) {
         ping_ = 0;
         return;
     }
-    const qint64 now = QDeadlineTimer::current().deadline();
+    const qint64 time = now();
     if (ping_ == 0) {
         static quint64 lastPing = 0;
         const quint64 ping = ++lastPing;
         ping_ = ping;
-        pingSentAt_ = now;
+        pingSentAt_ = time;
         QPointer<WebView> self(this);
         webPage->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
                                [self, ping](const QVariant&) {
@@ -445,35 +705,88 @@ void WebView::watch() {
                                });
         return;
     }
-    if (now - pingSentAt_ < hungPageTimeout()) return;
-    const qint64 pid = webPage->renderProcessPid();
+    if (time - pingSentAt_ < hungPageTimeout()) return;
     ping_ = 0;
-    if (pid <= 0) return;
+    // Every page of a hung process stops answering: the one that came to it last is held to
+    // have hung it, and is the one stopped (once: the process is being ended meanwhile).
+    // A page without a process (one ended, its replacement still starting) hangs nothing.
+    const qint64 pid = webPage->renderProcessPid();
+    if (pid <= 0 || pid == endedProcess()) return;
+    WebView* held = this;
+    for (WebView* view : liveViews())
+        if (view->page()->renderProcessPid() == pid && view->loadStartedAt_ > held->loadStartedAt_) held = view;
+    held->stopPage(QStringLiteral("elle ne r\u00E9pondait plus"));
+}
+
+void WebView::stopPage(const QString& reason) {
+    ping_ = 0;
+    const qint64 pid = page()->renderProcessPid();
     endedAsHung_ = true;
+    stopReason_ = reason;
+    if (pid <= 0) {
+        // No process of its own to end (the engine runs in the program): the page is let go.
+        // Said once control is back in the event loop, not from inside the engine's call.
+        triggerPageAction(QWebEnginePage::Stop);
+        QMetaObject::invokeMethod(
+            this, [this] { pageProcessEnded(QWebEnginePage::KilledTerminationStatus); }, Qt::QueuedConnection);
+        return;
+    }
     endedProcess() = pid;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
+
+namespace {
+
+QString shownPage(const QUrl& address) {
+    const QString file = isLocalPageAddress(address) ? fileOfLocalPage(address) : QString();
+    const QString shown = !file.isEmpty() ? shownPath(file)
+                          : isLocalPageAddress(address) ? address.path(QUrl::FullyDecoded).mid(1)
+                                                        : address.toDisplayString();
+    return shown.left(200);
+}
+
+}  // namespace
 
 void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status) {
     ping_ = 0;
     if (endedAsHung_) {
         endedAsHung_ = false;
-        const QString shown = url().isLocalFile() ? shownPath(url().toLocalFile()) : url().toDisplayString();
-        setHtml(QStringLiteral("<html><body><p>La page \u00AB %1 \u00BB ne r\u00E9pondait plus : elle a \u00E9t\u00E9 "
-                               "arr\u00EAt\u00E9e pour que les autres fen\u00EAtres restent affich\u00E9es.</p></body></html>")
-                    .arg(shown.left(200).toHtmlEscaped()));
+        // The reason is said once: a page stopped for its dialogs is not said to have hung.
+        const QString reason = stopReason_.isEmpty() ? QStringLiteral("elle ne r\u00E9pondait plus") : stopReason_;
+        stopReason_.clear();
+        showMessagePage(QStringLiteral("La page \u00AB %1 \u00BB a \u00E9t\u00E9 arr\u00EAt\u00E9e (%2) pour que les "
+                                       "autres fen\u00EAtres restent affich\u00E9es.")
+                            .arg(shownPage(url()), reason));
         return;
     }
-    // Another page of the same process hung and was ended: this one is shown again, unless its
-    // file was rewritten since (a working page now holding another window's page).
-    if (status == QWebEnginePage::NormalTerminationStatus || (processPid_ > 0 && processPid_ != endedProcess()))
-        return;
+    if (status == QWebEnginePage::NormalTerminationStatus) return;
+    if (processPid_ <= 0 || processPid_ != endedProcess()) {
+        // The process ended by itself (a page crashed it): the view whose page came last to that
+        // process is held to have crashed it, and says so; the others show their pages again.
+        auto& held = crashers();
+        if (!held.contains(processPid_)) {
+            WebView* latest = nullptr;
+            for (WebView* view : liveViews())
+                if (view->processPid_ == processPid_ && (!latest || view->loadStartedAt_ > latest->loadStartedAt_))
+                    latest = view;
+            held.insert(processPid_, latest);
+        }
+        if (held.value(processPid_) == this) {
+            showMessagePage(QStringLiteral("La page \u00AB %1 \u00BB a fait s'arr\u00EAter le processus qui affiche les "
+                                           "pages : elle n'est pas affich\u00E9e de nouveau, pour que les autres "
+                                           "fen\u00EAtres restent affich\u00E9es.")
+                                .arg(shownPage(url())));
+            return;
+        }
+    }
+    // Another page of the same process was ended: this one is shown again, unless its file was
+    // rewritten since (a working page now holding another window's page).
     if (!shownFile_.isEmpty()) {
         const QFileInfo info(shownFile_);
         if (!info.exists() || info.size() != shownSize_ || info.lastModified().toMSecsSinceEpoch() != shownTime_) {
-            setHtml(QStringLiteral("<html><body><p>Cette page a \u00E9t\u00E9 ferm\u00E9e avec une page qui ne "
-                                   "r\u00E9pondait plus, et son fichier a chang\u00E9 depuis : affichez-la de "
-                                   "nouveau depuis sa fen\u00EAtre.</p></body></html>"));
+            showMessagePage(QStringLiteral("Cette page a \u00E9t\u00E9 ferm\u00E9e avec une page qui arr\u00EAtait "
+                                           "les autres, et son fichier a chang\u00E9 depuis : affichez-la de "
+                                           "nouveau depuis sa fen\u00EAtre."));
             return;
         }
     }

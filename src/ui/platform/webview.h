@@ -1,6 +1,7 @@
 // The embedded web view: pages decoded as Windows-1252 unless they say otherwise, local pages
-// of both data layers showing each other's pictures and style sheets, scripts off but where
-// they are needed, and nothing of a local page reaching the network.
+// of both data layers read by the program and served under its own scheme (local_pages.h),
+// showing each other's pictures and style sheets, scripts off but where they are needed, and
+// nothing of a local page reaching the network or a file outside the two layers.
 #pragma once
 
 #include <QWebEnginePage>
@@ -38,15 +39,16 @@ bool pageMayRunScripts(const QUrl& page);
 void allowScriptsInPage(const QString& file);
 
 // Whether a page may go to an address inside the program: web pages (http, https), local
-// files, compiled-help pages, the program's own resources and the empty page ("about:"); a
+// pages (a "file:" address is turned into the local page's own), compiled-help pages, the
+// program's own resources and the empty page ("about:"); a
 // page set from memory ("data:") only when the program sets it, never by a link. Every other
 // scheme (smb:, ssh:, a made-up one…) is refused and never handed to the desktop; "mailto:"
 // goes to the mail program (openAddress).
 bool navigableInProgram(const QUrl& address, bool linkClicked);
 
-// How long a page that runs scripts may leave the program's pings unanswered before it counts
-// as hung and its page process is ended (the other pages of that process are shown again).
-// Returns the previous value.
+// How long a page may leave the program's pings unanswered before it counts as hung and its
+// page process is ended (the other pages of that process are shown again). Returns the
+// previous value.
 int setHungPageTimeout(int milliseconds);
 
 // The page of the web view: a link to one of those addresses is handed to the view's owner
@@ -66,8 +68,21 @@ public:
     // The page of the last navigation accepted is there (or the navigation ended).
     void navigationCommitted() { awaitingCommit_ = false; }
 
+    // A page's dialogs (alert, confirm, prompt, print) are bounded: one at a time, and a few in
+    // a row. Whether one more may open now; when not, the page is stopped with the reason.
+    bool admitDialog();
+    void dialogClosed();
+    // A new page: its dialogs are counted afresh.
+    void pageStarted() { dialogsInARow_ = 0; }
+
+    // The user clicked or typed in the page (a page that runs scripts leaves the program only
+    // by a link the user just clicked).
+    void userInput();
+
 signals:
     void readerLinkClicked(const QUrl& address);
+    // The page must be stopped: it asked for too many dialogs.
+    void stopAsked(const QString& reason);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -77,20 +92,44 @@ protected:
                           QString* result) override;
 
 private:
-    // A local page that fails the reading checks: refused, its message shown instead.
-    bool refuseUnreadablePage(const QUrl& url);
+    // What becomes of a navigation of the page: it stays in the view, or (a page that runs
+    // scripts going outside) it is handed to the desktop's opener, or refused.
+    enum class Leaving { Stay, Open, Refuse };
+    Leaving leaving(const QUrl& url, NavigationType type) const;
 
     int dialogs_ = 0;
-    bool awaitingCommit_ = false;  // a navigation accepted, its page not there yet
+    int dialogsInARow_ = 0;
+    qint64 lastDialogClosed_ = 0;   // monotonic milliseconds
+    qint64 lastUserInput_ = -1;     // monotonic milliseconds, -1 before any
+    bool awaitingCommit_ = false;   // a navigation accepted, its page not there yet
 };
 
-// The web view of the windows. A page that runs scripts is watched: one that stops answering
-// (an endless loop) would leave every page of its shared page process blank, so its process is
-// ended, the view says why, and the other views of that process show their pages again.
+// The web view of the windows. Every page is watched: one that stops answering (an endless
+// loop, a drawing without end) would leave every page of its shared page process blank, so its
+// process is ended, the view says why, and the other views of that process show their pages
+// again. A page process that ends otherwise (a page crashed it) is replaced at once for every
+// other view; the view of the page that crashed it says so and does not load it again.
 class WebView : public QWebEngineView {
     Q_OBJECT
 public:
     explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
+
+    // The loads of the windows: a local file ("file:" address, or the base of a page set from
+    // memory) is turned into its local page address; a file outside the two layers is never
+    // loaded (the view says so).
+    void load(const QUrl& url);
+    void setUrl(const QUrl& url) { load(url); }
+    void setHtml(const QString& html, const QUrl& baseUrl = QUrl());
+    void setContent(const QByteArray& data, const QString& mimeType = QString(), const QUrl& baseUrl = QUrl());
+
+    // Ends the page's process with the reason shown in its place (the other views of that
+    // process show their pages again).
+    void stopPage(const QString& reason);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 signals:
     void readerLinkClicked(const QUrl& address);
@@ -101,11 +140,15 @@ private:
     void watch();
     void pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
 
+    void showMessagePage(const QString& message);
+
     class QTimer* watchdog_ = nullptr;
     quint64 ping_ = 0;            // the ping awaited, 0 when none
     qint64 pingSentAt_ = 0;       // when it was sent (monotonic milliseconds)
     int printing_ = 0;            // a print dialog for the page is open: its process waits for it
     bool endedAsHung_ = false;    // this view's page was the hung one
+    QString stopReason_;          // why it was stopped
+    qint64 loadStartedAt_ = 0;    // the last load started (monotonic milliseconds)
     qint64 processPid_ = 0;       // the page process of the page shown
     // The local file shown, as it was when loaded: shown again after its process was ended
     // only while the file is unchanged (working pages are rewritten by other windows).

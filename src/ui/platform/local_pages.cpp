@@ -1,0 +1,168 @@
+#include "ui/platform/local_pages.h"
+
+#include "core/text/local_pages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/file_checks.h"
+#include "ui/platform/text.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace orvanel::ui {
+
+namespace {
+
+QByteArray mimeTypeFor(const QString& name) {
+    static const QHash<QString, QByteArray> types{
+        {"htm", "text/html"},        {"html", "text/html"},         {"xhtml", "application/xhtml+xml"},
+        {"css", "text/css"},         {"js", "text/javascript"},     {"txt", "text/plain"},
+        {"xml", "text/xml"},         {"png", "image/png"},          {"gif", "image/gif"},
+        {"jpg", "image/jpeg"},       {"jpeg", "image/jpeg"},        {"bmp", "image/bmp"},
+        {"ico", "image/x-icon"},     {"svg", "image/svg+xml"},      {"webp", "image/webp"},
+        {"ttf", "font/ttf"},         {"otf", "font/otf"},           {"woff", "font/woff"},
+        {"woff2", "font/woff2"},     {"mp3", "audio/mpeg"},         {"wav", "audio/wav"},
+        {"pdf", "application/pdf"},
+    };
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    // A page named without an extension is a page.
+    if (suffix.isEmpty()) return "text/html";
+    return types.value(suffix, "application/octet-stream");
+}
+
+bool isPage(const QByteArray& mime) { return mime == "text/html" || mime == "application/xhtml+xml"; }
+
+QByteArray messagePage(const QString& message) {
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><p>%1</p></body></html>")
+        .arg(message.toHtmlEscaped())
+        .toUtf8();
+}
+
+std::optional<LocalPageAddress> parsed(const QUrl& address) {
+    if (!isLocalPageAddress(address)) return std::nullopt;
+    return parseLocalPageAddress(address.host().toStdString(), address.path(QUrl::FullyDecoded).toUtf8().toStdString());
+}
+
+// A base written in a working page as a file address ("<base href=\"file:///…\">") becomes the
+// local page address, so that the page's relative links keep their place.
+QByteArray withLocalBase(const QByteArray& html) {
+    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(html.left(4096));
+    const auto match = base.match(head);
+    if (!match.hasMatch()) return html;
+    QByteArray out = html;
+    out.replace(match.capturedStart(2), match.capturedLength(2), localPageAddress(QUrl(match.captured(2))).toEncoded());
+    return out;
+}
+
+class LocalPageHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        // Pages are only read, never sent to.
+        if (job->requestMethod() != "GET") return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        const QUrl url = job->requestUrl();
+        const auto address = parsed(url);
+        const QString name = url.path(QUrl::FullyDecoded);
+        const QByteArray mime = mimeTypeFor(name);
+        const LocalPageRead read = address ? readLocalPage(dataFolder(), *address) : LocalPageRead{};
+        if (read.status == LocalPageRead::Status::Served) {
+            auto* buffer = new QBuffer(job);
+            buffer->setData(isPage(mime) ? withLocalBase(QByteArray::fromStdString(withPagePolicy(read.bytes, kLocalPagePolicy)))
+                                         : QByteArray::fromStdString(read.bytes));
+            return job->reply(mime, buffer);
+        }
+        // Only a page gets a page saying why; a missing or refused picture stays missing.
+        if (!isPage(mime))
+            return job->fail(read.status == LocalPageRead::Status::Missing ? QWebEngineUrlRequestJob::UrlNotFound
+                                                                            : QWebEngineUrlRequestJob::RequestDenied);
+        const QString message =
+            read.status == LocalPageRead::Status::Refused
+                ? toQt(read.problem)
+                : QStringLiteral("La page \u00AB %1 \u00BB est introuvable dans le dossier du programme.")
+                      .arg(QString(name).remove(0, name.startsWith('/') ? 1 : 0).left(200));
+        auto* buffer = new QBuffer(job);
+        buffer->setData(withPagePolicy(messagePage(message).toStdString(), kLocalPagePolicy).c_str());
+        job->reply("text/html", buffer);
+    }
+};
+
+}  // namespace
+
+void registerLocalPageScheme() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QWebEngineUrlScheme scheme(kLocalPageScheme);
+    // Host syntax: relative links, pictures and anchors resolve as on a web site, and never climb
+    // above the layer's folder.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // A local scheme: web pages cannot load its files. Local access: a page of one layer loads and
+    // opens the files of the other (a "file:" address stays refused by the views' request guard).
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
+                    QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void installLocalPageHandler(QWebEngineProfile* profile) {
+    if (QWebEngineUrlScheme::schemeByName(kLocalPageScheme).name().isEmpty()) return;
+    if (profile->urlSchemeHandler(kLocalPageScheme)) return;
+    profile->installUrlSchemeHandler(kLocalPageScheme, new LocalPageHandler(profile));
+}
+
+bool isLocalPageAddress(const QUrl& address) {
+    return address.scheme().compare(QLatin1String(kLocalPageScheme), Qt::CaseInsensitive) == 0;
+}
+
+QUrl localPageAddress(const QUrl& fileAddress) {
+    if (!fileAddress.isLocalFile()) return {};
+    // A file named by a host ("file://server/share") is no file of this machine.
+    if (!fileAddress.host().isEmpty() && fileAddress.host() != QLatin1String("localhost")) return {};
+    const auto address = localPageOfFile(dataFolder(), localPath(fileAddress.toLocalFile()));
+    if (!address) return {};
+    QUrl url;
+    url.setScheme(QString::fromLatin1(kLocalPageScheme));
+    url.setHost(QString::fromStdString(localPageHost(address->layer)));
+    url.setPath(QString::fromUtf8(localPagePath(*address)), QUrl::DecodedMode);
+    if (fileAddress.hasQuery()) url.setQuery(fileAddress.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (fileAddress.hasFragment()) url.setFragment(fileAddress.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    return url;
+}
+
+QUrl localPageAddress(const QString& file) { return localPageAddress(QUrl::fromLocalFile(file)); }
+
+QString fileOfLocalPage(const QUrl& address) {
+    const auto page = parsed(address);
+    if (!page) return {};
+    const DataFolder& folder = dataFolder();
+    const auto& first = page->layer == PageLayer::User ? folder.userDir() : folder.dataDir();
+    const auto& second = page->layer == PageLayer::User ? folder.dataDir() : folder.userDir();
+    auto found = findCaseInsensitive(first, page->components);
+    if (!found) found = findCaseInsensitive(second, page->components);
+    return found ? QFile::decodeName(found->c_str()) : QString();
+}
+
+QUrl shownFileAddress(const QUrl& address) {
+    if (!isLocalPageAddress(address)) return address;
+    const QString file = fileOfLocalPage(address);
+    if (file.isEmpty()) return address;
+    QUrl shown = QUrl::fromLocalFile(file);
+    if (address.hasFragment()) shown.setFragment(address.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+    return shown;
+}
+
+std::optional<QString> documentInDataFolders(const QString& file) {
+    const auto real = realFileInDataFolders(dataFolder(), localPath(file));
+    if (!real) return std::nullopt;
+    return QFile::decodeName(real->c_str());
+}
+
+}  // namespace orvanel::ui

@@ -1,0 +1,42 @@
+// The reader of local pages for the web views: every file of the data folder and the user layer
+// that a page, a frame, a picture, a style sheet, a script or a link asks for is read by the
+// program (core/text/local_pages.h) and served under its own scheme; the web engine is never
+// given a "file:" address.
+//   file:///…/data/modules/TC/page.htm -> orvanel-page://data/modules/TC/page.htm
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QWebEngineProfile;
+
+namespace orvanel::ui {
+
+// Before the QApplication exists: registers the scheme with the web engine.
+void registerLocalPageScheme();
+
+// Once the application runs: the profile gets the reader.
+void installLocalPageHandler(QWebEngineProfile* profile);
+
+bool isLocalPageAddress(const QUrl& address);
+
+// The address the web view loads for a local file address (or a full path), keeping its query
+// and anchor; an empty address for a file outside the two layers.
+QUrl localPageAddress(const QUrl& fileAddress);
+QUrl localPageAddress(const QString& file);
+
+// The file a local page address names (the named layer's, else the other's, links not
+// followed); empty when it names none.
+QString fileOfLocalPage(const QUrl& address);
+
+// The "file:" address of the file a local page address names (with its anchor); any other
+// address as it is.
+QUrl shownFileAddress(const QUrl& address);
+
+// A file's real path (links followed) when it lies in the data folder or the user layer;
+// nullopt elsewhere or when missing. Documents (PDF, DjVu, compiled help) pass it before their
+// readers open them.
+std::optional<QString> documentInDataFolders(const QString& file);
+
+}  // namespace orvanel::ui

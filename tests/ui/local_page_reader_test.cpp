@@ -1,0 +1,324 @@
+// Hostile pages of a copied data folder, each a small fixture: a frame, an object, a form, a
+// style sheet, a script, a picture drawn to a canvas, a window opened, links to documents and to
+// other schemes, endless dialogs, a page process that crashes or freezes. The text of a file
+// outside the data folders never reaches the page, a web server or the desktop's opener; the
+// dialogs stay few; the other windows show their pages.
+#include "ui/platform/appdata.h"
+#include "ui/platform/djvuview.h"
+#include "ui/platform/local_pages.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "local_web_server.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <filesystem>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+using webtest::clickElement;
+using webtest::writeBytes;
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data";
+
+// A fixture page with its marks replaced.
+std::string fixturePage(const char* name, const QList<std::pair<QString, QString>>& marks) {
+    QFile file(QStringLiteral(ORVANEL_FIXTURES_DIR "/web/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString page = QString::fromUtf8(file.readAll());
+    for (const auto& [mark, value] : marks) page.replace(mark, value);
+    return page.toStdString();
+}
+
+// The folders of a test: a data folder, a user layer, and beside them a folder whose files no
+// page may show (each holds "SECRET").
+struct Folders {
+    QTemporaryDir data, user, outside;
+    Folders() {
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        writeBytes(outside.filePath("secret.txt"), "SECRET-TXT");
+        writeBytes(outside.filePath("secret.css"), "#SECRET-CSS { color: red }");
+        writeBytes(outside.filePath("secret.js"), "var stolen = 'SECRET-JS';");
+        QImage red(1, 1, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(outside.filePath("secret.png"));
+    }
+    ~Folders() { setDataFolder({}); }
+    QString out() const { return QUrl::fromLocalFile(outside.path()).toString(); }
+};
+
+QString innerFrameText(WebView* view, const char* id) {
+    return webtest::evaluate(view, QStringLiteral("(function(){try{var d=document.getElementById('%1').contentDocument;"
+                                                  "return d&&d.body?d.body.innerText:''}catch(e){return ''}})()")
+                                       .arg(QLatin1String(id)))
+        .toString();
+}
+
+// Answers the page's message boxes as the user does (a click on their first button), noting
+// their captions.
+struct DialogAnswerer {
+    QStringList captions;
+    QTimer timer;
+    DialogAnswerer() {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    captions << box->windowTitle();
+                    QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+                } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+                    captions << input->windowTitle();
+                    input->accept();
+                }
+            }
+        });
+        timer.start();
+    }
+};
+
+}  // namespace
+
+class LocalPageReaderTest : public QObject {
+    Q_OBJECT
+
+    RecordingOpener opener_;
+    QStringList refusals_;
+    AddressRefusalHook previous_;
+
+private slots:
+    void init() {
+        for (const char* scheme : {"mailto", "file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, &opener_, "open");
+        previous_ = setAddressRefusalHook([this](const QString& m) { refusals_ << m; });
+        opener_.opened.clear();
+        refusals_.clear();
+    }
+    void cleanup() {
+        setAddressRefusalHook(previous_);
+        for (const char* scheme : {"mailto", "file", "http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // A data page, and the same page as a browser window's start page: its frame, object and
+    // style sheet of a file outside show nothing of it, and its form sent to that file is refused.
+    void framesObjectsAndFormsShowNoOutsideFile() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/cadre.htm"), fixturePage("frame_and_form.htm", {{"@OUT@", f.out()}}));
+        WebBrowser browser;
+        browser.resize(600, 500);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.Navigate(f.data.filePath("modules/cadre.htm"));
+        WebView* view = browser.webView();
+        QVERIFY(webtest::loadedText(view).contains("page du cadre"));
+        QCOMPARE(view->url().scheme(), QString("orvanel-page"));
+        QTest::qWait(1000);
+        QVERIFY2(!innerFrameText(view, "f").contains("SECRET"), qPrintable(innerFrameText(view, "f")));
+        QVERIFY(!innerFrameText(view, "o").contains("SECRET"));
+        clickElement(view, "send");
+        QTRY_VERIFY_WITH_TIMEOUT(refusals_.filter("secret.txt").size() == 1, 10000);
+        QTest::qWait(500);
+        QVERIFY(webtest::loadedText(view).contains("page du cadre"));
+        QVERIFY(!webtest::loadedText(view).contains("SECRET"));
+        QVERIFY(opener_.opened.isEmpty());
+    }
+
+    // The program's reading page, which runs its script: the script reads no outside style
+    // sheet's rules, script's globals or picture's pixels, requests nothing, opens no window and
+    // goes nowhere by itself, not even from the handler of the user's click; the user's click on
+    // a link the page writes goes to the desktop's opener.
+    void aReadingPageReadsNothingOutsideAndSendsNothing() {
+        Folders f;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/exfil", "<html><body><p>sorti</p></body></html>");
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        writeBytes(scratch, fixturePage("reading_script.htm",
+                                        {{"@OUT@", f.out()}, {"@SERVER@", server.url("").toString()}}));
+        allowScriptsInPage(scratch);
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.load(QUrl::fromLocalFile(scratch));
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::title(&view).startsWith("lu"), 10000);
+        QVERIFY2(!webtest::title(&view).contains("SECRET") && !webtest::title(&view).contains("px255"),
+                 qPrintable(webtest::title(&view)));
+        // The page's own timer does not take it to the web.
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/timer").isEmpty(), 10000);
+        // A click beside the links: the click handler's move and window are refused.
+        clickElement(&view, "text");
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/exfil").isEmpty() && !refusals_.filter("mailto:").isEmpty(),
+                                 10000);
+        QTest::qWait(1000);
+        QVERIFY(opener_.opened.isEmpty());
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        // A click on the page's own link: that address, and only it, goes to the opener.
+        clickElement(&view, "web");
+        QTRY_VERIFY_WITH_TIMEOUT(!opener_.opened.isEmpty(), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(opener_.opened.size(), 1);
+        QCOMPARE(opener_.opened[0], server.url("/lien?q=Jean%203:16&v=NET"));
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        // Nothing reached the server: no timer, no click handler's move, no request of the script.
+        QCOMPARE(server.requests(), QStringList());
+    }
+
+    // Endless alerts, confirmations, prompts and print requests: a few are shown, in French, then
+    // the page is stopped with the reason; the window closes.
+    void pageDialogsAreBounded() {
+        Folders f;
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        for (const QString call : {"alert('encore')", "confirm('encore')", "prompt('encore', 'x')", "window.print()"}) {
+            DialogAnswerer answerer;
+            writeBytes(scratch, fixturePage("dialogs.htm", {{"@CALL@", call}}));
+            allowScriptsInPage(scratch);
+            auto* view = new WebView;
+            int prints = 0;
+            connect(view, &WebView::printAsked, this, [&prints] { ++prints; });
+            view->resize(400, 300);
+            view->show();
+            view->load(QUrl::fromLocalFile(scratch));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(QString::fromUtf8("à la suite")), 30000);
+            QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("a été arrêtée")));
+            QTest::qWait(500);
+            QVERIFY2(answerer.captions.size() + prints <= 3, qPrintable(call + answerer.captions.join('|')));
+            QVERIFY2(answerer.captions.size() + prints >= 1, qPrintable(call));
+            for (const QString& caption : answerer.captions) QCOMPARE(caption, QString("Message de la page"));
+            delete view;
+        }
+    }
+
+    // Links to documents: a DjVu file outside, a link of the data folder to it, and a help file
+    // outside never reach the program's readers; a DjVu file of the data folder does.
+    void documentLinksPassTheFolderCheck() {
+        Folders f;
+        const QString djvu = QString::fromStdString((kData / "ref" / "heb" / "Driver_Tenses.djvu").string());
+        webtest::copyInto(djvu.toStdString(), f.outside.filePath("Driver.djvu"));
+        webtest::copyInto(djvu.toStdString(), f.data.filePath("ref/Driver.djvu"));
+        webtest::copyInto((kData / "tools" / "Aide.chm").string(), f.outside.filePath("Aide.chm"));
+        QVERIFY(QDir().mkpath(f.data.filePath("modules")));
+        QVERIFY(QFile::link(f.outside.filePath("Driver.djvu"), f.data.filePath("modules/lien.djvu")));
+        writeBytes(f.data.filePath("modules/documents.htm"),
+                   fixturePage("documents.htm", {{"@OUTPATH@", f.outside.path()}, {"@OUT@", f.out()}}));
+        WebBrowser browser;
+        browser.resize(600, 500);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        for (const char* id : {"djvu", "linked", "chm"}) {
+            refusals_.clear();
+            browser.Navigate(f.data.filePath("modules/documents.htm"));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
+            clickElement(browser.webView(), id);
+            QTRY_VERIFY_WITH_TIMEOUT(!refusals_.isEmpty() || !webtest::loadedText(browser.webView()).contains("documents"),
+                                     20000);
+            QTest::qWait(500);
+            QVERIFY2(!browser.showsDjvu(), id);
+            QVERIFY(browser.currentAddress().scheme() != QLatin1String("orvanel-chm"));
+        }
+        browser.Navigate(f.data.filePath("modules/documents.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
+        clickElement(browser.webView(), "inside");
+        QTRY_VERIFY_WITH_TIMEOUT(browser.showsDjvu(), 20000);
+    }
+
+    // A page process that crashes: the other window's page is shown again at once; the page
+    // that came last to the process says why and is not loaded again. A page process that stops
+    // answering with pages that run no script is ended the same way.
+    void aCrashedOrFrozenPageProcessTakesNoOtherPage() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        writeBytes(f.data.filePath("modules/about.htm"), "<html><body><p>page qui casse</p></body></html>");
+        for (const int signal : {SIGSEGV, SIGSTOP}) {
+            const int previous = setHungPageTimeout(2000);
+            WebView first, second;
+            for (WebView* view : {&first, &second}) {
+                view->resize(400, 300);
+                view->show();
+            }
+            second.move(450, 0);
+            first.load(QUrl::fromLocalFile(f.data.filePath("modules/autre.htm")));
+            QVERIFY(webtest::loadedText(&first).contains("autre page"));
+            second.load(QUrl::fromLocalFile(f.data.filePath("modules/about.htm")));
+            QVERIFY(webtest::loadedText(&second).contains("page qui casse"));
+            const qint64 pid = second.page()->renderProcessPid();
+            QVERIFY(pid > 0);
+            // Whether the other window's page shared the process: then it is shown again.
+            const bool shared = first.page()->renderProcessPid() == pid;
+            QSignalSpy reloaded(&first, &QWebEngineView::loadFinished);
+            ::kill(static_cast<pid_t>(pid), signal);
+            const QString reason = signal == SIGSEGV ? "a fait s'arr\u00EAter" : "ne r\u00E9pondait plus";
+            QString said;
+            QTRY_VERIFY2_WITH_TIMEOUT((said = webtest::loadedText(&second)).contains(reason), qPrintable(said), 60000);
+            QVERIFY2(said.contains("modules/about.htm"), qPrintable(said));
+            if (shared) QTRY_VERIFY_WITH_TIMEOUT(reloaded.size() >= 1, 30000);
+            QVERIFY(webtest::loadedText(&first).contains("autre page"));
+            QTest::qWait(1500);
+            QVERIFY(!webtest::loadedText(&second).contains("page qui casse"));
+            setHungPageTimeout(previous);
+        }
+    }
+
+    // Links that leave: a mail link's subject keeps no line break; a page written in its address,
+    // a page's source and a download are refused with a message; a form sent to the web from a
+    // data page is refused with the program's message, and the server sees nothing.
+    void linksThatLeaveAreSaid() {
+        Folders f;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        writeBytes(f.data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        writeBytes(f.data.filePath("modules/liens.htm"),
+                   fixturePage("leaving_links.htm", {{"@SERVER@", server.url("").toString()}}));
+        WebView view;
+        view.resize(500, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.load(QUrl::fromLocalFile(f.data.filePath("modules/liens.htm")));
+        QVERIFY(webtest::loadedText(&view).contains("liens"));
+        clickElement(&view, "mail");
+        QTRY_COMPARE(opener_.opened.size(), 1);
+        const QString mail = opener_.opened[0].toString(QUrl::FullyEncoded);
+        const QString subject = mail.section(QLatin1Char('&'), 0, 0);
+        QVERIFY2(subject.contains("subject=") && !subject.contains("%0D") && !subject.contains("%0A", Qt::CaseInsensitive) &&
+                     mail.contains("body=l1%0D%0Al2"),
+                 qPrintable(mail));
+        struct Case {
+            const char* id;
+            const char* said;
+        };
+        for (const Case& c : {Case{"data", "data:"}, Case{"source", "code source"}, Case{"download", "t\u00E9l\u00E9charge"},
+                              Case{"send", "formulaire"}}) {
+            refusals_.clear();
+            QTRY_VERIFY(webtest::evaluate(&view, "document.getElementById('data').getAttribute('href')").toString()
+                            .startsWith("x-orvanel"));
+            clickElement(&view, c.id);
+            QTRY_VERIFY2_WITH_TIMEOUT(refusals_.size() == 1 && refusals_[0].contains(QString::fromUtf8(c.said)),
+                                      qPrintable(c.id + (": " + refusals_.join('|'))), 10000);
+            QTest::qWait(300);
+            QVERIFY(webtest::loadedText(&view).contains("liens"));
+        }
+        QCOMPARE(server.requests(), QStringList());
+        QCOMPARE(opener_.opened.size(), 1);
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(LocalPageReaderTest)
+#include "local_page_reader_test.moc"
