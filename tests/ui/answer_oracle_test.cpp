@@ -142,17 +142,23 @@ class AnswerOracleTest : public QObject {
         QTest::keySequence(main_, action->shortcut());
     }
 
+    // Selects a box's text by the keys that select in every window (Ctrl+A is a command of some).
+    static void selectLine(QWidget* box) {
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    }
+
     // Clicks into an editable list of texts and types the text's name over what it shows.
     static void typeVersion(QComboBox* box, const QString& version) {
         QLineEdit* edit = box->lineEdit();
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        selectLine(edit);
         typing::typeUnicode(edit, version);
     }
 
     static void typeAndEnter(QLineEdit* box, const QString& word) {
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        selectLine(box);
         typing::typeUnicode(box, word);
         QTest::keyClick(box, Qt::Key_Return);
     }
@@ -456,11 +462,11 @@ private slots:
         typeVersion(w->cboVersion, version);
         typeVersion(w->cboLivre, book);
         QTest::mouseClick(w->txtChapitre, Qt::LeftButton, {}, w->txtChapitre->rect().center());
-        QTest::keyClick(w->txtChapitre, Qt::Key_A, Qt::ControlModifier);
+        selectLine(w->txtChapitre);
         QTest::keyClicks(w->txtChapitre, chapter);
         messages_.clear();
         QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());
-        QTest::keyClick(w->txtVerset, Qt::Key_A, Qt::ControlModifier);
+        selectLine(w->txtVerset);
         QTest::keyClicks(w->txtVerset, verse);
         QTest::keyClick(w->txtVerset, Qt::Key_Return);
         QCoreApplication::processEvents();

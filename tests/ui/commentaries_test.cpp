@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(rows.size(), 51);
         QCOMPARE(rows.count("Gould"), 2);
-        QCOMPARE(caption, QString(" 50 commentaires disponibles pour ce passage"));
+        QCOMPARE(caption, QString("50 commentaires disponibles pour ce passage"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded<frmCommentaires>());  // closing unloads it
     }
@@ -139,7 +139,7 @@ private slots:
         w->setPassage(QString::fromUtf8("Lévitique"), "1", "1");
         w->Command3->click();
         QCOMPARE(rowsOf(w).size(), 31);
-        QCOMPARE(w->windowTitle(), QString(" 30 commentaires disponibles pour ce passage"));
+        QCOMPARE(w->windowTitle(), QString("30 commentaires disponibles pour ce passage"));
         w->cboLivre->setEditText("Actes");
         QTest::keyClick(w->txtverset, Qt::Key_Return);
         QCOMPARE(rowsOf(w).last(), QString("Barde"));
@@ -229,7 +229,7 @@ private slots:
         }
         QTest::keyClick(w->txtverset, Qt::Key_Return);
         QVERIFY(rowsOf(w).isEmpty());
-        QCOMPARE(w->windowTitle(), QString(" 0 commentaires disponibles pour ce passage"));
+        QCOMPARE(w->windowTitle(), QString("0 commentaires disponibles pour ce passage"));
         WebView* view = w->ctlResultat->webView();
         (void)QTest::qWaitFor([&] { return webtest::loadedText(view).trimmed() == said; });
         QCOMPARE(webtest::loadedText(view).trimmed(), said);

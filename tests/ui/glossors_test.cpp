@@ -318,7 +318,10 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!Forms::isLoaded<frmInterlineaire>());
         }
-        QVERIFY(messages_.isEmpty());
+        // Only the psalm, which the sample's tagged Hebrew text lacks, is said to be missing.
+        QVERIFY2(messages_.size() == 1 && messages_[0].text.contains(QStringLiteral("Psaumes 23:1")) &&
+                     messages_[0].text.contains(QStringLiteral("introuvable")),
+                 qPrintable(messages_.isEmpty() ? QString() : messages_.last().text));
         // The Vulgate words carry their analyses, looked up as written.
         analysisAt(QStringLiteral("Vulgate"), kGenese, QStringLiteral("1"));
         Forms::get<frmBible>()->mnuAutomatos_Click();

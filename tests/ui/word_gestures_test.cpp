@@ -591,7 +591,9 @@ private slots:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), second);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        // The whole text, selected by keys (Ctrl+A is a command of the analysis window).
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), box->toPlainText());
     }

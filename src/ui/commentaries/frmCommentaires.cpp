@@ -3,6 +3,7 @@
 #include "core/catalogue/books.h"
 #include "core/commentaries/commentary_list.h"
 #include "core/commentaries/commentary_table.h"
+#include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
@@ -181,7 +182,7 @@ void frmCommentaires::Command3_Click() {
     lstChoix->clear();
     for (const std::string& row : rows) lstChoix->addItem(toQt(row));
     fitListToNames();
-    setWindowTitle(toQt(commentaryCountCaption(rows.size())));
+    setWindowTitle(toQt(trimView(commentaryCountCaption(rows.size()))));
 }
 
 void frmCommentaires::fitListToNames() {

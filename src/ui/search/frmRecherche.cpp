@@ -77,7 +77,7 @@ void bold(QWidget* w) {
 
 frmRecherche::frmRecherche()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(toQt("  Effectuer une recherche multicrit\xE8res (version b\xEAta)"));
+    setWindowTitle(toQt("Effectuer une recherche multicrit\xE8res (version b\xEAta)"));
     setFixedSize(352, 427);
     setMouseTracking(true);
     // The places are those of an 8-point dialog font.

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 using namespace orvanel;
@@ -54,12 +53,12 @@ TEST(VerseGlossor, MissingTextsStillWriteThePageAndNameTheFile) {
 TEST(VerseGlossor, AVerseTheStrongTextLacksIsSaid) {
     TempDir dir;
     dir.write("data/modules/WHpars/whpar.txt", "Jean\r\n1:1 en 1722 {PREP} arch 746 {N-DSF}\r\n");
+    dir.write("data/modules/Strong/sgf.dat", "01722\r\nen\r\nin\r\n");
     const DataFolder data(dir.path() / "data", dir.path() / "user");
     const VerseGlossorPage r = buildVerseGlossorPage(data, "LSG", "Jean", "3", "16", "");
     EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + "<p align='left'></p>");
-    // (The fixture has no Strong dictionary, which is said too.)
-    const std::string said = "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.";
-    EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), said), 1) << r.messages.size();
+    ASSERT_EQ(r.messages.size(), 1u) << (r.messages.empty() ? std::string() : r.messages[0]);
+    EXPECT_EQ(r.messages[0], "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.");
 }
 
 TEST(VerseGlossor, SideViewJoinsThePageLinesAndAddsTheVersionLinks) {
