@@ -49,18 +49,6 @@ std::optional<LocalPageAddress> parsed(const QUrl& address) {
     return parseLocalPageAddress(address.host().toStdString(), address.path(QUrl::FullyDecoded).toUtf8().toStdString());
 }
 
-// A base written in a working page as a file address ("<base href=\"file:///…\">") becomes the
-// local page address, so that the page's relative links keep their place.
-QByteArray withLocalBase(const QByteArray& html) {
-    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(html.left(4096));
-    const auto match = base.match(head);
-    if (!match.hasMatch()) return html;
-    QByteArray out = html;
-    out.replace(match.capturedStart(2), match.capturedLength(2), localPageAddress(QUrl(match.captured(2))).toEncoded());
-    return out;
-}
 
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
@@ -96,6 +84,19 @@ public:
 };
 
 }  // namespace
+
+// A base written in a page as a file address ("<base href=\"file:///…\">") becomes the
+// local page address, so that the page's relative links keep their place.
+QByteArray withLocalBase(const QByteArray& html) {
+    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(html.left(4096));
+    const auto match = base.match(head);
+    if (!match.hasMatch()) return html;
+    QByteArray out = html;
+    out.replace(match.capturedStart(2), match.capturedLength(2), localPageAddress(QUrl(match.captured(2))).toEncoded());
+    return out;
+}
 
 void registerLocalPageScheme() {
     static bool done = false;

@@ -5,6 +5,7 @@
 //   file:///…/data/modules/TC/page.htm -> orvanel-page://data/modules/TC/page.htm
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -25,6 +26,10 @@ bool isLocalPageAddress(const QUrl& address);
 // and anchor; an empty address for a file outside the two layers.
 QUrl localPageAddress(const QUrl& fileAddress);
 QUrl localPageAddress(const QString& file);
+
+// The page with a base written in it as a file address ("<base href=\"file:///…\">") turned into
+// the local page address, so that its relative links keep their place.
+QByteArray withLocalBase(const QByteArray& html);
 
 // The file a local page address names (the named layer's, else the other's, links not
 // followed); empty when it names none.

@@ -637,20 +637,6 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// The page set from memory with a base address of the program's: a base written in the page as
-// a file address ("<base href=\"file:///…\">") becomes the local page address.
-QByteArray withLocalBase(const QByteArray& html) {
-    static const QRegularExpression base(QStringLiteral("(<base\\s[^>]*href\\s*=\\s*[\"']?)(file:[^\"'\\s>]*)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(html.left(4096));
-    const auto match = base.match(head);
-    if (!match.hasMatch()) return html;
-    const QUrl page = localPageAddress(QUrl(match.captured(2)));
-    QByteArray out = html;
-    out.replace(match.capturedStart(2), match.capturedLength(2), page.toEncoded());
-    return out;
-}
-
 QUrl localBase(const QUrl& base) {
     if (!base.isLocalFile()) return base;
     return localPageAddress(base);
