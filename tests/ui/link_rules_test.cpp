@@ -13,10 +13,12 @@
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -147,8 +149,44 @@ private slots:
             QCOMPARE(shownFileAddress(view.url()), page);
             QVERIFY(webtest::loadedText(&view).contains("reste"));
             QVERIFY2(refusals_[0].contains(name == "local.htm" ? "autre.htm" : "/x.htm"), qPrintable(refusals_[0]));
+            QVERIFY2(refusals_[0].contains(QStringLiteral("d'elle-m\u00EAme")), qPrintable(refusals_[0]));
         }
         QCOMPARE(server.requests(), QStringList());
+    }
+
+    // The refusal of a clicked link, read for longer than the watchdog waits, stops no page: the
+    // message box comes once the engine has its answer.
+    void aRefusalReadForLongStopsNoPage() {
+        QTemporaryDir data, user;
+        setDataFolder(DataFolder(data.path().toStdString(), user.path().toStdString()));
+        writeBytes(data.filePath("modules/lien.htm"),
+                   "<html><body><p>reste</p><a id=out href='file:///etc/passwd'>dehors</a></body></html>");
+        const AddressRefusalHook refusalHook = setAddressRefusalHook({});
+        setMessageHook({});
+        WebView view;
+        view.resize(400, 300);
+        view.show();
+        view.load(QUrl::fromLocalFile(data.filePath("modules/lien.htm")));
+        QVERIFY(webtest::loadedText(&view).contains("reste"));
+        // The box is left open past the watchdog's 8 seconds, then closed as the user does.
+        bool boxSeen = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&boxSeen] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                boxSeen = true;
+                box->close();
+            }
+        });
+        closer.start(9500);
+        clickElement(&view, "out");
+        QTRY_VERIFY_WITH_TIMEOUT(!closer.isActive(), 15000);
+        QVERIFY(boxSeen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        setAddressRefusalHook(refusalHook);
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        const QString shown = webtest::loadedText(&view);
+        QVERIFY2(shown.contains("reste") && !shown.contains(QStringLiteral("arr\u00EAt\u00E9e")), qPrintable(shown));
     }
 
     // A page taken from a data page and shown from the working page (or from memory when the

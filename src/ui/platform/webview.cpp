@@ -340,17 +340,24 @@ WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
 }
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // A refusal is said once the engine has its answer: a message box open meanwhile would hold the
+    // page, and the watchdog would stop it while the user reads.
+    const auto refuseLater = [this](const QUrl& address, const QString& reason = QString()) {
+        QMetaObject::invokeMethod(
+            this, [address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
+            Qt::QueuedConnection);
+    };
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
-        refuseAddress(refusedScript);
+        refuseLater(refusedScript);
         return false;
     }
     if (const QUrl refused = linkAddress(url, kRefusedLinkScheme); !refused.isEmpty()) {
-        refuseAddress(refused, refusedLinkReason(refused));
+        refuseLater(refused, refusedLinkReason(refused));
         return false;
     }
     if (const QUrl download = linkAddress(url, kDownloadLinkScheme); !download.isEmpty()) {
-        refuseAddress(download, downloadRefusal());
+        refuseLater(download, downloadRefusal());
         return false;
     }
     // A file address: the local page of a file of the two layers, loaded under its own address;
@@ -360,7 +367,7 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         // A file of the folders that is a link to a file elsewhere is refused as that file is.
         const QString file = url.toLocalFile();
         if (page.isEmpty() || (QFileInfo::exists(file) && !documentInDataFolders(file))) {
-            refuseAddress(url);
+            refuseLater(url);
             return false;
         }
         if (isMainFrame) QMetaObject::invokeMethod(this, [this, page] { load(page); }, Qt::QueuedConnection);
@@ -372,13 +379,14 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     const QUrl shown = QWebEnginePage::url();
     if (isMainFrame && (type == NavigationTypeRedirect || type == NavigationTypeOther) && !awaitingCommit_ &&
         !shown.isEmpty() && shown != QUrl(QStringLiteral("about:blank")) && !pageMayRunScripts(shown)) {
-        refuseAddress(url);
+        refuseLater(url, QStringLiteral("une page ne change pas d'adresse d'elle-m\u00EAme ; seul un lien que vous "
+                                        "cliquez la quitte."));
         return false;
     }
     // A form of a local page is sent to the program's own pages only.
     if (type == NavigationTypeFormSubmitted && isLocalPage(shown) && !shown.isEmpty() && !isLocalPageAddress(url) &&
         url.scheme() != QLatin1String(kCompiledHelpScheme)) {
-        refuseAddress(url, QStringLiteral("un formulaire d'une page du programme n'est pas envoy\u00E9 hors du programme."));
+        refuseLater(url, QStringLiteral("un formulaire d'une page du programme n'est pas envoy\u00E9 hors du programme."));
         return false;
     }
     switch (leaving(url, type)) {
@@ -388,7 +396,7 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         if (isMainFrame) openAddress(url);
         return false;
     case Leaving::Refuse:
-        refuseAddress(url, QStringLiteral("une page du programme ne quitte le programme que par un lien que vous "
+        refuseLater(url, QStringLiteral("une page du programme ne quitte le programme que par un lien que vous "
                                           "cliquez."));
         return false;
     }
