@@ -194,6 +194,11 @@ std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout) {
     return LineLabel{reference(bookKey, shape->cv), shape->textStart};
 }
 
+bool hasLabel(std::string_view line, LabelLayout layout) {
+    const auto shape = labelShape(line, layout);
+    return shape && !bookKeyFor(line.substr(0, shape->keyEnd), layout).empty();
+}
+
 std::string countLabel(std::int64_t occurrences, std::int64_t verses) {
     return " " + counted(occurrences, "occurrence") + " dans  " + counted(verses, "verset");
 }

@@ -94,6 +94,8 @@ struct LineLabel {
     std::size_t textStart = 0;
 };
 std::optional<LineLabel> readLabel(std::string_view line, LabelLayout layout);
+// Whether readLabel finds a label there, without making its reference.
+bool hasLabel(std::string_view line, LabelLayout layout);
 
 // Where the verse text of a line of that layout begins, judged by the label's shape alone (the
 // book key is not looked up); 0 for a line that does not begin with such a label.

@@ -110,17 +110,35 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// How many hits ahead a line as read is asked for.
+constexpr std::size_t kReadAhead = 16;
 // The Hebrew text is stored last letter first: a word's first letter (with its points) ends its
 // stored form, which a blank, a maqqef (copied as "-" in the letters) or the line's end follows.
 bool closesHebrewWord(char c) { return isBlank(c) || c == '\x83' || c == '-'; }
 
-// Occurrences of the needle in a verse text's copy, by the module's comparison.
-std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::string_view needle) {
-    if (needle.empty()) return 0;
+// Occurrences of the needle in a verse text's copy, by the module's comparison; `finder` seeks
+// the needle.
+std::size_t occurrencesIn(Comparison comparison, std::string_view copy, const search::Finder& finder) {
+    const std::size_t size = finder.size();
+    if (size == 0) return 0;
     switch (comparison) {
     case Comparison::StrippedWord:
-    case Comparison::StrippedFormWord: return search::countBounded(copy, needle, isBlank);
-    case Comparison::ExactAnywhere: return copy.find(needle) == std::string_view::npos ? 0 : 1;
+    case Comparison::StrippedFormWord: {
+        // Whole words: bounded on both sides by a blank or the copy's ends.
+        std::size_t n = 0;
+        for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {
+            const std::size_t after = at + size;
+            if ((at == 0 || isBlank(copy[at - 1])) && (after == copy.size() || isBlank(copy[after]))) {
+                ++n;
+                at = finder.find(copy, after);
+            } else {
+                at = finder.find(copy, at + 1);
+            }
+        }
+        return n;
+    }
+    case Comparison::ExactAnywhere: return finder.in(copy) ? 1 : 0;
     case Comparison::FoldedPrefix:
     case Comparison::ExactPrefix:
     case Comparison::StrippedExactPrefix:
@@ -130,13 +148,13 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, std::str
     // Hebrew word begins where its stored form ends.
     const bool hebrew = comparison == Comparison::HebrewPrefix;
     std::size_t n = 0;
-    for (std::size_t at = copy.find(needle); at != std::string_view::npos;) {
-        const std::size_t after = at + needle.size();
+    for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {
+        const std::size_t after = at + size;
         if (hebrew ? after == copy.size() || closesHebrewWord(copy[after]) : at == 0 || isBlank(copy[at - 1])) {
             ++n;
-            at = copy.find(needle, at + needle.size());
+            at = finder.find(copy, after);
         } else {
-            at = copy.find(needle, at + 1);
+            at = finder.find(copy, at + 1);
         }
     }
     return n;
@@ -182,6 +200,7 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         std::replace(shins.begin(), shins.end(), 'f', 'v');
         return shins;
     };
+    const search::Finder finder(needle);
     result.lines.reserve(hits.size());
     // The record a line belongs to: the line itself when it has a label, or for a continuation
     // line the nearest labelled line before it. `walked` is the first line not yet looked at, so
@@ -189,12 +208,16 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
     std::size_t recordLine = scan->lineCount();
     std::size_t walked = 0;
     std::size_t lastListed = scan->lineCount();  // the record line of the last entry
-    for (const std::size_t i : hits) {
-        const bool labelled = readLabel(scan->line(i), layout).has_value();
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const std::size_t i = hits[k];
+        // The labels are read from the lines as read, apart from the copy searched: the lines a
+        // few hits ahead are asked for early, so that their reads overlap.
+        if (k + kReadAhead < hits.size()) __builtin_prefetch(scan->line(hits[k + kReadAhead]).data());
+        const bool labelled = hasLabel(scan->line(i), layout);
         if (!labelled && !text.continued) continue;  // a malformed line
         if (!labelled && walked < i) {
             for (std::size_t j = i; j-- > walked;)
-                if (readLabel(scan->line(j), layout)) {
+                if (hasLabel(scan->line(j), layout)) {
                     recordLine = j;
                     break;
                 }
@@ -202,7 +225,7 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         walked = i + 1;
         if (labelled) recordLine = i;
         if (recordLine == scan->lineCount()) continue;  // continues no record
-        const std::size_t found = occurrencesIn(text.comparison, copyOf(i), needle);
+        const std::size_t found = occurrencesIn(text.comparison, copyOf(i), finder);
         if (found == 0) continue;  // inside a word only
         if (shortText) {
             result.lines.add(static_cast<std::uint32_t>(i));

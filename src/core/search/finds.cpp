@@ -34,6 +34,9 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
     std::string& references = found.references;
     std::size_t scanned = 0;  // the lines before it were looked at for a label
     text->forEachLineHolding(foldedWord, [&](std::size_t i, std::size_t count) {
+        // The labels are read from the lines as read, apart from the copy searched: a line a few
+        // ahead is asked for early, as a common word is in most lines.
+        if (i + 8 < text->lineCount()) __builtin_prefetch(text->line(i + 8).data());
         // The record of a line without a label is the last labelled line before it: looked
         // for from the line back, so that the lines between finds are not read.
         for (std::size_t r = i + 1; r-- > scanned;)

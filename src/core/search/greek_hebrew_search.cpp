@@ -288,17 +288,24 @@ std::string countsInVerses(std::int64_t occurrences, std::int64_t verses) {
 
 namespace {
 // The parsed words of a verse (form, lemma, then the parsing code in brackets) of which the
-// stripped form, lemma or code is the key.
-std::size_t parsedWordsNamed(std::string_view verse, std::string_view key) {
+// stripped form, lemma or code is the key. `stripped` is the verse's stripped copy: stripping
+// deletes signs and lowers letters but never makes or removes a blank, so its blank-separated
+// tokens are the verse's tokens stripped, one for one.
+std::size_t parsedWordsNamed(std::string_view verse, std::string_view stripped, std::string_view key) {
     std::size_t words = 0;
     bool named = false, open = false;
+    std::size_t s = 0;  // the token's start in the stripped copy
     for (std::size_t at = 0; at < verse.size();) {
         const std::size_t end = std::min(verse.find(' ', at), verse.size());
         const std::string_view token = verse.substr(at, end - at);
+        s = std::min(s, stripped.size());
+        const std::size_t strippedEnd = std::min(stripped.find(' ', s), stripped.size());
+        const std::string_view strippedToken = stripped.substr(s, strippedEnd - s);
         at = end + 1;
+        s = strippedEnd + 1;
         if (token.empty()) continue;
         open = true;
-        named = named || trim(fctEnleverAccentsNA7(token)) == key;
+        named = named || strippedToken == key;
         if (token.front() != '(') continue;
         // The code closes the word.
         words += named ? 1 : 0;
@@ -322,8 +329,12 @@ SearchResults fctConcordanceLXXR1(const DataFolder& data, std::string_view words
         const std::vector<std::size_t> hits = text->linesHolding(key);
         results.lines = labelsAndBlank(text);
         results.lines.reserve(hits.size());
-        for (const std::size_t i : hits) {
-            const std::size_t n = oneWord ? parsedWordsNamed(text->text(i), key) : countBounded(text->copy(i), key, isBlank);
+        for (std::size_t k = 0; k < hits.size(); ++k) {
+            const std::size_t i = hits[k];
+            // The verses as read are apart from the copy searched: a few hits ahead are asked for
+            // early, so that their reads overlap.
+            if (oneWord && k + 8 < hits.size()) __builtin_prefetch(text->text(hits[k + 8]).data());
+            const std::size_t n = oneWord ? parsedWordsNamed(text->text(i), text->copy(i), key) : countBounded(text->copy(i), key, isBlank);
             if (n == 0) continue;
             results.lines.add(static_cast<std::uint32_t>(i));
             ++results.passages;

@@ -21,6 +21,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ORVANEL_AVX2_SCAN 1
+#endif
 
 namespace orvanel::search {
 
@@ -117,24 +121,6 @@ const ByteForm* byteForm(CopyForm form) {
 
 using namespace words;
 
-// Copies `n` bytes through the table; where the form keeps every byte, eight ASCII bytes at a
-// time by arithmetic.
-void foldInPlace(const char* in, char* out, std::size_t n, const ByteForm& table) {
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= n; i += 8) {
-            const std::uint64_t w = load64(in + i);
-            if (w & kHigh) {
-                for (std::size_t k = i; k < i + 8; ++k) out[k] = table.to[static_cast<unsigned char>(in[k])];
-            } else {
-                const std::uint64_t f = foldAscii(w);
-                std::memcpy(out + i, &f, 8);
-            }
-        }
-    }
-    for (; i < n; ++i) out[i] = table.to[static_cast<unsigned char>(in[i])];
-}
-
 std::size_t foldDeleting(const char* in, char* out, std::size_t n, const ByteForm& table) {
     std::size_t o = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -163,6 +149,61 @@ bool formsFolded(std::string_view text, char* out, std::size_t& written, const B
     }
     written = o;
     return true;
+}
+
+// The line feeds in `n` bytes, sixteen at a time: each byte's matches added up in a byte of
+// their own, summed before one could overflow.
+std::size_t lineFeeds(const char* in, std::size_t n) {
+    std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8('\n');
+    while (i + 16 <= n) {
+        __m128i counts = zero;
+        for (int round = 0; round < 255 && i + 16 <= n; ++round, i += 16)
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), lf));
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+#endif
+    for (; i < n; ++i) count += in[i] == '\n' ? 1 : 0;
+    return count;
+}
+
+// One pass over the bytes for the copy made in place: sixteen bytes at a time are copied
+// through the table (ASCII letters by arithmetic, the others looked up) and their line feeds
+// found; `line(start, lineFeed)` is called at each line feed, after the bytes up to it are
+// copied, and at the end for a last line without one (lineFeed = n).
+template <class Line>
+void foldInPlaceByLines(const char* in, char* out, std::size_t n, const ByteForm& table, Line line) {
+    std::size_t start = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1), caseBit = _mm_set1_epi8(0x20);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        // Bytes of 0x80 and more compare below 'A' as signed bytes: left as they are here.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmplt_epi8(v, afterZ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(v, _mm_and_si128(upper, caseBit)));
+        for (auto high = static_cast<unsigned>(_mm_movemask_epi8(v)); high; high &= high - 1) {
+            const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(high));
+            out[k] = table.to[static_cast<unsigned char>(in[k])];
+        }
+        for (auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))); feeds; feeds &= feeds - 1) {
+            const std::size_t k = i + static_cast<std::size_t>(std::countr_zero(feeds));
+            line(start, k);
+            start = k + 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        out[i] = table.to[static_cast<unsigned char>(in[i])];
+        if (in[i] == '\n') {
+            line(start, i);
+            start = i + 1;
+        }
+    }
+    if (start < n) line(start, n);
 }
 
 // ---- finding ---------------------------------------------------------------------------------
@@ -204,6 +245,34 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
     return true;
 }
 
+#if defined(ORVANEL_AVX2_SCAN)
+// The candidates of Finder::find thirty-two places at a time, on processors that have the
+// instructions for it: the first match from `i` on, or npos with `i` moved on to the first
+// place not looked at (fewer than 32 places before `last`).
+__attribute__((target("avx2"))) std::size_t findWide(const char* h, std::size_t& i, std::size_t last,
+                                                     std::size_t q1, std::size_t q2, char c0, char c1, char c2,
+                                                     const char* needle, std::size_t m, bool exact) {
+    const __m256i v0 = _mm256_set1_epi8(c0), v1 = _mm256_set1_epi8(c1), v2 = _mm256_set1_epi8(c2);
+    for (; i + 31 <= last; i += 32) {
+        const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i));
+        const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i + q1));
+        const __m256i a2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i + q2));
+        auto hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpeq_epi8(a0, v0), _mm256_cmpeq_epi8(a1, v1)), _mm256_cmpeq_epi8(a2, v2))));
+        for (; hits; hits &= hits - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits));
+            if (exact || sameBytes(h + at, needle, m)) return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool hasWideScan() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 }  // namespace
 
 std::size_t Finder::find(std::string_view hay, std::size_t from) const {
@@ -222,6 +291,12 @@ std::size_t Finder::find(std::string_view hay, std::size_t from) const {
     const std::uint64_t b0 = first_, b1 = rareByte_, b2 = last_;
     const std::size_t last = n - m;  // the last place a match may start
     std::size_t i = from;
+#if defined(ORVANEL_AVX2_SCAN)
+    if (i + 31 <= last && hasWideScan()) {
+        const std::size_t at = findWide(h, i, last, q1, q2, needle_[q0], needle_[q1], needle_[q2], needle_.data(), m, exact_);
+        if (at != std::string_view::npos) return at;
+    }
+#endif
 #if defined(__SSE2__)
     // Sixteen places at a time.
     {
@@ -300,8 +375,7 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     const bool deleting = form != CopyForm::AsRead && !inPlace();
 
     // The line table is sized first: one line per line feed, and one for a last line without.
-    std::size_t lines = 0;
-    for (const char* p = all; (p = static_cast<const char*>(std::memchr(p, '\n', all + size - p))); ++p) ++lines;
+    std::size_t lines = raw_->lineFeeds() ? *raw_->lineFeeds() : lineFeeds(all, size);
     if (size > 0 && all[size - 1] != '\n') ++lines;
     // One buffer holds the line table (a Line for each line, then for the forms that delete
     // characters a Span for each) and after it the copy.
@@ -315,7 +389,23 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
     auto* spanOut = reinterpret_cast<Span*>(table->data() + lines * sizeof(Line));
     char* out = form != CopyForm::AsRead ? table->data() + copyAt : nullptr;
     std::size_t copySize = inPlace() ? size : 0;
-    std::size_t at = 0;
+    std::size_t at = inPlace() ? size : 0;
+    if (inPlace()) {
+        // The copy made in the same pass that finds the lines; then each label becomes line
+        // breaks ending with a blank, and each line's break line breaks.
+        foldInPlaceByLines(all, out, size, *byteTable, [&](std::size_t start, std::size_t lineFeed) {
+            std::size_t end = lineFeed;
+            if (end > start && all[end - 1] == '\r') --end;
+            const std::size_t text = start + std::min(labelEnd(std::string_view(all + start, end - start)), end - start);
+            new (lineOut + lineCount_++) Line{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(text),
+                                              static_cast<std::uint32_t>(end)};
+            if (text > start) {
+                std::memset(out + start, '\n', text - start - 1);
+                out[text - 1] = ' ';
+            }
+            std::memset(out + end, '\n', std::min(lineFeed + 1, size) - end);
+        });
+    }
     while (at < size) {
         const void* lf = std::memchr(all + at, '\n', size - at);
         std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - all) : size;
@@ -326,13 +416,6 @@ ScanText::ScanText(std::shared_ptr<const BigBuffer> raw, CopyForm form, LabelEnd
                                           static_cast<std::uint32_t>(end)};
         if (form == CopyForm::AsRead) {
             // nothing to copy
-        } else if (inPlace()) {
-            if (text > at) {
-                std::memset(out + at, '\n', text - at - 1);
-                out[text - 1] = ' ';
-            }
-            foldInPlace(all + text, out + text, end - text, *byteTable);
-            std::memset(out + end, '\n', next - end);
         } else {
             const std::size_t begin = copySize;
             std::size_t written = 0;

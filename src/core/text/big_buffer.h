@@ -30,15 +30,20 @@ public:
     }
     // What it takes from memory.
     std::size_t capacity() const { return capacity_; }
+    // The line feeds it holds, when they were counted as it was read.
+    std::optional<std::size_t> lineFeeds() const { return lineFeeds_; }
+    void setLineFeeds(std::size_t n) { lineFeeds_ = n; }
 
 private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::optional<std::size_t> lineFeeds_;
 };
 
 // A whole file read straight into a buffer; nullopt when it cannot be read (or is a folder).
-// `nulls`, when given, gets the count of its null bytes, taken while reading.
+// `nulls`, when given, gets the count of its null bytes, taken while reading, and the buffer
+// its count of line feeds, taken in the same pass.
 std::optional<BigBuffer> readIntoBigBuffer(const std::filesystem::path& path, std::size_t* nulls = nullptr);
 
 }  // namespace orvanel

@@ -86,15 +86,14 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
             const std::string_view stripped = text->stripped;
             const std::string_view rawText = raw->raw();
             const std::string pattern = std::string(form) + " ";
-            const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
+            const search::Finder finder(pattern);
             // Line numbers of the stripped and raw texts are walked together.
             std::size_t lineNumber = 0, countedTo = 0, rawPos = 0, rawLine = 0;
-            auto it = stripped.begin();
+            std::size_t from = 0;
             while (!result.found) {
-                it = std::search(it, stripped.end(), searcher);
-                if (it == stripped.end()) break;
-                const std::size_t pos = static_cast<std::size_t>(it - stripped.begin());
-                ++it;
+                const std::size_t pos = finder.find(stripped, from);
+                if (pos == std::string_view::npos) break;
+                from = pos + 1;
                 // The hit must stand at the start of an item: at the items part's start or after ") ".
                 if (pos >= 1 && stripped[pos - 1] != ' ' && stripped[pos - 1] != '\n') continue;
                 std::size_t start = 0;

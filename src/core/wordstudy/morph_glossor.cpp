@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +46,21 @@ std::string_view labelOf(std::string_view line) {
     return trimView(blank == std::string_view::npos ? line : line.substr(0, blank));
 }
 
+// Where the line holding `at` begins and ends, a line feed or a carriage return breaking lines:
+// one search for each break back and forth, the second bounded by the first.
+std::size_t lineStart(std::string_view all, std::size_t at) {
+    const void* lf = memrchr(all.data(), '\n', at);
+    const std::size_t from = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - all.data()) + 1 : 0;
+    const void* cr = memrchr(all.data() + from, '\r', at - from);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - all.data()) + 1 : from;
+}
+std::size_t lineEnd(std::string_view all, std::size_t at) {
+    const void* lf = std::memchr(all.data() + at, '\n', all.size() - at);
+    const std::size_t to = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - all.data()) : all.size();
+    const void* cr = std::memchr(all.data() + at, '\r', to - at);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - all.data()) : to;
+}
+
 // Case-insensitive order of the list box, exact bytes breaking ties.
 bool listOrder(const std::string& a, const std::string& b) {
     const auto la = lowerCp1252(a), lb = lowerCp1252(b);
@@ -64,35 +80,43 @@ LemmaSearch morphGlossorSearch(const DataFolder& data, std::string_view lemma) {
     const std::string pattern = std::string(lemma) + " (";
     // A line breaks at a line feed or a carriage return: a pattern holding one is in no line.
     if (pattern.find_first_of("\r\n") != std::string::npos) return out;
-    // The pattern looked for in the whole text at once; each line holding it read item by item.
+    // The pattern looked for in the whole text at once. In each line holding it, the items
+    // ("form lemma (code)", each ending with ")") that may name the lemma are those around a
+    // place where it stands between blanks: the lemma is an item's second token.
     const std::string_view all = *text;
     const search::Finder finder(pattern);
+    const search::Finder token(" " + std::string(lemma) + " ");
     for (std::size_t at = finder.find(all); at != std::string_view::npos;) {
-        const std::size_t before = all.find_last_of("\r\n", at);
-        const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
-        const std::size_t end = std::min(all.find_first_of("\r\n", at), all.size());
-        std::string_view rest = afterLabel(all.substr(start, end - start));
+        const std::size_t start = lineStart(all, at);
+        const std::size_t end = lineEnd(all, at);
+        const std::string_view items = afterLabel(all.substr(start, end - start));
         at = finder.find(all, end);
-        // Each item ends with ")": "form lemma (code)".
-        while (!rest.empty()) {
-            const auto close = rest.find(')');
-            const std::string_view item = trimView(rest.substr(0, close));
-            rest = close == std::string_view::npos ? std::string_view{} : rest.substr(close + 1);
+        // Item by item from each place of the token; an item is read once.
+        std::size_t done = 0;  // the items before it are read
+        for (std::size_t t = token.find(items); t != std::string_view::npos; t = token.find(items, std::max(t + 1, done))) {
+            const std::size_t open = t == 0 ? std::string_view::npos : items.rfind(')', t - 1);
+            const std::size_t itemStart = open == std::string_view::npos ? 0 : open + 1;
+            if (itemStart < done) continue;
+            const std::size_t close = items.find(')', t);
+            done = close == std::string_view::npos ? items.size() : close + 1;
+            const std::string_view item = trimView(items.substr(itemStart, close == std::string_view::npos ? std::string_view::npos : close - itemStart));
             const auto b1 = item.find(' ');
             if (b1 == std::string_view::npos) continue;
             const auto b2 = item.find(' ', b1 + 1);
             if (b2 == std::string_view::npos) continue;
             if (item.substr(b1 + 1, b2 - b1 - 1) != lemma) continue;
-            const auto open = item.rfind('(');
-            if (open == std::string_view::npos || open < b2) continue;
-            LemmaItem it{withoutSigns(item.substr(0, b1), kStripSigns), std::string(item.substr(open + 1))};
+            const auto paren = item.rfind('(');
+            if (paren == std::string_view::npos || paren < b2) continue;
+            LemmaItem it{withoutSigns(item.substr(0, b1), kStripSigns), std::string(item.substr(paren + 1))};
             if (it.form.empty()) continue;
             out.items.push_back(std::move(it));
         }
     }
+    // The distinct forms in the list box's order.
     for (const auto& it : out.items) out.forms.push_back(it.form);
-    std::sort(out.forms.begin(), out.forms.end(), listOrder);
+    std::sort(out.forms.begin(), out.forms.end());
     out.forms.erase(std::unique(out.forms.begin(), out.forms.end()), out.forms.end());
+    std::sort(out.forms.begin(), out.forms.end(), listOrder);
     return out;
 }
 

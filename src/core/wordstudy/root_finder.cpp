@@ -8,15 +8,28 @@
 #include "core/text/lines.h"
 #include "core/wordstudy/lsj_gloss.h"
 
+#include <array>
+
 namespace orvanel {
 
 namespace {
 
-bool matches(std::string_view w, std::string_view s, RootMode mode) {
+// Whether `s` stands in `w` at `at`: a plain loop, the words being a few letters long.
+inline bool standsAt(std::string_view w, std::size_t at, std::string_view s) {
+    for (std::size_t k = 0; k < s.size(); ++k)
+        if (w[at + k] != s[k]) return false;
+    return true;
+}
+
+inline bool matches(std::string_view w, std::string_view s, RootMode mode) {
+    if (s.size() > w.size()) return false;
     switch (mode) {
-    case RootMode::BeginsWith: return startsWith(w, s);
-    case RootMode::Contains: return contains(w, s);
-    case RootMode::EndsWith: return endsWith(w, s);
+    case RootMode::BeginsWith: return standsAt(w, 0, s);
+    case RootMode::Contains:
+        for (std::size_t at = 0; at + s.size() <= w.size(); ++at)
+            if (standsAt(w, at, s)) return true;
+        return false;
+    case RootMode::EndsWith: return standsAt(w, w.size() - s.size(), s);
     case RootMode::None: return false;
     }
     return false;
@@ -26,7 +39,8 @@ std::string missing(const DataFolder& data, std::string_view path) {
     return data.notFoundMessage(path);
 }
 
-// The words of a list whose stripped form matches.
+// The words of a list whose stripped form matches. `strip` writes a word's stripped form into
+// the buffer it is given and returns it.
 template <typename Strip>
 void scanList(const DataFolder& data, std::string_view path, std::string_view s, RootMode mode, Strip strip,
               RootResult& out) {
@@ -38,15 +52,24 @@ void scanList(const DataFolder& data, std::string_view path, std::string_view s,
     }
     LineCursor cursor(file->raw());
     std::string_view line;
+    std::string buffer;
     while (cursor.next(line)) {
         const auto blank = line.find(' ');
         if (blank == std::string_view::npos) continue;
         const std::string_view stored = trimView(line.substr(0, blank));
         // The signs never hold a blank, so the stripped word is the stored word stripped.
-        const std::string w = trim(strip(stored));
+        const std::string_view w = trimView(strip(stored, buffer));
         if (matches(w, s, mode)) out.words.emplace_back(stored);
     }
 }
+
+// The signs a short lexicon's head word is compared without: breathings, accents, the iota
+// subscript and the digits of homonyms.
+constexpr std::array<bool, 256> kHeadSigns = [] {
+    std::array<bool, 256> signs{};
+    for (const char c : std::string_view("()/\\=|1234")) signs[static_cast<unsigned char>(c)] = true;
+    return signs;
+}();
 
 std::string counted(std::size_t n) { return " " + std::to_string(n); }
 
@@ -63,7 +86,13 @@ RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode 
     RootResult r;
     // Typed with accents and breathings or without, the string is compared as the words are.
     const std::string s = fctEnleveAccentsNA27(typed);
-    scanList(data, kNa27WordList, s, mode, [](std::string_view w) { return fctEnleveAccentsNA27(w); }, r);
+    scanList(
+        data, kNa27WordList, s, mode,
+        [](std::string_view w, std::string& buffer) {
+            buffer.resize(w.size());
+            return std::string_view(buffer.data(), fctEnleveAccentsNA27(w, buffer.data()));
+        },
+        r);
     const std::size_t listed = r.words.size();
     if (withLsj) {
         r.words.emplace_back("--");
@@ -73,17 +102,19 @@ RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode 
             std::size_t skipped = 0;
             std::string head;
             while (cursor.next(line)) {
-                const auto semicolon = line.find(';');
-                if (semicolon == std::string_view::npos) {
+                // The head word up to the first ";", its signs left out as it is read.
+                head.resize(line.size());
+                std::size_t kept = 0, semicolon = 0;
+                for (; semicolon < line.size() && line[semicolon] != ';'; ++semicolon) {
+                    head[kept] = line[semicolon];
+                    kept += kHeadSigns[static_cast<unsigned char>(line[semicolon])] ? 0 : 1;
+                }
+                if (semicolon == line.size()) {
                     if (!trimView(line).empty()) ++skipped;
                     continue;
                 }
-                const std::string_view h = line.substr(0, semicolon);
-                head.clear();
-                for (char c : h)
-                    if (c != '(' && c != ')' && c != '/' && c != '\\' && c != '=' && c != '|' && (c < '1' || c > '4'))
-                        head += c;
-                if (matches(trimView(head), s, mode)) r.lsjWords.push_back(trim(h));
+                if (matches(trimView(std::string_view(head.data(), kept)), s, mode))
+                    r.lsjWords.push_back(trim(line.substr(0, semicolon)));
             }
             if (skipped)
                 r.messages.push_back(std::to_string(skipped) + " ligne(s) sans \xAB ; \xBB du fichier " +
@@ -104,7 +135,10 @@ RootResult fctRootHebreu(const DataFolder& data, std::string_view typed, RootMod
     else if (mode == RootMode::EndsWith) mode = RootMode::BeginsWith;
     RootResult r;
     const std::string s = fctEnleverCantillation(typed);
-    scanList(data, kBhsWordList, s, mode, [](std::string_view w) { return fctEnleverCantillation(w); }, r);
+    scanList(
+        data, kBhsWordList, s, mode,
+        [](std::string_view w, std::string& buffer) -> std::string_view { return buffer = fctEnleverCantillation(w); },
+        r);
     r.summary = counted(r.words.size()) + " " + agreeing(static_cast<std::int64_t>(r.words.size()), "mot trouv\xE9", "mots trouv\xE9s") + ".";
     return r;
 }

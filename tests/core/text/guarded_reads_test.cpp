@@ -239,7 +239,8 @@ TEST(DamagedText, ChapterReadersSayItToo) {
 
 // The null bytes of a file are counted as it is read, piece by piece: the count of a file
 // larger than a piece, with null bytes at its ends and around the pieces' bounds, is whole, and
-// decides alone whether the text is damaged or its null bytes are blanks.
+// decides alone whether the text is damaged or its null bytes are blanks. Its line feeds are
+// counted with them.
 TEST(DamagedText, TheNullBytesAreCountedAsTheFileIsRead) {
     constexpr std::size_t kPiece = std::size_t{256} << 10;
     std::string stray(3 * kPiece + 100, 'a');
@@ -267,8 +268,11 @@ TEST(DamagedText, TheNullBytesAreCountedAsTheFileIsRead) {
         ASSERT_TRUE(readFileBytes(path, &nulls));
         EXPECT_EQ(nulls, c.nulls);
         nulls = 99;
-        ASSERT_TRUE(readIntoBigBuffer(path, &nulls));
+        const auto buffer = readIntoBigBuffer(path, &nulls);
+        ASSERT_TRUE(buffer);
         EXPECT_EQ(nulls, c.nulls);
+        // The line feeds are counted in the same pass.
+        EXPECT_EQ(buffer->lineFeeds(), static_cast<std::size_t>(std::count(c.bytes.begin(), c.bytes.end(), '\n')));
         EXPECT_EQ(damagedTextReason(c.bytes, nulls).has_value(), c.damaged);
         // Read through the data folder's cache and as a prepared text, the stray null bytes
         // are blanks; the damaged text is not taken.
