@@ -729,10 +729,11 @@ def query_cases(data, add):
     na27p = verses(find(data, "modules/NA27/na27p.txt"))
     items = [(r, [(greek_bare(f), greek_bare(l), c.strip("()"), f, l) for f, l, c in
                   zip(t.split()[0::3], t.split()[1::3], t.split()[2::3])]) for r, t in na27p]
-    # Signs that the query language keeps in a word ("_", "+", "{", "'", …) make a word that
-    # cannot be typed by its letters; such words are not drawn.
+    # A word is typed by its letters alone: every sign of the code (accents, breathings, the
+    # combined signs "+" and "_", the elision) is left out of it, as the window folds them.
+    # Letter case counts: words written with a capital are not drawn.
     def plain(w):
-        return all(c.lower() in GREEK or c in ",/`=.|V<;\\[]-~v" for c in w) and not any(c.isupper() for c in w if c != "V")
+        return not any(c.isupper() for c in w if c != "V")
     first_lemma = {}
     for _, its in items:
         for f, l, c, rf, rl in its:
@@ -749,9 +750,13 @@ def query_cases(data, add):
     rows = {}
     rows["form of another lemma"] = next((f for f, l, _ in forms if f != l and len(f) >= 3), None)
     rows["lemma that is a form"] = next((f for f, l, _ in forms if f == l and len(f) >= 4), None)
-    # An elided form whose lemma begins with it (δι' of διά) is identified as a lemma of its own
-    # by the word identification: such forms are left out here.
-    rows["word that begins another"] = next((f for f, l, _ in forms if f in begins and not (l != f and l.startswith(f))), None)
+    # An elided form whose lemma begins with it (δι' of διά): it stands for that lemma.
+    rows["elided form"] = next((f for f, l, _ in forms if f != l and l.startswith(f)), None)
+    rows["word that begins another"] = next((f for f, l, _ in forms if f in begins and f != rows["elided form"]), None)
+    # Forms whose stored text holds a combined breathing and accent ("h+n", "ou_toj").
+    signed = [greek_bare(rf) for _, its in items for _, _, _, rf, rl in its if plain(rf) and plain(rl) and ("+" in rf or "_" in rf)]
+    rows["form with a breathing and a circumflex"] = next((f for f in signed if first_lemma[f] != f), None)
+    rows["lemma with a breathing and a circumflex"] = next((f for f in signed if first_lemma[f] == f), None)
     for kind, word in rows.items():
         if word:
             lemma = first_lemma[word]
@@ -810,7 +815,10 @@ def absent_passage_cases(data, out):
     lacking = next(b for b in ("Lévitique", "Nombres", "Deutéronome", "Josué") if b not in books)
     rows("passage-selectors", "LSG", jean, [("book not in the text", lacking, 1, 1)])
     rows("passage-searchbox", "LSG", jean, [("book not in the text", lacking, 1, 1)])
-    # The print window is left out: its answer to a typed range is not yet read reliably here.
+    # The print window (a range typed into the analysis window opens it): a verse typed into its
+    # boxes, first and last alike.
+    rows("passage-print", "LSG", jean)
+    rows("passage-print", "NA27", {p for p in held_of("modules/NA27/na27.txt") if p[0] == "Jean"})
     # Robertson: the verses that carry a record ("Jean 1:1 (rwp)").
     rwp = set()
     for line in lines(find(data, "modules/RWP/RWP.txt")):

@@ -585,9 +585,13 @@ private slots:
         QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
         frmRoot* w = Forms::get<frmRoot>();
         QRadioButton* script = version == QLatin1String("Grec") ? w->optGrec : w->Option1;
+        QRadioButton* other = script == w->optGrec ? w->Option1 : w->optGrec;
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        if (!script->isChecked()) QTest::mouseClick(script, Qt::LeftButton, {}, script->rect().center());
-        QVERIFY(script->isChecked());
+        // The script clicked, then clicked again: a click on the chosen script keeps it.
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(script, Qt::LeftButton, {}, script->rect().center());
+            QVERIFY2(script->isChecked() && !other->isChecked(), qPrintable(QStringLiteral("click %1").arg(click + 1)));
+        }
         if (w->optLSJ->isChecked()) QTest::mouseClick(w->optLSJ, Qt::LeftButton, {}, QPoint(6, w->optLSJ->height() / 2));
         if (!w->optOcc->isChecked()) QTest::mouseClick(w->optOcc, Qt::LeftButton, {}, QPoint(6, w->optOcc->height() / 2));
         const QList<QListWidgetItem*> modes = w->lstChoix->findItems(mode, Qt::MatchExactly);
@@ -671,7 +675,8 @@ private slots:
             const QString window = c["window"].toString();
             if (!window.startsWith(QLatin1String("passage-"))) continue;
             const QString chapter = QString::number(c["chapter"].toInt()), verse = QString::number(c["verse"].toInt());
-            const QString name = QStringLiteral("%1 %2: %3 %4:%5").arg(window.mid(8), c["kind"].toString(), c["book"].toString(), chapter, verse);
+            const QString name = QStringLiteral("%1 %2 %3: %4 %5:%6")
+                                     .arg(window.mid(8), c["version"].toString(), c["kind"].toString(), c["book"].toString(), chapter, verse);
             QTest::newRow(name.toUtf8().constData()) << window.mid(8) << c["version"].toString() << c["book"].toString() << chapter << verse << c["present"].toBool();
         }
     }
@@ -720,8 +725,9 @@ private slots:
             QTRY_VERIFY(Forms::isLoaded<frmPrint>() && Forms::get<frmPrint>()->isVisible());
             frmPrint* w = Forms::get<frmPrint>();
             messages_.clear();
+            // One verse: the same chapter and verse in the first and the last boxes.
             for (const auto& [box, typed] : {std::pair{w->txtChapitre, chapter}, std::pair{w->txtverset, verse},
-                                             std::pair{w->txtverset2, verse}}) {
+                                             std::pair{w->txtChapitre2, chapter}, std::pair{w->txtverset2, verse}}) {
                 QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(box, typed);
