@@ -584,11 +584,264 @@ def cases(data):
             words = latin_words(text) if text and version != "NA27" else []
             out.append({"window": "passage", "version": version, "kind": kind, "book": book, "chapter": c,
                         "verse": v, "present": text is not None, "first word": words[0][1] if words else ""})
+
+    westminster_cases(data, add)
+    root_cases(data, add)
+    query_cases(data, add)
+    talmud_cases(data, add)
+    absent_passage_cases(data, out)
     return out
 
 
 # The French names of the books that the sample texts hold, by their keys in the files.
 FRENCH_BOOKS = {"Gen": "Genèse", "Joh": "Jean", "Jea": "Jean", "Mat": "Matthieu"}
+
+
+# ---- the windows reached by their own gestures ---------------------------------------------
+
+# OLB letters (the Hebrew dictionary's word key, stored last letter first) as Unicode letters.
+OLB = dict(zip("abgdhwzxjykKlmMnNoepPuUqrst", "אבגדהוזחטיככלממננסעפפצצקרשת"))
+OLB_FINAL = {"K": "ך", "M": "ם", "N": "ן", "P": "ף", "U": "ץ"}
+
+
+def olb_reading(word):
+    return "".join(OLB_FINAL.get(c) or OLB.get(c, "") for c in reversed(word))
+
+
+def westminster_cases(data, add):
+    """The Westminster window lists a verse's words; a click on one shows the Hebrew dictionary's
+    count of that word: its Strong number in the OLB text, counted in the tagged French text."""
+    olb = olb_words(find(data, "modules/bhs/olb.txt"))
+    neg = neg_tags(find(data, "modules/NEG/neg.txt"))
+    by_reading = {}
+    for _, w, _ in olb:
+        by_reading.setdefault(olb_reading(w), w)
+    wtt = verses(find(data, "modules/BHSv/wtt.txt"))
+    kinds = {}
+    take = taker(kinds)
+    # Each token of the verse (a maqqef joins two words into one token, kept out) with its verse.
+    tokens = []
+    for r, text in wtt:
+        for token in reversed(text.split()):
+            if "\x96" in token.encode("cp1252", errors="replace").decode("latin-1") or "-" in token:
+                continue
+            letters = hebrew_words(token)
+            if len(letters) == 1:
+                tokens.append((r, token, letters[0]))
+    vocab = {w for _, _, w in tokens}
+    begins, ends = beginners_and_enders(vocab)
+    picked = {}
+    first = [t for t in tokens if t[0] == wtt[0][0]]
+    picked["first word of a verse"] = first[0]
+    picked["last word of a verse"] = first[-1]
+    for t in tokens:
+        w = t[2]
+        if w[-1] in "ךןץםף" and len(w) >= 3:
+            picked.setdefault("word with a final letter", t)
+        if w in begins and len(w) >= 2:
+            picked.setdefault("word that begins another", t)
+        if w in ends and len(w) >= 2:
+            picked.setdefault("word that ends another", t)
+        if w[0] == "ו" and w[1:] in vocab:
+            picked.setdefault("word after a prefix", t)
+    for kind, (r, token, w) in picked.items():
+        key = by_reading.get(w)
+        result = hebrew_dictionary_count(olb, neg, key) if key else answer([])
+        book, place = r.split(" ")
+        chapter, verse = place.split(":")
+        add("westminster", "BHS", kind, token, result, counts="NEG, the Strong number of the OLB word",
+            term=key or w, book=FRENCH_BOOKS[book], chapter=chapter, verse=verse)
+
+
+def bwhebb_letters(word):
+    """A Bwhebb word as the root finder compares it: its letters only, small, as stored."""
+    out = []
+    for c in word:
+        if c in ("A", "W"):
+            out.append("w")
+        elif c in HEBREW_FINALS or c == "+":
+            out.append(c)
+        elif c.lower() in HEBREW:
+            out.append(c.lower())
+    return "".join(out)
+
+
+def root_cases(data, add):
+    """The root finder: the words of the Greek or Hebrew word list that begin with, contain or end
+    with the letters typed, in the list's order; Hebrew is stored last letter first, so a word
+    that begins with the letters (as read) ends with them as stored."""
+    def listed(rel):
+        out = []
+        for line in lines(find(data, rel)):
+            if " " in line.strip():
+                out.append(line.strip().split(" ")[0])
+        return out
+
+    greek = listed("tools/list_NA27.txt")
+    # Letters compared as typed, capitals apart (the list's "VEn" is "En").
+    def cased(w):
+        return "".join(c for c in w if c.lower() in GREEK and c != "V")
+    bare = [(w, cased(w)) for w in greek]
+    vocab = {b for _, b in bare}
+    begins, ends = beginners_and_enders(vocab)
+    rows = {}
+    rows[("word that begins another", "... commence par")] = min((b for b in begins if len(b) >= 3), default=None)
+    rows[("word that ends another", "... se termine par")] = min((b for b in ends if len(b) >= 2), default=None)
+    rows[("first word of the list", "... commence par")] = bare[0][1].lower()
+    rows[("final letter", "... se termine par")] = "j"
+    longest = max(vocab, key=lambda w: (len(w), w))
+    rows[("inside a word", "... contient")] = longest[1:4]
+    rows[("letters absent from the list", "... contient")] = longest[0] + longest
+    tests = {"... commence par": str.startswith, "... contient": lambda w, s: s in w, "... se termine par": str.endswith}
+    for (kind, mode), root in rows.items():
+        if not root:
+            continue
+        words = [w for w, b in bare if tests[mode](b, root)]
+        add("root", "Grec", kind, root, {"occurrences": len(words), "verses": len(words), "references": words},
+            counts="NA27 word list, " + mode, term=root, mode=mode)
+
+    hebrew = listed("tools/list_BHS.txt")
+    # Compared as read (first letter first), sin and shin apart as the list writes them.
+    reading = [(w, bwhebb_letters(w)[::-1]) for w in hebrew]
+    vocab = {r for _, r in reading if r}
+    begins, ends = beginners_and_enders(vocab)
+    rows = {}
+    clean = lambda xs: sorted(x for x in xs if "v" not in x and "f" not in x and len(x) >= 2)
+    rows[("word that begins another", "... commence par")] = (clean(begins) or [None])[0]
+    rows[("word that ends another", "... se termine par")] = (clean(ends) or [None])[0]
+    rows[("final letter", "... se termine par")] = "~"
+    rows[("first letters of the list's first word", "... commence par")] = reading[0][1][:2]
+    rows[("letters absent from the list", "... contient")] = "qqq"
+    for (kind, mode), root in rows.items():
+        if not root:
+            continue
+        words = [w for w, r in reading if tests[mode](r, root)]
+        # Typed as the box holds it: as stored, last letter first.
+        add("root", "Hébreu", kind, root[::-1], {"occurrences": len(words), "verses": len(words), "references": words},
+            counts="BHS word list, " + mode, term=root, mode=mode)
+
+
+def query_cases(data, add):
+    """The query window on NA27: a word stands for its lemma (the lemma of the word's first
+    occurrence as a form); a verse is listed once for each line that holds an item of the lemma
+    (of the code, when one is given); "*@code" every item of that code, "*@n*" every code that
+    begins with the letter (the vocative nouns "nv…" kept apart by the query language)."""
+    na27p = verses(find(data, "modules/NA27/na27p.txt"))
+    items = [(r, [(greek_bare(f), greek_bare(l), c.strip("()"), f, l) for f, l, c in
+                  zip(t.split()[0::3], t.split()[1::3], t.split()[2::3])]) for r, t in na27p]
+    # A word is typed by its letters alone: every sign of the code (accents, breathings, the
+    # combined signs "+" and "_", the elision) is left out of it, as the window folds them.
+    # Letter case counts: words written with a capital are not drawn.
+    def plain(w):
+        return not any(c.isupper() for c in w if c != "V")
+    first_lemma = {}
+    for _, its in items:
+        for f, l, c, rf, rl in its:
+            if plain(rf) and plain(rl):
+                first_lemma.setdefault(f, l)
+
+    def hits(pred):
+        refs = [r for r, its in items if any(pred(f, l, c) for f, l, c, _, _ in its)]
+        return {"occurrences": len(refs), "verses": len(refs), "references": refs}
+
+    forms = [(f, l, c) for _, its in items for f, l, c, rf, rl in its if plain(rf) and plain(rl)]
+    vocab = {f for f, _, _ in forms}
+    begins, _ = beginners_and_enders(vocab)
+    rows = {}
+    rows["form of another lemma"] = next((f for f, l, _ in forms if f != l and len(f) >= 3), None)
+    rows["lemma that is a form"] = next((f for f, l, _ in forms if f == l and len(f) >= 4), None)
+    # An elided form whose lemma begins with it (δι' of διά): it stands for that lemma.
+    rows["elided form"] = next((f for f, l, _ in forms if f != l and l.startswith(f)), None)
+    rows["word that begins another"] = next((f for f, l, _ in forms if f in begins and f != rows["elided form"]), None)
+    # Forms whose stored text holds a combined breathing and accent ("h+n", "ou_toj").
+    signed = [greek_bare(rf) for _, its in items for _, _, _, rf, rl in its if plain(rf) and plain(rl) and ("+" in rf or "_" in rf)]
+    rows["form with a breathing and a circumflex"] = next((f for f in signed if first_lemma[f] != f), None)
+    rows["lemma with a breathing and a circumflex"] = next((f for f in signed if first_lemma[f] == f), None)
+    for kind, word in rows.items():
+        if word:
+            lemma = first_lemma[word]
+            add("query", "NA27", kind, word, hits(lambda f, l, c: l == lemma), counts="NA27 parsed, verses of the lemma", term=word)
+    f, l, c = next((x for x in forms if x[2].startswith("n") and len(x[2]) == 5 and x[0] == x[1]), forms[0])
+    add("query", "NA27", "form with its code", "%s@%s" % (f, c), hits(lambda ff, ll, cc: ll == first_lemma[f] and cc == c),
+        counts="NA27 parsed, verses of the lemma and code", term=f + "@" + c)
+    add("query", "NA27", "parsing code", "*@" + c, hits(lambda ff, ll, cc: cc == c), counts="NA27 parsed, verses of the code", term=c)
+    add("query", "NA27", "code prefix", "*@n*", hits(lambda ff, ll, cc: cc.startswith("n") and not cc.startswith("nv")),
+        counts="NA27 parsed, verses of the code", term="n*")
+
+
+def talmud_cases(data, add):
+    """The search box on "TAL": every place of the typed text in a line's text (after its
+    reference), letter case ignored, a comma typed standing for the text's stored "~"."""
+    path = find(data, "modules/BVT/bvt.txt")
+    vs = records(path)
+    shown = [(r, t.replace("~", ",")) for r, t in vs]
+    kinds = draw_latin(shown)
+    for _, t in shown:
+        m = re.search(r"([^\W\d_]{3,}),", t)
+        if m:
+            kinds["word with the comma after it"] = m.group(0)
+            break
+    for kind, word in kinds.items():
+        t = word.lower()
+        result = answer([(r, text.lower().count(t)) for r, text in shown])
+        add("talmud", "TAL", kind, word, result, counts="Talmud text, anywhere", term=word)
+
+
+def absent_passage_cases(data, out):
+    """Passages that each reader holds or lacks, by its own data file: the window shows a held one
+    and says, by a message, that a lacking one is not there."""
+    def rows(window, version, held, extra_absent=()):
+        book, chapter, verse = min(held)
+        last = max(v for b, c, v in held if (b, c) == (book, chapter))
+        places = [("first verse of a chapter", book, chapter, verse), ("verse after the chapter's last", book, chapter, last + 1),
+                  ("verse 999", book, chapter, 999), ("verse 0", book, chapter, 0), ("chapter 999", book, 999, 1)]
+        places += list(extra_absent)
+        for kind, b, c, v in places:
+            out.append({"window": window, "version": version, "kind": kind, "book": b, "chapter": c, "verse": v,
+                        "present": (b, c, v) in held})
+
+    def held_of(rel, names=FRENCH_BOOKS, nt=False):
+        held = set()
+        for r, _ in verses(find(data, rel)):
+            key, place = r.split(" ")
+            if key in names:
+                c, v = place.split(":")
+                held.add((names[key], int(c), int(v)))
+        return held
+
+    lsg = held_of("modules/LSG/lsgfr.txt")
+    jean = {p for p in lsg if p[0] == "Jean"}
+    books = {b for b, _, _ in lsg}
+    lacking = next(b for b in ("Lévitique", "Nombres", "Deutéronome", "Josué") if b not in books)
+    rows("passage-selectors", "LSG", jean, [("book not in the text", lacking, 1, 1)])
+    rows("passage-searchbox", "LSG", jean, [("book not in the text", lacking, 1, 1)])
+    # The print window (a range typed into the analysis window opens it): a verse typed into its
+    # boxes, first and last alike.
+    rows("passage-print", "LSG", jean)
+    rows("passage-print", "NA27", {p for p in held_of("modules/NA27/na27.txt") if p[0] == "Jean"})
+    # Robertson: the verses that carry a record ("Jean 1:1 (rwp)").
+    rwp = set()
+    for line in lines(find(data, "modules/RWP/RWP.txt")):
+        m = re.match(r"^(.+) (\d+):(\d+) \(rwp\)$", line.strip())
+        if m:
+            rwp.add((m.group(1), int(m.group(2)), int(m.group(3))))
+    rows("passage-robertson", "RWP", {p for p in rwp if p[0] == "Jean"})
+    # The Hebrew verse window on the Aleppo Codex ("01O-1-1-…", book 01 Genèse).
+    aleppo = set()
+    for line in lines(find(data, "modules/Aleppo/aleppo_utf8.txt")):
+        m = re.match(r"^01O-(\d+)-(\d+)-", line)
+        if m:
+            aleppo.add(("Genèse", int(m.group(1)), int(m.group(2))))
+    rows("passage-hebrewverse", "Aleppo", aleppo)
+    # Eusebius: the chapters of a book that a header "Eccl Hist, book, chapter, …" opens.
+    chapters = set()
+    with open(find(data, "modules/HE/HE.HTM"), "rb") as f:
+        for m in re.finditer(rb"Eccl Hist, (\d+), (\d+),", f.read()):
+            chapters.add((int(m.group(1)), int(m.group(2))))
+    for kind, chapter in (("first chapter", 1), ("chapter after the book's last", max(c for b, c in chapters if b == 1) + 1),
+                          ("chapter 999", 999)):
+        out.append({"window": "passage-eusebius", "version": "HE", "kind": kind, "book": "Livre I", "chapter": chapter, "verse": 0,
+                    "present": (1, chapter) in chapters})
 
 
 def main(argv):

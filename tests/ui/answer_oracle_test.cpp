@@ -7,6 +7,14 @@
 // compared with the oracle's.
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmRWP.h"
+#include "ui/hebrew/frmWLC.h"
+#include "ui/library/frmHE.h"
+#include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/query/frmRequete.h"
+#include "ui/studytools/frmPrint.h"
+#include "ui/wordstudy/frmRoot.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
@@ -22,6 +30,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "typing.h"
+#include "web_test_helpers.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -38,6 +47,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QRegularExpression>
@@ -156,6 +167,38 @@ class AnswerOracleTest : public QObject {
         typing::typeUnicode(edit, version);
     }
 
+
+    static void typeInto(QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        selectLine(box);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    // The main window's version, book, chapter and verse typed into its selectors.
+    void typePassage(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+        main_->activateWindow();
+        QTRY_VERIFY(main_->isActiveWindow());
+        typeVersion(main_->cboVersions, version);
+        typeVersion(main_->cboLivre, book);
+        typeVersion(main_->cboChapitre, chapter);
+        typeVersion(main_->cboverset, verse);
+    }
+
+    // The analysis window, opened by the bar's « Analyse » unless on screen.
+    frmBible* openAnalysis() {
+        if (!Forms::isLoaded<frmBible>() || !Forms::get<frmBible>()->isVisible()) {
+            main_->activateWindow();
+            QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Analyse")));
+            if (button) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            (void)QTest::qWaitFor([] { return Forms::isLoaded<frmBible>() && Forms::get<frmBible>()->isVisible(); });
+        }
+        frmBible* w = Forms::get<frmBible>();
+        w->activateWindow();
+        (void)QTest::qWaitFor([w] { return w->isActiveWindow(); });
+        return w;
+    }
+
     static void typeAndEnter(QLineEdit* box, const QString& word) {
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         selectLine(box);
@@ -237,6 +280,10 @@ private slots:
         if (Forms::isLoaded<frmDicoHebreu>()) Forms::get<frmDicoHebreu>()->close();
         if (Forms::isLoaded<frmMorphoLex>()) Forms::get<frmMorphoLex>()->close();
         if (Forms::isLoaded<frmZarudov>()) Forms::get<frmZarudov>()->close();
+        if (Forms::isLoaded<frmWTM>()) Forms::get<frmWTM>()->close();
+        if (Forms::isLoaded<frmRoot>()) Forms::get<frmRoot>()->close();
+        if (Forms::isLoaded<frmRequete>()) Forms::get<frmRequete>()->close();
+        if (Forms::isLoaded<frmPrint>()) Forms::unload<frmPrint>();
         QTest::qWait(20);
     }
 
@@ -482,6 +529,268 @@ private slots:
             QVERIFY2(!said.isEmpty(), qPrintable(passage + " is not in the text, and nothing is said"));
             QVERIFY2(said.last().contains(passage) && said.last().contains(QStringLiteral("n'existe pas")), qPrintable(said.join('\n')));
             QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
+        }
+    }
+
+
+    // The main window's "Analyse morphologique" on a verse typed into its selectors: the
+    // Westminster window lists the verse's words; a click on one shows its count « occ. ».
+    void westminsterCounts_data() { rowsFor(QStringLiteral("westminster")); }
+    void westminsterCounts() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QJsonObject row;
+        for (const QJsonValue& v : cases_)
+            if (v.toObject()["window"].toString() == QLatin1String("westminster") && v.toObject()["kind"].toString() == kind) row = v.toObject();
+        typePassage(QStringLiteral("BHS"), row["book"].toString(), row["chapter"].toString(), row["verse"].toString());
+        QTest::mouseClick(main_->Command11, Qt::LeftButton, {}, main_->Command11->rect().center());
+        QTRY_VERIFY(Forms::isLoaded<frmWTM>() && Forms::get<frmWTM>()->isVisible());
+        frmWTM* w = Forms::get<frmWTM>();
+        QListWidgetItem* item = nullptr;
+        QStringList listed;
+        for (int i = 0; i < w->lstBHS2->count(); ++i) {
+            listed << w->lstBHS2->item(i)->text();
+            if (w->lstBHS2->item(i)->text().trimmed() == typed) item = w->lstBHS2->item(i);
+        }
+        QVERIFY2(item, qPrintable(typed + " not among: " + listed.join(' ')));
+        w->lstBHS2->scrollToItem(item);
+        QTest::mouseClick(w->lstBHS2->viewport(), Qt::LeftButton, {}, w->lstBHS2->visualItemRect(item).center());
+        Shown shown;
+        QTRY_VERIFY(!w->lblNbOcc->text().isEmpty());
+        readCounts(w->lblNbOcc->text(), shown);
+        // The references are the dictionary's, whose count the window copies.
+        frmDicoHebreu* dictionary = Forms::get<frmDicoHebreu>();
+        for (int i = 0; i < dictionary->lstRefs->count(); ++i) shown.references << referenceOfLine(dictionary->lstRefs->item(i)->text());
+        if (shown.occurrences < 0) QVERIFY2(false, qPrintable("count label: " + w->lblNbOcc->text()));
+        compare(shown);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Ctrl+Y: the script and the way of matching clicked, the letters typed, « Go »: the words
+    // listed and their number.
+    void rootFinder_data() {
+        rowsFor(QStringLiteral("root"));
+    }
+    void rootFinder() {
+        QFETCH(QString, version);
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, references);
+        QString mode;
+        for (const QJsonValue& v : cases_)
+            if (v.toObject()["window"].toString() == QLatin1String("root") && v.toObject()["kind"].toString() == kind &&
+                v.toObject()["version"].toString() == version)
+                mode = v.toObject()["mode"].toString();
+        pressKeyOf("mnuRoot");
+        QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
+        frmRoot* w = Forms::get<frmRoot>();
+        QRadioButton* script = version == QLatin1String("Grec") ? w->optGrec : w->Option1;
+        QRadioButton* other = script == w->optGrec ? w->Option1 : w->optGrec;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The script clicked, then clicked again: a click on the chosen script keeps it.
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(script, Qt::LeftButton, {}, script->rect().center());
+            QVERIFY2(script->isChecked() && !other->isChecked(), qPrintable(QStringLiteral("click %1").arg(click + 1)));
+        }
+        if (w->optLSJ->isChecked()) QTest::mouseClick(w->optLSJ, Qt::LeftButton, {}, QPoint(6, w->optLSJ->height() / 2));
+        if (!w->optOcc->isChecked()) QTest::mouseClick(w->optOcc, Qt::LeftButton, {}, QPoint(6, w->optOcc->height() / 2));
+        const QList<QListWidgetItem*> modes = w->lstChoix->findItems(mode, Qt::MatchExactly);
+        QVERIFY2(modes.size() == 1, qPrintable(mode));
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(modes[0]).center());
+        QTest::mouseClick(w->txtMot, Qt::LeftButton, {}, w->txtMot->rect().center());
+        selectLine(w->txtMot);
+        QTest::keyClicks(w->txtMot, typed);
+        QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+        QStringList listed;
+        for (int i = 0; i < w->lstRoot->count(); ++i) listed << w->lstRoot->item(i)->text();
+        QCOMPARE(listed, references);
+        static const QRegularExpression found(QStringLiteral("^ *(\\d+) mots? trouvés?\\.$"));
+        const QRegularExpressionMatch m = found.match(w->lblOcc->text());
+        QVERIFY2(m.hasMatch(), qPrintable(w->lblOcc->text()));
+        QCOMPARE(m.captured(1).toInt(), references.size());
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Ctrl+R on NA27: the query typed, « Rechercher »: the verses listed and « N versets. ».
+    void queryWindow_data() { rowsFor(QStringLiteral("query")); }
+    void queryWindow() {
+        QFETCH(QString, typed);
+        pressKeyOf("mnuRequete");
+        QTRY_VERIFY(Forms::isLoaded<frmRequete>() && Forms::get<frmRequete>()->isVisible());
+        frmRequete* w = Forms::get<frmRequete>();
+        typeVersion(w->cboVersion, QStringLiteral("NA27"));
+        if (w->optAssistant->isChecked()) QTest::mouseClick(w->optAssistant, Qt::LeftButton, {}, QPoint(6, w->optAssistant->height() / 2));
+        QTest::mouseClick(w->txtSyntaxe, Qt::LeftButton, {}, w->txtSyntaxe->rect().center());
+        selectLine(w->txtSyntaxe);
+        QTest::keyClicks(w->txtSyntaxe, typed);
+        QTest::mouseClick(w->btnRecherche, Qt::LeftButton, {}, w->btnRecherche->rect().center());
+        Shown shown;
+        static const QRegularExpression count(QStringLiteral("^(\\d+) versets?\\."));
+        const QRegularExpressionMatch m = count.match(w->lblAide->text());
+        QVERIFY2(m.hasMatch(), qPrintable(w->lblAide->text()));
+        shown.occurrences = shown.verses = m.captured(1).toInt();
+        for (int i = 0; i < w->lstResultat->count(); ++i) shown.references << referenceOfLine(w->lstResultat->item(i)->text());
+        compare(shown);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_.first().text));
+    }
+
+    // The search box on the Talmud ("TAL" typed into the main window's list of versions): the
+    // result page's counts and lines, the text's commas shown as commas.
+    void talmudSearch_data() { rowsFor(QStringLiteral("talmud")); }
+    void talmudSearch() {
+        QFETCH(QString, typed);
+        main_->chkFenetres->setChecked(false);
+        main_->activateWindow();
+        QTRY_VERIFY(main_->isActiveWindow());
+        typeVersion(main_->cboVersions, QStringLiteral("TAL"));
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        main_->txtRecherche->selectAll();
+        typing::typeText(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY2(QFile::exists(scratchPage()), "no result page written");
+        QFile file(scratchPage());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QTextDocumentFragment::fromHtml(toQt(file.readAll().toStdString())).toPlainText();
+        Shown shown;
+        readCounts(text, shown);
+        static const QRegularExpression line(QStringLiteral("\u2022 ([A-Z]{3} \\d+:\\d+)"));
+        for (auto it = line.globalMatch(text); it.hasNext();) shown.references << it.next().captured(1);
+        if (shown.occurrences < 0) QVERIFY2(false, qPrintable("page: " + text.left(200)));
+        compare(shown);
+        QVERIFY2(!text.contains(QLatin1Char('~')), qPrintable(text));
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // Passages that a reader holds or lacks: a held one is shown without a word said, a lacking
+    // one is said (a message, or the window's own line), never a blank page.
+    void passages_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<bool>("present");
+        for (const QJsonValue& v : cases_) {
+            const QJsonObject c = v.toObject();
+            const QString window = c["window"].toString();
+            if (!window.startsWith(QLatin1String("passage-"))) continue;
+            const QString chapter = QString::number(c["chapter"].toInt()), verse = QString::number(c["verse"].toInt());
+            const QString name = QStringLiteral("%1 %2 %3: %4 %5:%6")
+                                     .arg(window.mid(8), c["version"].toString(), c["kind"].toString(), c["book"].toString(), chapter, verse);
+            QTest::newRow(name.toUtf8().constData()) << window.mid(8) << c["version"].toString() << c["book"].toString() << chapter << verse << c["present"].toBool();
+        }
+    }
+    void passages() {
+        QFETCH(QString, window);
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        QFETCH(bool, present);
+        const QString passage = QStringLiteral("%1 %2:%3").arg(book, chapter, verse);
+        const auto said = [this] {
+            QStringList out;
+            for (const MessageRequest& m : messages_) out << m.text;
+            return out.join('\n');
+        };
+        if (window == QLatin1String("selectors") || window == QLatin1String("searchbox")) {
+            main_->chkFenetres->setChecked(false);
+            const int before = main_->childWindows().size();
+            if (window == QLatin1String("selectors")) {
+                typePassage(version, book, chapter, verse);
+                QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+            } else {
+                typeVersion(main_->cboVersions, version);
+                QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+                main_->txtRecherche->selectAll();
+                typing::typeUnicode(main_->txtRecherche, passage);
+                QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            }
+            QCoreApplication::processEvents();
+            if (present) {
+                QVERIFY2(messages_.isEmpty(), qPrintable(said()));
+                QTRY_VERIFY(main_->childWindows().size() > before);
+            } else {
+                QVERIFY2(!messages_.isEmpty(), qPrintable(passage + " is not in the text, and nothing is said"));
+                QVERIFY2(said().contains(passage) || said().contains(QStringLiteral("pas disponible")), qPrintable(said()));
+                QCOMPARE(main_->childWindows().size(), before);
+            }
+        } else if (window == QLatin1String("print")) {
+            frmBible* bible = openAnalysis();
+            typeVersion(bible->cboVersion, version);
+            typeVersion(bible->cboLivre, book);
+            typeInto(bible->txtChapitre, QStringLiteral("1"));
+            typeInto(bible->txtVerset, QStringLiteral("1-2"));
+            QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+            QTRY_VERIFY(Forms::isLoaded<frmPrint>() && Forms::get<frmPrint>()->isVisible());
+            frmPrint* w = Forms::get<frmPrint>();
+            messages_.clear();
+            // One verse: the same chapter and verse in the first and the last boxes.
+            for (const auto& [box, typed] : {std::pair{w->txtChapitre, chapter}, std::pair{w->txtverset, verse},
+                                             std::pair{w->txtChapitre2, chapter}, std::pair{w->txtverset2, verse}}) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(box, typed);
+            }
+            QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+            QCoreApplication::processEvents();
+            if (present) {
+                QTest::qWait(200);
+                QVERIFY2(messages_.isEmpty(), qPrintable(said()));
+                QVERIFY(!w->rtf->toPlainText().trimmed().isEmpty());
+            } else {
+                (void)QTest::qWaitFor([&] { return !messages_.isEmpty(); }, 5000);
+                QVERIFY2(said().contains(passage) && said().contains(QStringLiteral("introuvable")), qPrintable(passage + ": " + said()));
+            }
+        } else {
+            WebView* view = nullptr;
+            if (window == QLatin1String("robertson")) {
+                main_->menuItem(QStringLiteral("mnuRWP"))->trigger();
+                QTRY_VERIFY(Forms::isLoaded<frmRWP>() && Forms::get<frmRWP>()->isVisible());
+                frmRWP* w = Forms::get<frmRWP>();
+                typeVersion(w->cboLivre, book);
+                typeInto(w->txtChapitre, chapter);
+                typeInto(w->txtVerset, verse);
+                QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+                view = w->web->webView();
+            } else if (window == QLatin1String("hebrewverse")) {
+                frmBible* bible = openAnalysis();
+                typeVersion(bible->cboVersion, version);
+                typeVersion(bible->cboLivre, book);
+                typeInto(bible->txtChapitre, QStringLiteral("1"));
+                typeInto(bible->txtVerset, QStringLiteral("1"));
+                QTest::keyClick(bible->txtVerset, Qt::Key_Return);
+                QTRY_VERIFY(Forms::isLoaded<frmWLC>() && Forms::get<frmWLC>()->isVisible());
+                frmWLC* w = Forms::get<frmWLC>();
+                typeInto(w->txtChapitre, chapter);
+                typeInto(w->txtVerset, verse);
+                QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
+                view = w->ctlResultat->webView();
+            } else {
+                QCOMPARE(window, QStringLiteral("eusebius"));
+                frmBible* bible = openAnalysis();
+                QTest::mouseClick(bible->Command2, Qt::LeftButton, {}, bible->Command2->rect().center());
+                QTRY_VERIFY(Forms::isLoaded<frmHE>() && Forms::get<frmHE>()->isVisible());
+                frmHE* w = Forms::get<frmHE>();
+                typeVersion(w->cboLivre, book);
+                typeInto(w->txtChapitre, chapter);
+                QTest::keyClick(w->txtChapitre, Qt::Key_Return);
+                view = w->ctlRecherche->webView();
+            }
+            const QString absent = window == QLatin1String("eusebius")
+                                       ? QStringLiteral("Le chapitre %1 du %2 n'existe pas").arg(chapter, book)
+                                       : passage;
+            const auto saysAbsent = [&](const QString& text) {
+                return text.contains(absent) && (text.contains(QStringLiteral("Pas de")) || text.contains(QStringLiteral("n'existe pas")));
+            };
+            QString text;
+            (void)QTest::qWaitFor([&] {
+                text = webtest::loadedText(view).trimmed();
+                return !text.isEmpty() && saysAbsent(text) == !present;
+            }, 10000);
+            QVERIFY2(!text.isEmpty(), qPrintable(passage + " shows a blank page"));
+            QVERIFY2(saysAbsent(text) == !present, qPrintable(passage + ": " + text.left(200)));
+            QVERIFY2(messages_.isEmpty(), qPrintable(said()));
         }
     }
 

@@ -29,7 +29,10 @@ const Corpus* corpusByName(std::string_view name) {
 
 namespace {
 
-constexpr std::string_view kSigns = ",/`=.\xC5\xC8\xCE\xD0&|V<;\\[]-~";
+// The signs of the Bwgrkn code, then its combined breathing and circumflex signs "+" and "_"
+// and the sign "'": a word is compared by its letters only ("h+n" and "ou_toj" are found as "hn"
+// and "outoj", as the other Greek searches find them).
+constexpr std::string_view kSigns = ",/`=.\xC5\xC8\xCE\xD0&|V<;\\[]-~+_'";
 
 // The bytes both normalisations delete outright.
 constexpr std::array<bool, 256> makeSignTable() {
@@ -155,6 +158,48 @@ std::optional<std::string_view> recordReference(std::string_view line) {
     if (!digits()) return std::nullopt;
     if (i < line.size() && line[i] != ' ') return std::nullopt;
     return line.substr(0, i);
+}
+
+// Where an identification line's text begins: after the blank that follows the verse of its
+// reference (its book key may have lost a "v" or "V"; the chapter and verse are kept as read).
+std::size_t afterReference(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return 0;
+    const std::size_t blank = line.find(' ', colon);
+    return blank == std::string_view::npos ? line.size() : blank;
+}
+
+// The lemma and part-of-speech letter of the first item of an identification line's text whose
+// form or lemma is the word. An item is its words (form, then lemma) and its code, the word that
+// ends with ")"; a verb's code keeps its "(" ("(viia3s)"), another code has lost it ("nnmsc)").
+// Read from the item itself, an elided form gets its lemma ("di" of "dia") and "h+n" that of
+// "eivmi," whatever letters the form and the lemma share.
+struct ItemMatch {
+    std::string lemma;
+    std::string letter;
+};
+
+std::optional<ItemMatch> itemHolding(std::string_view text, std::string_view word) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view token = text.substr(start, end - start);
+        at = end;
+        if (!token.ends_with(')')) {
+            words.push_back(token);
+            continue;
+        }
+        if (std::find(words.begin(), words.end(), word) != words.end()) {
+            const std::string_view code = token.substr(token.starts_with('(') ? 1 : 0);
+            return ItemMatch{std::string(words.size() >= 2 ? words.back() : word),
+                             std::string(code.substr(0, code.starts_with(')') ? 0 : 1))};
+        }
+        words.clear();
+    }
+    return std::nullopt;
 }
 
 // The search lines of a corpus file, prepared once and kept while the file stays the same: for
@@ -386,35 +431,21 @@ WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, 
     std::string line;
     std::string_view raw;
     LineCursor cursor(text);
-    bool found = false;
-    while (cursor.next(raw)) {
+    std::optional<ItemMatch> match;
+    while (!match && cursor.next(raw)) {
         line.clear();
         appendIdentificationLine(raw, line);
-        if (line.find(needle) != std::string::npos) {
-            found = true;
-            break;
-        }
+        if (line.find(needle) == std::string::npos) continue;
+        // The reference is not a word of the text.
+        match = itemHolding(recordReference(raw) ? std::string_view(line).substr(afterReference(line)) : line, word);
     }
-    if (!found) {
+    if (!match) {
         identity.message = newTestament ? "Ce mot ne figure pas dans le Nouveau Testament"
                                         : "Ce mot ne figure pas dans la Septante";
         return identity;
     }
-    std::string t = line.substr(line.find(" " + word));
-    eraseAll(t, word);
-    t = trim(t);
-    t = trim(t.substr(0, t.find(')')));
-    if (t.size() >= 2 && t[1] == ' ' && t[0] != 'o') t = trim(t.substr(2));
-    if (t.empty() || (t[0] != '(' && t.find(' ') == std::string::npos)) {
-        identity.letter = t.substr(0, 1);
-        identity.lemma = word;
-    } else {
-        const std::size_t blank = t.find(' ');
-        identity.lemma = blank == std::string::npos ? word : t.substr(0, blank);
-        eraseAll(t, identity.lemma);
-        t = trim(t);
-        identity.letter = t.substr(t.starts_with('(') ? 1 : 0, 1);
-    }
+    identity.lemma = std::move(match->lemma);
+    identity.letter = std::move(match->letter);
     identity.kind = std::string(partOfSpeechName(identity.letter));
     identity.found = true;
     return identity;

@@ -43,7 +43,7 @@ struct WordIdentity {
 
 // Finds the first line of the New Testament ("NA27") or of the Septuagint (every other
 // corpus) in which the word (cut at its first "@", its Bwgrkn signs left out) stands as a whole
-// word, and reads its lemma and part-of-speech letter there.
+// word, form or lemma of an item, and reads that item's lemma and part-of-speech letter.
 WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, std::string_view word);
 
 // The code of a term as the search lines hold it: "*" removed, then normalised like a line.

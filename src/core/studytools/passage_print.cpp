@@ -97,12 +97,16 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         return result;
     }
     const auto inVersion = [&source] { return " est introuvable dans la version \xAB " + std::string(source.version) + " \xBB."; };
+    // What is said when nothing of the range is there: one verse by its own name.
+    const bool oneVerse = range.firstChapter == range.lastChapter && range.firstVerse == range.lastVerse;
+    const std::string absent = oneVerse ? "Le verset " + range.book + " " + range.firstChapter + ":" + range.firstVerse + inVersion()
+                                        : "Le passage " + passageCaption(range) + inVersion();
     const int index = bookIndex(range.book);
     // An empty last chapter reads as 0 (the first verse only), as the scan below takes it.
     const bool numbers = isNumber(range.firstChapter) && isNumber(range.firstVerse) &&
                          (range.lastChapter.empty() || isNumber(range.lastChapter)) && isNumber(range.lastVerse);
     if (!numbers || index < 0 || (source.newTestamentOnly && !isNewTestament(index))) {
-        result.missing = "Le passage " + passageCaption(range) + inVersion();
+        result.missing = absent;
         return result;
     }
     const std::string key = canonBookKey(range.book);
@@ -142,7 +146,7 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         return !ended;
     });
     if (!started)
-        result.missing = "Le passage " + passageCaption(range) + inVersion();
+        result.missing = absent;
     else if (!ended) {
         // The verses after the last one taken: the rest of its chapter, or from the next
         // chapter's first verse when the range ends in a later chapter.

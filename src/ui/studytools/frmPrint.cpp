@@ -169,8 +169,10 @@ void frmPrint::btnGo_Click() {
     PassageRange range{fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()), fromQt(txtverset->text()),
                        fromQt(txtChapitre2->text()), fromQt(txtverset2->text())};
     QString caption = toQt(passageCaption(range));
-    // Nothing to lay out for one verse; 3:16 to 4:16 is a range.
-    if (range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter) {
+    // Nothing to lay out for one verse (3:16 to 4:16 is a range), but one the text lacks is said.
+    const bool oneVerse = range.firstVerse == range.lastVerse && range.firstChapter == range.lastChapter;
+    const bool known = version == QLatin1String("NA27") || version == QLatin1String("LSG");
+    if (oneVerse && !known) {
         passageTitle_ = caption;
         setWindowTitle(caption);
         return;
@@ -187,6 +189,13 @@ void frmPrint::btnGo_Click() {
         return;
     }
     passageMissing_ = passage.failure.empty() && passage.text.empty();
+    if (oneVerse && !passageMissing_) {
+        passageTitle_ = caption;
+        setWindowTitle(caption);
+        if (!passage.failure.empty())
+            showMessage({toQt(passage.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}, this});
+        return;
+    }
     if (passageMissing_) {
         // Nothing of the range is in the text: said, and the text shown stays.
         showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {},

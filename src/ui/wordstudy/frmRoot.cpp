@@ -17,6 +17,7 @@
 #include "ui/studytools/keyboards.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -99,6 +100,12 @@ frmRoot::frmRoot(QWidget* parent)
     optNbr = new QRadioButton(QStringLiteral("nbr occ"), Frame1);
     optNbr->setGeometry(90, 4, 90, 20);
     optOcc->setChecked(true);
+    // The two scripts are one choice: a click on the chosen one keeps it. Left to the buttons'
+    // own exclusivity, the « occ » button of the frame below counted among them, so that a click
+    // on the chosen script unchecked it.
+    auto* scripts = new QButtonGroup(this);
+    scripts->addButton(optGrec);
+    scripts->addButton(Option1);
 
     connect(optGrec, &QRadioButton::clicked, this, &frmRoot::optGrec_Click);
     connect(Option1, &QRadioButton::clicked, this, &frmRoot::Option1_Click);

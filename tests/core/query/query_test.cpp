@@ -101,9 +101,9 @@ protected:
             "Mat 1:2  kai. kai, (cc) VIsaa.k VIsaa,k (nnmsp)",
             "Mar 1:1  VArch. avrch, (nnfsc) tou/ o` (dgns) euvaggeli,ou euvagge,lion (ngnsc)",
             "Luk 1:3  e;doxe doke,w (viaa3s) kavmoi. kavgw, (rpdxs) kra,tiste kra,tistoj (avmsn) Qeo,file Qeo,filoj (nvmsp)",
-            "Joh 1:1  kai. kai, (cc) o` o` (dnms) lo,goj lo,goj (nnmsc) kai. kai, (cc) de. de, (x) h=n eivmi, (viia3s)",
+            "Joh 1:1  kai. kai, (cc) o` o` (dnms) lo,goj lo,goj (nnmsc) kai. kai, (cc) de. de, (x) h+n eivmi, (viia3s)",
             "Act 1:1  to.n o` (dams) me.n me,n (x) lo,gon lo,goj (namsc)",
-            "Rom 1:7  su. su, (rpvms) avdelfoi, avdelfo,j (nvmpc)",
+            "Rom 1:7  su. su, (rpvms) ou_toj ou_toj (rdnms) avdelfoi, avdelfo,j (nvmpc)",
             "Rev 1:1  VApoka,luyij avpoka,luyij (nnfsc) div dia, (pg) VIhsou/ VIhsou/j (ngmsp)",
             "Heb 1:1  polumerw/j polumerw/j (b) o` o` (dnms) qeo.j qeo,j (nnmsc) lalh,saj lale,w (vpaanms)",
         });
@@ -144,7 +144,10 @@ TEST_F(QueryData, OneTermQueries) {
         {"de@", {"Joh 1:1"}},                // the letter "x" alone: "men (x)" is another lemma
         {"o@*-lalew", {"Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1"}},
         {"o@*-Mat", {"Mat 1:2", "Mar 1:1", "Joh 1:1", "Act 1:1", "Heb 1:1"}},  // the reference is never searched
-        {"hn@viia3s", {"Joh 1:1"}},
+        {"hn@viia3s", {"Joh 1:1"}},          // "h+n": its combined sign left out, as the others
+        {"h+n", {"Joh 1:1"}},
+        {"outoj", {"Rom 1:7"}},              // "ou_toj"
+        {"di", {"Rev 1:1"}},                 // elided "div": every form of "dia"
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -220,7 +223,8 @@ TEST_F(QueryData, WordIdentification) {
         {"logoj", "n", "nom", "logoj"},         // form equal to its lemma
         {"o", "d", "article", "o"},
         {"ton", "d", "article", "o"},
-        {"di", "p", "pr\xE9position", "di"},    // elided: the one-letter remnant is dropped
+        {"di", "p", "pr\xE9position", "dia"},   // elided: the lemma of its item
+        {"outoj", "r", "pronom", "outoj"},     // stored "ou_toj"
         {"logoj@d", "n", "nom", "logoj"},       // the code after "@" is ignored
     };
     for (const Case& c : cases) {
@@ -235,6 +239,8 @@ TEST_F(QueryData, WordIdentification) {
     EXPECT_TRUE(fctCQuoiCeMot(data(), "NA27", "*").message.empty());
     EXPECT_EQ(fctCQuoiCeMot(data(), "NA27", "lo,goj@n").lemma, "logoj");  // typed with its accent
     EXPECT_EQ(fctCQuoiCeMot(data(), "NA27", "logou").message, "Ce mot ne figure pas dans le Nouveau Testament");
+    // A reference is not a word of the text.
+    EXPECT_FALSE(fctCQuoiCeMot(data(), "NA27", "1:3").found);
     // The Apostolic Fathers are identified in the Septuagint.
     EXPECT_EQ(fctCQuoiCeMot(data(), "APF-G", "arch").lemma, "arch");
 }

@@ -103,6 +103,10 @@ TEST(PassageText, WhatTheTextLacksIsSaid) {
         {{"Matthieu", "5", "05", "5", "8"}, "Le passage Matthieu 5:05-8 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Mathieu", "5", "3", "5", "4"}, "Le passage Mathieu 5:3-4 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Gen\xE8se", "1", "1", "1", "3"}, "Le passage Gen\xE8se 1:1-3 est introuvable dans la version \xAB NA27 \xBB."},
+        // One verse, present or named alone.
+        {{"Matthieu", "5", "3", "5", "3"}, ""},
+        {{"Matthieu", "5", "99", "5", "99"}, "Le verset Matthieu 5:99 est introuvable dans la version \xAB NA27 \xBB."},
+        {{"Matthieu", "5", "zz", "5", "zz"}, "Le verset Matthieu 5:zz est introuvable dans la version \xAB NA27 \xBB."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(passageCaption(c.range));
