@@ -179,7 +179,8 @@ private slots:
     }
 
     // Under the main window's JOS, a hit on a line that continues Ant 1:1 in jos.txt (« ἀλλὰ
-    // πολλὴν καὶ τὰ τοῦ θεοῦ ἔργα ») is listed under Ant 1:1, from the search box and from F8.
+    // πολλὴν καὶ τὰ τοῦ θεοῦ ἔργα ») is listed under Ant 1:1 with the whole section, its first
+    // line too, from the search box and from F8.
     void aJosephusHitOnAContinuedLineShowsItsReference() {
         typing::typeInto(main_->cboVersions, QStringLiteral("JOS"));
         QTest::keyClick(main_->cboVersions->lineEdit(), Qt::Key_Return);
@@ -192,7 +193,9 @@ private slots:
         QTRY_VERIFY(readBytes(scratch()).find("dans JOS") != std::string::npos);
         const std::string fromBox = readBytes(scratch());
         QVERIFY2(fromBox.find(" 1 occurrence dans  1 verset.") != std::string::npos, fromBox.substr(0, 300).c_str());
-        QVERIFY2(fromBox.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>avlla.") !=
+        QVERIFY2(fromBox.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>Toi/j ta.j i`stori,aj "
+                              "suggra,fein boulome,noij ouv mi,an ouvde. th.n auvth.n o`rw/ gi,nesqai pro,fasin( avlla. "
+                              "pollh.n kai. ta. tou/ <font color ='red'>qeou/</font> e;rga diafe,rousan\\</font>") !=
                      std::string::npos,
                  fromBox.c_str());
 

@@ -12,6 +12,7 @@
 #include "ui/studytools/keyboards.h"
 #include "typing.h"
 #include "ui_test_main.h"
+#include "window_checks.h"
 #include "window_manager.h"
 
 #include <QAbstractItemView>
@@ -274,6 +275,91 @@ private slots:
         if (!wm::managedByWindowManager()) QSKIP("no window manager to stack the windows");
         QTRY_VERIFY(wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(bible->winId()) >
                     wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(w->winId()));
+    }
+
+    // « Ce livre uniquement » searches a book of the version's list, whatever the case it is typed
+    // in; a name the list does not hold is said, and nothing is searched.
+    void aBookOutsideTheVersionsListIsSaid() {
+        struct Case {
+            QString version, book, message;
+        };
+        const QString chooseOne = QStringLiteral(" : choisissez un livre de la liste.");
+        for (const Case& c : {Case{"LSG", "Xyzzy", "Le livre Xyzzy n'existe pas dans la version LSG" + chooseOne},
+                              Case{"NA27", "Genèse", "Le livre Genèse n'existe pas dans la version NA27" + chooseOne},
+                              Case{"LSG", "", "Choisissez dans la liste le livre où chercher."},
+                              Case{"LSG", "jean", ""}}) {
+            frmRecherche* w = typeWords(c.version, QString());
+            QTest::mouseClick(w->optLivre, Qt::LeftButton, {}, QPoint(6, w->optLivre->height() / 2));
+            QVERIFY(w->optLivre->isChecked());
+            typing::typeInto(w->cboRange, c.book);
+            QTest::keyClick(w->cboRange->lineEdit(), Qt::Key_Delete);  // an empty name leaves nothing selected
+            messages_.clear();
+            typeWords(QString(), QStringLiteral("Dieu"));
+            if (c.message.isEmpty()) {
+                QVERIFY(messages_.isEmpty());
+                QCOMPARE(w->cboRange->currentText(), QStringLiteral("Jean"));
+                QVERIFY2(!w->resultLines().isEmpty() && w->resultLines().first().startsWith(QStringLiteral("Joh 1:1 ")),
+                         qPrintable(w->resultLines().join('|')));
+                continue;
+            }
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, c.message);
+            QVERIFY(w->resultLines().isEmpty());
+            QCOMPARE(w->lblResultat->text(), QString());
+            QCOMPARE(w->cboRange->currentText(), c.book);  // what the user typed stays
+        }
+    }
+
+    // The chart of a Septuagint search counts its verses by Old Testament book, as the
+    // concordance's does; a version without a chart says so.
+    void theSeptuagintHasItsChart() {
+        frmRecherche* w = typeWords(QStringLiteral("LXX"), QString::fromUtf8("θεος"));
+        QVERIFY(!w->resultLines().isEmpty());
+        record();
+        QTest::mouseClick(w->btnStats, Qt::LeftButton, {}, w->btnStats->rect().center());
+        QCOMPARE(targets(), QStringList{QStringLiteral("fctGraphAT")});
+        std::ifstream scratch(std::filesystem::path(user_->path().toStdString()) / "tools/temp.txt", std::ios::binary);
+        std::string first;
+        std::getline(scratch, first);
+        QVERIFY2(QString::fromStdString(first).startsWith("Gen 1:1"), first.c_str());
+        QVERIFY(messages_.isEmpty());
+
+        launched_.clear();
+        typing::typeInto(w->cboversion, QStringLiteral("XYZ"));
+        QTest::mouseClick(w->btnStats, Qt::LeftButton, {}, w->btnStats->rect().center());
+        QVERIFY(launched_.isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QStringLiteral("Le tableau des statistiques n'existe pas pour « XYZ » : il se fait "
+                                                   "pour LSG, TM*, NA27 et LXX."));
+    }
+
+    // The copy names the search in the letters the box shows (Greek, Hebrew), with the summary
+    // as the label shows it, whole.
+    void theCopyWritesTheSearchAsShown() {
+        struct Case {
+            QString version, typed, shown;
+        };
+        for (const Case& c : {Case{"LXX", QString::fromUtf8("θεος"), QString::fromUtf8("θεος")},
+                              Case{"NA27", QString::fromUtf8("λόγος"), QString::fromUtf8("λογος")},
+                              Case{"TM*", QString::fromUtf8("אלהים"), QString::fromUtf8("אלהים")},
+                              Case{"LSG", QStringLiteral("lumière"), QStringLiteral("lumière")}}) {
+            frmRecherche* w = typeWords(c.version, c.typed);
+            QVERIFY2(!w->resultLines().isEmpty(), qPrintable(c.version));
+            record();
+            QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
+            const QStringList copied = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+            QVERIFY2(copied[0].startsWith(QStringLiteral("Résultats pour \"%1\" dans ").arg(c.shown)),
+                     qPrintable(copied[0]));
+            QCOMPARE(copied[1], w->lblResultat->text());
+            QVERIFY2(windowcheck::cutTexts(w).filter(QStringLiteral("lblResultat")).isEmpty(),
+                     qPrintable(windowcheck::cutTexts(w).join('|')));
+            // The editor's copy is the same text.
+            std::ifstream editorCopy(launched_.last().args[0].toStdString(), std::ios::binary);
+            const std::string file((std::istreambuf_iterator<char>(editorCopy)), std::istreambuf_iterator<char>());
+            QCOMPARE(QString::fromStdString(file), QGuiApplication::clipboard()->text());
+            launch::setRecorder({});
+            launched_.clear();
+        }
     }
 
     void callersReachTheWindow() {

@@ -183,6 +183,21 @@ private slots:
         QVERIFY(main_->optZarudov->isChecked());
     }
 
+    // The search box's help, written to the status line as the pointer moves over the box, is
+    // shown whole on the screen, and the bars stay on it.
+    void theSearchBoxHelpIsShownWhole() {
+        QTest::mouseMove(main_->txtRecherche, main_->txtRecherche->rect().center());
+        QTest::mouseMove(main_->txtRecherche, main_->txtRecherche->rect().center() + QPoint(2, 0));
+        QTRY_VERIFY(main_->statusLine().startsWith(QStringLiteral("5 POSSIBILITES")));
+        QVERIFY(main_->statusLine().endsWith(QStringLiteral("5. ** : Formuler une requête.")));
+        auto* panel = main_->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"));
+        QVERIFY(panel);
+        QTRY_VERIFY2(cutTexts(main_).filter(QStringLiteral("sbStatusBarPanel1")).isEmpty(),
+                     qPrintable(cutTexts(main_).join('|')));
+        QVERIFY2(available().contains(globalRect(panel)), qPrintable(rectText(globalRect(panel))));
+        QVERIFY(available().contains(globalRect(main_->txtRecherche)));
+    }
+
     // The chapter window shown at the start lies whole inside the main window's area once the
     // window is maximised, its close button on the screen.
     void theStartChapterWindowLiesWholeInsideTheArea() {

@@ -13,6 +13,7 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -170,6 +171,42 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Mots apparaissant entre 50 et 75 x"));
         QCOMPARE(w->txtMin->text(), lower);
         QCOMPARE(w->txtMax->text(), upper);
+    }
+
+    // Another language empties the deck, and with it the card, its count and its caption.
+    void choosingTheOtherLanguageEmptiesTheCardWithTheDeck() {
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QListWidgetItem* band = w->lstChoix->item(7);  // "Entre 50 et 75 x": three Hebrew cards
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(band).center());
+        QCOMPARE(w->lblMot->text(), QString("ba"));
+        QTest::mouseClick(w->lblMot, Qt::LeftButton, {}, w->lblMot->rect().center());
+        QVERIFY(w->lblDef->isVisible());
+        QTest::mouseClick(w->cboLangue, Qt::LeftButton, {}, w->cboLangue->rect().center());
+        QTRY_VERIFY(w->cboLangue->view()->isVisible());
+        QAbstractItemView* list = w->cboLangue->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(w->cboLangue->model()->index(1, 0)).center());
+        QTRY_COMPARE(w->cboLangue->currentText(), QString("Grec"));
+        QCOMPARE(w->lstMots->count(), 0);
+        QCOMPARE(w->lblMot->text(), QString());
+        QVERIFY(w->lblDef->isHidden());
+        QCOMPARE(w->lblOcc->text(), QString());
+        QCOMPARE(w->windowTitle(), QString("Vocab Builder"));
+
+        // The Greek band's deck, then bounds refused: the deck, its card and its count stay together.
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(w->lstChoix->item(3)).center());
+        QCOMPARE(w->lstMots->count(), 1);  // "Entre 200 et 250 x": 40, counted 229
+        QCOMPARE(w->lblOcc->text(), QString(" 1 mots correspondent à vos critères"));
+        QCOMPARE(w->lblMot->text(), QString("AGIOS"));
+        for (auto [box, text] : {std::pair{w->txtMin, QString("2000")}, std::pair{w->txtMax, QString("1000")}}) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            typing::typeText(box, text);
+        }
+        QTest::keyClick(w->txtMax, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(w->lstMots->count(), 1);
+        QCOMPARE(w->lblOcc->text(), QString(" 1 mots correspondent à vos critères"));
+        QCOMPARE(w->lblMot->text(), QString("AGIOS"));
     }
 
     void clickOnTheWordOfABandCardOfTheSampleData() {

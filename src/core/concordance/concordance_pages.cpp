@@ -359,8 +359,27 @@ search::LabelEnd labelEndFor(PageText text) {
     return text == PageText::Vulgate ? labelEndOf(LabelLayout::FrenchDash) : search::verseTextOffset;
 }
 
-// `continued`: the text's records run on over lines without a label (the Josephus text), and
-// a hit on such a line shows the label of the record it continues.
+// The lines of the record a line belongs to, when records run on over lines without a label:
+// from the last labelled line at or before it (the line itself when none is) to the line before
+// the next labelled one.
+struct Record {
+    std::size_t first, end;
+};
+Record recordOf(const search::ScanText& scan, std::size_t i) {
+    std::size_t first = i;
+    for (std::size_t j = i + 1; j-- > 0;)
+        if (scan.textOffset(j) > 0) {
+            first = j;
+            break;
+        }
+    std::size_t end = i + 1;
+    while (end < scan.lineCount() && scan.textOffset(end) == 0) ++end;
+    return {first, end};
+}
+
+// `continued`: the text's records run on over lines without a label (the Josephus text): a hit
+// is the whole record, shown under its label with all its lines, and counted once however many
+// of its lines hold the term.
 ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::string_view term,
                       std::string_view name, bool continued = false) {
     ConcordancePage page;
@@ -391,12 +410,19 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         case Match::Folded: count = std::max<std::size_t>(1, finder.count(copy)); break;
         }
         if (count == 0) return;
-        hits.push_back(static_cast<std::uint32_t>(i));
-        ++page.verses;
         // The substring search counts verses only.
         if (layout.countsOccurrences) page.occurrences += static_cast<std::int64_t>(count);
+        std::size_t line = scan.line(i).size();
+        if (continued) {
+            const Record record = recordOf(scan, i);
+            if (!hits.empty() && hits.back() == record.first) return;  // a record already listed
+            i = record.first;
+            line = 0;
+            for (std::size_t j = record.first; j < record.end; ++j) line += scan.line(j).size() + 1;
+        }
+        hits.push_back(static_cast<std::uint32_t>(i));
+        ++page.verses;
         // At most: the hit's markup, every character escaped, a mark around every occurrence.
-        const std::size_t line = scan.line(i).size();
         room += layout.hitStart.size() + layout.hitMiddle.size() + layout.hitEnd.size() + 5 * line +
                 (count + line / std::max<std::size_t>(needles.mark.needle.size(), 1)) *
                     (layout.markOpen.size() + layout.markClose.size());
@@ -436,13 +462,7 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         // The label (for the verse-labelled texts, up to and including the first blank after
         // the line's first ":") is shown, never searched nor marked.
         const std::string_view line = scan.line(i);
-        std::string_view label = line.substr(0, scan.textOffset(i));
-        if (continued && label.empty())
-            for (std::uint32_t j = i; j-- > 0;)
-                if (scan.textOffset(j) > 0) {
-                    label = scan.line(j).substr(0, scan.textOffset(j));
-                    break;
-                }
+        const std::string_view label = line.substr(0, scan.textOffset(i));
         const std::string_view text = scan.text(i);
         html.append(layout.hitStart);
         switch (layout.shape) {
@@ -450,6 +470,13 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
             appendEscapedHtml(html, label);
             html.append(layout.hitMiddle);
             appendMarked(html, text, needles.mark, layout, copyOfText(text));
+            // The record's further lines, run on after a blank.
+            if (continued)
+                for (std::size_t j = i + 1, end = recordOf(scan, i).end; j < end; ++j) {
+                    const std::string_view more = scan.text(j);
+                    html += ' ';
+                    appendMarked(html, more, needles.mark, layout, copyOfText(more));
+                }
             break;
         case Shape::TextThenLabel:
             appendMarked(html, text, needles.mark, layout, copyOfText(text));

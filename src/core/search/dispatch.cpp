@@ -2,6 +2,7 @@
 
 #include "core/catalogue/books.h"
 #include "core/search/greek_hebrew_search.h"
+#include "core/text/cp1252.h"
 
 #include <array>
 
@@ -100,6 +101,21 @@ std::vector<std::string_view> bookNames(BookList list) {
         if (list == BookList::All || (list == BookList::NewTestament) == nt) names.push_back(kBooks[i].french);
     }
     return names;
+}
+
+std::string_view listedBook(std::string_view version, std::string_view typed) {
+    const std::string sought = lowerCp1252(trimView(typed));
+    if (sought.empty()) return {};
+    for (std::string_view name : bookNames(versionSetup(version).books))
+        if (lowerCp1252(name) == sought) return name;
+    return {};
+}
+
+std::string unlistedBookMessage(std::string_view version, std::string_view typed) {
+    const std::string_view name = trimView(typed);
+    if (name.empty()) return "Choisissez dans la liste le livre o\xF9 chercher.";
+    return "Le livre " + std::string(name) + " n'existe pas dans la version " + std::string(version) +
+           " : choisissez un livre de la liste.";
 }
 
 WordsFont wordsFont(std::string_view version) {

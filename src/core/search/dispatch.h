@@ -50,6 +50,12 @@ VersionSetup versionSetup(std::string_view version);
 // The French book names of a list, in canonical order.
 std::vector<std::string_view> bookNames(BookList list);
 
+// The one-book range's name as the version's book list spells it, the typed name compared
+// without regard to case or end blanks; empty when the list does not hold it.
+std::string_view listedBook(std::string_view version, std::string_view typed);
+// Said when the one-book range names no book of the version's list.
+std::string unlistedBookMessage(std::string_view version, std::string_view typed);
+
 // The words box font by version when its text changes ("TM*" has size 14 there), and whether
 // the all-forms box is enabled.
 struct WordsFont {

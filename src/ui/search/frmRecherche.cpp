@@ -169,7 +169,7 @@ frmRecherche::frmRecherche()
     lstResultats->setUniformItemSizes(true);  // a long list lays out at once
     resultats = new QStringListModel(this);
     lstResultats->setModel(resultats);
-    lblResultat = label(this, {}, 8, 400, 297, 25, true);
+    lblResultat = label(this, {}, 8, 400, 317, 25, true);
     btnFermer = label(this, QStringLiteral("X"), 328, 400, 49, 41, false);
     btnFermer->setFont(QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Bold));
     btnFermer->setToolTip(toQt("Fermer cette fen\xEAtre"));
@@ -361,13 +361,22 @@ search::RangeOption frmRecherche::rangeOption() const {
     return search::RangeOption::None;
 }
 
+void frmRecherche::showSummary(const QString& summary) {
+    // Whole, to its final full stop: the longer summaries take a smaller letter.
+    QFont f = lblResultat->font();
+    f.setPointSize(8);
+    lblResultat->setFont(f);
+    lblResultat->setText(summary);
+    fitTextToWidth(lblResultat, summary, 2);
+}
+
 void frmRecherche::showResults(const search::SearchResults& r) {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(r.lines.size()));
     for (const std::string& line : r.lines) lines << toQt(line);
     resultats->setStringList(lines);
     List1 = r.labels.strings();
-    lblResultat->setText(toQt(r.summary));
+    showSummary(toQt(r.summary));
     if (!r.wordsBox.empty()) txtMots->setText(toQt(r.wordsBox));
     if (!r.message.empty())
         showMessage({toQt(r.message), toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
@@ -408,12 +417,24 @@ void frmRecherche::btnGo_Click() {
         return;
     }
     const search::RangeOption range = rangeOption();
+    const std::string version = fromQt(cboversion->currentText());
+    if (range == search::RangeOption::Book) {
+        // A book the version's list does not hold would search nothing and find nothing: said.
+        const std::string typedBook = fromQt(cboRange->currentText());
+        const std::string_view book = search::listedBook(version, typedBook);
+        if (book.empty()) {
+            showMessage({toQt(search::unlistedBookMessage(version, typedBook)), toQt("Recherche multicrit\xE8res"),
+                         QMessageBox::Information, {}, this});
+            cboRange->setFocus();
+            return;
+        }
+        cboRange->setEditText(toQt(book));
+    }
     search::SearchRequest request =
         search::makeRequest(wordsText, excluded, chkPartiel->isChecked(),
                             search::rangeValue(range, fromQt(cboRange->currentText())));
     words = request.wordList;
     lblNombreMot = request.wordCount;
-    const std::string version = fromQt(cboversion->currentText());
     if (const search::DispatchRow* row = search::findProcedure(version, searchType(), range)) {
         search::SearchResults found;
         {
@@ -431,7 +452,7 @@ void frmRecherche::btnGo_Click() {
         showResults(found);
     }
     Forms::get<frmBible>()->cboVersion->setEditText(cboversion->currentText());
-    lblResultat->setText(toQt(search::singularSummary(fromQt(lblResultat->text()))));
+    showSummary(toQt(search::singularSummary(fromQt(lblResultat->text()))));
     txtMots->setText(toQt(trim(fromQt(txtMots->text()))));
 }
 
@@ -479,8 +500,16 @@ void frmRecherche::btnStats_Click() {
     }
     const QString version = cboversion->currentText();
     if (version == QLatin1String("NA27")) launch::occurrenceChart(QStringLiteral("fctGraphNT"));
-    else if (version == QLatin1String("TM*")) launch::occurrenceChart(QStringLiteral("fctGraphAT"));
+    // The Septuagint's books are those of the Old Testament, as in the concordance's chart.
+    else if (version == QLatin1String("TM*") || version == QLatin1String("LXX"))
+        launch::occurrenceChart(QStringLiteral("fctGraphAT"));
     else if (version == QLatin1String("LSG")) launch::occurrenceChart(QStringLiteral("fctGraphLSG"));
+    else
+        // A version typed into the box searched nothing: said, rather than a button that does nothing.
+        showMessage({QStringLiteral("Le tableau des statistiques n'existe pas pour « %1 » : il se fait pour LSG, TM*, "
+                                    "NA27 et LXX.")
+                         .arg(version),
+                     windowTitle(), QMessageBox::Information, {}, this});
     if (isVisible()) activateWindow();
     txtCode.clear();
 }
@@ -490,13 +519,23 @@ void frmRecherche::Command1_Click() {
     std::vector<std::string> lines;
     for (const QString& line : resultLines()) lines.push_back(fromQt(line));
     if (resultats->rowCount() > 0) lstResultats->setCurrentIndex(resultats->index(resultats->rowCount() - 1));
-    const std::string text =
-        search::copiedText(fromQt(wordsWithMark()), search::rangePhrase(rangeOption(), fromQt(cboRange->currentText())),
-                           fromQt(lblResultat->text()), lines);
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(toQt(text));
+    const std::string searched = trim(fromQt(wordsWithMark()));
+    std::string text = cp1252ToUtf8(search::copiedText(
+        searched, search::rangePhrase(rangeOption(), fromQt(cboRange->currentText())), fromQt(lblResultat->text()),
+        lines));
+    // The searched words in the letters the box shows them in (Greek, Hebrew), not in their
+    // legacy code; the lemma mark stays as it is.
+    const std::string head = cp1252ToUtf8("R\xE9sultats pour \"" + searched + "\"");
+    if (text.starts_with(head)) {
+        const bool marked = searched.starts_with(')');
+        const std::string words = marked ? searched.substr(1) : searched;
+        text.replace(0, head.size(), cp1252ToUtf8("R\xE9sultats pour \"") + (marked ? ")" : "") +
+                                         legacyToUnicode(words, fromQt(txtMots->font().family())) + "\"");
+    }
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
     // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
     constexpr std::string_view kCopy = "\\tools\\recherche.txt";
-    if (dataFolder().writeWhole(kCopy, cp1252ToUtf8(text)))
+    if (dataFolder().writeWhole(kCopy, text))
         launch::openTextInEditor(dataFolder().userPath(kCopy));
     else
         showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),

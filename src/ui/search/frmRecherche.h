@@ -103,6 +103,7 @@ private:
     search::SearchType searchType() const;
     search::RangeOption rangeOption() const;
     void showResults(const search::SearchResults& results);
+    void showSummary(const QString& summary);
     void setWordsFont(QWidget* box, std::string_view family, double size);
 
     bool placed_ = false;

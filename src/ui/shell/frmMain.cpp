@@ -624,6 +624,9 @@ void frmMain::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
     statusPanel1_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    // A help text longer than the screen is wide (the search box's) goes on over a second line
+    // rather than being cut.
+    statusPanel1_->setWordWrap(true);
     bar->addWidget(statusPanel1_, 1);
     statusDate_ = new QLabel(this);
     statusTime_ = new QLabel(this);

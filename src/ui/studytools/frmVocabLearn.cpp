@@ -140,8 +140,16 @@ VocabLanguage frmVocabLearn::language() const {
 }
 
 void frmVocabLearn::emptyDeck() {
-    const QSignalBlocker quiet(lstMots);
-    lstMots->clear();
+    {
+        const QSignalBlocker quiet(lstMots);
+        lstMots->clear();
+    }
+    // The card, the count and the caption go with the deck they described.
+    lblMot->clear();
+    lblDef->clear();
+    lblDef->setVisible(false);
+    lblOcc->clear();
+    setWindowTitle(QStringLiteral("Vocab Builder"));
 }
 
 void frmVocabLearn::cboLangue_Click() {
@@ -189,14 +197,7 @@ void frmVocabLearn::search() {
     }
     lblOcc->setText(toQt(deckCountLabel(deck.size())));
     setWindowTitle(toQt(deckCaption(caption, typedMin, typedMax)));
-    if (deck.empty()) {
-        // Nothing found: no card, rather than the last search's word under a count of 0.
-        lblMot->clear();
-        lblDef->clear();
-        lblDef->setVisible(false);
-    } else {
-        lstMots->setCurrentRow(0);
-    }
+    if (!deck.empty()) lstMots->setCurrentRow(0);
     for (QWidget* w : std::initializer_list<QWidget*>{lblprecedent, lblsuivant, Picture1}) w->setVisible(true);
 }
 

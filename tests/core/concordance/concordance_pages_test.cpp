@@ -197,15 +197,26 @@ TEST(ConcordancePageCounts, CountsAreWideAndUnlabelledLinesAreListed) {
     EXPECT_EQ(lsg.verses, 40000);
     EXPECT_EQ(lsg.occurrences, 40000);
 
-    // A continuation line of the Josephus text (no label) is listed under the label of the
-    // record it continues, and the reading goes on.
+    // A record of the Josephus text runs on over lines without a label: a hit in it is the whole
+    // record under its label, its first line and the lines that continue it, listed and counted
+    // once however many of its lines hold the term.
     const ConcordancePage jos = buildConcordancePage(
-        PageText::NA27, lines({"Ant 1:1 Toi/j kai.", "avlla. kai. pollh.n", "Ant 1:2 kai. gh/n"}), "kai", true);
+        PageText::NA27, lines({"Ant 1:1 Toi/j kai.", "avlla. kai. pollh.n", "Ant 1:2 kai. gh/n", "Ant 1:3 o` qeo.j",
+                               "u`po. kai.", "Ant 1:4 tou/"}),
+        "kai", true);
     EXPECT_EQ(jos.verses, 3);
+    EXPECT_EQ(jos.occurrences, 4);
     EXPECT_NE(jos.html.find("</font> dans JOS : <b>"), std::string::npos);
-    EXPECT_NE(jos.html.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>avlla."),
-              std::string::npos);
-    EXPECT_EQ(jos.html.find("<strong></strong>"), std::string::npos);
+    const std::string_view html = jos.html;
+    const std::size_t first = html.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>Toi/j ");
+    ASSERT_NE(first, std::string::npos) << html;
+    EXPECT_LT(html.find("pollh.n", first), html.find("Ant 1:2", first));
+    EXPECT_EQ(html.find("Ant 1:1", first + 1), std::string::npos);
+    // A record whose continuation alone holds the term: its first line too.
+    const std::size_t third = html.find("<strong>Ant 1:3 </strong></font> <font face='Bwgrkn' size='3'>o` qeo.j u`po. ");
+    EXPECT_NE(third, std::string::npos) << html;
+    EXPECT_EQ(html.find("Ant 1:4"), std::string::npos);
+    EXPECT_EQ(html.find("<strong></strong>"), std::string::npos);
 }
 
 class ConcordancePageFiles : public ::testing::Test {
