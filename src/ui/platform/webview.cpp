@@ -458,7 +458,7 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     // (made up, or climbing out of a help file's address).
     if (url.scheme().compare(QLatin1String(kCompiledHelpScheme), Qt::CaseInsensitive) == 0 &&
         !knownCompiledHelpAddress(url)) {
-        refuseLater(url, QStringLiteral("ce n'est pas une page d'un fichier d'aide du programme."));
+        if (isMainFrame) refuseLater(url, QStringLiteral("ce n'est pas une page d'un fichier d'aide du programme."));
         return false;
     }
     if (!navigableInProgram(url, type == NavigationTypeLinkClicked)) {
