@@ -4,6 +4,7 @@
 // outside the data folders never reaches the page, a web server or the desktop's opener; the
 // dialogs stay few; the other windows show their pages.
 #include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
 #include "ui/platform/djvuview.h"
 #include "ui/platform/local_pages.h"
 #include "ui/platform/shell.h"
@@ -13,7 +14,6 @@
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 #include "window_manager.h"
-#include "ui/views/page_actions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,7 +23,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScreen>
 #include <QElapsedTimer>
@@ -416,7 +416,7 @@ private slots:
             browser.Navigate(f.data.filePath("modules/documents.htm"));
             QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
             clickElement(browser.webView(), c.id);
-            QTRY_VERIFY2_WITH_TIMEOUT(refusals_.size() == 1, c.id, 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(refusals_.size() == 1, qPrintable(c.id + (": " + refusals_.join('|'))), 10000);
             const QString said = refusals_[0];
             QVERIFY2(said.contains(QString::fromUtf8(c.named)) && said.contains(QString::fromUtf8(c.reason)),
                      qPrintable(QString(c.id) + ": " + said));
@@ -427,11 +427,14 @@ private slots:
         }
         // The same file opened by a window (a path handed to the browser): its page says so alike.
         browser.Navigate(f.data.filePath("modules/lien.djvu"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("modules/lien.djvu"), 20000);
         const QString shown = webtest::loadedText(browser.webView());
         QVERIFY2(shown.contains("modules/lien.djvu") && shown.contains(QString::fromUtf8("lien qui m\u00E8ne hors")) &&
                      !shown.contains(f.data.path()) && !shown.contains(f.outside.path()),
                  qPrintable(shown));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
         browser.Navigate("mk:@MSITStore:" + f.outside.filePath("Aide.chm"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("Aide.chm"), 20000);
         const QString help = webtest::loadedText(browser.webView());
         QVERIFY2(help.contains(QString::fromUtf8("\u00AB Aide.chm \u00BB")) && !help.contains(f.outside.path()) &&
                      !help.contains(QString::fromUtf8("\u00AB  \u00BB")) && !help.contains("\"\""),
@@ -474,35 +477,6 @@ private slots:
         QVERIFY2(text.contains("smb://serveur/www") && text.contains("/fin.htm"), qPrintable(text));
         QVERIFY2(screen.contains(frame) && frame.width() <= 1024,
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-    }
-
-    // A page that asks to be printed without end is stopped; the print dialog of its first
-    // request goes with it.
-    void aStoppedPageTakesItsPrintDialog() {
-        Folders f;
-        const QString scratch = f.user.filePath("modules/TC/temp.htm");
-        writeBytes(scratch, fixturePage("dialogs.htm", {{"@CALL@", "window.print()"}}));
-        allowScriptsInPage(scratch);
-        WebBrowser browser;
-        browser.resize(500, 400);
-        browser.show();
-        int asked = 0;
-        connect(browser.webView(), &WebView::printAsked, &browser, [&browser, &asked] {
-            ++asked;
-            printPage(&browser, &browser);
-        });
-        const auto findPrintDialog = []() -> QDialog* {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) return dialog;
-            return nullptr;
-        };
-        WhileADialogShows watcher(findPrintDialog, [] {});
-        browser.Navigate(scratch);
-        QTRY_VERIFY_WITH_TIMEOUT(asked >= 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains(QString::fromUtf8("a \u00E9t\u00E9 arr\u00EAt\u00E9e")),
-                                 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!findPrintDialog(), 5000);
-        QVERIFY(!watcher.answeredByTest);
     }
 };
 

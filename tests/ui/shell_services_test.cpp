@@ -641,6 +641,12 @@ private slots:
                 if (w->isVisible() && w->windowTitle() == QLatin1String("Message de la page")) return w;
             return nullptr;
         };
+        // The program's end takes its windows, and their pages, with it.
+        frmMain::setProgramEnd([this] {
+            ++programEnds_;
+            for (QMdiSubWindow* sub : main_->childWindows()) delete sub;
+        });
+        const auto restoreEnd = qScopeGuard([this] { frmMain::setProgramEnd([this] { ++programEnds_; }); });
         for (const bool wholeProgram : {false, true}) {
             auto* view = new WebView;
             QPointer<QMdiSubWindow> sub = main_->addChild(view);
@@ -669,6 +675,7 @@ private slots:
                     option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
                     const QRect button = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                                       QStyle::SC_TitleBarCloseButton, sub);
+                    QTest::mouseMove(sub, button.center());
                     QTest::mouseClick(sub, Qt::LeftButton, {}, button.center());
                 } else if (closing.elapsed() > 15000) {
                     answeredByTest = true;
@@ -680,7 +687,7 @@ private slots:
             if (wholeProgram) QTRY_VERIFY_WITH_TIMEOUT(programEnds_ == 1 || answeredByTest, 40000);
             else QTRY_VERIFY_WITH_TIMEOUT(!sub || answeredByTest, 40000);
             user.stop();
-            QVERIFY(!answeredByTest);
+            QVERIFY2(!answeredByTest, wholeProgram ? "main window" : "inner window");
             QVERIFY(closing.isValid() && closing.elapsed() < 5000);
             QTest::qWait(300);
             QVERIFY(!pageDialog());

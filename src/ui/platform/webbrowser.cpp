@@ -104,9 +104,9 @@ void WebBrowser::Navigate(const QString& address) {
         helpFile_ = compiledHelpFileInData(parsed->file).value_or(QString());
         if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
         if (resolve) return showMessage(compiledHelpRefusal(*parsed));
-        return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" du fichier \"%2\" : "
-                              "le lecteur de fichiers d'aide n'est pas disponible.")
-                               .arg(parsed->page, parsed->file));
+        return showMessage(tr("Le fichier d'aide \u00AB %1 \u00BB n'est pas affich\u00E9 : le lecteur de fichiers d'aide "
+                              "n'est pas disponible.")
+                               .arg(QFileInfo(QString(parsed->file).replace('\\', '/')).fileName()));
     }
     if (a.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
         openAddress(QUrl(a));
