@@ -650,8 +650,11 @@ private slots:
         for (const bool wholeProgram : {false, true}) {
             auto* view = new WebView;
             QPointer<QMdiSubWindow> sub = main_->addChild(view);
-            sub->resize(400, 300);
             sub->show();
+            // Not maximised (as earlier windows may have left the main window): its own title bar.
+            sub->showNormal();
+            sub->setGeometry(0, 0, 400, 300);
+            main_->mdiArea()->setActiveSubWindow(sub);
             QElapsedTimer closing;
             bool answeredByTest = false;
             // The test's waits stand still while the page's dialog is open: the user's close is
