@@ -272,9 +272,8 @@ private slots:
         w->ctlResultat->Navigate(outside);
         QVERIFY(!w->ctlResultat->showsPdf());
         QTRY_COMPARE(webtest::loadedText(w->ctlResultat->webView()).trimmed(),
-                     QString::fromUtf8("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
-                                       "être affiché.")
-                         .arg(outside));
+                     QString::fromUtf8("Le document « x.pdf » n'est pas affiché : il n'est pas dans le dossier du "
+                                       "programme ni dans celui de l'utilisateur."));
         w->Command2->click();
         QVERIFY(opened_.isEmpty());
         w->ctlResultat->Navigate(kDocuments + "/ref/sup/Marguerat_NT.pdf");

@@ -130,13 +130,20 @@ private slots:
         copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", elsewhere.filePath("Keil_and_Delitzsch.chm"));
         setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
         setCompiledHelpResolver(resolveCompiledHelpAddress);
-        for (const QString& file : {elsewhere.filePath("Keil_and_Delitzsch.chm"), data_.filePath("ref/none.chm"),
-                                    data_.path() + "/../" + QFileInfo(elsewhere.path()).fileName() +
-                                        "/Keil_and_Delitzsch.chm"}) {
+        // Each named by its place in its folder (or by its name alone), never by a full path.
+        const QString outside = QString::fromUtf8("« Keil_and_Delitzsch.chm » n'est pas affiché : il n'est pas dans le "
+                                                  "dossier du programme");
+        for (const auto& [file, said] :
+             {std::pair{elsewhere.filePath("Keil_and_Delitzsch.chm"), outside},
+              std::pair{data_.filePath("ref/none.chm"),
+                        QString::fromUtf8("« ref/none.chm » n'est pas affiché : il est introuvable dans le dossier des données")},
+              std::pair{data_.path() + "/../" + QFileInfo(elsewhere.path()).fileName() + "/Keil_and_Delitzsch.chm", outside}}) {
             QVERIFY2(!resolveCompiledHelpAddress({file, "01-Genesis-1.htm"}), qPrintable(file));
             WebBrowser* b = shownBrowser();
             b->Navigate("mk:@MSITStore:" + file + "::/01-Genesis-1.htm");
-            QVERIFY(loadedText(b->webView()).contains("introuvable dans le dossier des données"));
+            const QString text = loadedText(b->webView());
+            QVERIFY2(text.contains(said) && !text.contains(elsewhere.path()) && !text.contains(data_.path()),
+                     qPrintable(text));
         }
         // A file of the data folder that is no compiled help.
         writeBytes(data_.filePath("ref/bad.chm"), "ITSF but not really");
@@ -156,7 +163,8 @@ private slots:
             if (auto* d = qobject_cast<frmDocument*>(w)) doc = d;
         QVERIFY(doc);
         const QString text = loadedText(doc->ctlDoc->webView());
-        QVERIFY2(text.contains("\"modules/Vg/Elem_Lewis.chm\" est introuvable dans le dossier des données"),
+        QVERIFY2(text.contains(QString::fromUtf8("« modules/Vg/Elem_Lewis.chm » n'est pas affiché : il est introuvable "
+                                                 "dans le dossier des données")),
                  qPrintable(text));
         QVERIFY2(!text.contains(user_.path()), qPrintable(text));
     }

@@ -4,6 +4,7 @@
 // outside the data folders never reaches the page, a web server or the desktop's opener; the
 // dialogs stay few; the other windows show their pages.
 #include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
 #include "ui/platform/djvuview.h"
 #include "ui/platform/local_pages.h"
 #include "ui/platform/shell.h"
@@ -12,6 +13,7 @@
 #include "local_web_server.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,13 +22,19 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QScreen>
+#include <QElapsedTimer>
+#include <sys/stat.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -88,6 +96,37 @@ struct DialogAnswerer {
                     captions << input->windowTitle();
                     input->accept();
                 }
+            }
+        });
+        timer.start();
+    }
+};
+
+// The page dialog open now (a page's alert, confirmation or prompt), if any.
+QDialog* pageDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QLatin1String("Message de la page")) return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+// Runs beside a page that waits for its dialog (the test's own waits stand still inside the
+// dialog's loop meanwhile): once the dialog shows, `act` runs; a dialog still there 15 s later is
+// answered, so that a fault ends the test rather than holding it.
+struct WhileADialogShows {
+    QTimer timer;
+    QElapsedTimer sinceActed;
+    bool answeredByTest = false;
+    WhileADialogShows(std::function<QDialog*()> find, std::function<void()> act) {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this, find, act] {
+            QDialog* dialog = find();
+            if (!dialog) return;
+            if (!sinceActed.isValid()) {
+                sinceActed.start();
+                act();
+            } else if (sinceActed.elapsed() > 15000) {
+                answeredByTest = true;
+                dialog->reject();
             }
         });
         timer.start();
@@ -317,6 +356,127 @@ private slots:
         }
         QCOMPARE(server.requests(), QStringList());
         QCOMPARE(opener_.opened.size(), 1);
+    }
+
+    // A window closed as the window manager closes it (its close button, Alt+F4) while its page
+    // asks without end: the question is answered "Annuler" and the window goes at once.
+    void aWindowClosesWhileItsPageAsks() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager on this display");
+        Folders f;
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        for (const QString call : {"confirm('encore')", "prompt('encore', 'x')"}) {
+            writeBytes(scratch, fixturePage("dialogs.htm", {{"@CALL@", call}}));
+            allowScriptsInPage(scratch);
+            QPointer<WebView> view = new WebView;
+            view->setAttribute(Qt::WA_DeleteOnClose);
+            view->resize(400, 300);
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+            QElapsedTimer closing;
+            WhileADialogShows closer(pageDialog, [&] {
+                closing.start();
+                QVERIFY(wm::closeAsTheWindowManager(view));
+            });
+            view->load(QUrl::fromLocalFile(scratch));
+            QTRY_VERIFY2_WITH_TIMEOUT(!view, qPrintable(call), 40000);
+            QVERIFY2(!closer.answeredByTest, qPrintable(call));
+            QVERIFY2(closing.isValid() && closing.elapsed() < 5000, qPrintable(call));
+            QTest::qWait(300);
+            QVERIFY(!pageDialog());
+        }
+    }
+
+    // Document links refused with a message naming the file by its place in its folder and the
+    // reason, never a full path: a DjVu link of the data folder to a file outside, a fifo, a
+    // relative link climbing out of the folder, a help file outside, a made-up help address.
+    void refusedDocumentsAreSaidWithoutFullPaths() {
+        Folders f;
+        webtest::copyInto((kData / "ref" / "heb" / "Driver_Tenses.djvu").string(), f.outside.filePath("Driver.djvu"));
+        webtest::copyInto((kData / "tools" / "Aide.chm").string(), f.outside.filePath("Aide.chm"));
+        QVERIFY(QDir().mkpath(f.data.filePath("modules")));
+        QVERIFY(QFile::link(f.outside.filePath("Driver.djvu"), f.data.filePath("modules/lien.djvu")));
+        QCOMPARE(::mkfifo(f.data.filePath("modules/tube.djvu").toLocal8Bit().constData(), 0644), 0);
+        writeBytes(f.data.filePath("modules/documents.htm"),
+                   fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()}, {"@LONG@", "x"}}));
+        WebBrowser browser;
+        browser.resize(600, 500);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        struct Case {
+            const char* id;
+            const char* named;
+            const char* reason;
+        };
+        for (const Case& c : {Case{"linked", "\u00AB modules/lien.djvu \u00BB", "lien qui m\u00E8ne hors du dossier"},
+                              Case{"fifo", "\u00AB modules/tube.djvu \u00BB", "pas un fichier ordinaire"},
+                              Case{"climb", "\u00AB Driver.djvu \u00BB", "introuvable"},
+                              Case{"chm", "\u00AB Aide.chm \u00BB", "n'est pas dans le dossier du programme"},
+                              Case{"chmclimb", "orvanel-chm://data", "fichier d'aide"}}) {
+            refusals_.clear();
+            browser.Navigate(f.data.filePath("modules/documents.htm"));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
+            clickElement(browser.webView(), c.id);
+            QTRY_VERIFY2_WITH_TIMEOUT(refusals_.size() == 1, qPrintable(c.id + (": " + refusals_.join('|'))), 10000);
+            const QString said = refusals_[0];
+            QVERIFY2(said.contains(QString::fromUtf8(c.named)) && said.contains(QString::fromUtf8(c.reason)),
+                     qPrintable(QString(c.id) + ": " + said));
+            QVERIFY2(!said.contains(f.data.path()) && !said.contains(f.outside.path()), qPrintable(said));
+            QTest::qWait(300);
+            QCOMPARE(refusals_.size(), 1);
+            QVERIFY(!browser.showsDjvu());
+        }
+        // The same file opened by a window (a path handed to the browser): its page says so alike.
+        browser.Navigate(f.data.filePath("modules/lien.djvu"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("modules/lien.djvu"), 20000);
+        const QString shown = webtest::loadedText(browser.webView());
+        QVERIFY2(shown.contains("modules/lien.djvu") && shown.contains(QString::fromUtf8("lien qui m\u00E8ne hors")) &&
+                     !shown.contains(f.data.path()) && !shown.contains(f.outside.path()),
+                 qPrintable(shown));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        browser.Navigate("mk:@MSITStore:" + f.outside.filePath("Aide.chm"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("Aide.chm"), 20000);
+        const QString help = webtest::loadedText(browser.webView());
+        QVERIFY2(help.contains(QString::fromUtf8("\u00AB Aide.chm \u00BB")) && !help.contains(f.outside.path()) &&
+                     !help.contains(QString::fromUtf8("\u00AB  \u00BB")) && !help.contains("\"\""),
+                 qPrintable(help));
+    }
+
+    // The refusal of a very long address, in its message box, stays within a 1024-pixel screen.
+    void aLongRefusedAddressStaysOnTheScreen() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/documents.htm"),
+                   fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()},
+                                                         {"@LONG@", QString(600, QLatin1Char('w'))}}));
+        setAddressRefusalHook({});
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.load(QUrl::fromLocalFile(f.data.filePath("modules/documents.htm")));
+        QVERIFY(webtest::loadedText(&view).contains("documents"));
+        QRect frame;
+        QString text;
+        const auto findBox = []() -> QDialog* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+            return nullptr;
+        };
+        WhileADialogShows reader(findBox, [&] {
+            QTimer::singleShot(1000, [&, findBox] {
+                auto* box = static_cast<QMessageBox*>(findBox());
+                if (!box) return;
+                frame = wm::managedByWindowManager() ? wm::frameOnScreen(box) : box->frameGeometry();
+                text = box->text();
+                QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+            });
+        });
+        clickElement(&view, "long");
+        QTRY_VERIFY_WITH_TIMEOUT(!frame.isNull(), 20000);
+        QVERIFY(!reader.answeredByTest);
+        const QRect screen = view.screen()->availableGeometry();
+        QVERIFY2(text.contains("smb://serveur/www") && text.contains("/fin.htm"), qPrintable(text));
+        QVERIFY2(screen.contains(frame) && frame.width() <= 1024,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 };
 

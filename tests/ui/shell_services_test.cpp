@@ -22,8 +22,10 @@
 #include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
+#include "window_manager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -42,6 +44,10 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyleOptionTitleBar>
 #include <filesystem>
 #include <fstream>
 
@@ -618,6 +624,78 @@ private slots:
         QVERIFY(!std::filesystem::exists(userPath("tools/prefs.ini")));
         main_->close();
         QVERIFY(!std::filesystem::exists(userPath("tools/prefs.ini")));
+    }
+
+    // A page that asks without end (a web page's confirmations) in a window of the main window:
+    // a click on that window's close button closes it, and closing the main window ends the
+    // program, each at once, the page's question answered "Annuler".
+    void closingWorksWhileAPageAsks() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager on this display");
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/question.htm", "<html><body><p>question</p><script>setTimeout(function () {"
+                                      " for (;;) { confirm('encore'); } }, 200);</script></body></html>");
+        loadMain();
+        const auto pageDialog = []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QLatin1String("Message de la page")) return w;
+            return nullptr;
+        };
+        // The program's end takes its windows, and their pages, with it.
+        frmMain::setProgramEnd([this] {
+            ++programEnds_;
+            for (QMdiSubWindow* sub : main_->childWindows()) delete sub;
+        });
+        const auto restoreEnd = qScopeGuard([this] { frmMain::setProgramEnd([this] { ++programEnds_; }); });
+        for (const bool wholeProgram : {false, true}) {
+            auto* view = new WebView;
+            QPointer<QMdiSubWindow> sub = main_->addChild(view);
+            sub->show();
+            // Not maximised (as earlier windows may have left the main window): its own title bar.
+            sub->showNormal();
+            sub->setGeometry(0, 0, 400, 300);
+            main_->mdiArea()->setActiveSubWindow(sub);
+            QElapsedTimer closing;
+            bool answeredByTest = false;
+            // The test's waits stand still while the page's dialog is open: the user's close is
+            // done beside them, and a dialog still there 15 s later is answered by the test.
+            QTimer user;
+            user.setInterval(100);
+            connect(&user, &QTimer::timeout, this, [&] {
+                QWidget* dialog = pageDialog();
+                if (!dialog) return;
+                if (!closing.isValid()) {
+                    closing.start();
+                    if (wholeProgram) {
+                        QVERIFY(wm::closeAsTheWindowManager(main_));
+                        return;
+                    }
+                    // The close button of the inner window's title bar.
+                    QStyleOptionTitleBar option;
+                    option.initFrom(sub);
+                    option.subControls = QStyle::SC_All;
+                    option.titleBarFlags = sub->windowFlags();
+                    option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+                    const QRect button = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                                      QStyle::SC_TitleBarCloseButton, sub);
+                    QTest::mouseMove(sub, button.center());
+                    QTest::mouseClick(sub, Qt::LeftButton, {}, button.center());
+                } else if (closing.elapsed() > 15000) {
+                    answeredByTest = true;
+                    static_cast<QDialog*>(dialog)->reject();
+                }
+            });
+            user.start();
+            view->load(server.url("/question.htm"));
+            if (wholeProgram) QTRY_VERIFY_WITH_TIMEOUT(programEnds_ == 1 || answeredByTest, 40000);
+            else QTRY_VERIFY_WITH_TIMEOUT(!sub || answeredByTest, 40000);
+            user.stop();
+            QVERIFY2(!answeredByTest, wholeProgram ? "main window" : "inner window");
+            QVERIFY(closing.isValid() && closing.elapsed() < 5000);
+            QTest::qWait(300);
+            QVERIFY(!pageDialog());
+            if (wholeProgram) QVERIFY(!main_->isVisible());
+        }
     }
 
     void endingWithUnsavedEditsAsksFirst() {

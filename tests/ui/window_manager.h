@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <dlfcn.h>
 
 namespace orvanel::ui::wm {
 
@@ -53,6 +54,54 @@ inline QRect frameOnScreen(const QWidget* w) {
     };
     const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
     return client.marginsAdded(frameExtents(w));
+}
+
+// Asks the window manager to close the window, as its title bar's close button and Alt+F4 do
+// (_NET_CLOSE_WINDOW: the window manager then sends the window its close request). False when
+// there is no X server to ask.
+inline bool closeAsTheWindowManager(const QWidget* w) {
+    // Xlib is loaded by name: its header's macros would clash with Qt's.
+    static void* x11 = ::dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return false;
+    using OpenDisplay = void* (*)(const char*);
+    using InternAtom = unsigned long (*)(void*, const char*, int);
+    using RootWindow = unsigned long (*)(void*);
+    using SendEvent = int (*)(void*, unsigned long, int, long, void*);
+    using Flush = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(::dlsym(x11, "XOpenDisplay"));
+    const auto intern = reinterpret_cast<InternAtom>(::dlsym(x11, "XInternAtom"));
+    const auto root = reinterpret_cast<RootWindow>(::dlsym(x11, "XDefaultRootWindow"));
+    const auto send = reinterpret_cast<SendEvent>(::dlsym(x11, "XSendEvent"));
+    const auto flush = reinterpret_cast<Flush>(::dlsym(x11, "XFlush"));
+    if (!open || !intern || !root || !send || !flush) return false;
+    static void* display = open(nullptr);
+    if (!display) return false;
+    // XClientMessageEvent, padded to the size of an XEvent.
+    union {
+        struct {
+            int type;
+            unsigned long serial;
+            int sendEvent;
+            void* display;
+            unsigned long window;
+            unsigned long messageType;
+            int format;
+            long data[5];
+        } message;
+        long pad[24];
+    } event{};
+    event.message.type = 33;  // ClientMessage
+    event.message.sendEvent = 1;
+    event.message.display = display;
+    event.message.window = w->window()->winId();
+    event.message.messageType = intern(display, "_NET_CLOSE_WINDOW", 0);
+    event.message.format = 32;
+    event.message.data[0] = 0;  // now
+    event.message.data[1] = 2;  // asked by the user's tools (a pager, a task bar)
+    const long substructure = (1L << 19) | (1L << 20);
+    if (!send(display, root(display), 0, substructure, &event)) return false;
+    flush(display);
+    return true;
 }
 
 }  // namespace orvanel::ui::wm

@@ -78,8 +78,8 @@ public:
             if (mimeTypeFor(page) != "text/html" && !QFileInfo(page).suffix().isEmpty())
                 return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             bytes = messagePage(help ? QStringLiteral("La page \"%1\" est introuvable dans le fichier d'aide \"%2\".")
-                                           .arg(page.mid(1), file)
-                                     : QStringLiteral("Le fichier d'aide \"%1\" ne peut pas être lu.").arg(file));
+                                           .arg(page.mid(1), documentName(file))
+                                     : QStringLiteral("Le fichier d'aide \"%1\" ne peut pas être lu.").arg(documentName(file)));
             mime = "text/html";
         }
         auto* buffer = new QBuffer(job);
@@ -98,10 +98,8 @@ public:
         const auto parsed = parseCompiledHelpAddress(address);
         if (const auto url = parsed ? resolveCompiledHelpAddress(*parsed) : std::nullopt) return job->redirect(*url);
         auto* buffer = new QBuffer(job);
-        buffer->setData(messagePage(
-            QStringLiteral("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est introuvable "
-                           "dans le dossier des données ou illisible.")
-                .arg(parsed ? parsed->page : address, parsed ? shownPath(parsed->file) : QString())));
+        buffer->setData(messagePage(parsed ? compiledHelpRefusal(*parsed)
+                                           : QStringLiteral("Cette adresse d'aide n'est pas valide.")));
         job->reply("text/html", buffer);
     }
 };
@@ -234,11 +232,25 @@ CompiledHelpPage splitCompiledHelpPage(const QString& page) {
     return out;
 }
 
-std::optional<QString> compiledHelpFileInData(const QString& fileInAddress) {
+namespace {
+
+// Where a help file named in an address lies, or why it is not read.
+struct HelpFileLookup {
+    std::optional<QString> file;  // a file of the folders that passes the document checks
+    QString name;                 // the file as messages give it
+    QString refusal;              // why not, when not
+};
+
+HelpFileLookup lookUpHelpFile(const QString& fileInAddress) {
+    HelpFileLookup out;
     const DataFolder& folder = dataFolder();
     QString written = fileInAddress.trimmed();
     written.replace('\\', '/');
-    if (written.isEmpty()) return std::nullopt;
+    out.name = QFileInfo(written).fileName();
+    if (written.isEmpty()) {
+        out.refusal = QStringLiteral("l'adresse ne nomme aucun fichier.");
+        return out;
+    }
     const std::filesystem::path asked = std::filesystem::path(written.toStdString()).lexically_normal();
     std::string legacy;
     for (const auto* root : {&folder.userDir(), &folder.dataDir()}) {
@@ -250,15 +262,46 @@ std::optional<QString> compiledHelpFileInData(const QString& fileInAddress) {
     // Not under either layer: a path written from the program folder ("\ref\x.chm").
     if (legacy.empty()) {
         const auto rel = asked.relative_path();
-        if (rel.empty() || *rel.begin() == "..") return std::nullopt;
-        for (const auto& part : rel) legacy += "\\" + fromQt(QString::fromStdString(part.string()));
+        if (!rel.empty() && *rel.begin() != "..")
+            for (const auto& part : rel) legacy += "\\" + fromQt(QString::fromStdString(part.string()));
     }
-    if (legacy.find("\\..") != std::string::npos) return std::nullopt;
-    const auto found = folder.find(legacy);
-    if (!found || !std::filesystem::is_regular_file(*found)) return std::nullopt;
-    // A link in the folders to a help file elsewhere is no file of the folders.
-    if (!documentInDataFolders(QString::fromStdString(found->string()))) return std::nullopt;
-    return QString::fromStdString(found->string());
+    const auto found = legacy.empty() || legacy.find("\\..") != std::string::npos ? std::nullopt : folder.find(legacy);
+    if (!found) {
+        if (asked.is_absolute() && QFileInfo::exists(written))
+            out.refusal = QStringLiteral("il n'est pas dans le dossier du programme ni dans celui de l'utilisateur.");
+        else if (legacy.empty() || legacy.find("\\..") != std::string::npos)
+            out.refusal = QStringLiteral("son chemin m\u00E8ne hors du dossier du programme.");
+        else {
+            // Named as the program folder has it ("ref/x.chm").
+            QString inFolder = toQt(legacy).replace('\\', '/');
+            out.name = inFolder.mid(1);
+            out.refusal = QStringLiteral("il est introuvable dans le dossier des donn\u00E9es.");
+        }
+        return out;
+    }
+    const QString path = QString::fromStdString(found->string());
+    out.name = documentName(path);
+    if (const auto why = documentRefusal(path, kMaxDocumentBytes)) {
+        out.refusal = *why;
+        return out;
+    }
+    out.file = path;
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> compiledHelpFileInData(const QString& fileInAddress) { return lookUpHelpFile(fileInAddress).file; }
+
+QString compiledHelpRefusal(const CompiledHelpAddress& address) {
+    const HelpFileLookup help = lookUpHelpFile(address.file);
+    // A file that passed the checks but could not be opened is no compiled help.
+    const QString why = help.refusal.isEmpty() ? QStringLiteral("ce n'est pas un fichier d'aide lisible.") : help.refusal;
+    return QStringLiteral("Le fichier d'aide \u00AB %1 \u00BB n'est pas affich\u00E9 : %2").arg(help.name, why);
+}
+
+bool knownCompiledHelpAddress(const QUrl& address) {
+    return address.scheme() == QLatin1String(kCompiledHelpScheme) && filesByKey().contains(address.host());
 }
 
 std::optional<QUrl> resolveCompiledHelpAddress(const CompiledHelpAddress& address) {

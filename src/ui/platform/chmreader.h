@@ -69,4 +69,12 @@ std::optional<QString> compiledHelpFileInData(const QString& fileInAddress);
 // a readable help file of the data folders. A missing page gives an address whose page says so.
 std::optional<QUrl> resolveCompiledHelpAddress(const CompiledHelpAddress& address);
 
+// Why the address's help file is not shown (French), the file named by its place in its folder,
+// never by a full path: missing, outside the two folders, a link leading out of them, a path
+// climbing out, not a regular file, too large, or no compiled help.
+QString compiledHelpRefusal(const CompiledHelpAddress& address);
+
+// Whether an address of the reader's own scheme names a help file the reader let through.
+bool knownCompiledHelpAddress(const QUrl& address);
+
 }  // namespace orvanel::ui

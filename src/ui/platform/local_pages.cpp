@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 #include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -158,6 +159,32 @@ QUrl shownFileAddress(const QUrl& address) {
     QUrl shown = QUrl::fromLocalFile(file);
     if (address.hasFragment()) shown.setFragment(address.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return shown;
+}
+
+QString documentName(const QString& file) {
+    if (const auto address = localPageOfFile(dataFolder(), localPath(file))) {
+        QStringList parts;
+        for (const auto& part : address->components) parts << QString::fromStdString(part);
+        return parts.join('/');
+    }
+    return QFileInfo(file).fileName();
+}
+
+std::optional<QString> documentRefusal(const QString& file, std::uintmax_t limit) {
+    // Only the file's status is asked (no open): a fifo does not block.
+    const QFileInfo named(file);
+    if (!named.exists() && !named.isSymLink()) return QStringLiteral("il est introuvable dans le dossier des donn\u00E9es.");
+    if (!localPageOfFile(dataFolder(), localPath(file)))
+        return QStringLiteral("il n'est pas dans le dossier du programme ni dans celui de l'utilisateur.");
+    if (!named.exists()) return QStringLiteral("c'est un lien vers un fichier qui n'existe pas.");
+    if (named.isDir()) return QStringLiteral("c'est un dossier.");
+    if (!named.isFile()) return QStringLiteral("il ne peut pas \u00EAtre lu : ce n'est pas un fichier ordinaire.");
+    if (static_cast<std::uintmax_t>(named.size()) > limit)
+        return QStringLiteral("il ne peut pas \u00EAtre lu : il d\u00E9passe %1 Mo.").arg(static_cast<qulonglong>(limit >> 20));
+    if (!documentInDataFolders(file))
+        return QStringLiteral("c'est un lien qui m\u00E8ne hors du dossier du programme et de celui de l'utilisateur.");
+    if (!named.isReadable()) return QStringLiteral("il ne peut pas \u00EAtre lu : acc\u00E8s refus\u00E9.");
+    return std::nullopt;
 }
 
 std::optional<QString> documentInDataFolders(const QString& file) {

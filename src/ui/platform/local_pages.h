@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 #include <optional>
 
 class QWebEngineProfile;
@@ -43,5 +44,15 @@ QUrl shownFileAddress(const QUrl& address);
 // nullopt elsewhere or when missing. Documents (PDF, DjVu, compiled help) pass it before their
 // readers open them.
 std::optional<QString> documentInDataFolders(const QString& file);
+
+// A document's name as the messages give it: its path in the data folder or the user folder
+// ("ref/heb/Driver.djvu"), or only its file name when it lies elsewhere (a message never shows a
+// full path of the machine).
+QString documentName(const QString& file);
+
+// Why a document (PDF, DjVu, compiled help) is not opened, in French, ending with a full stop:
+// missing, outside the two folders, a link leading out of them, a folder, not a regular file,
+// larger than `limit`, not readable; nullopt when its reader may open it.
+std::optional<QString> documentRefusal(const QString& file, std::uintmax_t limit);
 
 }  // namespace orvanel::ui

@@ -28,9 +28,8 @@ AddressRefusalHook& refusalHookSlot() {
 }
 
 QString refusalMessage(const QUrl& address) {
-    QString shown = address.toString();
-    if (shown.trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
-    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+    if (address.toString().trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
+    const QString shown = shortAddress(address.toString());
     return QStringLiteral("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, https) et de "
                           "courrier (mailto) sont ouvertes hors du programme.")
         .arg(shown);
@@ -45,6 +44,14 @@ void showRefusal(const QString& message) {
 }
 
 }  // namespace
+
+QString shortAddress(const QString& address) {
+    // An address is one word to the message box, which would grow to its width: a long one keeps
+    // its beginning (the site) and its end (the file), the middle left out.
+    constexpr qsizetype kHead = 50, kTail = 25;
+    if (address.size() <= kHead + kTail + 1) return address;
+    return address.left(kHead) + QChar(0x2026) + address.right(kTail);
+}
 
 QString percentEncoded(std::string_view windows1252Bytes) { return encode(toQt(windows1252Bytes)); }
 
@@ -83,10 +90,10 @@ QString addressRefusal(const QUrl& address) {
 void refuseAddress(const QUrl& address) { showRefusal(refusalMessage(address)); }
 
 void refuseAddress(const QUrl& address, const QString& reason) {
-    QString shown = address.toString();
-    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
-    showRefusal(QStringLiteral("L'adresse « %1 » n'est pas ouverte : %2").arg(shown, reason));
+    showRefusal(QStringLiteral("L'adresse « %1 » n'est pas ouverte : %2").arg(shortAddress(address.toString()), reason));
 }
+
+void sayRefusal(const QString& message) { showRefusal(message); }
 
 AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook) {
     AddressRefusalHook previous = std::move(refusalHookSlot());
@@ -173,10 +180,8 @@ ProgramStartHook& programStartHookSlot() {
 namespace {
 
 QString shownAddress(const QUrl& address) {
-    QString shown = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
-                                          : address.toDisplayString();
-    if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
-    return shown;
+    return shortAddress(address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
+                                              : address.toDisplayString());
 }
 
 // Stands between the desktop services and xdg-open, for the schemes the program hands out.

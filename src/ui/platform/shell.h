@@ -53,6 +53,14 @@ void refuseAddress(const QUrl& address);
 // Refuses an address with the reason given ("L'adresse « … » n'est pas ouverte : <reason>").
 void refuseAddress(const QUrl& address, const QString& reason);
 
+// Shows a refusal message written in full (a document a page links to), as refuseAddress shows
+// its own.
+void sayRefusal(const QString& message);
+
+// An address as the messages show it: a long one shortened in the middle ("http://site/…/page.htm"),
+// so that the message box stays within a small screen.
+QString shortAddress(const QString& address);
+
 // Why openAddress refuses an address (the French message), or an empty text when it opens it.
 QString addressRefusal(const QUrl& address);
 

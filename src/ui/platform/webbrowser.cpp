@@ -57,12 +57,9 @@ bool showableAddress(const QUrl& url) {
            isLocalPageAddress(url);
 }
 
-// A document outside the data folder and the user layer (or a link there to a file elsewhere).
-QString outsideMessage(const QString& file) {
-    return QCoreApplication::translate("orvanel::ui::WebBrowser",
-                                       "Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
-                                       "être affiché.")
-        .arg(file);
+// A document that is not opened: named by its place in its folder, with the reason.
+QString refusedDocumentMessage(const QString& file, const QString& reason) {
+    return QStringLiteral("Le document \u00AB %1 \u00BB n'est pas affich\u00E9 : %2").arg(documentName(file), reason);
 }
 
 // A remote document larger than this is not fetched.
@@ -106,13 +103,10 @@ void WebBrowser::Navigate(const QString& address) {
         const auto& resolve = compiledHelpResolver();
         helpFile_ = compiledHelpFileInData(parsed->file).value_or(QString());
         if (const auto url = resolve ? resolve(*parsed) : std::nullopt) return showWeb(*url);
-        if (resolve)
-            return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" : le fichier d'aide \"%2\" est "
-                                  "introuvable dans le dossier des données ou illisible.")
-                                   .arg(parsed->page, shownPath(parsed->file)));
-        return showMessage(tr("Impossible d'afficher la page d'aide \"%1\" du fichier \"%2\" : "
-                              "le lecteur de fichiers d'aide n'est pas disponible.")
-                               .arg(parsed->page, parsed->file));
+        if (resolve) return showMessage(compiledHelpRefusal(*parsed));
+        return showMessage(tr("Le fichier d'aide \u00AB %1 \u00BB n'est pas affich\u00E9 : le lecteur de fichiers d'aide "
+                              "n'est pas disponible.")
+                               .arg(QFileInfo(QString(parsed->file).replace('\\', '/')).fileName()));
     }
     if (a.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
         openAddress(QUrl(a));
@@ -229,11 +223,11 @@ void WebBrowser::showPdf(const QString& file) {
         pdf_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
         addWidget(pdf_);
     }
-    if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
-    if (QFileInfo::exists(file) && !documentInDataFolders(file)) return showMessage(outsideMessage(file));
-    if (!QFileInfo::exists(file) || pdfDocument_->load(file) != QPdfDocument::Error::None) {
+    if (const auto refusal = documentRefusal(file, kMaxDocumentBytes))
+        return showMessage(refusedDocumentMessage(file, *refusal));
+    if (pdfDocument_->load(file) != QPdfDocument::Error::None) {
         pdfDocument_->close();
-        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
+        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
     }
     pdfFile_ = file;
     setCurrentWidget(pdf_);
@@ -244,9 +238,10 @@ void WebBrowser::showDjvu(const QString& file, int page) {
         djvu_ = new DjvuView(this);
         addWidget(djvu_);
     }
-    if (const auto unreadable = unreadableFile(file, kMaxDocumentBytes)) return showMessage(*unreadable);
-    if (QFileInfo::exists(file) && !documentInDataFolders(file)) return showMessage(outsideMessage(file));
-    if (!djvu_->open(file, page)) return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(file));
+    if (const auto refusal = documentRefusal(file, kMaxDocumentBytes))
+        return showMessage(refusedDocumentMessage(file, *refusal));
+    if (!djvu_->open(file, page))
+        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
     setCurrentWidget(djvu_);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -20,6 +21,9 @@
 #include <QChildEvent>
 #include <QHash>
 #include <QInputDialog>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,7 +39,9 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
+#include <algorithm>
 #include <csignal>
+#include <utility>
 #include <malloc.h>
 #include <cstdlib>
 #include <system_error>
@@ -324,6 +330,32 @@ bool fileWritesLink(const QString& file, const QUrl& address) {
 
 }  // namespace
 
+namespace {
+
+// The message refusing a document a page links to, named by its place in its folder (never by
+// a full path), with the reason.
+QString documentLinkRefusal(const QString& name, const QString& reason) {
+    return QStringLiteral("Le document \u00AB %1 \u00BB n'est pas affich\u00E9 : %2").arg(shortAddress(name), reason);
+}
+
+// Why a link to a document of the program's readers (a local DjVu or help file, or a
+// compiled-help address) is refused, or an empty text when the reader may open it.
+QString readerLinkRefusal(const QUrl& url) {
+    if (url.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0) {
+        const auto parsed = parseCompiledHelpAddress(QUrl::fromPercentEncoding(url.toEncoded()));
+        if (!parsed) return QStringLiteral("Cette adresse d'aide n'est pas valide.");
+        return compiledHelpFileInData(parsed->file) ? QString() : compiledHelpRefusal(*parsed);
+    }
+    if (!isLocalPageAddress(url)) return {};
+    const QString name = url.path(QUrl::FullyDecoded).mid(1);
+    const QString file = fileOfLocalPage(url);
+    if (file.isEmpty()) return documentLinkRefusal(name, QStringLiteral("il est introuvable dans le dossier des donn\u00E9es."));
+    const auto why = documentRefusal(file, kMaxDocumentBytes);
+    return why ? documentLinkRefusal(documentName(file), *why) : QString();
+}
+
+}  // namespace
+
 void WebPage::userInput() { lastUserInput_ = now(); }
 
 WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
@@ -347,6 +379,9 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
             this, [address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
             Qt::QueuedConnection);
     };
+    const auto sayLater = [this](const QString& message) {
+        QMetaObject::invokeMethod(this, [message] { sayRefusal(message); }, Qt::QueuedConnection);
+    };
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
         refuseLater(refusedScript);
@@ -363,6 +398,17 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     // A file address: the local page of a file of the two layers, loaded under its own address;
     // a file elsewhere is refused.
     if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+        // A document goes to the program's reader once it passed the folder checks, and is
+        // otherwise refused with the reason, named by its place in its folder.
+        if (opensInProgramReader(url) && url.isLocalFile()) {
+            const QString file = url.toLocalFile();
+            if (const auto why = documentRefusal(file, kMaxDocumentBytes)) {
+                sayLater(documentLinkRefusal(documentName(file), *why));
+                return false;
+            }
+            if (isMainFrame) emit readerLinkClicked(url);
+            return false;
+        }
         const QUrl page = localPageAddress(url);
         // A file of the folders that is a link to a file elsewhere is refused as that file is.
         const QString file = url.toLocalFile();
@@ -401,7 +447,18 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         return false;
     }
     if (opensInProgramReader(url)) {
+        if (const QString refusal = readerLinkRefusal(url); !refusal.isEmpty()) {
+            sayLater(refusal);
+            return false;
+        }
         emit readerLinkClicked(url);
+        return false;
+    }
+    // An address of the compiled-help scheme that names no help file the reader let through
+    // (made up, or climbing out of a help file's address).
+    if (url.scheme().compare(QLatin1String(kCompiledHelpScheme), Qt::CaseInsensitive) == 0 &&
+        !knownCompiledHelpAddress(url)) {
+        if (isMainFrame) refuseLater(url, QStringLiteral("ce n'est pas une page d'un fichier d'aide du programme."));
         return false;
     }
     if (!navigableInProgram(url, type == NavigationTypeLinkClicked)) {
@@ -417,7 +474,13 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     return true;
 }
 
+namespace {
+bool closingPageWindow();
+}  // namespace
+
 bool WebPage::admitDialog() {
+    // Its window is closing: the page's question is answered at once ("Annuler").
+    if (closingPageWindow()) return false;
     if (dialogs_ > 0) {
         emit stopAsked(QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'une autre \u00E9tait "
                                       "ouverte"));
@@ -440,6 +503,134 @@ void WebPage::dialogClosed() {
 
 namespace {
 
+// The page dialogs open now (alerts, confirmations, prompts). Each holds the input of its view's
+// window as a modal box would, but not its closing: Qt drops a close asked of a window a modal
+// box blocks, so that a page asking without end would keep its window, and the program, open.
+// A window asked to close while a page inside it waits for an answer (or the main window, which
+// ends the program) has the page's dialog answered "Annuler", and closes once the page's call has
+// returned (never from inside it, where the view must stay).
+class PageDialogs : public QObject {
+public:
+    static PageDialogs& instance() {
+        static auto* dialogs = new PageDialogs(qApp);
+        return *dialogs;
+    }
+
+    // Shows the dialog over its view and waits for its answer.
+    int run(QDialog* dialog, QWidget* view) {
+        QPointer<QDialog> guard(dialog);
+        QEventLoop loop;
+        connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+        open_.append({guard, QPointer<QWidget>(view)});
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        loop.exec(QEventLoop::DialogExec);
+        open_.removeIf([dialog](const Open& o) { return !o.dialog || o.dialog == dialog; });
+        const int result = guard ? guard->result() : QDialog::Rejected;
+        if (guard) {
+            guard->hide();
+            guard->deleteLater();
+        }
+        if (open_.isEmpty() && !heldCloses_.isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                const auto windows = std::exchange(heldCloses_, {});
+                for (const QPointer<QWidget>& window : windows)
+                    if (window) window->close();
+            });
+        return result;
+    }
+
+    // A window is closing: the pages inside it open no more dialogs meanwhile.
+    bool closing() const { return !heldCloses_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (open_.isEmpty() || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Close:
+            return holdClose(widget, event);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!blocked(widget)) return false;
+            bringForward();
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken here: no shortcut of the window runs.
+            if (!blocked(widget)) return false;
+            event->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return blocked(widget);
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Open {
+        QPointer<QDialog> dialog;
+        QPointer<QWidget> view;
+    };
+
+    explicit PageDialogs(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    bool isPageDialog(const QWidget* w) const {
+        return std::any_of(open_.begin(), open_.end(), [w](const Open& o) { return o.dialog == w; });
+    }
+
+    // Input to the window of a page that waits for its dialog is held, but for the frame of an
+    // inner window (its title bar and buttons, in the menu bar when it is maximised).
+    bool blocked(QWidget* widget) const {
+        if (qobject_cast<QMdiSubWindow*>(widget) || widget->inherits("QMdi::ControllerWidget")) return false;
+        const QWidget* window = widget->window();
+        for (const Open& o : open_)
+            if (o.dialog && o.view && o.view->window() == window && !isPageDialog(window)) return true;
+        return false;
+    }
+
+    void bringForward() {
+        for (const Open& o : open_)
+            if (o.dialog && o.dialog->isVisible()) {
+                o.dialog->raise();
+                o.dialog->activateWindow();
+            }
+    }
+
+    bool holdClose(QWidget* widget, QEvent* event) {
+        const bool window = widget->isWindow() && !isPageDialog(widget) && widget->windowType() != Qt::Popup &&
+                            widget->windowType() != Qt::ToolTip;
+        if (!window && !qobject_cast<QMdiSubWindow*>(widget)) return false;
+        // The main window's close ends the program: every page answers.
+        const bool ending = qobject_cast<QMainWindow*>(widget) && !widget->parentWidget();
+        QList<QPointer<QDialog>> answered;
+        for (const Open& o : open_)
+            if (o.dialog && (ending || (o.view && (o.view == widget || widget->isAncestorOf(o.view)))))
+                answered << o.dialog;
+        if (answered.isEmpty()) return false;
+        event->ignore();
+        if (!heldCloses_.contains(widget)) heldCloses_ << QPointer<QWidget>(widget);
+        for (const QPointer<QDialog>& dialog : answered)
+            if (dialog) dialog->reject();
+        return true;
+    }
+
+    QList<Open> open_;
+    QList<QPointer<QWidget>> heldCloses_;
+};
+
+bool closingPageWindow() { return PageDialogs::instance().closing(); }
+
 const QString& dialogCaption() {
     static const QString caption = QStringLiteral("Message de la page");
     return caption;
@@ -453,25 +644,27 @@ QString dialogText(const QString& text) { return text.size() > 2000 ? text.left(
 void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
     if (!admitDialog()) return;
     QPointer<WebPage> self(this);
-    QMessageBox box(QMessageBox::Information, dialogCaption(), dialogText(msg), QMessageBox::Ok,
-                    QWebEngineView::forPage(this));
-    box.setWindowModality(Qt::WindowModal);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    QWidget* view = QWebEngineView::forPage(this);
+    auto* box = new QMessageBox(QMessageBox::Information, dialogCaption(), dialogText(msg), QMessageBox::Ok, view);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    PageDialogs::instance().run(box, view);
     if (self) dialogClosed();
 }
 
 bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
     if (!admitDialog()) return false;
     QPointer<WebPage> self(this);
-    QMessageBox box(QMessageBox::Question, dialogCaption(), dialogText(msg), QMessageBox::Ok | QMessageBox::Cancel,
-                    QWebEngineView::forPage(this));
-    box.setWindowModality(Qt::WindowModal);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    const bool answer = box.exec() == QMessageBox::Ok;
+    QWidget* view = QWebEngineView::forPage(this);
+    auto* box = new QMessageBox(QMessageBox::Question, dialogCaption(), dialogText(msg),
+                                QMessageBox::Ok | QMessageBox::Cancel, view);
+    box->setTextFormat(Qt::PlainText);
+    QPointer<QAbstractButton> ok = box->button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    QPointer<QMessageBox> guard(box);
+    PageDialogs::instance().run(box, view);
+    const bool answer = guard && ok && guard->clickedButton() == ok;
     if (self) dialogClosed();
     return answer;
 }
@@ -479,15 +672,16 @@ bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
 bool WebPage::javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue, QString* result) {
     if (!admitDialog()) return false;
     QPointer<WebPage> self(this);
-    QInputDialog dialog(QWebEngineView::forPage(this));
-    dialog.setWindowTitle(dialogCaption());
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setLabelText(dialogText(msg));
-    dialog.setTextValue(defaultValue);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    const bool answer = dialog.exec() == QDialog::Accepted;
-    if (answer && result) *result = dialog.textValue();
+    QWidget* view = QWebEngineView::forPage(this);
+    auto* dialog = new QInputDialog(view);
+    QPointer<QInputDialog> guard(dialog);
+    dialog->setWindowTitle(dialogCaption());
+    dialog->setLabelText(dialogText(msg));
+    dialog->setTextValue(defaultValue);
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Annuler"));
+    const bool answer = PageDialogs::instance().run(dialog, view) == QDialog::Accepted;
+    if (answer && result && guard) *result = guard->textValue();
     if (self) dialogClosed();
     return answer;
 }
@@ -596,6 +790,9 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
         if (!webPage->admitDialog()) return;
         QPointer<WebView> self(this);
         ++printing_;
+        // The windows open before: a dialog opened for this print is closed with the page's stop.
+        const QWidgetList before = QApplication::topLevelWidgets();
+        windowsBeforePrint_ = QSet<QWidget*>(before.begin(), before.end());
         emit printAsked();
         if (!self) return;
         --printing_;
@@ -714,6 +911,12 @@ void WebView::watch() {
 
 void WebView::stopPage(const QString& reason) {
     ping_ = 0;
+    // The print dialog the page asked for goes with it.
+    if (printing_ > 0)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->isVisible() && dialog->isModal() && !windowsBeforePrint_.contains(window))
+                dialog->reject();
     const qint64 pid = page()->renderProcessPid();
     endedAsHung_ = true;
     stopReason_ = reason;

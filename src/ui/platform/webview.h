@@ -4,6 +4,7 @@
 // nothing of a local page reaching the network or a file outside the two layers.
 #pragma once
 
+#include <QSet>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <optional>
@@ -146,6 +147,7 @@ private:
     quint64 ping_ = 0;            // the ping awaited, 0 when none
     qint64 pingSentAt_ = 0;       // when it was sent (monotonic milliseconds)
     int printing_ = 0;            // a print dialog for the page is open: its process waits for it
+    QSet<QWidget*> windowsBeforePrint_;  // the windows open when the page asked to be printed
     bool endedAsHung_ = false;    // this view's page was the hung one
     QString stopReason_;          // why it was stopped
     qint64 loadStartedAt_ = 0;    // the last load started (monotonic milliseconds)
