@@ -2,6 +2,9 @@
 // "SDBH*" after a reset and tiled, the library's web titles in the default browser, and an
 // unset host that says so.
 #include "core/launchers/online_works.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/launchers/online_works.h"
@@ -13,11 +16,16 @@
 #include "shell_test_helpers.h"
 #include "ui_test_main.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace orvanel;
@@ -110,6 +118,74 @@ private slots:
         for (QMdiSubWindow* sub : children) QCOMPARE(sub->geometry().width(), width);
         QVERIFY(children[0]->geometry().bottom() < children[1]->geometry().top() ||
                 children[1]->geometry().bottom() < children[0]->geometry().top());
+    }
+
+    // Works whose opener arranges nothing: the Greek dictionary's LSJ, the Latin dictionary's
+    // Lewis and an online grammar of the analysis window's menu each open, on a 1024×768
+    // screen, a captioned window of a readable size inside the main window's area.
+    void unarrangedWorksOpenAtAReadableSize() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        QDir(user_->path()).mkpath("ref/grk");
+        QFile pdf(user_->filePath("ref/grk/LSJ.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n%%EOF\n");
+        pdf.close();
+        QVERIFY(changeSetting("book_scanning_site", kHost));
+        main_->resize(1024, 700);
+        QTest::qWait(50);
+
+        const auto fromGreekDictionary = [] {
+            auto* w = Forms::get<frmDicoGrNT>();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            auto* lsj = w->mnuDicos->findChild<QAction*>("mnuLSJ_Click");
+            QVERIFY(lsj);
+            lsj->trigger();
+        };
+        const auto fromLatinDictionary = [] {
+            auto* w = Forms::get<frmDicoLatFr>();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            w->mnuLewis->trigger();
+        };
+        const auto fromGrammarMenu = [] {
+            auto* bible = Forms::get<frmBible>();
+            QAction* glaire = bible->menuItem("mnuGlaire");
+            QVERIFY(glaire);
+            glaire->trigger();
+        };
+        const struct {
+            std::function<void()> open;
+            const char* caption;
+        } cases[] = {
+            {fromGreekDictionary, "LSJ"},
+            {fromLatinDictionary, "Charlton T. Lewis"},
+            {fromGrammarMenu, "Glaire - Grammaire"},
+        };
+        for (const auto& c : cases) {
+            const QList<QMdiSubWindow*> before = main_->childWindows();
+            c.open();
+            QMdiSubWindow* opened = nullptr;
+            QTRY_VERIFY([&] {
+                for (QMdiSubWindow* sub : main_->childWindows())
+                    if (!before.contains(sub)) opened = sub;
+                return opened != nullptr;
+            }());
+            const QRect area = main_->mdiArea()->viewport()->rect();
+            const QString where = QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                                      .arg(opened->windowTitle())
+                                      .arg(opened->x())
+                                      .arg(opened->y())
+                                      .arg(opened->width())
+                                      .arg(opened->height())
+                                      .arg(area.width())
+                                      .arg(area.height());
+            QVERIFY2(opened->windowTitle().startsWith(QString::fromUtf8(c.caption)), qPrintable(where));
+            QVERIFY2(!opened->isMinimized() && opened->width() >= area.width() / 2 &&
+                         opened->height() >= area.height() / 2 && area.contains(opened->geometry()),
+                     qPrintable(where));
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        }
     }
 
     void anUnsetHostSaysSoAndOpensNothing() {

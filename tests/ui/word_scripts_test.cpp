@@ -5,10 +5,12 @@
 // Counts checked with grep on data/modules/NA27 (λόγος: Jean 1:1 three times, 1:14 once).
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/legacy_text_box.h"
+#include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -34,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -54,6 +57,16 @@ void pasteInto(QLineEdit* box, const QString& text) {
 void clickRow(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
+
+// The letters a box shows: its text as the font it is drawn in draws it, composed.
+QString lettersShown(const QLineEdit* box) {
+    const QString text = box->text();
+    const QString shown = toQt(fromQt(text)) == text ? legacyLetters(fromQt(text), fromQt(box->font().family())) : text;
+    return shown.normalized(QString::NormalizationForm_C);
+}
+
+// A key that changes nothing, pressed in the box: the box draws itself for the version again.
+void pressEnd(QLineEdit* box) { QTest::keyClick(box, Qt::Key_End); }
 
 }  // namespace
 
@@ -212,6 +225,82 @@ private slots:
                                     .arg(opened->height())
                                     .arg(area.width())
                                     .arg(area.height())));
+        }
+    }
+
+    // A Greek or Hebrew word searched, then the version changed in the selector: the box keeps
+    // the letters the user saw under every other version, and after a search there as well.
+    void searchBoxKeepsItsLettersAcrossVersions() {
+        const struct {
+            const char* version;
+            const char* word;
+            QStringList then;
+        } cases[] = {
+            {"NA27", "λόγος", {"LSG", "KJV", "VUL", "BHS", "TM*", "LXX", "NA27"}},
+            {"BHS", "אור", {"LSG", "NA27", "LXX", "KJV", "VUL", "TM*", "BHS"}},
+            {"LXX", "θεός", {"LSG", "VUL", "TM*", "NA27", "LXX"}},
+        };
+        for (const auto& c : cases) {
+            const QString word = QString::fromUtf8(c.word).normalized(QString::NormalizationForm_C);
+            typing::typeInto(main_->cboVersions, QString::fromLatin1(c.version));
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            typing::typeUnicode(main_->txtRecherche, word);
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            // Searched: the box holds the word in the code of its text.
+            QTRY_VERIFY2(!main_->childWindows().isEmpty(), qPrintable(main_->txtRecherche->text()));
+            QCOMPARE(lettersShown(main_->txtRecherche), word);
+            for (const QString& version : c.then) {
+                typing::typeInto(main_->cboVersions, version);
+                pressEnd(main_->txtRecherche);
+                QVERIFY2(lettersShown(main_->txtRecherche) == word,
+                         qPrintable(version + ": " + lettersShown(main_->txtRecherche) + " for " + word));
+            }
+            // Searched under a French version: still the word typed.
+            for (QMdiSubWindow* s : main_->childWindows()) s->close();
+            QTRY_VERIFY(main_->childWindows().isEmpty());
+            typing::typeInto(main_->cboVersions, "LSG");
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_VERIFY(!main_->childWindows().isEmpty());
+            QVERIFY2(lettersShown(main_->txtRecherche) == word, qPrintable(lettersShown(main_->txtRecherche)));
+            for (QMdiSubWindow* s : main_->childWindows()) s->close();
+            QTRY_VERIFY(main_->childWindows().isEmpty());
+        }
+    }
+
+    // A Root Finder word sent to the search box: in Greek letters under NA27*, the two-letter
+    // word after its question too, and still after the version changes.
+    void rootFinderWordKeepsItsLetters() {
+        bool answer = false;
+        setQuestionHook([&](const QuestionRequest&) { return answer ? QMessageBox::Yes : QMessageBox::No; });
+        const auto restore = qScopeGuard([this] {
+            setQuestionHook([this](const QuestionRequest& q) {
+                questions_ << q.text;
+                return QMessageBox::No;
+            });
+        });
+        main_->menuItem("mnuRoot")->trigger();
+        auto* r = Forms::get<frmRoot>();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        const struct {
+            const char* typed;
+            const char* word;  // the row clicked
+            const char* shown;
+            bool yes;
+        } cases[] = {{"lo", "lo,goj", "λογος", true}, {"e", "evn", "εν", false}, {"e", "evn", "εν", true}};
+        for (const auto& c : cases) {
+            answer = c.yes;
+            QTest::mouseClick(r->txtMot, Qt::LeftButton, {}, r->txtMot->rect().center());
+            QTest::keyClicks(r->txtMot, c.typed);
+            QTest::mouseClick(r->btnGo, Qt::LeftButton);
+            const auto items = r->lstRoot->findItems(QString::fromLatin1(c.word), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            clickRow(r->lstRoot, r->lstRoot->row(items[0]));
+            QCOMPARE(main_->cboVersions->currentText(), QString("NA27*"));
+            pressEnd(main_->txtRecherche);
+            QCOMPARE(lettersShown(main_->txtRecherche), QString::fromUtf8(c.shown));
+            typing::typeInto(main_->cboVersions, "LSG");
+            pressEnd(main_->txtRecherche);
+            QCOMPARE(lettersShown(main_->txtRecherche), QString::fromUtf8(c.shown));
         }
     }
 

@@ -208,10 +208,15 @@ private slots:
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(launched_[0].target, QString("editor"));
         QCOMPARE(QString::fromStdString(readBytes(dataFolder().fullPath(frmRoot::kCopyFile))), copy);
-        // Where the copy went is said; and that no editor could open it, when none could.
+        // Where the copy went is said the first time; the next copy opens the editor unsaid;
+        // that no editor could open it is said each time.
         QCOMPARE(messages_, QStringList{QString::fromUtf8(
                                 "Les résultats sont copiés dans le presse-papiers et écrits dans le fichier "
                                 "tools/rootfinder.txt.")});
+        QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
+        QCOMPARE(launched_.size(), 2);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(r->windowTitle(), QString("Root Finder"));
         launch::setRecorder([](launch::Request&) { return false; });
         QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
         QCOMPARE(messages_.size(), 2);

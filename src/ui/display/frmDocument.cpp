@@ -31,19 +31,28 @@ frmDocument* frmDocument::openInNewWindow(const QString& address, const QString&
     return doc;
 }
 
+namespace {
+
+// As a viewer of its own would: a window of three quarters of the area, wholly inside it, the
+// others left where they are.
+void takeReadableSize(QMdiSubWindow* window) {
+    if (!window) return;
+    QMdiArea* area = window->mdiArea();
+    if (!area) return;
+    const QSize room = area->viewport()->size();
+    window->resize(room.width() * 3 / 4, room.height() * 3 / 4);
+    // Placed by the area's cascade, it may reach past the area's edge: moved back inside.
+    const QPoint at(std::clamp(window->x(), 0, std::max(0, room.width() - window->width())),
+                    std::clamp(window->y(), 0, std::max(0, room.height() - window->height())));
+    if (at != window->pos()) window->move(at);
+}
+
+}  // namespace
+
 void frmDocument::showAtReadableSize(const QString& caption) {
     setWindowTitle(caption);
     Show();
-    // As a viewer of its own would: a window of a readable size, the others left where they are.
-    if (!subWindow_) return;
-    QMdiArea* area = subWindow_->mdiArea();
-    if (!area) return;
-    const QSize room = area->viewport()->size();
-    subWindow_->resize(room.width() * 3 / 4, room.height() * 3 / 4);
-    // Placed by the area's cascade, it may reach past the area's edge: moved back inside.
-    const QPoint at(std::clamp(subWindow_->x(), 0, std::max(0, room.width() - subWindow_->width())),
-                    std::clamp(subWindow_->y(), 0, std::max(0, room.height() - subWindow_->height())));
-    if (at != subWindow_->pos()) subWindow_->move(at);
+    takeReadableSize(subWindow_);
 }
 
 namespace {
@@ -73,6 +82,9 @@ void frmDocument::Form_Load() {
     Form_Resize();
     // A child window becomes visible as soon as it is loaded.
     subWindow_->show();
+    // The page has no size of its own: a window that its opener does not arrange would stay
+    // a bar of a title's height.
+    takeReadableSize(subWindow_);
 }
 
 void frmDocument::Show() {

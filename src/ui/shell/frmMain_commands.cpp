@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <exception>
 
@@ -71,6 +73,37 @@ void drawBoxText(QLineEdit* box, const QString& version, const QString& status) 
     QFont font = box->font();
     font.setFamily(family);
     box->setFont(font);
+}
+
+// The letters the box shows: its text as the font it is drawn in draws it (Greek or Hebrew
+// typed in Unicode as it stands).
+QString lettersShown(const QLineEdit* box) {
+    const QString text = box->text();
+    if (toQt(fromQt(text)) != text) return text;
+    return legacyLetters(fromQt(text), fromQt(box->font().family()));
+}
+
+// After the box was drawn afresh: text in a legacy code that the new font no longer draws as
+// the letters the user saw takes those letters in Unicode, which every font draws alike and
+// which the searches read back into their codes.
+void keepLettersShown(QLineEdit* box, const QString& shown) {
+    if (lettersShown(box) == shown) return;
+    // The same letters: no edit of the user's, so the box's change handler does not run.
+    const QSignalBlocker quiet(box);
+    box->setText(shown);
+}
+
+// Set while the box's own search or command, or another window's search through it, sets the
+// version: the text that follows is drawn for that version as it stands.
+bool boxSetsVersion = false;
+
+// A version chosen by other means (the selector, a window that sets the passage): the box,
+// drawn for it, keeps showing the letters the user saw.
+void followVersion(frmMain* main) {
+    if (boxSetsVersion) return;
+    const QString shown = lettersShown(main->txtRecherche);
+    drawBoxText(main->txtRecherche, main->cboVersions->currentText(), main->statusLine());
+    keepLettersShown(main->txtRecherche, shown);
 }
 
 void setBoxModeFont(QLineEdit* box, const QString& family) {
@@ -191,6 +224,7 @@ void frmMain::wireShellCommands() {
         w->setMouseTracking(true);
     }
     connect(txtRecherche, &QLineEdit::textChanged, this, &frmMain::txtRecherche_Change);
+    connect(cboVersions, &QComboBox::editTextChanged, this, [this] { followVersion(this); });
     // Ctrl+Z in the box is the concordance's key, not the box's undo.
     letProgramKeysWin(txtRecherche);
 }
@@ -204,6 +238,7 @@ QString frmMain::currentCitation() const {
 // ---- the search box ----------------------------------------------------------------------
 
 void frmMain::btnRecherche_Click() {
+    const TypedScript unicode = typedScript(txtRecherche->text());
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     const SearchDecision d =
@@ -224,9 +259,17 @@ void frmMain::btnRecherche_Click() {
     // The version first: the box draws its new text in the letters of the version searched
     // ("tm ~yhil{a/" leaves "~yhil{a/" for the Masoretic text, in Hebrew letters).
     const QString text = toQt(d.text);
-    if (fromQt(cboVersions->currentText()) != d.version) cboVersions->setEditText(toQt(d.version));
+    if (fromQt(cboVersions->currentText()) != d.version) {
+        const QScopedValueRollback<bool> own(boxSetsVersion, true);
+        cboVersions->setEditText(toQt(d.version));
+    }
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
+    // Greek or Hebrew typed in Unicode and searched in a text drawn in another font (a French
+    // version) stays in the letters typed.
+    if (unicode != TypedScript::None)
+        keepLettersShown(txtRecherche,
+                         legacyLetters(d.text, unicode == TypedScript::Hebrew ? kHebrewBoxFont : kGreekBoxFont));
 
     if (d.action == Action::Query) {
         launch::frmRequete_Query(text);
@@ -306,6 +349,7 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
                                      key, fromQt(lastSearchKeyUpText_));
     if (e.hideKeyboards) cmdClav->hide();
     if (e.state.version != fromQt(cboVersions->currentText())) {
+        const QScopedValueRollback<bool> own(boxSetsVersion, true);
         cboVersions->setEditText(toQt(e.state.version));
         // A version a box command chose takes a book of its own list, as a version picked does.
         if (const auto book = bookAfterVersionChange(e.state.version, fromQt(cboLivre->currentText())))
@@ -322,7 +366,10 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
 }
 
 void frmMain::searchFor(const QString& version, const QString& text, const QString& textFont) {
-    cboVersions->setEditText(version);
+    {
+        const QScopedValueRollback<bool> own(boxSetsVersion, true);
+        cboVersions->setEditText(version);
+    }
     setBoxModeFont(txtRecherche, textFont);
     txtRecherche->setText(text);
     btnRecherche_Click();

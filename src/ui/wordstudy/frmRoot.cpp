@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -243,6 +244,9 @@ void frmRoot::Label4_Click() {
         said = QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(file);
     }
     setWindowTitle(QString::fromLatin1(kCaption));
+    // The editor shows the copy: where it was written is said the first time only; a copy that
+    // could not be written or shown is said every time.
+    if (icon == QMessageBox::Information && std::exchange(copyPlaceTold_, true)) return;
     showMessage({said, QString::fromLatin1(kCaption), icon, {}, this});
 }
 
