@@ -128,7 +128,7 @@ private slots:
         frmWHM* whm = Forms::get<frmWHM>();
         QVERIFY(QTest::qWaitForWindowExposed(whm));
         QVERIFY(whm->frameGeometry().height() < 700);
-        for (const QString verse : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const QString& verse : {QStringLiteral("1"), QStringLiteral("2")}) {
             QTest::mouseDClick(whm->txtverset, Qt::LeftButton);
             whm->txtverset->selectAll();
             QTest::keyClicks(whm->txtverset, verse);
