@@ -47,7 +47,7 @@ LICENCE = [
 LICENCE_RTF = (
     r"{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}}"
     r"\pard\qc\b\fs28 A. Westphal\par Dictionnaire encyclop\'e9dique de la Bible\b0\fs20\par\par"
-    r"\pard\ql \'c9chantillon de d\'e9monstration d'Orvanel.\par"
+    r"\pard\ql \'c9chantillon de d\'e9monstration d'Orvanel.\par "
     r"Page de garde et licence : le texte peut \'eatre lu et cit\'e9 librement.\par}"
 )
 

@@ -122,7 +122,7 @@ private slots:
         window_->searchWord("Myhla");
         QCOMPARE(window_->Check1->text(), QString("hébreu > français"));
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
-        QCOMPARE(window_->lblOcc->text(), QString("2 occ. dans 2 versets"));
+        QCOMPARE(window_->lblOcc->text(), QString("2 occ. dans 2 versets (NEG)"));
         QCOMPARE(window_->lstRefs->item(1)->text(), QString("Psa 119:100"));
         QCOMPARE(fileBytes(user_->filePath("tools/reftemp.txt")), QByteArray("\r\nGen 1:1\r\nPsa 119:100\r\n"));
 
@@ -142,7 +142,7 @@ private slots:
         window_->searchWord("zzz");
         QCOMPARE(window_->lblStrong->text(), QString());
         QVERIFY(window_->btnSon->isHidden());
-        QCOMPARE(window_->lblOcc->text(), QString("0 occ. dans 0 verset"));
+        QCOMPARE(window_->lblOcc->text(), QString("0 occ. dans 0 verset (NEG)"));
     }
 
     // Typed and entered: a verse line's last word ("ta" ends Gn 1:1 here, as "Urah", Strong

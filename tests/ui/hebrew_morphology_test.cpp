@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -118,6 +119,31 @@ private slots:
         QCOMPARE(Forms::get<frmPDF>()->windowTitle(), QStringLiteral("The Abridged Brown-Driver-Briggs"));
     }
 
+    // The verse box shows the whole verse, Genèse 1:1 and the longer 1:2 alike, without a
+    // scroll, and the window stays on a 1024×768 screen.
+    void whmVerseBoxShowsTheWholeVerse() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("WHM"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        frmWHM* whm = Forms::get<frmWHM>();
+        QVERIFY(QTest::qWaitForWindowExposed(whm));
+        QVERIFY(whm->frameGeometry().height() < 700);
+        for (const QString& verse : {QStringLiteral("1"), QStringLiteral("2")}) {
+            QTest::mouseDClick(whm->txtverset, Qt::LeftButton);
+            whm->txtverset->selectAll();
+            QTest::keyClicks(whm->txtverset, verse);
+            QTest::mouseClick(whm->Command3, Qt::LeftButton);
+            QTRY_VERIFY(whm->RichTextBox1->toPlainText().contains(verse == "1" ? QStringLiteral("#r,a'h'")
+                                                                                 : QStringLiteral("#r,a'h'w>")));
+            QCoreApplication::processEvents();
+            QVERIFY2(whm->RichTextBox1->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("verse %1 scrolls by %2").arg(verse).arg(whm->RichTextBox1->verticalScrollBar()->maximum())));
+            // Nothing of the window lies over the box.
+            for (QWidget* w : whm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != whm->RichTextBox1 && w->isVisible()) QVERIFY(!w->geometry().intersects(whm->RichTextBox1->geometry()));
+        }
+    }
+
     // Genèse 1:3 (WAYO.)MER )MR@vqw3ms): the analysis, the lemma and the whole definition, each
     // readable in its own place; after « ok » the analysis is there without a click on the word.
     void whmAnalysisLemmaAndDefinitionAreReadable() {
@@ -184,7 +210,7 @@ private slots:
         QVERIFY(!dictionary->isVisible());
         QCOMPARE(dictionary->lblStrong->text(), QStringLiteral("Strong : 1254"));
         QCOMPARE(wtm->lblNbOcc->text(), dictionary->lblOcc->text());
-        QCOMPARE(wtm->lblNbOcc->text(), QStringLiteral("1 occ. dans 1 verset"));  // <01254> once in neg.txt
+        QCOMPARE(wtm->lblNbOcc->text(), QStringLiteral("1 occ. dans 1 verset (NEG)"));  // <01254> once in neg.txt
         QVERIFY(!wtm->dictionaryFirstLine.empty());
         // "Ouvrir le Dictionnaire" shows it.
         wtm->Command3_Click();

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(w->height() > collapsed);
         // Gen 1:4 holds the tag twice: listed and counted once.
         QCOMPARE(items(w->lstResultat), (QStringList{"Gen 1:1", "Gen 1:2", "Gen 1:3", "Gen 1:4"}));
-        QCOMPARE(w->Label2->text(), QString::fromUtf8("4 versets trouvés"));
+        QCOMPARE(w->Label2->text(), QString::fromUtf8("4 versets trouvés (LSG)"));
         w->Label1_Click();
         QCOMPARE(QApplication::clipboard()->text(), QString("Gen 1:1,Gen 1:2,Gen 1:3,Gen 1:4"));
 
@@ -99,7 +99,7 @@ private slots:
         w->Label2_Click();
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Définition pour Strong n°09999"));
         QCOMPARE(w->lstResultat->count(), 0);
-        QCOMPARE(w->Label2->text(), QString::fromUtf8("0 verset trouvé"));
+        QCOMPARE(w->Label2->text(), QString::fromUtf8("0 verset trouvé (LSG)"));
         w->Label1_Click();
         QCOMPARE(QApplication::clipboard()->text(), QString());
         QVERIFY(messages_.isEmpty());

@@ -1,5 +1,6 @@
 // The program itself, started as the user starts it: closing its main window ends it within
-// seconds, also when its web engine was asked for a data page that is a fifo.
+// seconds, also when its web engine was asked for a data page that is a fifo; its options and
+// version are printed with no display at all.
 #include "ui_test_main.h"
 
 #include <QDir>
@@ -72,6 +73,32 @@ class ProgramExitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void optionsAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("--user-data <DOSSIER>");
+        QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--data <DOSSIER>");
+        QTest::newRow("--version") << QStringLiteral("--version")
+                                   << QStringLiteral("Orvanel %1.%2.%3")
+                                          .arg(ORVANEL_VERSION_MAJOR)
+                                          .arg(ORVANEL_VERSION_MINOR)
+                                          .arg(ORVANEL_VERSION_PATCH);
+    }
+    void optionsAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ORVANEL_PROGRAM), {option});
+        QVERIFY(program.waitForFinished(30000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(out.contains(printed), qPrintable(out + QString::fromUtf8(program.readAllStandardError())));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void closingTheMainWindowEndsTheProgram() {
         Keyboard keyboard;
         if (!keyboard.ready()) QSKIP("no XTest on this display");

@@ -194,7 +194,7 @@ private slots:
         dictionaryLookUp(main_->optGrec, QString::fromUtf8("λόγος"), true);
         QCOMPARE(Forms::get<frmDicoGrNT>()->Label6->text(), QString("4 occ. dans 2 versets"));
         dictionaryLookUp(main_->optHebreu, QString::fromUtf8("אור"), true);
-        QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QString("2 occ. dans 1 verset"));
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QString("2 occ. dans 1 verset (NEG)"));
         QVERIFY(messages_.isEmpty());
     }
 

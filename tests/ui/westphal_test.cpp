@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <memory>
 
@@ -62,6 +64,35 @@ private slots:
         QCOMPARE(w->cboContenu->currentText(), QString::fromUtf8(" ---- Liste des entrées ----"));
         QVERIFY(w->txtResultat->toPlainText().startsWith("A. Westphal\nDictionnaire encyclop"));
         QVERIFY(!w->txtResultat->toPlainText().contains("Arial"));
+    }
+
+    // « Page de garde et Licence » clicked after an entry: the page again, each paragraph whole,
+    // the title centred and bold as the page sets it; the next entry takes none of its styles.
+    void licencePageReadsWhole() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->txtMot->setText("abra");
+        w->btnGo_Click();
+        QTest::mouseClick(w->Label1, Qt::LeftButton);
+        QVERIFY2(w->txtResultat->toPlainText().contains(
+                     QString::fromUtf8("d'Orvanel.\nPage de garde et licence : le texte peut être lu")),
+                 qPrintable(w->txtResultat->toPlainText()));
+        const QTextBlock title = w->txtResultat->document()->firstBlock();
+        QCOMPARE(title.text(), QStringLiteral("A. Westphal"));
+        QVERIFY(title.blockFormat().alignment() & Qt::AlignHCenter);
+        QCOMPARE(title.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        const QTextBlock licence = w->txtResultat->document()->findBlockByNumber(4);
+        QVERIFY(licence.text().startsWith(QStringLiteral("Page de garde")));
+        QVERIFY(!(licence.blockFormat().alignment() & (Qt::AlignHCenter | Qt::AlignRight)));
+        QCOMPARE(licence.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
+
+        w->txtMot->setText("abra");
+        w->btnGo_Click();
+        const QTextBlock entry = w->txtResultat->document()->firstBlock();
+        QVERIFY(entry.text().startsWith(QStringLiteral("ABRAHAM")));
+        QVERIFY(entry.begin().fragment().charFormat().fontWeight() != int(QFont::Bold));
+        QVERIFY(!(entry.blockFormat().alignment() & Qt::AlignHCenter));
     }
 
     void lookUpKeepsTheTypedWordAndWritesTheEntryPage() {

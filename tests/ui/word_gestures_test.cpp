@@ -462,7 +462,7 @@ private slots:
         settle();
         frmWTM* wtm = Forms::get<frmWTM>();
         QTRY_VERIFY(wtm->isVisible());
-        QCOMPARE(wtm->lblNbOcc->text(), QString("2 occ. dans 1 verset"));
+        QCOMPARE(wtm->lblNbOcc->text(), QString("2 occ. dans 1 verset (NEG)"));
     }
 
     // The BHS walk: a double-click on bereshit opens the Westminster window on it; its two

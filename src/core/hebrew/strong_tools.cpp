@@ -115,7 +115,7 @@ LsgOccurrences lsgStrongOccurrences(std::string_view lsgText, std::string_view n
 }
 
 std::string lsgOccurrenceCaption(std::size_t count) {
-    return counted(static_cast<std::int64_t>(count), "verset trouv\xE9", "versets trouv\xE9s");
+    return counted(static_cast<std::int64_t>(count), "verset trouv\xE9", "versets trouv\xE9s") + " (LSG)";
 }
 
 LsgVerse lsgHitVerse(std::string_view item) {

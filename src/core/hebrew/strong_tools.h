@@ -27,7 +27,7 @@ struct LsgOccurrences {
 };
 // The verses of lsg.txt holding "<" + number + ">" (the number as given, leading "0" included).
 LsgOccurrences lsgStrongOccurrences(std::string_view lsgText, std::string_view number);
-// The count caption of a search: "N versets trouvés".
+// The count caption of a search, naming the text counted: "N versets trouvés (LSG)".
 std::string lsgOccurrenceCaption(std::size_t count);
 
 // A listed verse label cut for the analysis window: French book name (empty for an unknown

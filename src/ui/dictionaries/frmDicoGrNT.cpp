@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -192,6 +193,12 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
 bool frmDicoGrNT::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtRecherche && event->type() == QEvent::MouseButtonPress) txtRecherche_Click();
     return QWidget::eventFilter(watched, event);
+}
+
+void frmDicoGrNT::closeEvent(QCloseEvent* event) {
+    // The keyboard chart serves this window only: it goes with it.
+    Forms::unload<frmClavierSPIonic>();
+    QWidget::closeEvent(event);
 }
 
 void frmDicoGrNT::setWebWidth(int twips) {

@@ -47,6 +47,8 @@ namespace {
 const QString kHebrewToFrench = QStringLiteral("hébreu > français");
 const QString kFrenchToHebrew = QStringLiteral("français > hébreu");
 constexpr std::string_view kCopyFile = "\\tools\\copie_dicoheb.txt";
+// The text whose tags the occurrence counts come from (neg.txt), named in the count.
+constexpr std::string_view kCountedText = "NEG";
 // Hebrew typed in Unicode reaches the dictionary's word keys in the OLB code.
 constexpr LegacyCodes kOlbCodes{GreekCode::Bwgrkn, HebrewCode::OLB};
 
@@ -230,7 +232,7 @@ void frmDicoHebreu::Command2_Click() {
     }
     const auto result = fctHebreuFrancaisStrong(data, word);
     fillList(lstRefs, result.references);
-    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count(), kCountedText)));
     lblStrong->setText(result.number.empty() ? QString() : toQt(strongNumberLabel(result.number)));
     btnSon->setVisible(!result.number.empty());
     data.writeWhole(kOccurrenceListFile, hebrewOccurrenceListText(result.references));
@@ -241,6 +243,8 @@ void frmDicoHebreu::Command2_Click() {
 void frmDicoHebreu::Check1_Click() {
     const bool toFrench = Check1->text() == kHebrewToFrench;
     Check1->setText(toFrench ? kFrenchToHebrew : kHebrewToFrench);
+    // The tick follows the caption, whoever switched the direction.
+    Check1->setChecked(!toFrench);
     txtRecherche->setFont(toFrench ? QFont(QStringLiteral("MS Sans Serif"), 10) : QFont(QStringLiteral("OLBHEB"), 14));
 }
 
@@ -265,6 +269,7 @@ void frmDicoHebreu::lstChoix_Click() {
     lstStrong->setCurrentRow(row);
     const std::string number = fromQt(lstStrong->item(row)->text());
     Check1->setText(kHebrewToFrench);
+    Check1->setChecked(true);
     txtRecherche->setFont(QFont(QStringLiteral("HebrewUniversal"), 16));
     txtRecherche->setText(lstChoix->item(row)->text());
     const auto result = hebrewChoice(dataFolder(), number);
@@ -272,7 +277,7 @@ void frmDicoHebreu::lstChoix_Click() {
     btnSon->setVisible(true);
     showPage(result.page);
     fillList(lstRefs, result.references);
-    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count())));
+    lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count(), kCountedText)));
 }
 
 void frmDicoHebreu::lstRefs_Click() {
@@ -309,6 +314,8 @@ void frmDicoHebreu::leaveEditMode() {
 
 void frmDicoHebreu::closeEvent(QCloseEvent* event) {
     leaveEditMode();
+    // The keyboard map serves this window only: it goes with it.
+    Forms::unload<frmClavierOlbheb>();
     QWidget::closeEvent(event);
 }
 

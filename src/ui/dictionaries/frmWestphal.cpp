@@ -23,6 +23,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextCharFormat>
+#include <QTextBlockFormat>
 
 #include <algorithm>
 
@@ -129,11 +133,35 @@ void frmWestphal::showLicencePage() {
         txtResultat->setPlainText(toQt(dataFolder().missingOrEmptyMessage(kWestphalLicenceRtf)));
         return;
     }
-    txtResultat->setPlainText(boxText(rtfToText(*rtf)));
+    // The page as its rich text sets it: each paragraph's alignment, bold, italic and size.
+    txtResultat->clear();
+    QTextCursor cursor(txtResultat->document());
+    const std::vector<RtfParagraph> paragraphs = rtfParagraphs(*rtf);
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        QTextBlockFormat block;
+        switch (paragraphs[p].align) {
+        case RtfParagraph::Align::Centre: block.setAlignment(Qt::AlignHCenter); break;
+        case RtfParagraph::Align::Right: block.setAlignment(Qt::AlignRight); break;
+        case RtfParagraph::Align::Justify: block.setAlignment(Qt::AlignJustify); break;
+        case RtfParagraph::Align::Left: block.setAlignment(Qt::AlignLeft); break;
+        }
+        if (p == 0) cursor.setBlockFormat(block);
+        else cursor.insertBlock(block);
+        for (const RtfRun& run : paragraphs[p].runs) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(run.italic);
+            format.setFontPointSize(run.halfPoints / 2.0);
+            cursor.insertText(boxText(run.text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
+        }
+    }
+    // What the box is given next as plain text takes none of these styles.
+    txtResultat->setCurrentCharFormat(QTextCharFormat());
 }
 
 WestphalLookUp frmWestphal::fctRechercherWestphalNew(const std::string& word) {
     txtResultat->clear();
+    txtResultat->setCurrentCharFormat(QTextCharFormat());
     WestphalLookUp r = orvanel::fctRechercherWestphalNew(dataFolder(), word);
     txtResultat->setPlainText(boxText(r.error.empty() ? r.article : r.error));
     saveWestphalPage(dataFolder(), r);

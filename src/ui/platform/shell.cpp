@@ -1,4 +1,5 @@
 #include "ui/platform/shell.h"
+#include "ui/platform/file_checks.h"
 #include "ui/display/messages.h"
 
 #include "ui/platform/text.h"
@@ -180,7 +181,8 @@ ProgramStartHook& programStartHookSlot() {
 namespace {
 
 QString shownAddress(const QUrl& address) {
-    return shortAddress(address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
+    // A file of the data or user folder is named by its place there ("tools/copie_dicoheb.txt").
+    return shortAddress(address.isLocalFile() ? shownPath(QDir::toNativeSeparators(address.toLocalFile()))
                                               : address.toDisplayString());
 }
 
@@ -230,7 +232,9 @@ QString desktopOpenFailure(const QUrl& address, int exitCode) {
     const QString scheme = address.scheme().toLower();
     if (exitCode == 2 && address.isLocalFile())
         return QStringLiteral("Le fichier « %1 » est introuvable : il n'a pas pu être ouvert.").arg(shown);
-    if (exitCode == -1 || exitCode == 3) {
+    // For a file, 4 (the action failed) is what the opener answers when the program it found
+    // cannot run (a text editor that needs a terminal): to the user, no program opens it.
+    if (exitCode == -1 || exitCode == 3 || (exitCode == 4 && address.isLocalFile())) {
         if (scheme == QLatin1String("mailto"))
             return QStringLiteral("Aucun programme de messagerie n'est installé pour ouvrir « %1 ».").arg(shown);
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))

@@ -21,35 +21,69 @@
 
 namespace orvanel::ui {
 
+namespace {
+
+const QCommandLineOption kDataOption(QStringLiteral("data"), QStringLiteral("Dossier des données (modules, lex, tools, ref)."),
+                                     QStringLiteral("DOSSIER"));
+const QCommandLineOption kUserOption(QStringLiteral("user-data"), QStringLiteral("Dossier des fichiers de l'utilisateur."),
+                                     QStringLiteral("DOSSIER"));
+
+void nameApplication() {
+    // The name only: a display name would be appended to every window's caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(ORVANEL_VERSION_MAJOR)
+                                                .arg(ORVANEL_VERSION_MINOR)
+                                                .arg(ORVANEL_VERSION_PATCH));
+}
+
+void addOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(kDataOption);
+    parser.addOption(kUserOption);
+}
+
+// Whether the command line asks for the options or the version only (before any "--").
+bool asksForHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--") return false;
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int runApplication(int argc, char** argv) {
+    // The options and the version are printed without a window system: the windowed
+    // application needs a display before it can even read its command line.
+    if (asksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        installFrenchTranslations();
+        nameApplication();
+        QCommandLineParser parser;
+        addOptions(parser);
+        parser.process(core);  // prints and ends the program
+        return 0;
+    }
+
     // Both must be in place before the application and its web engine start.
     prepareFontConfig();
     prepareWebEngine();
 
     QApplication app(argc, argv);
     installFrenchTranslations();
-    // The name only: a display name would be appended to every window's caption.
-    QApplication::setApplicationName(QStringLiteral("Orvanel"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(ORVANEL_VERSION_MAJOR)
-                                            .arg(ORVANEL_VERSION_MINOR)
-                                            .arg(ORVANEL_VERSION_PATCH));
+    nameApplication();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption dataOption(QStringLiteral("data"),
-                                        QStringLiteral("Dossier des données (modules, lex, tools, ref)."),
-                                        QStringLiteral("DOSSIER"));
-    const QCommandLineOption userOption(QStringLiteral("user-data"),
-                                        QStringLiteral("Dossier des fichiers de l'utilisateur."),
-                                        QStringLiteral("DOSSIER"));
-    parser.addOption(dataOption);
-    parser.addOption(userOption);
+    addOptions(parser);
     parser.process(app);
 
-    const StartOptions options = resolveStartOptions(parser.value(dataOption), parser.value(userOption));
+    const StartOptions options = resolveStartOptions(parser.value(kDataOption), parser.value(kUserOption));
     std::error_code ec;
     if (!std::filesystem::is_directory(options.dataDir, ec))
         QMessageBox::warning(nullptr, QStringLiteral("Orvanel"),

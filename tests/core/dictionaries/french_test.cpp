@@ -170,6 +170,27 @@ TEST(RtfText, ControlWordsDroppedParagraphsKept) {
         "\\pard Licence \\'e9" "dition\\~1\\par 1. Libre \\{x\\} \\\\ fin\\line\\u233?t\\'e9}";
     EXPECT_EQ(rtfToText(rtf), "Dictionnaire\r\nLicence \xE9" "dition\xA0" "1\r\n1. Libre {x} \\ fin\r\n\xE9t\xE9");
     for (const char* cut : {"{\\rtf1 a\\", "{\\rtf1 a\\'e", "}}}", "{\\*", "\\u-4064?"}) rtfToText(cut);
+
+    // The styles: a centred bold title, a group's bold ending with the group, "\pard" back to
+    // the left; a control word glued to the next word ("\parPage") is one unknown word.
+    using A = RtfParagraph::Align;
+    const auto p = rtfParagraphs("{\\rtf1\\pard\\qc\\b\\fs28 Titre\\par\\pard\\b0\\fs20 a {\\b gras} b\\par\\qr\\i c\\parPage\\par d}");
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].align, A::Centre);
+    ASSERT_EQ(p[0].runs.size(), 1u);
+    EXPECT_EQ(p[0].runs[0].text, "Titre");
+    EXPECT_TRUE(p[0].runs[0].bold);
+    EXPECT_EQ(p[0].runs[0].halfPoints, 28);
+    EXPECT_EQ(p[1].align, A::Left);
+    ASSERT_EQ(p[1].runs.size(), 3u);
+    EXPECT_EQ(p[1].runs[1].text, "gras");
+    EXPECT_TRUE(p[1].runs[1].bold);
+    EXPECT_FALSE(p[1].runs[2].bold);
+    EXPECT_EQ(p[1].runs[2].halfPoints, 20);
+    EXPECT_EQ(p[2].align, A::Right);
+    EXPECT_EQ(p[2].runs.at(0).text, "c");
+    EXPECT_TRUE(p[2].runs[0].italic);
+    EXPECT_EQ(p[3].runs.at(0).text, "d");
 }
 
 class Calmet : public ::testing::Test {

@@ -80,6 +80,7 @@ TEST(Occurrences, EveryTagCountsAndTheLabelSaysWhat) {
     EXPECT_EQ(occurrencesInVersesLabel(3, 2), "3 occ. dans 2 versets");
     EXPECT_EQ(occurrencesInVersesLabel(2, 1), "2 occ. dans 1 verset");
     EXPECT_EQ(occurrencesInVersesLabel(0, 0), "0 occ. dans 0 verset");
+    EXPECT_EQ(occurrencesInVersesLabel(3, 3, "NEG"), "3 occ. dans 3 versets (NEG)");
 }
 
 TEST(Occurrences, BookTableAndEntries) {

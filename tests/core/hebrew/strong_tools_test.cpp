@@ -25,7 +25,7 @@ TEST(LsgOccurrences, EachVerseListedAndCountedOnce) {
     const LsgOccurrences hits = lsgStrongOccurrences(kLsg, "0430");
     EXPECT_EQ(hits.references, (std::vector<std::string>{"Gen 1:1", "Gen 1:2", "Psa 119:106"}));
     EXPECT_EQ(hits.list, "Gen 1:1,Gen 1:2,Psa 119:106");
-    EXPECT_EQ(lsgOccurrenceCaption(hits.references.size()), W("3 versets trouvés"));
+    EXPECT_EQ(lsgOccurrenceCaption(hits.references.size()), W("3 versets trouvés (LSG)"));
 
     const LsgOccurrences lamp = lsgStrongOccurrences(kLsg, "05216");
     EXPECT_EQ(lamp.list, "Psa 119:105");

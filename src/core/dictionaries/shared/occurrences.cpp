@@ -78,8 +78,10 @@ std::vector<std::string> negOccurrences(std::string_view negText, std::string_vi
     return references;
 }
 
-std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses) {
-    return std::to_string(occurrences) + " occ. dans " + counted(verses, "verset");
+std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses, std::string_view text) {
+    std::string label = std::to_string(occurrences) + " occ. dans " + counted(verses, "verset");
+    if (!text.empty()) label += " (" + std::string(text) + ")";
+    return label;
 }
 
 std::string_view occurrenceBookName(std::string_view key) {

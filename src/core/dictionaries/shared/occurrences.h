@@ -23,8 +23,9 @@ std::string negOccurrenceReference(std::string_view negLine);
 std::vector<std::string> negOccurrences(std::string_view negText, std::string_view number,
                                         std::int64_t* occurrences = nullptr);
 
-// The dictionaries' count label: "4 occ. dans 2 versets" (occurrences, then the verses listed).
-std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses);
+// The dictionaries' count label: "4 occ. dans 2 versets" (occurrences, then the verses listed),
+// followed by the counted text's name when given ("3 occ. dans 3 versets (NEG)").
+std::string occurrencesInVersesLabel(std::int64_t occurrences, std::int64_t verses, std::string_view text = {});
 
 // French book name of a key of the dictionaries' entries (case-sensitive); "" when unknown.
 std::string_view occurrenceBookName(std::string_view key);

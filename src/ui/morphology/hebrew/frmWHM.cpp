@@ -37,7 +37,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QtMath>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -162,6 +164,18 @@ frmWHM::frmWHM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     for (QComboBox*& c : cbo) {
         c = new QComboBox(this);
         c->hide();
+    }
+
+    // The verse box holds three lines of its Hebrew, so that a verse such as Genèse 1:1-2 is
+    // read without scrolling; the window and everything below the box move down by the room
+    // added.
+    const int frame = 2 * (RichTextBox1->frameWidth() + qCeil(RichTextBox1->document()->documentMargin()));
+    const int room = 3 * QFontMetrics(heb).lineSpacing() + frame - RichTextBox1->height();
+    if (room > 0) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != RichTextBox1) w->move(w->x(), w->y() + room);
+        RichTextBox1->setFixedHeight(RichTextBox1->height() + room);
+        setFixedSize(width(), height() + room);
     }
     Form_Load();
 }

@@ -1,0 +1,178 @@
+// The Hebrew (Ctrl+H) and Greek (Ctrl+G) dictionaries on the sample data, driven by clicks and
+// keys: the direction box, the counts and the text they were taken from, the keyboard charts,
+// and "Copier les Résultats" when no program opens the copy.
+#include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/messages.h"
+#include "ui/hebrew/frmStrongWHM.h"
+#include "ui/morphology/greek/clicklabel.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
+#include "ui/shell/forms.h"
+#include "ui/studytools/keyboards.h"
+#include "ui_test_main.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+// What a test needs of either dictionary.
+struct Dictionary {
+    QWidget* window;
+    QCheckBox* direction;
+    QLineEdit* box;
+    QListWidget* choices;
+    QWidget* keyboardButton;
+    QWidget* closeButton;
+    QString forward;  // the caption of the ticked box
+};
+
+Dictionary open(const QString& which) {
+    if (which == QLatin1String("hébreu")) {
+        auto* w = Forms::get<frmDicoHebreu>();
+        w->show();
+        return {w, w->Check1, w->txtRecherche, w->lstChoix, w->Command3, w->Label10, QStringLiteral("hébreu > français")};
+    }
+    auto* w = Forms::get<frmDicoGrNT>();
+    w->show();
+    return {w, w->Check1, w->txtRecherche, w->lstChoix, w->Command3, w->Label1, QStringLiteral("grec > français")};
+}
+
+void clickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+void typeAndEnter(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+}  // namespace
+
+class DictionaryGesturesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList messages_;
+
+private slots:
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(std::filesystem::path(ORVANEL_FIXTURES_DIR) / ".." / ".." / "data",
+                                 user_->path().toStdString()));
+        messages_.clear();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+    void cleanup() {
+        setMessageHook({});
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+    }
+
+    // The box unticked, a French word searched, a head word chosen, the box clicked again: at
+    // every step the tick says what the caption says.
+    void directionTickFollowsItsCaption_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("hébreu") << QStringLiteral("hébreu") << QStringLiteral("create");
+        QTest::newRow("grec") << QStringLiteral("grec") << QStringLiteral("parole");
+    }
+    void directionTickFollowsItsCaption() {
+        QFETCH(QString, which);
+        QFETCH(QString, french);
+        const Dictionary d = open(which);
+        QVERIFY(QTest::qWaitForWindowExposed(d.window));
+        const auto agree = [&d] { return d.direction->isChecked() == (d.direction->text() == d.forward); };
+        clickBox(d.direction);
+        QVERIFY(d.direction->text() != d.forward);
+        QVERIFY(agree());
+        typeAndEnter(d.box, french);
+        QTRY_VERIFY(d.choices->count() > 0);
+        QTest::mouseClick(d.choices->viewport(), Qt::LeftButton, {},
+                          d.choices->visualItemRect(d.choices->item(0)).center());
+        QVERIFY2(agree(), qPrintable(d.direction->text()));
+        const QString before = d.direction->text();
+        clickBox(d.direction);
+        QVERIFY(d.direction->text() != before);
+        QVERIFY2(agree(), qPrintable(d.direction->text()));
+    }
+
+    // Strong 430: the Hebrew dictionary counts its tags in NEG (Gen 1:1-3, once each), the WHM
+    // Strong window the verses of LSG that hold it (Gen 1:1-4); each says which text it counted.
+    void eachCountNamesItsText() {
+        const Dictionary d = open(QStringLiteral("hébreu"));
+        QVERIFY(QTest::qWaitForWindowExposed(d.window));
+        typeAndEnter(d.box, QStringLiteral("Myhla"));
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lblStrong->text(), QStringLiteral("Strong : 430"));
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QStringLiteral("3 occ. dans 3 versets (NEG)"));
+
+        frmStrongWHM* strong = frmStrongWHM::openFor("0430");
+        strong->show();
+        QVERIFY(QTest::qWaitForWindowExposed(strong));
+        QTest::mouseClick(strong->Label2, Qt::LeftButton, {}, QPoint(4, strong->Label2->height() / 2));
+        QTRY_COMPARE(strong->Label2->text(), QStringLiteral("4 versets trouvés (LSG)"));
+        QVERIFY(strong->Label2->sizeHint().width() <= strong->Label2->width());
+    }
+
+    // The keyboard chart opened from a dictionary goes when the dictionary is closed by its "X".
+    void keyboardChartClosesWithItsDictionary_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("hébreu") << QStringLiteral("hébreu");
+        QTest::newRow("grec") << QStringLiteral("grec");
+    }
+    void keyboardChartClosesWithItsDictionary() {
+        QFETCH(QString, which);
+        const Dictionary d = open(which);
+        QVERIFY(QTest::qWaitForWindowExposed(d.window));
+        QTest::mouseClick(d.keyboardButton, Qt::LeftButton);
+        QWidget* chart = which == QLatin1String("hébreu") ? static_cast<QWidget*>(Forms::get<frmClavierOlbheb>())
+                                                          : Forms::get<frmClavierSPIonic>();
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QTest::mouseClick(d.closeButton, Qt::LeftButton, {}, d.closeButton->rect().center());
+        QTRY_VERIFY(!Forms::isLoaded<frmClavierOlbheb>() && !Forms::isLoaded<frmClavierSPIonic>());
+    }
+
+    // "Copier les Résultats" with a desktop opener that finds no working program (xdg-open's
+    // "the action failed", as when the only text editor needs a terminal): said in the user's
+    // words, the copy named by its place in the user folder.
+    void copyWithNoProgramToOpenItIsSaid() {
+        QTemporaryDir bin;
+        {
+            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\nexit 4\n");
+            opener.close();
+            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        installDesktopOpener();
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            for (const char* scheme : {"http", "https", "mailto", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+        });
+        const Dictionary d = open(QStringLiteral("hébreu"));
+        QVERIFY(QTest::qWaitForWindowExposed(d.window));
+        typeAndEnter(d.box, QStringLiteral("Myhla"));
+        QTest::mouseClick(Forms::get<frmDicoHebreu>()->Label2, Qt::LeftButton);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0],
+                 QStringLiteral("Aucun programme n'est installé pour ouvrir le fichier « tools/copie_dicoheb.txt »."));
+        QVERIFY(QFile::exists(user_->filePath(QStringLiteral("tools/copie_dicoheb.txt"))));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(DictionaryGesturesTest)
+#include "dictionary_gestures_test.moc"
