@@ -135,9 +135,17 @@ def answer(hits):
 
 
 def begins_word_latin(vs, term):
-    """Every word that begins with the term, letter case ignored."""
+    """Every verse with a word that begins with the term, letter case ignored; in each, the words
+    that begin with it in the letter case typed, at least one."""
     t = term.lower()
-    return answer([(r, sum(1 for _, w in latin_words(text) if w.lower().startswith(t))) for r, text in vs])
+
+    def count(text):
+        words = [w for _, w in latin_words(text)]
+        if not any(w.lower().startswith(t) for w in words):
+            return 0
+        return max(1, sum(1 for w in words if w.startswith(term)))
+
+    return answer([(r, count(text)) for r, text in vs])
 
 
 def whole_word_latin(vs, term):

@@ -30,6 +30,8 @@
 #include <QWebEnginePage>
 #include <QApplication>
 #include <QTimer>
+#include <QDir>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -537,6 +539,99 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
 
+    // A text the list does not hold, typed in the text box: said, and the page shown stays.
+    void aTextWithoutAPageIsSaid() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        typing::typeInto(w->cboChoix, QStringLiteral("KJV"));
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        typing::typeUnicode(w->txtMots, QStringLiteral("light"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Le texte « KJV » n'a pas de page de concordance : choisissez "
+                                                      "LSG, BHS, TM*, NA27, LXX, Vulgate."));
+        QCOMPARE(w->txtMots->text(), QStringLiteral("light"));
+        QTest::qWait(200);
+        QVERIFY(address(w).endsWith("accueil.htm"));
+        QVERIFY(!std::filesystem::exists(scratch()));
+    }
+
+    // A Hebrew verse wrapped over several lines reads on from line to line: its first word (the
+    // last one stored) opens the first line, its last word (stored first) ends the last one
+    // (Gen 1:2 of wtt.txt and tm.txt).
+    void aWrappedHebrewVerseReadsInOrder_data() { hebrewReferencesStandApartFromTheirVerse_data(); }
+    void aWrappedHebrewVerseReadsInOrder() {
+        QFETCH(QString, text);
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        w->cboChoix->setEditText(text);
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("אלהים"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QTRY_VERIFY(address(w).endsWith("temp.htm"));
+        QTRY_VERIFY(shownText(w).contains("Gen 1:2"));
+        w->ctlResultat->resize(320, w->ctlResultat->height());
+        const QString tops = R"((function(){
+            var verse = Array.from(document.querySelectorAll("font[face='Bwhebb']")).find(function(f){
+                var label = f.nextElementSibling;
+                return label && /Gen 1:2 /.test(label.textContent);
+            });
+            if (!verse) return "none";
+            function top(word) {
+                var walker = document.createTreeWalker(verse, NodeFilter.SHOW_TEXT), node;
+                while ((node = walker.nextNode())) {
+                    var at = node.data.indexOf(word);
+                    if (at < 0) continue;
+                    var range = document.createRange();
+                    range.setStart(node, at);
+                    range.setEnd(node, at + word.length);
+                    return Math.round(range.getBoundingClientRect().top);
+                }
+                return NaN;
+            }
+            return top("#r,a\x27h\x27w>") + " " + top("`~yiM\x27h;");
+        })())";
+        QStringList found;
+        QTRY_VERIFY((found = webtest::evaluate(w->ctlResultat->webView(), tops).toString().split(' ')).size() == 2 &&
+                    found[0] != found[1]);
+        QVERIFY2(found[0].toInt() < found[1].toInt(), qPrintable(found.join(' ')));
+    }
+
+    // The "*" of a Greek beginning shows as typed in the heading and in the export, which a
+    // name typed without an extension saves under ".html".
+    void aGreekBeginningIsShownAndExportedAsTyped() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        w->cboChoix->setEditText("NA27");
+        QTest::mouseClick(w->txtMots, Qt::LeftButton);
+        QTest::keyClick(w->txtMots, Qt::Key_Asterisk, Qt::NoModifier);
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("λογ"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QTRY_VERIFY(shownText(w).contains("2 passages"));
+        QVERIFY2(shownText(w).contains(QString::fromUtf8("Résultats pour *log dans NA27")), qPrintable(shownText(w)));
+
+        QTemporaryDir folder;
+        QTimer::singleShot(0, [&folder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->setDirectory(folder.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return dialog->reject();
+            QTest::keyClicks(name, QStringLiteral("page"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QVERIFY2(QFile::exists(folder.filePath("page.html")), qPrintable(QDir(folder.path()).entryList().join(' ')));
+        QVERIFY(!QFile::exists(folder.filePath("page")));
+        const std::string exported = readBytes(folder.filePath("page.html").toStdString());
+        QVERIFY(exported.find("<font face='Arial'>*</font>log</font> dans NA27") != std::string::npos);
+        QVERIFY(exported.find("log^") == std::string::npos);
+        QVERIFY(messages_.isEmpty());
+    }
+
     void aTextThatCannotBeReadKeepsThePage() {
         frmConcord* w = openWindow();
         QVERIFY(w);
@@ -545,9 +640,10 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
         messages_.clear();
-        search(w, "Inconnu", "Deus");  // not in the list: nothing
-        QVERIFY(messages_.isEmpty());
+        search(w, "Inconnu", "Deus");  // not in the list: said, nothing written
+        QCOMPARE(messages_.size(), 1);
         QVERIFY(!std::filesystem::exists(scratch()));
+        messages_.clear();
 
         const QString empty = user_->filePath("emptydata");
         QDir().mkpath(empty);

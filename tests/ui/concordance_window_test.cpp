@@ -13,11 +13,13 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "typing.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,7 +329,8 @@ private slots:
 
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
         QCOMPARE(lines(), QStringList{toQt("Gen 1:1  Au commencement, Dieu cr\xE9""a; dieu dit....")});
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 2 occurrences dans  1 verset"));
+        // "Dieu" finds the verse; beyond the first, only "dieu" in the letter case typed counts.
+        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 1 occurrence dans  1 verset"));
 
         std::filesystem::remove(lsg);
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
@@ -432,6 +435,114 @@ private slots:
         QVERIFY(lines().isEmpty());
         QVERIFY(w->lblResultat->text().startsWith(QStringLiteral("Aucun lemme")));
         QVERIFY(messages_.isEmpty());
+    }
+
+    // A verse is found whatever the letter case; its occurrences are those in the case typed,
+    // at least one (python on asv.txt: Jean 1:7-1:9 hold "Light", 1:5 "light" and "Light").
+    void occurrencesCountTheLetterCaseTyped() {
+        const struct {
+            const char* typed;
+            const char* label;
+        } cases[] = {
+            {"light", " 18 occurrences dans  13 versets"},
+            {"Light", " 14 occurrences dans  13 versets"},
+        };
+        for (const auto& c : cases) {
+            typeAndEnter(QStringLiteral("ASV"), QString::fromUtf8(c.typed));
+            QCOMPARE(lines().size(), 13);
+            QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
+        }
+    }
+
+    // A click on a Hebrew hit selects the word sought, found by its letters: the verse is
+    // stored last word first, so its start is the verse's last word (~yhil{a/ in Gen 1:1 and
+    // 1:2 of wtt.txt).
+    void aHebrewHitSelectsTheWordSought() {
+        typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8("אלהים"));
+        frmVoruDurodu* w = window();
+        QVERIFY(w->lstResultat->count() >= 2);
+        for (int row : {0, 1}) {
+            QListWidgetItem* hit = w->lstResultat->item(row);
+            QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {},
+                              w->lstResultat->visualItemRect(hit).center());
+            QTRY_VERIFY(w->windowTitle().contains(QStringLiteral("1:%1").arg(row + 1)));
+            QCOMPARE(w->txtTxt->selectedText(), QStringLiteral("~yhil{a/"));
+        }
+    }
+
+    // A word in the other script of the Bible texts is refused with a message, as a character
+    // the box cannot take is, and the box keeps it; nothing is searched.
+    void aWordInTheOtherScriptIsRefused() {
+        const struct {
+            const char* version;
+            const char* typed;
+            const char* said;
+        } cases[] = {
+            {"NA27", "שלום", "« ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
+            {"BHS", "λόγος", "« λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu."},
+        };
+        for (const auto& c : cases) {
+            messages_.clear();
+            typeAndEnter(QString::fromUtf8(c.version), QString::fromUtf8(c.typed));
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].text.contains(QString::fromUtf8(c.said)), qPrintable(messages_[0].text));
+            QCOMPARE(window()->txtRecherche->text(), QString::fromUtf8(c.typed));
+            QCOMPARE(window()->lstResultat->count(), 0);
+            QCOMPARE(window()->lblResultat->text(), QString());
+        }
+    }
+
+    // Greek typed in Unicode in the main box under HH: both boxes show it with its accent
+    // (καί: "kai," in the searches' code, whose "," the SPIonic font drew as a comma).
+    void aHomerSearchFromTheMainBoxKeepsTheAccent() {
+        launch::setRecorder({});
+        frmMain* main = Forms::frmMain();
+        main->show();
+        typing::typeInto(main->cboVersions, QStringLiteral("HH"));
+        QTest::keyClick(main->cboVersions->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        QTest::keyClick(main->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        typing::typeUnicode(main->txtRecherche, QString::fromUtf8("καί"));
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        frmVoruDurodu* w = window();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("SPIonic"));
+        QCOMPARE(QString::fromStdString(legacyToUnicode(fromQt(w->txtRecherche->text()), "SPIonic")),
+                 QString::fromUtf8("καί"));
+        QCOMPARE(main->txtRecherche->text(), QString::fromUtf8("καί"));
+    }
+
+    // Ctrl+Z after "+" hid the window: a fixed tool window without minimise and maximise
+    // buttons, its grey title in Greek letters (the Symbol font), and no list of the text
+    // searched before under the text it now names.
+    void ctrlZShowsTheToolWindowWithItsOwnText() {
+        typeAndEnter(QStringLiteral("NA27"), QString::fromUtf8("λόγος"));
+        frmVoruDurodu* w = window();
+        QVERIFY(w->lstResultat->count() > 0);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);  // the copy marks the caption
+        QTest::mouseClick(w->Command2, Qt::LeftButton);  // "+"
+        QVERIFY(!w->isVisible());
+        Forms::get<frmRecherche>()->close();
+
+        launch::setRecorder({});
+        frmMain* main = Forms::frmMain();
+        main->show();
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main));
+        QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(w->lstResultat->count(), 0);
+        QCOMPARE(w->lblResultat->text(), QString());
+        QVERIFY2(!w->windowTitle().contains(QLatin1Char('*')), qPrintable(w->windowTitle()));
+        QCOMPARE(QFontInfo(w->Label2->font()).family(), QStringLiteral("Symbol"));
+
+        if (!wm::managedByWindowManager()) QSKIP("no window manager");
+        const auto allowed = [w] { return wm::xprop({"-id", QString::number(w->winId()), "_NET_WM_ALLOWED_ACTIONS"}); };
+        QTRY_VERIFY(allowed().contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+        QVERIFY2(!allowed().contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed()));
+        QVERIFY2(!allowed().contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed()));
+        w->hide();
     }
 
     void aLemmaSearchGoesThroughTheMainSearchBox() {

@@ -231,21 +231,34 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     // before its first word: it is looked at apart.
     const std::string_view word = std::string_view(key).substr(1);
     const auto opensWithWord = [&](std::size_t i) { return scan->textOffset(i) == 0 && scan->copy(i).starts_with(word); };
-    const search::Finder finder(key);
     // In a French text the word also begins after an elision: the lines holding the word
     // anywhere are looked at, and its occurrences counted where a word begins.
     const bool french = text->french && !word.empty();
     const search::Finder wordFinder(word);
-    const auto frenchWords = [&](std::size_t i) {
-        const std::string_view copy = scan->copy(i);
+    const auto wordsIn = [&](std::string_view copy, std::size_t i, const search::Finder& sought, std::size_t size) {
         std::size_t n = 0;
-        for (std::size_t at = wordFinder.find(copy); at != std::string_view::npos;) {
+        for (std::size_t at = sought.find(copy); at != std::string_view::npos;) {
             const bool starts = at == 0 ? scan->textOffset(i) == 0
                                         : copy[at - 1] == ' ' || followsFrenchElision(copy, at);
             if (starts) ++n;
-            at = wordFinder.find(copy, at + (starts ? word.size() : 1));
+            at = sought.find(copy, at + (starts ? size : 1));
         }
         return n;
+    };
+    const auto frenchWords = [&](std::size_t i) { return wordsIn(scan->copy(i), i, wordFinder, word.size()); };
+    // A verse is found whatever the letter case, but its occurrences are those in the letter
+    // case typed, at least one: searched as "light", a verse holding "Light" once counts one,
+    // and one holding "light" and "Light" counts one too. They are counted in the line as
+    // read, cut where its folded copy is cut.
+    const std::string exactKey = " " + std::string(trimView(searchBoxText));
+    const std::string_view exactWord = std::string_view(exactKey).substr(1);
+    const search::Finder exactFinder(exactKey), exactWordFinder(exactWord);
+    const auto exactCount = [&](std::size_t i) -> std::size_t {
+        const std::string_view verse = scan->text(i);
+        const std::string asRead = scan->textOffset(i) > 0 ? " " + std::string(verse) : std::string(verse);
+        if (asRead.size() != scan->copy(i).size()) return 1;
+        if (french) return wordsIn(asRead, i, exactWordFinder, exactWord.size());
+        return exactFinder.count(asRead) + (scan->textOffset(i) == 0 && asRead.starts_with(exactWord) ? 1 : 0);
     };
 
     // Each entry: the hit's line, and the line whose label names its record (the same line, or
@@ -286,8 +299,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         }
         result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
         ++result.verses;
-        result.occurrences += static_cast<std::int64_t>(
-            french ? found : finder.count(scan->copy(i)) + (opensWithWord(i) ? 1 : 0));
+        result.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(1, exactCount(i)));
     };
     if (layout == LabelLayout::EnglishVerse) {
         std::vector<std::size_t> hits = scan->linesHolding(key), more, merged;

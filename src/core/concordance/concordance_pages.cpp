@@ -223,16 +223,21 @@ void appendShown(PageBytes& out, std::string_view text, const Layout& layout) {
     appendEscapedHtml(out, text);
 }
 
-// The text escaped, each occurrence the rule finds between the mark pieces. A mark covers the
-// characters of the occurrence as the text writes them, with the signs the copy dropped after
-// its last letter (and, where the rule says so, before its first). `aligned`, when given, is the
-// text's copy in the rule's form already made, byte for byte in its place (a case-folded text's
-// prepared copy): it is searched as it is, no copy of its own made.
-void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout,
-                  std::optional<std::string_view> aligned = std::nullopt) {
+// The text cut into runs, each marked or not, in order: each occurrence the rule finds is a
+// marked run. A mark covers the characters of the occurrence as the text writes them, with the
+// signs the copy dropped after its last letter (and, where the rule says so, before its first).
+// `aligned`, when given, is the text's copy in the rule's form already made, byte for byte in
+// its place (a case-folded text's prepared copy): it is searched as it is, no copy of its own made.
+struct Run {
+    std::size_t begin, end;
+    bool marked;
+};
+std::vector<Run> markedRuns(std::string_view text, const MarkRule& rule,
+                            std::optional<std::string_view> aligned = std::nullopt) {
+    std::vector<Run> runs;
     if (rule.needle.empty()) {
-        appendShown(out, text, layout);
-        return;
+        runs.push_back({0, text.size(), false});
+        return runs;
     }
     const ByteMap& map = byteMap(rule.form, rule.sinIsShin);
     const auto dropped = [&](char c) {
@@ -250,13 +255,57 @@ void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, c
         if (rule.signsBefore)
             while (first > from && dropped(text[first - 1])) --first;
         while (last < text.size() && dropped(text[last])) ++last;
-        appendShown(out, text.substr(from, first - from), layout);
-        out.append(layout.markOpen);
-        appendShown(out, text.substr(first, last - first), layout);
-        out.append(layout.markClose);
+        runs.push_back({from, first, false});
+        runs.push_back({first, last, true});
         from = last;
     });
-    appendShown(out, text.substr(from), layout);
+    runs.push_back({from, text.size(), false});
+    return runs;
+}
+
+// The text escaped, each occurrence the rule finds between the mark pieces.
+void appendMarked(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout,
+                  std::optional<std::string_view> aligned = std::nullopt) {
+    for (const Run& run : markedRuns(text, rule, aligned)) {
+        if (run.marked) out.append(layout.markOpen);
+        appendShown(out, text.substr(run.begin, run.end - run.begin), layout);
+        if (run.marked) out.append(layout.markClose);
+    }
+}
+
+// The same for a Hebrew verse, which the text stores in display order (its last word first,
+// each word's letters from left to right): the words go into a right-to-left span in reading
+// order, each word a left-to-right span of its own, so that a verse wrapped over several lines
+// reads on from the right of one line to the right of the next. A mark over a blank is cut
+// into one mark for each word.
+void appendMarkedRightToLeft(PageBytes& out, std::string_view text, const MarkRule& rule, const Layout& layout,
+                             std::optional<std::string_view> aligned = std::nullopt) {
+    std::vector<std::vector<Run>> words(1);
+    for (const Run& run : markedRuns(text, rule, aligned)) {
+        std::size_t at = run.begin;
+        while (at < run.end) {
+            const std::size_t blank = std::min(run.end, static_cast<std::size_t>(text.find(' ', at)));
+            if (blank > at) words.back().push_back({at, blank, run.marked});
+            if (blank == run.end) break;
+            if (!words.back().empty()) words.emplace_back();
+            at = blank + 1;
+        }
+    }
+    out.append("<span dir='rtl'>");
+    bool first = true;
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        if (word->empty()) continue;
+        if (!first) out.append(" ");
+        first = false;
+        out.append("<span dir='ltr'>");
+        for (const Run& run : *word) {
+            if (run.marked) out.append(layout.markOpen);
+            appendShown(out, text.substr(run.begin, run.end - run.begin), layout);
+            if (run.marked) out.append(layout.markClose);
+        }
+        out.append("</span>");
+    }
+    out.append("</span>");
 }
 
 // Whole-word occurrences of `word` in a line, words bounded by blanks and the line's ends;
@@ -438,7 +487,19 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     PageBytes& html = *bytes;
     html += "<font face='Arial' size='2'>";
     html.append(layout.headStart);
-    appendEscapedHtml(html, needles.shown);
+    if (layout.match == Match::GreekSubstring) {
+        // The marker shows as the "*" the user typed, in a font that draws it: the Greek font
+        // draws "^" as a sign of the critical apparatus.
+        std::string_view shown = needles.shown;
+        for (std::size_t at = shown.find('^'); at != std::string_view::npos; at = shown.find('^')) {
+            appendEscapedHtml(html, shown.substr(0, at));
+            html.append("<font face='Arial'>*</font>");
+            shown.remove_prefix(at + 1);
+        }
+        appendEscapedHtml(html, shown);
+    } else {
+        appendEscapedHtml(html, needles.shown);
+    }
     html.append(layout.beforeName);
     html.append(name);
     html.append(layout.afterName);
@@ -479,7 +540,7 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
                 }
             break;
         case Shape::TextThenLabel:
-            appendMarked(html, text, needles.mark, layout, copyOfText(text));
+            appendMarkedRightToLeft(html, text, needles.mark, layout, copyOfText(text));
             html.append(layout.hitMiddle);
             appendEscapedHtml(html, label);
             break;

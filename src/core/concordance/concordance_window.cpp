@@ -3,6 +3,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/catalogue/references.h"
 #include "core/concordance/concordance.h"
+#include "core/search/scan_text.h"
 #include "core/text/cp1252.h"
 
 #include <algorithm>
@@ -70,9 +71,41 @@ std::size_t selectionStart(std::string_view verseText, std::string_view searchTe
     return at == std::string::npos ? 0 : at;
 }
 
-std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText) {
+namespace {
+
+// The words of a text, as [begin, end) between blanks.
+template <class Take>
+std::optional<std::pair<std::size_t, std::size_t>> firstWord(std::string_view text, Take take) {
+    std::size_t p = 0;
+    while (p < text.size()) {
+        while (p < text.size() && text[p] == ' ') ++p;
+        std::size_t end = text.find(' ', p);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > p && take(text.substr(p, end - p))) return std::pair{p, end};
+        p = end;
+    }
+    return std::nullopt;
+}
+
+// A Hebrew word's letters without its points and signs, sin read as shin.
+std::string hebrewLetters(std::string_view word) {
+    std::string letters = search::copyOf(word, search::CopyForm::HebrewLetters);
+    std::replace(letters.begin(), letters.end(), 'f', 'v');
+    return letters;
+}
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText,
+                                                   bool hebrew) {
     const std::size_t at = lowerCp1252(verseText).find(lowerCp1252(searchText));
     if (at != std::string::npos) return {at, at + searchText.size()};
+    if (hebrew) {
+        const std::string sought = hebrewLetters(trimView(searchText));
+        if (!sought.empty())
+            if (const auto word = firstWord(verseText, [&](std::string_view w) { return hebrewLetters(w).ends_with(sought); }))
+                return *word;
+    }
     const std::string bare = lowerCp1252(fctEnleveAccentsNA27(trimView(searchText)));
     if (!bare.empty()) {
         std::size_t p = 0;

@@ -48,8 +48,11 @@ std::size_t selectionStart(std::string_view verseText, std::string_view searchTe
 
 // The part of the verse shown to select for the searched text: where it occurs as written;
 // else the first word that begins with it once both lose their Greek signs (a Greek word
-// searched without its accents), the word's trailing comma "(" left out; else the start of
-// the verse, as long as the searched text. As [begin, end).
-std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText);
+// searched without its accents), the word's trailing comma "(" left out; for a Hebrew verse
+// (`hebrew`), else the first word that begins with its letters, points set aside (each word
+// stored last letter first, it ends with them); else the start of the verse, as long as the
+// searched text. As [begin, end).
+std::pair<std::size_t, std::size_t> selectionRange(std::string_view verseText, std::string_view searchText,
+                                                   bool hebrew = false);
 
 }  // namespace orvanel::concordance

@@ -276,6 +276,15 @@ void frmConcord::btnChercher_Click() {
         // The French and Latin texts hold no Greek or Hebrew letters: such a term is said, and
         // the box keeps it as typed rather than in the codes of the Greek and Hebrew texts.
         const QString code = cboChoix->currentText();
+        const PageSource* source = pageSourceFor(fromQt(code));
+        if (!source) {
+            // A text without a concordance page is said, and the page shown stays.
+            std::string codes;
+            for (const PageSource& s : kPageSources) codes += (codes.empty() ? "" : ", ") + std::string(s.code);
+            say(this, "Le texte \xAB " + fromQt(code) + " \xBB n'a pas de page de concordance : choisissez " + codes +
+                          ".");
+            return;
+        }
         if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
             typedScript(txtMots->text()) != TypedScript::None) {
             say(this, "Le texte " + fromQt(code) +
@@ -294,8 +303,6 @@ void frmConcord::btnChercher_Click() {
             showMessage({toQt(kNothingToSearch), kTitle, QMessageBox::Information, {}, this});
             return;
         }
-        const PageSource* source = pageSourceFor(fromQt(cboChoix->currentText()));
-        if (!source) return;
         const ConcordancePage page = concordancePageFor(dataFolder(), source->text, term, mainVersionIsJosephus());
         if (!page.ok()) {
             say(this, page.failure);

@@ -36,6 +36,11 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <xcb/xcb.h>
 
 namespace orvanel::ui {
 
@@ -49,6 +54,30 @@ constexpr double kNormalHeightTwips = 3735;
 constexpr double kHitHeightTwips = 5085;
 
 
+// A fixed tool window has no minimise and maximise buttons. Some window managers (openbox) give
+// a utility window both whatever its hints say, and minimising it there takes the whole
+// program down with it; a toolbar window gets neither. The window is named one, before it is
+// first shown, where the window manager reads it.
+void withoutMinimiseAndMaximise(QWidget* w) {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto atom = [c](std::string_view name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
+        xcb_atom_t a = XCB_ATOM_NONE;
+        if (reply) a = reply->atom;
+        free(reply);
+        return a;
+    };
+    const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_UTILITY")};
+    const xcb_atom_t property = atom("_NET_WM_WINDOW_TYPE");
+    if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), property, XCB_ATOM_ATOM, 32,
+                        2, types);
+    xcb_flush(c);
+}
+
 void setSearchBoxFont(QLineEdit* box, concordance::SearchBoxFont font) {
     QFont f = fontOf(font.family, font.size);
     f.setItalic(box->font().italic());
@@ -59,6 +88,7 @@ void setSearchBoxFont(QLineEdit* box, concordance::SearchBoxFont font) {
 
 frmVoruDurodu::frmVoruDurodu()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    withoutMinimiseAndMaximise(this);
     setWindowTitle(toQt(concordance::kCaptionAtLoad));
 
     auto button = [this](QStyle::StandardPixmap icon, const QString& tip, double l, double t, double w, double h) {
@@ -103,11 +133,8 @@ frmVoruDurodu::frmVoruDurodu()
     // As high as a line of its letter, so that the title shows whole.
     Label1->setFixedHeight(std::max(Label1->height(), QFontMetrics(Label1->font()).height()));
     Label2 = new QLabel(QStringLiteral("VaraRurer"), this);
-    // A caption, drawn in the interface's letters (in the Symbol font it read as Greek).
-    QFont caption = QApplication::font();
-    caption.setPointSize(18);
-    caption.setBold(true);
-    Label2->setFont(caption);
+    // The same title in the Symbol font, which draws it in Greek letters.
+    Label2->setFont(fontOf("Symbol", 18, true));
     Label2->setStyleSheet(QStringLiteral("color: grey"));
     placeInTwips(Label2, 4560, 240, 2655, 495);
     Label1->raise();
@@ -215,6 +242,24 @@ void frmVoruDurodu::btnRechercher_Click() {
     LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
     codes.greekSmall = codes.greek != GreekCode::Beta;
     const QString asTyped = txtRecherche->text().trimmed();
+    // A Greek text holds no Hebrew letters and a Hebrew text no Greek ones: such a word is
+    // refused as a character the box cannot take is, not turned into the other script's code.
+    const std::string_view textFont = concordance::fontForNewSearch(code).family;
+    const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic", hebrewText = textFont == "Bwhebb";
+    const TypedScript script = typedScript(asTyped);
+    if ((greekText && script == TypedScript::Hebrew) || (hebrewText && script == TypedScript::Greek)) {
+        const auto other = std::find_if(asTyped.begin(), asTyped.end(), [&](QChar c) {
+            return c.script() == (script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek);
+        });
+        const QString number = QStringLiteral("%1").arg(other->unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        showMessage({QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être saisi ici : le texte %3 est en %4."
+                                    "\n\nRetirez-le ou remplacez-le, puis recommencez.")
+                         .arg(*other)
+                         .arg(number, cboVersion->currentText(),
+                              greekText ? QStringLiteral("grec") : QStringLiteral("hébreu")),
+                     windowTitle(), QMessageBox::Warning, {}, this});
+        return;
+    }
     const std::optional<std::string> converted = readTypedBox(txtRecherche, codes, this);
     if (!converted) return;
     const QString typed = toQt(*converted);
@@ -443,7 +488,8 @@ void frmVoruDurodu::lstResultat_Click() {
     const QString searched = txtRecherche->text();
     const QString verseText = txtTxt->toPlainText();
     const int size = static_cast<int>(verseText.size());
-    const auto [start, end] = concordance::selectionRange(fromQt(verseText), fromQt(searched));
+    const bool hebrew = txtTxt->font().family() == QLatin1String("Bwhebb");
+    const auto [start, end] = concordance::selectionRange(fromQt(verseText), fromQt(searched), hebrew);
     txtTxt->selectTextRange(std::min(static_cast<int>(start), size), std::min(static_cast<int>(end), size));
 
     setWindowTitle(toQt(concordance::kHitCaptionPrefix) + bible->lblChapitre->text());

@@ -239,6 +239,8 @@ QString frmMain::currentCitation() const {
 
 void frmMain::btnRecherche_Click() {
     const TypedScript unicode = typedScript(txtRecherche->text());
+    // The text typed, kept for the Homer and Hesiod search (below).
+    const QString asTyped = txtRecherche->text().trimmed();
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     const SearchDecision d =
@@ -322,8 +324,13 @@ void frmMain::btnRecherche_Click() {
             break;
         case Action::Concordance:
             if (d.concordance == Concordance::HH) {
-                // The list concordance window answers beside the pages, which stay.
-                launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), text);
+                // The list concordance window answers beside the pages, which stay. Greek typed
+                // in Unicode goes as typed, which the window shows in its own Greek code; the
+                // box takes it back, since the version's Greek font would draw the searches'
+                // code wrongly (its acute "," as a comma).
+                const bool greek = unicode == TypedScript::Greek;
+                launch::frmVoruDurodu_Search(toQt("Hom\xE8re / H\xE9siode"), greek ? asTyped : text);
+                if (greek) txtRecherche->setText(asTyped);
                 return;
             }
             if (launch::concordancePage(d.concordance, text)) {

@@ -55,6 +55,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace orvanel::ui::launch {
@@ -311,6 +312,13 @@ bool frmVoruDurodu_Search(const QString& text, const QString& word) {
 bool frmVoruDurodu_Open(const QString& text) {
     if (const auto ran = recorded({QStringLiteral("frmVoruDurodu"), {text}, true})) return *ran;
     frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
+    // A window only hidden (by "+") still holds its last search: a list made in another text
+    // does not stay under the text written now.
+    if (w->cboVersion->currentText() != text) {
+        w->lstResultat->clear();
+        w->lblResultat->clear();
+        w->txtRecherche->clear();
+    }
     w->cboVersion->setEditText(text);
     showModalUnlessShown(w);
     return true;

@@ -86,15 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"NA27MarkTakesSignsBeforeCapital", PageText::NA27, kNA27, "ihsou",
                  {"kai. " + kRed + "VIhsou/</font> Cristou/"}, {}, 1, 1, " ihsou "},
         PageCase{"NA27Substring", PageText::NA27, kNA27, "^avrch",
-                 {"Bwgrkn' size='4'>^avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
+                 {"Bwgrkn' size='4'><font face='Arial'>*</font>avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
                   "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch/|</strong></font> h+n"},
                  {"occurrence"}, 0, 2, "^avrch"},
         PageCase{"NA27SubstringBeforeMarker", PageText::NA27, kNA27, "Abraa^zz",
                  {"<b> 1 passage </font></b><hr>", "V<font color ='red'><strong>Abraa.</strong></font>m"}, {}, 0, 1,
                  "Abraa^zz"},
         // Accents, breathings and case do not count: a beginning typed bare finds every form.
+        // The heading shows the marker as the "*" typed, in a font that draws it.
         PageCase{"NA27SubstringIgnoresAccents", PageText::NA27, kNA27, "^LOG",
-                 {"<b> 1 passage ", "o` <font color ='red'><strong>lo,g</strong></font>oj( kai. o` "
+                 {"size='4'><font face='Arial'>*</font>LOG</font> dans NA27", "<b> 1 passage ",
+                  "o` <font color ='red'><strong>lo,g</strong></font>oj( kai. o` "
                   "<font color ='red'><strong>log</strong></font>oj"},
                  {"Mat 1:1"}, 0, 1, "^LOG"},
         // "?" without "^" is the marker; the marker alone lists every verse.
@@ -110,13 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                  " qeoj "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
                  {" 1 occurrence dans  1 passage "}, {}, 1, 1, " kai "},
-        // BHS: exact anywhere, the label after the text.
+        // BHS: exact anywhere, the label after the text; the words (stored last word first) in
+        // reading order in a right-to-left span, each word left to right, so that a wrapped verse
+        // reads on from line to line.
         PageCase{"BHSLabelAfterTextMarked", PageText::BHS,
                  lines({"Gen 1:1 tyviareB> ar'B' ar'B'", "Gen 1:2 Wht{", "Exo 1:1 ar'B'x"}), " ar'B' ",
                  {W("<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>ar'B'</font> dans BHS : <b> "
                     "3 occurrences dans  2 versets.</font></b><hr><p align='right'>"),
-                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRedBold + "ar'B'</strong></font> " + kRedBold +
-                      "ar'B'</strong></font></font><font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:1 </font><br>"},
+                  "<br><font face='Bwhebb' size='5'><span dir='rtl'><span dir='ltr'>" + kRedBold +
+                      "ar'B'</strong></font></span> <span dir='ltr'>" + kRedBold +
+                      "ar'B'</strong></font></span> <span dir='ltr'>tyviareB&gt;</span></span></font><font face ='Arial' "
+                      "size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:1 </font><br>"},
                  {"</p>"}, 3, 2, " ar'B' "},
         PageCase{"BHSLabelNeverFound", PageText::BHS, lines({"Gen 1:1 tyviareB>", "Gen 1:2 Gen"}), "Gen",
                  {" 1 occurrence dans  1 verset.", "<font face ='Arial' size='2' style='white-space:nowrap'>&nbsp;&nbsp; Gen 1:2 </font>"},
@@ -126,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TMWordStartAnyCase", PageText::TM,
                  lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 barax", "Gen 1:3 Kbara"}), " bara ",
                  {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
-                  "<br><font face='Bwhebb' size='5'>tyviareB&gt; " + kRed + "Bara</font> " + kRed + "bara</font></font>"
+                  "<br><font face='Bwhebb' size='5'><span dir='rtl'><span dir='ltr'>" + kRed +
+                      "bara</font></span> <span dir='ltr'>" + kRed +
+                      "Bara</font></span> <span dir='ltr'>tyviareB&gt;</span></span></font>"
                   "<font face='Arial' size='2' style='white-space:nowrap'><strong>&nbsp;&nbsp; Gen 1:1 </strong></font> ",
                   "Gen 1:3 </strong></font> </p></font>"},
                  {"Gen 1:2"}, 3, 2, "bara"},
@@ -137,11 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                  lines({"Gen 1:1 ~yhil{a/ ar'B' tyviareB>", "Gen 1:2 tyvarbW", "Gen 2:1 lar'f]y tyviareB>\x83yneB>"}),
                  "tyvarb",
                  {"size='5'>tyvarb</font> dans TM : <b> 2 occurrences dans  2 versets.",
-                  "ar'B' " + kRed + "tyviareB&gt;</font></font>",
-                  "y " + kRed + "tyviareB&gt;</font>\x83yneB&gt;</font>"},
+                  "<span dir='ltr'>" + kRed +
+                      "tyviareB&gt;</font></span> <span dir='ltr'>ar'B'</span> <span dir='ltr'>~yhil{a/</span></span></font>",
+                  "<span dir='ltr'>" + kRed + "tyviareB&gt;</font>\x83yneB&gt;</span> <span dir='ltr'>lar'f]y</span>"},
                  {"Gen 1:2"}, 2, 2, "tyvarb"},
         PageCase{"TMUnpointedSinAsShin", PageText::TM, lines({"Gen 2:1 lar'f]y yneB>", "Gen 2:2 larvy"}), "larvy",
-                 {kRed + "lar'f]y</font> yneB", kRed + "larvy</font>"}, {}, 2, 2, "larvy"},
+                 {"<span dir='ltr'>yneB&gt;</span> <span dir='ltr'>" + kRed + "lar'f]y</font></span>", kRed + "larvy</font>"},
+                 {}, 2, 2, "larvy"},
         PageCase{"Vulgate", PageText::Vulgate,
                  lines({"Gen-1-1-In principio creavit Deus caelum", "Gen-1-2-et Deus spiritus deus"}), "Deus",
                  {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets.</font></b><hr>"),
@@ -172,7 +182,8 @@ TEST(ConcordancePageEscaping, TermsAndVersesAreEscapedWithMarksAroundEscapedText
     const std::string file = lines({"Joh 1:1 <b> a&b <b>", "Joh 1:2 amp lt"});
     const ConcordancePage bhs = buildConcordancePage(PageText::BHS, file, "<b>");
     EXPECT_NE(bhs.html.find("size='5'>&lt;b&gt;</font> dans BHS"), std::string::npos) << bhs.html;
-    EXPECT_NE(bhs.html.find(kRedBold + "&lt;b&gt;</strong></font> a&amp;b " + kRedBold + "&lt;b&gt;</strong></font>"),
+    EXPECT_NE(bhs.html.find("<span dir='ltr'>" + kRedBold + "&lt;b&gt;</strong></font></span> <span dir='ltr'>a&amp;b"
+                            "</span> <span dir='ltr'>" + kRedBold + "&lt;b&gt;</strong></font></span>"),
               std::string::npos)
         << bhs.html;
     EXPECT_EQ(bhs.html.find("<b> a"), std::string::npos);
