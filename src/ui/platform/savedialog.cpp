@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace orvanel::ui {
@@ -49,6 +50,12 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// The extension of a filter that names one ("HTML (*.html)" gives "html"); none for "*.*".
+QString filterSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ ;)]"));
+    return pattern.match(filter).captured(1);
+}
+
 QString ask(QWidget* parent, const QString& title, const QString& filter, QFileDialog::AcceptMode mode,
             bool confirmOverwrite) {
     if (const SaveDialogHook& hook = hookSlot()) return hook(title, filter);
@@ -57,6 +64,12 @@ QString ask(QWidget* parent, const QString& title, const QString& filter, QFileD
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension takes the chosen filter's.
+        dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
