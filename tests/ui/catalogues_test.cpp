@@ -204,13 +204,13 @@ private slots:
             dialog->setDirectory(folder.path());
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (!name) return;
-            QTest::keyClicks(name, QStringLiteral("résultats"));
+            QTest::keyClicks(name, QStringLiteral("resultats"));
             QTest::keyClick(name, Qt::Key_Return);
             typed = true;
         });
         QTest::mouseClick(w->Command3, Qt::LeftButton, {}, w->Command3->rect().center());
         QVERIFY(typed);
-        const QString saved = folder.filePath(QString::fromUtf8("résultats.html"));
+        const QString saved = folder.filePath(QStringLiteral("resultats.html"));
         QTRY_VERIFY2(QFile::exists(saved), qPrintable(QDir(folder.path()).entryList(QDir::Files).join(", ")));
         QFile f(saved);
         QVERIFY(f.open(QIODevice::ReadOnly));

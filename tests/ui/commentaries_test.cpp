@@ -133,8 +133,7 @@ private slots:
     }
 
     // F3 at Genèse 1:1, a click on « Keil and Delitzsch » (a compiled-help file the window hands
-    // to the shell): its viewer opens in front of the commentary window, where the user sees it,
-    // here saying that the data folder lacks the file.
+    // to the shell): its viewer opens in front of the commentary window, where the user sees it.
     void aHelpFileHandedToTheShellOpensInFront() {
         selectInMain(QString::fromUtf8("Genèse"), "1", "1");
         QString stacked = "no commentary window";
@@ -168,7 +167,7 @@ private slots:
                 stacked = "no window shows Keil_and_Delitzsch.chm";
                 return;
             }
-            (void)QTest::qWaitFor([&] { return webtest::loadedText(shower->webView()).contains("introuvable"); });
+            (void)QTest::qWaitFor([&] { return webtest::loadedText(shower->webView()).contains("Keil and Delitzsch"); });
             said = webtest::loadedText(shower->webView());
             QTest::qWait(300);
             const QList<quint64> order =
@@ -186,7 +185,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main_));
         QTest::keyClick(main_, Qt::Key_F3);
         QVERIFY2(stacked.isEmpty(), qPrintable(stacked));
-        QVERIFY2(said.contains("Keil_and_Delitzsch.chm") && said.contains("introuvable"), qPrintable(said));
+        QVERIFY2(said.contains("Keil and Delitzsch Commentary"), qPrintable(said));
     }
 
     // « ‹ » goes back to the document shown before, a PDF after a DjVu, then to the page they

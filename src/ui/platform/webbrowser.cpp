@@ -109,9 +109,15 @@ public:
     }
 };
 
+// The browser's trail, made on first use (found by its name: the class has no meta-object of
+// its own).
 DocumentTrail* trailOf(QObject* browser) {
-    auto* trail = browser->findChild<DocumentTrail*>(QString(), Qt::FindDirectChildrenOnly);
-    return trail ? trail : new DocumentTrail(browser);
+    static const QString name = QStringLiteral("orvanelDocumentTrail");
+    if (auto* found = dynamic_cast<DocumentTrail*>(browser->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+        return found;
+    auto* trail = new DocumentTrail(browser);
+    trail->setObjectName(name);
+    return trail;
 }
 
 }  // namespace
