@@ -11,7 +11,11 @@
 #include "ui/shell/frmMain.h"
 #include "web_test_helpers.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -182,6 +186,40 @@ private slots:
         // A local page does not go to the browser.
         w->Command2_Click();
         QVERIFY(opened_.isEmpty());
+    }
+
+    // The export button through the save dialog, a name typed without an extension: the file
+    // takes ".html", and declares only the encoding it is written in (UTF-8), not the start
+    // page's windows-1252 nor the program's page policy.
+    void exportThroughTheDialogAddsTheExtensionAndDeclaresUtf8Only() {
+        frmBiblio* w = window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(shown(w).endsWith("/tools/biblio.htm"));
+        QTRY_VERIFY(!loadedText(w->ctlResultat->webView()).isEmpty());
+        QTemporaryDir folder;
+        bool typed = false;
+        QTimer::singleShot(300, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->setDirectory(folder.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return;
+            QTest::keyClicks(name, QStringLiteral("resultats"));
+            QTest::keyClick(name, Qt::Key_Return);
+            typed = true;
+        });
+        QTest::mouseClick(w->Command3, Qt::LeftButton, {}, w->Command3->rect().center());
+        QVERIFY(typed);
+        const QString saved = folder.filePath(QStringLiteral("resultats.html"));
+        QTRY_VERIFY2(QFile::exists(saved), qPrintable(QDir(folder.path()).entryList(QDir::Files).join(", ")));
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll().toLower();
+        QCOMPARE(bytes.count("charset"), 1);
+        QVERIFY(bytes.startsWith("<meta charset=\"utf-8\">"));
+        QVERIFY(!bytes.contains("windows-1252"));
+        QVERIFY(!bytes.contains("content-security-policy"));
+        QVERIFY(bytes.contains("<body"));
     }
 
     void versePagesOpenDocumentWindows() {

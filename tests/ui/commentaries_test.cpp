@@ -14,8 +14,11 @@
 #include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
+#include "window_manager.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -127,6 +130,96 @@ private slots:
         QCOMPARE(caption, QString("50 commentaires disponibles pour ce passage"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded<frmCommentaires>());  // closing unloads it
+    }
+
+    // F3 at Genèse 1:1, a click on « Keil and Delitzsch » (a compiled-help file the window hands
+    // to the shell): its viewer opens in front of the commentary window, where the user sees it.
+    void aHelpFileHandedToTheShellOpensInFront() {
+        selectInMain(QString::fromUtf8("Genèse"), "1", "1");
+        QString stacked = "no commentary window";
+        QString said;
+        QTimer::singleShot(0, this, [&] {
+            frmCommentaires* w = nullptr;
+            for (int i = 0; i < 100 && !w; ++i) {
+                QTest::qWait(50);
+                if (Forms::isLoaded<frmCommentaires>() && Forms::get<frmCommentaires>()->isVisible())
+                    w = Forms::get<frmCommentaires>();
+            }
+            if (!w || !QTest::qWaitForWindowExposed(w)) return;
+            QTest::qWait(300);
+            const auto items = w->lstChoix->findItems("Keil and Delitzsch", Qt::MatchExactly);
+            if (items.isEmpty()) return;
+            w->lstChoix->scrollToItem(items.first());
+            QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {},
+                              w->lstChoix->visualItemRect(items.first()).center());
+            // The window that shows the help file, and where it stands among the program's windows.
+            WebBrowser* shower = nullptr;
+            for (int i = 0; i < 100 && !shower; ++i) {
+                QTest::qWait(50);
+                for (QWidget* widget : QApplication::allWidgets()) {
+                    auto* b = qobject_cast<WebBrowser*>(widget);
+                    if (b && b != w->ctlResultat && b->isVisible() && b->parentWidget() &&
+                        b->parentWidget()->windowTitle() == "Keil_and_Delitzsch.chm")
+                        shower = b;
+                }
+            }
+            if (!shower) {
+                stacked = "no window shows Keil_and_Delitzsch.chm";
+                return;
+            }
+            (void)QTest::qWaitFor([&] { return webtest::loadedText(shower->webView()).contains("Keil and Delitzsch"); });
+            said = webtest::loadedText(shower->webView());
+            QTest::qWait(300);
+            const QList<quint64> order =
+                wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+            const qsizetype viewerAt = order.indexOf(static_cast<quint64>(shower->window()->winId()));
+            const qsizetype commentariesAt = order.indexOf(static_cast<quint64>(w->winId()));
+            stacked = viewerAt > commentariesAt && commentariesAt >= 0
+                          ? QString()
+                          : QStringLiteral("the help file's window at %1 in the stacking order, the commentary window at %2")
+                                .arg(viewerAt)
+                                .arg(commentariesAt);
+            w->close();
+        });
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F3);
+        QVERIFY2(stacked.isEmpty(), qPrintable(stacked));
+        QVERIFY2(said.contains("Keil and Delitzsch Commentary"), qPrintable(said));
+    }
+
+    // « ‹ » goes back to the document shown before, a PDF after a DjVu, then to the page they
+    // were opened from; « › » goes forward through them again.
+    void backAndForwardGoThroughTheDocumentsShown() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->setPassage("Romains", "3", "23");
+        w->Command3_Click();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("tools/com.html"));
+        const auto clickRow = [w](const QString& name) {
+            const auto items = w->lstChoix->findItems(name, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(name));
+            w->lstChoix->scrollToItem(items.first());
+            QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {},
+                              w->lstChoix->visualItemRect(items.first()).center());
+        };
+        const auto file = [w] { return QFileInfo(w->ctlResultat->currentAddress().toLocalFile()).fileName(); };
+        clickRow("Marguerat");
+        QTRY_VERIFY(w->ctlResultat->showsPdf());
+        clickRow("Field");
+        QTRY_VERIFY(w->ctlResultat->showsDjvu());
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(w->ctlResultat->showsPdf());
+        QCOMPARE(file(), QString("Marguerat_NT.pdf"));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(!w->ctlResultat->showsPdf() && !w->ctlResultat->showsDjvu());
+        QVERIFY(w->ctlResultat->currentAddress().toString().endsWith("tools/com.html"));
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QVERIFY(w->ctlResultat->showsPdf());
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QVERIFY(w->ctlResultat->showsDjvu());
+        QCOMPARE(file(), QString("Field_NoteTranslationNT.djvu"));
     }
 
     void okRebuildsTheListForTheBoxes() {

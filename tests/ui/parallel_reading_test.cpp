@@ -153,6 +153,23 @@ private slots:
             QVERIFY2(links.toString().contains(QString::fromLatin1(page)), page);
     }
 
+    // Ctrl+F at a verse no French text holds: said as the other passage windows say it, and
+    // no page of empty rows under its reference.
+    void aVerseNoTextHoldsIsSaid() {
+        main_->cboVersions->setEditText("LSG");
+        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("99");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
+        QVERIFY(!std::filesystem::exists(scratch()));
+        QVERIFY(!Forms::get<frmConcord>()->windowTitle().contains("1:99"));
+    }
+
     void anEmptyVerseSaysSoAndWritesNoPage() {
         frmConcord* w = openGroup("mnuLPla", "Jean", "1", "");
         QVERIFY(w);

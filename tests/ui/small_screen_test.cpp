@@ -277,11 +277,11 @@ private slots:
         }
     }
 
-    // The commentaries window (F3) opens inside the free area below the bars with its passage
-    // boxes and buttons inside it, and maximised it takes the whole free area.
-    void commentariesFitAndMaximise() {
+    // The commentaries window (F3), a fixed tool window, opens inside the free area below the
+    // bars with its passage boxes and buttons inside it.
+    void commentariesFitTheFreeArea() {
         // F3 opens the window modal: looked at from a timer while it is up, then closed.
-        QString placed, outside, cutNames, maximised = "never seen";
+        QString placed = "never seen", outside, cutNames;
         QTimer::singleShot(0, this, [&] {
             frmCommentaires* w = nullptr;
             for (int i = 0; i < 100 && !w; ++i) {
@@ -290,6 +290,7 @@ private slots:
                     if (auto* c = qobject_cast<frmCommentaires*>(t); c && c->isVisible()) w = c;
             }
             if (!w || !QTest::qWaitForWindowExposed(w)) return;
+            placed.clear();
             const QRect bars = barsOf(main_);
             const auto frame = [w] { return wm::frameOnScreen(w); };
             for (int i = 0; i < 50 && !(available().contains(frame()) && !frame().intersects(bars)); ++i) QTest::qWait(100);
@@ -310,23 +311,12 @@ private slots:
                 if (drawn.left() < 0 || std::min(drawn.right(), w->lstChoix->viewport()->width()) - drawn.left() < needed)
                     cutNames += item->text() + "; ";
             }
-            const QSize opened = w->size();
-            w->showMaximized();
-            for (int i = 0; i < 50 && w->size() == opened; ++i) QTest::qWait(100);
-            QTest::qWait(200);
-            const QRect grown = w->frameGeometry();
-            maximised = grown.size() != opened + (w->frameGeometry().size() - w->size()) &&
-                                (grown.height() >= available().height() - 2 || grown.width() >= available().width() - 2)
-                            ? QString()
-                            : rectText(grown) + " from " + QString::number(opened.width()) + "x" +
-                                  QString::number(opened.height()) + " on " + rectText(available());
             w->close();
         });
         QTest::keyClick(main_, Qt::Key_F3);
         QVERIFY2(placed.isEmpty(), qPrintable(placed));
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         QVERIFY2(cutNames.isEmpty(), qPrintable("cut: " + cutNames));
-        QVERIFY2(maximised.isEmpty(), qPrintable(maximised));
     }
 
     // The whole Bible's chart on the small screen draws every book's label, the first and the

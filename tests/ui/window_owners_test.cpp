@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,6 +298,44 @@ private slots:
         QTRY_VERIFY2(onScreen(bible), qPrintable("the analysis window: " + stateText(bible) + ", the main window: " +
                                                  stateText(main_)));
         verifyMainStaysShown("the Morph Glossor's \"X\"");
+    }
+
+    // F3 (commentaries) and F5 (library) open fixed tool windows: they ask the window manager
+    // for no minimise or maximise button (Motif hints: functions and decorations), and it
+    // offers no maximising or resizing.
+    void fixedToolWindowsAskForNoMinimiseOrMaximise_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("F3 commentaries") << int(Qt::Key_F3) << "frmCommentaires";
+        QTest::newRow("F5 library") << int(Qt::Key_F5) << "frmBibliotheque";
+    }
+    void fixedToolWindowsAskForNoMinimiseOrMaximise() {
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        QString hints, actions, seen;
+        auto* probe = new QTimer(qApp);
+        probe->setInterval(100);
+        QObject::connect(probe, &QTimer::timeout, probe, [&, probe, ticks = 0]() mutable {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != window || !w->isVisible() || ++ticks < 8) return;
+            probe->stop();
+            probe->deleteLater();
+            seen = w->objectName();
+            hints = wm::xprop({"-id", QString::number(w->winId()), "_MOTIF_WM_HINTS"});
+            actions = wm::xprop({"-id", QString::number(w->winId()), "_NET_WM_ALLOWED_ACTIONS"});
+            w->close();
+        });
+        probe->start();
+        QTest::keyClick(main_, Qt::Key(key));
+        QTRY_COMPARE(seen, window);
+        static const QRegularExpression values(QStringLiteral("=\\s*(0x[0-9a-f]+),\\s*(0x[0-9a-f]+),\\s*(0x[0-9a-f]+)"));
+        const auto m = values.match(hints);
+        QVERIFY2(m.hasMatch(), qPrintable(hints));
+        const uint functions = m.captured(2).toUInt(nullptr, 16), decorations = m.captured(3).toUInt(nullptr, 16);
+        constexpr uint kMinimiseFunction = 0x8, kMaximiseFunction = 0x10, kMinimiseButton = 0x20, kMaximiseButton = 0x40;
+        QVERIFY2(!(functions & (kMinimiseFunction | kMaximiseFunction)), qPrintable(hints));
+        QVERIFY2(!(decorations & (kMinimiseButton | kMaximiseButton)), qPrintable(hints));
+        QVERIFY2(!actions.contains("MAXIMIZE") && !actions.contains("ACTION_RESIZE"), qPrintable(actions));
     }
 
     // The PDF button of the Linear Glossor (F8): the dialog centred over that window, inside the

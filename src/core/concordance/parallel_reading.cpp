@@ -52,6 +52,12 @@ std::string DisplayParallelReader::shown(std::string_view version) {
 }
 
 std::string DisplayParallelReader::verse(VerseSource source, std::string_view code) {
+    std::string text = read(source, code);
+    if (!text.empty()) anyVerseText_ = true;
+    return text;
+}
+
+std::string DisplayParallelReader::read(VerseSource source, std::string_view code) {
     switch (source) {
     case VerseSource::None:
         return {};
@@ -125,6 +131,13 @@ ParallelReading readParallel(const DataFolder& data, ReadingGroup group, std::st
         if (group == ReadingGroup::French || group == ReadingGroup::English)
             addresses = onlineBibleAddresses(settings, book, chapter, verse);
         const std::string page = composeParallelPage(group, book, chapter, verse, reader, addresses);
+        // A verse no text of the group holds is said, as the other passage windows say it,
+        // rather than a page of empty rows under its reference.
+        if (!reader.anyVerseText()) {
+            r.problem = verseNotFoundMessage(book, chapter, verse);
+            for (const std::string& m : reader.messages()) r.problem += "\n" + m;  // a missing text, for one
+            return r;
+        }
         r.problem = writeParallelPage(data, page);
         r.messages = reader.messages();
         r.lastVersion = reader.lastVersion();

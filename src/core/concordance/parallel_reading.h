@@ -38,8 +38,11 @@ public:
     const std::string& lastVersion() const { return lastVersion_; }
     // The readers' and builders' messages (a missing text, a page not written), each once.
     const std::vector<std::string>& messages() const { return messages_; }
+    // Whether any row's reader gave text for the verse.
+    bool anyVerseText() const { return anyVerseText_; }
 
 private:
+    std::string read(VerseSource source, std::string_view code);
     std::string shown(std::string_view version);
     void note(const std::string& message);
 
@@ -47,6 +50,7 @@ private:
     std::string book_, chapter_, verse_, whmLineKey_;
     std::string lastVersion_;
     std::vector<std::string> messages_;
+    bool anyVerseText_ = false;
 };
 
 struct ParallelReading {

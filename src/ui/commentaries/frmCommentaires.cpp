@@ -28,6 +28,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,10 @@
 namespace orvanel::ui {
 
 namespace {
+
+// The room the window manager's frame takes around the window.
+constexpr int kFrameBorder = 4;
+constexpr int kFrameTitleBar = 32;
 
 QString fullPathText(std::string_view legacyPath) {
     return QString::fromStdString(dataFolder().fullPath(legacyPath).string());
@@ -56,11 +61,30 @@ bool isInDataFolders(const std::filesystem::path& file) {
     return false;
 }
 
+// The shell's viewer of a compiled-help or DjVu file handed over by this window: a window of
+// its own that this window owns, so it opens in front of it (a document window of the main
+// window would open behind it).
+void openInOwnViewer(QWidget* owner, const std::filesystem::path& file) {
+    auto* viewer = new QWidget(owner, Qt::Window);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setObjectName(QStringLiteral("documentViewer"));
+    viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
+    auto* browser = new WebBrowser(viewer);
+    auto* layout = new QVBoxLayout(viewer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    browser->Navigate(file);
+    viewer->resize(owner->size() * 3 / 4);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
 }  // namespace
 
 frmCommentaires::frmCommentaires(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMaximizeButtonHint),
+    // A fixed tool window: a thin title bar with a close box, no minimise or maximise button.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lstChoix(new QListWidget(this)),
       ctlResultat(new WebBrowser(this)),
       cboLivre(new QComboBox(this)),
@@ -81,7 +105,7 @@ frmCommentaires::frmCommentaires(QWidget* parent)
     setAutoFillBackground(true);
 
     // The list and the passage boxes on the left, the page on the right taking what the window
-    // gives: it opens at 1119x766 and shrinks to a small screen's free area, or grows maximised.
+    // gives: 1119x766, or a small screen's free area.
     const auto px = [this](int pixels, bool vertical = false) {
         return vertical ? twipsToPixelsY(pixels * 15, this) : twipsToPixelsX(pixels * 15, this);
     };
@@ -122,7 +146,7 @@ frmCommentaires::frmCommentaires(QWidget* parent)
     columns->addLayout(right, 1);
     ctlResultat->setMinimumSize(200, 150);
     lstChoix->setMinimumHeight(60);
-    resize(px(1119), px(766, true));
+    fitToFreeArea();
 
     cboLivre->setEditable(true);
     txtChapitre->setAlignment(Qt::AlignCenter);
@@ -146,6 +170,28 @@ frmCommentaires::frmCommentaires(QWidget* parent)
         connect(box, &QLineEdit::returnPressed, this, &frmCommentaires::Command3_Click);
 
     Form_Load();
+}
+
+void frmCommentaires::fitToFreeArea() {
+    QSize size(twipsToPixelsX(1119 * 15, this), twipsToPixelsY(766 * 15, this));
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown) {
+        // Below the main window's menu and top bars when at least half the screen is left
+        // there, else the whole free area; the window manager's frame stays on the screen too.
+        QRect area = shown->availableGeometry();
+        const frmMain* main = Forms::isLoaded<frmMain>() ? Forms::frmMain() : nullptr;
+        if (main && main->isVisible() && !main->isMinimized() && main->tbToolBar) {
+            const int barsBottom = main->tbToolBar->mapToGlobal(QPoint(0, main->tbToolBar->height())).y();
+            if (area.bottom() - barsBottom >= area.height() / 2) area.setTop(barsBottom + 1);
+        }
+        size = size.boundedTo(area.size() - QSize(2 * kFrameBorder, kFrameTitleBar + 2 * kFrameBorder));
+    }
+    setFixedSize(size);
+}
+
+void frmCommentaires::setVisible(bool visible) {
+    if (visible && !isVisible()) fitToFreeArea();
+    QWidget::setVisible(visible);
 }
 
 void frmCommentaires::Form_Load() {
@@ -230,10 +276,13 @@ void frmCommentaires::lstChoix_Click() {
         ctlResultat->Navigate(QStringLiteral("mk:@MSITStore:") + fullPathText(action.target) + QStringLiteral("::/") +
                               toQt(action.page));
         return;
-    case CommentaryOpen::Shell:
+    case CommentaryOpen::Shell: {
         stepOutOfModal();
-        openDocument(dataFolder().fullPath(action.target));
+        const std::filesystem::path file = dataFolder().fullPath(action.target);
+        if (isProgramReaderDocument(file)) openInOwnViewer(this, file);
+        else openDocument(file);
         return;
+    }
     case CommentaryOpen::PdfPage:
         stepOutOfModal();
         frmPDF::open(dataFolder().fullPath(action.target), toQt(action.caption), action.pdfPage);

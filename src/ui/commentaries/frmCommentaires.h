@@ -51,10 +51,15 @@ public:
     static void openFresh(const QString& book, const QString& chapter, const QString& verse);
     static void openModeless(const QString& book, const QString& chapter, const QString& verse);
 
+    // Sized to the screen's free area as it is shown.
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Fixed at 1119x766, or smaller to fit the free area of a small screen.
+    void fitToFreeArea();
     // The list as wide as its longest name, within a third of the screen.
     void fitListToNames();
 };

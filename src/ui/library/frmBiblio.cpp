@@ -200,7 +200,15 @@ void frmBiblio::Command3_Click() {
     if (file.isEmpty()) return;
     QPointer<frmBiblio> self(this);
     ctlResultat->webView()->page()->runJavaScript(
-        QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
+        // A copy of the page without its own encoding declarations (the file is written in
+        // UTF-8 whatever the page was read in) nor the program's page policy.
+        QStringLiteral("(() => { if (!document.documentElement) return '';"
+                       " const copy = document.documentElement.cloneNode(true);"
+                       " copy.querySelectorAll('meta').forEach(m => {"
+                       " const equiv = (m.getAttribute('http-equiv') || '').toLowerCase();"
+                       " if (m.hasAttribute('charset') || equiv === 'content-type' ||"
+                       " equiv === 'content-security-policy') m.remove(); });"
+                       " return copy.innerHTML; })()"),
         QWebEngineScript::ApplicationWorld,
         [self, file](const QVariant& inner) {
             // Written whole in UTF-8, which the page declares, so every character survives.

@@ -113,7 +113,8 @@ bool openLibraryWork(const LibraryRow& work) {
 }
 
 frmBibliotheque::frmBibliotheque(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
+    // A fixed tool window: a thin title bar with a close box, no minimise or maximise button.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lstRef(new RowList(this)),
       cboLivre(new QComboBox(this)),
       btnChercher(new QToolButton(this)) {

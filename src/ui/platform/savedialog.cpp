@@ -50,6 +50,12 @@ QString qtFilter(const QString& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+// The extension of a filter that names one ("HTML (*.html)" gives "html"); none for "*.*".
+QString filterSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ ;)]"));
+    return pattern.match(filter).captured(1);
+}
+
 QString ask(QWidget* parent, const QString& title, const QString& filter, QFileDialog::AcceptMode mode,
             bool confirmOverwrite) {
     if (const SaveDialogHook& hook = hookSlot()) return hook(title, filter);
@@ -57,19 +63,14 @@ QString ask(QWidget* parent, const QString& title, const QString& filter, QFileD
     prepareFileDialog(dialog, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     if (mode == QFileDialog::AcceptSave) {
         // A name typed without an extension takes that of the chosen filter ("HTML (*.html)":
         // ".html"), before the question about replacing a file asks about that name.
-        const auto suffixOf = [](const QString& nameFilter) {
-            static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-            const QRegularExpressionMatch m = pattern.match(nameFilter);
-            return m.hasMatch() ? m.captured(1) : QString();
-        };
-        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        dialog.setDefaultSuffix(filterSuffix(dialog.selectedNameFilter()));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+                         [&dialog](const QString& chosen) { dialog.setDefaultSuffix(filterSuffix(chosen)); });
     }
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }

@@ -75,6 +75,48 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
+// The PDF and DjVu documents shown one after another since the web view's last page, and the
+// one shown now (-1 while the web view is shown): the web view's history does not hold them.
+class DocumentTrail : public QObject {
+public:
+    struct Document {
+        QString file;
+        bool djvu = false;
+        int page = 1;
+    };
+    using QObject::QObject;
+
+    QList<Document> documents;
+    qsizetype at = -1;
+    bool replaying = false;  // a document of the trail shown again: nothing recorded
+
+    // A page shown anew: the documents shown before it are no longer one step away.
+    void drop() {
+        if (replaying) return;
+        documents.clear();
+        at = -1;
+    }
+    // A document just shown: after the page, or after the document shown before it.
+    void record(const Document& d, bool documentShownBefore) {
+        if (replaying) return;
+        if (!documentShownBefore || at < 0) documents.clear();
+        else documents.erase(documents.begin() + at + 1, documents.end());
+        documents.append(d);
+        at = documents.size() - 1;
+    }
+};
+
+// The browser's trail, made on first use (found by its name: the class has no meta-object of
+// its own).
+DocumentTrail* trailOf(QObject* browser) {
+    static const QString name = QStringLiteral("orvanelDocumentTrail");
+    if (auto* found = dynamic_cast<DocumentTrail*>(browser->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+        return found;
+    auto* trail = new DocumentTrail(browser);
+    trail->setObjectName(name);
+    return trail;
+}
+
 }  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QStackedWidget(parent), web_(new WebView(this)) {
@@ -168,7 +210,18 @@ bool WebBrowser::showsDjvu() const { return djvu_ && currentWidget() == static_c
 void WebBrowser::GoBack() {
     touch();
     if (showsPdf() || showsDjvu()) {
-        // The document was the last address; the page before it is still in the web view.
+        // The document shown before this one, or else the page before them, still in the web view.
+        DocumentTrail* trail = trailOf(this);
+        if (trail->at > 0 && trail->at < trail->documents.size()) {
+            if (trail->documents[trail->at].djvu) trail->documents[trail->at].page = djvu_->currentPage();
+            const DocumentTrail::Document d = trail->documents[--trail->at];
+            trail->replaying = true;
+            if (d.djvu) showDjvu(d.file, d.page);
+            else showPdf(d.file);
+            trail->replaying = false;
+            return;
+        }
+        trail->at = -1;
         if (!web_->url().isEmpty()) setCurrentWidget(web_);
         return;
     }
@@ -177,8 +230,22 @@ void WebBrowser::GoBack() {
 
 void WebBrowser::GoForward() {
     touch();
-    if (showsPdf() || showsDjvu()) {
+    DocumentTrail* trail = trailOf(this);
+    const bool document = showsPdf() || showsDjvu();
+    // The next document of the trail; from the page the documents were opened from, the first.
+    if ((document && trail->at >= 0 && trail->at + 1 < trail->documents.size()) ||
+        (!document && trail->at < 0 && !trail->documents.isEmpty())) {
+        if (document && trail->documents[trail->at].djvu) trail->documents[trail->at].page = djvu_->currentPage();
+        const DocumentTrail::Document d = trail->documents[++trail->at];
+        trail->replaying = true;
+        if (d.djvu) showDjvu(d.file, d.page);
+        else showPdf(d.file);
+        trail->replaying = false;
+        return;
+    }
+    if (document) {
         if (!web_->history()->canGoForward()) return;
+        trail->drop();
         setCurrentWidget(web_);
     }
     web_->forward();
@@ -198,6 +265,7 @@ QUrl WebBrowser::currentAddress() const {
 void WebBrowser::showWeb(const QUrl& url) {
     // A local file is read by the program under its local page address (WebView::load), which
     // refuses a fifo, a device, an endless file or a file outside the two layers.
+    trailOf(this)->drop();
     setCurrentWidget(web_);
     web_->load(url);
 }
@@ -205,11 +273,13 @@ void WebBrowser::showWeb(const QUrl& url) {
 void WebBrowser::showContent(const QByteArray& page, const QString& mimeType, const QUrl& base) {
     touch();
     dropFetch();
+    trailOf(this)->drop();
     setCurrentWidget(web_);
     web_->setContent(page, mimeType, base);
 }
 
 void WebBrowser::showMessage(const QString& message) {
+    trailOf(this)->drop();
     setCurrentWidget(web_);
     web_->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
 }
@@ -229,8 +299,10 @@ void WebBrowser::showPdf(const QString& file) {
         pdfDocument_->close();
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
     }
+    const bool documentBefore = showsPdf() || showsDjvu();
     pdfFile_ = file;
     setCurrentWidget(pdf_);
+    trailOf(this)->record({file, false, 1}, documentBefore);
 }
 
 void WebBrowser::showDjvu(const QString& file, int page) {
@@ -240,9 +312,15 @@ void WebBrowser::showDjvu(const QString& file, int page) {
     }
     if (const auto refusal = documentRefusal(file, kMaxDocumentBytes))
         return showMessage(refusedDocumentMessage(file, *refusal));
+    const bool documentBefore = showsPdf() || showsDjvu();
+    DocumentTrail* trail = trailOf(this);
+    if (!trail->replaying && documentBefore && trail->at >= 0 && trail->at < trail->documents.size() &&
+        trail->documents[trail->at].djvu)
+        trail->documents[trail->at].page = djvu_->currentPage();
     if (!djvu_->open(file, page))
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
     setCurrentWidget(djvu_);
+    trail->record({file, true, page}, documentBefore);
 }
 
 }  // namespace orvanel::ui
