@@ -37,8 +37,13 @@ int runApplication(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // The help and version options in French, as the rest of the help.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Affiche cette aide sur les options de la ligne de commande."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Affiche la version du programme."));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("Dossier des données (modules, lex, tools, ref)."),
                                         QStringLiteral("DOSSIER"));
@@ -48,6 +53,8 @@ int runApplication(int argc, char** argv) {
     parser.addOption(dataOption);
     parser.addOption(userOption);
     parser.process(app);
+    if (parser.isSet(helpOption)) parser.showHelp(0);
+    if (parser.isSet(versionOption)) parser.showVersion();
 
     const StartOptions options = resolveStartOptions(parser.value(dataOption), parser.value(userOption));
     std::error_code ec;
