@@ -143,7 +143,8 @@ private slots:
         const auto keysShown = [menu] {
             QStringList keys;
             for (QAction* a : menu->actions())
-                if (!a->shortcut().isEmpty() && a->isShortcutVisibleInContextMenu()) keys << a->shortcut().toString();
+                if (a->isVisible() && !a->shortcut().isEmpty() && a->isShortcutVisibleInContextMenu())
+                    keys << a->shortcut().toString();
             return keys;
         };
         const QStringList ownKeys{"Ctrl+V", "Ctrl+E", "Ctrl+K", "Ctrl+A"};

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         const QString help = QString::fromUtf8(program.readAllStandardOutput());
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(help.contains("Affiche cette aide sur les options de la ligne de commande."), qPrintable(help));
+        QVERIFY2(help.contains("Affiche cette aide."), qPrintable(help));
         QVERIFY2(help.contains("Affiche la version du programme."), qPrintable(help));
         QVERIFY2(help.contains("Dossier des données"), qPrintable(help));
         QVERIFY2(!help.contains("Displays"), qPrintable(help));

@@ -39,7 +39,7 @@ int runApplication(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
     // The help and version options in French, as the rest of the help.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Affiche cette aide sur les options de la ligne de commande."));
+                                        QStringLiteral("Affiche cette aide."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Affiche la version du programme."));
     parser.addOption(helpOption);
