@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -129,6 +130,32 @@ private slots:
         QCOMPARE(listed(bible->mnuDictionnaires).first(), QString("A. Westphal - Dictionnaire de la Bible"));
         QVERIFY(!bible->isVisible());
         QVERIFY(messages_.isEmpty());
+    }
+
+    // "Références" clicked in the main window: its pop-up names none of the analysis window's
+    // keys, which do not run its items there (Ctrl+A there is "versions anglaises"); once
+    // closed, the analysis window's menu names its keys again.
+    void referencesOverTheMainWindowNameNoKeysOfTheAnalysisWindow() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QMenu* menu = Forms::get<frmBible>()->mnuDictionnaires;
+        const auto keysShown = [menu] {
+            QStringList keys;
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->shortcut().isEmpty() && a->isShortcutVisibleInContextMenu())
+                    keys << a->shortcut().toString();
+            return keys;
+        };
+        const QStringList ownKeys{"Ctrl+V", "Ctrl+E", "Ctrl+K", "Ctrl+A"};
+        for (const QString& key : ownKeys) QVERIFY2(keysShown().contains(key), qPrintable(key));
+        QWidget* button = main->tbToolBar->widgetForAction(main->toolBarButton(toQt("R\xE9" "f\xE9rences")));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(keysShown(), QStringList());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        for (const QString& key : ownKeys) QVERIFY2(keysShown().contains(key), qPrintable(key));
     }
 
     void keysOfHiddenAndToolItemsActInTheActiveWindow() {

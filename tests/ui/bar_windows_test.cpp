@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,47 @@ private slots:
         QTRY_VERIFY(Forms::isLoaded<frmWTM>() && Forms::get<frmWTM>()->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms::get<frmWTM>()));
         QVERIFY(messages_.isEmpty());
+    }
+
+    // "Consulter l'analyse syntaxique du verset" on Old Testament verses shown in LSG, windows
+    // replaced: the passage, its window and the passage remembered stay; a verse the
+    // morphology data lacks (it holds Genèse 1:1-5) is said.
+    void theSyntaxButtonKeepsThePassage() {
+        QVERIFY(main_->chkFenetres->isChecked());
+        const std::filesystem::path prefs = std::filesystem::path(user_->path().toStdString()) / "tools/prefs.ini";
+        const auto selectors = [this] {
+            return QStringList{main_->cboVersions->currentText(), main_->cboLivre->currentText(),
+                               main_->cboChapitre->currentText(), main_->cboverset->currentText()};
+        };
+        const auto captions = [this] {
+            QStringList shown;
+            for (frmDocument* doc : childForms<frmDocument>(main_)) shown << doc->windowTitle();
+            return shown;
+        };
+
+        select("LSG", "Psaumes", "119", "105");
+        clickAt(main_->btnGo);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        const QStringList passageWindow = captions();
+        clickAt(main_->Command19);
+        QCOMPARE(messageTexts(), QStringList{"Le verset Psaumes 119:105 n'est pas dans les données de la morphologie "
+                                             "hébraïque : son analyse ne peut pas être faite."});
+        QCOMPARE(selectors(), (QStringList{"LSG", "Psaumes", "119", "105"}));
+        QCOMPARE(captions(), passageWindow);
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefs)), QByteArray("LSG\r\nPsaumes\r\n119\r\n105\r\n"));
+        QVERIFY(!Forms::isLoaded<frmWTM>());
+
+        messages_.clear();
+        select("LSG", "Genèse", "1", "3");
+        clickAt(main_->btnGo);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        const QStringList verseWindow = captions();
+        clickAt(main_->Command19);
+        QTRY_VERIFY(captions().contains("Analyse morphologique de Genèse 1:3"));
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(selectors(), (QStringList{"LSG", "Genèse", "1", "3"}));
+        QVERIFY2(captions().contains(verseWindow.first()), qPrintable(captions().join(" | ")));
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefs)), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n3\r\n"));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "shell_test_helpers.h"
@@ -112,6 +113,23 @@ private slots:
         setSaveDialogHook({});
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // F8 on the window left on a verse's reading: the start page, under the window's own name.
+    void f8ShowsTheStartPageUnderTheWindowsName() {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        launch::frmConcord_Parallel(QStringLiteral("Langues anciennes"), QString::fromUtf8("Genèse"), "1", "1", false);
+        QVERIFY(Forms::isLoaded<frmConcord>());
+        frmConcord* w = Forms::get<frmConcord>();
+        w->printRequested = [] {};
+        QTRY_VERIFY2(w->windowTitle().contains("1:1"), qPrintable(w->windowTitle()));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F8);
+        QCOMPARE(Forms::get<frmConcord>(), w);
+        QTRY_VERIFY(address(w).endsWith("modules/TC/accueil.htm"));
+        QCOMPARE(w->windowTitle(), QString("Linear Glossor"));
     }
 
     void waysInOpenTheWindowOnTheirPage() {

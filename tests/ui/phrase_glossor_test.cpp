@@ -330,6 +330,31 @@ private slots:
         QVERIFY(webtest::loadedText(doc->ctlDoc->webView()).contains(QStringLiteral("Analyse syntaxique de Jean 1:1")));
     }
 
+    // F11 in the main window at an Old Testament verse: the analysis window shows that verse
+    // in the BHS text the analysis reads, not a window at another version left behind.
+    void f11ShowsTheHebrewVerseInTheAnalysisWindow() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 768);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->cboVersions->setEditText(QStringLiteral("LSG"));
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(QStringLiteral("1"));
+        main->cboverset->setEditText(QStringLiteral("2"));
+        QTest::keyClick(main, Qt::Key_F11);
+        QTRY_VERIFY(Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>()->isVisible());
+        QCOMPARE(Forms::get<frmLinear>()->windowTitle(), toQt("Phrase Glossor - Gen\xE8se 1:2"));
+        frmBible* bible = Forms::get<frmBible>();
+        QVERIFY(bible->isVisible());
+        QVERIFY2(bible->windowTitle().endsWith(" - BHS"), qPrintable(bible->windowTitle()));
+        QCOMPARE((QStringList{bible->cboVersion->currentText(), bible->cboLivre->currentText(),
+                              bible->txtChapitre->text(), bible->txtVerset->text()}),
+                 (QStringList{"BHS", kGenese, "1", "2"}));
+        QVERIFY(!bible->txtPassage->toPlainText().trimmed().isEmpty());
+    }
+
     void analysisWindowMenuOpensTheWindow() {
         frmBible* bible = analysisAt(QStringLiteral("NA27"), QStringLiteral("Jean"));
         bible->mnuMorphoLexNA27_Click();

@@ -143,6 +143,19 @@ private slots:
         QVERIFY(closed.elapsed() < 15000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     }
+
+    // "--help" answers in French, its own options included.
+    void helpIsInFrench() {
+        QProcess program;
+        program.start(QStringLiteral(ORVANEL_PROGRAM), {"--help"});
+        QVERIFY(program.waitForFinished(20000));
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(help.contains("Affiche cette aide."), qPrintable(help));
+        QVERIFY2(help.contains("Affiche la version du programme."), qPrintable(help));
+        QVERIFY2(help.contains("Dossier des données"), qPrintable(help));
+        QVERIFY2(!help.contains("Displays"), qPrintable(help));
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(ProgramExitTest)

@@ -395,6 +395,15 @@ private slots:
         QVERIFY(launched_[0].args[0].endsWith("modules/HE/HE.pdf"));
         QCOMPARE(launched_[0].args[1], QString("Eusèbe de Césarée - Histoire Ecclésiastique - Grec / Français"));
         QCOMPARE(launched_[0].args[2], QString("1003"));
+
+        // A book the History does not have: said, and no page opened.
+        launched_.clear();
+        messages_.clear();
+        typeAndEnter("he 99");
+        QVERIFY(launched_.isEmpty());
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("L'Histoire ecclésiastique n'a pas de livre 99 : tapez « he » "
+                                                      "suivi d'un numéro de livre de 1 à 10."));
     }
 
     void typedPrefixAndHistoryWordsEndIdle() {

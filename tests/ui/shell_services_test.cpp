@@ -392,6 +392,40 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmAbout>());
     }
 
+    // The pictures clicked: a maker site that is not set, or not a web address, and a mail
+    // address that is not set are said; the mail's subject reaches the mail program with its
+    // parentheses as such.
+    void aboutBoxPicturesSayWhatIsNotAvailable() {
+        useData(kSourceData);
+        loadMain();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F2, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmAbout>() && Forms::get<frmAbout>()->isVisible());
+        frmAbout* about = Forms::get<frmAbout>();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+
+        click(about->Picture2);
+        QCOMPARE(opened_.size(), 1);
+        const QString sent = opened_[0].toString(QUrl::FullyEncoded);
+        QVERIFY2(sent.contains("subject=Orvanel%202009%20(v.1.0.3)"), qPrintable(sent));
+
+        for (const char* site : {"ftp://pas-http", ""}) {
+            QVERIFY(changeSetting("maker_site", site));
+            messages_.clear();
+            click(about->Picture1);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        }
+        QVERIFY(changeSetting("maker_mail", ""));
+        messages_.clear();
+        click(about->Picture2);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        QCOMPARE(opened_.size(), 1);
+    }
+
     // ---- personal notes -----------------------------------------------------------------
 
     void noteSavedForAVerseIsReadBackByteForByte() {

@@ -3,6 +3,7 @@
 // Finder's hand-over to the search box, the box's commands, and the concordance's copy, hit
 // and count label.
 // Counts checked with grep on data/modules/NA27 (λόγος: Jean 1:1 three times, 1:14 once).
+#include "core/catalogue/unicode_input.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
@@ -155,18 +156,22 @@ private slots:
     }
 
     // A form after "!" pasted into the search box under LSG: its page in a document window of
-    // a readable size, captioned with the form in Greek; the box draws the form in Greek.
+    // a readable size, captioned with the form in Greek as the page reads it (SPIonic: "x" chi,
+    // "c" xi); the box draws the form in Greek, accents as accents.
     void greekFormPagesOpenCaptionedAtAReadableSize() {
         const struct {
             const char* pasted;
             const char* caption;
             const char* pageHolds;
+            const char* boxShows;  // empty: not checked
         } cases[] = {
-            {"!zzqq", "Analyse de ζζθθ", "Pas de résultat pour zzqq"},
-            {"!u[datoj", "Analyse de ", "udatoj"},  // the Septuagint's, its heading ending in a final sigma
-            {"!logoj", "Analyse de λογος", "logoj"},
-            {"! logoj", "Analyse de λογος", "3056"},  // a blank after "!" is not part of the form
-            {"!λόγος", "Analyse de λόγος", "3056"},   // typed in Greek: its accent, not a legacy sign
+            {"!zzqq", "Analyse de ζζθθ", "Pas de résultat pour zzqq", "!ζζθθ"},
+            {"!u[datoj", "Analyse de ", "udatoj", ""},  // the Septuagint's, its heading ending in a final sigma
+            {"!logoj", "Analyse de λογος", "logoj", "!λογος"},
+            {"! logoj", "Analyse de λογος", "3056", ""},  // a blank after "!" is not part of the form
+            {"!λόγος", "Analyse de λόγος", "3056", "!λόγος"},  // typed in Greek: its accent, not a legacy sign
+            {"!qqqxyz", "Analyse de θθθχψζ", "Pas de résultat pour qqqxyz", "!θθθχψζ"},
+            {"!xcx", "Analyse de χξχ", "Pas de résultat pour xcx", "!χξχ"},
         };
         main_->cboVersions->setEditText("LSG");
         for (const auto& c : cases) {
@@ -188,6 +193,9 @@ private slots:
             const QString page = webtest::loadedText(doc->ctlDoc->webView());
             QVERIFY2(page.contains(QString::fromUtf8(c.pageHolds)), qPrintable(page));
             QCOMPARE(main_->txtRecherche->font().family(), QString("SPIonic"));
+            if (*c.boxShows)
+                QCOMPARE(QString::fromStdString(legacyToUnicode(fromQt(main_->txtRecherche->text()), "SPIonic")),
+                         QString::fromUtf8(c.boxShows));
             if (pasted == "!u[datoj") {
                 QVERIFY2(doc->windowTitle().endsWith(QString::fromUtf8("δατος")), qPrintable(doc->windowTitle()));
                 QVERIFY2(!page.contains("udatos"), qPrintable(page));
@@ -305,14 +313,23 @@ private slots:
     }
 
     // "*jos" typed in the box after a Homer passage: the Josephus text, and the first work of
-    // its list in place of the Iliad, so that the first go reads a passage the text holds.
+    // its list in place of the Iliad, at its first verse, so that the first go reads a passage
+    // the text holds; "lsg" then puts Genèse 1:1 in place of the work.
     void boxCommandVersionTakesABookOfItsList() {
         main_->cboVersions->setEditText("HH");
         main_->cboLivre->setEditText(QString::fromUtf8("Homère - Iliade"));
+        main_->cboChapitre->setEditText("119");
+        main_->cboverset->setEditText("105");
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
         QTest::keyClicks(main_->txtRecherche, "*jos");
-        QCOMPARE(main_->cboVersions->currentText(), QString("JOS"));
-        QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Antiquités judaïques"));
+        const auto selectors = [this] {
+            return QStringList{main_->cboVersions->currentText(), main_->cboLivre->currentText(),
+                               main_->cboChapitre->currentText(), main_->cboverset->currentText()};
+        };
+        QCOMPARE(selectors(), (QStringList{"JOS", QString::fromUtf8("Antiquités judaïques"), "1", "1"}));
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        QTest::keyClicks(main_->txtRecherche, "lsg");
+        QCOMPARE(selectors(), (QStringList{"LSG", QString::fromUtf8("Genèse"), "1", "1"}));
     }
 
     // The NA27 concordance: a hit of "logoj" (typed without accents) selects λόγος in its verse,

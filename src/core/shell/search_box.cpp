@@ -162,7 +162,15 @@ SearchDecision searchDispatch(const SearchInput& in) {
     if (historyRequest(t)) {
         d.action = SearchDecision::Action::History;
         std::string page = "0";
-        HE(t.size() > 3 ? std::string_view(t).substr(3) : std::string_view(), page);
+        const std::string_view book = trimView(t.size() > 3 ? std::string_view(t).substr(3) : std::string_view());
+        HE(book, page);
+        // A book number the History does not have is said, not read as its first page.
+        if (page == "0" && !book.empty()) {
+            d.action = SearchDecision::Action::VersionMessage;
+            d.message = "L'Histoire eccl\xE9siastique n'a pas de livre " + std::string(book) +
+                        " : tapez \xAB he \xBB suivi d'un num\xE9ro de livre de 1 \xE0 10.";
+            return d;
+        }
         d.page = std::stoi(page);
         return d;
     }

@@ -218,6 +218,8 @@ void frmConcord::Form_Load() {
 
 frmConcord* frmConcord::openOn(const QString& page) {
     auto* window = Forms::get<frmConcord>();
+    // The start page under the window's own name, not that of the reading it may have shown.
+    window->setWindowTitle(QStringLiteral("Linear Glossor"));
     window->showRemembered(page, false);
     window->show();
     window->raise();

@@ -18,6 +18,12 @@ namespace {
 
 QString encode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
+// A mail's subject or body: parentheses may stand as they are (RFC 6068), and mail programs
+// that show the field as it comes then show them as such.
+QString encodeMailField(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("()")));
+}
+
 ProgramReaderOpener& programReaderOpener() {
     static ProgramReaderOpener opener;
     return opener;
@@ -126,9 +132,9 @@ QUrl sentMailAddress(const QUrl& address) {
         if (name == QLatin1String("to") || name == QLatin1String("cc") || name == QLatin1String("bcc"))
             fields << name + "=" + encodedAddresses(oneLine(value));
         else if (name == QLatin1String("subject"))
-            fields << name + "=" + encode(oneLine(value));
+            fields << name + "=" + encodeMailField(oneLine(value));
         else if (name == QLatin1String("body"))
-            fields << name + "=" + encode(value);
+            fields << name + "=" + encodeMailField(value);
     }
     if (!fields.isEmpty()) rebuilt += "?" + fields.join('&');
     return QUrl(rebuilt, QUrl::StrictMode);
@@ -161,8 +167,8 @@ bool openDocument(const std::filesystem::path& file) {
 QUrl mailAddress(const QString& to, const QString& subject, const QString& body) {
     QString address = "mailto:" + encode(to).replace("%40", "@");
     QStringList fields;
-    if (!subject.isEmpty()) fields << "subject=" + encode(subject);
-    if (!body.isEmpty()) fields << "body=" + encode(body);
+    if (!subject.isEmpty()) fields << "subject=" + encodeMailField(subject);
+    if (!body.isEmpty()) fields << "body=" + encodeMailField(body);
     if (!fields.isEmpty()) address += "?" + fields.join('&');
     return QUrl(address, QUrl::StrictMode);
 }

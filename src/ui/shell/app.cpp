@@ -37,12 +37,21 @@ void nameApplication() {
                                                 .arg(ORVANEL_VERSION_PATCH));
 }
 
-void addOptions(QCommandLineParser& parser) {
+// The help and version options in French, as the rest of the help.
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Affiche la version du programme."));
+
+// Reads the command line; the help or the version asked for is printed and ends the program.
+void readOptions(QCommandLineParser& parser, const QCoreApplication& app) {
     parser.setApplicationDescription(QStringLiteral("Orvanel : étude de la Bible dans ses langues."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(kHelpOption);
+    parser.addOption(kVersionOption);
     parser.addOption(kDataOption);
     parser.addOption(kUserOption);
+    parser.process(app);
+    if (parser.isSet(kHelpOption)) parser.showHelp(0);
+    if (parser.isSet(kVersionOption)) parser.showVersion();
 }
 
 // Whether the command line asks for the options or the version only (before any "--").
@@ -66,8 +75,7 @@ int runApplication(int argc, char** argv) {
         installFrenchTranslations();
         nameApplication();
         QCommandLineParser parser;
-        addOptions(parser);
-        parser.process(core);  // prints and ends the program
+        readOptions(parser, core);  // prints and ends the program
         return 0;
     }
 
@@ -80,8 +88,7 @@ int runApplication(int argc, char** argv) {
     nameApplication();
 
     QCommandLineParser parser;
-    addOptions(parser);
-    parser.process(app);
+    readOptions(parser, app);
 
     const StartOptions options = resolveStartOptions(parser.value(kDataOption), parser.value(kUserOption));
     std::error_code ec;

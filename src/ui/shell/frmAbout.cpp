@@ -1,5 +1,6 @@
 #include "ui/shell/frmAbout.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/shell/about.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -87,12 +88,21 @@ void frmAbout::StartSysInfo() {
 }
 
 void frmAbout::Picture1_Click() {
-    if (const QUrl site = webAddress(settingText("maker_site")); !site.isEmpty()) openAddress(site);
+    // A site that is not set, or not a web address, is said rather than ignored.
+    const QUrl site = webAddress(settingText("maker_site"));
+    if (site.isEmpty()) {
+        showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+        return;
+    }
+    openAddress(site);
 }
 
 void frmAbout::Picture2_Click() {
     const QString to = settingText("maker_mail").trimmed();
-    if (to.isEmpty()) return;
+    if (to.isEmpty()) {
+        showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+        return;
+    }
     openMail(to, toQt(aboutMailSubject(kProgramVersion)), toQt(kAboutMailBody));
 }
 

@@ -790,7 +790,15 @@ void frmMain::cboVersions_GotFocus() { btnAudio->hide(); }
 void frmMain::cboVersions_Chosen() {
     if (!std::exchange(versionTyped_, false)) return;
     if (const auto book = bookAfterVersionChange(fromQt(cboVersions->currentText()), fromQt(cboLivre->currentText())))
-        cboLivre->setEditText(toQt(*book));
+        startBookAt(*book);
+}
+
+void frmMain::startBookAt(std::string_view book) {
+    // Another book starts at its first verse: the chapter and verse of the last book may not be
+    // in it.
+    cboLivre->setEditText(toQt(book));
+    cboChapitre->setEditText(QStringLiteral("1"));
+    cboverset->setEditText(QStringLiteral("1"));
 }
 
 void frmMain::cboLivre_GotFocus() {
@@ -1037,14 +1045,39 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("Dictionnaires")) {
         // The analysis window's menus, popped up over this window; the analysis window stays
         // as it is and the chosen item runs in it.
-        Forms::get<frmBible>()->mnuLexique->popup(QCursor::pos());
+        popUpAnalysisMenu(Forms::get<frmBible>()->mnuLexique);
     } else if (key == QStringLiteral("Références")) {
-        Forms::get<frmBible>()->mnuDictionnaires->popup(QCursor::pos());
+        popUpAnalysisMenu(Forms::get<frmBible>()->mnuDictionnaires);
     } else if (key == QLatin1String("Grammaires")) {
-        Forms::get<frmBible>()->mnuGrammaires->popup(QCursor::pos());
+        popUpAnalysisMenu(Forms::get<frmBible>()->mnuGrammaires);
     }
     // After every button, a pop-up closed without a choice included.
     mnuWindowTileVertical_Click();
+}
+
+void frmMain::popUpAnalysisMenu(QMenu* menu) {
+    // The items' keys are the analysis window's: over this window they show only where this
+    // window has the same item under the same key (Ctrl+A here is "versions anglaises").
+    QList<QPointer<QAction>> hidden;
+    QList<QMenu*> menus{menu};
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        for (QAction* action : menus[i]->actions()) {
+            if (QMenu* sub = action->menu()) menus << sub;
+            if (action->shortcut().isEmpty() || !action->isShortcutVisibleInContextMenu()) continue;
+            const QAction* here = menuItem(action->objectName());
+            if (here && here->shortcut() == action->shortcut()) continue;
+            action->setShortcutVisibleInContextMenu(false);
+            hidden << action;
+        }
+    }
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [hidden] {
+            for (const QPointer<QAction>& action : hidden)
+                if (action) action->setShortcutVisibleInContextMenu(true);
+        },
+        Qt::SingleShotConnection);
+    menu->popup(QCursor::pos());
 }
 
 // ---- launchers --------------------------------------------------------------------------
@@ -1149,8 +1182,19 @@ void frmMain::Command19_Click() {
         return;
     }
     Command11_Click();
-    Forms::get<frmWTM>()->hide();
-    Forms::get<frmWTM>()->Command7_Click();
+    frmWTM* wtm = Forms::get<frmWTM>();
+    wtm->hide();
+    // A verse the morphology data lacks is said, rather than a page about no word.
+    if (!wtm->verseRead) {
+        Forms::unload<frmWTM>();
+        showMessage({QStringLiteral("Le verset %1 %2:%3 n'est pas dans les données de la morphologie hébraïque : "
+                                    "son analyse ne peut pas être faite.")
+                         .arg(cboLivre->currentText().trimmed(), cboChapitre->currentText().trimmed(),
+                              cboverset->currentText().trimmed()),
+                     QStringLiteral("Analyse syntaxique"), QMessageBox::Information, {}});
+        return;
+    }
+    wtm->Command7_Click();
 }
 void frmMain::Command1_Click() {
     auto* doc = new frmDocument;

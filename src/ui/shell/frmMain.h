@@ -298,6 +298,11 @@ private:
     void closeReplaced(const QList<QPointer<QMdiSubWindow>>& replaced);
     Passage selectors() const;
     void setSelectors(const Passage& passage);
+    // A book put into the selectors for a version that lacks the one shown, at 1:1.
+    void startBookAt(std::string_view book);
+    // One of the analysis window's menus popped up over this window, without the keys that
+    // do not run its items here.
+    void popUpAnalysisMenu(QMenu* menu);
     void refillKeepingText(QComboBox* box, const QStringList& items);
     void endProgram();
     void wireShellCommands();

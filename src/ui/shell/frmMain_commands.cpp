@@ -130,11 +130,15 @@ std::optional<QString> searchBoxText(frmMain* main) {
     const QString typed = box->text();
     LegacyCodes codes;
     codes.greekSigns = fromQt(main->statusLine()) != kQueryModeStatus;
+    // A form after "!" is read in SPIonic, the code of the parsing lists.
+    const bool formAnalysis = codes.greekSigns && typed.trimmed().startsWith(QLatin1Char('!'));
+    if (formAnalysis) codes.greek = GreekCode::SPIonic;
     const std::optional<std::string> text = typedText(typed, codes, main);
     if (!text) return std::nullopt;
     const QString legacy = toQt(*text);
     if (const TypedScript script = typedScript(typed); script != TypedScript::None) {
-        setBoxModeFont(box, toQt(script == TypedScript::Hebrew ? kHebrewBoxFont : kGreekBoxFont));
+        const std::string_view greekFont = formAnalysis ? kBoxFontSpIonic : kGreekBoxFont;
+        setBoxModeFont(box, toQt(script == TypedScript::Hebrew ? kHebrewBoxFont : greekFont));
         box->setText(legacy);
     }
     return legacy;
@@ -360,7 +364,7 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
         cboVersions->setEditText(toQt(e.state.version));
         // A version a box command chose takes a book of its own list, as a version picked does.
         if (const auto book = bookAfterVersionChange(e.state.version, fromQt(cboLivre->currentText())))
-            cboLivre->setEditText(toQt(*book));
+            startBookAt(*book);
     }
     if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
     // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.

@@ -189,17 +189,11 @@ bool fctMorphoGrec(const QString& typed) {
     if (!result.message.empty())
         showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
     // A document window of a readable size, captioned with the form in Greek letters (the
-    // window manager draws titles in its own font), read in the code of the box's Greek mode:
-    // Greek typed in Unicode is held in Bwgrkn, whose signs ("," acute …) SPIonic has not.
-    std::string_view code = kGreekBoxFont;
-    if (main) {
-        const QVariant mode = main->txtRecherche->property("boxModeFont");
-        const QString family = mode.isValid() ? mode.toString() : main->txtRecherche->font().family();
-        if (legacyCodesOfFont(fromQt(family)).greek == GreekCode::SPIonic) code = kBoxFontSpIonic;
-    }
+    // window manager draws titles in its own font), read in SPIonic as the page reads it.
     auto* doc = new frmDocument;
     showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
-    doc->showAtReadableSize(QStringLiteral("Analyse de ") + QString::fromStdString(legacyToUnicode(form, code)));
+    doc->showAtReadableSize(QStringLiteral("Analyse de ") +
+                            QString::fromStdString(legacyToUnicode(form, kBoxFontSpIonic)));
     return true;
 }
 

@@ -155,7 +155,6 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
     const Passage asked{"BHS", book, chapter, verse};
 
     frmWHM* whm = Forms::get<frmWHM>();
-    Forms::get<frmBible>()->show();
     whm->cboLivre->setEditText(toQt(book));
     whm->txtChapitre->setText(toQt(chapter));
     whm->txtverset->setText(toQt(verse));
@@ -173,6 +172,7 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
     }
     Forms::unload<frmWHM>();
     if (words.empty() && keepLastPage(asked)) return;
+    if (!words.empty()) showInTheAnalysisWindow(asked);
     lstMot->clear();
     lstStrong->clear();
     // The header names the verse asked for.
@@ -203,6 +203,21 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
     showPage(colouredVersePage(dataFolder(), passage, words));
     setWindowTitle(restingCaption());
     if (text.empty()) sayMissingVerse(d.passage);
+}
+
+void frmLinear::showInTheAnalysisWindow(const Passage& verse) {
+    // A Hebrew verse analysed is shown in the analysis window, in the BHS text the analysis
+    // reads; a verse not found leaves that window as the user left it.
+    frmBible* bible = Forms::get<frmBible>();
+    {
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboVersion->setEditText(toQt(verse.version));
+        bible->cboLivre->setEditText(toQt(verse.book));
+        bible->txtChapitre->setText(toQt(verse.chapter));
+        bible->txtVerset->setText(toQt(verse.verse));
+    }
+    bible->btnGo_Click();
+    bible->show();
 }
 
 bool frmLinear::keepLastPage(const Passage& asked) {

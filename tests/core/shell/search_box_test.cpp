@@ -38,7 +38,8 @@ TEST(SearchBox, DispatchOfTypedLines) {
         {"TMN shalom", "LSG", Action::Concordance, "TMN shalom", "LSG", 0},  // prefixes keep their case
         {"he 3", "LSG", Action::History, "he 3", "LSG", 1003},
         {"HE 10", "LSG", Action::History, "HE 10", "LSG", 1150},
-        {"he 11", "LSG", Action::History, "he 11", "LSG", 0},
+        {"he 11", "LSG", Action::VersionMessage, "he 11", "LSG", 0},  // the History has ten books
+        {"he 99", "LSG", Action::VersionMessage, "he 99", "LSG", 0},
         {"he3", "LSG", Action::History, "he3", "LSG", 0},
         {"he", "LSG", Action::History, "he", "LSG", 0},
         {"HE", "LSG", Action::History, "HE", "LSG", 0},
@@ -73,7 +74,10 @@ TEST(SearchBox, DispatchOfTypedLines) {
         if (c.action == Action::History) {
             EXPECT_EQ(d.page, c.page);
         }
-        if (c.action == Action::VersionMessage) {
+        if (c.action == Action::VersionMessage && d.text.rfind("he ", 0) == 0) {
+            EXPECT_EQ(d.message, W("L'Histoire ecclésiastique n'a pas de livre " + d.text.substr(3) +
+                                   " : tapez « he » suivi d'un numéro de livre de 1 à 10."));
+        } else if (c.action == Action::VersionMessage) {
             EXPECT_EQ(d.message, "La recherche est possible pour les versions suivantes: NA27, TM, BHS, LXX, TMN, LSG, "
                                  "VUL, TAL, HH\n\nFonction non disponible.");
         }

@@ -205,6 +205,7 @@ void frmWTM::Command5_Click() {
     lstBHS2->blockSignals(false);
 
     lstBHS3 = fctAssocierBHS(verse.items);
+    verseRead = !verse.label.empty();
     show();
 }
 
@@ -403,7 +404,8 @@ void frmWTM::Command7_Click() {
 
     hide();
     Forms::unload<frmBible>();
-    main->Command7_Click();
+    // The page opens beside the user's windows: the main window keeps its passage (and the
+    // passage it remembers) rather than going back to its start.
     auto* doc = new frmDocument;
     showBuiltPage(doc->ctlDoc, kWtmVersePage, page);
     doc->setWindowTitle(toQt("Analyse morphologique de " + reference));

@@ -46,6 +46,8 @@ public:
     std::string lblVision;
     // The first line of the dictionary page of the last look-up (empty until one ran).
     std::string dictionaryFirstLine;
+    // Whether the morphology data held the verse last loaded (Command5_Click).
+    bool verseRead = false;
 
     void Command5_Click();
     void lblAnalyse_Click();  // the grammar help on the analysis
