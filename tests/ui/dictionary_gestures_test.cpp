@@ -10,6 +10,7 @@
 #include "ui/platform/shell.h"
 #include "ui/shell/forms.h"
 #include "ui/studytools/keyboards.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QCheckBox>
@@ -114,7 +115,7 @@ private slots:
     void eachCountNamesItsText() {
         const Dictionary d = open(QStringLiteral("hébreu"));
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
-        typeAndEnter(d.box, QStringLiteral("Myhla"));
+        Forms::get<frmDicoHebreu>()->searchWord(QStringLiteral("Myhla"));
         QCOMPARE(Forms::get<frmDicoHebreu>()->lblStrong->text(), QStringLiteral("Strong : 430"));
         QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QStringLiteral("3 occ. dans 3 versets (NEG)"));
 
@@ -165,7 +166,7 @@ private slots:
         });
         const Dictionary d = open(QStringLiteral("hébreu"));
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
-        typeAndEnter(d.box, QStringLiteral("Myhla"));
+        typeAndEnter(d.box, QStringLiteral("alhyM"));
         QTest::mouseClick(Forms::get<frmDicoHebreu>()->Label2, Qt::LeftButton);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0],

@@ -7,6 +7,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPdfDocument>
@@ -192,7 +193,9 @@ private slots:
             other->ctlDoc->Navigate(bad);
             QVERIFY(!other->ctlDoc->showsPdf());
             QVERIFY(waitLoaded(loaded));
-            QVERIFY2(pageText(other).contains(bad), qPrintable(pageText(other)));
+            // Named by its place in the data folder, never by the machine's full path.
+            const QString name = QDir(data_.path()).relativeFilePath(bad);
+            QVERIFY2(pageText(other).contains(name) && !pageText(other).contains(bad), qPrintable(pageText(other)));
         }
     }
 
@@ -202,7 +205,7 @@ private slots:
         QSignalSpy loaded(doc->ctlDoc->webView(), &QWebEngineView::loadFinished);
         doc->ctlDoc->Navigate(address);
         QVERIFY(waitLoaded(loaded));
-        QVERIFY2(pageText(doc).contains("intro.htm"), qPrintable(pageText(doc)));
+        QVERIFY2(pageText(doc).contains("Aide.chm"), qPrintable(pageText(doc)));
 
         const QString page = writeFile(user_.filePath("help/intro.htm"), "<p>Aide</p>");
         CompiledHelpAddress asked;

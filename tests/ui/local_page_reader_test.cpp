@@ -246,6 +246,23 @@ private slots:
         }
     }
 
+    // A script that keeps asking for addresses the program refuses gets a few refusals said, then
+    // its page is stopped with the reason, rather than a box for each request.
+    void refusalsAskedByAScriptAreBounded() {
+        Folders f;
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        writeBytes(scratch, "<html><body><p>flot</p><script>var n = 0; setInterval(function () {"
+                            " location.href = 'http://127.0.0.1:9/flot' + (n++); }, 100);</script></body></html>");
+        allowScriptsInPage(scratch);
+        WebView view;
+        view.resize(400, 300);
+        view.show();
+        view.load(QUrl::fromLocalFile(scratch));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains(QString::fromUtf8("à la suite")), 30000);
+        QTest::qWait(1500);
+        QVERIFY2(!refusals_.isEmpty() && refusals_.size() <= 3, qPrintable(refusals_.join('|')));
+    }
+
     // Links to documents: a DjVu file outside, a link of the data folder to it, and a help file
     // outside never reach the program's readers; a DjVu file of the data folder does.
     void documentLinksPassTheFolderCheck() {

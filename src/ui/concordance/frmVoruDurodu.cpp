@@ -137,6 +137,7 @@ frmVoruDurodu::frmVoruDurodu()
     Label2->setFont(fontOf("Symbol", 18, true));
     Label2->setStyleSheet(QStringLiteral("color: grey"));
     placeInTwips(Label2, 4560, 240, 2655, 495);
+    Label2->setFixedHeight(std::max(Label2->height(), Label2->sizeHint().height()));
     Label1->raise();
 
     lblResultat = new QLabel(this);

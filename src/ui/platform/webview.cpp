@@ -30,6 +30,8 @@
 #include <QStringDecoder>
 #include <QWebEngineDownloadRequest>
 #include <QPointer>
+
+#include <functional>
 #include <QTimer>
 #include <QPageRanges>
 #include <QPrinter>
@@ -374,14 +376,25 @@ WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     // A refusal is said once the engine has its answer: a message box open meanwhile would hold the
     // page, and the watchdog would stop it while the user reads.
-    const auto refuseLater = [this](const QUrl& address, const QString& reason = QString()) {
+    // A refusal that the page brought about by itself (a script, a timer) counts as one of its
+    // dialogs: one at a time and a few in a row, so that a page asking without end is stopped
+    // rather than piling up boxes; one that follows the user's click is always said.
+    const bool byUser = type == NavigationTypeLinkClicked && lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
+    const auto sayBounded = [this, byUser](std::function<void()> say) {
+        QPointer<WebPage> self(this);
         QMetaObject::invokeMethod(
-            this, [address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
+            this,
+            [self, byUser, say = std::move(say)] {
+                if (!byUser && !self->admitRefusal()) return;
+                say();
+                if (!byUser && self) self->dialogClosed();
+            },
             Qt::QueuedConnection);
     };
-    const auto sayLater = [this](const QString& message) {
-        QMetaObject::invokeMethod(this, [message] { sayRefusal(message); }, Qt::QueuedConnection);
+    const auto refuseLater = [&sayBounded](const QUrl& address, const QString& reason = QString()) {
+        sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); });
     };
+    const auto sayLater = [&sayBounded](const QString& message) { sayBounded([message] { sayRefusal(message); }); };
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
         refuseLater(refusedScript);
@@ -494,6 +507,14 @@ bool WebPage::admitDialog() {
     ++dialogsInARow_;
     ++dialogs_;
     return true;
+}
+
+bool WebPage::admitRefusal() {
+    // Once the page was stopped for its refusals, those still on their way are dropped.
+    if (refusalsStopped_) return false;
+    if (admitDialog()) return true;
+    refusalsStopped_ = true;
+    return false;
 }
 
 void WebPage::dialogClosed() {

@@ -72,9 +72,13 @@ public:
     // A page's dialogs (alert, confirm, prompt, print) are bounded: one at a time, and a few in
     // a row. Whether one more may open now; when not, the page is stopped with the reason.
     bool admitDialog();
+    bool admitRefusal();
     void dialogClosed();
     // A new page: its dialogs are counted afresh.
-    void pageStarted() { dialogsInARow_ = 0; }
+    void pageStarted() {
+        dialogsInARow_ = 0;
+        refusalsStopped_ = false;
+    }
 
     // The user clicked or typed in the page (a page that runs scripts leaves the program only
     // by a link the user just clicked).
@@ -100,6 +104,7 @@ private:
 
     int dialogs_ = 0;
     int dialogsInARow_ = 0;
+    bool refusalsStopped_ = false;
     qint64 lastDialogClosed_ = 0;   // monotonic milliseconds
     qint64 lastUserInput_ = -1;     // monotonic milliseconds, -1 before any
     bool awaitingCommit_ = false;   // a navigation accepted, its page not there yet

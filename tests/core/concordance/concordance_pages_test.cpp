@@ -222,7 +222,7 @@ TEST(ConcordancePageCounts, CountsAreWideAndUnlabelledLinesAreListed) {
     const std::size_t first = html.find("<strong>Ant 1:1 </strong></font> <font face='Bwgrkn' size='3'>Toi/j ");
     ASSERT_NE(first, std::string::npos) << html;
     EXPECT_LT(html.find("pollh.n", first), html.find("Ant 1:2", first));
-    EXPECT_EQ(html.find("Ant 1:1", first + 1), std::string::npos);
+    EXPECT_EQ(html.find("<strong>Ant 1:1", first + 1), std::string::npos) << html;
     // A record whose continuation alone holds the term: its first line too.
     const std::size_t third = html.find("<strong>Ant 1:3 </strong></font> <font face='Bwgrkn' size='3'>o` qeo.j u`po. ");
     EXPECT_NE(third, std::string::npos) << html;

@@ -27,8 +27,8 @@ TEST(Counts, NounsAgreeWithTheirNumbers) {
         // The program's own count lines.
         {formsCaption(1), " 1 forme"},
         {formsCaption(2), " 2 formes"},
-        {lsgOccurrenceCaption(1), W("1 verset trouvé")},
-        {lsgOccurrenceCaption(0), W("0 verset trouvé")},
+        {lsgOccurrenceCaption(1), W("1 verset trouvé (LSG)")},
+        {lsgOccurrenceCaption(0), W("0 verset trouvé (LSG)")},
         {query::versesText(1), "1 verset."},
         {concordance::countLabel(1, 1), " 1 occurrence dans  1 verset"},
         {concordance::countLabel(2, 1), " 2 occurrences dans  1 verset"},
