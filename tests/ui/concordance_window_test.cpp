@@ -35,6 +35,24 @@
 using namespace orvanel;
 using namespace orvanel::ui;
 
+namespace {
+
+// The main window under HH, a word typed in Unicode into its search box, Enter.
+frmMain* homerSearchFromTheMainBox(const QString& word) {
+    launch::setRecorder({});
+    frmMain* main = Forms::frmMain();
+    main->show();
+    typing::typeInto(main->cboVersions, QStringLiteral("HH"));
+    QTest::keyClick(main->cboVersions->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+    QTest::keyClick(main->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+    typing::typeUnicode(main->txtRecherche, word);
+    QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+    return main;
+}
+
+}  // namespace
+
 class ConcordanceWindowTest : public QObject {
     Q_OBJECT
 
@@ -248,15 +266,7 @@ private slots:
         QVERIFY(!w->isVisible());
         Forms::get<frmRecherche>()->close();
 
-        launch::setRecorder({});
-        frmMain* main = Forms::frmMain();
-        main->show();
-        typing::typeInto(main->cboVersions, QStringLiteral("HH"));
-        QTest::keyClick(main->cboVersions->lineEdit(), Qt::Key_Return);
-        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
-        QTest::keyClick(main->txtRecherche, Qt::Key_A, Qt::ControlModifier);
-        typing::typeUnicode(main->txtRecherche, QString::fromUtf8("μῆνιν"));
-        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        homerSearchFromTheMainBox(QString::fromUtf8("μῆνιν"));
         QTRY_VERIFY(w->isVisible());
         QVERIFY2(!w->windowTitle().contains(QLatin1Char('*')), qPrintable(w->windowTitle()));
         QCOMPARE(lines(), QStringList{QStringLiteral("ILI 1:1 ")});
@@ -495,15 +505,7 @@ private slots:
     // Greek typed in Unicode in the main box under HH: both boxes show it with its accent
     // (καί: "kai," in the searches' code, whose "," the SPIonic font drew as a comma).
     void aHomerSearchFromTheMainBoxKeepsTheAccent() {
-        launch::setRecorder({});
-        frmMain* main = Forms::frmMain();
-        main->show();
-        typing::typeInto(main->cboVersions, QStringLiteral("HH"));
-        QTest::keyClick(main->cboVersions->lineEdit(), Qt::Key_Return);
-        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
-        QTest::keyClick(main->txtRecherche, Qt::Key_A, Qt::ControlModifier);
-        typing::typeUnicode(main->txtRecherche, QString::fromUtf8("καί"));
-        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        frmMain* main = homerSearchFromTheMainBox(QString::fromUtf8("καί"));
         frmVoruDurodu* w = window();
         QTRY_VERIFY(w->isVisible());
         QCOMPARE(w->txtRecherche->font().family(), QStringLiteral("SPIonic"));
