@@ -4,40 +4,29 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/morphology/greek/parsing_code.h"
 #include "core/search/scan_text.h"
-#include "core/text/big_buffer.h"
 #include "core/text/cp1252.h"
 #include "core/text/lines.h"
 
-#include <cstring>
-#include <functional>
-#include <mutex>
 
 namespace orvanel {
 
 namespace {
 
-// The parsed text without its signs, made once per version of the file. The stripper deletes
-// signs only, never a line break, "(" or ")", so lines and items keep their order. Both are
-// held in large pages: the text runs to megabytes.
-struct StrippedText {
-    std::shared_ptr<const search::PreparedForm> raw;
-    BigBuffer copy;
-    std::string_view stripped;
-};
-
-std::shared_ptr<const StrippedText> strippedParsedText(const std::shared_ptr<const search::PreparedForm>& raw) {
-    static std::mutex mutex;
-    static std::shared_ptr<const StrippedText> cached;
-    std::lock_guard lock(mutex);
-    if (!cached || cached->raw != raw) {
-        auto made = std::make_shared<StrippedText>();
-        made->raw = raw;
-        const std::string_view bytes = raw->raw();
-        made->copy = BigBuffer(bytes.size());
-        made->stripped = std::string_view(made->copy.data(), fctEnleveAccentsNA27(bytes, made->copy.data()));
-        cached = std::move(made);
+// The letter of a form that Greek text holds least often (the legacy code's letters from the
+// rarest); a byte outside them (a capital, a sign) is rarer still.
+char rarestLetter(std::string_view form) {
+    static constexpr std::string_view kFromRarest = "yczbfxqgdwmlrphkusjtnioae";
+    char best = form.front();
+    std::size_t bestRank = std::string_view::npos;
+    for (char c : form) {
+        const std::size_t rank = kFromRarest.find(c);
+        if (rank == std::string_view::npos) return c;
+        if (bestRank == std::string_view::npos || rank < bestRank) {
+            best = c;
+            bestRank = rank;
+        }
     }
-    return cached;
+    return best;
 }
 
 // The items part of a verse line: after the label ("Joh 1:1" and its blanks); a line without
@@ -81,67 +70,38 @@ GreekFormAnalysis fctAnalyseGrec(const DataFolder& data, std::string_view typed)
     // The form as typed; else, typed in small letters, the form with a capital that a verse's
     // first word takes in the text ("bibloj" for "Bi,bloj").
     const auto findForm = [&](const std::string& form) {
-        if (raw && !form.empty() && form.find_first_of(" \r\n") == std::string_view::npos) {
-            const auto text = strippedParsedText(raw);
-            const std::string_view stripped = text->stripped;
-            const std::string_view rawText = raw->raw();
-            const std::string pattern = std::string(form) + " ";
-            const search::Finder finder(pattern);
-            // Line numbers of the stripped and raw texts are walked together.
-            std::size_t lineNumber = 0, countedTo = 0, rawPos = 0, rawLine = 0;
-            std::size_t from = 0;
-            while (!result.found) {
-                const std::size_t pos = finder.find(stripped, from);
-                if (pos == std::string_view::npos) break;
-                from = pos + 1;
-                // The hit must stand at the start of an item: at the items part's start or after ") ".
-                if (pos >= 1 && stripped[pos - 1] != ' ' && stripped[pos - 1] != '\n') continue;
-                std::size_t start = 0;
-                const std::string_view line = lineAround(stripped, pos, start);
-                const std::size_t part = itemsStart(line);
-                const std::size_t inLine = pos - start;
-                if (inLine < part || (inLine > part && (inLine < 2 || line[inLine - 2] != ')'))) continue;
-                // Which item of the line holds it.
-                const auto strippedItems = items(line.substr(part));
-                std::size_t index = 0;
-                bool match = false;
-                for (std::string_view item : strippedItems) {
-                    if (static_cast<std::size_t>(item.data() - line.data()) == inLine) {
-                        match = firstToken(item) == form;
-                        break;
-                    }
-                    ++index;
-                }
-                if (!match) continue;
-                // The same line of the raw text.
-                for (const char* p = stripped.data() + countedTo; p < stripped.data() + start;) {
-                    const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(stripped.data() + start - p));
-                    if (!nl) break;
-                    ++lineNumber;
-                    p = static_cast<const char*>(nl) + 1;
-                }
-                countedTo = start;
-                while (rawLine < lineNumber) {
-                    const auto nl = rawText.find('\n', rawPos);
-                    rawPos = nl == std::string_view::npos ? rawText.size() : nl + 1;
-                    ++rawLine;
-                }
-                std::size_t rawStart = 0;
-                const std::string_view rawLineText = lineAround(rawText, rawPos, rawStart);
-                const auto rawItems = items(rawLineText.substr(itemsStart(rawLineText)));
-                if (index >= rawItems.size()) continue;
-                const std::string item = trim(rawItems[index]);
-                const auto blank = item.find(' ');
-                const auto open = item.find('(');
-                result.formShown = item.substr(0, blank);
-                if (blank != std::string::npos && open != std::string::npos && open > blank)
-                    result.lemmaShown = trim(std::string_view(item).substr(blank + 1, open - blank - 1));
-                if (open != std::string::npos) {
-                    for (char c : std::string_view(item).substr(open + 1))
-                        if (c != ')') result.code += c;
-                }
-                result.found = true;
+        if (!raw || form.empty() || form.find_first_of(" \r\n") != std::string_view::npos) return;
+        // Stripping only deletes signs, line by line: a line whose stripped copy holds the form
+        // holds each of its letters as read. The lines holding its rarest letter are stripped
+        // and searched, in order, and the whole text is never copied.
+        const std::string_view rawText = raw->raw();
+        const char key = rarestLetter(form);
+        for (std::size_t hit = rawText.find(key); hit != std::string_view::npos && !result.found;) {
+            std::size_t rawStart = 0;
+            const std::string_view rawLineText = lineAround(rawText, hit, rawStart);
+            const std::size_t lineEnd = rawText.find('\n', hit);
+            hit = lineEnd == std::string_view::npos ? std::string_view::npos : rawText.find(key, lineEnd + 1);
+            const std::string line = fctEnleveAccentsNA27(rawLineText);
+            const std::size_t part = itemsStart(line);
+            // The form must stand whole as an item's form: an item's first token.
+            const auto strippedItems = items(std::string_view(line).substr(part));
+            std::size_t index = 0;
+            for (; index < strippedItems.size(); ++index)
+                if (firstToken(strippedItems[index]) == form) break;
+            if (index == strippedItems.size()) continue;
+            const auto rawItems = items(rawLineText.substr(itemsStart(rawLineText)));
+            if (index >= rawItems.size()) continue;
+            const std::string item = trim(rawItems[index]);
+            const auto blank = item.find(' ');
+            const auto open = item.find('(');
+            result.formShown = item.substr(0, blank);
+            if (blank != std::string::npos && open != std::string::npos && open > blank)
+                result.lemmaShown = trim(std::string_view(item).substr(blank + 1, open - blank - 1));
+            if (open != std::string::npos) {
+                for (char c : std::string_view(item).substr(open + 1))
+                    if (c != ')') result.code += c;
             }
+            result.found = true;
         }
     };
     findForm(form);
