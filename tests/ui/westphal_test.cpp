@@ -3,6 +3,7 @@
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/launchers.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -123,6 +125,14 @@ private slots:
         w->Command1_Click();
         QVERIFY(Forms::isLoaded<frmBrowser>());
         QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith("West/Atlas/12.jpg"));
+        // A map of the list whose picture the data lacks is said, not passed over.
+        QStringList said;
+        const MessageHook before = setMessageHook([&](const MessageRequest& m) { said << m.text; });
+        w->cboAtlas->setCurrentIndex(2);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        setMessageHook(before);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().contains("3.jpg"), qPrintable(said.front()));
     }
 
     void leavingTheListLooksItsTextUp() {

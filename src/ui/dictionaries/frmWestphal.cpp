@@ -3,6 +3,7 @@
 #include "core/dictionaries/french/encyclopedias.h"
 #include "core/dictionaries/french/rtf_text.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -180,7 +181,10 @@ void frmWestphal::Command1_Click() {
     const auto picture = westphalAtlasPicture(fromQt(cboAtlas->currentText()));
     if (!picture) return;
     const auto file = dataFolder().find(*picture);
-    if (!file) return;
+    if (!file) {
+        ui::showMessage(MessageRequest{toQt(dataFolder().notFoundMessage(*picture)), {}, QMessageBox::Warning, {}, this});
+        return;
+    }
     Forms::get<frmBrowser>()->setAddress(QString::fromStdString(file->string()));
 }
 
