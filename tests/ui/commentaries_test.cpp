@@ -132,6 +132,34 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmCommentaires>());  // closing unloads it
     }
 
+    // F3 under the window manager: the window takes the focus and offers a close box, but
+    // neither minimise (which took the whole program down with it) nor maximise.
+    void f3WindowOffersNeitherMinimiseNorMaximise() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager");
+        main_->resize(1024, 768);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        bool active = false;
+        QString allowed;
+        // Armed once the main window is active, so that it runs in the window's modal loop.
+        QTimer::singleShot(0, this, [&] {
+            frmCommentaires* w = nullptr;
+            (void)QTest::qWaitFor([&] {
+                w = qobject_cast<frmCommentaires*>(QApplication::activeModalWidget());
+                return w && w->isVisible();
+            });
+            if (!w) return;
+            active = QTest::qWaitForWindowActive(w);
+            (void)QTest::qWaitFor([&] { return (allowed = wm::allowedActions(w)).contains("_NET_WM_ACTION_CLOSE"); });
+            w->close();  // the modal loop ends
+        });
+        QTest::keyClick(main_, Qt::Key_F3);
+        QVERIFY(active);
+        QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
+        QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
+        QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
+    }
+
     // F3 at Genèse 1:1, a click on « Keil and Delitzsch » (a compiled-help file the window hands
     // to the shell): its viewer opens in front of the commentary window, where the user sees it.
     void aHelpFileHandedToTheShellOpensInFront() {

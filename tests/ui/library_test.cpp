@@ -19,6 +19,7 @@
 #include "ui/shell/launchers.h"
 #include "analysis_test_helpers.h"
 #include "web_test_helpers.h"
+#include "window_manager.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -124,12 +126,20 @@ private slots:
 
     void f5OpensTheLibraryUnderTheWindowManager() {
         // Shown modal from the main window and activated by the window manager, the library
-        // stays open on its prompt until a row is chosen.
-        bool shownOnPrompt = false, stayedOnHeading = false, stayedOnLetter = false;
+        // stays open on its prompt until a row is chosen. The window manager offers a close
+        // box, but neither minimise (which took the whole program down with it) nor maximise.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        bool active = false, shownOnPrompt = false, stayedOnHeading = false, stayedOnLetter = false;
+        QString allowed;
+        // Armed once the main window is active, so that it runs in the window's modal loop.
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<frmBibliotheque*>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            if (!w) return;
+            const auto closed = qScopeGuard([w] { w->close(); });  // whatever is found, the modal loop ends
+            active = QTest::qWaitForWindowActive(w);
+            const auto closable = [&] { return (allowed = wm::allowedActions(w)).contains("_NET_WM_ACTION_CLOSE"); };
+            if (wm::managedByWindowManager()) (void)QTest::qWaitFor(closable);
             settle();
             shownOnPrompt = Forms::isLoaded<frmBibliotheque>() && w->isVisible() && w->lstRef->selectedItems().isEmpty();
             // The first arrow key chooses the first row, a heading: nothing opens, the window stays;
@@ -141,12 +151,15 @@ private slots:
             settle();
             stayedOnLetter = Forms::isLoaded<frmBibliotheque>() && w->isVisible() &&
                              w->lstRef->currentItem() && w->lstRef->currentItem()->text().startsWith('W');
-            w->close();
         });
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
         QTest::keyClick(main_, Qt::Key_F5);
+        QVERIFY(active);
         QVERIFY(shownOnPrompt);
+        if (wm::managedByWindowManager()) {
+            QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
+            QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
+            QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
+        }
         QVERIFY(stayedOnHeading);
         QVERIFY(stayedOnLetter);
         settle();

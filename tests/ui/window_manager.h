@@ -28,6 +28,12 @@ inline bool managedByWindowManager() {
     return xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
+// What the window manager lets the user do with a window (its _NET_WM_ALLOWED_ACTIONS: the
+// buttons and menu items it offers, "_NET_WM_ACTION_MINIMIZE" and the like).
+inline QString allowedActions(const QWidget* w) {
+    return xprop({"-id", QString::number(w->winId()), "_NET_WM_ALLOWED_ACTIONS"});
+}
+
 // The window ids a property lists.
 inline QList<quint64> windowIds(const QString& property) {
     QList<quint64> ids;

@@ -8,6 +8,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
 #include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/legacy_text_box.h"
@@ -41,6 +42,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 
 using namespace orvanel;
@@ -198,9 +200,6 @@ private slots:
             if (*c.boxShows) {
                 const QString box = main_->txtRecherche->text();
                 const bool legacy = std::all_of(box.begin(), box.end(), [](QChar ch) { return ch.unicode() < 0x80; });
-                if (QByteArray(c.pasted) == "!λόγος")
-                    QEXPECT_FAIL("", "the box holds the form in the text's code, whose acute the search box's font "
-                                     "draws as a circumflex", Continue);
                 QCOMPARE(legacy ? QString::fromStdString(legacyToUnicode(fromQt(box), "SPIonic")) : box,
                          QString::fromUtf8(c.boxShows));
             }
@@ -281,6 +280,66 @@ private slots:
             for (QMdiSubWindow* s : main_->childWindows()) s->close();
             QTRY_VERIFY(main_->childWindows().isEmpty());
         }
+    }
+
+    // Greek or Hebrew searched from the box in a text of Latin letters (typed under NA27 then
+    // searched under LSG, or pasted under the version): the result window's caption, its page's
+    // heading and the result list name the word in the letters typed, never in the searches'
+    // Latin-letter code ("lo,goj", "rwa"). Nothing is found: the texts hold no such letters.
+    void aWordSearchedInALatinTextIsNamedAsTyped() {
+        const struct {
+            const char* typedUnder;  // the version the word is first searched under; empty: pasted
+            const char* version;
+            const char* word;
+            const char* heading;  // what the page reads before the word
+        } cases[] = {
+            {"NA27", "LSG", "λόγος", "Résultats pour \""},
+            {"", "LSG", "אור", "Résultats pour \""},
+            {"", "VUL", "θεός", "Résultats pour "},
+            {"", "TMN", "λόγος", "Aucun résultat pour "},
+            {"", "TAL", "λόγος", "Résultats pour "},
+        };
+        for (const auto& c : cases) {
+            const QString word = QString::fromUtf8(c.word).normalized(QString::NormalizationForm_C);
+            const QString version = QString::fromLatin1(c.version);
+            if (*c.typedUnder) {
+                typing::typeInto(main_->cboVersions, QString::fromLatin1(c.typedUnder));
+                QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+                typing::typeUnicode(main_->txtRecherche, word);
+                QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+                QTRY_VERIFY(!main_->childWindows().isEmpty());
+                for (QMdiSubWindow* s : main_->childWindows()) s->close();
+                QTRY_VERIFY(main_->childWindows().isEmpty());
+                typing::typeInto(main_->cboVersions, version);
+                pressEnd(main_->txtRecherche);
+            } else {
+                typing::typeInto(main_->cboVersions, version);
+                pasteInto(main_->txtRecherche, word);
+            }
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(main_->childWindows().size(), 1);
+            auto* doc = qobject_cast<frmDocument*>(main_->childWindows().first()->widget());
+            QVERIFY(doc);
+            QCOMPARE(doc->windowTitle(), word + QStringLiteral(" dans ") + version);
+            QString page;
+            QTRY_VERIFY2((page = webtest::loadedText(doc->ctlDoc->webView())).contains(QString::fromUtf8(c.heading)),
+                         qPrintable(page));
+            QVERIFY2(page.contains(QString::fromUtf8(c.heading) + word), qPrintable(version + ": " + page));
+            QVERIFY2(lettersShown(main_->txtRecherche) == word, qPrintable(lettersShown(main_->txtRecherche)));
+            for (QMdiSubWindow* s : main_->childWindows()) s->close();
+            QTRY_VERIFY(main_->childWindows().isEmpty());
+        }
+
+        // The result list of the LSG, from its button on the bottom bar.
+        typing::typeInto(main_->cboVersions, "LSG");
+        const QString word = QString::fromUtf8("λόγος");
+        pasteInto(main_->txtRecherche, word);
+        QTest::mouseClick(main_->Command3, Qt::LeftButton);
+        QTRY_COMPARE(main_->childWindows().size(), 1);
+        auto* list = qobject_cast<rtfDoc*>(main_->childWindows().first()->widget());
+        QVERIFY(list);
+        const QString listed = list->rtf->toPlainText();
+        QVERIFY2(listed.startsWith(QString::fromUtf8("Résultat pour \"λόγος\"")), qPrintable(listed));
     }
 
     // A Root Finder word sent to the search box: in Greek letters under NA27*, the two-letter

@@ -430,7 +430,7 @@ Record recordOf(const search::ScanText& scan, std::size_t i) {
 // is the whole record, shown under its label with all its lines, and counted once however many
 // of its lines hold the term.
 ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::string_view term,
-                      std::string_view name, bool continued = false) {
+                      std::string_view name, bool continued = false, std::string_view shownTerm = {}) {
     ConcordancePage page;
     const Needles needles = needlesFor(layout, term);
     page.term = needles.term;
@@ -487,7 +487,11 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     PageBytes& html = *bytes;
     html += "<font face='Arial' size='2'>";
     html.append(layout.headStart);
-    if (layout.match == Match::GreekSubstring) {
+    if (!shownTerm.empty()) {
+        // Letters typed in Unicode that the text's code has not (Greek or Hebrew searched in a
+        // Latin-letter text): as the user typed them, not in the searches' code.
+        html.append(escapeHtmlFromUtf8(shownTerm));
+    } else if (layout.match == Match::GreekSubstring) {
         // The marker shows as the "*" the user typed, in a font that draws it: the Greek font
         // draws "^" as a sign of the critical apparatus.
         std::string_view shown = needles.shown;
@@ -593,7 +597,8 @@ ConcordancePage buildConcordancePage(PageText text, std::string_view fileBytes, 
 namespace {
 
 // The page of a text read through the data folder and written to the scratch page.
-ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
+ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_view term, bool josephus,
+                            std::string_view shownTerm = {}) {
     const bool readsJosephus = text == PageText::NA27 && josephus;
     const std::string_view file = readsJosephus ? kJosephusText : sourceOf(text).file;
     const Layout& layout = layoutOf(text, term);
@@ -606,7 +611,7 @@ ConcordancePage writtenPage(const DataFolder& data, PageText text, std::string_v
         return page;
     }
     ConcordancePage page =
-        build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name, readsJosephus);
+        build(layout, *scan, term, readsJosephus ? std::string_view("JOS") : layout.name, readsJosephus, shownTerm);
     // Written with the line break that follows it in its bytes.
     if (!data.writeWhole(kScratchPage, page.bytes->view()))
         page.failure = "La page " + std::string(kScratchPage) + " n'a pas pu \xEAtre \xE9" "crite.";
@@ -634,7 +639,9 @@ ConcordancePage fctConcordanceLSG(const DataFolder& data, std::string_view term)
     return writtenPage(data, PageText::LSG, term, false);
 }
 
-ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus) {
+ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus,
+                                   std::string_view shownTerm) {
+    if (!shownTerm.empty()) return writtenPage(data, text, term, josephus, shownTerm);
     switch (text) {
     case PageText::NA27: return fctConcordanceNA27Concord(data, term, josephus);
     case PageText::LXX: return fctConcordanceLXXConcord(data, term);

@@ -65,8 +65,11 @@ ConcordancePage fctConcordanceVulgate(const DataFolder& data, std::string_view t
 ConcordancePage fctConcordanceLSG(const DataFolder& data, std::string_view term);
 
 // The builder of a text, by its value: the concordance window's search and the main window's
-// search box call the builders through it.
-ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus);
+// search box call the builders through it. `shownTerm`, when given, is the term as the user
+// typed it (UTF-8): the heading shows it in place of `term`, the searches' code of letters the
+// text's code has not (Greek or Hebrew searched in a Latin-letter text).
+ConcordancePage concordancePageFor(const DataFolder& data, PageText text, std::string_view term, bool josephus,
+                                   std::string_view shownTerm = {});
 
 // The HTML export of a page file: each of its lines preceded by a line break, then one line
 // break; the text therefore begins with an empty line.

@@ -95,7 +95,8 @@ void appendWithCommas(PageBytes& out, std::string_view text) {
 
 }  // namespace
 
-TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word) {
+TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word,
+                          std::string_view shownWord) {
     const search::PaddedLines& text = *lines;
     TalmudSearch result;
     // Room for a page as long as the text: only what is written is touched.
@@ -154,7 +155,8 @@ TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& line
         }
     }
     std::string head = "<font face='Arial' size='2'><font face ='Arial'>R\xE9sultats pour <font color = 'red'>";
-    appendEscapedHtml(head, word);
+    if (shownWord.empty()) appendEscapedHtml(head, word);
+    else head.append(escapeHtmlFromUtf8(shownWord));
     head.append("</font> dans <i>The Talmud</i>, Joseph Barclay, 1878 : <b>")
         .append(counted(result.occurrences, "occurrence"))
         .append(" dans ")
@@ -219,7 +221,7 @@ ChapterPage fctLireTAL2008(const DataFolder& data, const TalmudSites& sites, std
     return page;
 }
 
-TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word) {
+TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word, std::string_view shownWord) {
     static const search::ByteTable kLowered = search::lowering();
     TalmudSearchPage page;
     const auto text = search::paddedLines(data, kTalmudText, "talmud lowered", kLowered);
@@ -227,7 +229,7 @@ TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word
         page.problem = data.textProblem(kTalmudText, missingFileProblem(data, kTalmudText));
         return page;
     }
-    if (!data.writeWhole(kTalmudResultPage, searchTalmud(text, word).html)) {
+    if (!data.writeWhole(kTalmudResultPage, searchTalmud(text, word, shownWord).html)) {
         page.problem = "La page " + data.shownUserPath(kTalmudResultPage) +
                        " ne peut pas \xEAtre \xE9" "crite.";
         return page;

@@ -49,8 +49,10 @@ struct TalmudSearch {
 // Every line whose text (after the reference) holds `word` without regard to case, the word
 // in red; the text and the word HTML-escaped. The file's bytes as read.
 TalmudSearch searchTalmud(std::string_view file, std::string_view word);
-// The same over the file's lines prepared lowered (search::lowering()).
-TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word);
+// The same over the file's lines prepared lowered (search::lowering()). `shownWord`, when
+// given, is the word as the user typed it (UTF-8), shown in the heading in its place.
+TalmudSearch searchTalmud(const std::shared_ptr<const search::PaddedLines>& lines, std::string_view word,
+                          std::string_view shownWord = {});
 
 }  // namespace orvanel::corpora
 
@@ -69,6 +71,6 @@ struct TalmudSearchPage {
     std::filesystem::path path;
     std::string problem;
 };
-TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word);
+TalmudSearchPage fctConcordanceTAL(const DataFolder& data, std::string_view word, std::string_view shownWord = {});
 
 }  // namespace orvanel

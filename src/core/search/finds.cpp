@@ -168,12 +168,13 @@ std::vector<TmnHit> scanTmn(const ScanText& text, std::string_view foldedWord, i
     return hits;
 }
 
-std::string noResult(std::string_view word) {
-    return "Aucun r\xE9sultat pour <strong>" + escapeHtml(word) + "</strong> dans la TMN !";
+// The heading's word, given as HTML.
+std::string noResult(std::string_view wordHtml) {
+    return "Aucun r\xE9sultat pour <strong>" + std::string(wordHtml) + "</strong> dans la TMN !";
 }
 
-std::string summary(std::string_view word, int occurrences, int verses) {
-    return "R\xE9sultat pour <strong>" + escapeHtml(word) + "</strong> dans la TMN : <strong> " +
+std::string summary(std::string_view wordHtml, int occurrences, int verses) {
+    return "R\xE9sultat pour <strong>" + std::string(wordHtml) + "</strong> dans la TMN : <strong> " +
            std::to_string(occurrences) + "</strong> " + agreeing(occurrences, "occurrence") + " dans <strong> " +
            std::to_string(verses) + "</strong> " + agreeing(verses, "verset") + " : ";
 }
@@ -193,7 +194,7 @@ void appendMarkedText(std::string& out, const TmnHit& hit, std::string_view fold
 }
 
 template <class Assemble>
-TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble) {
+TmnPage tmnPage(const DataFolder& data, std::string_view word, std::string_view shownWord, Assemble assemble) {
     TmnPage page;
     const std::string foldedWord = lowerCp1252(word);
     const auto text = scanText(data, kTmnText, CopyForm::Folded, noLabel);
@@ -201,14 +202,16 @@ TmnPage tmnPage(const DataFolder& data, std::string_view word, Assemble assemble
     if (!text) page.message = data.unreadableTextMessage(kTmnText).value_or(std::string());
     if (text && !foldedWord.empty()) hits = scanTmn(*text, foldedWord, page.occurrences);
     page.verses = static_cast<int>(hits.size());
-    page.html = hits.empty() ? noResult(word) : assemble(hits, foldedWord, summary(word, page.occurrences, page.verses));
+    const std::string heading = shownWord.empty() ? escapeHtml(word) : escapeHtmlFromUtf8(shownWord);
+    page.html =
+        hits.empty() ? noResult(heading) : assemble(hits, foldedWord, summary(heading, page.occurrences, page.verses));
     return page;
 }
 
 }  // namespace
 
-TmnPage fctFindTMN(const DataFolder& data, std::string_view word) {
-    return tmnPage(data, word, [](const std::vector<TmnHit>& hits, std::string_view foldedWord, std::string head) {
+TmnPage fctFindTMN(const DataFolder& data, std::string_view word, std::string_view shownWord) {
+    const auto assemble = [](const std::vector<TmnHit>& hits, std::string_view foldedWord, std::string head) {
         std::size_t room = head.size() + 64;
         for (const TmnHit& hit : hits) room += 64 + 2 * hit.reference.size() + 6 * hit.text.size();
         std::string html;
@@ -223,11 +226,12 @@ TmnPage fctFindTMN(const DataFolder& data, std::string_view word) {
         }
         html += "</font>";
         return html;
-    });
+    };
+    return tmnPage(data, word, shownWord, assemble);
 }
 
-TmnPage fctFindTMNT(const DataFolder& data, std::string_view word) {
-    return tmnPage(data, word, [](const std::vector<TmnHit>& hits, std::string_view, std::string head) {
+TmnPage fctFindTMNT(const DataFolder& data, std::string_view word, std::string_view shownWord) {
+    return tmnPage(data, word, shownWord, [](const std::vector<TmnHit>& hits, std::string_view, std::string head) {
         std::string list;
         const std::string* previousBook = nullptr;
         for (const TmnHit& hit : hits) {

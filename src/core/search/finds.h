@@ -32,9 +32,10 @@ struct TmnPage {
     int occurrences = 0;
     std::string message;  // why the text cannot be read; empty otherwise (a missing text finds nothing)
 };
-// Every verse holding the word, with its text (the word in red).
-TmnPage fctFindTMN(const DataFolder& data, std::string_view word);
-// The counts and a compact reference list.
-TmnPage fctFindTMNT(const DataFolder& data, std::string_view word);
+// Every verse holding the word, with its text (the word in red). `shownWord`, when given, is
+// the word as the user typed it (UTF-8), shown in the heading in its place.
+TmnPage fctFindTMN(const DataFolder& data, std::string_view word, std::string_view shownWord = {});
+// The counts and a compact reference list; `shownWord` as for fctFindTMN.
+TmnPage fctFindTMNT(const DataFolder& data, std::string_view word, std::string_view shownWord = {});
 
 }  // namespace orvanel::search

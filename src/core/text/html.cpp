@@ -4,12 +4,46 @@
 #include "core/text/cp1252.h"
 #include "core/text/html_append.h"
 
+#include <cstdint>
+
 namespace orvanel {
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);
     appendEscapedHtml(out, text);
+    return out;
+}
+
+std::string escapeHtmlFromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            appendEscapedHtml(out, utf8.substr(i, 1));
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t cp = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : length == 2 ? lead & 0x1Fu : 0xFFFDu;
+        bool whole = length > 1 && i + length <= utf8.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            whole = (next & 0xC0u) == 0x80u;
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        if (!whole) {
+            // A byte that starts no character: the replacement character, and on with the next byte.
+            out += "&#65533;";
+            ++i;
+            continue;
+        }
+        const std::string inCodePage = utf8ToCp1252(utf8.substr(i, length));
+        if (inCodePage.size() == 1 && inCodePage != "?") out += inCodePage;
+        else out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+        i += length;
+    }
     return out;
 }
 

@@ -10,6 +10,11 @@ namespace orvanel {
 // "&", "<" and ">" as entities: safe as HTML text.
 std::string escapeHtml(std::string_view text);
 
+// UTF-8 text (Greek or Hebrew the user typed in Unicode) for a Windows-1252 page: escaped as
+// escapeHtml does, each character the code page holds as its byte, any other as a decimal
+// character reference ("λ" as "&#955;"), which the page shows as the character itself.
+std::string escapeHtmlFromUtf8(std::string_view utf8);
+
 // Also "'" and '"': safe as a quoted attribute value too.
 std::string escapeHtmlAttribute(std::string_view text);
 

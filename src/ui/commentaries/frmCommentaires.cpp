@@ -10,6 +10,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/platform/tool_window.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
@@ -97,6 +98,7 @@ frmCommentaires::frmCommentaires(QWidget* parent)
       Command5(new QPushButton(QStringLiteral(">"), this)),
       Command1(new QPushButton(QStringLiteral("X"), this)) {
     setObjectName(QStringLiteral("frmCommentaires"));
+    withoutMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(toQt(kCommentaryWindowCaption));
     QPalette pal = palette();

@@ -12,6 +12,7 @@
 #include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
+#include "ui/platform/tool_window.h"
 #include "ui/platform/units.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
@@ -36,11 +37,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <string_view>
-
-#include <xcb/xcb.h>
 
 namespace orvanel::ui {
 
@@ -52,31 +49,6 @@ constexpr double kFrameHeightTwips = 390;
 constexpr double kWidthTwips = 7950;
 constexpr double kNormalHeightTwips = 3735;
 constexpr double kHitHeightTwips = 5085;
-
-
-// A fixed tool window has no minimise and maximise buttons. Some window managers (openbox) give
-// a utility window both whatever its hints say, and minimising it there takes the whole
-// program down with it; a toolbar window gets neither. The window is named one, before it is
-// first shown, where the window manager reads it.
-void withoutMinimiseAndMaximise(QWidget* w) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
-    const auto atom = [c](std::string_view name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-        xcb_atom_t a = XCB_ATOM_NONE;
-        if (reply) a = reply->atom;
-        free(reply);
-        return a;
-    };
-    const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_UTILITY")};
-    const xcb_atom_t property = atom("_NET_WM_WINDOW_TYPE");
-    if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE) return;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), property, XCB_ATOM_ATOM, 32,
-                        2, types);
-    xcb_flush(c);
-}
 
 void setSearchBoxFont(QLineEdit* box, concordance::SearchBoxFont font) {
     QFont f = fontOf(font.family, font.size);

@@ -5,9 +5,10 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
-#include "ui/platform/webbrowser.h"
 #include "ui/platform/text.h"
+#include "ui/platform/tool_window.h"
 #include "ui/platform/units.h"
+#include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -120,6 +121,7 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
       btnChercher(new QToolButton(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmBibliotheque"));
+    withoutMinimiseAndMaximise(this);
     setWindowTitle(QStringLiteral("Biblioth\u00E8que"));
     setFixedSize(px(6405), px(7710));
     cboLivre->setObjectName(QStringLiteral("cboLivre"));

@@ -125,29 +125,42 @@ void setBoxFont(QLineEdit* box, std::string_view family, qreal size) {
 // been typed so, for the searches and windows that read the box afterwards; a query (whose
 // syntax uses "/" and "-") takes the Greek letters without their signs. Nothing after the
 // message about a character that has no equivalent.
+// A form after "!" is read in SPIonic, the code of the parsing lists; a query takes the Greek
+// letters without their signs.
+bool readsAForm(frmMain* main, const QString& typed) {
+    return fromQt(main->statusLine()) != kQueryModeStatus && typed.trimmed().startsWith(QLatin1Char('!'));
+}
+
+// The font whose code the box's Greek or Hebrew typed in Unicode is put into.
+std::string_view codeFontOf(TypedScript script, bool form) {
+    if (script == TypedScript::Hebrew) return kHebrewBoxFont;
+    return form ? kBoxFontSpIonic : kGreekBoxFont;
+}
+
 std::optional<QString> searchBoxText(frmMain* main) {
     QLineEdit* box = main->txtRecherche;
     const QString typed = box->text();
     LegacyCodes codes;
     codes.greekSigns = fromQt(main->statusLine()) != kQueryModeStatus;
-    // A form after "!" is read in SPIonic, the code of the parsing lists.
-    const bool formAnalysis = codes.greekSigns && typed.trimmed().startsWith(QLatin1Char('!'));
+    const bool formAnalysis = readsAForm(main, typed);
     if (formAnalysis) codes.greek = GreekCode::SPIonic;
     const std::optional<std::string> text = typedText(typed, codes, main);
     if (!text) return std::nullopt;
     const QString legacy = toQt(*text);
     if (const TypedScript script = typedScript(typed); script != TypedScript::None) {
-        const std::string_view greekFont = formAnalysis ? kBoxFontSpIonic : kGreekBoxFont;
-        setBoxModeFont(box, toQt(script == TypedScript::Hebrew ? kHebrewBoxFont : greekFont));
+        setBoxModeFont(box, toQt(codeFontOf(script, formAnalysis)));
         box->setText(legacy);
     }
     return legacy;
 }
 
 // The result window's title: the searched word in the letters the box shows it in (Greek in
-// the box's Greek code or the Septuagint's, the Masoretic text's Hebrew in Bwhebb), since the
-// window manager draws titles in its own font; " dans " and the version as they stand.
-QString resultTitle(const SearchDecision& d, const std::string& boxFont) {
+// the box's Greek code or the Septuagint's, the Masoretic text's Hebrew in Bwhebb, Greek or
+// Hebrew typed in Unicode as typed whatever the text searched), since the window manager draws
+// titles in its own font; " dans " and the version as they stand.
+QString resultTitle(const SearchDecision& d, const std::string& boxFont, TypedScript typed) {
+    if (typed != TypedScript::None)
+        return legacyLetters(d.text, codeFontOf(typed, false)) + toQt(d.resultCaption.substr(d.text.size()));
     std::string_view font = kFrenchFont;
     if (d.concordance == Concordance::TM) font = kHebrewBoxFont;
     // The Septuagint's word is in its Bwgrkn code, also after the "lxx" command (SPIonic).
@@ -155,6 +168,11 @@ QString resultTitle(const SearchDecision& d, const std::string& boxFont) {
     if (d.concordance == Concordance::NA27)
         font = legacyCodesOfFont(boxFont).greek == GreekCode::SPIonic ? kBoxFontSpIonic : kGreekBoxFont;
     return legacyLetters(d.text, font) + toQt(d.resultCaption.substr(d.text.size()));
+}
+
+// The texts searched in Latin letters, whose pages draw their heading in a Latin font.
+bool latinLetterText(Concordance c) {
+    return c == Concordance::LSG || c == Concordance::VUL || c == Concordance::TMN || c == Concordance::TAL;
 }
 
 // The key released in the search box, told apart by the character typed (any keyboard
@@ -243,6 +261,7 @@ QString frmMain::currentCitation() const {
 
 void frmMain::btnRecherche_Click() {
     const TypedScript unicode = typedScript(txtRecherche->text());
+    const bool form = readsAForm(this, txtRecherche->text());
     // The text typed, kept for the Homer and Hesiod search (below).
     const QString asTyped = txtRecherche->text().trimmed();
     const std::optional<QString> typed = searchBoxText(this);
@@ -273,9 +292,10 @@ void frmMain::btnRecherche_Click() {
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     // Greek or Hebrew typed in Unicode and searched in a text drawn in another font (a French
     // version) stays in the letters typed.
-    if (unicode != TypedScript::None)
-        keepLettersShown(txtRecherche,
-                         legacyLetters(d.text, unicode == TypedScript::Hebrew ? kHebrewBoxFont : kGreekBoxFont));
+    // The letters typed are read back from the code they were put into (SPIonic for a form).
+    const QString typedLetters =
+        unicode == TypedScript::None ? QString() : legacyLetters(d.text, codeFontOf(unicode, form));
+    if (unicode != TypedScript::None) keepLettersShown(txtRecherche, typedLetters);
 
     if (d.action == Action::Query) {
         launch::frmRequete_Query(text);
@@ -337,10 +357,13 @@ void frmMain::btnRecherche_Click() {
                 if (greek) txtRecherche->setText(asTyped);
                 return;
             }
-            if (launch::concordancePage(d.concordance, text)) {
+            // A Latin-letter text's page heads itself with Greek or Hebrew as typed, not in the
+            // searches' code (which it would show as Latin letters).
+            const QString shown = latinLetterText(d.concordance) ? typedLetters : QString();
+            if (launch::concordancePage(d.concordance, text, shown)) {
                 auto* doc = new frmDocument;
                 doc->ctlDoc->Navigate(std::filesystem::path(fullPath(d.resultPage).toStdString()));
-                doc->setWindowTitle(resultTitle(d, fromQt(boxModeFont(txtRecherche))));
+                doc->setWindowTitle(resultTitle(d, fromQt(boxModeFont(txtRecherche)), unicode));
                 doc->Show();
                 closeReplaced(replaced);
                 mnuWindowTileVertical_Click();
@@ -476,23 +499,31 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 
 void frmMain::Command3_Click() {
     if (txtRecherche->text().isEmpty()) return;
+    const TypedScript unicode = typedScript(txtRecherche->text());
+    const bool form = readsAForm(this, txtRecherche->text());
     const std::optional<QString> typed = searchBoxText(this);  // as typed, blanks included
     if (!typed) return;
     const QString word = *typed;
+    // Greek or Hebrew typed in Unicode heads the list as typed, not in the searches' code.
+    const QString shown =
+        unicode == TypedScript::None ? QString() : legacyLetters(fromQt(word), codeFontOf(unicode, form));
     const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
     if (!choice) {
         showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});
         return;
     }
     const std::optional<FindResult> found =
-        launch::find(choice->finder, word, fromQt(cboVersions->currentText()) == "JOS");
+        launch::find(choice->finder, word, fromQt(cboVersions->currentText()) == "JOS",
+                     choice->form == ResultForm::FinderPage ? shown : QString());
     if (!found) return;
     if (!found->message.empty()) showMessage({toQt(found->message), kTitle, QMessageBox::Warning, {}});
     // The list goes straight into its window: the user's clipboard is left alone.
     const QString caption = toQt(kResultListCaption);
     if (choice->form == ResultForm::PlainText) {
         auto* list = new rtfDoc;
-        list->rtf->setPlainText(toQt(resultListText(fromQt(word), *found)));
+        QString text = toQt(resultListText(fromQt(word), *found));
+        if (!shown.isEmpty()) text.replace(text.indexOf(QLatin1Char('"')) + 1, word.size(), shown);
+        list->rtf->setPlainText(text);
         list->setWindowTitle(caption);
         list->Show();
     } else {

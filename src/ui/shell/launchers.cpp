@@ -258,10 +258,12 @@ bool openTextInEditor(const std::filesystem::path& file) {
 }
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).
-bool concordancePage(Concordance concordance, const QString& word) {
-    if (const auto ran = recorded({concordanceName(concordance), {word}})) return *ran;
+bool concordancePage(Concordance concordance, const QString& word, const QString& shown) {
+    const QStringList args = shown.isEmpty() ? QStringList{word} : QStringList{word, shown};
+    if (const auto ran = recorded({concordanceName(concordance), args})) return *ran;
+    const std::string shownWord = shown.toStdString();
     if (concordance == Concordance::TMN) {
-        const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word));
+        const search::TmnPage page = search::fctFindTMN(dataFolder(), fromQt(word), shownWord);
         if (!page.message.empty()) {
             showMessage({toQt(page.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
             return false;
@@ -272,7 +274,7 @@ bool concordancePage(Concordance concordance, const QString& word) {
         return false;
     }
     if (concordance == Concordance::TAL) {
-        const TalmudSearchPage page = fctConcordanceTAL(dataFolder(), fromQt(word));
+        const TalmudSearchPage page = fctConcordanceTAL(dataFolder(), fromQt(word), shownWord);
         if (!page.problem.empty()) {
             showMessage({toQt(page.problem), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
             return false;
@@ -283,7 +285,7 @@ bool concordancePage(Concordance concordance, const QString& word) {
         const bool josephus = Forms::isLoaded<frmMain>() &&
                               Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
         const concordance::ConcordancePage page =
-            concordance::concordancePageFor(dataFolder(), *text, fromQt(word), josephus);
+            concordance::concordancePageFor(dataFolder(), *text, fromQt(word), josephus, shownWord);
         if (!page.ok()) {
             showMessage({toQt(page.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
             return false;
@@ -592,7 +594,7 @@ bool frmVincent_Open(const QString& file) {
 
 // ---- result list ---------------------------------------------------------------------------
 
-std::optional<FindResult> find(Finder finder, const QString& word, bool josephus) {
+std::optional<FindResult> find(Finder finder, const QString& word, bool josephus, const QString& shown) {
     QVariant reply;
     if (const auto ran = recorded({finderName(finder), {word}}, &reply)) {
         if (!*ran) return std::nullopt;
@@ -615,7 +617,7 @@ std::optional<FindResult> find(Finder finder, const QString& word, bool josephus
     case Finder::LXX: return search::fctFindLXX(data, typed);
     case Finder::TMNT: {
         // The page goes where the result list opens it.
-        const search::TmnPage page = search::fctFindTMNT(data, typed);
+        const search::TmnPage page = search::fctFindTMNT(data, typed, shown.toStdString());
         FindResult found{{}, page.verses, page.occurrences, page.message};
         if (found.message.empty() && !data.writeWhole(kResultListPagePath, page.html))
             found.message = "La page des r\xE9sultats n'a pas pu \xEAtre \xE9" "crite : " + data.placesLookedIn(kResultListPagePath);

@@ -45,7 +45,8 @@ bool occurrenceChart(const QString& procedure);
 // A text file opened in the default text editor.
 bool openTextInEditor(const std::filesystem::path& file);
 // The concordance page of a word over one text, written to the scratch page.
-bool concordancePage(Concordance concordance, const QString& word);
+// `shown`, when given: the word as the user typed it, which the page's heading shows.
+bool concordancePage(Concordance concordance, const QString& word, const QString& shown = {});
 bool frmVoruDurodu_Search(const QString& text, const QString& word);  // run and shown
 bool frmVoruDurodu_Open(const QString& text);                         // modal
 bool frmVoruDurodu_Show();                                             // modeless, nothing written
@@ -95,6 +96,7 @@ bool frmTSK_Show();  // modal
 bool frmVincent_Open(const QString& file);
 
 // ---- result list -------------------------------------------------------------------------
-std::optional<FindResult> find(Finder finder, const QString& word, bool josephus = false);
+// `shown`, when given: the word as the user typed it, which a page the finder writes shows.
+std::optional<FindResult> find(Finder finder, const QString& word, bool josephus = false, const QString& shown = {});
 
 }  // namespace orvanel::ui::launch

@@ -243,6 +243,23 @@ TEST(Html, EscapedIntoAPageAsEscapeHtmlEscapes) {
     EXPECT_EQ(page.view(), whole);
 }
 
+// UTF-8 typed by the user, for a Windows-1252 page: the code page's characters as its bytes,
+// Greek and Hebrew as references the page shows as those letters, markup escaped; a byte that
+// starts no character does not swallow the ones after it.
+TEST(Html, Utf8EscapedForAWindows1252Page) {
+    const struct {
+        const char* utf8;
+        const char* html;
+    } cases[] = {
+        {"\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", "&#955;&#972;&#947;&#959;&#962;"},  // λόγος
+        {"\xD7\x90\xD7\x95\xD7\xA8", "&#1488;&#1493;&#1512;"},                          // אור
+        {"l'ab\xC3\xAEme \xE2\x82\xAC <b>&", "l'ab\xEEme \x80 &lt;b&gt;&amp;"},
+        {"a\xCE" "b\xFF" "c", "a&#65533;b&#65533;c"},
+        {"\xF0\x9F\x93\x96", "&#128214;"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(escapeHtmlFromUtf8(c.utf8), c.html) << c.utf8;
+}
+
 TEST(DataFolder, AppendThatFailsHalfWayLeavesTheFileAsItWas) {
     test::TempDir data, user;
     DataFolder df(data.path(), user.path());
