@@ -4,14 +4,15 @@
 
 using namespace orvanel;
 
-// Input: lines book, unit, then the text file.
+// Input: lines book, unit, section, then the text file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
     const std::string_view book = fields.line();
     const std::string_view unit = fields.line();
+    const std::string_view section = fields.line();
     const std::string file(fields.rest());
 
-    const std::string page = historyPage(&file, book, unit);
+    const std::string page = historyPage(&file, book, unit, section);
     fuzz::check(page.starts_with("<strong>"));
     return 0;
 }

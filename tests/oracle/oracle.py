@@ -631,7 +631,7 @@ def westminster_cases(data, add):
     tokens = []
     for r, text in wtt:
         for token in reversed(text.split()):
-            if "\x96" in token.encode("cp1252", errors="replace").decode("latin-1") or "-" in token:
+            if "ƒ" in token or "-" in token:
                 continue
             letters = hebrew_words(token)
             if len(letters) == 1:
@@ -652,13 +652,29 @@ def westminster_cases(data, add):
             picked.setdefault("word that ends another", t)
         if w[0] == "ו" and w[1:] in vocab:
             picked.setdefault("word after a prefix", t)
+    # Two words joined by a maqqef are one token of the list and two lemmas: the word read first
+    # goes with the first lemma, the word read last with the last one (selected with the token).
+    # A token whose two words have different answers is taken first, so that one cannot pass for
+    # the other.
+    joined = []
+    for r, text in wtt:
+        for token in reversed(text.split()):
+            words = hebrew_words(token)
+            if "ƒ" in token and len(words) == 2 and all(by_reading.get(x) for x in words):
+                counts = [hebrew_dictionary_count(olb, neg, by_reading[x]) for x in words]
+                joined.append((counts[0] == counts[1], r, token, words))
+    if joined:
+        _, r, token, words = min(joined, key=lambda j: j[0])
+        picked["word before a maqqef"] = (r, token, words[0])
+        picked["word after a maqqef"] = (r, token, words[1])
     for kind, (r, token, w) in picked.items():
         key = by_reading.get(w)
         result = hebrew_dictionary_count(olb, neg, key) if key else answer([])
         book, place = r.split(" ")
         chapter, verse = place.split(":")
         add("westminster", "BHS", kind, token, result, counts="NEG, the Strong number of the OLB word",
-            term=key or w, book=FRENCH_BOOKS[book], chapter=chapter, verse=verse)
+            term=key or w, book=FRENCH_BOOKS[book], chapter=chapter, verse=verse,
+            lemma="first" if kind == "word before a maqqef" else "last")
 
 
 def bwhebb_letters(word):
@@ -701,12 +717,20 @@ def root_cases(data, add):
     rows[("inside a word", "... contient")] = longest[1:4]
     rows[("letters absent from the list", "... contient")] = longest[0] + longest
     tests = {"... commence par": str.startswith, "... contient": lambda w, s: s in w, "... se termine par": str.endswith}
+    # « nbr occ »: a listed word's number of occurrences, counted in the text the list stands for
+    # (the forms of the parsed NA27, the words of the Masoretic text), not read from the list.
+    na27_forms = [f for _, t in verses(find(data, "modules/NA27/na27p.txt")) for f in parsed_forms(t)]
+    tm_words = [w for _, t in verses(find(data, "modules/bhs/tm.txt")) for w in t.split(" ") if w]
+
+    def numbered(words, text_words):
+        return {w: ("Hapax" if n == 1 else "%d instances" % n) for w in words for n in [text_words.count(w)]}
+
     for (kind, mode), root in rows.items():
         if not root:
             continue
         words = [w for w, b in bare if tests[mode](b, root)]
         add("root", "Grec", kind, root, {"occurrences": len(words), "verses": len(words), "references": words},
-            counts="NA27 word list, " + mode, term=root, mode=mode)
+            counts="NA27 word list, " + mode, term=root, mode=mode, numbers=numbered(words, na27_forms))
 
     hebrew = listed("tools/list_BHS.txt")
     # Compared as read (first letter first), sin and shin apart as the list writes them.
@@ -726,7 +750,7 @@ def root_cases(data, add):
         words = [w for w, r in reading if tests[mode](r, root)]
         # Typed as the box holds it: as stored, last letter first.
         add("root", "Hébreu", kind, root[::-1], {"occurrences": len(words), "verses": len(words), "references": words},
-            counts="BHS word list, " + mode, term=root, mode=mode)
+            counts="BHS word list, " + mode, term=root, mode=mode, numbers=numbered(words, tm_words))
 
 
 def query_cases(data, add):
@@ -841,15 +865,27 @@ def absent_passage_cases(data, out):
         if m:
             aleppo.add(("Genèse", int(m.group(1)), int(m.group(2))))
     rows("passage-hebrewverse", "Aleppo", aleppo)
-    # Eusebius: the chapters of a book that a header "Eccl Hist, book, chapter, …" opens.
-    chapters = set()
+    # Eusebius: the chapters and sections of a book that a header "Eccl Hist, book, chapter,
+    # section, …" opens, with the first line of each section's text. A chapter is shown whole;
+    # a section asked for is among its text, or said to be missing.
+    sections = {}
     with open(find(data, "modules/HE/HE.HTM"), "rb") as f:
-        for m in re.finditer(rb"Eccl Hist, (\d+), (\d+),", f.read()):
-            chapters.add((int(m.group(1)), int(m.group(2))))
-    for kind, chapter in (("first chapter", 1), ("chapter after the book's last", max(c for b, c in chapters if b == 1) + 1),
-                          ("chapter 999", 999)):
-        out.append({"window": "passage-eusebius", "version": "HE", "kind": kind, "book": "Livre I", "chapter": chapter, "verse": 0,
-                    "present": (1, chapter) in chapters})
+        text_lines = f.read().decode("cp1252").splitlines()
+    for i, line in enumerate(text_lines):
+        m = re.search(r"Eccl Hist, (\d+), (\d+), (\d+),", line)
+        if m:
+            shown = next((t.strip() for t in text_lines[i + 1:] if t.strip() and not t.startswith("<")), "")
+            sections[tuple(int(g) for g in m.groups())] = shown
+    chapters = {(b, c) for b, c, _ in sections}
+    last_chapter = max(c for b, c in chapters if b == 1)
+    last_section = max(s for b, c, s in sections if (b, c) == (1, 1))
+    for kind, chapter, section in (("first chapter", 1, 1), ("a later section of a chapter", 1, last_section),
+                                   ("section after the chapter's last", 1, last_section + 1), ("section 999", 1, 999),
+                                   ("chapter after the book's last", last_chapter + 1, 1), ("chapter 999", 999, 1)):
+        missing = "" if (1, chapter, section) in sections else "section" if (1, chapter) in chapters else "chapter"
+        out.append({"window": "passage-eusebius", "version": "HE", "kind": kind, "book": "Livre I", "chapter": chapter,
+                    "verse": section, "present": not missing, "missing": missing,
+                    "shows": sections.get((1, chapter, section), "")})
 
 
 def main(argv):

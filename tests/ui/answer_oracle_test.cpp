@@ -117,6 +117,17 @@ class AnswerOracleTest : public QObject {
 
     QString scratchPage() const { return user_->filePath(QStringLiteral("modules/TC/temp.htm")); }
 
+    // The oracle's row of a passage reader.
+    QJsonObject row(const QString& window, const QString& book, const QString& chapter, const QString& verse) const {
+        for (const QJsonValue& v : cases_) {
+            const QJsonObject c = v.toObject();
+            if (c["window"].toString() == QLatin1String("passage-") + window && c["book"].toString() == book &&
+                QString::number(c["chapter"].toInt()) == chapter && QString::number(c["verse"].toInt()) == verse)
+                return c;
+        }
+        return {};
+    }
+
     // The oracle's answers for one window, as rows.
     void rowsFor(const QString& window) {
         QTest::addColumn<QString>("window");
@@ -197,6 +208,15 @@ class AnswerOracleTest : public QObject {
         w->activateWindow();
         (void)QTest::qWaitFor([w] { return w->isActiveWindow(); });
         return w;
+    }
+
+    // One of two option buttons of a group, chosen with Tab and the arrow keys.
+    static void chooseByKeyboard(QRadioButton* first, QRadioButton* second, QRadioButton* target) {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != first && QApplication::focusWidget() != second; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first->window(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == first || QApplication::focusWidget() == second, "no option reached by Tab");
+        QTest::keyClick(QApplication::focusWidget(), target == second ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(target->isChecked());
     }
 
     static void typeAndEnter(QLineEdit* box, const QString& word) {
@@ -550,13 +570,22 @@ private slots:
         QStringList listed;
         for (int i = 0; i < w->lstBHS2->count(); ++i) {
             listed << w->lstBHS2->item(i)->text();
-            if (w->lstBHS2->item(i)->text().trimmed() == typed) item = w->lstBHS2->item(i);
+            // The list shows the text's maqqef as a hyphen.
+            if (w->lstBHS2->item(i)->text().trimmed() == QString(typed).replace(QChar(0x0192), QLatin1Char('-')))
+                item = w->lstBHS2->item(i);
         }
         QVERIFY2(item, qPrintable(typed + " not among: " + listed.join(' ')));
         w->lstBHS2->scrollToItem(item);
         QTest::mouseClick(w->lstBHS2->viewport(), Qt::LeftButton, {}, w->lstBHS2->visualItemRect(item).center());
-        Shown shown;
         QTRY_VERIFY(!w->lblNbOcc->text().isEmpty());
+        // A token of two words joined by a maqqef: the word read first by its first lemma.
+        if (row["lemma"].toString() == QLatin1String("first")) {
+            QVERIFY(w->lstLemme->count() > 1);
+            w->lblNbOcc->clear();
+            QTest::mouseClick(w->lstLemme->viewport(), Qt::LeftButton, {}, w->lstLemme->visualItemRect(w->lstLemme->item(0)).center());
+            QTRY_VERIFY(!w->lblNbOcc->text().isEmpty());
+        }
+        Shown shown;
         readCounts(w->lblNbOcc->text(), shown);
         // The references are the dictionary's, whose count the window copies.
         frmDicoHebreu* dictionary = Forms::get<frmDicoHebreu>();
@@ -593,7 +622,7 @@ private slots:
             QVERIFY2(script->isChecked() && !other->isChecked(), qPrintable(QStringLiteral("click %1").arg(click + 1)));
         }
         if (w->optLSJ->isChecked()) QTest::mouseClick(w->optLSJ, Qt::LeftButton, {}, QPoint(6, w->optLSJ->height() / 2));
-        if (!w->optOcc->isChecked()) QTest::mouseClick(w->optOcc, Qt::LeftButton, {}, QPoint(6, w->optOcc->height() / 2));
+        if (!w->optOcc->isChecked()) chooseByKeyboard(w->optOcc, w->optNbr, w->optOcc);
         const QList<QListWidgetItem*> modes = w->lstChoix->findItems(mode, Qt::MatchExactly);
         QVERIFY2(modes.size() == 1, qPrintable(mode));
         QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(modes[0]).center());
@@ -609,6 +638,24 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(w->lblOcc->text()));
         QCOMPARE(m.captured(1).toInt(), references.size());
         QVERIFY(messages_.isEmpty());
+
+        // « nbr occ », reached by the keyboard (its frame lies below the window's edge): a click
+        // on each word listed shows its number of occurrences in the text.
+        QJsonObject numbers;
+        for (const QJsonValue& v : cases_)
+            if (v.toObject()["window"].toString() == QLatin1String("root") && v.toObject()["kind"].toString() == kind &&
+                v.toObject()["version"].toString() == version)
+                numbers = v.toObject()["numbers"].toObject();
+        if (w->lstRoot->count() == 0) return;
+        chooseByKeyboard(w->optOcc, w->optNbr, w->optNbr);
+        for (int i = 0; i < w->lstRoot->count(); ++i) {
+            QListWidgetItem* word = w->lstRoot->item(i);
+            w->lstRoot->scrollToItem(word);
+            QTest::mouseClick(w->lstRoot->viewport(), Qt::LeftButton, {}, w->lstRoot->visualItemRect(word).center());
+            QCOMPARE(w->lblOcc->text() + QStringLiteral(" | ") + word->text(),
+                     numbers[word->text()].toString() + QStringLiteral(" | ") + word->text());
+        }
+        chooseByKeyboard(w->optOcc, w->optNbr, w->optOcc);
     }
 
     // Ctrl+R on NA27: the query typed, « Rechercher »: the verses listed and « N versets. ».
@@ -774,12 +821,16 @@ private slots:
                 frmHE* w = Forms::get<frmHE>();
                 typeVersion(w->cboLivre, book);
                 typeInto(w->txtChapitre, chapter);
-                QTest::keyClick(w->txtChapitre, Qt::Key_Return);
+                typeInto(w->txtSection, verse);
+                QTest::keyClick(w->txtSection, Qt::Key_Return);
                 view = w->ctlRecherche->webView();
             }
-            const QString absent = window == QLatin1String("eusebius")
-                                       ? QStringLiteral("Le chapitre %1 du %2 n'existe pas").arg(chapter, book)
-                                       : passage;
+            const QString missing = row(window, book, chapter, verse)["missing"].toString();
+            const QString shows = row(window, book, chapter, verse)["shows"].toString();
+            const QString absent = window != QLatin1String("eusebius") ? passage
+                                   : missing == QLatin1String("section")
+                                       ? QStringLiteral("La section %1 du chapitre %2 du %3 n'existe pas").arg(verse, chapter, book)
+                                       : QStringLiteral("Le chapitre %1 du %2 n'existe pas").arg(chapter, book);
             const auto saysAbsent = [&](const QString& text) {
                 return text.contains(absent) && (text.contains(QStringLiteral("Pas de")) || text.contains(QStringLiteral("n'existe pas")));
             };
@@ -790,6 +841,7 @@ private slots:
             }, 10000);
             QVERIFY2(!text.isEmpty(), qPrintable(passage + " shows a blank page"));
             QVERIFY2(saysAbsent(text) == !present, qPrintable(passage + ": " + text.left(200)));
+            QVERIFY2(text.contains(shows), qPrintable(passage + " lacks \"" + shows + "\": " + text.left(400)));
             QVERIFY2(messages_.isEmpty(), qPrintable(said()));
         }
     }

@@ -42,7 +42,7 @@ struct Dictionary {
 };
 
 Dictionary open(const QString& which) {
-    if (which == QLatin1String("hébreu")) {
+    if (which == QStringLiteral("hébreu")) {
         auto* w = Forms::get<frmDicoHebreu>();
         w->show();
         return {w, w->Check1, w->txtRecherche, w->lstChoix, w->Command3, w->Label10, QStringLiteral("hébreu > français")};
@@ -115,7 +115,9 @@ private slots:
     void eachCountNamesItsText() {
         const Dictionary d = open(QStringLiteral("hébreu"));
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
-        Forms::get<frmDicoHebreu>()->searchWord(QStringLiteral("Myhla"));
+        QTest::mouseClick(d.box, Qt::LeftButton);
+        typing::typeUnicode(d.box, QString::fromUtf8("אלהים"));
+        QTest::keyClick(d.box, Qt::Key_Return);
         QCOMPARE(Forms::get<frmDicoHebreu>()->lblStrong->text(), QStringLiteral("Strong : 430"));
         QCOMPARE(Forms::get<frmDicoHebreu>()->lblOcc->text(), QStringLiteral("3 occ. dans 3 versets (NEG)"));
 
@@ -138,7 +140,7 @@ private slots:
         const Dictionary d = open(which);
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
         QTest::mouseClick(d.keyboardButton, Qt::LeftButton);
-        QWidget* chart = which == QLatin1String("hébreu") ? static_cast<QWidget*>(Forms::get<frmClavierOlbheb>())
+        QWidget* chart = which == QStringLiteral("hébreu") ? static_cast<QWidget*>(Forms::get<frmClavierOlbheb>())
                                                           : Forms::get<frmClavierSPIonic>();
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QTest::mouseClick(d.closeButton, Qt::LeftButton, {}, d.closeButton->rect().center());

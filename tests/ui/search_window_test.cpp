@@ -283,8 +283,12 @@ private slots:
         struct Case {
             QString version, typed, shown;
         };
+        // The version is typed while the window may not be the active one (no focus change
+        // comes then when the box is left): the search still runs on the version's own ranges.
         for (const Case& c : {Case{"LSG", QStringLiteral("lumière"), QStringLiteral("lumière")},
-                              Case{"LXX", QString::fromUtf8("θεος"), QString::fromUtf8("θεος")}}) {
+                              Case{"LXX", QString::fromUtf8("θεος"), QString::fromUtf8("θεος")},
+                              Case{"NA27", QString::fromUtf8("λόγος"), QString::fromUtf8("λογος")},
+                              Case{"TM*", QString::fromUtf8("אלהים"), QString::fromUtf8("אלהים")}}) {
             // The version first, then the whole Bible as the range, then the words.
             if (!window()->isVisible()) Forms::frmMain()->mnuRechercherCriteres_Click();
             typing::typeInto(window()->cboversion, c.version);

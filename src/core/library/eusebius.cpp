@@ -91,8 +91,35 @@ std::string historyPassage(std::string_view file, std::string_view book, std::st
     return collectPassage(file, book, unit, found);
 }
 
+namespace {
+
+// Whether a header of the file opens that section of the unit ("Eccl Hist, 1, 1, 3, "), read as
+// written or without its page number " Pin, ".
+bool holdsSection(std::string_view file, std::string_view book, std::string_view unit, std::string_view section) {
+    const std::string key = historyUnitKey(book, unit) + std::string(section) + ", ";
+    std::size_t at = 0;
+    while (at < file.size()) {
+        std::size_t end = file.find('\n', at);
+        if (end == std::string_view::npos) end = file.size();
+        const std::string_view line = file.substr(at, end - at);
+        at = end + 1;
+        if (!contains(line, kHeader)) continue;
+        if (contains(line, key) || (contains(line, "Pin, ") && contains(replaceAll(line, " Pin, ", ""), key)))
+            return true;
+    }
+    return false;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
 std::string historyPage(const std::string* file, std::string_view book, std::string_view unit,
-                        std::string_view filePlaces) {
+                        std::string_view section, std::string_view filePlaces) {
     if (!file || file->empty())
         return "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : " + escapeHtml(filePlaces) +
                ".";
@@ -101,6 +128,10 @@ std::string historyPage(const std::string* file, std::string_view book, std::str
     if (!found)
         return "<strong>Le chapitre " + escapeHtml(unit) + " du " + escapeHtml(book) +
                " n'existe pas dans l'Histoire eccl\xE9siastique.";
+    section = trimmed(section);
+    if (!section.empty() && !holdsSection(*file, book, unit, section))
+        return "<strong>La section " + escapeHtml(section) + " du chapitre " + escapeHtml(unit) + " du " +
+               escapeHtml(book) + " n'existe pas dans l'Histoire eccl\xE9siastique.<br>" + passage;
     return "<strong>" + passage;
 }
 

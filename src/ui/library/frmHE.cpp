@@ -79,7 +79,7 @@ void frmHE::btnChercher_Click() {
     const DataFolder& folder = dataFolder();
     const auto text = folder.read(kHistoryFile);
     const std::string page = historyPage(text.get(), fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
-                                         folder.placesLookedIn(kHistoryFile));
+                                         fromQt(txtSection->text()), folder.placesLookedIn(kHistoryFile));
     showBuiltPage(ctlRecherche, kHistoryPage, page);
 }
 

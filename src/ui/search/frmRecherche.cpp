@@ -256,6 +256,7 @@ void frmRecherche::setWordsFont(QWidget* box, std::string_view family, double si
 }
 
 void frmRecherche::cboversion_LostFocus() {
+    appliedVersion_ = cboversion->currentText();
     const std::string version = fromQt(cboversion->currentText());
     const search::VersionSetup s = search::versionSetup(version);
     Forms::get<frmBible>()->cboVersion->setEditText(toQt(s.analysisVersion));
@@ -383,6 +384,10 @@ void frmRecherche::showResults(const search::SearchResults& r) {
 }
 
 void frmRecherche::btnGo_Click() {
+    // A version typed into its box whose set-up never ran (the window was not active when the box
+    // was left, so that no focus change came) is set up first: searched with the ranges of the
+    // version before, it found nothing and said nothing.
+    if (cboversion->currentText() != appliedVersion_) cboversion_LostFocus();
     const std::optional<std::string> typedWords = readTypedBox(txtMots, searchCodes(), this);
     if (!typedWords) return;
     const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, searchCodes(), this);

@@ -107,6 +107,7 @@ private:
     void setWordsFont(QWidget* box, std::string_view family, double size);
 
     bool placed_ = false;
+    QString appliedVersion_;  // the version whose set-up (font, ranges, books) the window shows
 };
 
 }  // namespace orvanel::ui

@@ -59,6 +59,22 @@ TEST(Eusebius, Passages) {
     EXPECT_EQ(historyPassage(kHistory, "Livre I", "2"), opening + "second chapter");
 }
 
+// The chapter is shown whole whatever its section; a section that no header of the chapter
+// names (one of another chapter, past the last, not a number) is said above it.
+TEST(Eusebius, SectionAskedFor) {
+    const std::string chapter = "<strong>" + historyPassage(kHistory, "Livre I", "1");
+    for (const char* held : {"", "1", "2", " 2 "}) EXPECT_EQ(historyPage(&kHistory, "Livre I", "1", held), chapter) << held;
+    for (const char* missing : {"3", "999", "a<b"}) {
+        const std::string page = historyPage(&kHistory, "Livre I", "2", missing);
+        EXPECT_TRUE(page.starts_with("<strong>La section ")) << page;
+        EXPECT_TRUE(page.ends_with("<br>" + historyPassage(kHistory, "Livre I", "2"))) << page;
+    }
+    EXPECT_TRUE(historyPage(&kHistory, "Livre I", "2", "3")
+                    .starts_with("<strong>La section 3 du chapitre 2 du Livre I n'existe pas dans l'Histoire "
+                                 "eccl\xE9siastique.<br>"));
+    EXPECT_NE(historyPage(&kHistory, "Livre I", "2", "a<b").find("a&lt;b"), std::string::npos);
+}
+
 TEST(Eusebius, Page) {
     EXPECT_EQ(historyPage(&kHistory, "Livre X", "5"), "<strong>" + historyPassage(kHistory, "Livre X", "5"));
     EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,lastunit"));
@@ -69,7 +85,7 @@ TEST(Eusebius, Page) {
               "<strong>Le chapitre &lt;1&gt; du Livre XI n'existe pas dans l'Histoire eccl\xE9siastique.");
     const std::string empty;
     for (const std::string* file : {static_cast<const std::string*>(nullptr), &empty})
-        EXPECT_EQ(historyPage(file, "Livre I", "1", "/data/modules/HE/HE.HTM"),
+        EXPECT_EQ(historyPage(file, "Livre I", "1", "1", "/data/modules/HE/HE.HTM"),
                   "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : "
                   "/data/modules/HE/HE.HTM.");
 }

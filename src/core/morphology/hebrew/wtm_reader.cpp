@@ -146,6 +146,32 @@ std::vector<WtmLemma> lemmasOfEntry(std::string_view joinedEntry) {
     return out;
 }
 
+std::string wordOfLemma(std::string_view entryWord, std::string_view joinedEntry, std::size_t row) {
+    // The words as read: the entry is stored last word first.
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= entryWord.size(); ++i) {
+        if (i < entryWord.size() && entryWord[i] != '\x83' && entryWord[i] != '-') continue;
+        if (i > start) words.insert(words.begin(), entryWord.substr(start, i - start));
+        start = i + 1;
+    }
+    if (words.size() < 2) return std::string(entryWord);
+    // The word each item belongs to.
+    std::vector<std::size_t> wordOfItem;
+    std::size_t word = 0;
+    const std::string items = itemLinesOfEntry(joinedEntry);
+    LineCursor cursor(items);
+    std::string_view line;
+    while (cursor.next(line)) {
+        if (line.empty()) continue;
+        wordOfItem.push_back(word);
+        const std::string lemma = withoutPlus(line.substr(0, line.find('(')));
+        if (!isPrefixItem(line) || lemma.size() > 1) ++word;
+    }
+    if (word != words.size() || row >= wordOfItem.size()) return std::string(entryWord);
+    return std::string(words[wordOfItem[row]]);
+}
+
 std::optional<std::size_t> preselectIndex(const std::vector<std::string>& words, std::string_view word) {
     const std::string wanted = trim(word);
     if (words.empty()) return std::nullopt;

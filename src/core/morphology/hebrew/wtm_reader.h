@@ -51,6 +51,12 @@ struct WtmLemma {
     std::string codeEntry;
 };
 std::vector<WtmLemma> lemmasOfEntry(std::string_view joinedEntry);
+// The word of a listed entry that the lemma at `row` of its joined entry belongs to. Words
+// joined by a maqqef ("yneP>\x83l[;", stored last word first) are one entry of the list and
+// hold the lemmas of all of them: a lemma ends its word unless it is a one-letter prefix joined
+// to what follows. When the words and the lemmas do not pair up, or the entry is one word, the
+// entry whole.
+std::string wordOfLemma(std::string_view entryWord, std::string_view joinedEntry, std::size_t row);
 // What \tools\temp.txt holds after a word selection: the entry with CR LF after every ")",
 // then CR LF.
 std::string itemLinesOfEntry(std::string_view joinedEntry);

@@ -286,7 +286,8 @@ void frmWTM::lstLemme_Click() {
     lblNbOcc->clear();
     const int wordRow = lstBHS2->currentRow();
     if (wordRow < 0) return;
-    std::string word = fromQt(lstBHS2->item(wordRow)->text());
+    // Of words joined by a maqqef, the one the lemma belongs to.
+    std::string word = wordOfLemma(fromQt(lstBHS2->item(wordRow)->text()), lblVision, static_cast<std::size_t>(row));
     for (char& c : word)
         if (c == 'A') c = 'w';
     word = trim(fctBWtoOLB(fctEnleverCantillation(lowerCp1252(word))));

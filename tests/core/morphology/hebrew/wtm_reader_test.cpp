@@ -75,6 +75,28 @@ TEST(WtmWindow, WordsLemmasAndCodeEntries) {
     EXPECT_EQ(itemLinesOfEntry("w+(@Pc+)arb(@vqp3ms+)"), "w+(@Pc+)\r\narb(@vqp3ms+)\r\n\r\n");
 }
 
+// Words joined by a maqqef are one listed entry: each lemma looks up its own word, a one-letter
+// prefix going with the word after it; an entry whose words and lemmas do not pair up is whole.
+TEST(WtmWindow, WordOfALemmaAcrossAMaqqef) {
+    const struct {
+        const char* entry;
+        const char* joined;
+        std::size_t row;
+        const char* word;
+    } cases[] = {
+        {"yneP>\x83l[;", "l[+(@Pp+)hnp(@ncmpc+)", 0, "l[;"},
+        {"yneP>\x83l[;", "l[+(@Pp+)hnp(@ncmpc+)", 1, "yneP>"},
+        {"rAa\x83yhiy>w;", "w+(@Pc+)hyh+(@vqw3ms+)rwa(@ncbsa+)", 0, "yhiy>w;"},
+        {"rAa\x83yhiy>w;", "w+(@Pc+)hyh+(@vqw3ms+)rwa(@ncbsa+)", 1, "yhiy>w;"},
+        {"rAa\x83yhiy>w;", "w+(@Pc+)hyh+(@vqw3ms+)rwa(@ncbsa+)", 2, "rAa"},
+        {"rAah'\x83ta,", "ta+(@Po+)h+(@Pa+)rwa(@ncbsa+)", 1, "rAah'"},
+        {"~yhil{a/", "~yhla(@ncmpa+)", 0, "~yhil{a/"},
+        {"yneP>\x83l[;", "hnp(@ncmpc+)", 0, "yneP>\x83l[;"},
+        {"yneP>\x83l[;", "l[+(@Pp+)hnp(@ncmpc+)", 5, "yneP>\x83l[;"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wordOfLemma(c.entry, c.joined, c.row), c.word) << c.entry << " " << c.row;
+}
+
 TEST(WtmWindow, Preselection) {
     const Strings words{W("tyvi\xE0" "areB>"), "arb", "~yhla", "arb"};
     EXPECT_EQ(preselectIndex(words, "arb"), 1u);                      // first occurrence
