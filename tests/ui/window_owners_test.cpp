@@ -186,6 +186,15 @@ private slots:
     void theVButtonTakesDownTheAnalysisWindowAlone() {
         frmBible* bible = openAnalysisWindow();
         QVERIFY(bible);
+        // Its own button is the way down: the window manager's minimise button would take the
+        // main window and every other window down with it.
+        const auto offersNoMinimise = [bible](const char* when) {
+            QString allowed;
+            QVERIFY2(QTest::qWaitFor([&] { return (allowed = wm::allowedActions(bible)).contains("_NET_WM_ACTION_CLOSE"); }),
+                     when);
+            QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(when + (" " + allowed)));
+        };
+        offersNoMinimise("opened");
         QTest::mouseClick(bible->Label7, Qt::LeftButton);
         QTRY_VERIFY(bible->isMinimized());
         QTRY_VERIFY(!viewable(bible));
@@ -199,6 +208,7 @@ private slots:
         bible->showNormal();
         QTRY_VERIFY(onScreen(bible));
         verifyMainStaysShown("the analysis window's return");
+        offersNoMinimise("back");
         // Owned by the main window again: it goes down with it.
         main_->showMinimized();
         QTRY_VERIFY(!viewable(bible));

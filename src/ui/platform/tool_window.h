@@ -11,4 +11,8 @@ namespace orvanel::ui {
 // shown, where the window manager reads it. Nothing happens off X11.
 void withoutMinimiseAndMaximise(QWidget* w);
 
+// A window named a plain one again, which the window manager can minimise (read by openbox with
+// the window's owner, so named before the owner changes).
+void asNormalWindow(QWidget* w);
+
 }  // namespace orvanel::ui

@@ -1,5 +1,6 @@
 #include "ui/shell/owned_windows.h"
 
+#include "ui/platform/tool_window.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAction>
@@ -197,6 +198,7 @@ public:
                 QWindow* handle = w->windowHandle();
                 QWindow* owner = main_ ? main_->windowHandle() : nullptr;
                 if (handle && owner && w->isVisible()) {
+                    withoutMinimiseAndMaximise(w);
                     handle->setTransientParent(owner);
                     setOwnerOnScreen(w, owner);
                 }
@@ -224,9 +226,15 @@ private:
             if (w->isMinimized()) {
                 // Shown again down (hidden while minimised): mapped with an owner, the window
                 // manager would take the main window down with it; owned again once back.
+                asNormalWindow(w);
                 if (handle->transientParent() == main_->windowHandle()) handle->setTransientParent(nullptr);
                 w->setProperty(kSetFree, true);
             } else if (QWindow* owner = main_->windowHandle()) {
+                // The window manager minimises a window with its owner and every window the
+                // owner has (openbox): the whole program would go down from one window's
+                // button. An owned window offers no minimise (nor maximise) button; the program
+                // minimises one alone where it asks to (minimiseAlone).
+                withoutMinimiseAndMaximise(w);
                 mapNotIconic(w);
                 const bool wasFree = w->property(kSetFree).toBool();
                 w->setProperty(kSetFree, QVariant());
@@ -294,6 +302,9 @@ QRect frameInside(const QRect& frame, const QRect& available) {
 void minimiseAlone(QWidget* window) {
     const QWindow* handle = window->windowHandle();
     if (window->isVisible() && !window->isMinimized() && handle && handle->transientParent()) {
+        // A plain window again, which the window manager can minimise: it reads the type anew
+        // as the owner goes.
+        asNormalWindow(window);
         setOwnerOnScreen(window, nullptr);
         window->setProperty(kSetFree, true);
     }
