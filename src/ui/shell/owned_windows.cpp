@@ -198,7 +198,7 @@ public:
                 QWindow* handle = w->windowHandle();
                 QWindow* owner = main_ ? main_->windowHandle() : nullptr;
                 if (handle && owner && w->isVisible()) {
-                    withoutMinimiseAndMaximise(w);
+                    if (!w->isMaximized()) withoutMinimiseAndMaximise(w);
                     handle->setTransientParent(owner);
                     setOwnerOnScreen(w, owner);
                 }
@@ -233,8 +233,9 @@ private:
                 // The window manager minimises a window with its owner and every window the
                 // owner has (openbox): the whole program would go down from one window's
                 // button. An owned window offers no minimise (nor maximise) button; the program
-                // minimises one alone where it asks to (minimiseAlone).
-                withoutMinimiseAndMaximise(w);
+                // minimises one alone where it asks to (minimiseAlone). A window that opens
+                // maximised keeps its buttons: the window manager maximises no other.
+                if (!(w->windowState() & Qt::WindowMaximized)) withoutMinimiseAndMaximise(w);
                 mapNotIconic(w);
                 const bool wasFree = w->property(kSetFree).toBool();
                 w->setProperty(kSetFree, QVariant());
