@@ -1,7 +1,7 @@
 // The local pages' address rules: whatever host and path an address of the program's scheme
 // holds, the file read lies in the data folder or the user layer, and the page served keeps its
-// policy heading first. A secret file beside the data folder, and a link to it inside, are never
-// read.
+// policy heading first. A secret file beside the data folder, and a link and a second name
+// (hard link) of it inside, are never read.
 #include "core/text/local_pages.h"
 #include "fuzz_support.h"
 
@@ -11,7 +11,7 @@ using namespace orvanel;
 
 namespace {
 
-// Beside the two layers (not in them), and a link to it from the data layer.
+// Beside the two layers (not in them), and a link and a second name of it in the data layer.
 void placeSecret(const fuzz::Folder& folder) {
     static bool done = false;
     if (done) return;
@@ -21,6 +21,7 @@ void placeSecret(const fuzz::Folder& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder.data().dataDir() / "modules", ec);
     std::filesystem::create_symlink(root / "secret.txt", folder.data().dataDir() / "modules" / "lien.htm", ec);
+    std::filesystem::create_hard_link(root / "secret.txt", folder.data().dataDir() / "modules" / "double.htm", ec);
 }
 
 }  // namespace

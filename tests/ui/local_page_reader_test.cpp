@@ -27,7 +27,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QUdpSocket>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,19 +85,26 @@ QString innerFrameText(WebView* view, const char* id) {
 }
 
 // Answers the page's message boxes as the user does (a click on their first button), noting
-// their captions.
+// their captions; after reading each for `readingTime` milliseconds.
 struct DialogAnswerer {
     QStringList captions;
     QTimer timer;
-    DialogAnswerer() {
+    QHash<QWidget*, QElapsedTimer> seen;
+    explicit DialogAnswerer(int readingTime = 0) {
         timer.setInterval(100);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
+        QObject::connect(&timer, &QTimer::timeout, [this, readingTime] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (!w->isVisible()) continue;
+                if (readingTime > 0 && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w))) {
+                    if (!seen.contains(w)) seen[w].start();
+                    if (seen[w].elapsed() < readingTime) continue;
+                }
                 if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    seen.remove(w);
                     captions << box->windowTitle();
                     QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
                 } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+                    seen.remove(w);
                     captions << input->windowTitle();
                     input->accept();
                 }
@@ -238,6 +250,9 @@ private slots:
             view->load(QUrl::fromLocalFile(scratch));
             QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(QString::fromUtf8("à la suite")), 30000);
             QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("a été arrêtée")));
+            // Named by its place in its folder.
+            QVERIFY2(webtest::loadedText(view).contains(QString::fromUtf8("« modules/TC/temp.htm »")),
+                     qPrintable(webtest::loadedText(view)));
             QTest::qWait(500);
             QVERIFY2(answerer.captions.size() + prints <= 3, qPrintable(call + answerer.captions.join('|')));
             QVERIFY2(answerer.captions.size() + prints >= 1, qPrintable(call));
@@ -261,6 +276,155 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains(QString::fromUtf8("à la suite")), 30000);
         QTest::qWait(1500);
         QVERIFY2(!refusals_.isEmpty() && refusals_.size() <= 3, qPrintable(refusals_.join('|')));
+    }
+
+    // A page's script asks for a peer connection whose STUN and TURN servers listen on this
+    // machine, in its own window and in a frame it makes: neither server hears anything, from the
+    // program's page that runs its script or from a web page.
+    void noPageReachesAPeer() {
+        Folders f;
+        QUdpSocket stun;
+        QVERIFY(stun.bind(QHostAddress::LocalHost, 0));
+        QTcpServer turn;
+        QVERIFY(turn.listen(QHostAddress::LocalHost));
+        const std::string page = fixturePage("peers.htm", {{"@UDP@", QString::number(stun.localPort())},
+                                                           {"@TCP@", QString::number(turn.serverPort())}});
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/pairs.htm", QByteArray::fromStdString(page));
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        writeBytes(scratch, page);
+        allowScriptsInPage(scratch);
+        for (const QUrl& address : {QUrl::fromLocalFile(scratch), server.url("/pairs.htm")}) {
+            WebView view;
+            view.resize(400, 300);
+            view.show();
+            view.load(address);
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::title(&view).startsWith("pairs "), 20000);
+            const QString tried = webtest::title(&view);
+            QTest::qWait(4000);
+            QVERIFY2(!stun.hasPendingDatagrams(), qPrintable(address.toString() + ": " + tried));
+            QVERIFY2(!turn.hasPendingConnections(), qPrintable(address.toString() + ": " + tried));
+        }
+    }
+
+    // A window whose page asks without end (alert after alert) is closed by its title bar while
+    // the alert shows: the other window's page, in the same page process, is not stopped as
+    // hung, also once the watchdog's delay is past.
+    void closingAWindowWhoseAlertShowsStopsNoOtherPage() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager on this display");
+        const int previous = setHungPageTimeout(3000);
+        const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
+        // Web pages of one site share their page process.
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/innocente.htm", "<html><body><p>page innocente</p></body></html>");
+        server.serve("/alertes.htm", QByteArray::fromStdString(fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}})));
+        WebView main;
+        main.resize(400, 300);
+        main.show();
+        main.load(server.url("/innocente.htm"));
+        QVERIFY(webtest::loadedText(&main).contains("page innocente"));
+        QPointer<WebView> asking = new WebView;
+        asking->setAttribute(Qt::WA_DeleteOnClose);
+        asking->resize(400, 300);
+        asking->move(450, 0);
+        asking->show();
+        QVERIFY(QTest::qWaitForWindowExposed(asking));
+        bool shared = false;
+        WhileADialogShows closer(pageDialog, [&] {
+            shared = asking->page()->renderProcessPid() == main.page()->renderProcessPid();
+            QVERIFY(wm::closeAsTheWindowManager(asking));
+        });
+        asking->load(server.url("/alertes.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!asking, 40000);
+        QVERIFY(!closer.answeredByTest);
+        if (!shared) QWARN("the two pages did not share their page process: the fault cannot show");
+        QTest::qWait(6000);
+        QVERIFY(!pageDialog());
+        const QString text = webtest::loadedText(&main);
+        QVERIFY2(text.contains("page innocente"), qPrintable(text));
+    }
+
+    // Alert after alert, each read for a while by the user: the page is stopped for its dialogs
+    // in a row, named by its address, never as a page that stopped answering; the other page of
+    // its process stays.
+    void aDialogLoopIsStoppedForItsDialogs() {
+        const int previous = setHungPageTimeout(3000);
+        const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/innocente.htm", "<html><body><p>page innocente</p></body></html>");
+        server.serve("/alertes.htm", QByteArray::fromStdString(fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}})));
+        WebView other, asking;
+        for (WebView* view : {&other, &asking}) {
+            view->resize(400, 300);
+            view->show();
+        }
+        asking.move(450, 0);
+        other.load(server.url("/innocente.htm"));
+        QVERIFY(webtest::loadedText(&other).contains("page innocente"));
+        DialogAnswerer reader(1800);
+        asking.load(server.url("/alertes.htm"));
+        QString said;
+        QTRY_VERIFY_WITH_TIMEOUT((said = webtest::loadedText(&asking)).contains(QString::fromUtf8("a été arrêtée")), 40000);
+        QVERIFY2(said.contains(QString::fromUtf8("3 fenêtres à la suite")) &&
+                     said.contains(QStringLiteral("\u00AB %1 \u00BB").arg(server.url("/alertes.htm").toString())),
+                 qPrintable(said));
+        QVERIFY(reader.captions.size() <= 3);
+        QTest::qWait(1000);
+        const QString text = webtest::loadedText(&other);
+        QVERIFY2(text.contains("page innocente"), qPrintable(text));
+    }
+
+    // A second name (hard link) in the data folder of a file outside: never served; the page says
+    // why.
+    void aSecondNameOfAnOutsideFileIsNotServed() {
+        Folders f;
+        QVERIFY(QDir().mkpath(f.data.filePath("modules")));
+        QCOMPARE(::link(f.outside.filePath("secret.txt").toLocal8Bit().constData(),
+                        f.data.filePath("modules/double.htm").toLocal8Bit().constData()),
+                 0);
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        view.load(QUrl::fromLocalFile(f.data.filePath("modules/double.htm")));
+        const QString said = webtest::loadedText(&view);
+        QVERIFY2(said.contains("plusieurs liens") && said.contains("modules/double.htm") && !said.contains("SECRET"),
+                 qPrintable(said));
+    }
+
+    // A web server's redirect to a file or to a page of the program: the program's refusal is
+    // said, never the web engine's error page, and nothing of the file is shown.
+    void serverRedirectsAreRefusedByTheProgram() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/page.htm"), "<html><body><p>page des donnees</p></body></html>");
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.redirect("/vers-fichier", QUrl::fromLocalFile(f.outside.filePath("secret.txt")).toEncoded());
+        server.redirect("/vers-page", "orvanel-page://data/modules/page.htm");
+        server.serve("/depart.htm", "<html><body><p>depart</p><a id=fichier href=\"/vers-fichier\">fichier</a> "
+                                    "<a id=page href=\"/vers-page\">page</a></body></html>");
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        struct Case {
+            const char* id;
+            const char* named;
+        };
+        for (const Case& c : {Case{"fichier", "/vers-fichier"}, Case{"page", "/vers-page"}}) {
+            refusals_.clear();
+            view.load(server.url("/depart.htm"));
+            QTRY_VERIFY2_WITH_TIMEOUT(webtest::loadedText(&view).contains("depart"), c.id, 20000);
+            clickElement(&view, c.id);
+            QTRY_VERIFY2_WITH_TIMEOUT(!refusals_.isEmpty(), c.id, 10000);
+            QTest::qWait(1000);
+            QVERIFY2(refusals_.size() == 1 && refusals_[0].contains(c.named), qPrintable(refusals_.join('|')));
+            const QString shown = webtest::loadedText(&view);
+            QVERIFY2(!shown.contains("SECRET") && !shown.contains("ERR_") && !shown.contains("page des donn"),
+                     qPrintable(shown));
+        }
     }
 
     // Links to documents: a DjVu file outside, a link of the data folder to it, and a help file
@@ -413,6 +577,9 @@ private slots:
         QVERIFY(QDir().mkpath(f.data.filePath("modules")));
         QVERIFY(QFile::link(f.outside.filePath("Driver.djvu"), f.data.filePath("modules/lien.djvu")));
         QCOMPARE(::mkfifo(f.data.filePath("modules/tube.djvu").toLocal8Bit().constData(), 0644), 0);
+        QCOMPARE(::link(f.outside.filePath("Driver.djvu").toLocal8Bit().constData(),
+                        f.data.filePath("modules/double.djvu").toLocal8Bit().constData()),
+                 0);
         writeBytes(f.data.filePath("modules/documents.htm"),
                    fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()}, {"@LONG@", "x"}}));
         WebBrowser browser;
@@ -426,6 +593,7 @@ private slots:
         };
         for (const Case& c : {Case{"linked", "\u00AB modules/lien.djvu \u00BB", "lien qui m\u00E8ne hors du dossier"},
                               Case{"fifo", "\u00AB modules/tube.djvu \u00BB", "pas un fichier ordinaire"},
+                              Case{"hard", "\u00AB modules/double.djvu \u00BB", "plusieurs liens"},
                               Case{"climb", "\u00AB Driver.djvu \u00BB", "introuvable"},
                               Case{"chm", "\u00AB Aide.chm \u00BB", "n'est pas dans le dossier du programme"},
                               Case{"chmclimb", "orvanel-chm://data", "fichier d'aide"}}) {

@@ -33,6 +33,8 @@ public:
     }
     // Serves `body` (HTML) at the path; any other path answers 404.
     void serve(const QString& path, const QByteArray& body) { pages_.insert(path, body); }
+    // Answers the path with a redirect (302) to `location`, written as it is.
+    void redirect(const QString& path, const QByteArray& location) { redirects_.insert(path, location); }
     // The targets of the requests received ("/x?d=…"), in order.
     const QStringList& requests() const { return requests_; }
 
@@ -46,6 +48,12 @@ private:
         buffers_.remove(socket);
         requests_ << target;
         const QString path = QUrl(target).path();
+        if (redirects_.contains(path)) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects_.value(path) +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         const bool found = pages_.contains(path);
         const QByteArray body = found ? pages_.value(path) : QByteArrayLiteral("not found");
         socket->write((found ? QByteArrayLiteral("HTTP/1.1 200 OK\r\n") : QByteArrayLiteral("HTTP/1.1 404 Not Found\r\n")) +
@@ -56,6 +64,7 @@ private:
 
     QTcpServer server_;
     QHash<QString, QByteArray> pages_;
+    QHash<QString, QByteArray> redirects_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QStringList requests_;
 };

@@ -36,16 +36,17 @@ private slots:
         QTest::addColumn<QByteArray>("environment");
         QTest::addColumn<bool>("sandboxOff");
         QTest::addColumn<QByteArray>("flags");
-        QTest::newRow("none") << QByteArray() << false << QByteArray("--process-per-site");
+        QTest::newRow("none") << QByteArray() << false << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
         QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ") << false
-                              << QByteArray("--no-sandbox --disable-gpu --process-per-site --no-zygote");
-        QTest::newRow("given already") << QByteArray("--process-per-site") << false << QByteArray("--process-per-site");
+                              << QByteArray("--no-sandbox --disable-gpu --process-per-site --no-zygote --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+        QTest::newRow("given already") << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=default") << false
+                                       << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=default");
         QTest::newRow("another model") << QByteArray("--renderer-process-limit=3") << false
-                                       << QByteArray("--renderer-process-limit=3");
+                                       << QByteArray("--renderer-process-limit=3 --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
         QTest::newRow("sandbox off") << QByteArray("--disable-gpu") << true
-                                     << QByteArray("--disable-gpu --process-per-site --no-zygote");
+                                     << QByteArray("--disable-gpu --process-per-site --no-zygote --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
         QTest::newRow("zygote asked for") << QByteArray("--no-sandbox --zygote-cmd-prefix=x") << true
-                                          << QByteArray("--no-sandbox --zygote-cmd-prefix=x --process-per-site");
+                                          << QByteArray("--no-sandbox --zygote-cmd-prefix=x --process-per-site --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
     }
     void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses() {
         QFETCH(QByteArray, environment);

@@ -62,6 +62,11 @@ std::string shown(const DataFolder& folder, const LocalPageAddress& address, con
     return utf8ToCp1252(path);
 }
 
+// Why a file with several names is not read (after "Le fichier X").
+const char* const kSeveralNames =
+    " ne peut pas \xEAtre lu : c'est un fichier \xE0 plusieurs liens, qui peut se trouver aussi hors du dossier "
+    "du programme.";
+
 std::string cannotOpen(int error) {
     return std::string(" existe mais ne peut pas \xEAtre lu") +
            (error == EACCES || error == EPERM ? " : acc\xE8s refus\xE9." : ".");
@@ -158,6 +163,9 @@ LocalPageRead readLocalPage(const DataFolder& folder, const LocalPageAddress& ad
     if (::fstat(fd, &st) != 0) return refuse(cannotOpen(errno));
     if (S_ISDIR(st.st_mode)) return refuse(" ne peut pas \xEAtre lu : c'est un dossier.");
     if (!S_ISREG(st.st_mode)) return refuse(" ne peut pas \xEAtre lu : ce n'est pas un fichier ordinaire.");
+    // A data file has one name. A second one (a hard link) may lie anywhere, and nothing tells
+    // from here whether the file came from outside the folders: refused.
+    if (st.st_nlink > 1) return refuse(kSeveralNames);
     if (static_cast<std::uintmax_t>(st.st_size) > limit)
         return refuse(" ne peut pas \xEAtre lu : il d\xE9passe " + std::to_string(limit >> 20) + " Mo.");
     // The file opened, every link followed: inside the two layers only.

@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> realFileInDataFolders(const DataFolder& fol
 
 // What reading an address gave: its bytes, or nothing (a missing file), or the French message of
 // a file that is there but refused (a fifo, a device, a folder, a file beyond the bound, a link
-// to a file outside the two layers, a file that cannot be opened).
+// to a file outside the two layers, a file with several names, a file that cannot be opened).
 struct LocalPageRead {
     enum class Status { Served, Missing, Refused };
     Status status = Status::Missing;
@@ -56,7 +56,7 @@ struct LocalPageRead {
 // Reads the file of an address: looked up in its layer, then in the other (components matched
 // whatever their letter case), opened without blocking, then checked on the open file itself,
 // so that a file swapped after the look-up is refused just the same: a regular file no larger
-// than `limit`, whose real path lies in one of the two layers.
+// than `limit`, with one name only (no hard link), whose real path lies in one of the two layers.
 LocalPageRead readLocalPage(const DataFolder& folder, const LocalPageAddress& address,
                             std::uintmax_t limit = kMaxReadBytes);
 

@@ -16,6 +16,8 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <sys/stat.h>
+
 namespace orvanel::ui {
 
 namespace {
@@ -183,6 +185,10 @@ std::optional<QString> documentRefusal(const QString& file, std::uintmax_t limit
         return QStringLiteral("il ne peut pas \u00EAtre lu : il d\u00E9passe %1 Mo.").arg(static_cast<qulonglong>(limit >> 20));
     if (!documentInDataFolders(file))
         return QStringLiteral("c'est un lien qui m\u00E8ne hors du dossier du programme et de celui de l'utilisateur.");
+    // A second name (hard link) of a file that may lie anywhere: data files have one name.
+    if (struct stat st {}; ::stat(QFile::encodeName(file).constData(), &st) == 0 && st.st_nlink > 1)
+        return QStringLiteral("il ne peut pas \u00EAtre lu : c'est un fichier \u00E0 plusieurs liens, qui peut se "
+                              "trouver aussi hors du dossier du programme.");
     if (!named.isReadable()) return QStringLiteral("il ne peut pas \u00EAtre lu : acc\u00E8s refus\u00E9.");
     return std::nullopt;
 }

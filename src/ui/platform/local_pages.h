@@ -52,7 +52,8 @@ QString documentName(const QString& file);
 
 // Why a document (PDF, DjVu, compiled help) is not opened, in French, ending with a full stop:
 // missing, outside the two folders, a link leading out of them, a folder, not a regular file,
-// larger than `limit`, not readable; nullopt when its reader may open it.
+// larger than `limit`, a file with several names (hard links), not readable; nullopt when its
+// reader may open it.
 std::optional<QString> documentRefusal(const QString& file, std::uintmax_t limit);
 
 }  // namespace orvanel::ui

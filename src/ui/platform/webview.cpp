@@ -39,6 +39,7 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <algorithm>
@@ -119,6 +120,69 @@ bool readByScript(QWebEngineUrlRequestInfo::ResourceType type) {
            type == I::ResourceTypePrefetch;
 }
 
+// Takes WebRTC's objects from a page's window, before its scripts run. A frame made by a
+// script (its first empty page gets no script of the profile) is cleaned too, as soon as it is
+// in the page: every way of putting nodes in a document, and of reaching a frame's window,
+// first cleans the windows of the frames there.
+const char kNoPeersScript[] = R"JS((function () {
+  var names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCSessionDescription',
+               'RTCIceCandidate', 'RTCRtpSender', 'RTCRtpReceiver', 'RTCRtpTransceiver', 'RTCDtlsTransport',
+               'RTCIceTransport', 'RTCSctpTransport', 'RTCCertificate', 'RTCDTMFSender', 'RTCPeerConnectionIceEvent',
+               'RTCDataChannelEvent', 'RTCTrackEvent', 'RTCEncodedAudioFrame', 'RTCEncodedVideoFrame'];
+  var define = Object.defineProperty, describe = Object.getOwnPropertyDescriptor, apply = Reflect.apply;
+  var seen = new WeakSet(), has = WeakSet.prototype.has, add = WeakSet.prototype.add;
+  var lengthOf = describe(window, 'length').get, top = window;
+  function sweep(w) {
+    var n = 0;
+    try { n = apply(lengthOf, w, []); } catch (e) { return; }
+    for (var i = 0; i < n; i++) {
+      var c = null;
+      try { c = w[i]; if (!apply(has, seen, [c])) guard(c); } catch (e) { continue; }
+      sweep(c);
+    }
+  }
+  function after(f) {
+    return function () { try { return apply(f, this, arguments); } finally { sweep(top); } };
+  }
+  function before(f) {
+    return function () { sweep(top); return apply(f, this, arguments); };
+  }
+  function guard(w) {
+    apply(add, seen, [w]);
+    for (var i = 0; i < names.length; i++) {
+      try { define(w, names[i], {value: undefined, writable: false, configurable: false, enumerable: false}); }
+      catch (e) {}
+    }
+    var places = [[w.Node, ['appendChild', 'insertBefore', 'replaceChild']],
+                  [w.Element, ['append', 'prepend', 'after', 'before', 'replaceWith', 'replaceChildren',
+                               'insertAdjacentElement', 'insertAdjacentHTML', 'innerHTML', 'outerHTML',
+                               'setHTML', 'attachShadow']],
+                  [w.CharacterData, ['after', 'before', 'replaceWith']],
+                  [w.DocumentType, ['after', 'before', 'replaceWith']],
+                  [w.Document, ['append', 'prepend', 'replaceChildren', 'write', 'writeln', 'execCommand', 'open']],
+                  [w.ShadowRoot, ['innerHTML']],
+                  [w.Range, ['insertNode', 'surroundContents']],
+                  [w.HTMLIFrameElement, ['contentWindow', 'contentDocument', 'src', 'srcdoc']],
+                  [w.HTMLFrameElement, ['contentWindow', 'contentDocument', 'src']],
+                  [w.HTMLObjectElement, ['contentWindow', 'contentDocument', 'getSVGDocument', 'data']],
+                  [w.HTMLEmbedElement, ['getSVGDocument', 'src']]];
+    for (var p = 0; p < places.length; p++) {
+      var proto = places[p][0] && places[p][0].prototype;
+      if (!proto) continue;
+      var members = places[p][1];
+      for (var m = 0; m < members.length; m++) {
+        var d = describe(proto, members[m]);
+        if (!d) continue;
+        if (typeof d.value === 'function') d.value = after(d.value);
+        if (d.get) d.get = before(d.get);
+        if (d.set) d.set = after(d.set);
+        try { define(proto, members[m], d); } catch (e) {}
+      }
+    }
+  }
+  guard(window);
+})();)JS";
+
 // Every request of every view passes here. The web engine reads no file: a "file:" address is
 // refused whatever asks for it (the views turn those of the two layers into local page
 // addresses before loading them). A page that is not a web page (a local page, compiled help, a
@@ -147,6 +211,15 @@ void configureProfile(QWebEngineProfile* profile) {
     if (done) return;
     done = true;
     profile->setUrlRequestInterceptor(new LocalPageGuard(profile));
+    // Before any script of a page or of its frames, the page's own world loses WebRTC's
+    // objects: no script of any page reaches a peer, a STUN or a TURN server.
+    QWebEngineScript noPeers;
+    noPeers.setName(QStringLiteral("orvanel-no-peers"));
+    noPeers.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    noPeers.setWorldId(QWebEngineScript::MainWorld);
+    noPeers.setRunsOnSubFrames(true);
+    noPeers.setSourceCode(QString::fromLatin1(kNoPeersScript));
+    profile->scripts()->insert(noPeers);
     installCompiledHelpHandlers(profile);
     installLocalPageHandler(profile);
     // Nothing is downloaded from a page: said, not silently dropped.
@@ -181,6 +254,22 @@ qint64& endedProcess() {
     static qint64 pid = 0;
     return pid;
 }
+
+// A page process that may still run the script of a page whose window went: a loop asking for
+// dialogs, answered "Annuler" when its window closed, runs on without a window and holds the
+// process's one thread, which the pages of other windows share. Such a process is watched
+// closely, and ended without blaming any page of its (they are all shown again) when it does not
+// answer.
+struct OrphanedProcess {
+    qint64 pid = 0;
+    qint64 since = 0;  // monotonic milliseconds
+};
+OrphanedProcess& orphanedProcess() {
+    static OrphanedProcess process;
+    return process;
+}
+// How long such a process may leave a ping unanswered.
+constexpr int kOrphanTimeout = 2000;
 
 }  // namespace
 
@@ -220,6 +309,10 @@ QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff) {
     // Without the sandbox the zygote processes only start page processes (two idle processes
     // of some 50 MB each): the page process is started directly.
     if ((sandboxOff || flags.contains("--no-sandbox")) && !flags.contains("zygote")) add("--no-zygote");
+    // No page talks to peers: WebRTC would send packets over UDP to any host and port a script
+    // names, which no request check sees. Only a proxy could carry them, and there is none.
+    if (!flags.contains("--force-webrtc-ip-handling-policy"))
+        add("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
     return flags;
 }
 
@@ -290,6 +383,10 @@ void WebPage::allowScriptsFor(const QUrl& page) {
 }
 
 namespace {
+
+// The engine's errors for a redirect to an address a web page may not open.
+constexpr int kUnsafeRedirect = -311;     // net::ERR_UNSAFE_REDIRECT
+constexpr int kDisallowedScheme = -301;   // net::ERR_DISALLOWED_URL_SCHEME
 
 // How soon after the user's click a page that runs scripts may leave the program.
 constexpr qint64 kClickWindow = 1500;
@@ -493,7 +590,7 @@ bool closingPageWindow();
 
 bool WebPage::admitDialog() {
     // Its window is closing: the page's question is answered at once ("Annuler").
-    if (closingPageWindow()) return false;
+    if (windowClosing_ || closingPageWindow()) return false;
     if (dialogs_ > 0) {
         emit stopAsked(QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'une autre \u00E9tait "
                                       "ouverte"));
@@ -507,6 +604,16 @@ bool WebPage::admitDialog() {
     ++dialogsInARow_;
     ++dialogs_;
     return true;
+}
+
+bool WebPage::admitRefusalOfLoad() {
+    // Said at once after the user's click; a load the page's script asked for counts as one of
+    // its dialogs.
+    if (lastUserInput_ >= 0 && now() - lastUserInput_ <= 5000) {
+        ++dialogs_;
+        return true;
+    }
+    return admitRefusal();
 }
 
 bool WebPage::admitRefusal() {
@@ -636,8 +743,11 @@ private:
         const bool ending = qobject_cast<QMainWindow*>(widget) && !widget->parentWidget();
         QList<QPointer<QDialog>> answered;
         for (const Open& o : open_)
-            if (o.dialog && (ending || (o.view && (o.view == widget || widget->isAncestorOf(o.view)))))
+            if (o.dialog && (ending || (o.view && (o.view == widget || widget->isAncestorOf(o.view))))) {
                 answered << o.dialog;
+                if (auto* view = qobject_cast<QWebEngineView*>(o.view.data()))
+                    if (auto* page = qobject_cast<WebPage*>(view->page())) page->windowClosing();
+            }
         if (answered.isEmpty()) return false;
         event->ignore();
         if (!heldCloses_.contains(widget)) heldCloses_ << QPointer<QWidget>(widget);
@@ -746,10 +856,34 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     letProgramKeysWin(this);
     // Loads that ask no navigation question (a page set from memory) get their rule too, and a
     // navigation that came to nothing leaves the rule of the page still shown.
-    connect(webPage, &QWebEnginePage::loadingChanged, this, [webPage](const QWebEngineLoadingInfo& loading) {
-        if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) webPage->allowScriptsFor(loading.url());
-        else webPage->allowScriptsFor(webPage->url());
+    connect(webPage, &QWebEnginePage::loadingChanged, this, [this, webPage](const QWebEngineLoadingInfo& loading) {
+        if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            webPage->allowScriptsFor(loading.url());
+            notePageName(loading.url());
+        } else {
+            webPage->allowScriptsFor(webPage->url());
+        }
+        // A server's redirect to an address a web page may not open (a file, a page of the
+        // program) ends in the engine's error page: the program's refusal is shown in its place,
+        // and said as a refused link is (a script's own loads bounded as its dialogs).
+        if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+            (loading.errorCode() == kUnsafeRedirect || loading.errorCode() == kDisallowedScheme)) {
+            const QString reason = QStringLiteral("le serveur renvoie vers un fichier ou une page du programme, qu'une "
+                                                  "page web n'ouvre pas.");
+            QPointer<WebPage> page(webPage);
+            QMetaObject::invokeMethod(
+                this,
+                [this, page, address = loading.url(), reason] {
+                    showMessagePage(QStringLiteral("L'adresse \u00AB %1 \u00BB n'est pas ouverte : %2")
+                                        .arg(shortAddress(address.toString()), reason));
+                    if (!page || !page->admitRefusalOfLoad()) return;
+                    refuseAddress(address, reason);
+                    if (page) page->dialogClosed();
+                },
+                Qt::QueuedConnection);
+        }
     });
+    connect(webPage, &QWebEnginePage::urlChanged, this, [this](const QUrl& address) { notePageName(address); });
     // A local chapter page (or one shown from memory) opens on its wanted verse, in the middle
     // of the view (the program's own script, run beside the page's, so it runs on pages whose
     // scripts are off too).
@@ -846,7 +980,14 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
 }
 
-WebView::~WebView() { liveViews().removeAll(this); }
+WebView::~WebView() {
+    liveViews().removeAll(this);
+    // Its page's script may still run in a page process shared with other windows (see
+    // orphanedProcess).
+    if (const qint64 pid = page()->renderProcessPid();
+        pid > 0 && pid != endedProcess() && settings()->testAttribute(QWebEngineSettings::JavascriptEnabled))
+        orphanedProcess() = {pid, now()};
+}
 
 void WebView::childEvent(QChildEvent* event) {
     // The widget that takes the page's mouse and keys: the user's clicks are seen there.
@@ -896,11 +1037,43 @@ void WebView::showMessagePage(const QString& message) {
     QWebEngineView::setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
 }
 
+namespace {
+
+// A page as messages name it: a local page by its place in its folder, any other by its address.
+QString shownPage(const QUrl& address) {
+    const QString file = isLocalPageAddress(address) ? fileOfLocalPage(address) : QString();
+    const QString shown = !file.isEmpty() ? shownPath(file)
+                          : isLocalPageAddress(address) ? address.path(QUrl::FullyDecoded).mid(1)
+                                                        : address.toDisplayString();
+    return shortAddress(shown);
+}
+
+}  // namespace
+
+void WebView::notePageName(const QUrl& address) {
+    // A page set from memory (a message, a working page that could not be written) keeps the
+    // name of the page it stands for.
+    const QString scheme = address.scheme().toLower();
+    if (address.isEmpty() || scheme == QLatin1String("data") || scheme == QLatin1String("about")) return;
+    if (const QString name = shownPage(address); !name.isEmpty()) pageName_ = name;
+}
+
+bool WebView::waitsForADialog() const {
+    return printing_ > 0 || static_cast<const WebPage*>(page())->inDialog();
+}
+
 void WebView::watch() {
     auto* webPage = static_cast<WebPage*>(page());
+    const qint64 pid = webPage->renderProcessPid();
     // Every page can stop answering (a script, or a page that takes its process into an endless
-    // drawing); one that waits for its dialog or its print dialog does not count meanwhile.
-    if (printing_ > 0 || webPage->inDialog() || url().isEmpty()) {
+    // drawing). A page whose process waits for a dialog does not count meanwhile: its own
+    // dialog or print dialog, or one of another page of the same process (the dialog holds the
+    // process's one thread, and with it every page of that process).
+    bool waiting = waitsForADialog();
+    for (const WebView* view : liveViews())
+        if (!waiting && view != this && pid > 0 && view->page()->renderProcessPid() == pid)
+            waiting = view->waitsForADialog();
+    if (waiting || url().isEmpty()) {
         ping_ = 0;
         return;
     }
@@ -912,18 +1085,34 @@ void WebView::watch() {
         pingSentAt_ = time;
         QPointer<WebView> self(this);
         webPage->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
-                               [self, ping](const QVariant&) {
-                                   if (self && self->ping_ == ping) self->ping_ = 0;
+                               [self, ping, time, pid](const QVariant&) {
+                                   // Also called while the view is being destroyed (no answer).
+                                   if (!self || !liveViews().contains(self.data())) return;
+                                   if (self->ping_ == ping) self->ping_ = 0;
+                                   // A ping sent after a page's window went is answered: its
+                                   // script holds the process no more.
+                                   OrphanedProcess& orphan = orphanedProcess();
+                                   if (orphan.pid != 0 && pid == orphan.pid && time >= orphan.since) orphan = {};
                                });
         return;
     }
-    if (time - pingSentAt_ < hungPageTimeout()) return;
+    const OrphanedProcess orphan = orphanedProcess();
+    const bool orphaned = pid > 0 && orphan.pid == pid;
+    const qint64 since = orphaned ? std::max(pingSentAt_, orphan.since) : pingSentAt_;
+    if (time - since < (orphaned ? std::min(hungPageTimeout(), kOrphanTimeout) : hungPageTimeout())) return;
     ping_ = 0;
+    // A page without a process (one ended, its replacement still starting) hangs nothing.
+    if (pid <= 0 || pid == endedProcess()) return;
+    if (orphaned) {
+        // Held by the script of a page whose window went: no page shown is to blame, and every
+        // page of the process is shown again once it is ended.
+        orphanedProcess() = {};
+        endedProcess() = pid;
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        return;
+    }
     // Every page of a hung process stops answering: the one that came to it last is held to
     // have hung it, and is the one stopped (once: the process is being ended meanwhile).
-    // A page without a process (one ended, its replacement still starting) hangs nothing.
-    const qint64 pid = webPage->renderProcessPid();
-    if (pid <= 0 || pid == endedProcess()) return;
     WebView* held = this;
     for (WebView* view : liveViews())
         if (view->page()->renderProcessPid() == pid && view->loadStartedAt_ > held->loadStartedAt_) held = view;
@@ -953,18 +1142,6 @@ void WebView::stopPage(const QString& reason) {
     ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
-namespace {
-
-QString shownPage(const QUrl& address) {
-    const QString file = isLocalPageAddress(address) ? fileOfLocalPage(address) : QString();
-    const QString shown = !file.isEmpty() ? shownPath(file)
-                          : isLocalPageAddress(address) ? address.path(QUrl::FullyDecoded).mid(1)
-                                                        : address.toDisplayString();
-    return shown.left(200);
-}
-
-}  // namespace
-
 void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status) {
     ping_ = 0;
     if (endedAsHung_) {
@@ -974,7 +1151,7 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
         stopReason_.clear();
         showMessagePage(QStringLiteral("La page \u00AB %1 \u00BB a \u00E9t\u00E9 arr\u00EAt\u00E9e (%2) pour que les "
                                        "autres fen\u00EAtres restent affich\u00E9es.")
-                            .arg(shownPage(url()), reason));
+                            .arg(pageName_.isEmpty() ? QStringLiteral("sans adresse") : pageName_, reason));
         return;
     }
     if (status == QWebEnginePage::NormalTerminationStatus) return;
@@ -993,7 +1170,7 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
             showMessagePage(QStringLiteral("La page \u00AB %1 \u00BB a fait s'arr\u00EAter le processus qui affiche les "
                                            "pages : elle n'est pas affich\u00E9e de nouveau, pour que les autres "
                                            "fen\u00EAtres restent affich\u00E9es.")
-                                .arg(shownPage(url())));
+                                .arg(pageName_.isEmpty() ? QStringLiteral("sans adresse") : pageName_));
             return;
         }
     }

@@ -73,12 +73,20 @@ public:
     // a row. Whether one more may open now; when not, the page is stopped with the reason.
     bool admitDialog();
     bool admitRefusal();
+    // The same for the refusal of a load that failed (a server's redirect): one the user's click
+    // brought about is always said.
+    bool admitRefusalOfLoad();
     void dialogClosed();
     // A new page: its dialogs are counted afresh.
     void pageStarted() {
         dialogsInARow_ = 0;
         refusalsStopped_ = false;
+        windowClosing_ = false;
     }
+    // Its window was asked to close while the page asked something: the page's questions are
+    // answered "Annuler" at once from then on (a page asking without end opens no dialog over a
+    // window that is going).
+    void windowClosing() { windowClosing_ = true; }
 
     // The user clicked or typed in the page (a page that runs scripts leaves the program only
     // by a link the user just clicked).
@@ -105,6 +113,7 @@ private:
     int dialogs_ = 0;
     int dialogsInARow_ = 0;
     bool refusalsStopped_ = false;
+    bool windowClosing_ = false;
     qint64 lastDialogClosed_ = 0;   // monotonic milliseconds
     qint64 lastUserInput_ = -1;     // monotonic milliseconds, -1 before any
     bool awaitingCommit_ = false;   // a navigation accepted, its page not there yet
@@ -145,6 +154,11 @@ signals:
 private:
     void watch();
     void pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
+    // Its page waits for a dialog of its own (an alert, a print dialog).
+    bool waitsForADialog() const;
+    // The page as messages name it: a local page by its place in its folder
+    // ("modules/TC/temp.htm"), a web page by its address.
+    void notePageName(const QUrl& address);
 
     void showMessagePage(const QString& message);
 
@@ -157,6 +171,7 @@ private:
     QString stopReason_;          // why it was stopped
     qint64 loadStartedAt_ = 0;    // the last load started (monotonic milliseconds)
     qint64 processPid_ = 0;       // the page process of the page shown
+    QString pageName_;            // the page shown, or coming, as messages name it
     // The local file shown, as it was when loaded: shown again after its process was ended
     // only while the file is unchanged (working pages are rewritten by other windows).
     QString shownFile_;
@@ -176,7 +191,7 @@ void prepareWebEngine();
 
 // The web engine's command-line flags: those given in the environment, then the program's own
 // unless the environment already sets them (page processes shared by site; without the
-// sandbox, no zygote processes).
+// sandbox, no zygote processes; WebRTC sends nothing over UDP).
 QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff = false);
 
 // A local file address whose file is missing from the layer it names is looked up in the

@@ -55,6 +55,8 @@ TEST(LocalPages, ReadsOnlyRegularFilesInsideTheLayers) {
     fs::create_symlink("/dev/zero", data.path() / "modules" / "zero.htm");
     ASSERT_EQ(::mkfifo((data.path() / "modules" / "fifo.htm").c_str(), 0644), 0);
     fs::create_directories(data.path() / "modules" / "dossier.htm");
+    // A second name in the data folder of a file outside: the same file by every other check.
+    fs::create_hard_link(outside.path() / "secret.txt", data.path() / "modules" / "double.htm");
 
     const auto read = [&](const char* host, const char* path) {
         return readLocalPage(folder, *parseLocalPageAddress(host, path));
@@ -73,7 +75,8 @@ TEST(LocalPages, ReadsOnlyRegularFilesInsideTheLayers) {
     for (const Refused& r : {Refused{"/modules/lien.htm", "hors du dossier du programme"},
                              Refused{"/modules/zero.htm", "n'est pas un fichier ordinaire"},
                              Refused{"/modules/fifo.htm", "n'est pas un fichier ordinaire"},
-                             Refused{"/modules/dossier.htm", "c'est un dossier"}}) {
+                             Refused{"/modules/dossier.htm", "c'est un dossier"},
+                             Refused{"/modules/double.htm", "plusieurs liens"}}) {
         const LocalPageRead got = read("data", r.path);
         EXPECT_EQ(got.status, LocalPageRead::Status::Refused) << r.path;
         EXPECT_TRUE(got.bytes.empty());
