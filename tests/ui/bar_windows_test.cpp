@@ -269,10 +269,13 @@ private slots:
         QVERIFY(k->pct->pixmap().isNull());
     }
 
-    // Jean 3:16 has no Strong-tagged text in the sample data: F12 and the bottom bar's
+    // Jean 3:16 shown in LSG has no Strong-tagged text in the sample data: F12 and the bottom bar's
     // "Interlinear Glossor" say so and open no window, neither the glossor nor an empty page.
     void theInterlinearGlossorOpensNothingForAVerseWithoutStrongText() {
         select("LSG", "Jean", "3", "16");
+        clickAt(main_->btnGo);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        messages_.clear();
         const QString said =
             "Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide.";
         const QSet<QWidget*> before = shownWindows();
