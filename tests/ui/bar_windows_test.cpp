@@ -12,6 +12,10 @@
 #include "ui/shell/frmMAJ.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
+#include "ui/studytools/clickable_label.h"
+#include "ui/studytools/keyboard_maps.h"
+#include "ui/studytools/keyboards.h"
+#include "ui/views/frmInterlinearGlossor.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
 #include "ui_test_main.h"
@@ -33,6 +37,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 using namespace orvanel;
@@ -54,6 +60,24 @@ bool clickEntry(frmTSK* tsk, const QString& text) {
         return true;
     }
     return false;
+}
+
+// The build folder's data, where the keyboard pictures are drawn.
+std::filesystem::path builtData() { return std::filesystem::path(ORVANEL_PROGRAM).parent_path() / "data"; }
+
+// The mean difference of grey levels between the keyboard picture shown and one drawn afresh
+// (255 when no picture is shown).
+double differenceFrom(const QLabel* pct, KeyboardMap map) {
+    const QImage shown = pct->pixmap().toImage().convertToFormat(QImage::Format_Grayscale8);
+    if (shown.isNull()) return 255;
+    const QImage drawn = drawKeyboardMap(map).scaled(shown.size()).convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const uchar* a = shown.constScanLine(y);
+        const uchar* b = drawn.constScanLine(y);
+        for (int x = 0; x < shown.width(); ++x) sum += std::abs(int(a[x]) - int(b[x]));
+    }
+    return double(sum) / (double(shown.width()) * shown.height());
 }
 
 }  // namespace
@@ -181,6 +205,94 @@ private slots:
         QVERIFY2(screen.contains(preview->frameGeometry()) && preview->frameGeometry() != screen,
                  qPrintable(rectText(preview->frameGeometry()) + " on " + rectText(screen)));
         QVERIFY(editor->isVisible());  // the editor stays open behind it
+    }
+
+    // The editor's question keeps its "?" with the word before it, whatever the box's width.
+    void theNoteQuestionKeepsItsQuestionMarkWithTheWord() {
+        select("LSG", "Genèse", "1", "2");
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>() && Forms::get<frmEditeur>()->isVisible());
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        clickAt(editor->txtNote);
+        typing::typeText(editor->txtNote, "une note");
+        QStringList asked;
+        const QuestionHook before = setQuestionHook([&](const QuestionRequest& q) {
+            asked << q.text;
+            return QMessageBox::No;
+        });
+        editor->close();  // as its close box does
+        setQuestionHook(before);
+        QCOMPARE(asked, QStringList{QStringLiteral("La note de Genèse 1:2 n'est pas enregistrée. Voulez-vous "
+                                                   "l'enregistrer\u00A0?")});
+    }
+
+    // "hh" then the keyboard button: the Hebrew keyboard, ticked and drawn. Without the pictures
+    // drawn at build time (a program copied away from its build folder) the missing picture is
+    // said, and the other keyboard's picture is never left under the option ticked.
+    void theKeyboardButtonShowsTheKeyboardTicked_data() {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("pictures drawn") << true;
+        QTest::newRow("no pictures") << false;
+    }
+    void theKeyboardButtonShowsTheKeyboardTicked() {
+        QFETCH(bool, drawn);
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString(),
+                                 drawn ? builtData() : std::filesystem::path()));
+        clickAt(main_->txtRecherche);
+        typing::typeText(main_->txtRecherche, "hh");
+        QVERIFY(main_->cmdClav->isVisible());
+        clickAt(main_->cmdClav);
+        QTRY_VERIFY(Forms::isLoaded<frmClaviers>() && Forms::get<frmClaviers>()->isVisible());
+        frmClaviers* k = Forms::get<frmClaviers>();
+        QVERIFY(k->optHebreu->isChecked());
+        QVERIFY(!k->optGrec->isChecked());
+        if (drawn) {
+            QVERIFY(messages_.isEmpty());
+            QVERIFY(differenceFrom(k->pct, KeyboardMap::Hebrew) < differenceFrom(k->pct, KeyboardMap::Greek));
+            clickAt(k->optGrec);
+            QVERIFY(k->optGrec->isChecked() && !k->optHebreu->isChecked());
+            QVERIFY(differenceFrom(k->pct, KeyboardMap::Greek) < differenceFrom(k->pct, KeyboardMap::Hebrew));
+            clickAt(k->optHebreu);
+            QVERIFY(differenceFrom(k->pct, KeyboardMap::Hebrew) < differenceFrom(k->pct, KeyboardMap::Greek));
+            QVERIFY(messages_.isEmpty());
+            return;
+        }
+        const QString hebrew = "Le fichier tools/hebfontmap.jpg est introuvable.";
+        QCOMPARE(messageTexts(), QStringList{hebrew});
+        QVERIFY(k->pct->pixmap().isNull());
+        QCOMPARE(k->pct->text(), hebrew);
+        clickAt(k->optGrec);
+        QVERIFY(k->optGrec->isChecked() && !k->optHebreu->isChecked());
+        QCOMPARE(messageTexts(), (QStringList{hebrew, "Le fichier tools/grfontmap.jpg est introuvable."}));
+        QVERIFY(k->pct->pixmap().isNull());
+    }
+
+    // Jean 3:16 shown in LSG has no Strong-tagged text in the sample data: F12 and the bottom bar's
+    // "Interlinear Glossor" say so and open no window, neither the glossor nor an empty page.
+    void theInterlinearGlossorOpensNothingForAVerseWithoutStrongText() {
+        select("LSG", "Jean", "3", "16");
+        clickAt(main_->btnGo);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        messages_.clear();
+        const QString said =
+            "Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide.";
+        const QSet<QWidget*> before = shownWindows();
+        const int pages = childForms<frmDocument>(main_).size();
+        QTest::keyClick(main_, Qt::Key_F12);
+        QCOMPARE(messageTexts(), QStringList{said});
+        QTest::qWait(100);
+        QCOMPARE(shownWindows(), before);
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+
+        messages_.clear();
+        clickAt(main_->Command17);
+        QCOMPARE(messageTexts(), QStringList{said});
+        QTest::qWait(100);
+        QCOMPARE(shownWindows(), before);
+        QCOMPARE(childForms<frmDocument>(main_).size(), pages);
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
     }
 
     void theUpdateWindowSaysAtOnceThatNoPageIsSet() {

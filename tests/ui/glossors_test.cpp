@@ -153,13 +153,11 @@ private slots:
         QVERIFY(page.contains(QStringLiteral(">Au commencement</td>")));
     }
 
-    // F12 on a verse that no Strong-tagged text holds: its words are read, no column is made,
-    // and the window says why its table is empty.
+    // F12 on a verse that no Strong-tagged text holds: no column is made, the message says why,
+    // and no empty window follows it.
     void f12OnAVerseWithoutStrongNumbersSaysSo() {
-        frmInterlinearGlossor* w = f12On(QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
-        QVERIFY(w);
-        QVERIFY(!w->lstBHS.empty());
-        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
+        QVERIFY(!f12On(QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16")));
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
                  QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));

@@ -258,7 +258,10 @@ private slots:
         main_->txtRecherche->setFocus();
         QTest::keyClicks(main_->txtRecherche, "mpg");
         QCOMPARE(messages_.size(), 1);  // no program set in the fixture's settings
-        QVERIFY(messages_[0].text.contains("patristics_program"));
+        // The setting named as the user writes it: the file and its line.
+        QCOMPARE(messages_[0].text, QString("Fonction non disponible : aucun programme de patristique n'est indiqué. "
+                                            "Indiquez-le dans le fichier de réglages tools/orvanel.ini, à la ligne "
+                                            "« patristics_program= »."));
         QTest::keyClick(main_->txtRecherche, Qt::Key_Left);
         QTest::keyClick(main_->txtRecherche, Qt::Key_Shift);
         QCOMPARE(messages_.size(), 1);
@@ -594,6 +597,9 @@ private slots:
 
     void keyboardButtonAndVocabBuilder() {
         // "hh" shows the keyboard button; it opens the keyboard on the Hebrew picture.
+        // The keyboard pictures are drawn into the build folder.
+        setDataFolder(DataFolder(kFixtureData.toStdString(), user_->path().toStdString(),
+                                 std::filesystem::path(ORVANEL_PROGRAM).parent_path() / "data"));
         main_->txtRecherche->setFocus();
         QTest::keyClicks(main_->txtRecherche, "hh");
         QVERIFY(main_->cmdClav->isVisible());
@@ -704,14 +710,14 @@ private slots:
         QCOMPARE(lists.size(), 1);
         const QString text = lists[0]->rtf->toPlainText();
         QVERIFY(text.startsWith(QString("Résultat pour \"Dieu\": ")));
-        QVERIFY(text.contains(QString(" versets : Genèse 1:1,  1:2,")));
+        QVERIFY(text.contains(QString(" versets : Genèse 1:1, 1:2,")));
 
         const std::string page = user_->path().toStdString() + "/modules/TC/temp.html";
         main_->cboVersions->setEditText("TM*");
         main_->txtRecherche->setText("~yhil{a/");
         main_->Command3->click();
         QVERIFY(QByteArray::fromStdString(readBytes(page)).startsWith(QByteArray::fromStdString(kDeclared1252) + "R\xE9sultat pour <font face = 'Bwhebb'>~yhil{a/</font>: "));
-        QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1,  1:2,"));
+        QVERIFY(QByteArray::fromStdString(readBytes(page)).contains("Gen\xE8se 1:1, 1:2,"));
 
         main_->cboVersions->setEditText("TMN");
         main_->txtRecherche->setText("Dieu");

@@ -6,6 +6,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QDate>
@@ -16,6 +17,9 @@
 #include <QScopeGuard>
 #include <QPointer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -267,6 +271,51 @@ private slots:
         Forms::frmMain()->hide();
         QTest::qWait(400);
         QVERIFY(!Forms::frmMain()->isVisible());
+    }
+
+    // The NET Bible shown with its notes window, then the program closed: at the next start the
+    // two windows are tiled side by side over the whole window area, as a display during the
+    // session tiles them, though the main window is maximised only after its load.
+    void aRememberedNetPassageAndItsNotesAreTiledAtStart() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, userDir_->path().toStdString()));
+        const auto start = [] {
+            QTest::keyClick(splashWithoutTimers(), Qt::Key_Return);
+            frmMain* main = Forms::frmMain();
+            QVERIFY(QTest::qWaitForWindowExposed(main));
+            QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
+        };
+        start();
+        frmMain* main = Forms::frmMain();
+        const auto type = [&](const QString& text) {
+            QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+            typing::typeText(main->txtRecherche, text);
+        };
+        type("ee");
+        QCOMPARE(main->cboVersions->currentText(), QString("NET"));
+        type("jn 1:1");
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(main->childWindows().size(), 2);
+        main->close();
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        start();
+        main = Forms::frmMain();
+        QTRY_VERIFY(main->isMaximized());
+        QStringList captions;
+        for (QMdiSubWindow* w : main->childWindows()) captions << w->widget()->windowTitle();
+        QCOMPARE(captions, (QStringList{"The NET Bible - Jean 1:1", "NET Bible Notes"}));
+        const auto tiled = [main] {
+            const QRect area = main->mdiArea()->viewport()->rect();
+            const QList<QMdiSubWindow*> w = main->childWindows();
+            const QRect a = w[0]->geometry();
+            const QRect b = w[1]->geometry();
+            return a.top() == area.top() && b.top() == area.top() && a.height() == area.height() &&
+                   b.height() == area.height() && a.left() == area.left() && b.left() == a.right() + 1 &&
+                   b.right() == area.right() && !w[0]->isMinimized() && !w[1]->isMinimized();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(), 5000);
+        QCOMPARE(messages_, QStringList());
     }
 
     void clicksOnThePictureOrTheVerseOpenTheMainWindow_data() {

@@ -339,11 +339,13 @@ private slots:
         QVERIFY(k->optHebreu->isChecked());
         QVERIFY(!k->optGrec->isChecked());
         QVERIFY(near(pictureColour(k->pct), Qt::red));
-        // No Greek picture file: the Hebrew one stays.
+        // No Greek picture file: said, and the Hebrew picture goes.
+        messages_.clear();
         k->optGrec->click();
         QVERIFY(k->optGrec->isChecked());
         QVERIFY(!k->optHebreu->isChecked());
-        QVERIFY(near(pictureColour(k->pct), Qt::red));
+        QVERIFY(k->pct->pixmap().isNull());
+        QCOMPARE(messages_, QStringList{"Le fichier tools/grfontmap.jpg est introuvable."});
         writePicture(data_->filePath("tools/grfontmap.jpg"), Qt::blue);
         k->optGrec->click();
         QVERIFY(near(pictureColour(k->pct), Qt::blue));

@@ -58,9 +58,9 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
         const bool first = references.empty();
         const bool sameBook = !first && key == previousKey;
         const std::string book = sameBook ? std::string() : fctRefVerset(key);
+        // ", " between references; the book name and its blank only where the book changes.
         if (!first) references += ", ";
-        if (first || (!sameBook && book != previousBook)) references += book;
-        references += ' ';
+        if (first || (!sameBook && book != previousBook)) references.append(book).append(1, ' ');
         references += rest;
         if (!sameBook) previousBook = book;
         previousKey = key;

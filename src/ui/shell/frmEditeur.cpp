@@ -109,7 +109,7 @@ void frmEditeur::loadNote(const std::string& noteFile) {
 bool frmEditeur::switchTo(const std::string& noteFile) {
     if (noteFile == noteFile_) return true;
     if (!noteFile_.empty() && txtNote->document()->isModified()) {
-        const auto answer = askQuestion({QStringLiteral("La note de %1 a été modifiée. Voulez-vous l'enregistrer ?")
+        const auto answer = askQuestion({QStringLiteral("La note de %1 a été modifiée. Voulez-vous l'enregistrer\u00A0?")
                                              .arg(lblVerset->text()),
                                          windowTitle(), QMessageBox::Question,
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
@@ -159,7 +159,7 @@ bool frmEditeur::save() {
 
 void frmEditeur::closeEvent(QCloseEvent* event) {
     if (txtNote->document()->isModified()) {
-        const auto answer = askQuestion({QStringLiteral("La note de %1 n'est pas enregistrée. Voulez-vous l'enregistrer ?")
+        const auto answer = askQuestion({QStringLiteral("La note de %1 n'est pas enregistrée. Voulez-vous l'enregistrer\u00A0?")
                                              .arg(lblVerset->text()),
                                          windowTitle(), QMessageBox::Question,
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
@@ -182,7 +182,7 @@ bool frmEditeur::QueryProgramEnd() {
     if (!editor->isVisible() || !editor->txtNote->document()->isModified()) return true;
     editor->raise();
     const auto answer = askQuestion({QStringLiteral("La note de %1 n'est pas enregistrée. Voulez-vous l'enregistrer "
-                                                    "avant de quitter ?")
+                                                    "avant de quitter\u00A0?")
                                          .arg(editor->lblVerset->text()),
                                      editor->windowTitle(), QMessageBox::Question,
                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,

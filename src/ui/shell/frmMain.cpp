@@ -764,6 +764,7 @@ void frmMain::MDIForm_Load() {
         btnGo_Click();
     }
     Forms::unload<frmWLC>();
+    startArrangement_ = arrangementNow();
     // The update check's result so far (empty until it completes), then its notice in 5 s.
     setStatusLine(Forms::get<frmMAJ>()->rtf->toPlainText());
     Timer2 = new QTimer(this);
@@ -1196,24 +1197,33 @@ void frmMain::Command19_Click() {
     }
     wtm->Command7_Click();
 }
-void frmMain::Command1_Click() {
-    auto* doc = new frmDocument;
+void frmMain::Command1_Click() { openInterlinearPage(); }
+
+bool frmMain::openInterlinearPage() {
     frmBible* bible = Forms::get<frmBible>();
     bible->cboVersion->setEditText(cboVersions->currentText());
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
     bible->txtVerset->setText(cboverset->currentText().trimmed());
     bible->btnGo_Click();
-    // Loading builds the page; a window already loaded keeps its page, which is shown.
+    // Loading builds the page; a window already loaded keeps its page, which is shown. A verse
+    // that gives no table has been said while loading: no empty window follows.
+    const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
     frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
+    if (glossor->tableEmpty()) {
+        if (!loaded) Forms::unload<frmInterlinearGlossor>();
+        return false;
+    }
     glossor->show();
+    auto* doc = new frmDocument;
     showBuiltPage(doc->ctlDoc, kGlossorScratchPage, glossor->page());
     doc->setWindowTitle(QStringLiteral("Interlinear Glossor"));
     doc->Show();
     Arrange(Cascade);
+    return true;
 }
 void frmMain::Command17_Click() {
-    Command1_Click();
+    if (!openInterlinearPage()) return;
     Arrange(TileHorizontal);
     Forms::unload<frmInterlinearGlossor>();
 }
@@ -1344,6 +1354,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+frmMain::Arrangement frmMain::arrangementNow() const {
+    Arrangement now;
+    for (QMdiSubWindow* w : childWindows())
+        if (!w->isHidden() && !w->isMinimized()) now.append({w, w->geometry()});
+    return now;
+}
+
 void frmMain::keepChildWindowsInside() {
     const QRect area = mdiArea_->viewport()->rect();
     if (area.isEmpty()) return;
@@ -1355,7 +1372,12 @@ void frmMain::keepChildWindowsInside() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == mdiArea_->viewport()) {
+        if (!startArrangement_.isEmpty()) {
+            if (arrangementNow() == startArrangement_) mnuWindowTileVertical_Click();
+            else startArrangement_.clear();
+        }
         keepChildWindowsInside();
+        if (!startArrangement_.isEmpty()) startArrangement_ = arrangementNow();
         return false;
     }
     switch (event->type()) {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -285,6 +286,14 @@ protected:
 private:
     // Child windows that the window area no longer holds whole are brought (and shrunk) inside it.
     void keepChildWindowsInside();
+    // The child windows shown at start, as tiled: they follow the window area to its first
+    // sizes (the window manager maximises the main window after its load) until one is moved,
+    // resized, opened or closed.
+    using Arrangement = QList<QPair<QPointer<QMdiSubWindow>, QRect>>;
+    Arrangement arrangementNow() const;
+    Arrangement startArrangement_;
+    // The Interlinear Glossor's page in a new child window; false when its verse gave no table.
+    bool openInterlinearPage();
     void buildMenus();
     void buildTopBar();
     void buildBottomBar();

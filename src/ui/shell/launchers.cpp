@@ -334,7 +334,10 @@ bool openPatristicsProgram() {
     if (const auto ran = recorded({QStringLiteral("patristics"), {program}})) return *ran;
     const QString title = QStringLiteral("Patristique");
     if (program.isEmpty()) {
-        showMessage({QStringLiteral("Aucun programme de patristique n'est indiqué (réglage « patristics_program »)."),
+        // Named where the user sets it: the line of the settings file.
+        showMessage({QStringLiteral("Fonction non disponible : aucun programme de patristique n'est indiqué. "
+                                    "Indiquez-le dans le fichier de réglages tools/orvanel.ini, à la ligne "
+                                    "« patristics_program= »."),
                      title, QMessageBox::Information, {}});
         return false;
     }
@@ -476,7 +479,13 @@ bool frmCommentaires_Open(const QString& book, const QString& chapter, const QSt
 bool frmInterlinearGlossor_Open() {
     if (const auto ran = recorded({QStringLiteral("frmInterlinearGlossor"), {}, true})) return *ran;
     // Loading builds the page of the analysis window's verse; a loaded window is not rebuilt.
+    // A verse that gives no table has been said while loading: no empty window follows.
+    const bool loaded = Forms::isLoaded<ui::frmInterlinearGlossor>();
     auto* window = Forms::get<ui::frmInterlinearGlossor>();
+    if (!loaded && window->tableEmpty()) {
+        Forms::unload<ui::frmInterlinearGlossor>();
+        return false;
+    }
     showModalUnlessShown(window);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/studytools/keyboards.h"
 
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
@@ -125,13 +126,22 @@ frmClaviers* frmClaviers::openFromSearchWindow(QWidget* searchWindow) {
 frmClaviers* frmClaviers::openFromRootFinder() { return open(); }
 
 void frmClaviers::loadPicture(const char* legacyPath) {
-    // A missing or unreadable picture leaves the one shown.
     const auto file = dataFolder().find(legacyPath);
-    if (!file) return;
-    const auto bytes = readFileBytes(*file);
+    const auto bytes = file ? readFileBytes(*file) : std::nullopt;
     QImage image;
-    if (bytes && image.loadFromData(QByteArray::fromStdString(*bytes)))
+    if (bytes && image.loadFromData(QByteArray::fromStdString(*bytes))) {
         pct->setPixmap(QPixmap::fromImage(image));
+        return;
+    }
+    // A missing or unreadable picture is said, in the window and in a message; the other
+    // keyboard's picture never stays under the option just ticked.
+    const QString message =
+        bytes ? QStringLiteral("Le fichier %1 n'est pas une image lisible : le clavier ne peut pas être affiché.")
+                    .arg(toQt(dataFolder().placesLookedIn(legacyPath)))
+              : toQt(dataFolder().notFoundMessage(legacyPath));
+    pct->clear();
+    pct->setText(message);
+    showMessage({message, windowTitle(), QMessageBox::Warning, {}, isVisible() ? this : nullptr});
 }
 
 void frmClaviers::optGrec_Click() {

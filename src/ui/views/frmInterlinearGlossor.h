@@ -44,6 +44,8 @@ public:
 
     // The page of the last build: what open, export and print act on.
     const std::string& page() const { return page_; }
+    // Whether the last build gave no column (its verse was said instead).
+    bool tableEmpty() const { return columnCount_ == 0; }
 
     // The analysis window's verse taken, then the build.
     void Form_Load();

@@ -33,7 +33,7 @@ TEST_F(Finds, FrenchReferencesAreCompactAndEveryOccurrenceCounts) {
                                "Lev 1:1 Gen 1:1 sans le mot",
                            });
     const FindResult found = fctFindLSG(data(), "Dieu");
-    EXPECT_EQ(found.references, W("Genèse 1:1,  1:5,  1:31,  2:1, Exode 3:4"));
+    EXPECT_EQ(found.references, W("Genèse 1:1, 1:5, 1:31, 2:1, Exode 3:4"));
     EXPECT_EQ(found.verses, 5);
     EXPECT_EQ(found.occurrences, 1 + 3 + 1 + 1 + 1);  // letter case ignored, one ending the line
     EXPECT_EQ(fctFindLSG(data(), "dieu").occurrences, 7);
@@ -63,7 +63,7 @@ TEST_F(Finds, JosephusWorksAndContinuationLines) {
                              "Apn 1:1 to.n qeo.n",
                          });
     const FindResult found = fctFindNA27(data(), "qeou", true);
-    EXPECT_EQ(found.references, W("Antiquités judaïques 1:1,  1:2"));
+    EXPECT_EQ(found.references, W("Antiquités judaïques 1:1, 1:2"));
     EXPECT_EQ(found.verses, 2);
     EXPECT_EQ(found.occurrences, 4);
     EXPECT_EQ(fctFindNA27(data(), "qeon", true).references, "Contre Apion 1:1");
@@ -72,7 +72,7 @@ TEST_F(Finds, JosephusWorksAndContinuationLines) {
 TEST_F(Finds, HebrewComparedAsStoredSeptuagintStripped) {
     write("bhs/tm.txt", {"Gen 1:1 `#r,a'h' taew> ~yim;V'h; tae", "Gen 1:2 #r,a'h'w>"});
     // "," "v" "&" are Hebrew signs here: not deleted.
-    EXPECT_EQ(fctFindTM(data(), "#r,a'h'").references, W("Genèse 1:1,  1:2"));
+    EXPECT_EQ(fctFindTM(data(), "#r,a'h'").references, W("Genèse 1:1, 1:2"));
     EXPECT_EQ(fctFindTM(data(), "#ra'h'").verses, 0);
     write("LXX/lxxt.txt", {"Gen 1:1 evn avrch/| evpoi,hsen o` qeo.j"});
     EXPECT_EQ(fctFindLXX(data(), "qeoj").verses, 1);
