@@ -188,12 +188,12 @@ private slots:
             messages_.clear();
             typing::typeInto(w->cboversion, QString::fromUtf8(group));
             typing::typeInto(w->cboLivre, QString::fromUtf8("Genèse"));
-            for (QLineEdit* box : {w->txtChapitre, w->txtVerset}) {
+            for (auto [box, typed] : {std::pair{w->txtChapitre, "1"}, std::pair{w->txtVerset, "99"}}) {
                 QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+                typing::typeText(box, QString::fromLatin1(typed));
             }
-            typing::typeText(w->txtChapitre, QStringLiteral("1"));
-            typing::typeText(w->txtVerset, QStringLiteral("99"));
             QTest::mouseClick(w->btnGo, Qt::LeftButton);
             QTRY_COMPARE(messages_.size(), 1);
             QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));

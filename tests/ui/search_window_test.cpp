@@ -379,8 +379,8 @@ private slots:
     }
 
     // Ctrl+M, the window minimised by its title bar's button (its owner goes down with it under
-    // openbox), both brought back as a task bar does, then closed by its X: the program takes
-    // the user's clicks again, no hidden window holding them.
+    // openbox), both brought back as a task bar does, then closed: the program takes the
+    // user's clicks again, no hidden window holding them.
     void minimisedRestoredAndClosedItLeavesTheProgramFree() {
         if (!wm::managedByWindowManager()) QSKIP("no window manager");
         launch::setRecorder({});
@@ -395,8 +395,9 @@ private slots:
         const QString id = QString::number(w->winId());
         const QString mainId = QString::number(main->winId());
 
+        QTRY_VERIFY(!wm::frameExtents(w).isNull());  // framed by the window manager
         wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
-        QTRY_VERIFY(w->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(w->isMinimized(), 3000);
         for (const QString& window : {mainId, id})
             wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
         QTRY_VERIFY(!w->isMinimized());
@@ -404,8 +405,9 @@ private slots:
         // Still the modal window while it is up.
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(w.data()));
 
-        QVERIFY(wm::closeAsTheWindowManager(w));
-        QTRY_VERIFY(!w || !w->isVisible());
+        // Closed by its own close label, which hides it and keeps it for the next use.
+        QTest::mouseClick(w->btnFermer, Qt::LeftButton, {}, w->btnFermer->rect().center());
+        QTRY_VERIFY(!w->isVisible());
         QTRY_VERIFY(!QGuiApplication::modalWindow());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

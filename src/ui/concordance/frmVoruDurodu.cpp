@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCursor>
@@ -181,7 +182,11 @@ frmVoruDurodu::frmVoruDurodu()
     // A new list is a new search, whoever started it (this window, the main window's box): the
     // mark of an earlier copy or chart no longer keeps a click on a line from showing its verse,
     // and the verse of an earlier hit and its caption go, as they belong to no line of the list.
-    connect(lstResultat->model(), &QAbstractItemModel::modelReset, this, [this] {
+    // The list's model empties itself once more while the window is destroyed, after the
+    // controls made before the list (the count label) are gone: then there is nothing to do.
+    const QPointer<QLabel> alive(lblResultat);
+    connect(lstResultat->model(), &QAbstractItemModel::modelReset, this, [this, alive] {
+        if (!alive) return;
         QString caption = windowTitle();
         caption.remove(QLatin1Char(concordance::kCaptionMark));
         if (caption.startsWith(toQt(concordance::kHitCaptionPrefix))) caption = toQt(concordance::kCaption);

@@ -164,7 +164,7 @@ QWidget* makeUpDown(QWidget* parent, const QString& name, const QString& tip, QT
     return box;
 }
 
-// The status line's whole text; the panel shows as much of it as its two lines hold.
+// The status line's whole text; the panel shows as much of it as its line holds.
 constexpr const char* kStatusText = "statusText";
 
 void fitStatusText(QLabel* panel) {
@@ -648,16 +648,15 @@ void frmMain::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
     statusPanel1_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
-    // A help text longer than the screen is wide (the search box's) goes on over a second line
-    // rather than being cut. The bar keeps the room of two lines whatever it shows, so that the
-    // bars above it (the search box) never move under the pointer; a text longer still is cut
-    // at the end of its second line and shown whole as the line's tooltip.
+    // The bar keeps the height of one line whatever it shows, so that the bars above it (the
+    // search box) never move under the pointer: a help text longer than the screen is wide (the
+    // search box's) is cut at the end of the line and shown whole as the line's tooltip.
     statusPanel1_->setWordWrap(true);
     QSizePolicy fixedRows = statusPanel1_->sizePolicy();
     fixedRows.setHeightForWidth(false);
     fixedRows.setVerticalPolicy(QSizePolicy::Fixed);
     statusPanel1_->setSizePolicy(fixedRows);
-    statusPanel1_->setFixedHeight(2 * statusPanel1_->fontMetrics().lineSpacing() +
+    statusPanel1_->setFixedHeight(statusPanel1_->fontMetrics().height() +
                                   statusPanel1_->contentsMargins().top() + statusPanel1_->contentsMargins().bottom() + 2);
     struct FitOnResize : QObject {
         using QObject::QObject;
