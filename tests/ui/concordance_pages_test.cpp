@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(w->cboChoix->count(), 6);
         QCOMPARE(w->cboversion->currentText(), QString("Langues anciennes"));
         QCOMPARE(w->cboLivre->count(), 66);
-        QVERIFY(w->Command5->isVisible());  // the text PDF export
+        QVERIFY(!w->Command5->isVisible());  // the text PDF export's button, hidden
 
         // A word menu opens the window on its word's page.
         Forms::unload<frmConcord>();
@@ -382,8 +382,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
 
-        // The button in its place, clicked: the program's own text PDF of the page.
-        QVERIFY(w->Command5->isVisible());
+        // The hidden button's operation: the program's own text PDF of the page.
         const QString pdf = user_->filePath("concordance.pdf");
         formConvertToPDF::destinationHook = [&pdf] { return pdf; };
         int prints = 0;
@@ -391,7 +390,7 @@ private slots:
         QTimer::singleShot(0, [] {
             if (auto* d = qobject_cast<formConvertToPDF*>(QApplication::activeModalWidget())) d->btnConvert->click();
         });
-        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        w->Command5_Click();
         formConvertToPDF::destinationHook = {};
         QCOMPARE(prints, 1);
         QFile written(pdf);

@@ -27,7 +27,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -170,8 +173,8 @@ private slots:
             QStringList lines;
             const char* label;
         } cases[] = {
-            {"הים", {}, " 0 occurrence dans  0 verset."},
-            {"לה", {}, " 0 occurrence dans  0 verset."},
+            {"הים", {}, " 0 occurrences dans  0 versets."},
+            {"לה", {}, " 0 occurrences dans  0 versets."},
             {"אור", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
             {"אוֹר", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
         };
@@ -192,8 +195,8 @@ private slots:
             const char* label;
         } cases[] = {
             {"θεος", {"Gen 1:1 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}, " 5 occurrences dans  4 versets."},
-            {"ειμι", {}, " 0 occurrence dans  0 verset."},
-            {"nnmsc", {}, " 0 occurrence dans  0 verset."},
+            {"ειμι", {}, " 0 occurrences dans  0 versets."},
+            {"nnmsc", {}, " 0 occurrences dans  0 versets."},
         };
         for (const auto& c : cases) {
             typeAndEnter(QStringLiteral("LXX"), QString::fromUtf8(c.typed));
@@ -490,6 +493,9 @@ private slots:
         } cases[] = {
             {"NA27", "שלום", "« ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
             {"BHS", "λόγος", "« λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu."},
+            // A translation holds neither script.
+            {"LSG", "λόγος", "« λ » (U+03BB) ne peut pas être saisi ici : le texte LSG est en caractères latins."},
+            {"ASV", "שלום", "« ש » (U+05E9) ne peut pas être saisi ici : le texte ASV est en caractères latins."},
         };
         for (const auto& c : cases) {
             messages_.clear();
@@ -500,6 +506,58 @@ private slots:
             QCOMPARE(window()->lstResultat->count(), 0);
             QCOMPARE(window()->lblResultat->text(), QString());
         }
+    }
+
+    // After a Hebrew hit (right to left, right-aligned), the verse of a Greek, Latin or French
+    // hit reads left to right from the left edge again.
+    void aVerseAfterAHebrewOneIsLeftAligned() {
+        const auto clickFirstHit = [] {
+            frmVoruDurodu* w = window();
+            QTRY_VERIFY(w->lstResultat->count() > 0);
+            QListWidgetItem* hit = w->lstResultat->item(0);
+            const QString before = w->windowTitle();
+            QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {},
+                              w->lstResultat->visualItemRect(hit).center());
+            QTRY_VERIFY(w->windowTitle() != before);
+        };
+        typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8("אלהים"));
+        clickFirstHit();
+        QVERIFY(window()->txtTxt->document()->defaultTextOption().alignment() & Qt::AlignRight);
+        const struct {
+            const char* version;
+            const char* word;
+        } cases[] = {{"NA27", "λόγος"}, {"Vulgate", "Deus"}, {"LSG", "Dieu"}};
+        for (const auto& c : cases) {
+            typeAndEnter(QString::fromUtf8(c.version), QString::fromUtf8(c.word));
+            clickFirstHit();
+            const QTextOption option = window()->txtTxt->document()->defaultTextOption();
+            QVERIFY2(!(option.alignment() & Qt::AlignRight), c.version);
+            QVERIFY2(!(QTextCursor(window()->txtTxt->document()).blockFormat().alignment() & Qt::AlignRight),
+                     c.version);
+        }
+    }
+
+    // A search from the main window's box replaces the list: the verse of a hit of the earlier
+    // list and its caption go with it.
+    void aSearchFromTheMainBoxTakesAwayTheEarlierVerse() {
+        typeAndEnter(QString::fromUtf8("Homère / Hésiode"), QString::fromUtf8("θεά"));
+        frmVoruDurodu* w = window();
+        QTRY_VERIFY(w->lstResultat->count() > 0);
+        QListWidgetItem* hit = w->lstResultat->item(0);
+        QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {}, w->lstResultat->visualItemRect(hit).center());
+        QTRY_VERIFY(w->windowTitle().contains(QStringLiteral("1:1")));
+        QVERIFY(!w->txtTxt->toPlainText().isEmpty());
+        const int withVerse = w->height();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);  // "+"
+        QVERIFY(!w->isVisible());
+        Forms::get<frmRecherche>()->close();
+
+        homerSearchFromTheMainBox(QString::fromUtf8("καί"));
+        QTRY_VERIFY(w->isVisible());
+        QVERIFY(w->lstResultat->count() > 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Concordance RuvoDavere"));
+        QCOMPARE(w->txtTxt->toPlainText(), QString());
+        QVERIFY2(w->height() < withVerse, qPrintable(QStringLiteral("%1 / %2").arg(w->height()).arg(withVerse)));
     }
 
     // Greek typed in Unicode in the main box under HH: both boxes show it with its accent

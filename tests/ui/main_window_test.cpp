@@ -2,7 +2,9 @@
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -132,6 +134,36 @@ private slots:
     void statusLine() {
         main_->setStatusLine(QString::fromUtf8("État"));
         QCOMPARE(main_->statusLine(), QString::fromUtf8("État"));
+    }
+
+    // The pointer over the search box writes its long help to the status line: the bars keep
+    // their places, so the box stays under the pointer; the help is read whole, on the status
+    // line or, cut there, as its tooltip.
+    void theSearchBoxStaysUnderThePointerWhileItsHelpIsShown() {
+        main_->resize(1024, 740);
+        QTRY_COMPARE(main_->width(), 1024);
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(50);
+        const QPoint before = main_->txtRecherche->mapTo(main_, QPoint(0, 0));
+        const int barHeight = main_->statusBar()->height();
+        QTest::mouseMove(main_->txtRecherche, main_->txtRecherche->rect().center());
+        QTest::mouseMove(main_->txtRecherche, main_->txtRecherche->rect().center() + QPoint(2, 0));
+        QTRY_VERIFY(main_->statusLine().startsWith(QStringLiteral("5 POSSIBILITES")));
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(100);
+        QCOMPARE(main_->statusBar()->height(), barHeight);
+        QCOMPARE(main_->txtRecherche->mapTo(main_, QPoint(0, 0)), before);
+
+        auto* panel = main_->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"));
+        QVERIFY(panel);
+        const QString whole = main_->statusLine();
+        QVERIFY(whole.endsWith(QString::fromUtf8("5. ** : Formuler une requête.")));
+        if (panel->text() != whole) {
+            QVERIFY2(panel->text().endsWith(QChar(0x2026)), qPrintable(panel->text()));
+            QCOMPARE(panel->toolTip(), whole);
+        }
+        const QRect needed = panel->fontMetrics().boundingRect(panel->contentsRect(), Qt::TextWordWrap, panel->text());
+        QVERIFY2(needed.height() <= panel->contentsRect().height(), qPrintable(panel->text()));
     }
 };
 

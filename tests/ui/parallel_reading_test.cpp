@@ -10,10 +10,12 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "shell_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +170,49 @@ private slots:
         QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
         QVERIFY(!std::filesystem::exists(scratch()));
         QVERIFY(!Forms::get<frmConcord>()->windowTitle().contains("1:99"));
+    }
+
+    // F8, a group picked, a verse no text holds typed, ok: every group says it, the glossed
+    // ones (Septuagint, Hebrew and Greek) included, and the page shown stays.
+    void aVerseNoTextHoldsIsSaidInEveryGroupOfTheWindow() {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F8);
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
+        frmConcord* w = Forms::get<frmConcord>();
+        QTRY_VERIFY(w->isVisible());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        const QString caption = w->windowTitle();
+        for (const char* group : {"Langues anciennes", "Etude", "Français", "Anglais"}) {
+            messages_.clear();
+            typing::typeInto(w->cboversion, QString::fromUtf8(group));
+            typing::typeInto(w->cboLivre, QString::fromUtf8("Genèse"));
+            for (auto [box, typed] : {std::pair{w->txtChapitre, "1"}, std::pair{w->txtVerset, "99"}}) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+                typing::typeText(box, QString::fromLatin1(typed));
+            }
+            QTest::mouseClick(w->btnGo, Qt::LeftButton);
+            QTRY_COMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
+            QCOMPARE(w->windowTitle(), caption);
+            QVERIFY(!std::filesystem::exists(scratch()));
+        }
+    }
+
+    // Ctrl+A at a verse the English texts lack: said, and no window on an empty page.
+    void aMenuReadingOfAMissingVerseOpensNoEmptyWindow() {
+        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("99");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
+        QVERIFY(!Forms::isLoaded<frmConcord>() || !Forms::get<frmConcord>()->isVisible());
     }
 
     void anEmptyVerseSaysSoAndWritesNoPage() {

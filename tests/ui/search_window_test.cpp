@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -379,6 +380,77 @@ private slots:
         frmRecherche::searchFromWordMenu("~yhla", "TM*");
         QVERIFY(window()->resultLines().contains(QStringLiteral("Gen 1:1")));
         QVERIFY(window()->lblResultat->text().endsWith(QStringLiteral(" passages trouvés.")));
+    }
+
+    // Ctrl+M, the window minimised by its title bar's button (its owner goes down with it under
+    // openbox), both brought back as a task bar does, then closed: the program takes the
+    // user's clicks again, no hidden window holding them.
+    void minimisedRestoredAndClosedItLeavesTheProgramFree() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager");
+        launch::setRecorder({});
+        frmMain* main = Forms::frmMain();
+        main->show();
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main));
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        QPointer<frmRecherche> w = window();
+        QTRY_VERIFY(w->isVisible());
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(w.data()));
+        const QString id = QString::number(w->winId());
+        const QString mainId = QString::number(main->winId());
+
+        QTRY_VERIFY(!wm::frameExtents(w).isNull());  // framed by the window manager
+        wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+        QTRY_VERIFY_WITH_TIMEOUT(w->isMinimized(), 3000);
+        for (const QString& window : {mainId, id})
+            wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+        QTRY_VERIFY(!w->isMinimized());
+        QTRY_VERIFY(!main->isMinimized());
+        // Still the modal window while it is up.
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(w.data()));
+
+        // Closed by its own close label, which hides it and keeps it for the next use.
+        QTest::mouseClick(w->btnFermer, Qt::LeftButton, {}, w->btnFermer->rect().center());
+        QTRY_VERIFY(!w->isVisible());
+        QTRY_VERIFY(!QGuiApplication::modalWindow());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // A click into the main window's search box reaches it.
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main));
+        main->cboVersions->setFocus();
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        QTRY_VERIFY(main->txtRecherche->hasFocus());
+    }
+
+    // A version the window does not search, typed into its box: said, nothing searched, and
+    // not added to the list. The listed ones are read whatever their letter case.
+    void anUnknownVersionIsSaidAndNotListed() {
+        frmRecherche* w = window();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        typing::typeInto(w->cboversion, QStringLiteral("Darby"));
+        QTest::keyClick(w->cboversion->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+        typing::typeText(w->txtMots, QStringLiteral("Dieu"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("« Darby »")), qPrintable(messages_[0].text));
+        QVERIFY(w->resultLines().isEmpty());
+        QCOMPARE(w->cboversion->findText(QStringLiteral("Darby")), -1);
+        QCOMPARE(w->cboversion->count(), 4);
+
+        messages_.clear();
+        typing::typeInto(w->cboversion, QStringLiteral("lsg"));
+        QTest::keyClick(w->cboversion->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+        typing::typeText(w->txtMots, QStringLiteral("Dieu"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
+        QCOMPARE(w->cboversion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(!w->resultLines().isEmpty());
+        QCOMPARE(w->cboversion->count(), 4);
     }
 
     void aMissingTextSaysSo() {

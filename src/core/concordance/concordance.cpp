@@ -200,7 +200,7 @@ bool hasLabel(std::string_view line, LabelLayout layout) {
 }
 
 std::string countLabel(std::int64_t occurrences, std::int64_t verses) {
-    return " " + counted(occurrences, "occurrence") + " dans  " + counted(verses, "verset");
+    return countLabel(Wording::SpacedNoStop, occurrences, verses);
 }
 
 ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view versionCode, std::string_view searchBoxText) {

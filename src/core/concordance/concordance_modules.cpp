@@ -39,6 +39,11 @@ const ModuleText* moduleText(std::string_view code) {
 std::string countLabel(Wording wording, std::int64_t occurrences, std::int64_t verses) {
     const std::string o = std::to_string(occurrences);
     const std::string v = std::to_string(verses);
+    // The concordance's counts take the plural for everything but one: "0 occurrences dans 0 versets".
+    const auto agreeing = [](std::int64_t n, std::string_view singular, std::string_view plural = {}) {
+        if (n == 1) return std::string(singular);
+        return plural.empty() ? std::string(singular) + 's' : std::string(plural);
+    };
     const std::string occ = agreeing(occurrences, "occurrence");
     const std::string ver = agreeing(verses, "verset");
     switch (wording) {

@@ -51,9 +51,35 @@ std::string DisplayParallelReader::shown(std::string_view version) {
     return d.shown ? d.verse.text : std::string();
 }
 
+namespace {
+
+// Whether a glossed row's HTML shows any word: its style block and tags alone show none (the
+// glossed Septuagint of a verse the text lacks is a style block and nothing else).
+bool showsWords(std::string_view html) {
+    std::size_t p = 0;
+    while (p < html.size()) {
+        if (html.compare(p, 6, "<style") == 0) {
+            const std::size_t end = html.find("</style>", p);
+            if (end == std::string_view::npos) return false;
+            p = end + 8;
+        } else if (html[p] == '<') {
+            const std::size_t end = html.find('>', p);
+            if (end == std::string_view::npos) return false;
+            p = end + 1;
+        } else if (html[p] == ' ' || html[p] == '\r' || html[p] == '\n' || html[p] == '\t') {
+            ++p;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string DisplayParallelReader::verse(VerseSource source, std::string_view code) {
     std::string text = read(source, code);
-    if (!text.empty()) anyVerseText_ = true;
+    if (source == VerseSource::Glossed ? showsWords(text) : !text.empty()) anyVerseText_ = true;
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/views/page_actions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -89,7 +90,9 @@ bool sameAddress(const QUrl& current, const QString& address) {
 }
 
 void say(QWidget* window, const std::string& message) {
-    showMessage({toQt(message), kTitle, QMessageBox::Warning, {}, window});
+    // Over the window that is up: this one may not be shown yet (a reading asked from the menu).
+    QWidget* over = window->isVisible() ? window : QApplication::activeWindow();
+    showMessage({toQt(message), kTitle, QMessageBox::Warning, {}, over ? over : window});
 }
 
 }  // namespace
@@ -136,8 +139,9 @@ frmConcord::frmConcord(QWidget* parent)
     Command6 = pictureButton(this, QStyle::SP_FileIcon, QStringLiteral("Imprimer"));
     Command6->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
     Command5 = pictureButton(this, QStyle::SP_DriveFDIcon, QStringLiteral("Exporter en PDF"));
-    // Shown: the one way in to the text PDF export.
+    // Hidden, as the window was drawn; its operation stays for whoever calls it.
     Command5->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
+    Command5->hide();
     Command4 = new QPushButton(QStringLiteral("X"), this);
     Command4->setToolTip(toQt("Fermer cette fen\xEAtre"));
     Command4->setFixedSize(twipsToPixelsX(375, this), twipsToPixelsY(375, this));
@@ -178,7 +182,7 @@ frmConcord::frmConcord(QWidget* parent)
 
     connect(btnPrevious, &QPushButton::clicked, this, &frmConcord::btnPrevious_Click);
     connect(btnChercher, &QPushButton::clicked, this, &frmConcord::btnChercher_Click);
-    connect(btnGo, &QPushButton::clicked, this, &frmConcord::btnGo_Click);
+    connect(btnGo, &QPushButton::clicked, this, [this] { btnGo_Click(); });
     connect(Command2, &QToolButton::clicked, this, &frmConcord::Command2_Click);
     connect(Command3, &QToolButton::clicked, this, &frmConcord::Command3_Click);
     connect(Command6, &QToolButton::clicked, this, &frmConcord::Command6_Click);
@@ -316,13 +320,13 @@ void frmConcord::btnChercher_Click() {
     }
 }
 
-void frmConcord::btnGo_Click() {
+bool frmConcord::btnGo_Click() {
     auto* bible = Forms::get<frmBible>();
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(txtChapitre->text());
     bible->txtVerset->setText(txtVerset->text());
     ReadingGroup group{};
-    if (!readingGroupFor(fromQt(cboversion->currentText()), group)) return;
+    if (!readingGroupFor(fromQt(cboversion->currentText()), group)) return false;
 
     setCursor(Qt::WaitCursor);
     const QString before = windowTitle();
@@ -337,7 +341,7 @@ void frmConcord::btnGo_Click() {
     if (!reading.ok()) {
         setWindowTitle(before);
         say(this, reading.problem);
-        return;
+        return false;
     }
     // The reading page's "NWT" link runs its script.
     allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
@@ -354,6 +358,7 @@ void frmConcord::btnGo_Click() {
         for (const std::string& m : reading.messages) text += (text.empty() ? "" : "\n") + m;
         say(this, text);
     }
+    return true;
 }
 
 void frmConcord::showScratchPage() {

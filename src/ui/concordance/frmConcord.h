@@ -67,7 +67,8 @@ public:
     void Form_Load();
     void txtMots_Change();
     void btnChercher_Click();
-    void btnGo_Click();
+    // The reading of the group chosen; false when nothing was shown (the reason was said).
+    bool btnGo_Click();
     void btnPrevious_Click();
     void Command2_Click();
     void Command3_Click();

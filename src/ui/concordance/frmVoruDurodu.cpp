@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCursor>
@@ -150,13 +151,22 @@ frmVoruDurodu::frmVoruDurodu()
     cboVersion->setEditText(QStringLiteral("NA27"));
     setHeightTwips(kNormalHeightTwips);
 
-    // A new list is a new search, whoever started it: the mark of an earlier copy or chart no
-    // longer keeps a click on a line from showing its verse.
-    connect(lstResultat->model(), &QAbstractItemModel::modelReset, this, [this] {
+    // A new list is a new search, whoever started it (this window, the main window's box): the
+    // mark of an earlier copy or chart no longer keeps a click on a line from showing its verse,
+    // and the verse of an earlier hit and its caption go, as they belong to no line of the list.
+    // The list's model empties itself once more while the window is destroyed, after the
+    // controls made before the list (the count label) are gone: then there is nothing to do.
+    const QPointer<QLabel> alive(lblResultat);
+    connect(lstResultat->model(), &QAbstractItemModel::modelReset, this, [this, alive] {
+        if (!alive) return;
         QString caption = windowTitle();
-        if (caption.contains(QLatin1Char(concordance::kCaptionMark))) {
-            caption.remove(QLatin1Char(concordance::kCaptionMark));
-            setWindowTitle(caption);
+        caption.remove(QLatin1Char(concordance::kCaptionMark));
+        if (caption.startsWith(toQt(concordance::kHitCaptionPrefix))) caption = toQt(concordance::kCaption);
+        if (caption != windowTitle()) setWindowTitle(caption);
+        if (verseShown_) {
+            txtTxt->setPlainText({});
+            txtTxt->setToolTip({});
+            setHeightTwips(kNormalHeightTwips);
         }
     });
 }
@@ -215,12 +225,16 @@ void frmVoruDurodu::btnRechercher_Click() {
     LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
     codes.greekSmall = codes.greek != GreekCode::Beta;
     const QString asTyped = txtRecherche->text().trimmed();
-    // A Greek text holds no Hebrew letters and a Hebrew text no Greek ones: such a word is
-    // refused as a character the box cannot take is, not turned into the other script's code.
+    // A Greek text holds no Hebrew letters, a Hebrew text no Greek ones, and a text in Latin
+    // letters (a translation) neither: such a word is refused as a character the box cannot
+    // take is, not turned into a legacy code the text does not use. Homer's text is Greek in
+    // beta code.
     const std::string_view textFont = concordance::fontForNewSearch(code).family;
-    const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic", hebrewText = textFont == "Bwhebb";
+    const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic" || code == "Hom\xE8""re";
+    const bool hebrewText = textFont == "Bwhebb", latinText = !greekText && !hebrewText;
     const TypedScript script = typedScript(asTyped);
-    if ((greekText && script == TypedScript::Hebrew) || (hebrewText && script == TypedScript::Greek)) {
+    if ((greekText && script == TypedScript::Hebrew) || (hebrewText && script == TypedScript::Greek) ||
+        (latinText && script != TypedScript::None)) {
         const auto other = std::find_if(asTyped.begin(), asTyped.end(), [&](QChar c) {
             return c.script() == (script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek);
         });
@@ -229,7 +243,9 @@ void frmVoruDurodu::btnRechercher_Click() {
                                     "\n\nRetirez-le ou remplacez-le, puis recommencez.")
                          .arg(*other)
                          .arg(number, cboVersion->currentText(),
-                              greekText ? QStringLiteral("grec") : QStringLiteral("hébreu")),
+                              greekText    ? QStringLiteral("grec")
+                              : hebrewText ? QStringLiteral("hébreu")
+                                           : QStringLiteral("caractères latins")),
                      windowTitle(), QMessageBox::Warning, {}, this});
         return;
     }
@@ -501,8 +517,10 @@ bool frmVoruDurodu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmVoruDurodu::hideEvent(QHideEvent* event) {
-    // Modal only for the showing that asked for it (the main menu's Ctrl+Z).
-    setWindowModality(Qt::NonModal);
+    // Modal only for the showing that asked for it (the main menu's Ctrl+Z). Minimising sends a
+    // hide of its own while the window stays shown: its modality must stay until it is really
+    // hidden, or the hidden window would go on blocking every other one.
+    if (!event->spontaneous()) setWindowModality(Qt::NonModal);
     QWidget::hideEvent(event);
 }
 

@@ -143,8 +143,7 @@ void LegacyTextBox::documentChanged() {
     textToDoc_.clear();
     if (hebrew_) {
         hebrew_.reset();
-        setWordWrapMode(wrapOutsideHebrew_);
-        laidWidth_ = -1;
+        leaveHebrewLayout();
     }
 }
 
@@ -158,12 +157,14 @@ void LegacyTextBox::layOut() {
         drawn_ = text_;
         docToText_.clear();
         textToDoc_.clear();
-        if (wordWrapMode() != wrapOutsideHebrew_ && laidWidth_ >= 0) setWordWrapMode(wrapOutsideHebrew_);
-        laidWidth_ = -1;
+        leaveHebrewLayout();
         QTextEdit::setPlainText(text_);
         return;
     }
-    if (laidWidth_ < 0) wrapOutsideHebrew_ = wordWrapMode();
+    if (laidWidth_ < 0) {
+        wrapOutsideHebrew_ = wordWrapMode();
+        optionOutsideHebrew_ = document()->defaultTextOption();
+    }
     // The box never breaks a line of its own.
     setWordWrapMode(QTextOption::NoWrap);
     // Drawing the lines may bring or take away a scroll bar, and so change the width: the
@@ -190,6 +191,15 @@ void LegacyTextBox::layOut() {
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(block);
+}
+
+// Back from a Hebrew layout: the text that follows reads in the box's own direction and
+// alignment (left to right), and wraps as before.
+void LegacyTextBox::leaveHebrewLayout() {
+    if (laidWidth_ < 0) return;
+    laidWidth_ = -1;
+    document()->setDefaultTextOption(optionOutsideHebrew_);
+    setWordWrapMode(wrapOutsideHebrew_);
 }
 
 int LegacyTextBox::textIndexOfDoc(int docPos) const {

@@ -77,6 +77,7 @@ protected:
 private:
     void layOut();
     void relayOut();
+    void leaveHebrewLayout();
     void documentChanged();
     int docCharAt(QPoint viewportPos) const;
     int textIndexOfDoc(int docPos) const;
@@ -90,6 +91,7 @@ private:
     std::vector<int> textToDoc_;
     int laidWidth_ = -1;                    // the width of the Hebrew lines; -1: no Hebrew layout
     QTextOption::WrapMode wrapOutsideHebrew_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTextOption optionOutsideHebrew_;       // the document's alignment and direction before Hebrew
     bool laying_ = false;
 };
 

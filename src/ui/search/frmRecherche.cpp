@@ -114,6 +114,8 @@ frmRecherche::frmRecherche()
 
     Label1 = label(this, QStringLiteral("Version"), 8, 8, 113, 25, true);
     cboversion = combo(this, QStringLiteral("LSG"), 8, 24, 105, 21);
+    // A text typed into the box is read, never added to the list of versions.
+    cboversion->setInsertPolicy(QComboBox::NoInsert);
     lblInfo = label(this, {}, 144, 8, 201, 49, false);
     lblInfo->setWordWrap(true);
     Label2 = label(this, QStringLiteral("Mot(s)"), 8, 48, 57, 25, true);
@@ -421,6 +423,19 @@ void frmRecherche::btnGo_Click() {
         lblRacine->setText(toQt(r.lemma));
         return;
     }
+    // Only the versions of the list are searched: another text typed into the box would search
+    // nothing and find nothing, so it is said, in whatever letter case it was typed.
+    if (const int listed = cboversion->findText(cboversion->currentText().trimmed(), Qt::MatchFixedString);
+        listed >= 0) {
+        cboversion->setEditText(cboversion->itemText(listed));
+    } else {
+        showMessage({QStringLiteral("La version « %1 » n'est pas connue de la recherche multicritères : "
+                                    "choisissez LSG, TM*, NA27 ou LXX dans la liste.")
+                         .arg(cboversion->currentText()),
+                     toQt("Recherche multicrit\xE8res"), QMessageBox::Information, {}, this});
+        cboversion->setFocus();
+        return;
+    }
     const search::RangeOption range = rangeOption();
     const std::string version = fromQt(cboversion->currentText());
     if (range == search::RangeOption::Book) {
@@ -607,8 +622,10 @@ void frmRecherche::showEvent(QShowEvent* event) {
 }
 
 void frmRecherche::hideEvent(QHideEvent* event) {
-    // Modal only for the showing that asked for it (the main menu's Ctrl+M).
-    setWindowModality(Qt::NonModal);
+    // Modal only for the showing that asked for it (the main menu's Ctrl+M). Minimising sends a
+    // hide of its own while the window stays shown: its modality must stay until it is really
+    // hidden, or the hidden window would go on blocking every other one.
+    if (!event->spontaneous()) setWindowModality(Qt::NonModal);
     QWidget::hideEvent(event);
 }
 

@@ -164,6 +164,30 @@ QWidget* makeUpDown(QWidget* parent, const QString& name, const QString& tip, QT
     return box;
 }
 
+// The status line's whole text; the panel shows as much of it as its line holds.
+constexpr const char* kStatusText = "statusText";
+
+void fitStatusText(QLabel* panel) {
+    const QString whole = panel->property(kStatusText).toString();
+    const QRect room = panel->contentsRect();
+    const QFontMetrics fm(panel->font());
+    const int flags = int(panel->alignment()) | Qt::TextWordWrap;
+    const auto fits = [&](const QString& text) { return fm.boundingRect(room, flags, text).height() <= room.height(); };
+    QString shown = whole;
+    if (room.width() > 0 && !fits(whole)) {
+        // The longest beginning that fits with the ellipsis after it.
+        qsizetype low = 0, high = whole.size();
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fits(whole.left(mid).trimmed() + QChar(0x2026))) low = mid;
+            else high = mid - 1;
+        }
+        shown = whole.left(low).trimmed() + QChar(0x2026);
+    }
+    if (panel->text() != shown) panel->setText(shown);
+    panel->setToolTip(shown == whole ? QString() : whole);
+}
+
 // Shows a window modal and returns once it has been hidden (and not shown again at once) or
 // closed, as a modal dialog holds the procedure that opened it.
 void showModal(QWidget* window) {
@@ -624,9 +648,24 @@ void frmMain::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
     statusPanel1_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
-    // A help text longer than the screen is wide (the search box's) goes on over a second line
-    // rather than being cut.
+    // The bar keeps the height of one line whatever it shows, so that the bars above it (the
+    // search box) never move under the pointer: a help text longer than the screen is wide (the
+    // search box's) is cut at the end of the line and shown whole as the line's tooltip.
     statusPanel1_->setWordWrap(true);
+    QSizePolicy fixedRows = statusPanel1_->sizePolicy();
+    fixedRows.setHeightForWidth(false);
+    fixedRows.setVerticalPolicy(QSizePolicy::Fixed);
+    statusPanel1_->setSizePolicy(fixedRows);
+    statusPanel1_->setFixedHeight(statusPanel1_->fontMetrics().height() +
+                                  statusPanel1_->contentsMargins().top() + statusPanel1_->contentsMargins().bottom() + 2);
+    struct FitOnResize : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize) fitStatusText(static_cast<QLabel*>(watched));
+            return false;
+        }
+    };
+    statusPanel1_->installEventFilter(new FitOnResize(statusPanel1_));
     bar->addWidget(statusPanel1_, 1);
     statusDate_ = new QLabel(this);
     statusTime_ = new QLabel(this);
@@ -709,9 +748,12 @@ void frmMain::Arrange(int mode) {
     }
 }
 
-void frmMain::setStatusLine(const QString& text) { statusPanel1_->setText(text); }
+void frmMain::setStatusLine(const QString& text) {
+    statusPanel1_->setProperty(kStatusText, text);
+    fitStatusText(statusPanel1_);
+}
 
-QString frmMain::statusLine() const { return statusPanel1_->text(); }
+QString frmMain::statusLine() const { return statusPanel1_->property(kStatusText).toString(); }
 
 void frmMain::showModalWindow(QWidget* window) { showModal(window); }
 

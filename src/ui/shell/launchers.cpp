@@ -499,7 +499,9 @@ bool frmConcord_Parallel(const QString& group, const QString& book, const QStrin
     window->txtChapitre->setText(chapter);
     window->txtVerset->setText(verse);
     window->cboversion->setEditText(group);
-    window->btnGo_Click();
+    // A reading that shows nothing (a verse the texts lack) was said; a window not yet up is not
+    // opened on an empty page for it.
+    if (!window->btnGo_Click() && !window->isVisible()) return true;
     if (modal) {
         showModalUnlessShown(window);
     } else {

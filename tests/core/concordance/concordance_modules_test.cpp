@@ -43,13 +43,13 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
         {"NA27", "NA27/na27.txt",
          {"Mat 1:1 kai. kai. lo,goj", "Mat 1:2 VAbraa.m kai,per", "Mat 1:3 lo,goj KAI, qeo,j", "no label kai"},
          " Kai/ ", {"Mat 1:1 ", "Mat 1:3 "}, "3 occurrences dans 2 versets."},
-        {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrence dans 0 verset."},
+        {"NA27", "NA27/na27.txt", {"Mat 1:1 kai. kai. lo,goj"}, "Mat", {}, "0 occurrences dans 0 versets."},
         // The parsed Septuagint: only the forms are its text, never the lemmas nor the codes.
         {"LXX", "LXX/lxx.txt",
          {"Gen 1:1  o` o` (dnms) qeo.j qeo,j (nnmsc)", "Gen 1:2  h+n eivmi, (viia3s) qeou= qeo,j (ngmsc)"},
          "qeo,j", {"Gen 1:1 "}, " 1 occurrence dans  1 verset."},
         {"LXX", "LXX/lxx.txt", {"Gen 1:2  h+n eivmi, (viia3s) qeou= qeo,j (ngmsc)"}, "nnmsc", {},
-         " 0 occurrence dans  0 verset."},
+         " 0 occurrences dans  0 versets."},
         // As typed, words beginning with the text, the verse's first word included.
         {"WH+", "WHpars/wh.txt", {"Joh 1:1 lo,goj h=n", "Joh 1:2 ou-toj lo,gou lo,goj", "Joh 1:3 evklo,go"},
          "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets."},
@@ -73,7 +73,7 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
          {"Mt 1-1- Livre de la gen\xC3\xA8se de J\xC3\xA9sus,", "le Messie, fils de David, fils d'Abraham.",
           "Mt 1-2- Abraham engendra Isaac.", "Jn 3-16- Car Dieu a aim\xC3\xA9 le monde."},
          "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s."},
-        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passage trouv\xC3\xA9."},
+        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s."},
         // Corpus texts: a continuation line (holding ":") counts under its record.
         {"ANF", "ANF/ANF.txt",
          {"JAP 1:1 To the Emperor Titus", "and to the Senate: the word of", "DJT 2:3 word and word", "JAP 1:2 sword"},
@@ -206,8 +206,8 @@ TEST(ConcordanceSampleData, SeptuagintSearchesItsTextAndCountsLemmaItems) {
     EXPECT_EQ(page.occurrences, 5);
     EXPECT_EQ(page.verses, 4);
     // The lemma of h+n and a parsing code are in no verse's text.
-    EXPECT_EQ(concordanceSearch(data, "LXX", "eivmi,").label, " 0 occurrence dans  0 verset.");
-    EXPECT_EQ(concordanceSearch(data, "LXX", "nnmsc").label, " 0 occurrence dans  0 verset.");
+    EXPECT_EQ(concordanceSearch(data, "LXX", "eivmi,").label, " 0 occurrences dans  0 versets.");
+    EXPECT_EQ(concordanceSearch(data, "LXX", "nnmsc").label, " 0 occurrences dans  0 versets.");
 
     const ConcordanceResult items = lemmaItemsLXX(data, "qeo,j");
     EXPECT_EQ(items.lines, (std::vector<std::string>{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
@@ -303,7 +303,7 @@ TEST(ConcordanceSampleData, HebrewFindsWordsBeginningWithTheTermPointedOrNot) {
         EXPECT_EQ(bhs.occurrences, c.pageOccurrences);
     }
     EXPECT_EQ(concordanceSearch(data, "BHS", "~yhla").label, " 6 occurrences dans  5 versets.");
-    EXPECT_EQ(concordanceSearch(data, "BHS", "~yh").label, " 0 occurrence dans  0 verset.");
+    EXPECT_EQ(concordanceSearch(data, "BHS", "~yh").label, " 0 occurrences dans  0 versets.");
 }
 
 // Without points sin and shin are one letter: the unpointed shin of ויעש finds וַיַּעַשׂ, written

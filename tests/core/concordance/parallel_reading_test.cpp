@@ -100,15 +100,37 @@ TEST(ParallelReading, MissingTextsAreNamedOnceAndTheRowsStayEmpty) {
     TempDir dir;
     const DataFolder data(dir.path() / "data", dir.path() / "user");
     std::filesystem::create_directories(dir.path() / "data");
+    // No text at all: the verse is said missing, with the texts that are.
+    const ParallelReading none =
+        readParallel(data, ReadingGroup::Ancient, W("Genèse"), "1", "1", ParallelSettings{});
+    ASSERT_FALSE(none.ok());
+    EXPECT_TRUE(none.problem.starts_with(W("Le verset Genèse 1:1 est introuvable.\n"))) << none.problem;
+    EXPECT_NE(none.problem.find("tm.txt"), std::string::npos) << none.problem;
+    EXPECT_FALSE(data.exists(kScratchPage));
+
+    // One text there: its row is shown, the others empty, the missing texts named once each.
+    std::filesystem::create_directories(dir.path() / "data" / "modules");
+    std::filesystem::copy(test::fixtures() / ".." / ".." / "data" / "modules" / "LSG",
+                          dir.path() / "data" / "modules" / "LSG");
     const ParallelReading r =
         readParallel(data, ReadingGroup::Ancient, W("Genèse"), "1", "1", ParallelSettings{});
     ASSERT_TRUE(r.ok()) << r.problem;
-    EXPECT_FALSE(r.messages.empty());
-    bool masoretic = false;
-    for (const std::string& m : r.messages) masoretic = masoretic || m.find("tm.txt") != std::string::npos;
-    EXPECT_TRUE(masoretic);
-    const std::string page = readBytes(data.fullPath(kScratchPage));
-    EXPECT_NE(page.find("[<a title='Louis Segond'>LSG</a>]</font> </font>"), std::string::npos);
+    std::size_t masoretic = 0;
+    for (const std::string& m : r.messages) masoretic += m.find("tm.txt") != std::string::npos;
+    EXPECT_EQ(masoretic, 1u);
+    EXPECT_TRUE(data.exists(kScratchPage));
+}
+
+// A verse the texts lack is said in every group, the glossed rows (whose page is a style block
+// and no word) included, and no page is written.
+TEST(ParallelReading, AMissingVerseIsSaidInEveryGroup) {
+    for (const ReadingGroup group : {ReadingGroup::French, ReadingGroup::English, ReadingGroup::Ancient,
+                                     ReadingGroup::Study}) {
+        SampleFolder f;
+        const ParallelReading r = readParallel(f.data, group, W("Genèse"), "1", "99", f.settings);
+        EXPECT_EQ(r.problem, W("Le verset Genèse 1:99 est introuvable.")) << int(group);
+        EXPECT_FALSE(f.data.exists(kScratchPage)) << int(group);
+    }
 }
 
 }  // namespace

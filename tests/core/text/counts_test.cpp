@@ -31,6 +31,7 @@ TEST(Counts, NounsAgreeWithTheirNumbers) {
         {lsgOccurrenceCaption(0), W("0 verset trouvé (LSG)")},
         {query::versesText(1), "1 verset."},
         {concordance::countLabel(1, 1), " 1 occurrence dans  1 verset"},
+        {concordance::countLabel(0, 0), " 0 occurrences dans  0 versets"},
         {concordance::countLabel(2, 1), " 2 occurrences dans  1 verset"},
         {concordance::countLabel(concordance::Wording::Plain, 1, 1), "1 occurrence dans 1 verset."},
         {concordance::countLabel(concordance::Wording::Comma, 3, 2), "3 occurrences, dans 2 versets."},
