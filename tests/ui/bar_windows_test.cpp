@@ -1,6 +1,7 @@
 // The main window's bottom bar and the small windows it and the menus open, on the sample data
 // at 1024×768: an empty or unsuitable request is said at once and opens no empty window; what
 // opens is named and takes the keyboard.
+#include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/clickable_label.h"
+#include "ui/studytools/frmPrint.h"
 #include "ui/studytools/keyboard_maps.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/views/frmInterlinearGlossor.h"
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +186,74 @@ private slots:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.first(), QString("Le verset Proverbes 8:22 n'existe pas dans la version « LSG »."));
         QVERIFY2(shown.last().contains("Au commencement était la Parole"), qPrintable(shown.last()));
+    }
+
+    // With the analysis window open: a reference the text lacks is said once, in the pane; a
+    // verse range opens in the passage print window with Enter (keypad Enter too), as the pane
+    // says, while the list stays up.
+    void crossReferenceRangesOpenWithEnterAndAMissingVerseIsSaidOnce() {
+        QDir().mkpath(user_->filePath("modules/TSK"));
+        QFile tsk(user_->filePath("modules/TSK/TSK.txt"));
+        QVERIFY(tsk.open(QIODevice::WriteOnly));
+        tsk.write("John 1:1\r\nIn the beginning was the Word.\r\n"
+                  "the beginning -*Genesis 1:1-2 *Proverbs 8:22-23 *1 John 1:1\r\n\r\n");
+        tsk.close();
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("LSG");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText("1");
+        bible->txtVerset->setText("1");
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        select("LSG", "Jean", "1", "1");
+        QStringList problems;
+        QString pane, printed, missingSaid;
+        int messagesAfterMissingVerse = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto* w = qobject_cast<frmTSK*>(QApplication::activeModalWidget());
+            if (!w || !QTest::qWaitForWindowExposed(w)) return;
+            const auto rowOf = [w](const QString& text) -> QListWidgetItem* {
+                for (int row = 0; row < w->lstTSK->count(); ++row)
+                    if (w->lstTSK->item(row)->text().trimmed() == text) return w->lstTSK->item(row);
+                return nullptr;
+            };
+            const auto clickRow = [w](QListWidgetItem* item) {
+                QTest::mouseClick(w->lstTSK->viewport(), Qt::LeftButton, {}, w->lstTSK->visualItemRect(item).center());
+            };
+            QListWidgetItem* missing = rowOf("1 John 1:1");
+            QListWidgetItem* range = rowOf("Genesis 1:1-2");
+            QListWidgetItem* absent = rowOf("Proverbs 8:22-23");
+            if (!missing || !range || !absent) {
+                problems << "entries missing";
+                w->close();
+                return;
+            }
+            clickRow(missing);
+            QTest::qWait(300);
+            pane = w->txtTSK->toPlainText();
+            messagesAfterMissingVerse = messages_.size();
+
+            clickRow(range);
+            QTest::keyClick(w->lstTSK, Qt::Key_Return);
+            if (!QTest::qWaitFor([] { return Forms::isLoaded<frmPrint>() && Forms::get<frmPrint>()->isVisible(); }))
+                problems << "no print window after Enter";
+            else
+                printed = Forms::get<frmPrint>()->rtf->toPlainText();
+            if (!w->isVisible()) problems << "the list closed";
+            Forms::unload<frmPrint>();
+
+            QTest::mouseClick(w->lstTSK->viewport(), Qt::LeftButton, {}, w->lstTSK->visualItemRect(absent).center());
+            const qsizetype before = messages_.size();
+            QTest::keyClick(w->lstTSK, Qt::Key_Enter, Qt::KeypadModifier);
+            if (QTest::qWaitFor([&] { return messages_.size() > before; }, 3000)) missingSaid = messages_.last().text;
+            w->close();
+        });
+        main_->menuItem("mnuTSK")->trigger();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        QVERIFY2(pane.contains("1 Jean 1:1") && pane.contains("LSG"), qPrintable(pane));
+        QCOMPARE(messagesAfterMissingVerse, 0);
+        QVERIFY2(printed.contains("Au commencement") && printed.contains("La terre"), qPrintable(printed));
+        QVERIFY2(missingSaid.contains("Proverbes 8:22"), qPrintable(missingSaid));
     }
 
     void theNotePreviewIsNamedByItsVerseAndTakesTheKeyboard() {

@@ -216,9 +216,10 @@ private slots:
         QVERIFY2(said.contains("Keil and Delitzsch Commentary"), qPrintable(said));
     }
 
-    // « ‹ » goes back to the document shown before, a PDF after a DjVu, then to the page they
-    // were opened from; « › » goes forward through them again.
-    void backAndForwardGoThroughTheDocumentsShown() {
+    // Every page shown, a document or a page of the web view, is one step of « ‹ » and « › »:
+    // a PDF, a help page, a DjVu document, the start page ("H"), back to the first start page
+    // and forward again.
+    void backAndForwardGoThroughEveryPageShown() {
         frmCommentaires* w = Forms::get<frmCommentaires>();
         w->setPassage("Romains", "3", "23");
         w->Command3_Click();
@@ -232,22 +233,56 @@ private slots:
             QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {},
                               w->lstChoix->visualItemRect(items.first()).center());
         };
-        const auto file = [w] { return QFileInfo(w->ctlResultat->currentAddress().toLocalFile()).fileName(); };
+        // What the window shows: a document's file name, or the web view's address.
+        const auto shown = [w] {
+            if (w->ctlResultat->showsPdf() || w->ctlResultat->showsDjvu())
+                return QFileInfo(w->ctlResultat->currentAddress().toLocalFile()).fileName();
+            return w->ctlResultat->webView()->url().toString();
+        };
+        const QString pdf("Marguerat_NT.pdf"), djvu("Field_NoteTranslationNT.djvu");
+        const auto isHelpPage = [&shown] { return shown().contains("ECB.htm"); };
+        const auto isStartPage = [&shown] { return shown().endsWith("tools/com.html"); };
         clickRow("Marguerat");
-        QTRY_VERIFY(w->ctlResultat->showsPdf());
+        QTRY_COMPARE(shown(), pdf);
+        clickRow("Evangelical Commentary");
+        QTRY_VERIFY2(isHelpPage(), qPrintable(shown()));
         clickRow("Field");
-        QTRY_VERIFY(w->ctlResultat->showsDjvu());
+        QTRY_COMPARE(shown(), djvu);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTRY_VERIFY2(isStartPage(), qPrintable(shown()));
+
         QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QVERIFY(w->ctlResultat->showsPdf());
-        QCOMPARE(file(), QString("Marguerat_NT.pdf"));
+        QTRY_COMPARE(shown(), djvu);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QVERIFY(!w->ctlResultat->showsPdf() && !w->ctlResultat->showsDjvu());
-        QVERIFY(w->ctlResultat->currentAddress().toString().endsWith("tools/com.html"));
+        QTRY_VERIFY2(isHelpPage(), qPrintable(shown()));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_COMPARE(shown(), pdf);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_VERIFY2(isStartPage(), qPrintable(shown()));
+
         QTest::mouseClick(w->Command5, Qt::LeftButton);
-        QVERIFY(w->ctlResultat->showsPdf());
+        QTRY_COMPARE(shown(), pdf);
         QTest::mouseClick(w->Command5, Qt::LeftButton);
-        QVERIFY(w->ctlResultat->showsDjvu());
-        QCOMPARE(file(), QString("Field_NoteTranslationNT.djvu"));
+        QTRY_VERIFY2(isHelpPage(), qPrintable(shown()));
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QTRY_COMPARE(shown(), djvu);
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QTRY_VERIFY2(isStartPage(), qPrintable(shown()));
+
+        // A document shown from a page reached by « ‹ » ends what lay ahead: « › » goes no further.
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_COMPARE(shown(), djvu);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_VERIFY2(isHelpPage(), qPrintable(shown()));
+        clickRow("Marguerat");
+        QTRY_COMPARE(shown(), pdf);
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(shown(), pdf);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_VERIFY2(isHelpPage(), qPrintable(shown()));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTRY_COMPARE(shown(), pdf);
     }
 
     void okRebuildsTheListForTheBoxes() {

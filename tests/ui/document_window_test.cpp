@@ -1,4 +1,5 @@
 #include "ui/display/frmDocument.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/units.h"
@@ -7,7 +8,9 @@
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPdfDocument>
@@ -176,6 +179,53 @@ private slots:
         citation.clear();  // no citation for the verse: the status line empties
         QApplication::sendEvent(doc, &move);
         QCOMPARE(main_->statusLine(), QString());
+    }
+
+    // Ctrl+F4 closes the document window that has the focus, with the focus in its page or on
+    // the window itself, and only that one; the PDF viewer window closes with Ctrl+F4 and Ctrl+W.
+    void ctrlF4ClosesTheActiveDocumentWindow() {
+        const QString page = writeFile(user_.filePath("tools/temp.html"), "<p>un</p>");
+        auto* kept = new frmDocument;
+        kept->ctlDoc->Navigate(page);
+        kept->setWindowTitle("Reste");
+        kept->Show();
+        for (const bool inThePage : {true, false}) {
+            auto* doc = new frmDocument;
+            QSignalSpy loaded(doc->ctlDoc->webView(), &QWebEngineView::loadFinished);
+            doc->ctlDoc->Navigate(page);
+            doc->setWindowTitle("Ferme");
+            doc->Show();
+            QVERIFY(waitLoaded(loaded));
+            main_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main_));
+            QPointer<QMdiSubWindow> sub = doc->subWindow();
+            QTRY_COMPARE(main_->activeChild(), sub.data());
+            QWidget* target = sub;
+            if (inThePage) {
+                QTRY_VERIFY(doc->ctlDoc->webView()->focusProxy());
+                target = doc->ctlDoc->webView()->focusProxy();
+                QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(20, 20));
+                QTRY_VERIFY(target->hasFocus());
+            } else {
+                sub->setFocus();
+            }
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_F4,
+                            Qt::ControlModifier);
+            QTRY_VERIFY2(!sub, inThePage ? "focus in the page" : "focus on the window");
+            QCOMPARE(main_->childWindows(), QList<QMdiSubWindow*>{kept->subWindow()});
+        }
+
+        const QString pdf = writeFile(data_.filePath("ref/Livre.pdf"), onePagePdf());
+        for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            QPointer<frmPDF> viewer = frmPDF::open(pdf.toStdString(), QStringLiteral("Livre"), 1);
+            QVERIFY(QTest::qWaitForWindowExposed(viewer));
+            viewer->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(viewer));
+            QTest::mouseClick(viewer->pdfmain->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : viewer.data(), key);
+            QTRY_VERIFY2(!viewer || !viewer->isVisible(), qPrintable(key.toString()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void pdfFilesOpenInThePdfView() {

@@ -171,6 +171,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(n->web).contains(said), 30000);
     }
 
+    // Enter on an empty or blank search box, in the English works and in the Latin dictionary:
+    // said in the result box, never a silent empty pane.
+    void anEmptySearchIsSaid() {
+        const QString said = QString::fromUtf8("Il n'y a pas de recherche à effectuer.");
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        w->show();
+        auto* latin = Forms::get<frmDicoLatFr>();
+        latin->show();
+        for (const QString& typed : {QString(), QStringLiteral("   ")}) {
+            QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(w->txtRecherche, typed);
+            QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+            QCOMPARE(w->txtResultat->toPlainText(), said);
+            QTest::mouseClick(latin->Text1, Qt::LeftButton);
+            QTest::keyClicks(latin->Text1, typed);
+            QTest::keyClick(latin->Text1, Qt::Key_Return);
+            QCOMPARE(latin->Text2->toPlainText(), said);
+        }
+    }
+
     void isbeArticlePage() {
         frmISBE* w = Forms::get<frmISBE>();
         QCOMPARE(w->cboListe->itemText(0), QStringLiteral("ABEL (1)"));

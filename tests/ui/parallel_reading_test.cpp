@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -213,6 +214,41 @@ private slots:
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
         QVERIFY(!Forms::isLoaded<frmConcord>() || !Forms::get<frmConcord>()->isVisible());
+    }
+
+    // The study group at Jean 1:1, the analysis window open, then verse 99 typed and "ok":
+    // the verse no text holds is said once, not again by the analysis window.
+    void aMissingVerseTypedInTheWindowIsSaidOnce() {
+        auto* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("LSG");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText("1");
+        bible->txtVerset->setText("1");
+        bible->btnGo_Click();
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QStringList said;
+        bool done = false;
+        QTimer::singleShot(0, this, [&] {
+            if (!QTest::qWaitFor([] { return Forms::isLoaded<frmConcord>() && Forms::get<frmConcord>()->isVisible(); }))
+                return;
+            frmConcord* w = Forms::get<frmConcord>();
+            if (!QTest::qWaitForWindowExposed(w)) return;
+            QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+            messages_.clear();
+            QTest::mouseClick(w->txtVerset, Qt::LeftButton);
+            w->txtVerset->selectAll();
+            QTest::keyClicks(w->txtVerset, "99");
+            QTest::mouseClick(w->btnGo, Qt::LeftButton);
+            QTest::qWait(500);
+            for (const MessageRequest& m : messages_) said << m.text;
+            if (said.isEmpty()) said << "nothing said, the verse box reads " + w->txtVerset->text();
+            w->close();
+            done = true;
+        });
+        openGroup("mnuLPve", "Jean", "1", "1");
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QCOMPARE(said, QStringList{"Le verset Jean 1:99 est introuvable."});
     }
 
     void anEmptyVerseSaysSoAndWritesNoPage() {

@@ -8,6 +8,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QComboBox>
@@ -113,6 +114,26 @@ private slots:
         w->txtMot->setText("chose");  // c.txt is not in the sample: the missing file is named
         w->btnGo_Click();
         QVERIFY(w->txtResultat->toPlainText().endsWith(" est introuvable ou vide."));
+    }
+
+    // A word the letter file holds no article for: the box says so, its text stays empty.
+    void aWordWithoutArticleIsSaid() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        typing::typeText(w->txtMot, "ont");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QCOMPARE(w->txtResultat->toPlainText(), QString());
+        QCOMPARE(w->txtResultat->placeholderText(),
+                 QString::fromUtf8("Pas de résultat pour : ONT. Reportez-vous à la liste des entrées."));
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        typing::typeText(w->txtMot, "olivier");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QVERIFY(w->txtResultat->toPlainText().startsWith("OLIVIER"));
+        QCOMPARE(w->txtResultat->placeholderText(), QString());
     }
 
     void atlasOpensOnlyAMapOfTheList() {

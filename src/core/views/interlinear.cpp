@@ -140,8 +140,9 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
     // A Hebrew word's legacy code holds its signs in display order, left to right: its cell
     // reads left to right inside the right-to-left table, or the bidirectional layout would move
     // the code's punctuation signs (final letters, vowel points) to the other end of the word.
+    // It keeps to the right of its cell, as the gloss and the number under it do.
     const std::string_view wordCell = script == InterlinearScript::Hebrew
-                                          ? "\r\n<td dir='ltr'><font face = 'Bwhebb' size = '5'>"
+                                          ? "\r\n<td dir='ltr' align='right'><font face = 'Bwhebb' size = '5'>"
                                           : "\r\n<td><font face = 'Bwgrkn' size = '4'>";
     std::string words, glosses, strongs;
     for (const InterlinearColumn& c : columns) {

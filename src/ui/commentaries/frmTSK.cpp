@@ -1,5 +1,6 @@
 #include "ui/commentaries/frmTSK.h"
 
+#include "core/analysis/passage.h"
 #include "core/commentaries/cross_references.h"
 #include "core/readers/chapter/versions.h"
 #include "ui/analysis/frmBible.h"
@@ -8,6 +9,7 @@
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/questions.h"
+#include "ui/studytools/frmPrint.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,6 +44,8 @@ frmTSK::frmTSK(QWidget* parent)
     placeInTwips(lstTSK, 0, 0, 3255, kHeight - 450);
     placeInTwips(txtTSK, 3360, 0, kWideWidth - 3460, kHeight - 450);
     connect(lstTSK, &QListWidget::itemClicked, this, &frmTSK::lstTSK_Click);
+    // Enter (or a double click) on a verse range opens it in the passage print window.
+    connect(lstTSK, &QListWidget::itemActivated, this, &frmTSK::lstTSK_Activated);
     Form_Load();
     centreOnScreen(this);
 }
@@ -66,8 +70,8 @@ void frmTSK::lstTSK_Click() {
         bible->txtChapitre->setText(toQt(reference->chapter));
         bible->txtVerset->setText(toQt(reference->verse));
     }
-    bible->btnGo_Click();
-    // A verse the text lacks (a book the text does not hold) is said in place of its text.
+    // Shown without a box: a verse the text lacks is said once, here, in place of its text.
+    bible->showWithoutMessage();
     txtTSK->setPlainText(bible->txtPassage->toPlainText());
     if (txtTSK->toPlainText().trimmed().isEmpty()) {
         QString notice = bible->verseNotice->text();
@@ -80,6 +84,24 @@ void frmTSK::lstTSK_Click() {
     txtTSK->show();
     setFixedWidth(std::max(twipsToPixelsX(kWideWidth, this), widthForTitle(this)));
     if (const auto* lsg = chapter::findChapterVersion("LSG")) txtTSK->setToolTip(toQt(lsg->caption));
+}
+
+void frmTSK::lstTSK_Activated() {
+    const QListWidgetItem* item = lstTSK->currentItem();
+    if (!item) return;
+    const auto reference = splitTskReference(fromQt(item->text()));
+    if (!reference) return;
+    const auto range = printRange("LSG", reference->verse);
+    if (!range) return;
+    // The analysis window on that passage, as a click puts it (the keys may have moved here).
+    lstTSK_Click();
+    // Shown modal, this window would keep the keyboard and the mouse from the print window.
+    if (windowModality() != Qt::NonModal) {
+        hide();
+        setWindowModality(Qt::NonModal);
+        show();
+    }
+    frmPrint::openOnRange(reference->chapter, range->first, range->last);
 }
 
 int fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {

@@ -23,6 +23,8 @@ public:
 
     void Form_Load();
     void lstTSK_Click();
+    // A verse range (Enter or a double click): the range in the passage print window.
+    void lstTSK_Activated();
 };
 
 // The look-up of a verse (French book name, chapter, verse as typed): loads the window hidden

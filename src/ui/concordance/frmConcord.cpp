@@ -1,6 +1,7 @@
 #include "ui/concordance/frmConcord.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 
+#include "core/analysis/passage.h"
 #include "core/concordance/concordance_pages.h"
 #include "core/concordance/concordance_window.h"
 #include "core/concordance/parallel_reading.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QWebEngineScript>
@@ -322,9 +324,17 @@ void frmConcord::btnChercher_Click() {
 
 bool frmConcord::btnGo_Click() {
     auto* bible = Forms::get<frmBible>();
-    bible->cboLivre->setEditText(cboLivre->currentText());
-    bible->txtChapitre->setText(txtChapitre->text());
-    bible->txtVerset->setText(txtVerset->text());
+    const bool verseChanged = bible->txtVerset->text() != txtVerset->text();
+    {
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboLivre->setEditText(cboLivre->currentText());
+        bible->txtChapitre->setText(txtChapitre->text());
+        bible->txtVerset->setText(txtVerset->text());
+    }
+    // The analysis window follows the new verse without a box: a verse the texts lack is said
+    // once, by the reading below.
+    if (verseChanged && verseBoxShowsVerse(fromQt(bible->cboVersion->currentText()), fromQt(txtVerset->text())))
+        bible->showWithoutMessage();
     ReadingGroup group{};
     if (!readingGroupFor(fromQt(cboversion->currentText()), group)) return false;
 

@@ -161,6 +161,10 @@ void frmDicoLatFr::btnGo_Click() {
                                 .arg(typed));
         return;
     }
+    if (typed.trimmed().isEmpty()) {
+        Text2->setPlainText(QStringLiteral("Il n'y a pas de recherche \u00E0 effectuer."));
+        return;
+    }
     if (Option1->isChecked()) fctFrancaisLatin(word);
     else fctLatinFrancais(word);
     if (!word.empty() && Text2->toPlainText().isEmpty() && List1->count() == 0)

@@ -98,7 +98,10 @@ void frmDictionnaires::Form_Load() {
 void frmDictionnaires::btnRechercher_Click() {
     const QString typed = txtRecherche->text();
     const std::string word = fromQt(typed);
-    if (word.empty()) return;
+    if (typed.trimmed().isEmpty()) {
+        txtResultat->setPlainText(QStringLiteral("Il n'y a pas de recherche \u00E0 effectuer."));
+        return;
+    }
     if (toQt(word) != typed) {
         // Greek, Hebrew and other letters the English works do not hold: said with the word as typed.
         txtResultat->setPlainText(QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que des mots "

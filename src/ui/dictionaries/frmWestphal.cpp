@@ -136,6 +136,7 @@ void frmWestphal::showLicencePage() {
     }
     // The page as its rich text sets it: each paragraph's alignment, bold, italic and size.
     txtResultat->clear();
+    txtResultat->setPlaceholderText(QString());
     QTextCursor cursor(txtResultat->document());
     const std::vector<RtfParagraph> paragraphs = rtfParagraphs(*rtf);
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
@@ -165,6 +166,12 @@ WestphalLookUp frmWestphal::fctRechercherWestphalNew(const std::string& word) {
     txtResultat->setCurrentCharFormat(QTextCharFormat());
     WestphalLookUp r = orvanel::fctRechercherWestphalNew(dataFolder(), word);
     txtResultat->setPlainText(boxText(r.error.empty() ? r.article : r.error));
+    // No article: the box stays empty for its readers, and says so to the user.
+    txtResultat->setPlaceholderText(r.error.empty() && r.article.empty() && !r.word.empty()
+                                        ? QStringLiteral("Pas de r\u00E9sultat pour : %1. Reportez-vous \u00E0 la liste "
+                                                         "des entr\u00E9es.")
+                                              .arg(toQt(r.word))
+                                        : QString());
     saveWestphalPage(dataFolder(), r);
     return r;
 }
@@ -196,6 +203,7 @@ void frmWestphal::txtMot_Click() {
     txtMot->clear();
     cboContenu->setEditText(QString());
     txtResultat->clear();
+    txtResultat->setPlaceholderText(QString());
 }
 
 void frmWestphal::btnFermer_Click() { Forms::unload<frmWestphal>(); }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QScreen>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <algorithm>
 
@@ -52,6 +53,11 @@ frmPDF::frmPDF(QWidget* parent)
     lblMessage_->setWordWrap(true);
     lblMessage_->setAutoFillBackground(true);
     lblMessage_->hide();
+    // The close keys of the document windows.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
     Form_Load();
 }
 

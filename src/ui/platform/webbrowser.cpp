@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPdfDocument>
@@ -20,6 +21,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QWebEngineHistory>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -75,8 +80,9 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
-// The PDF and DjVu documents shown one after another since the web view's last page, and the
-// one shown now (-1 while the web view is shown): the web view's history does not hold them.
+// The PDF and DjVu documents of the history: the web view's history holds its pages only, so
+// the documents shown after each of its pages are kept here, by that page's index (-1: before
+// any page). While a document is shown, the web view stays on the page the document follows.
 class DocumentTrail : public QObject {
 public:
     struct Document {
@@ -86,23 +92,46 @@ public:
     };
     using QObject::QObject;
 
-    QList<Document> documents;
-    qsizetype at = -1;
-    bool replaying = false;  // a document of the trail shown again: nothing recorded
+    QMap<int, QList<Document>> after;
+    int base = -1;       // the page the shown document follows
+    qsizetype at = -1;   // the shown document's place after that page; -1 while the web view is shown
+    int webLimit = INT_MAX;  // the web view's pages past this one are no longer ahead
+    bool replaying = false;  // a document of the history shown again: nothing recorded
 
-    // A page shown anew: the documents shown before it are no longer one step away.
-    void drop() {
-        if (replaying) return;
-        documents.clear();
-        at = -1;
+    QList<Document>& shown() { return after[base]; }
+    void dropAfter(int page) {
+        for (auto it = after.upperBound(page); it != after.end();) it = after.erase(it);
     }
-    // A document just shown: after the page, or after the document shown before it.
-    void record(const Document& d, bool documentShownBefore) {
+    // A document just shown: after the page shown, or after the document shown before it; what
+    // lay ahead is no longer ahead.
+    void record(const Document& d, bool documentShownBefore, int webIndex) {
         if (replaying) return;
-        if (!documentShownBefore || at < 0) documents.clear();
-        else documents.erase(documents.begin() + at + 1, documents.end());
-        documents.append(d);
-        at = documents.size() - 1;
+        if (!documentShownBefore || at < 0) {
+            base = webIndex;
+            after[base].clear();
+        } else {
+            QList<Document>& list = shown();
+            list.erase(list.begin() + std::min(at + 1, list.size()), list.end());
+        }
+        dropAfter(base);
+        shown().append(d);
+        at = shown().size() - 1;
+        webLimit = base;
+    }
+    // A new page asked for while the web view is on page `webIndex` (or a document after it):
+    // the documents that lay ahead are dropped.
+    void newPage(int webIndex) {
+        if (replaying) return;
+        if (at >= 0) {
+            QList<Document>& list = shown();
+            list.erase(list.begin() + std::min(at + 1, list.size()), list.end());
+            dropAfter(base);
+        } else {
+            after.remove(webIndex);
+            dropAfter(webIndex);
+        }
+        at = -1;
+        webLimit = INT_MAX;
     }
 };
 
@@ -115,6 +144,32 @@ DocumentTrail* trailOf(QObject* browser) {
     auto* trail = new DocumentTrail(browser);
     trail->setObjectName(name);
     return trail;
+}
+
+// The index of the page shown by the web view in its history; -1 before any page.
+int webIndexOf(WebView* web) {
+    QWebEngineHistory* history = web->history();
+    return history->count() == 0 ? -1 : history->currentItemIndex();
+}
+
+// The web view moves to a page of its own history (hidden, while a document is shown, or shown).
+void moveWebTo(WebView* web, int index) {
+    QWebEngineHistory* history = web->history();
+    if (index < 0 || index >= history->count() || index == history->currentItemIndex()) return;
+    history->goToItem(history->itemAt(index));
+}
+
+// The page a DjVu document was left at is the page it shows again.
+void keepDjvuPage(DocumentTrail* trail, DjvuView* djvu) {
+    if (!djvu || trail->at < 0 || trail->at >= trail->shown().size()) return;
+    DocumentTrail::Document& d = trail->shown()[trail->at];
+    if (d.djvu) d.page = djvu->currentPage();
+}
+
+// A page asked for by the program: what lay ahead of the page or document shown is dropped.
+void newPageAsked(DocumentTrail* trail, WebView* web) {
+    if (trail->replaying) return;
+    trail->newPage(trail->at >= 0 ? trail->base : webIndexOf(web));
 }
 
 }  // namespace
@@ -209,45 +264,66 @@ bool WebBrowser::showsDjvu() const { return djvu_ && currentWidget() == static_c
 
 void WebBrowser::GoBack() {
     touch();
+    DocumentTrail* trail = trailOf(this);
+    const auto showAgain = [this, trail](int base, qsizetype at) {
+        trail->base = base;
+        trail->at = at;
+        const DocumentTrail::Document d = trail->shown()[at];
+        trail->replaying = true;
+        if (d.djvu) showDjvu(d.file, d.page);
+        else showPdf(d.file);
+        trail->replaying = false;
+    };
     if (showsPdf() || showsDjvu()) {
-        // The document shown before this one, or else the page before them, still in the web view.
-        DocumentTrail* trail = trailOf(this);
-        if (trail->at > 0 && trail->at < trail->documents.size()) {
-            if (trail->documents[trail->at].djvu) trail->documents[trail->at].page = djvu_->currentPage();
-            const DocumentTrail::Document d = trail->documents[--trail->at];
-            trail->replaying = true;
-            if (d.djvu) showDjvu(d.file, d.page);
-            else showPdf(d.file);
-            trail->replaying = false;
-            return;
-        }
+        // The document shown before this one, or else the page it follows.
+        keepDjvuPage(trail, djvu_);
+        if (trail->at > 0 && trail->at < trail->shown().size()) return showAgain(trail->base, trail->at - 1);
+        if (trail->base < 0) return;  // nothing was shown before the documents
         trail->at = -1;
-        if (!web_->url().isEmpty()) setCurrentWidget(web_);
+        setCurrentWidget(web_);
+        moveWebTo(web_, trail->base);
         return;
     }
+    // From a page: the last document shown after the page before it, or that page. The web view
+    // goes back to that page too, so that it stays on the page the document follows.
+    const int here = webIndexOf(web_);
+    const auto documents = trail->after.constFind(here - 1);
+    if (here >= 0 && documents != trail->after.constEnd() && !documents->isEmpty()) {
+        if (here > 0) moveWebTo(web_, here - 1);
+        return showAgain(here - 1, documents->size() - 1);
+    }
+    if (!web_->history()->canGoBack()) return;
     web_->back();
 }
 
 void WebBrowser::GoForward() {
     touch();
     DocumentTrail* trail = trailOf(this);
-    const bool document = showsPdf() || showsDjvu();
-    // The next document of the trail; from the page the documents were opened from, the first.
-    if ((document && trail->at >= 0 && trail->at + 1 < trail->documents.size()) ||
-        (!document && trail->at < 0 && !trail->documents.isEmpty())) {
-        if (document && trail->documents[trail->at].djvu) trail->documents[trail->at].page = djvu_->currentPage();
-        const DocumentTrail::Document d = trail->documents[++trail->at];
+    const auto showAgain = [this, trail](int base, qsizetype at) {
+        trail->base = base;
+        trail->at = at;
+        const DocumentTrail::Document d = trail->shown()[at];
         trail->replaying = true;
         if (d.djvu) showDjvu(d.file, d.page);
         else showPdf(d.file);
         trail->replaying = false;
+    };
+    if (showsPdf() || showsDjvu()) {
+        // The next document, or else the page that followed these documents.
+        keepDjvuPage(trail, djvu_);
+        if (trail->at >= 0 && trail->at + 1 < trail->shown().size()) return showAgain(trail->base, trail->at + 1);
+        const int next = trail->base + 1;
+        if (next > trail->webLimit || next >= web_->history()->count() || web_->url().isEmpty()) return;
+        trail->at = -1;
+        setCurrentWidget(web_);
+        moveWebTo(web_, next);
         return;
     }
-    if (document) {
-        if (!web_->history()->canGoForward()) return;
-        trail->drop();
-        setCurrentWidget(web_);
-    }
+    // From a page: the first document shown after it, or the next page.
+    const int here = webIndexOf(web_);
+    const auto documents = trail->after.constFind(here);
+    if (documents != trail->after.constEnd() && !documents->isEmpty()) return showAgain(here, 0);
+    if (here + 1 > trail->webLimit || !web_->history()->canGoForward()) return;
     web_->forward();
 }
 
@@ -265,7 +341,7 @@ QUrl WebBrowser::currentAddress() const {
 void WebBrowser::showWeb(const QUrl& url) {
     // A local file is read by the program under its local page address (WebView::load), which
     // refuses a fifo, a device, an endless file or a file outside the two layers.
-    trailOf(this)->drop();
+    newPageAsked(trailOf(this), web_);
     setCurrentWidget(web_);
     web_->load(url);
 }
@@ -273,13 +349,13 @@ void WebBrowser::showWeb(const QUrl& url) {
 void WebBrowser::showContent(const QByteArray& page, const QString& mimeType, const QUrl& base) {
     touch();
     dropFetch();
-    trailOf(this)->drop();
+    newPageAsked(trailOf(this), web_);
     setCurrentWidget(web_);
     web_->setContent(page, mimeType, base);
 }
 
 void WebBrowser::showMessage(const QString& message) {
-    trailOf(this)->drop();
+    newPageAsked(trailOf(this), web_);
     setCurrentWidget(web_);
     web_->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
 }
@@ -302,7 +378,7 @@ void WebBrowser::showPdf(const QString& file) {
     const bool documentBefore = showsPdf() || showsDjvu();
     pdfFile_ = file;
     setCurrentWidget(pdf_);
-    trailOf(this)->record({file, false, 1}, documentBefore);
+    trailOf(this)->record({file, false, 1}, documentBefore, webIndexOf(web_));
 }
 
 void WebBrowser::showDjvu(const QString& file, int page) {
@@ -314,13 +390,11 @@ void WebBrowser::showDjvu(const QString& file, int page) {
         return showMessage(refusedDocumentMessage(file, *refusal));
     const bool documentBefore = showsPdf() || showsDjvu();
     DocumentTrail* trail = trailOf(this);
-    if (!trail->replaying && documentBefore && trail->at >= 0 && trail->at < trail->documents.size() &&
-        trail->documents[trail->at].djvu)
-        trail->documents[trail->at].page = djvu_->currentPage();
+    if (!trail->replaying && documentBefore) keepDjvuPage(trail, djvu_);
     if (!djvu_->open(file, page))
         return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
     setCurrentWidget(djvu_);
-    trail->record({file, true, page}, documentBefore);
+    trail->record({file, true, page}, documentBefore, webIndexOf(web_));
 }
 
 }  // namespace orvanel::ui

@@ -68,6 +68,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -686,6 +687,10 @@ void frmMain::buildStatusBar() {
 QMdiSubWindow* frmMain::addChild(QWidget* widget) {
     QMdiSubWindow* sub = mdiArea_->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 closes the document window that has the focus, as Ctrl+W does.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), sub);
+    closeKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(closeKey, &QShortcut::activated, sub, &QMdiSubWindow::close);
     return sub;
 }
 

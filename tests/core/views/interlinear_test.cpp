@@ -96,7 +96,7 @@ TEST(InterlinearPage, LayoutAndEscaping) {
               "<html dir='rtl'><STYLE><!--a:link {color='black'; text-decoration: none}a:visited {color='black'; text-decoration: "
               "none}a:hover {color='red'; text-decoration: none}--></STYLE>"
               "<table dir='rtl' width='1100' height='20' border='0'><tr>"
-              "\r\n<td dir='ltr'><font face = 'Bwhebb' size = '5'>a&lt;b&amp;</td><tr>"
+              "\r\n<td dir='ltr' align='right'><font face = 'Bwhebb' size = '5'>a&lt;b&amp;</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'>x</td><tr>"
               "\r\n<td><font face = 'Arial' size = '1'><a href='#' title = 'Dieu dieux'>430</a></td></tr></table>");
     const std::string off = interlinearPage("400", columns, InterlinearScript::Greek, false);
