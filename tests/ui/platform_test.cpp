@@ -32,22 +32,28 @@ public slots:
     void desktopOpens(const QUrl& url) { handedToDesktop_ << url; }
 
 private slots:
-    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses_data() {
+    void webEngineFlagsKeepTheEnvironmentsShareProcessesAndLeaveOutWebTransport_data() {
         QTest::addColumn<QByteArray>("environment");
         QTest::addColumn<bool>("sandboxOff");
         QTest::addColumn<QByteArray>("flags");
-        QTest::newRow("none") << QByteArray() << false << QByteArray("--process-per-site");
+        const QByteArray wt = "--disable-blink-features=WebTransport";
+        QTest::newRow("none") << QByteArray() << false << wt + " --process-per-site";
         QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ") << false
-                              << QByteArray("--no-sandbox --disable-gpu --process-per-site --no-zygote");
-        QTest::newRow("given already") << QByteArray("--process-per-site") << false << QByteArray("--process-per-site");
+                              << "--no-sandbox --disable-gpu " + wt + " --process-per-site --no-zygote";
+        QTest::newRow("given already") << QByteArray("--process-per-site") << false << "--process-per-site " + wt;
         QTest::newRow("another model") << QByteArray("--renderer-process-limit=3") << false
-                                       << QByteArray("--renderer-process-limit=3");
+                                       << "--renderer-process-limit=3 " + wt;
         QTest::newRow("sandbox off") << QByteArray("--disable-gpu") << true
-                                     << QByteArray("--disable-gpu --process-per-site --no-zygote");
+                                     << "--disable-gpu " + wt + " --process-per-site --no-zygote";
         QTest::newRow("zygote asked for") << QByteArray("--no-sandbox --zygote-cmd-prefix=x") << true
-                                          << QByteArray("--no-sandbox --zygote-cmd-prefix=x --process-per-site");
+                                          << "--no-sandbox --zygote-cmd-prefix=x " + wt + " --process-per-site";
+        // Features the environment turns off stay off, WebTransport with them.
+        QTest::newRow("features off") << QByteArray("--disable-blink-features=Foo  --x") << false
+                                      << QByteArray("--disable-blink-features=Foo,WebTransport --x --process-per-site");
+        QTest::newRow("already off") << QByteArray("--disable-blink-features=WebTransport") << false
+                                     << QByteArray("--disable-blink-features=WebTransport --process-per-site");
     }
-    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses() {
+    void webEngineFlagsKeepTheEnvironmentsShareProcessesAndLeaveOutWebTransport() {
         QFETCH(QByteArray, environment);
         QFETCH(bool, sandboxOff);
         QFETCH(QByteArray, flags);
