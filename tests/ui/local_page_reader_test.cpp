@@ -596,7 +596,10 @@ private slots:
                                           qPrintable(c.id + (": " + refusals_.join('|'))), 10000);
             }
         }
-        QCOMPARE(server.requests(), QStringList{"/web.htm"});
+        // The web page once (its site's icon aside).
+        QStringList asked = server.requests();
+        asked.removeAll("/favicon.ico");
+        QVERIFY2(asked == QStringList{"/web.htm"}, qPrintable(server.requests().join('|')));
     }
 
     // An XHTML page of the data folder shows with its XML declaration and doctype.
