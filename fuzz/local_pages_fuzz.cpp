@@ -49,13 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = parseLocalPageAddress(localPageHost(address->layer), localPagePath(*address));
     fuzz::check(again && again->layer == address->layer && again->components == address->components);
 
+    // Every page gets the heading, whatever its encoding; a page in UTF-16 or UTF-32 comes back
+    // in UTF-8.
+    const std::string policed = withPagePolicy(page, kLocalPagePolicy);
+    fuzz::check(policed.find("<meta http-equiv=\"Content-Security-Policy\"") != std::string::npos);
+    if (page.starts_with("\xFF\xFE") || page.starts_with("\xFE\xFF") || page.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        fuzz::check(policed.starts_with("\xEF\xBB\xBF"));
+
     const LocalPageRead read = readLocalPage(folder.data(), *address);
     if (read.status == LocalPageRead::Status::Served) {
         fuzz::check(realFileInDataFolders(folder.data(), read.file).has_value());
         fuzz::check(read.bytes.find("SECRET") == std::string::npos || page.find("SECRET") != std::string_view::npos);
         const std::string served = withPagePolicy(read.bytes, kLocalPagePolicy);
-        fuzz::check(served.size() > read.bytes.size() || read.bytes.starts_with("\xFF\xFE") ||
-                    read.bytes.starts_with("\xFE\xFF"));
+        fuzz::check(served.find("<meta http-equiv=\"Content-Security-Policy\"") != std::string::npos);
     } else if (read.status == LocalPageRead::Status::Refused) {
         fuzz::check(read.problem.starts_with("Le fichier ") && read.bytes.empty());
     }

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -458,6 +459,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
         clickElement(browser.webView(), "inside");
         QTRY_VERIFY_WITH_TIMEOUT(browser.showsDjvu(), 20000);
+        // A PDF of the data folder opens in the program's PDF view.
+        webtest::copyInto((kData / "modules" / "HE" / "HE.pdf").string(), f.data.filePath("ref/sample.pdf"));
+        browser.Navigate(f.data.filePath("modules/documents.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
+        refusals_.clear();
+        clickElement(browser.webView(), "pdfinside");
+        QTRY_VERIFY_WITH_TIMEOUT(browser.showsPdf(), 20000);
+        QVERIFY(refusals_.isEmpty());
     }
 
     // A page process that crashes: the other window's page is shown again at once; the page
@@ -580,8 +589,11 @@ private slots:
         QCOMPARE(::link(f.outside.filePath("Driver.djvu").toLocal8Bit().constData(),
                         f.data.filePath("modules/double.djvu").toLocal8Bit().constData()),
                  0);
+        webtest::copyInto((kData / "modules" / "HE" / "HE.pdf").string(), f.outside.filePath("secret.pdf"));
         writeBytes(f.data.filePath("modules/documents.htm"),
-                   fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()}, {"@LONG@", "x"}}));
+                   fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()},
+                                                         {"@LONG@", "x"},
+                                                         {"@LONGHOST@", QString(300, QLatin1Char('h'))}}));
         WebBrowser browser;
         browser.resize(600, 500);
         browser.show();
@@ -596,7 +608,10 @@ private slots:
                               Case{"hard", "\u00AB modules/double.djvu \u00BB", "plusieurs liens"},
                               Case{"climb", "\u00AB Driver.djvu \u00BB", "introuvable"},
                               Case{"chm", "\u00AB Aide.chm \u00BB", "n'est pas dans le dossier du programme"},
-                              Case{"chmclimb", "orvanel-chm://data", "fichier d'aide"}}) {
+                              Case{"chmclimb", "orvanel-chm://data", "fichier d'aide"},
+                              Case{"chmscheme", "\u00AB Aide.chm \u00BB", "n'est pas dans le dossier du programme"},
+                              Case{"pdf", "\u00AB secret.pdf \u00BB", "n'est pas dans le dossier du programme"},
+                              Case{"longhost", "\u00AB smb:", "seules les adresses web"}}) {
             refusals_.clear();
             browser.Navigate(f.data.filePath("modules/documents.htm"));
             QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(browser.webView()).contains("documents"), 20000);
@@ -624,6 +639,153 @@ private slots:
         QVERIFY2(help.contains(QString::fromUtf8("\u00AB Aide.chm \u00BB")) && !help.contains(f.outside.path()) &&
                      !help.contains(QString::fromUtf8("\u00AB  \u00BB")) && !help.contains("\"\""),
                  qPrintable(help));
+    }
+
+    // Pages that a page running scripts frames, whatever their encoding or type: a page in
+    // UTF-16, an SVG picture or an XML file as a frame or an object. Their scripts reach no
+    // server, by WebTransport, a request or a picture; the SVG still shows as a picture.
+    void framedPagesOfEveryKindSendNothing() {
+        Folders f;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
+        const std::string call =
+            QStringLiteral("try{new WebTransport('https://127.0.0.1:%1/wt')}catch(e){}"
+                           "try{fetch('%2fetch')}catch(e){}try{new Image().src='%2image'}catch(e){}")
+                .arg(udp.localPort())
+                .arg(server.url("/").toString())
+                .toStdString();
+        const QString u16page = QString::fromStdString("<html><body><p>u16</p><script>" + call + "</script></body></html>");
+        std::string u16 = "\xFF\xFE";
+        for (const QChar c : u16page) {
+            u16 += static_cast<char>(c.unicode() & 0xFF);
+            u16 += static_cast<char>(c.unicode() >> 8);
+        }
+        writeBytes(f.user.filePath("modules/TC/u16.htm"), u16);
+        writeBytes(f.user.filePath("modules/TC/doc.svg"),
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"><rect width=\"20\" "
+                   "height=\"20\" fill=\"red\"/><script>" + call + "</script></svg>");
+        writeBytes(f.user.filePath("modules/TC/doc.xml"),
+                   "<r><script xmlns=\"http://www.w3.org/1999/xhtml\">" + call + "</script></r>");
+        const QString scratch = f.user.filePath("modules/TC/temp.htm");
+        writeBytes(scratch, fixturePage("scripted_frames.htm", {}));
+        allowScriptsInPage(scratch);
+        WebView view;
+        view.resize(600, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.load(QUrl::fromLocalFile(scratch));
+        QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::evaluate(&view, "document.getElementById('pic').naturalWidth").toInt() == 20, 10000);
+        QTest::qWait(4000);
+        QVERIFY2(!udp.hasPendingDatagrams(), "a frame's script reached the UDP port");
+        QCOMPARE(server.requests(), QStringList());
+    }
+
+    // Refusals said while the engine waits for the program's answer (a link asking for a new
+    // window, a download): a box the user leaves open past the watchdog's delay stops no page.
+    void aRefusalBoxLeftOpenStopsNoPage() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/fichier.bin"), "binaire");
+        writeBytes(f.data.filePath("modules/liens.htm"),
+                   fixturePage("new_window_links.htm", {{"@OUT@", f.out()}, {"@SERVER@", "http://127.0.0.1:9"}}));
+        setAddressRefusalHook({});
+        const int previous = setHungPageTimeout(2000);
+        const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.load(QUrl::fromLocalFile(f.data.filePath("modules/liens.htm")));
+        QVERIFY(webtest::loadedText(&view).contains("liens nouvelle fenetre"));
+        const auto findBox = []() -> QDialog* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+            return nullptr;
+        };
+        struct Case {
+            const char* id;
+            const char* said;
+        };
+        for (const Case& c : {Case{"outside", "secret.txt"}, Case{"bin", "t\u00E9l\u00E9charge"}}) {
+            QString text;
+            WhileADialogShows reader(findBox, [&] {
+                QTimer::singleShot(5000, [&, findBox] {
+                    auto* box = static_cast<QMessageBox*>(findBox());
+                    if (!box) return;
+                    text = box->text();
+                    QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+                });
+            });
+            clickElement(&view, c.id);
+            QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 30000);
+            QVERIFY(!reader.answeredByTest);
+            QVERIFY2(text.contains(QString::fromUtf8(c.said)), qPrintable(text));
+            QTest::qWait(3000);
+            const QString shown = webtest::loadedText(&view);
+            QVERIFY2(shown.contains("liens nouvelle fenetre") && !shown.contains(QString::fromUtf8("arrêtée")),
+                     qPrintable(c.id + (": " + shown)));
+        }
+    }
+
+    // Links asking for a new window on a data page go where the same link without it goes: a web
+    // page and a page of the folders are shown, a file outside and a document above the folder
+    // are refused with the message.
+    void newWindowLinksGoWhereTheSameLinkGoes() {
+        Folders f;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/web.htm", "<html><body><p>page du web</p></body></html>");
+        writeBytes(f.data.filePath("modules/autre.htm"), "<html><body><p>autre page</p></body></html>");
+        writeBytes(f.data.filePath("modules/liens.htm"),
+                   fixturePage("new_window_links.htm", {{"@OUT@", f.out()}, {"@SERVER@", server.url("").toString()}}));
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        struct Case {
+            const char* id;
+            const char* shown;    // the page then shown, or
+            const char* refused;  // what the refusal says
+        };
+        for (const Case& c : {Case{"web", "page du web", nullptr}, Case{"page", "autre page", nullptr},
+                              Case{"outside", nullptr, "secret.txt"},
+                              Case{"climb", nullptr, "\u00AB outside/Driver.djvu \u00BB n'est pas affich\u00E9 : il est introuvable"}}) {
+            refusals_.clear();
+            view.load(QUrl::fromLocalFile(f.data.filePath("modules/liens.htm")));
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&view).contains("liens nouvelle fenetre"), 20000);
+            clickElement(&view, c.id);
+            if (c.shown) {
+                QTRY_VERIFY2_WITH_TIMEOUT(webtest::loadedText(&view).contains(c.shown), qPrintable(c.id), 20000);
+                QVERIFY(refusals_.isEmpty());
+            } else {
+                QTRY_VERIFY2_WITH_TIMEOUT(refusals_.size() == 1 && refusals_[0].contains(QString::fromUtf8(c.refused)),
+                                          qPrintable(c.id + (": " + refusals_.join('|'))), 10000);
+            }
+        }
+        // The web page once (its site's icon aside).
+        QStringList asked = server.requests();
+        asked.removeAll("/favicon.ico");
+        QVERIFY2(asked == QStringList{"/web.htm"}, qPrintable(server.requests().join('|')));
+    }
+
+    // An XHTML page of the data folder shows with its XML declaration and doctype.
+    void anXhtmlPageShows() {
+        Folders f;
+        writeBytes(f.data.filePath("modules/page.xhtml"),
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 "
+                   "Strict//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html "
+                   "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>x</title></head><body><p>page "
+                   "xhtml \xC3\xA9</p></body></html>");
+        WebView view;
+        view.resize(500, 400);
+        view.show();
+        view.load(QUrl::fromLocalFile(f.data.filePath("modules/page.xhtml")));
+        const QString shown = webtest::loadedText(&view);
+        QVERIFY2(shown.contains(QString::fromUtf8("page xhtml \u00E9")) && !shown.contains("error", Qt::CaseInsensitive),
+                 qPrintable(shown));
+        QCOMPARE(webtest::evaluate(&view, "document.compatMode").toString(), QString("CSS1Compat"));
     }
 
     // The refusal of a very long address, in its message box, stays within a 1024-pixel screen.

@@ -32,23 +32,30 @@ public slots:
     void desktopOpens(const QUrl& url) { handedToDesktop_ << url; }
 
 private slots:
-    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses_data() {
+    void webEngineFlagsKeepTheEnvironmentsShareProcessesAndLeaveOutWebTransport_data() {
         QTest::addColumn<QByteArray>("environment");
         QTest::addColumn<bool>("sandboxOff");
         QTest::addColumn<QByteArray>("flags");
-        QTest::newRow("none") << QByteArray() << false << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+        const QByteArray wt = "--disable-blink-features=WebTransport";
+        const QByteArray rtc = " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        QTest::newRow("none") << QByteArray() << false << wt + " --process-per-site" + rtc;
         QTest::newRow("kept") << QByteArray(" --no-sandbox --disable-gpu ") << false
-                              << QByteArray("--no-sandbox --disable-gpu --process-per-site --no-zygote --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+                              << "--no-sandbox --disable-gpu " + wt + " --process-per-site --no-zygote" + rtc;
         QTest::newRow("given already") << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=default") << false
-                                       << QByteArray("--process-per-site --force-webrtc-ip-handling-policy=default");
+                                       << "--process-per-site --force-webrtc-ip-handling-policy=default " + wt;
         QTest::newRow("another model") << QByteArray("--renderer-process-limit=3") << false
-                                       << QByteArray("--renderer-process-limit=3 --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+                                       << "--renderer-process-limit=3 " + wt + rtc;
         QTest::newRow("sandbox off") << QByteArray("--disable-gpu") << true
-                                     << QByteArray("--disable-gpu --process-per-site --no-zygote --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+                                     << "--disable-gpu " + wt + " --process-per-site --no-zygote" + rtc;
         QTest::newRow("zygote asked for") << QByteArray("--no-sandbox --zygote-cmd-prefix=x") << true
-                                          << QByteArray("--no-sandbox --zygote-cmd-prefix=x --process-per-site --force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+                                          << "--no-sandbox --zygote-cmd-prefix=x " + wt + " --process-per-site" + rtc;
+        // Features the environment turns off stay off, WebTransport with them.
+        QTest::newRow("features off") << QByteArray("--disable-blink-features=Foo  --x") << false
+                                      << "--disable-blink-features=Foo,WebTransport --x --process-per-site" + rtc;
+        QTest::newRow("already off") << QByteArray("--disable-blink-features=WebTransport") << false
+                                     << "--disable-blink-features=WebTransport --process-per-site" + rtc;
     }
-    void webEngineFlagsKeepTheEnvironmentsAndSharePageProcesses() {
+    void webEngineFlagsKeepTheEnvironmentsShareProcessesAndLeaveOutWebTransport() {
         QFETCH(QByteArray, environment);
         QFETCH(bool, sandboxOff);
         QFETCH(QByteArray, flags);

@@ -188,15 +188,85 @@ LocalPageRead readLocalPage(const DataFolder& folder, const LocalPageAddress& ad
     return out;
 }
 
-std::string withPagePolicy(std::string_view html, std::string_view policy) {
-    // A page in UTF-16 has no room for a heading in ASCII: left as it is.
-    if (html.starts_with("\xFF\xFE") || html.starts_with("\xFE\xFF")) return std::string(html);
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A page in UTF-32 or UTF-16, told by its byte-order mark, in UTF-8 with UTF-8's mark (which the
+// engine obeys before any charset the page names); nullopt for any other page. Units that make
+// no character become U+FFFD.
+std::optional<std::string> utf8OfWidePage(std::string_view html) {
+    const auto byte = [&html](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(html[i])); };
+    int width = 0;
+    bool little = false;
+    if (html.starts_with(std::string_view("\xFF\xFE\0\0", 4))) width = 4, little = true;
+    else if (html.starts_with(std::string_view("\0\0\xFE\xFF", 4))) width = 4;
+    else if (html.starts_with("\xFF\xFE")) width = 2, little = true;
+    else if (html.starts_with("\xFE\xFF")) width = 2;
+    else return std::nullopt;
+    const auto unit = [&](std::size_t at) {
+        char32_t v = 0;
+        for (int k = 0; k < width; ++k) v |= byte(at + k) << (8 * (little ? k : width - 1 - k));
+        return v;
+    };
+    std::string out = "\xEF\xBB\xBF";
+    out.reserve(html.size() * 3 / 2 + 3);
+    std::size_t at = width;
+    for (; at + width <= html.size(); at += width) {
+        char32_t c = unit(at);
+        if (width == 2 && c >= 0xD800 && c < 0xDC00 && at + 2 * width <= html.size()) {
+            const char32_t low = unit(at + width);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                at += width;
+            }
+        }
+        if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;
+        appendUtf8(out, c);
+    }
+    if (at < html.size()) appendUtf8(out, 0xFFFD);
+    return out;
+}
+
+}  // namespace
+
+std::string withPagePolicy(std::string_view given, std::string_view policy) {
+    // A page in UTF-16 or UTF-32 gets its heading once in UTF-8: an ASCII heading in it would
+    // not be read as one.
+    const std::optional<std::string> wide = utf8OfWidePage(given);
+    const std::string_view html = wide ? std::string_view(*wide) : given;
     std::size_t at = 0;
     if (html.starts_with("\xEF\xBB\xBF")) at = 3;
-    // Blanks and a doctype stay first.
-    std::size_t look = at;
-    while (look < html.size() && (html[look] == ' ' || html[look] == '\t' || html[look] == '\r' || html[look] == '\n'))
-        ++look;
+    // Blanks, an XML declaration (read by the engine as a comment ending at its first ">") and a
+    // doctype stay first: the page keeps its mode.
+    const auto blanks = [&html](std::size_t i) {
+        while (i < html.size() && (html[i] == ' ' || html[i] == '\t' || html[i] == '\r' || html[i] == '\n' || html[i] == '\f'))
+            ++i;
+        return i;
+    };
+    std::size_t look = blanks(at);
+    while (html.substr(look).starts_with("<?")) {
+        const std::size_t close = html.find('>', look);
+        if (close == std::string_view::npos) break;
+        at = close + 1;
+        look = blanks(at);
+    }
     if (html.size() - look >= 9 && lowerCp1252(html.substr(look, 9)) == "<!doctype") {
         const std::size_t close = html.find('>', look);
         if (close != std::string_view::npos) at = close + 1;

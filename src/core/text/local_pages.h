@@ -60,14 +60,16 @@ struct LocalPageRead {
 LocalPageRead readLocalPage(const DataFolder& folder, const LocalPageAddress& address,
                             std::uintmax_t limit = kMaxReadBytes);
 
-// The page with a heading of its own first (after a byte-order mark and a doctype, so that the
-// page keeps its mode): a content security policy, which the page cannot lift.
+// The page with a heading of its own first (after a byte-order mark, an XML declaration and a
+// doctype, so that the page keeps its mode): a content security policy, which the page cannot
+// lift. A page in UTF-16 or UTF-32 (by its byte-order mark) comes back in UTF-8.
 std::string withPagePolicy(std::string_view html, std::string_view policy);
 
-// What a local page may load and run: the files of the program's own schemes only, no request
-// of a script (connect), and inline scripts and styles of the page itself.
+// What a local page or a help page may load and run: the files of the program's own schemes only
+// (help addresses "mk:" lead to them), no request of a script (connect), and inline scripts and
+// styles of the page itself.
 inline constexpr char kLocalPagePolicy[] =
-    "default-src orvanel-page: orvanel-chm: 'unsafe-inline'; img-src orvanel-page: orvanel-chm: data:; "
+    "default-src orvanel-page: orvanel-chm: mk: 'unsafe-inline'; img-src orvanel-page: orvanel-chm: mk: data:; "
     "connect-src 'none'; base-uri orvanel-page: orvanel-chm:";
 
 }  // namespace orvanel

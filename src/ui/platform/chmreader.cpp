@@ -1,5 +1,6 @@
 #include "ui/platform/chmreader.h"
 
+#include "core/text/local_pages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/file_checks.h"
 #include "ui/platform/local_pages.h"
@@ -82,6 +83,9 @@ public:
                                      : QStringLiteral("Le fichier d'aide \"%1\" ne peut pas être lu.").arg(documentName(file)));
             mime = "text/html";
         }
+        // A help page gets the policy of local pages: framed by a page that runs scripts, its own
+        // scripts reach nothing either.
+        if (mime == "text/html") bytes = QByteArray::fromStdString(withPagePolicy(bytes->toStdString(), kLocalPagePolicy));
         auto* buffer = new QBuffer(job);
         buffer->setData(*bytes);
         job->reply(mime, buffer);

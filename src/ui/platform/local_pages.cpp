@@ -24,7 +24,7 @@ namespace {
 
 QByteArray mimeTypeFor(const QString& name) {
     static const QHash<QString, QByteArray> types{
-        {"htm", "text/html"},        {"html", "text/html"},         {"xhtml", "application/xhtml+xml"},
+        {"htm", "text/html"},        {"html", "text/html"},         {"xhtml", "text/html"},
         {"css", "text/css"},         {"js", "text/javascript"},     {"txt", "text/plain"},
         {"xml", "text/xml"},         {"png", "image/png"},          {"gif", "image/gif"},
         {"jpg", "image/jpeg"},       {"jpeg", "image/jpeg"},        {"bmp", "image/bmp"},
@@ -39,7 +39,9 @@ QByteArray mimeTypeFor(const QString& name) {
     return types.value(suffix, "application/octet-stream");
 }
 
-bool isPage(const QByteArray& mime) { return mime == "text/html" || mime == "application/xhtml+xml"; }
+// An XHTML page is served as HTML: it gets the policy heading as every page does (an XML
+// document would take the heading for a second root element and obey none of it).
+bool isPage(const QByteArray& mime) { return mime == "text/html"; }
 
 QByteArray messagePage(const QString& message) {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><p>%1</p></body></html>")
@@ -121,6 +123,8 @@ void installLocalPageHandler(QWebEngineProfile* profile) {
     if (profile->urlSchemeHandler(kLocalPageScheme)) return;
     profile->installUrlSchemeHandler(kLocalPageScheme, new LocalPageHandler(profile));
 }
+
+bool servedAsXmlDocument(const QString& name) { return mimeTypeFor(name).endsWith("xml"); }
 
 bool isLocalPageAddress(const QUrl& address) {
     return address.scheme().compare(QLatin1String(kLocalPageScheme), Qt::CaseInsensitive) == 0;

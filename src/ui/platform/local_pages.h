@@ -23,6 +23,11 @@ void installLocalPageHandler(QWebEngineProfile* profile);
 
 bool isLocalPageAddress(const QUrl& address);
 
+// Whether a file of this name is served in a type whose documents run their scripts without the
+// program's policy heading (SVG, XML): such a file is shown as a picture only, never as a page,
+// a frame or an object.
+bool servedAsXmlDocument(const QString& name);
+
 // The address the web view loads for a local file address (or a full path), keeping its query
 // and anchor; an empty address for a file outside the two layers.
 QUrl localPageAddress(const QUrl& fileAddress);

@@ -34,9 +34,18 @@ AddressRefusalHook& refusalHookSlot() {
     return hook;
 }
 
+// An address as a message shows it. One Qt cannot read (a host name too long, say) has no text:
+// its scheme is shown.
+QString refusedAddressText(const QUrl& address) {
+    const QString whole = address.toString();
+    if (!whole.trimmed().isEmpty() || address.isValid()) return shortAddress(whole);
+    return address.scheme().isEmpty() ? QStringLiteral("\u2026") : address.scheme() + QStringLiteral(":\u2026");
+}
+
 QString refusalMessage(const QUrl& address) {
-    if (address.toString().trimmed().isEmpty()) return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
-    const QString shown = shortAddress(address.toString());
+    if (address.isEmpty() || (address.isValid() && address.toString().trimmed().isEmpty()))
+        return QStringLiteral("Aucune adresse à ouvrir : l'adresse est vide.");
+    const QString shown = refusedAddressText(address);
     return QStringLiteral("L'adresse « %1 » n'est pas ouverte : seules les adresses web (http, https) et de "
                           "courrier (mailto) sont ouvertes hors du programme.")
         .arg(shown);
@@ -97,7 +106,7 @@ QString addressRefusal(const QUrl& address) {
 void refuseAddress(const QUrl& address) { showRefusal(refusalMessage(address)); }
 
 void refuseAddress(const QUrl& address, const QString& reason) {
-    showRefusal(QStringLiteral("L'adresse « %1 » n'est pas ouverte : %2").arg(shortAddress(address.toString()), reason));
+    showRefusal(QStringLiteral("L'adresse « %1 » n'est pas ouverte : %2").arg(refusedAddressText(address), reason));
 }
 
 void sayRefusal(const QString& message) { showRefusal(message); }

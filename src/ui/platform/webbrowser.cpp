@@ -232,15 +232,15 @@ void WebBrowser::Navigate(const QString& address) {
             return fetchDjvu(url, pageOfFragment(url));
         } else if (isDjvuFile(url.path()) || isHelpFile(url.path())) {
             // Compiled help is read from the program's own folders only: never a download.
-            return showMessage(tr("Le document \"%1\" n'est pas dans le dossier du programme : il ne peut pas "
-                                  "être affiché.")
-                                   .arg(url.toDisplayString()));
+            return showMessage(
+                refusedDocumentMessage(QFileInfo(url.path(QUrl::FullyDecoded)).fileName(),
+                                       tr("il n'est pas dans le dossier du programme ni dans celui de l'utilisateur.")));
         } else if (!showableAddress(url)) {
             // A "javascript:", "data:" or hostless address, from a page or a setting: never loaded.
             QString shown = url.toDisplayString();
             if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
-            return showMessage(tr("L'adresse \"%1\" n'est pas affichée : seules les adresses web (http, https) "
-                                  "et les fichiers du programme le sont.")
+            return showMessage(tr("L'adresse \u00AB %1 \u00BB n'est pas affichée : seules les adresses web (http, "
+                                  "https) et les fichiers du programme le sont.")
                                    .arg(shown));
         }
         return showWeb(url);
@@ -373,7 +373,7 @@ void WebBrowser::showPdf(const QString& file) {
         return showMessage(refusedDocumentMessage(file, *refusal));
     if (pdfDocument_->load(file) != QPdfDocument::Error::None) {
         pdfDocument_->close();
-        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
+        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
     }
     const bool documentBefore = showsPdf() || showsDjvu();
     pdfFile_ = file;
@@ -392,7 +392,7 @@ void WebBrowser::showDjvu(const QString& file, int page) {
     DocumentTrail* trail = trailOf(this);
     if (!trail->replaying && documentBefore) keepDjvuPage(trail, djvu_);
     if (!djvu_->open(file, page))
-        return showMessage(tr("Impossible d'ouvrir le document \"%1\".").arg(documentName(file)));
+        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
     setCurrentWidget(djvu_);
     trail->record({file, true, page}, documentBefore, webIndexOf(web_));
 }

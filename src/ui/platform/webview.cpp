@@ -183,6 +183,13 @@ const char kNoPeersScript[] = R"JS((function () {
   guard(window);
 })();)JS";
 
+// Requests whose answer the engine shows as a document of its own.
+bool shownAsDocument(QWebEngineUrlRequestInfo::ResourceType type) {
+    using I = QWebEngineUrlRequestInfo;
+    return type == I::ResourceTypeMainFrame || type == I::ResourceTypeSubFrame || type == I::ResourceTypeObject ||
+           type == I::ResourceTypeNavigationPreloadMainFrame || type == I::ResourceTypeNavigationPreloadSubFrame;
+}
+
 // Every request of every view passes here. The web engine reads no file: a "file:" address is
 // refused whatever asks for it (the views turn those of the two layers into local page
 // addresses before loading them). A page that is not a web page (a local page, compiled help, a
@@ -198,6 +205,13 @@ public:
         const auto type = info.resourceType();
         const bool navigation = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
         if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
+            info.block(true);
+            return;
+        }
+        // An SVG or XML file of the program's schemes would run its scripts without the policy
+        // heading: a picture, never a page, a frame or an object, whoever asks.
+        if (shownAsDocument(type) && programScheme(url.scheme().toLower()) &&
+            servedAsXmlDocument(url.path(QUrl::FullyDecoded))) {
             info.block(true);
             return;
         }
@@ -223,9 +237,15 @@ void configureProfile(QWebEngineProfile* profile) {
     installCompiledHelpHandlers(profile);
     installLocalPageHandler(profile);
     // Nothing is downloaded from a page: said, not silently dropped.
+    // Said once the engine's call has returned (a box open inside it would hold the page), and
+    // bounded as the refusals a page brings about.
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
         download->cancel();
-        refuseAddress(download->url(), downloadRefusal());
+        const QUrl address = download->url();
+        if (auto* page = qobject_cast<WebPage*>(download->page()))
+            return page->refuseLater(address, downloadRefusal());
+        QMetaObject::invokeMethod(
+            qApp, [address] { refuseAddress(address, downloadRefusal()); }, Qt::QueuedConnection);
     });
 }
 
@@ -303,6 +323,19 @@ QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff) {
     // Without it every document window starts a page process of its own (some 80 MB each);
     // local pages are all one site, so they share one process.
     const QByteArray processModel = "--process-per-site";
+    // No page reaches a server by WebTransport (its connections pass no request check of the
+    // program's): the engine runs without it.
+    const QByteArray blinkOff = "--disable-blink-features=";
+    QList<QByteArray> words = flags.split(' ');
+    words.removeAll(QByteArray());
+    bool merged = false;
+    for (QByteArray& word : words)
+        if (word.startsWith(blinkOff)) {
+            if (!word.split('=').value(1).split(',').contains("WebTransport")) word += (word == blinkOff ? "" : ",") + QByteArray("WebTransport");
+            merged = true;
+        }
+    flags = words.join(' ');
+    if (!merged) add(blinkOff + "WebTransport");
     const bool modelGiven = flags.contains(processModel) || flags.contains("--process-per-tab") ||
                             flags.contains("--single-process") || flags.contains("--renderer-process-limit");
     if (!modelGiven) add(processModel);
@@ -364,7 +397,10 @@ bool opensInProgramReader(const QUrl& address) {
     if (address.scheme().compare(QStringLiteral("mk"), Qt::CaseInsensitive) == 0) return true;
     const QString path = address.path();
     return path.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive) ||
-           path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive);
+           path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive) ||
+           // A PDF of the program's folders too (the engine's viewer shows none of its pages).
+           ((isLocalPageAddress(address) || address.isLocalFile()) &&
+            path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive));
 }
 
 bool pageMayRunScripts(const QUrl& page) {
@@ -445,7 +481,14 @@ QString readerLinkRefusal(const QUrl& url) {
         if (!parsed) return QStringLiteral("Cette adresse d'aide n'est pas valide.");
         return compiledHelpFileInData(parsed->file) ? QString() : compiledHelpRefusal(*parsed);
     }
-    if (!isLocalPageAddress(url)) return {};
+    if (!isLocalPageAddress(url)) {
+        // A document of the program's readers is read from the two folders only (a DjVu file of
+        // the web is fetched by the window).
+        if (isWebScheme(url.scheme().toLower()) || url.isLocalFile()) return {};
+        return documentLinkRefusal(QFileInfo(url.path(QUrl::FullyDecoded)).fileName(),
+                                   QStringLiteral("il n'est pas dans le dossier du programme ni dans celui de "
+                                                  "l'utilisateur."));
+    }
     const QString name = url.path(QUrl::FullyDecoded).mid(1);
     const QString file = fileOfLocalPage(url);
     if (file.isEmpty()) return documentLinkRefusal(name, QStringLiteral("il est introuvable dans le dossier des donn\u00E9es."));
@@ -456,6 +499,38 @@ QString readerLinkRefusal(const QUrl& url) {
 }  // namespace
 
 void WebPage::userInput() { lastUserInput_ = now(); }
+
+bool WebPage::userJustActed() const { return lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow; }
+
+void WebPage::sayBounded(std::function<void()> say, bool byUser) {
+    QPointer<WebPage> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, byUser, say = std::move(say)] {
+            if (!byUser && !self->admitRefusal()) return;
+            say();
+            if (!byUser && self) self->dialogClosed();
+        },
+        Qt::QueuedConnection);
+}
+
+void WebPage::refuseLater(const QUrl& address, const QString& reason) {
+    sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
+               userJustActed());
+}
+
+void WebPage::sayLater(const QString& message) { sayBounded([message] { sayRefusal(message); }, userJustActed()); }
+
+void WebPage::followNewWindowLink(const QUrl& address) {
+    // A web page reaches none of the program's own pages or files, with a new window or without.
+    const QString scheme = address.scheme().toLower();
+    if (!isLocalPage(url()) && (isLocalPageAddress(address) || scheme == QLatin1String(kCompiledHelpScheme) ||
+                                scheme == QLatin1String("mk") || scheme == QLatin1String("file"))) {
+        refuseLater(address, QStringLiteral("une page web n'ouvre pas les pages du programme."));
+        return;
+    }
+    if (acceptNavigationRequest(address, NavigationTypeLinkClicked, true)) load(address);
+}
 
 WebPage::Leaving WebPage::leaving(const QUrl& url, NavigationType type) const {
     // The program's own loads (a message page, the window's next page) are not the page's.
@@ -476,22 +551,12 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     // A refusal that the page brought about by itself (a script, a timer) counts as one of its
     // dialogs: one at a time and a few in a row, so that a page asking without end is stopped
     // rather than piling up boxes; one that follows the user's click is always said.
-    const bool byUser = type == NavigationTypeLinkClicked && lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow;
-    const auto sayBounded = [this, byUser](std::function<void()> say) {
-        QPointer<WebPage> self(this);
-        QMetaObject::invokeMethod(
-            this,
-            [self, byUser, say = std::move(say)] {
-                if (!byUser && !self->admitRefusal()) return;
-                say();
-                if (!byUser && self) self->dialogClosed();
-            },
-            Qt::QueuedConnection);
+    const bool byUser = type == NavigationTypeLinkClicked && userJustActed();
+    const auto refuseLater = [this, byUser](const QUrl& address, const QString& reason = QString()) {
+        sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
+                   byUser);
     };
-    const auto refuseLater = [&sayBounded](const QUrl& address, const QString& reason = QString()) {
-        sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); });
-    };
-    const auto sayLater = [&sayBounded](const QString& message) { sayBounded([message] { sayRefusal(message); }); };
+    const auto sayLater = [this, byUser](const QString& message) { sayBounded([message] { sayRefusal(message); }, byUser); };
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
         refuseLater(refusedScript);
@@ -561,7 +626,18 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
             sayLater(refusal);
             return false;
         }
-        emit readerLinkClicked(url);
+        if (isMainFrame) emit readerLinkClicked(url);
+        return false;
+    }
+    // An SVG or XML file of the program's folders is a picture of a page, not a page of its own
+    // (its scripts would run without the pages' policy).
+    if ((isLocalPageAddress(url) || url.scheme().compare(QLatin1String(kCompiledHelpScheme), Qt::CaseInsensitive) == 0) &&
+        servedAsXmlDocument(url.path(QUrl::FullyDecoded))) {
+        if (isMainFrame) {
+            const QString file = isLocalPageAddress(url) ? fileOfLocalPage(url) : QString();
+            sayLater(documentLinkRefusal(file.isEmpty() ? QFileInfo(url.path(QUrl::FullyDecoded)).fileName() : documentName(file),
+                                         QStringLiteral("une image SVG ou un fichier XML n'est montr\u00E9 que dans une page.")));
+        }
         return false;
     }
     // An address of the compiled-help scheme that names no help file the reader let through
@@ -841,15 +917,16 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     setPage(webPage);
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
     connect(webPage, &WebPage::stopAsked, this, &WebView::stopPage);
-    // A link that asks for a new window: no window is opened for it, and its address passes the
-    // same check as a navigation (a mail address goes to the mail program, other schemes are
-    // refused with a message). A local page that runs scripts opens no window at all.
-    connect(webPage, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+    // A link that asks for a new window: no window is opened for it, and it is followed, handed
+    // on or refused as the same link without it. A local page that runs scripts opens no window
+    // at all.
+    connect(webPage, &QWebEnginePage::newWindowRequested, this, [this, webPage](QWebEngineNewWindowRequest& request) {
         const QUrl address = request.requestedUrl();
         if (isLocalPage(url()) && settings()->testAttribute(QWebEngineSettings::JavascriptEnabled))
-            return refuseAddress(address, QStringLiteral("une page du programme n'ouvre pas de fen\u00EAtre."));
-        if (address.isLocalFile() && localPageAddress(address).isEmpty()) return refuseAddress(address);
-        if (!navigableInProgram(address, true) && !opensInProgramReader(address)) openAddress(address);
+            return webPage->refuseLater(address, QStringLiteral("une page du programme n'ouvre pas de fen\u00EAtre."));
+        // Once the engine's call has returned: the link is followed as in the page itself.
+        QMetaObject::invokeMethod(
+            webPage, [webPage, address] { webPage->followNewWindowLink(address); }, Qt::QueuedConnection);
     });
     configureProfile(page()->profile());
     // F5 and the other keys of the window's menus run their commands, not the page's own.

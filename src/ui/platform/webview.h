@@ -14,7 +14,8 @@ class QPrinter;
 namespace orvanel::ui {
 
 // Addresses the web engine cannot show and would offer to download, that the program's own
-// readers show instead: compiled-help addresses ("mk:@MSITStore:…"), .chm and .djvu files.
+// readers show instead: compiled-help addresses ("mk:@MSITStore:…"), .chm and .djvu files, and
+// .pdf files of the program's folders.
 bool opensInProgramReader(const QUrl& address);
 
 // The message for a local file that fails the data folder's reading checks (a fifo, a device,
@@ -92,6 +93,16 @@ public:
     // by a link the user just clicked).
     void userInput();
 
+    // Refuses an address with its message once control is back in the event loop (a box open
+    // inside the engine's call would hold the page): always said after the user's click, else
+    // bounded as the page's dialogs.
+    void refuseLater(const QUrl& address, const QString& reason = QString());
+    void sayLater(const QString& message);
+
+    // A link that asks for a new window: no window is opened, the link is followed in this page,
+    // handed on or refused as the same link without it.
+    void followNewWindowLink(const QUrl& address);
+
 signals:
     void readerLinkClicked(const QUrl& address);
     // The page must be stopped: it asked for too many dialogs.
@@ -109,6 +120,8 @@ private:
     // scripts going outside) it is handed to the desktop's opener, or refused.
     enum class Leaving { Stay, Open, Refuse };
     Leaving leaving(const QUrl& url, NavigationType type) const;
+    bool userJustActed() const;
+    void sayBounded(std::function<void()> say, bool byUser);
 
     int dialogs_ = 0;
     int dialogsInARow_ = 0;
@@ -191,7 +204,7 @@ void prepareWebEngine();
 
 // The web engine's command-line flags: those given in the environment, then the program's own
 // unless the environment already sets them (page processes shared by site; without the
-// sandbox, no zygote processes; WebRTC sends nothing over UDP).
+// sandbox, no zygote processes; WebRTC sends nothing over UDP); WebTransport is always left out.
 QByteArray webEngineFlags(const QByteArray& fromEnvironment, bool sandboxOff = false);
 
 // A local file address whose file is missing from the layer it names is looked up in the

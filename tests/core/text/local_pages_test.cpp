@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <vector>
 
 namespace orvanel {
 namespace {
@@ -94,6 +95,41 @@ TEST(LocalPages, ThePolicyComesFirstButAfterTheDoctype) {
     const std::string typed = withPagePolicy("\xEF\xBB\xBF  <!DOCTYPE html><p>x</p>", policy);
     EXPECT_TRUE(typed.starts_with("\xEF\xBB\xBF  <!DOCTYPE html><meta http-equiv")) << typed;
     EXPECT_TRUE(typed.ends_with("<p>x</p>"));
+}
+
+// A page the engine would read in UTF-16 or UTF-32 gets the heading all the same, in UTF-8; an
+// XML declaration stays before it, ending where the engine ends it (its first ">").
+TEST(LocalPages, PolicyHeadingHoldsWhateverThePageEncoding) {
+    const std::string policy = "connect-src 'none'";
+    const std::string heading = "<meta http-equiv=\"Content-Security-Policy\" content=\"connect-src 'none'\">";
+    const auto wide = [](std::string_view mark, std::u32string_view text, int width, bool little) {
+        std::string out(mark);
+        for (char32_t c : text) {
+            std::vector<char32_t> units;
+            if (width == 2 && c > 0xFFFF) units = {0xD800 + ((c - 0x10000) >> 10), 0xDC00 + ((c - 0x10000) & 0x3FF)};
+            else units = {c};
+            for (char32_t u : units)
+                for (int k = 0; k < width; ++k)
+                    out += static_cast<char>((u >> (8 * (little ? k : width - 1 - k))) & 0xFF);
+        }
+        return out;
+    };
+    const std::u32string text = U"<p>\u00E9\U0001D11E</p><script>x()</script>";
+    const std::string utf8 = "\xEF\xBB\xBF" + heading + "<p>\xC3\xA9\xF0\x9D\x84\x9E</p><script>x()</script>";
+    struct Case {
+        const char* name;
+        std::string page;
+    };
+    for (const Case& c : {Case{"utf-16le", wide("\xFF\xFE", text, 2, true)}, Case{"utf-16be", wide("\xFE\xFF", text, 2, false)},
+                          Case{"utf-32le", wide(std::string_view("\xFF\xFE\0\0", 4), text, 4, true)},
+                          Case{"utf-32be", wide(std::string_view("\0\0\xFE\xFF", 4), text, 4, false)}})
+        EXPECT_EQ(withPagePolicy(c.page, policy), utf8) << c.name;
+    // A lone surrogate and a cut last unit become U+FFFD.
+    EXPECT_EQ(withPagePolicy(std::string("\xFF\xFE\x00\xD8<\0x", 7), policy), "\xEF\xBB\xBF" + heading + "\xEF\xBF\xBD<\xEF\xBF\xBD");
+    EXPECT_EQ(withPagePolicy("<?xml version=\"1.0\"?>\n<!DOCTYPE html><html/>", policy),
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE html>" + heading + "<html/>");
+    // The engine ends the declaration at its first ">": a script after it stays behind the heading.
+    EXPECT_EQ(withPagePolicy("<?xml a=\"><script>x()</script>?>", policy), "<?xml a=\">" + heading + "<script>x()</script>?>");
 }
 
 }  // namespace
