@@ -1,6 +1,7 @@
 #include "core/text/local_pages.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/utf8.h"
 
 #include <cerrno>
 #include <climits>
@@ -189,24 +190,6 @@ LocalPageRead readLocalPage(const DataFolder& folder, const LocalPageAddress& ad
 }
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A page in UTF-32 or UTF-16, told by its byte-order mark, in UTF-8 with UTF-8's mark (which the
 // engine obeys before any charset the page names); nullopt for any other page. Units that make

@@ -262,22 +262,24 @@ bool WebBrowser::showsPdf() const { return pdf_ && currentWidget() == static_cas
 
 bool WebBrowser::showsDjvu() const { return djvu_ && currentWidget() == static_cast<QWidget*>(djvu_); }
 
+void WebBrowser::showTrailDocument(int base, qsizetype at) {
+    DocumentTrail* trail = trailOf(this);
+    trail->base = base;
+    trail->at = at;
+    const DocumentTrail::Document d = trail->shown()[at];
+    trail->replaying = true;
+    if (d.djvu) showDjvu(d.file, d.page);
+    else showPdf(d.file);
+    trail->replaying = false;
+}
+
 void WebBrowser::GoBack() {
     touch();
     DocumentTrail* trail = trailOf(this);
-    const auto showAgain = [this, trail](int base, qsizetype at) {
-        trail->base = base;
-        trail->at = at;
-        const DocumentTrail::Document d = trail->shown()[at];
-        trail->replaying = true;
-        if (d.djvu) showDjvu(d.file, d.page);
-        else showPdf(d.file);
-        trail->replaying = false;
-    };
     if (showsPdf() || showsDjvu()) {
         // The document shown before this one, or else the page it follows.
         keepDjvuPage(trail, djvu_);
-        if (trail->at > 0 && trail->at < trail->shown().size()) return showAgain(trail->base, trail->at - 1);
+        if (trail->at > 0 && trail->at < trail->shown().size()) return showTrailDocument(trail->base, trail->at - 1);
         if (trail->base < 0) return;  // nothing was shown before the documents
         trail->at = -1;
         setCurrentWidget(web_);
@@ -290,7 +292,7 @@ void WebBrowser::GoBack() {
     const auto documents = trail->after.constFind(here - 1);
     if (here >= 0 && documents != trail->after.constEnd() && !documents->isEmpty()) {
         if (here > 0) moveWebTo(web_, here - 1);
-        return showAgain(here - 1, documents->size() - 1);
+        return showTrailDocument(here - 1, documents->size() - 1);
     }
     if (!web_->history()->canGoBack()) return;
     web_->back();
@@ -299,19 +301,10 @@ void WebBrowser::GoBack() {
 void WebBrowser::GoForward() {
     touch();
     DocumentTrail* trail = trailOf(this);
-    const auto showAgain = [this, trail](int base, qsizetype at) {
-        trail->base = base;
-        trail->at = at;
-        const DocumentTrail::Document d = trail->shown()[at];
-        trail->replaying = true;
-        if (d.djvu) showDjvu(d.file, d.page);
-        else showPdf(d.file);
-        trail->replaying = false;
-    };
     if (showsPdf() || showsDjvu()) {
         // The next document, or else the page that followed these documents.
         keepDjvuPage(trail, djvu_);
-        if (trail->at >= 0 && trail->at + 1 < trail->shown().size()) return showAgain(trail->base, trail->at + 1);
+        if (trail->at >= 0 && trail->at + 1 < trail->shown().size()) return showTrailDocument(trail->base, trail->at + 1);
         const int next = trail->base + 1;
         if (next > trail->webLimit || next >= web_->history()->count() || web_->url().isEmpty()) return;
         trail->at = -1;
@@ -322,7 +315,7 @@ void WebBrowser::GoForward() {
     // From a page: the first document shown after it, or the next page.
     const int here = webIndexOf(web_);
     const auto documents = trail->after.constFind(here);
-    if (documents != trail->after.constEnd() && !documents->isEmpty()) return showAgain(here, 0);
+    if (documents != trail->after.constEnd() && !documents->isEmpty()) return showTrailDocument(here, 0);
     if (here + 1 > trail->webLimit || !web_->history()->canGoForward()) return;
     web_->forward();
 }

@@ -60,6 +60,8 @@ private:
     void showMessage(const QString& message);
     void showPdf(const QString& file);
     void showDjvu(const QString& file, int page);
+    // Document `at` of those shown after history page `base`, shown again by back or forward.
+    void showTrailDocument(int base, qsizetype at);
     void fetchDjvu(const QUrl& url, int page);
     void dropFetch();
     void showWeb(const QUrl& url);
