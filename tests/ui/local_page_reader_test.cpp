@@ -303,6 +303,9 @@ private slots:
             view.load(address);
             QTRY_VERIFY_WITH_TIMEOUT(webtest::title(&view).startsWith("pairs "), 20000);
             const QString tried = webtest::title(&view);
+            // No window of the page, its frames' (also one in a shadow tree) included, has a peer
+            // connection to make.
+            QVERIFY2(!tried.contains(QStringLiteral(":made")), qPrintable(address.toString() + ": " + tried));
             QTest::qWait(4000);
             QVERIFY2(!stun.hasPendingDatagrams(), qPrintable(address.toString() + ": " + tried));
             QVERIFY2(!turn.hasPendingConnections(), qPrintable(address.toString() + ": " + tried));

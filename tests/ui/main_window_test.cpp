@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace orvanel::ui;
 
 class MainWindowTest : public QObject {
@@ -140,8 +142,11 @@ private slots:
     // their places, so the box stays under the pointer; the help is read whole, on the status
     // line or, cut there, as its tooltip.
     void theSearchBoxStaysUnderThePointerWhileItsHelpIsShown() {
+        main_->showNormal();
+        QTRY_VERIFY(!main_->isMaximized());
+        // As narrow as the window goes up to a small screen's width: the help is cut there.
         main_->resize(1024, 740);
-        QTRY_COMPARE(main_->width(), 1024);
+        QTRY_VERIFY(main_->width() <= std::max(1024, main_->minimumSizeHint().width()));
         QCoreApplication::sendPostedEvents();
         QTest::qWait(50);
         const QPoint before = main_->txtRecherche->mapTo(main_, QPoint(0, 0));

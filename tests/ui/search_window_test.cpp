@@ -382,10 +382,10 @@ private slots:
         QVERIFY(window()->lblResultat->text().endsWith(QStringLiteral(" passages trouvés.")));
     }
 
-    // Ctrl+M, the window minimised by its title bar's button (its owner goes down with it under
-    // openbox), both brought back as a task bar does, then closed: the program takes the
-    // user's clicks again, no hidden window holding them.
-    void minimisedRestoredAndClosedItLeavesTheProgramFree() {
+    // Ctrl+M: the window offers no minimise button (minimised by the window manager, it took
+    // its owner down with it and, once back and closed, left a hidden window holding every
+    // click); closed, the program takes the user's clicks again.
+    void itOffersNoMinimiseAndClosedLeavesTheProgramFree() {
         if (!wm::managedByWindowManager()) QSKIP("no window manager");
         launch::setRecorder({});
         frmMain* main = Forms::frmMain();
@@ -396,18 +396,9 @@ private slots:
         QPointer<frmRecherche> w = window();
         QTRY_VERIFY(w->isVisible());
         QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(w.data()));
-        const QString id = QString::number(w->winId());
-        const QString mainId = QString::number(main->winId());
-
-        QTRY_VERIFY(!wm::frameExtents(w).isNull());  // framed by the window manager
-        wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
-        QTRY_VERIFY_WITH_TIMEOUT(w->isMinimized(), 3000);
-        for (const QString& window : {mainId, id})
-            wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
-        QTRY_VERIFY(!w->isMinimized());
-        QTRY_VERIFY(!main->isMinimized());
-        // Still the modal window while it is up.
-        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(w.data()));
+        QString allowed;
+        QVERIFY(QTest::qWaitFor([&] { return (allowed = wm::allowedActions(w)).contains("_NET_WM_ACTION_CLOSE"); }));
+        QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
 
         // Closed by its own close label, which hides it and keeps it for the next use.
         QTest::mouseClick(w->btnFermer, Qt::LeftButton, {}, w->btnFermer->rect().center());

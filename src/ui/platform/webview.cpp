@@ -141,11 +141,20 @@ const char kNoPeersScript[] = R"JS((function () {
       sweep(c);
     }
   }
+  // A frame in a shadow tree is in no window's list: a window or document its element hands
+  // out is cleaned before the page has it.
+  function cleaned(r) {
+    try {
+      var w = r && r.defaultView !== undefined ? r.defaultView : r;
+      if (w && w.window === w && !apply(has, seen, [w])) guard(w);
+    } catch (e) {}
+    return r;
+  }
   function after(f) {
-    return function () { try { return apply(f, this, arguments); } finally { sweep(top); } };
+    return function () { try { return cleaned(apply(f, this, arguments)); } finally { sweep(top); } };
   }
   function before(f) {
-    return function () { sweep(top); return apply(f, this, arguments); };
+    return function () { sweep(top); return cleaned(apply(f, this, arguments)); };
   }
   function guard(w) {
     apply(add, seen, [w]);
