@@ -106,6 +106,19 @@ class BarWindowsTest : public QObject {
         return texts;
     }
 
+    // Ctrl+N at LSG Genèse 1:2, "une note" typed into the editor; null on failure (said).
+    void openNoteEditorWithANote(frmEditeur*& editor) {
+        select("LSG", "Genèse", "1", "2");
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>() && Forms::get<frmEditeur>()->isVisible());
+        frmEditeur* opened = Forms::get<frmEditeur>();
+        opened->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        clickAt(opened->txtNote);
+        typing::typeText(opened->txtNote, "une note");
+        editor = opened;
+    }
+
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
@@ -257,14 +270,9 @@ private slots:
     }
 
     void theNotePreviewIsNamedByItsVerseAndTakesTheKeyboard() {
-        select("LSG", "Genèse", "1", "2");
-        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY(Forms::isLoaded<frmEditeur>() && Forms::get<frmEditeur>()->isVisible());
-        frmEditeur* editor = Forms::get<frmEditeur>();
-        editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
-        clickAt(editor->txtNote);
-        typing::typeText(editor->txtNote, "une note");
+        frmEditeur* editor = nullptr;
+        openNoteEditorWithANote(editor);
+        if (!editor) return;
         clickAt(editor->Command2);
 
         QTRY_VERIFY(Forms::isLoaded<frmBrowser>());
@@ -281,14 +289,9 @@ private slots:
 
     // The editor's question keeps its "?" with the word before it, whatever the box's width.
     void theNoteQuestionKeepsItsQuestionMarkWithTheWord() {
-        select("LSG", "Genèse", "1", "2");
-        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY(Forms::isLoaded<frmEditeur>() && Forms::get<frmEditeur>()->isVisible());
-        frmEditeur* editor = Forms::get<frmEditeur>();
-        editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
-        clickAt(editor->txtNote);
-        typing::typeText(editor->txtNote, "une note");
+        frmEditeur* editor = nullptr;
+        openNoteEditorWithANote(editor);
+        if (!editor) return;
         QStringList asked;
         const QuestionHook before = setQuestionHook([&](const QuestionRequest& q) {
             asked << q.text;

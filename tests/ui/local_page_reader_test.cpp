@@ -146,6 +146,12 @@ struct WhileADialogShows {
     }
 };
 
+// Two pages of one web site: one that only shows a line, one that asks alert after alert.
+void serveInnocentAndAlertingPages(webtest::LocalWebServer& server) {
+    server.serve("/innocente.htm", "<html><body><p>page innocente</p></body></html>");
+    server.serve("/alertes.htm", QByteArray::fromStdString(fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}})));
+}
+
 }  // namespace
 
 class LocalPageReaderTest : public QObject {
@@ -322,8 +328,7 @@ private slots:
         // Web pages of one site share their page process.
         webtest::LocalWebServer server;
         QVERIFY(server.listening());
-        server.serve("/innocente.htm", "<html><body><p>page innocente</p></body></html>");
-        server.serve("/alertes.htm", QByteArray::fromStdString(fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}})));
+        serveInnocentAndAlertingPages(server);
         WebView main;
         main.resize(400, 300);
         main.show();
@@ -358,8 +363,7 @@ private slots:
         const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
         webtest::LocalWebServer server;
         QVERIFY(server.listening());
-        server.serve("/innocente.htm", "<html><body><p>page innocente</p></body></html>");
-        server.serve("/alertes.htm", QByteArray::fromStdString(fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}})));
+        serveInnocentAndAlertingPages(server);
         WebView other, asking;
         for (WebView* view : {&other, &asking}) {
             view->resize(400, 300);
