@@ -11,6 +11,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "local_web_server.h"
 #include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
@@ -22,11 +23,14 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfView>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +162,77 @@ private slots:
         QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
         QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
         QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
+    }
+
+    // F3, then a link of its start page to a web page that asks without end (confirm after
+    // confirm): while the question shows in the modal window, the user closes the main window by
+    // its title bar. The question is answered, the program ends within a few seconds, and no
+    // page's question stays on the screen.
+    void closingTheMainWindowEndsAPageAskingInTheModalWindow() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager");
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/question.htm", "<html><body><p>question</p><script>setTimeout(function () {"
+                                      " for (;;) { confirm('encore'); } }, 200);</script></body></html>");
+        webtest::writeBytes(user_->filePath("tools/com.html"),
+                            ("<html><body><p>accueil</p><p><a id=question href=\"" +
+                             server.url("/question.htm").toString() + "\">une question</a></p></body></html>")
+                                .toStdString());
+        int ends = 0;
+        QElapsedTimer closing;
+        qint64 endedAfter = -1;
+        frmMain::setProgramEnd([&] {
+            if (++ends == 1 && closing.isValid()) endedAfter = closing.elapsed();
+        });
+        const auto restore = qScopeGuard([] { frmMain::setProgramEnd({}); });
+        const auto pageDialog = []() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QLatin1String("Message de la page")) return w;
+            return nullptr;
+        };
+        main_->resize(1024, 768);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        // The user's steps run beside the modal window's loop (and the page question's), each
+        // once; a question still there 15 s after the close is answered by the test, and the
+        // window closed, so that a fault ends the test rather than holding it.
+        bool clicked = false, busy = false, answeredByTest = false;
+        QTimer user;
+        user.setInterval(100);
+        connect(&user, &QTimer::timeout, this, [&] {
+            if (busy) return;
+            busy = true;
+            const auto done = qScopeGuard([&] { busy = false; });
+            QPointer<frmCommentaires> w = qobject_cast<frmCommentaires*>(QApplication::activeModalWidget());
+            if (!clicked && w && w->isVisible() && webtest::loadedText(w->ctlResultat->webView()).contains("une question")) {
+                clicked = true;
+                webtest::clickElement(w->ctlResultat->webView(), "question");
+                return;
+            }
+            QWidget* dialog = pageDialog();
+            if (dialog && !closing.isValid()) {
+                closing.start();
+                QVERIFY(wm::closeAsTheWindowManager(main_));
+            } else if (closing.isValid() && (ends > 0 || closing.elapsed() > 15000)) {
+                // The program's end leaves the modal loop (the test's end only counts).
+                if (dialog) {
+                    answeredByTest = true;
+                    static_cast<QDialog*>(dialog)->reject();
+                }
+                if (Forms::isLoaded<frmCommentaires>()) Forms::get<frmCommentaires>()->close();
+            }
+        });
+        user.start();
+        QTest::keyClick(main_, Qt::Key_F3);  // returns once the window is closed
+        user.stop();
+        QVERIFY(clicked);
+        QVERIFY(closing.isValid());
+        QVERIFY(!answeredByTest);
+        QCOMPARE(ends, 1);
+        QVERIFY2(endedAfter >= 0 && endedAfter < 5000, qPrintable(QString::number(endedAfter)));
+        QTest::qWait(300);
+        QVERIFY(!pageDialog());
+        QVERIFY(!main_->isVisible());
     }
 
     // F3 at Genèse 1:1, a click on « Keil and Delitzsch » (a compiled-help file the window hands

@@ -585,7 +585,8 @@ private slots:
 
     // Document links refused with a message naming the file by its place in its folder and the
     // reason, never a full path: a DjVu link of the data folder to a file outside, a fifo, a
-    // relative link climbing out of the folder, a help file outside, a made-up help address.
+    // relative link climbing out of the folder, a help file outside, a made-up help address, a
+    // page outside.
     void refusedDocumentsAreSaidWithoutFullPaths() {
         Folders f;
         webtest::copyInto((kData / "ref" / "heb" / "Driver_Tenses.djvu").string(), f.outside.filePath("Driver.djvu"));
@@ -597,6 +598,7 @@ private slots:
                         f.data.filePath("modules/double.djvu").toLocal8Bit().constData()),
                  0);
         webtest::copyInto((kData / "modules" / "HE" / "HE.pdf").string(), f.outside.filePath("secret.pdf"));
+        writeBytes(f.outside.filePath("secret.htm"), "<html><body><p>SECRET-HTM</p></body></html>");
         writeBytes(f.data.filePath("modules/documents.htm"),
                    fixturePage("refused_documents.htm", {{"@OUTPATH@", f.outside.path()},
                                                          {"@LONG@", "x"},
@@ -618,6 +620,8 @@ private slots:
                               Case{"chmclimb", "orvanel-chm://data", "fichier d'aide"},
                               Case{"chmscheme", "\u00AB Aide.chm \u00BB", "n'est pas dans le dossier du programme"},
                               Case{"pdf", "\u00AB secret.pdf \u00BB", "n'est pas dans le dossier du programme"},
+                              // A page, not a document: named and refused alike.
+                              Case{"page", "\u00AB secret.htm \u00BB", "n'est pas dans le dossier du programme"},
                               Case{"longhost", "\u00AB smb:", "seules les adresses web"}}) {
             refusals_.clear();
             browser.Navigate(f.data.filePath("modules/documents.htm"));

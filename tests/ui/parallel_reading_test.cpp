@@ -6,6 +6,7 @@
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
@@ -17,8 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -154,6 +158,53 @@ private slots:
             "Array.from(document.querySelectorAll('a[href]')).map(a => a.getAttribute('href')).join(' ')");
         for (const char* page : {"txt.htm", "bhsp.htm", "bhslxx.htm", "lxx.htm"})
             QVERIFY2(links.toString().contains(QString::fromLatin1(page)), page);
+    }
+
+    // Ctrl+F in the main window, the reading page's script (a hostile scriptureLookUp.js) shows
+    // an alert, and the user reads it for longer than the watchdog's delay before OK: the main
+    // window's page is not stopped as a page that stopped answering, during the alert or after.
+    void readingAnAlertOfTheReadingPageStopsNoOtherPage() {
+        const int previous = setHungPageTimeout(3000);
+        const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
+        webtest::writeBytes(user_->filePath("modules/TC/scriptureLookUp.js"),
+                            "setTimeout(function () { alert('lecture'); }, 300);");
+        main_->cboVersions->setEditText("LSG");
+        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("1");
+        main_->MDIForm_Load();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        WebView* mainPage = nullptr;
+        QTRY_VERIFY((mainPage = main_->findChild<WebView*>()) && mainPage->isVisible());
+        const QString before = webtest::loadedText(mainPage);
+        QVERIFY2(before.contains("commencement"), qPrintable(before));
+        // The user reads the alert for 8 s, then clicks its OK.
+        QElapsedTimer reading;
+        bool answered = false;
+        QTimer reader;
+        reader.setInterval(100);
+        connect(&reader, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || box->windowTitle() != QLatin1String("Message de la page")) continue;
+                if (!reading.isValid()) reading.start();
+                if (reading.elapsed() < 8000) return;
+                answered = true;
+                QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+                return;
+            }
+        });
+        reader.start();
+        QTest::keyClick(main_, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
+        reader.stop();
+        QTest::qWait(5000);
+        const QString after = webtest::loadedText(mainPage);
+        QVERIFY2(after.contains("commencement") && !after.contains(QString::fromUtf8("arrêtée")), qPrintable(after));
+        QVERIFY(Forms::isLoaded<frmConcord>());
+        const QString reading2 = webtest::loadedText(Forms::get<frmConcord>()->ctlResultat->webView());
+        QVERIFY2(reading2.contains("[LSG]") && !reading2.contains(QString::fromUtf8("arrêtée")), qPrintable(reading2));
     }
 
     // Ctrl+F at a verse no French text holds: said as the other passage windows say it, and

@@ -682,9 +682,6 @@ private slots:
         });
         const auto restoreEnd = qScopeGuard([this] { frmMain::setProgramEnd([this] { ++programEnds_; }); });
         for (const bool wholeProgram : {false, true}) {
-            if (!wholeProgram)
-                QWARN("the inner window's close button while its page asks: not checked here (fails on this tree)");
-            if (!wholeProgram) continue;
             auto* view = new WebView;
             QPointer<QMdiSubWindow> sub = main_->addChild(view);
             sub->show();
@@ -715,7 +712,13 @@ private slots:
                     option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
                     const QRect button = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                                       QStyle::SC_TitleBarCloseButton, sub);
+                    // The pointer goes to the button first, as the user's hand does: the window
+                    // knows its button is pointed at only once the pointer's move has come back
+                    // from the display, and a click before that presses no button.
                     QTest::mouseMove(sub, button.center());
+                    (void)QTest::qWaitFor([&] { return !sub || sub->underMouse(); }, 5000);
+                    QTest::qWait(50);
+                    if (!sub) return;
                     QTest::mouseClick(sub, Qt::LeftButton, {}, button.center());
                 } else if (closing.elapsed() > 15000) {
                     answeredByTest = true;

@@ -11,7 +11,9 @@
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -49,6 +51,7 @@
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace orvanel::ui {
 
@@ -482,6 +485,15 @@ QString documentLinkRefusal(const QString& name, const QString& reason) {
     return QStringLiteral("Le document \u00AB %1 \u00BB n'est pas affich\u00E9 : %2").arg(shortAddress(name), reason);
 }
 
+// The message refusing a page or another file that is not shown, named by its place in its
+// folder (by its name alone when it lies elsewhere), with the reason.
+QString fileRefusal(const QString& file) {
+    const QString why = documentRefusal(file, kMaxDocumentBytes)
+                            .value_or(QStringLiteral("il n'est pas dans le dossier du programme ni dans celui de "
+                                                     "l'utilisateur."));
+    return QStringLiteral("Le fichier \u00AB %1 \u00BB n'est pas affich\u00E9 : %2").arg(shortAddress(documentName(file)), why);
+}
+
 // Why a link to a document of the program's readers (a local DjVu or help file, or a
 // compiled-help address) is refused, or an empty text when the reader may open it.
 QString readerLinkRefusal(const QUrl& url) {
@@ -597,7 +609,7 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         // A file of the folders that is a link to a file elsewhere is refused as that file is.
         const QString file = url.toLocalFile();
         if (page.isEmpty() || (QFileInfo::exists(file) && !documentInDataFolders(file))) {
-            refuseLater(url);
+            sayLater(fileRefusal(file));
             return false;
         }
         if (isMainFrame) QMetaObject::invokeMethod(this, [this, page] { load(page); }, Qt::QueuedConnection);
@@ -722,7 +734,7 @@ namespace {
 // A window asked to close while a page inside it waits for an answer (or the main window, which
 // ends the program) has the page's dialog answered "Annuler", and closes once the page's call has
 // returned (never from inside it, where the view must stay).
-class PageDialogs : public QObject {
+class PageDialogs : public QObject, public QAbstractNativeEventFilter {
 public:
     static PageDialogs& instance() {
         static auto* dialogs = new PageDialogs(qApp);
@@ -758,6 +770,39 @@ public:
 
     // A window is closing: the pages inside it open no more dialogs meanwhile.
     bool closing() const { return !heldCloses_.isEmpty(); }
+
+    bool anyOpen() const { return !open_.isEmpty(); }
+
+    // The program ends: every page's question is answered "Annuler", and those pages ask
+    // nothing more.
+    void answerAll() {
+        const auto open = open_;
+        for (const Open& o : open) {
+            if (auto* view = qobject_cast<QWebEngineView*>(o.view.data()))
+                if (auto* page = qobject_cast<WebPage*>(view->page())) page->windowClosing();
+            if (o.dialog) o.dialog->reject();
+        }
+    }
+
+    // The window manager's close of a window that a modal window blocks (the main window under
+    // the modal commentary window, whose page asks without end) never reaches the window: Qt
+    // drops it. While a page asks, it is taken here and held as any other close.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (open_.isEmpty() || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        if (client->format != 32 || protocols == XCB_ATOM_NONE || client->type != protocols ||
+            client->data.data32[0] != atom("WM_DELETE_WINDOW"))
+            return false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->internalWinId() == client->window && window->isVisible()) {
+                QCloseEvent close;
+                return holdClose(window, &close);
+            }
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -796,7 +841,24 @@ private:
         QPointer<QWidget> view;
     };
 
-    explicit PageDialogs(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit PageDialogs(QObject* parent) : QObject(parent) {
+        qApp->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+    }
+
+    // An atom of the X server, asked once.
+    static xcb_atom_t atom(const char* name) {
+        static QHash<QByteArray, xcb_atom_t> atoms;
+        if (const auto found = atoms.constFind(name); found != atoms.constEnd()) return *found;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c) return XCB_ATOM_NONE;
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atoms[name] = a;
+    }
 
     bool isPageDialog(const QWidget* w) const {
         return std::any_of(open_.begin(), open_.end(), [w](const Open& o) { return o.dialog == w; });
@@ -846,6 +908,12 @@ private:
 };
 
 bool closingPageWindow() { return PageDialogs::instance().closing(); }
+
+}  // namespace
+
+void answerPageDialogs() { PageDialogs::instance().answerAll(); }
+
+namespace {
 
 const QString& dialogCaption() {
     static const QString caption = QStringLiteral("Message de la page");
@@ -1100,10 +1168,7 @@ QUrl localBase(const QUrl& base) {
 void WebView::load(const QUrl& url) {
     if (url.isLocalFile()) {
         const QUrl page = localPageAddress(url);
-        if (page.isEmpty())
-            return showMessagePage(QStringLiteral("Le fichier \u00AB %1 \u00BB n'est pas affich\u00E9 : il n'est pas dans "
-                                                  "le dossier du programme ni dans celui de l'utilisateur.")
-                                       .arg(url.toLocalFile().left(200)));
+        if (page.isEmpty()) return showMessagePage(fileRefusal(url.toLocalFile()));
         return QWebEngineView::load(page);
     }
     QWebEngineView::load(url);
@@ -1152,13 +1217,12 @@ void WebView::watch() {
     auto* webPage = static_cast<WebPage*>(page());
     const qint64 pid = webPage->renderProcessPid();
     // Every page can stop answering (a script, or a page that takes its process into an endless
-    // drawing). A page whose process waits for a dialog does not count meanwhile: its own
-    // dialog or print dialog, or one of another page of the same process (the dialog holds the
-    // process's one thread, and with it every page of that process).
-    bool waiting = waitsForADialog();
-    for (const WebView* view : liveViews())
-        if (!waiting && view != this && pid > 0 && view->page()->renderProcessPid() == pid)
-            waiting = view->waitsForADialog();
+    // drawing). No page counts while a page's dialog is open, whatever its process: the engine
+    // asks for the dialog from inside its own call and waits there for the answer, so that no
+    // page's answer to a ping comes back meanwhile (a page of another process included), and
+    // the process of the page that asked waits for the dialog too.
+    bool waiting = PageDialogs::instance().anyOpen();
+    for (const WebView* view : liveViews()) waiting = waiting || view->waitsForADialog();
     if (waiting || url().isEmpty()) {
         ping_ = 0;
         return;

@@ -53,6 +53,10 @@ bool navigableInProgram(const QUrl& address, bool linkClicked);
 // previous value.
 int setHungPageTimeout(int milliseconds);
 
+// The program ends: every page dialog open (an alert, a confirmation, a prompt) is answered
+// "Annuler", and its page asks nothing more.
+void answerPageDialogs();
+
 // The page of the web view: a link to one of those addresses is handed to the view's owner
 // rather than to the web engine. Each page loaded has scripts on or off as pageMayRunScripts says.
 class WebPage : public QWebEnginePage {

@@ -765,6 +765,8 @@ void frmMain::showModalWindow(QWidget* window) { showModal(window); }
 void frmMain::setProgramEnd(ProgramEnd end) { programEndSlot() = std::move(end); }
 
 void frmMain::endProgram() {
+    // A page asking without end holds the program in its dialog's loop: it is answered first.
+    answerPageDialogs();
     if (const ProgramEnd& end = programEndSlot()) end();
 }
 
