@@ -107,11 +107,16 @@ private slots:
             QTRY_COMPARE(refusals_.size(), c.scriptLink ? 3 : 2);
             QTest::qWait(500);
             QCOMPARE(shownFileAddress(view.url()), QUrl::fromLocalFile(c.page));
-            QStringList shown{"file:///etc/passwd", "modules/lien.txt"};
-            if (c.scriptLink) shown << "javascript:document.title=1";
-            for (const QString& address : shown)
-                QVERIFY2(refusals_.filter(address).size() == 1 && refusals_.filter(address)[0].contains("n'est pas ouverte"),
-                         qPrintable(refusals_.join('\n')));
+            // The files named by their place in their folder (by their name alone elsewhere), with
+            // the reason, never by a full path.
+            QStringList said{QString::fromUtf8("« passwd » n'est pas affiché : il n'est pas dans le dossier du programme"),
+                             QString::fromUtf8("« modules/lien.txt » n'est pas affiché : c'est un lien qui mène hors")};
+            if (c.scriptLink) said << "javascript:document.title=1";
+            for (const QString& text : said)
+                QVERIFY2(refusals_.filter(text).size() == 1, qPrintable(refusals_.join('\n')));
+            QVERIFY2(refusals_.filter("/etc/").isEmpty() && refusals_.filter(data.path()).isEmpty() &&
+                         refusals_.filter(outside.path()).isEmpty(),
+                     qPrintable(refusals_.join('\n')));
             QCOMPARE(webtest::title(&view), QString());
             QCOMPARE(opener_.opened.size(), 1);
 
