@@ -235,7 +235,7 @@ private slots:
         w->lstResultat->addItems({QStringLiteral("Mat 1:1 "), QStringLiteral("Mat 1:5 "), QStringLiteral("Mar 2:3 ")});
         w->Command3_Click();
         const QString expected = QStringLiteral("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\n"
-                                                "Matthieu 1:1,  1:5,  Marc 2:3.");
+                                                "Matthieu 1:1, 1:5, Marc 2:3.");
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         QCOMPARE(launched_.size(), 1);
         QCOMPARE(launched_[0].target, QStringLiteral("editor"));
@@ -254,6 +254,16 @@ private slots:
         QCOMPARE(w->lstResultat->count(), 0);
         QCOMPARE(w->lblResultat->text(), QString());
         QCOMPARE(w->cboVersion->count(), 21);
+    }
+
+    // The copy of a search typed and run by hand: one blank after each comma of the references
+    // (λόγος: Joh 1:1 and 1:14 of na27.txt).
+    void theCopyPutsOneBlankAfterEachComma() {
+        typeAndEnter(QStringLiteral("NA27"), QString::fromUtf8("λόγος"));
+        QCOMPARE(lines(), (QStringList{QStringLiteral("Joh 1:1 "), QStringLiteral("Joh 1:14 ")}));
+        QTest::mouseClick(window()->Command3, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.endsWith(QStringLiteral("\r\n\r\nJean 1:1, 1:14.")), qPrintable(copied));
     }
 
     // The chart marks the caption; a search started elsewhere (here the main window's box under

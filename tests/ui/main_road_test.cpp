@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -553,11 +554,26 @@ private slots:
         QCOMPARE(main_->activeChild()->widget(), txt);
     }
 
+    // The pointer over the bottom bar's first two buttons, on the main window as the program
+    // shows it (maximised): both lie on the screen whatever its size.
     void firstTwoBottomButtonsDescribeThemselves() {
-        QTest::mouseMove(main_->Command7);
-        QTRY_COMPARE(main_->statusLine(), QString("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)"));
-        QTest::mouseMove(main_->Command6);
-        QTRY_COMPARE(main_->statusLine(), QString("Précédent"));
+        main_->showMaximized();
+        const QRect screen = main_->screen()->availableGeometry();
+        QTRY_VERIFY(main_->isMaximized() && main_->frameGeometry().bottom() >= screen.bottom() - 5);
+        const struct {
+            QWidget* button;
+            QString status;
+        } cases[] = {{main_->Command7, QString("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)")},
+                     {main_->Command6, QString("Précédent")}};
+        for (const auto& c : cases) {
+            // Once the window manager has laid the window out on the screen.
+            QTRY_VERIFY2(screen.contains(QRect(c.button->mapToGlobal(QPoint()), c.button->size())),
+                         qPrintable(c.button->objectName()));
+            // From elsewhere: a pointer left on the button by an earlier step would not move.
+            QTest::mouseMove(main_->txtRecherche);
+            QTest::mouseMove(c.button);
+            QTRY_COMPARE(main_->statusLine(), c.status);
+        }
     }
 
     // ---- the selectors --------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -353,6 +354,40 @@ private slots:
                               bible->txtChapitre->text(), bible->txtVerset->text()}),
                  (QStringList{"BHS", kGenese, "1", "2"}));
         QVERIFY(!bible->txtPassage->toPlainText().trimmed().isEmpty());
+    }
+
+    // F11 on the main window as the program shows it (maximised), at an Old Testament verse:
+    // the glossor and the analysis window it shows the verse in both lie on the screen, and
+    // neither hides the whole of the other.
+    void f11LeavesTheAnalysisWindowInSight() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QTRY_VERIFY(main->isMaximized());
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->cboVersions->setEditText(QStringLiteral("LSG"));
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(QStringLiteral("1"));
+        main->cboverset->setEditText(QStringLiteral("1"));
+        QTest::keyClick(main, Qt::Key_F11);
+        QTRY_VERIFY(Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>()->isVisible());
+        frmLinear* glossor = Forms::get<frmLinear>();
+        frmBible* bible = Forms::get<frmBible>();
+        QVERIFY(bible->isVisible());
+        const QRect screen = main->screen()->availableGeometry();
+        const auto placed = [&] {
+            const QRect g = glossor->frameGeometry();
+            const QRect a = bible->frameGeometry();
+            return screen.contains(g) && screen.contains(a) && !g.contains(a) && !a.contains(g);
+        };
+        QTRY_VERIFY2(placed(), qPrintable(QStringLiteral("glossor %1,%2 %3x%4, analysis %5,%6 %7x%8")
+                                              .arg(glossor->frameGeometry().x()).arg(glossor->frameGeometry().y())
+                                              .arg(glossor->frameGeometry().width()).arg(glossor->frameGeometry().height())
+                                              .arg(bible->frameGeometry().x()).arg(bible->frameGeometry().y())
+                                              .arg(bible->frameGeometry().width()).arg(bible->frameGeometry().height())));
+        // Still so once the window manager has settled them.
+        QTest::qWait(1200);
+        QVERIFY(placed());
     }
 
     void analysisWindowMenuOpensTheWindow() {

@@ -336,7 +336,9 @@ std::string copyText(std::string_view searchText, std::string_view countLabelTex
     for (const std::string& line : lines) {
         const std::size_t blank = line.find(' ');
         const std::string book = fctRefVerset(line.substr(0, blank));
-        const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        // A reference line ends with a blank ("Mat 1:1 "): dropped, so one blank follows each comma.
+        std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
         if (first || book != previous) list += book + " ";
         list += rest + ", ";
         previous = book;

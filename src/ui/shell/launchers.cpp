@@ -57,6 +57,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace orvanel::ui::launch {
 
@@ -537,6 +540,24 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
     return true;
 }
 
+// The Phrase Glossor and the analysis window it shows its verse in both open centred, and the
+// glossor (the larger) would hide the whole of the other: they stand side by side instead, the
+// glossor at the left edge of the screen's free area, the analysis window at its right edge (its
+// Hebrew verse reads from the right), so that each shows (both whole on a screen wide enough).
+namespace {
+void keepTheAnalysisWindowInSight(QWidget* glossor) {
+    if (!Forms::isLoaded<frmBible>()) return;
+    frmBible* bible = Forms::get<frmBible>();
+    if (!bible->isVisible() || bible->isMinimized() || !glossor->screen()) return;
+    const QRect g = glossor->frameGeometry();
+    const QRect a = bible->frameGeometry();
+    if (!g.contains(a) && !a.contains(g)) return;
+    const QRect area = glossor->screen()->availableGeometry();
+    glossor->move(area.left(), g.top());
+    bible->move(std::max(area.left(), area.right() + 1 - a.width()), a.top());
+}
+}  // namespace
+
 // The Phrase Glossor on a verse: analysed before it shows, then modal.
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {
     if (const auto ran = recorded({QStringLiteral("frmLinear"), {book, chapter, verse}, true})) return *ran;
@@ -548,6 +569,7 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
     if (Forms::isLoaded<ui::frmAnalyseMorphologique>()) Forms::get<ui::frmAnalyseMorphologique>()->hide();
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    keepTheAnalysisWindowInSight(window);
     window->raise();
     window->activateWindow();
     return true;

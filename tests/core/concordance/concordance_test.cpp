@@ -188,7 +188,7 @@ TEST(ConcordanceHit, CutsKeyChapterAndTheWholeVerse) {
 
 TEST(ConcordanceCopy, GroupsReferencesByBook) {
     EXPECT_EQ(copyText("x", " 3 occurrences dans  3 versets", {"Mat 1:1 ", "Mat 1:5 ", "Mar 2:3 "}),
-              W("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\nMatthieu 1:1,  1:5,  Marc 2:3."));
+              W("Résultats pour \"x\"\r\n 3 occurrences dans  3 versets\r\n\r\nMatthieu 1:1, 1:5, Marc 2:3."));
 }
 
 }  // namespace
