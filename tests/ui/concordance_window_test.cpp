@@ -567,7 +567,8 @@ private slots:
         QVERIFY(w->lstResultat->count() > 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("Concordance RuvoDavere"));
         QCOMPARE(w->txtTxt->toPlainText(), QString());
-        QVERIFY2(w->height() < withVerse, qPrintable(QStringLiteral("%1 / %2").arg(w->height()).arg(withVerse)));
+        // The window manager may apply the smaller size a moment after the window shows.
+        QTRY_VERIFY2(w->height() < withVerse, qPrintable(QStringLiteral("%1 / %2").arg(w->height()).arg(withVerse)));
     }
 
     // Greek typed in Unicode in the main box under HH: both boxes show it with its accent
