@@ -203,6 +203,7 @@ void frmBible::layOut() {
     // words are still chosen by mouse and keys for the word commands.
     txtPassage->setReadOnly(true);
     txtPassage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtPassage->setAcceptDrops(false);
     txtPassage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Over the empty verse box, in the window's own font whatever font the verse takes.
     verseNotice->setObjectName(QStringLiteral("verseNotice"));
