@@ -700,8 +700,8 @@ private slots:
                  before);
     }
 
-    // Pasted into the verse box (Shift+Insert, or the edit menu: Ctrl+V is Vine's) and into the
-    // version box, from a program that offers rich text: the plain text goes in, and only it.
+    // Pasted into the version box from a program that offers rich text: the plain text goes in,
+    // and only it. The verse box takes no paste (Shift+Insert; Ctrl+V is Vine's): it is read-only.
     void pasteTakesThePlainText() {
         frmBible* w = shownWindow();
         QVERIFY(w);
@@ -719,9 +719,7 @@ private slots:
         QTest::keyClick(w->txtPassage, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(w->txtPassage, Qt::Key_Insert, Qt::ShiftModifier);
         settle();
-        QCOMPARE(w->txtPassage->toPlainText(), kVerse1 + QStringLiteral("Dieu dit"));
-        QVERIFY2(!w->txtPassage->toHtml().contains(QStringLiteral("font-weight:700")), qPrintable(w->txtPassage->toHtml()));
-        QVERIFY(!w->txtPassage->toHtml().contains(QStringLiteral("color:")));
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse1);
 
         // Over a Hebrew verse laid out right to left, and into the version box.
         display(w, "BHS", kGenese, "1", "1");
@@ -730,7 +728,7 @@ private slots:
         QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(w->txtPassage, Qt::Key_Insert, Qt::ShiftModifier);
         settle();
-        QVERIFY2(w->txtPassage->toPlainText().contains(QStringLiteral("Dieu dit")), qPrintable(w->txtPassage->toPlainText()));
+        QVERIFY2(!w->txtPassage->toPlainText().contains(QStringLiteral("Dieu dit")), qPrintable(w->txtPassage->toPlainText()));
         offer();
         QLineEdit* version = w->cboVersion->lineEdit();
         QTest::mouseClick(version, Qt::LeftButton);

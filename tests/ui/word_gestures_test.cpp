@@ -11,6 +11,7 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/dictionaries/frmLexiqueNT.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/frmTxt.h"
 #include "ui/display/messages.h"
@@ -133,6 +134,14 @@ class WordGesturesTest : public QObject {
         QVERIFY2(at.x() >= 0, qPrintable(word));
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
 
+    }
+
+    // A double-click on the word through the window, as the window system gives it.
+    void doubleClickInWindow(QTextEdit* box, const QString& word) {
+        const QPoint at = pointOf(box, word);
+        QVERIFY2(at.x() >= 0, qPrintable(word));
+        QWidget* window = box->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, box->viewport()->mapTo(window, at));
     }
 
     // A right-click on the word, through the window as the window system gives it (the press
@@ -324,6 +333,77 @@ private slots:
         }
     }
 
+    // Each word of the "LSG & Strong" verse opens the Strong entry of its own number (as the
+    // tagged text gives it), whether the window opened on another version or not.
+    void lsgStrongWordOpensItsOwnNumber() {
+        const QString genese = W("Genèse");
+        bibleOn("BHS", genese, "1", "1");
+        const struct {
+            const char* verse;
+            const char* word;
+            const char* number;
+        } cases[] = {
+            {"1", "commencement", "7225"}, {"1", "Dieu", "430"},      {"1", "créa", "1254"},
+            {"1", "cieux", "8064"},        {"1", "terre", "776"},      {"2", "terre", "776"},
+            {"2", "informe", "8414"},      {"2", "vide", "922"},       {"2", "ténèbres", "2822"},
+            {"2", "surface", "6440"},      {"2", "l'esprit", "7307"},  {"2", "mouvait", "7363"},
+            {"2", "eaux", "4325"},         {"3", "Dieu", "430"},       {"3", "dit", "559"},
+            {"3", "lumière", "216"},       {"3", "soit", "1961"},      {"3", "fut", "1961"},
+        };
+        for (const auto& c : cases) {
+            const QString word = W(c.word);
+            frmBible* w = bibleOn("LSG & Strong", genese, "1", c.verse);
+            QVERIFY(w);
+            if (Forms::isLoaded<frmResultatStrong>()) Forms::get<frmResultatStrong>()->lblNStrong->clear();
+            doubleClickInWindow(w->txtPassage, word);
+            settle();
+            QVERIFY2(messages_.isEmpty(), qPrintable(word + ": " + messages_.join('\n')));
+            auto* strong = Forms::get<frmResultatStrong>();
+            QTRY_VERIFY(strong->isVisible());
+            QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : ") + QString::fromLatin1(c.number));
+        }
+    }
+
+    // A double-click on the word already selected acts on that word, and the verse box takes no
+    // typing: the verse stays as it was read.
+    void doubleClickOnTheSelectedWordAndNoTyping() {
+        const QString genese = W("Genèse");
+        frmBible* w = bibleOn("LSG", genese, "1", "3");
+        QVERIFY(w);
+        const QString verse = w->txtPassage->toPlainText();
+        auto* westphal = Forms::get<frmWestphal>();
+        for (int time = 0; time < 2; ++time) {
+            westphal->txtMot->clear();
+            doubleClickInWindow(w->txtPassage, W("lumière"));
+            settle();
+            QTRY_COMPARE(westphal->txtMot->text(), W("lumière"));
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, pointOf(w->txtPassage, "soit"));
+        QTest::keyClicks(w->txtPassage, "ZZ");
+        QTest::keyClick(w->txtPassage, Qt::Key_Delete);
+        QTest::keyClick(w->txtPassage, Qt::Key_Backspace);
+        settle();
+        QCOMPARE(w->txtPassage->toPlainText(), verse);
+        QVERIFY(!w->txtPassage->acceptDrops());
+        // Keys still choose words.
+        QTest::keyClick(w->txtPassage, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(w->txtPassage->textCursor().hasSelection());
+
+        w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        auto* popup = Forms::get<frmAnalyseMorphologique>();
+        for (int time = 0; time < 2; ++time) {
+            popup->lblMot->clear();
+            doubleClickInWindow(w->txtPassage, "lo,goj");
+            settle();
+            QTRY_VERIFY(popup->isVisible());
+            QTRY_COMPARE(popup->lblMot->text(), QStringLiteral("lo,goj"));
+            QCOMPARE(w->txtPassage->selectedText(), QStringLiteral("lo,goj"));
+        }
+    }
+
     // The plain text windows, as the main window opens them: a double-click on a word before a
     // comma or on a verse's last word selects the word alone and hands it to the tool of the
     // version, which finds it.
@@ -463,6 +543,11 @@ private slots:
         frmWTM* wtm = Forms::get<frmWTM>();
         QTRY_VERIFY(wtm->isVisible());
         QCOMPARE(wtm->lblNbOcc->text(), QString("2 occ. dans 1 verset (NEG)"));
+        // The whole count shows: no button over it, and room for its lines.
+        wtm->lblNbOcc->setText(QStringLiteral("3 occ. dans 3 versets (NEG)"));
+        for (QToolButton* b : wtm->findChildren<QToolButton*>())
+            QVERIFY2(!b->isVisible() || !b->geometry().intersects(wtm->lblNbOcc->geometry()), qPrintable(b->toolTip()));
+        QVERIFY(wtm->lblNbOcc->heightForWidth(wtm->lblNbOcc->width()) <= wtm->lblNbOcc->height());
     }
 
     // The BHS walk: a double-click on bereshit opens the Westminster window on it; its two

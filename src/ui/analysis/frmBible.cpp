@@ -199,6 +199,11 @@ void frmBible::layOut() {
     Label4->setTextFormat(Qt::PlainText);
 
     txtPassage->setAcceptRichText(false);
+    // The verse is read, never edited: no typing, pasting, dropping or moving of its text; the
+    // words are still chosen by mouse and keys for the word commands.
+    txtPassage->setReadOnly(true);
+    txtPassage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtPassage->setAcceptDrops(false);
     txtPassage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Over the empty verse box, in the window's own font whatever font the verse takes.
     verseNotice->setObjectName(QStringLiteral("verseNotice"));

@@ -337,12 +337,35 @@ void LegacyTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
         QTextEdit::mouseDoubleClickEvent(event);
         return;
     }
-    selectWordAt(event->position().toPoint());
+    // Where the pointer is on the screen: the word under it, whatever the event's own point.
+    selectWordAt(viewport()->mapFromGlobal(event->globalPosition().toPoint()));
+    afterDoubleClick_ = true;
     event->accept();
     emit wordDoubleClicked();
 }
 
+void LegacyTextBox::mouseMoveEvent(QMouseEvent* event) {
+    if (afterDoubleClick_) {
+        event->accept();
+        return;
+    }
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void LegacyTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (afterDoubleClick_ && event->button() == Qt::LeftButton) {
+        // The text control ends a press made inside a selection by putting the caret there.
+        afterDoubleClick_ = false;
+        const QTextCursor word = textCursor();
+        QTextEdit::mouseReleaseEvent(event);
+        setTextCursor(word);
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(event);
+}
+
 void LegacyTextBox::mousePressEvent(QMouseEvent* event) {
+    afterDoubleClick_ = false;
     if (event->button() == Qt::RightButton) selectForContextMenu(event->position().toPoint());
     QTextEdit::mousePressEvent(event);
 }

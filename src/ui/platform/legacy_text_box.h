@@ -15,7 +15,8 @@ namespace orvanel::ui {
 // Words: a double-click selects the word under the pointer, the run between blanks without the
 // punctuation at its ends (accents, breathings, points and cantillation are bytes of the legacy
 // codes; what is punctuation is told by the code of the box's font), and then emits
-// wordDoubleClicked(); a right-button press selects the word under the pointer unless it lies
+// wordDoubleClicked(); the moves and the release of that click leave the word selected (a
+// press inside a selection would otherwise end, on its release, by dropping it); a right-button press selects the word under the pointer unless it lies
 // inside the selection.
 //
 // Hebrew: with a Hebrew layout the words of each line are drawn from right to left, wrapped
@@ -70,6 +71,8 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -93,6 +96,7 @@ private:
     QTextOption::WrapMode wrapOutsideHebrew_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
     QTextOption optionOutsideHebrew_;       // the document's alignment and direction before Hebrew
     bool laying_ = false;
+    bool afterDoubleClick_ = false;         // the button of a double-click is still down
 };
 
 }  // namespace orvanel::ui

@@ -138,6 +138,20 @@ TEST(GreekEntryPage, AccentsBoxBothWays) {
     EXPECT_EQ(fctDicoGrFrHtml(f.folder, "qeoj", true, false).page.find("ieu"), std::string::npos);
 }
 
+// A word typed with a medial sigma at its end reads as with the final one: same senses, verses
+// and number.
+TEST(GreekEntryPage, MedialSigmaAtTheEndIsTheFinalOne) {
+    EntryFolder f;
+    const auto final = fctDicoGrFrHtml(f.folder, "logoj", false, false);
+    const auto medial = fctDicoGrFrHtml(f.folder, "logos", false, false);
+    EXPECT_EQ(medial.searchBox, "logoj");
+    EXPECT_EQ(medial.page, final.page);
+    EXPECT_EQ(medial.references, final.references);
+    EXPECT_EQ(medial.occurrences, final.occurrences);
+    EXPECT_EQ(medial.strongNumber, "3056");
+    EXPECT_EQ(withFinalSigma("lo/gos kai\\ sarks s sa"), "lo/goj kai\\ sarkj s sa");
+}
+
 TEST(GreekEntryPage, RootSuggestionAnalysisAndStrongPage) {
     EntryFolder f;
     const auto root = fctDicoGrFrHtml(f.folder, "lo/gou", false, false);

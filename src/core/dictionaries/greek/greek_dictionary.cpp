@@ -371,15 +371,26 @@ GreekWordList greekDictionaryWordList(const DataFolder& data) {
     return list;
 }
 
+std::string withFinalSigma(std::string_view text) {
+    std::string out(text);
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] == 's' && (i + 1 == out.size() || !letter(out[i + 1])) && i > 0 && letter(out[i - 1]))
+            out[i] = 'j';
+    return out;
+}
+
 GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBox, bool withAccents,
                                bool windowVisible) {
     GreekEntryPage result;
     if (searchBox.empty()) return result;
     result.searched = true;
-    std::string word(searchBox);
+    // A sigma typed at a word's end is the final sigma, whichever letter was typed.
+    const std::string typed = withFinalSigma(searchBox);
+    std::string word(typed);
     deleteChars(word, "-");
     deleteChars(word, "V");
-    result.searchBox = std::string(searchBox);
+    result.searchBox = typed;
     deleteChars(result.searchBox, "V");
     auto& messages = result.messages;
 

@@ -76,6 +76,10 @@ struct GreekEntryPage {
     std::vector<std::string> messages;  // missing files, also written at the end of the page
 };
 
+// The Greek letters typed with a medial sigma ("s") at a word's end written with the final one
+// ("j"); a lone "s" and a sigma before a letter stay.
+std::string withFinalSigma(std::string_view text);
+
 // `fctDicoGrFrHtml`. `withAccents`: "recherche avec accents"; `windowVisible`: the gloss
 // look-up's head word goes to the window only while it is shown.
 GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBox, bool withAccents,

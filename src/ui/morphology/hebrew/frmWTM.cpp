@@ -121,8 +121,9 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     imgBDB = button(this, QStyle::SP_FileIcon, "Consulter le Brown-Driver-Briggs", 8160, 3840);
     lblNbOcc = new QLabel(this);
     lblNbOcc->setToolTip(toQt("Occurrence du **n\xB0Strong** associ\xE9. Cliquez pour visualiser les versets."));
-    placeInTwips(lblNbOcc, 5160, 4800, 2175, 495);
-    lblNbOcc->setWordWrap(true);  // "2 occ. dans 1 verset" may take two lines
+    // Beside the buttons of its row, never under them; "3 occ. dans 3 versets (NEG)" takes two lines.
+    placeInTwips(lblNbOcc, 5160, 4800, 1425, 495);
+    lblNbOcc->setWordWrap(true);
     Command7 = button(this, QStyle::SP_FileDialogListView, "Analyse morphologique", 6600, 4800);
     btnVerseGlossor = button(this, QStyle::SP_FileDialogInfoView, "Verse Glossor", 6960, 4800);
     btnListe = button(this, QStyle::SP_FileDialogInfoView, "BHS/LXX", 7320, 4800);
