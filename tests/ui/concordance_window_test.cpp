@@ -625,6 +625,15 @@ private slots:
         QCOMPARE(launched_[0].target, QStringLiteral("frmRecherche"));
         QCOMPARE(launched_[0].args, (QStringList{QStringLiteral("NA27"), QStringLiteral(")lo,goj")}));
         QVERIFY(!w->isVisible());
+
+        // Typed in Greek and entered: the main box shows the mark and the letters as typed, in a
+        // font that draws the mark as itself (the Greek font drew a raised dot).
+        launched_.clear();
+        typeAndEnter(QStringLiteral("NA27"), QString::fromUtf8(")λόγος"));
+        QCOMPARE(Forms::frmMain()->txtRecherche->text(), QString::fromUtf8(")λόγος"));
+        QCOMPARE(Forms::frmMain()->txtRecherche->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].args, (QStringList{QStringLiteral("NA27"), QStringLiteral(")lo,goj")}));
     }
 };
 

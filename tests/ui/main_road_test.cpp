@@ -19,6 +19,7 @@
 #include "shell_test_helpers.h"
 #include "typing.h"
 #include "ui_test_main.h"
+#include "web_test_helpers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -259,13 +260,25 @@ private slots:
         QCOMPARE(main_->cboLivre->itemText(0), QString("Antiquités judaïques"));
         QCOMPARE(main_->cboLivre->itemText(3), QString("Contre Apion"));
         main_->cboLivre->setCurrentIndex(0);
-        main_->btnGo_Click();
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
         const auto docs = children<frmDocument>();
         QCOMPARE(docs.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!docs[0]->ctlDoc->webView()->url().isEmpty(), 20000);
         const std::string html = readBytes(shownFileAddress(docs[0]->ctlDoc->webView()->url()).toLocalFile().toStdString());
         QVERIFY(html.find("Toi/j ta.j i`stori,aj") != std::string::npos);
         QVERIFY(messages_.isEmpty());
+        // The wanted section (1) is bold, the next one (27) is not.
+        QString weights;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (weights = webtest::evaluate(docs[0]->ctlDoc->webView(),
+                                "(function(){var t=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n,"
+                                "a='',b='';while((n=t.nextNode())){var f=getComputedStyle(n.parentElement).fontWeight;"
+                                "if(n.data.indexOf('Toi/j')>=0)a=f;if(n.data.indexOf('VEn avrch')>=0)b=f;}"
+                                "return a+' '+b;})()")
+                           .toString()) != QStringLiteral(" ") &&
+                weights != QStringLiteral("(no answer)"),
+            20000);
+        QCOMPARE(weights, QStringLiteral("700 400"));
     }
 
     void goShowsTheTalmudChapterPage() {

@@ -247,6 +247,46 @@ private slots:
         QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
     }
 
+    // Letters of another script than the version's are refused as the concordance window refuses
+    // them, the box keeping them as typed and nothing listed.
+    void aWordInTheOtherScriptIsRefused() {
+        const struct {
+            const char* version;
+            const char* typed;
+            const char* said;
+        } cases[] = {
+            {"TM*", "θεος", "« θ » (U+03B8) ne peut pas être saisi ici : le texte TM* est en hébreu."},
+            {"NA27", "שלום", "« ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
+            {"LXX", "שלום", "« ש » (U+05E9) ne peut pas être saisi ici : le texte LXX est en grec."},
+            {"LSG", "λόγος", "« λ » (U+03BB) ne peut pas être saisi ici : le texte LSG est en caractères latins."},
+        };
+        for (const auto& c : cases) {
+            messages_.clear();
+            frmRecherche* w = typeWords(QString::fromUtf8(c.version), QString::fromUtf8(c.typed));
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].text.contains(QString::fromUtf8(c.said)), qPrintable(messages_[0].text));
+            QCOMPARE(w->txtMots->text(), QString::fromUtf8(c.typed));
+            QVERIFY(w->resultLines().isEmpty());
+        }
+    }
+
+    // λόγος found under NA27, then another version typed and left with Tab: the box shows the
+    // letters typed, not their Greek code in the new version's font, and the NA27 results go.
+    void anotherVersionKeepsTheLettersAndDropsTheResults() {
+        for (const QString& version : {QStringLiteral("LSG"), QStringLiteral("TM*")}) {
+            frmRecherche* w = typeWords(QStringLiteral("NA27"), QString::fromUtf8("λόγος"));
+            QVERIFY(!w->resultLines().isEmpty());
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            typing::typeInto(w->cboversion, version);
+            QTest::keyClick(w->cboversion->lineEdit(), Qt::Key_Tab);
+            QCOMPARE(w->txtMots->font().family(), version == "TM*" ? QStringLiteral("Bwhebb") : QStringLiteral("MS Sans Serif"));
+            QCOMPARE(w->txtMots->text(), QString::fromUtf8("λόγος"));
+            QVERIFY(w->resultLines().isEmpty());
+            QCOMPARE(w->lblResultat->text(), QString());
+            QVERIFY(messages_.isEmpty());
+        }
+    }
+
     // « Ce livre uniquement »: the list of books opens wide enough for their names; a click on a
     // result brings the analysis window to the front on its verse (Joh 1:4 holds « lumière »).
     void theBookListShowsWholeNamesAndAClickedVerseComesToTheFront() {

@@ -231,6 +231,7 @@ private slots:
         QTest::newRow("Root Finder") << QKeySequence(Qt::CTRL | Qt::Key_Y);
         QTest::newRow("query window") << QKeySequence(Qt::CTRL | Qt::Key_R);
         QTest::newRow("concordance") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("Linear Glossor") << QKeySequence(Qt::Key_F8);
     }
     void toolWindowsOpenInsideTheScreenClearOfTheBars() {
         QFETCH(QKeySequence, key);

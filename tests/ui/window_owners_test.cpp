@@ -6,13 +6,17 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/query/frmRequete.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/studytools/formConvertToPDF.h"
+#include "ui/studytools/frmVocab.h"
+#include "ui/studytools/frmVocabLearn.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/wordstudy/frmZarudov.h"
 #include "analysis_test_helpers.h"
+#include "typing.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -346,6 +351,99 @@ private slots:
         QVERIFY2(!(functions & (kMinimiseFunction | kMaximiseFunction)), qPrintable(hints));
         QVERIFY2(!(decorations & (kMinimiseButton | kMaximiseButton)), qPrintable(hints));
         QVERIFY2(!actions.contains("MAXIMIZE") && !actions.contains("ACTION_RESIZE"), qPrintable(actions));
+    }
+
+    // Windows shown over another of the program's (a message box over the concordance window, the
+    // query window's statistics, the trainer's options) offer no minimise or maximise button:
+    // the window manager would take the whole program down with one of them.
+    void windowsShownOverAnotherOfferNoMinimise() {
+        if (!wm::managedByWindowManager()) QSKIP("no window manager");
+        QStringList found;
+        // The first shown window of the kind, once the window manager has framed it.
+        const auto shown = [](const QMetaObject& kind) -> QWidget* {
+            for (int i = 0; i < 200; ++i) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (kind.cast(w) && w->isVisible() && viewable(w)) return w;
+                QTest::qWait(50);
+            }
+            return nullptr;
+        };
+        const auto look = [&](QWidget* w, const QString& what) {
+            if (!w) {
+                found << what + ": never shown";
+                return;
+            }
+            QString allowed;
+            if (!QTest::qWaitFor([&] { return (allowed = wm::allowedActions(w)).contains("_NET_WM_ACTION_CLOSE"); }))
+                found << what + ": no actions";
+            else if (allowed.contains("_NET_WM_ACTION_MINIMIZE") || allowed.contains("_NET_WM_ACTION_MAXIMIZE"))
+                found << what + ": " + allowed;
+        };
+
+        // Ctrl+Z, the Masoretic text, a Greek word, Enter: the message box says no.
+        const MessageHook hook = setMessageHook({});
+        bool done = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* concord = static_cast<frmVoruDurodu*>(shown(frmVoruDurodu::staticMetaObject));
+            if (!concord) {
+                found << "concordance: never shown";
+                done = true;
+                return;
+            }
+            QLineEdit* version = concord->cboVersion->lineEdit();
+            QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
+            QTest::keyClick(version, Qt::Key_A, Qt::ControlModifier);
+            typing::typeUnicode(version, QStringLiteral("TM*"));
+            QTest::mouseClick(concord->txtRecherche, Qt::LeftButton, {}, concord->txtRecherche->rect().center());
+            typing::typeUnicode(concord->txtRecherche, QString::fromUtf8("θεος"));
+            QTimer::singleShot(0, this, [&] {
+                QWidget* box = shown(QMessageBox::staticMetaObject);
+                look(box, "message box");
+                if (box) box->close();
+            });
+            QTest::keyClick(concord->txtRecherche, Qt::Key_Return);
+            concord->close();
+            done = true;
+        });
+        QTest::keyClick(main_, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        setMessageHook(hook);
+
+        // Ctrl+R, a query, Enter, its statistics button.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_R, Qt::ControlModifier);
+        auto* query = static_cast<frmRequete*>(shown(frmRequete::staticMetaObject));
+        QVERIFY(query);
+        QTest::mouseClick(query->txtSyntaxe, Qt::LeftButton, {}, query->txtSyntaxe->rect().center());
+        QTest::keyClicks(query->txtSyntaxe, QStringLiteral("*@viia3s"));
+        QTest::keyClick(query->txtSyntaxe, Qt::Key_Return);
+        QTest::mouseClick(query->btnStats, Qt::LeftButton, {}, query->btnStats->rect().center());
+        QWidget* stats = shown(frmStatistiques::staticMetaObject);
+        look(stats, "statistics");
+        if (stats) stats->close();
+        query->close();
+
+        // Vocab Builder (modal), its "Plus d'options" button (modal over it).
+        done = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* trainer = static_cast<frmVocabLearn*>(shown(frmVocabLearn::staticMetaObject));
+            if (trainer) {
+                QTimer::singleShot(0, this, [&] {
+                    QWidget* options = shown(frmVocab::staticMetaObject);
+                    look(options, "trainer options");
+                    if (options) options->close();
+                });
+                QTest::mouseClick(trainer->Command2, Qt::LeftButton, {}, trainer->Command2->rect().center());
+                trainer->close();
+            } else {
+                found << "trainer: never shown";
+            }
+            done = true;
+        });
+        main_->menuItem("mnuVocabBuilder")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
     }
 
     // The PDF button of the Linear Glossor (F8): the dialog centred over that window, inside the

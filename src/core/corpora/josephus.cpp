@@ -126,9 +126,10 @@ ChapterPage fctLireJOS2008(const DataFolder& data, std::string_view version, std
     std::string text;
     for (std::size_t i = 0; i < run.size(); ++i) {
         const std::string line = pageText(std::string_view(run[i]).substr(prefix.size()));
-        text += i == 0 ? "<strong>" + line : "</strong><br><br>" + line;
+        // The wanted section closes its own bold; the heading's bold, still open, is closed
+        // before the next section, so that the heading and the wanted section alone show bold.
+        text += i == 0 ? "<strong>" + line + "</strong>" : "</strong><br><br>" + line;
     }
-    text += "</strong>";
     std::string link = josephusTranslationPage(title, book);
     if (!link.empty())
         link = "mk:@MSITStore:" + programFolderText(data) + "/modules/JOS/FJ_OC.chm::/" + link;

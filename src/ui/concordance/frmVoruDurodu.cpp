@@ -231,24 +231,13 @@ void frmVoruDurodu::btnRechercher_Click() {
     // beta code.
     const std::string_view textFont = concordance::fontForNewSearch(code).family;
     const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic" || code == "Hom\xE8""re";
-    const bool hebrewText = textFont == "Bwhebb", latinText = !greekText && !hebrewText;
-    const TypedScript script = typedScript(asTyped);
-    if ((greekText && script == TypedScript::Hebrew) || (hebrewText && script == TypedScript::Greek) ||
-        (latinText && script != TypedScript::None)) {
-        const auto other = std::find_if(asTyped.begin(), asTyped.end(), [&](QChar c) {
-            return c.script() == (script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek);
-        });
-        const QString number = QStringLiteral("%1").arg(other->unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        showMessage({QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être saisi ici : le texte %3 est en %4."
-                                    "\n\nRetirez-le ou remplacez-le, puis recommencez.")
-                         .arg(*other)
-                         .arg(number, cboVersion->currentText(),
-                              greekText    ? QStringLiteral("grec")
-                              : hebrewText ? QStringLiteral("hébreu")
-                                           : QStringLiteral("caractères latins")),
-                     windowTitle(), QMessageBox::Warning, {}, this});
+    const bool hebrewText = textFont == "Bwhebb";
+    if (refusedForScript(asTyped,
+                         greekText    ? TypedScript::Greek
+                         : hebrewText ? TypedScript::Hebrew
+                                      : TypedScript::None,
+                         cboVersion->currentText(), this))
         return;
-    }
     const std::optional<std::string> converted = readTypedBox(txtRecherche, codes, this);
     if (!converted) return;
     const QString typed = toQt(*converted);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orvanel::ui {
 
 namespace {
@@ -37,6 +39,25 @@ TypedScript typedScript(const QString& text) {
         if (c.script() == QChar::Script_Hebrew) return TypedScript::Hebrew;
     }
     return TypedScript::None;
+}
+
+bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent) {
+    const TypedScript script = typedScript(typed);
+    if (script == TypedScript::None || script == textScript) return false;
+    const QChar::Script letters = script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek;
+    const auto other = std::find_if(typed.begin(), typed.end(), [&](QChar c) { return c.script() == letters; });
+    const QString number = QStringLiteral("%1").arg(other->unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    const QString textLetters = textScript == TypedScript::Greek    ? QStringLiteral("grec")
+                                : textScript == TypedScript::Hebrew ? QStringLiteral("hébreu")
+                                                                    : QStringLiteral("caractères latins");
+    const QString title = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle()
+                                                                             : QStringLiteral("Orvanel");
+    showMessage({QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être saisi ici : le texte %3 est en %4."
+                                "\n\nRetirez-le ou remplacez-le, puis recommencez.")
+                     .arg(*other)
+                     .arg(number, version, textLetters),
+                 title, QMessageBox::Warning, {}, parent});
+    return true;
 }
 
 std::optional<std::string> typedText(const QString& text, LegacyCodes codes, QWidget* parent) {

@@ -31,4 +31,10 @@ std::optional<std::string> readTypedBox(QLineEdit* box, QWidget* parent);
 enum class TypedScript { None, Greek, Hebrew };
 TypedScript typedScript(const QString& text);
 
+// A Greek text holds no Hebrew letters, a Hebrew text no Greek ones, and a text in Latin letters
+// (TypedScript::None) neither: a word typed in other letters than its text's is said in a French
+// message over `parent` (naming the first such letter and the text `version`), and true is
+// returned; the caller searches nothing and the box keeps what was typed.
+bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent);
+
 }  // namespace orvanel::ui

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -258,6 +259,26 @@ void frmRecherche::setWordsFont(QWidget* box, std::string_view family, double si
 }
 
 void frmRecherche::cboversion_LostFocus() {
+    if (cboversion->currentText() != appliedVersion_ && !appliedVersion_.isEmpty()) {
+        // Another version: a box in a legacy font keeps the letters it showed (its codes drawn
+        // in another font would show other letters), and the results of the version before go.
+        const std::string version = fromQt(cboversion->currentText());
+        if (!typedLetters_.isEmpty() && txtMots->text() == searchedText_) txtMots->setText(typedLetters_);
+        typedLetters_.clear();
+        for (QLineEdit* box : {txtMots, txtExclure}) {
+            const std::string family = fromQt(box->font().family());
+            const std::string_view newFont =
+                box == txtMots ? search::wordsFont(version).font : search::excludeFont(version).font;
+            if (family != newFont && typedScript(box->text()) == TypedScript::None)
+                box->setText(QString::fromStdString(legacyToUnicode(fromQt(box->text()), family)));
+        }
+        resultats->setStringList({});
+        words.clear();
+        lblResultat->clear();
+        lblRacine->clear();
+        List1.clear();
+        txtStats.clear();
+    }
     appliedVersion_ = cboversion->currentText();
     const std::string version = fromQt(cboversion->currentText());
     const search::VersionSetup s = search::versionSetup(version);
@@ -390,8 +411,26 @@ void frmRecherche::btnGo_Click() {
     // was left, so that no focus change came) is set up first: searched with the ranges of the
     // version before, it found nothing and said nothing.
     if (cboversion->currentText() != appliedVersion_) cboversion_LostFocus();
+    // Letters of another script than the version's are refused, as typed, not turned into the
+    // version's codes.
+    if (const int listed = cboversion->findText(cboversion->currentText().trimmed(), Qt::MatchFixedString);
+        listed >= 0) {
+        const std::string_view font = search::wordsFont(fromQt(cboversion->itemText(listed))).font;
+        const TypedScript script = font == "Bwgrkn"   ? TypedScript::Greek
+                                   : font == "Bwhebb" ? TypedScript::Hebrew
+                                                      : TypedScript::None;
+        for (QLineEdit* box : {txtMots, txtExclure})
+            if (refusedForScript(box->text(), script, cboversion->itemText(listed), this)) return;
+    }
+    const QString asTyped = txtMots->text().trimmed();
     const std::optional<std::string> typedWords = readTypedBox(txtMots, searchCodes(), this);
     if (!typedWords) return;
+    typedLetters_.clear();
+    const auto remember = qScopeGuard([this, asTyped] {
+        if (typedScript(asTyped) == TypedScript::None) return;
+        typedLetters_ = asTyped.startsWith(QLatin1Char(')')) ? asTyped.mid(1).trimmed() : asTyped;
+        searchedText_ = txtMots->text();
+    });
     const std::optional<std::string> typedExcluded = readTypedBox(txtExclure, searchCodes(), this);
     if (!typedExcluded) return;
     txtCode.clear();
@@ -566,10 +605,10 @@ void frmRecherche::Command1_Click() {
 void frmRecherche::searchFromWordMenu(const std::string& word, const std::string& version) {
     frmRecherche* w = Forms::get<frmRecherche>();
     if (version != "LSG" || !word.empty()) {
-        w->txtMots->setText(toQt(word));
-        w->txtMots_Change();
         w->cboversion->setEditText(toQt(version));
         w->cboversion_LostFocus();
+        w->txtMots->setText(toQt(word));
+        w->txtMots_Change();
         w->btnGo_Click();
     }
     w->show();

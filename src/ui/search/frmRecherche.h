@@ -107,6 +107,10 @@ private:
     void setWordsFont(QWidget* box, std::string_view family, double size);
 
     bool placed_ = false;
+    // Greek or Hebrew typed in Unicode for the last search, and the box's text (in the
+    // version's code) that search left: the box shows the letters typed again under another
+    // version.
+    QString typedLetters_, searchedText_;
     QString appliedVersion_;  // the version whose set-up (font, ranges, books) the window shows
 };
 

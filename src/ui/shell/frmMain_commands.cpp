@@ -293,9 +293,20 @@ void frmMain::btnRecherche_Click() {
     // Greek or Hebrew typed in Unicode and searched in a text drawn in another font (a French
     // version) stays in the letters typed.
     // The letters typed are read back from the code they were put into (SPIonic for a form).
+    // A lemma search's leading ")" stays as typed: in the Greek code, and drawn in the Greek
+    // font, it is a breathing (a raised dot), so the letters typed are drawn in the plain font.
+    const bool lemmaMark = asTyped.startsWith(QLatin1Char(')')) && d.text.starts_with(')');
     const QString typedLetters =
-        unicode == TypedScript::None ? QString() : legacyLetters(d.text, codeFontOf(unicode, form));
+        unicode == TypedScript::None
+            ? QString()
+            : (lemmaMark ? QStringLiteral(")") : QString()) +
+                  legacyLetters(std::string_view(d.text).substr(lemmaMark ? 1 : 0), codeFontOf(unicode, form));
     if (unicode != TypedScript::None) keepLettersShown(txtRecherche, typedLetters);
+    if (unicode != TypedScript::None && lemmaMark) {
+        QFont plain = txtRecherche->font();
+        plain.setFamily(toQt(kFrenchFont));
+        txtRecherche->setFont(plain);
+    }
 
     if (d.action == Action::Query) {
         launch::frmRequete_Query(text);

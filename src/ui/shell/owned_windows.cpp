@@ -242,6 +242,11 @@ private:
                 if (!handle->transientParent()) handle->setTransientParent(owner);
                 if (wasFree) setOwnerOnScreen(w, owner);
             }
+        } else if (handle && w->parentWidget() && !w->isMinimized() && !(w->windowState() & Qt::WindowMaximized) &&
+                   !isFramelessWindow(w)) {
+            // A dialog or message box shown over a window of the program belongs to that window:
+            // the window manager would minimise the whole family with it, so neither button.
+            withoutMinimiseAndMaximise(w);
         }
         // Not larger than the screen's free area before it is shown; placed by the program
         // (centred in the free area below the main window's bars, or a dialog over its parent,

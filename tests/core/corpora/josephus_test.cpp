@@ -90,9 +90,10 @@ TEST_F(Josephus, ChapterPageRunsFromTheSectionToTheBooksEnd) {
     EXPECT_TRUE(html.starts_with("<font face = 'Bwgrkn' size='4'><strong><a href='mk:@MSITStore:"));
     EXPECT_NE(html.find("/modules/JOS/FJ_OC.chm::/juda1.htm#1'>"), std::string::npos);
     EXPECT_NE(html.find("<i>Antiquit&eacute;s juda&iuml;ques</i> : Traduction fran&ccedil;aise"), std::string::npos);
-    // the header is kept as it is; texts escaped before the commas come back
+    // the header is kept as it is; texts escaped before the commas come back; the heading's open
+    // bold is closed before the second section, so only the wanted one is bold with it
     EXPECT_NE(html.find("<hr><br>\r\n<style>h</style>\r\n<!-- -->"
-                        "<strong>1 a&lt;b, c&amp;d Antiochus e</strong><br><br>2 deux</strong><br><br>10 dix</strong></font>\r\n"),
+                        "<strong>1 a&lt;b, c&amp;d Antiochus e</strong></strong><br><br>2 deux</strong><br><br>10 dix</font>\r\n"),
               std::string::npos)
         << html;
 }
