@@ -559,8 +559,8 @@ private slots:
         QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("tant aimé le monde")));
     }
 
-    // F4 on LSG Jean 3:16, « ZZZ » typed as the third version and Enter: the version no reader
-    // knows is named; then chapter 99 as well: the verse not found is said beside it.
+    // F4 on LSG Jean 3:16, « ZZZ » typed as a version and Enter: the version no reader
+    // knows is named, once; then chapter 99 as well: the verse not found is said beside it.
     void f4NamesAVersionNoReaderKnows() {
         frmBible* bible = Forms::get<frmBible>();
         fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
@@ -572,12 +572,21 @@ private slots:
         QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
         frmParallel* w = Forms::get<frmParallel>();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        messages_.clear();
 
-        typing::typeInto(w->cboV3, QStringLiteral("ZZZ"));
-        QTest::keyClick(w->cboV3->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString::fromUtf8("La version « ZZZ » est inconnue."));
+        // Enter in each version box builds the page once: one message, never two.
+        for (QComboBox* box : {w->cboV1, w->cboV2, w->cboV3}) {
+            const QString was = box->currentText();
+            messages_.clear();
+            typing::typeInto(box, QStringLiteral("ZZZ"));
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            QTRY_COMPARE(messages_.size(), 1);
+            QTest::qWait(100);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString::fromUtf8("La version « ZZZ » est inconnue."));
+            if (box == w->cboV3) break;
+            typing::typeInto(box, was);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        }
         QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et ZZZ"));
         QVERIFY(pageOf(w->page()).contains(QString::fromUtf8("tant aim")));
 

@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -93,11 +94,13 @@ frmParallel::frmParallel(QWidget* parent)
     txt4 = new QLineEdit(QStringLiteral("Text1"), this);
     for (QLineEdit* e : {txt1, txt2, txt3, txt4}) e->hide();
 
-    // Enter anywhere in the passage and version boxes is the default button's.
+    // Enter anywhere in the passage and version boxes is the default button's. The editable boxes
+    // take it before their line edit does: a combo box hands an Enter its line edit let through
+    // back to that line edit, which would build the page a second time.
     connect(btnGo, &QPushButton::clicked, this, &frmParallel::btnGo_Click);
-    for (QLineEdit* e : {cboLivre->lineEdit(), txtChapitre, txtverset, cboV1->lineEdit(), cboV2->lineEdit(),
-                         cboV3->lineEdit()})
+    for (QLineEdit* e : {txtChapitre, txtverset})
         connect(e, &QLineEdit::returnPressed, this, &frmParallel::btnGo_Click);
+    for (QComboBox* box : {cboLivre, cboV1, cboV2, cboV3}) box->lineEdit()->installEventFilter(this);
     connect(Command2, &QToolButton::clicked, this, &frmParallel::Command2_Click);
     connect(Command3, &QToolButton::clicked, this, &frmParallel::Command3_Click);
     connect(Command6, &QToolButton::clicked, this, &frmParallel::Command6_Click);
@@ -113,6 +116,15 @@ bool frmParallel::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonRelease &&
                  static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             Command1_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (watched == cboLivre->lineEdit() || watched == cboV1->lineEdit() || watched == cboV2->lineEdit() ||
+             watched == cboV3->lineEdit())) {
+            btnGo_Click();
             return true;
         }
     }
