@@ -272,7 +272,7 @@ private slots:
         });
         QDesktopServices::setUrlHandler("file", this, "openUrl");
         QStringList readerOpened;
-        setProgramReaderOpener([&](const std::filesystem::path& f) {
+        setProgramReaderOpener([&](const std::filesystem::path& f, QWidget*) {
             readerOpened << QString::fromStdString(f.filename().string());
             return true;
         });

@@ -7,6 +7,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/djvuview.h"
+#include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <memory>
 #include <utility>
 
@@ -291,6 +293,53 @@ private slots:
         QVERIFY2(said.contains("Keil and Delitzsch Commentary"), qPrintable(said));
     }
 
+    // F3 from the toolbar at Genèse 1:1, « Keil and Delitzsch » clicked: the help file's viewer
+    // offers no minimise button (minimised, it took the program down with it) and closes with
+    // the keys of the document windows, the commentary window staying.
+    void theHelpViewerClosesWithTheDocumentKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Ctrl+F4") << QKeySequence(Qt::CTRL | Qt::Key_F4);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    }
+    void theHelpViewerClosesWithTheDocumentKeys() {
+        QFETCH(QKeySequence, key);
+        main_->resize(1024, 768);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        selectInMain(QString::fromUtf8("Genèse"), "1", "1");
+        QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton("Commentaires"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QTRY_VERIFY(Forms::isLoaded<frmCommentaires>() && Forms::get<frmCommentaires>()->isVisible());
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto items = w->lstChoix->findItems("Keil and Delitzsch", Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        w->lstChoix->scrollToItem(items.first());
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(items.first()).center());
+
+        QPointer<QWidget> viewer;
+        const auto findViewer = [&viewer] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowTitle() == "Keil_and_Delitzsch.chm") viewer = t;
+            return !viewer.isNull();
+        };
+        QTRY_VERIFY(findViewer());
+        // Active once the window manager has settled (the activation passes through the main window).
+        QTest::qWait(300);
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        if (wm::managedByWindowManager()) {
+            QString allowed;
+            QTRY_VERIFY((allowed = wm::allowedActions(viewer)).contains("_NET_WM_ACTION_CLOSE"));
+            QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keySequence(focus && focus->window() == viewer ? focus : viewer.data(), key);
+        QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
+        QVERIFY(w->isVisible());
+    }
+
     // Every page shown, a document or a page of the web view, is one step of « ‹ » and « › »:
     // a PDF, a help page, a DjVu document, the start page ("H"), back to the first start page
     // and forward again.
@@ -428,6 +477,37 @@ private slots:
         QCOMPARE(messages_[0].text, QString("Jacques n'est pas disponible."));
         click(w, "---");
         QCOMPARE(messages_.size(), 1);
+    }
+
+    // Typed passages and clicked rows: a row's message box is captioned as the window is named,
+    // not by its count of rows; a passage with no rows keeps the list's width, and the page
+    // beside it its place.
+    void messagesAndListKeepTheWindowsLook() {
+        frmCommentaires* w = Forms::get<frmCommentaires>();
+        w->setPassage("Romains", "1", "1");
+        w->Command3_Click();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typing::typeInto(w->cboLivre, "Jacques");
+        const auto items = w->lstChoix->findItems("Olshausen", Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        w->lstChoix->scrollToItem(items.first());
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {}, w->lstChoix->visualItemRect(items.first()).center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("Jacques n'est pas disponible."));
+        QCOMPARE(messages_[0].title, QString("Commentaires"));
+
+        QTest::keyClick(w->txtverset, Qt::Key_Return);  // the list of Jacques 1:1
+        QVERIFY(!rowsOf(w).isEmpty());
+        const int listWidth = w->lstChoix->width();
+        const int pageAt = w->ctlResultat->x();
+        QVERIFY2(listWidth > twipsToPixelsX(161 * 15, w), "the list is no wider than with no rows");
+        typing::typeInto(w->cboLivre, "Xyzzy");
+        QTest::keyClick(w->txtverset, Qt::Key_Return);
+        QVERIFY(rowsOf(w).isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(w->lstChoix->width(), listWidth);
+        QCOMPARE(w->ctlResultat->x(), pageAt);
     }
 
     // A passage of no book of the Bible, typed in the boxes, gets no list: the page says why.

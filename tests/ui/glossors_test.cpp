@@ -559,6 +559,47 @@ private slots:
         QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("tant aimé le monde")));
     }
 
+    // F4 on LSG Jean 3:16, « ZZZ » typed as a version and Enter: the version no reader
+    // knows is named, once; then chapter 99 as well: the verse not found is said beside it.
+    void f4NamesAVersionNoReaderKnows() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        bible->btnGo_Click();
+        bible->show();
+        bible->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        QTest::keyClick(bible, Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        // Enter in each version box builds the page once: one message, never two.
+        for (QComboBox* box : {w->cboV1, w->cboV2, w->cboV3}) {
+            const QString was = box->currentText();
+            messages_.clear();
+            typing::typeInto(box, QStringLiteral("ZZZ"));
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            QTRY_COMPARE(messages_.size(), 1);
+            QTest::qWait(100);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString::fromUtf8("La version « ZZZ » est inconnue."));
+            if (box == w->cboV3) break;
+            typing::typeInto(box, was);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et ZZZ"));
+        QVERIFY(pageOf(w->page()).contains(QString::fromUtf8("tant aim")));
+
+        messages_.clear();
+        QTest::mouseDClick(w->txtChapitre, Qt::LeftButton);
+        w->txtChapitre->selectAll();
+        typing::typeText(w->txtChapitre, QStringLiteral("99"));
+        QTest::keyClick(w->txtChapitre, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text,
+                 QString::fromUtf8("Le verset Jean 99:16 est introuvable.\n\nLa version « ZZZ » est inconnue."));
+    }
+
     // The version lists of F4, narrower boxes than their names: opened, every name fits its row.
     void f4VersionListShowsWholeNames() {
         analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));

@@ -22,6 +22,7 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -81,6 +82,15 @@ QStringList entries(const QListWidget* list) {
 QString selectedEntry(const QListWidget* list) {
     const auto selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+// The visible viewer window, owned by `owner`, that shows the document `title`; none: null.
+QWidget* documentViewer(const QWidget* owner, const QString& title) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->objectName() == "documentViewer" && t->windowTitle() == title &&
+            t->parentWidget() == owner)
+            return t;
+    return nullptr;
 }
 
 void clickTitle(frmGrammaire* w, const QString& title) {
@@ -343,7 +353,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmPDF>());
 
         // Hebrew: Joüon under its own caption (Cellerier-style answer with a leading blank),
-        // Driver's treatise opened whole in a document window.
+        // Driver's treatise opened whole in a viewer in front of the grammar window.
         frmWHM* whm = Forms::get<frmWHM>();
         whm->lblAnalyse->setText("verbe qal");
         whm->lblAnalyse_Click();
@@ -354,13 +364,13 @@ private slots:
         QCOMPARE(pdf->pageCount(), 312);
         QTRY_COMPARE(pdf->currentPage(), 12);
         clickTitle(w, kDriver);
-        const auto children = Forms::frmMain()->childWindows();
-        QCOMPARE(children.size(), 1);
-        auto* doc = qobject_cast<frmDocument*>(children[0]->widget());
+        QVERIFY(Forms::frmMain()->childWindows().isEmpty());
+        QWidget* viewer = documentViewer(w, "Driver_Tenses.djvu");
+        QVERIFY(viewer);
+        auto* doc = viewer->findChild<WebBrowser*>();
         QVERIFY(doc);
-        QCOMPARE(doc->windowTitle(), QString("Driver_Tenses.djvu"));
-        QVERIFY(doc->ctlDoc->showsDjvu());
-        QCOMPARE(doc->ctlDoc->djvuView()->pageCount(), 3);
+        QVERIFY(doc->showsDjvu());
+        QCOMPARE(doc->djvuView()->pageCount(), 3);
     }
 
     void realTablesOpenBoxusAndDriver() {
@@ -386,8 +396,8 @@ private slots:
                 return m.language == GrammarLanguage::Hebrew && toQt(m.title) == w->lstGrammaires->item(i)->text();
             }));
         clickTitle(w, kDriver);
-        QCOMPARE(Forms::frmMain()->childWindows().size(), 1);
-        QCOMPARE(Forms::frmMain()->childWindows()[0]->widget()->windowTitle(), QString("Driver_Tenses.djvu"));
+        QVERIFY(Forms::frmMain()->childWindows().isEmpty());
+        QVERIFY(documentViewer(w, "Driver_Tenses.djvu"));
     }
 
     void escapeShowsThePopupAgain() {

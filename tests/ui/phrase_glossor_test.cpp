@@ -12,6 +12,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -354,6 +355,57 @@ private slots:
                               bible->txtChapitre->text(), bible->txtVerset->text()}),
                  (QStringList{"BHS", kGenese, "1", "2"}));
         QVERIFY(!bible->txtPassage->toPlainText().trimmed().isEmpty());
+    }
+
+    // F11 in the main window at a verse the Hebrew text lacks: said, and no window opens on an
+    // empty analysis.
+    void f11AtAVerseTheTextLacksOpensNoWindow() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 768);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(QStringLiteral("3"));
+        main->cboverset->setEditText(QStringLiteral("16"));
+        QTest::keyClick(main, Qt::Key_F11);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0], QString::fromUtf8("Le verset Genèse 3:16 est introuvable dans la version « BHS »."));
+        QTest::qWait(200);
+        QVERIFY(!Forms::isLoaded<frmLinear>() || !Forms::get<frmLinear>()->isVisible());
+    }
+
+    // F11 at Genèse 1:1, its page scrolled down, then verse 2 typed and ▶ clicked: the new
+    // verse is shown from its top.
+    void aNewVerseIsShownFromItsTop() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 768);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(QStringLiteral("1"));
+        main->cboverset->setEditText(QStringLiteral("1"));
+        QTest::keyClick(main, Qt::Key_F11);
+        QTRY_VERIFY(Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>()->isVisible());
+        frmLinear* w = Forms::get<frmLinear>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY(webtest::loadedText(view).contains(toQt("Gen\xE8se 1:1")));
+        const auto scrolled = [view] { return webtest::evaluate(view, QStringLiteral("window.scrollY")).toInt(); };
+        webtest::evaluate(view, QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+        QTRY_VERIFY(scrolled() > 0);
+
+        QTest::mouseDClick(w->txtVerset, Qt::LeftButton);
+        w->txtVerset->selectAll();
+        QTest::keyClicks(w->txtVerset, QStringLiteral("2"));
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(webtest::loadedText(view).contains(toQt("Gen\xE8se 1:2")));
+        QTest::qWait(300);
+        QCOMPARE(scrolled(), 0);
+        QVERIFY(messages_.isEmpty());
     }
 
     // F11 on the main window as the program shows it (maximised), at an Old Testament verse:

@@ -23,12 +23,14 @@
 #include "ui/shell/launchers.h"
 #include "analysis_test_helpers.h"
 #include "web_test_helpers.h"
+#include "window_manager.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -212,6 +214,42 @@ private slots:
         QCOMPARE(w->cboLivre->currentText(), QString::fromUtf8("Genèse"));
         QCOMPARE(w->txtResultat->toPlainText(), QString::fromUtf8("Pas de commentaire pour Genèse 1:1."));
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The Robertson window's red button: the help file opens raised and active in front of
+    // that window, not behind it in the main window.
+    void robertsonsHelpFileOpensInFrontOfTheWindow() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 768);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        bibleOn("NA27", "Jean", "1", "1");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->mnuRWP_Click();
+        frmRWP* w = Forms::get<frmRWP>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->Command2, Qt::LeftButton, {}, w->Command2->rect().center());
+
+        QPointer<QWidget> viewer;
+        const auto findViewer = [&viewer] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowTitle() == "RWP.chm") viewer = t;
+            return !viewer.isNull();
+        };
+        QTRY_VERIFY(findViewer());
+        QTest::qWait(300);
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        QVERIFY(w->isVisible());
+        if (wm::managedByWindowManager()) {
+            const auto stacked = [&] {
+                const QList<quint64> order = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+                const qsizetype at = order.indexOf(static_cast<quint64>(viewer->winId()));
+                const qsizetype ownerAt = order.indexOf(static_cast<quint64>(w->winId()));
+                return ownerAt >= 0 && at > ownerAt;
+            };
+            QTRY_VERIFY(stacked());
+        }
     }
 
     // ---- the analysis window's study-aid commands ----------------------------------------

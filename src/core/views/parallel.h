@@ -32,6 +32,12 @@ inline constexpr std::array<std::string_view, 72> kParallelBooks = {
 // The font of a column whose version sets none (the analysis window's plain font).
 inline constexpr std::string_view kParallelNoFont = "Times New Roman";
 
+// What the window says of a version code that no reader knows: "La version « ZZZ » est
+// inconnue." (Windows-1252).
+inline std::string parallelUnknownVersionMessage(std::string_view version) {
+    return "La version \xAB " + std::string(version) + " \xBB est inconnue.";
+}
+
 // Where a column's text comes from.
 enum class ParallelSource {
     VerseBox,         // the analysis window's verse box in that version

@@ -5,6 +5,7 @@
 #include "core/commentaries/commentary_table.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/platform/appdata.h"
@@ -60,25 +61,6 @@ bool isInDataFolders(const std::filesystem::path& file) {
         if (!rel.empty() && *rel.begin() != "..") return true;
     }
     return false;
-}
-
-// The shell's viewer of a compiled-help or DjVu file handed over by this window: a window of
-// its own that this window owns, so it opens in front of it (a document window of the main
-// window would open behind it).
-void openInOwnViewer(QWidget* owner, const std::filesystem::path& file) {
-    auto* viewer = new QWidget(owner, Qt::Window);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setObjectName(QStringLiteral("documentViewer"));
-    viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
-    auto* browser = new WebBrowser(viewer);
-    auto* layout = new QVBoxLayout(viewer);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
-    browser->Navigate(file);
-    viewer->resize(owner->size() * 3 / 4);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
 }
 
 }  // namespace
@@ -243,7 +225,9 @@ void frmCommentaires::fitListToNames() {
     const int least = twipsToPixelsX(161 * 15, this);
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const int most = shown ? std::max(least, shown->availableGeometry().width() / 3) : room;
-    lstChoix->setFixedWidth(std::clamp(room, least, most));
+    // A passage with no rows (or narrower names) keeps the list's width: the page beside it
+    // stays where it was.
+    lstChoix->setFixedWidth(std::max(lstChoix->width(), std::clamp(room, least, most)));
     cboLivre->setFixedWidth(lstChoix->width());
 }
 
@@ -281,7 +265,7 @@ void frmCommentaires::lstChoix_Click() {
     case CommentaryOpen::Shell: {
         stepOutOfModal();
         const std::filesystem::path file = dataFolder().fullPath(action.target);
-        if (isProgramReaderDocument(file)) openInOwnViewer(this, file);
+        if (isProgramReaderDocument(file)) openDocumentViewer(this, file);
         else openDocument(file);
         return;
     }
@@ -294,7 +278,8 @@ void frmCommentaires::lstChoix_Click() {
     case CommentaryOpen::Message: {
         MessageRequest m;
         m.text = toQt(action.message);
-        m.title = QStringLiteral("Orvanel");
+        // Captioned as the window is named, never by its passage's count of rows.
+        m.title = toQt(trimView(kCommentaryWindowCaption));
         m.icon = action.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
         m.parent = this;
         showMessage(m);
@@ -317,7 +302,7 @@ void frmCommentaires::Command2_Click() {
         openAddress(address);
     } else if (address.isLocalFile()) {
         const std::filesystem::path file = address.toLocalFile().toStdString();
-        if (isInDataFolders(file)) openDocument(file);
+        if (isInDataFolders(file)) openDocument(file, this);
     }
 }
 

@@ -111,7 +111,7 @@ void frmRWP::txtVerset_Change() {
 
 void frmRWP::btnGo_Click() { txtVerset_Change(); }
 
-void frmRWP::Command2_Click() { openDocument(dataFolder().fullPath(kRwpHelpFile)); }
+void frmRWP::Command2_Click() { openDocument(dataFolder().fullPath(kRwpHelpFile), this); }
 
 void frmRWP::btnFermer_Click() {
     hide();

@@ -195,7 +195,7 @@ void frmWestphal::Command1_Click() {
     Forms::get<frmBrowser>()->setAddress(QString::fromStdString(file->string()));
 }
 
-void frmWestphal::Command2_Click() { openDocument(dataFolder().fullPath(kWestphalChm)); }
+void frmWestphal::Command2_Click() { openDocument(dataFolder().fullPath(kWestphalChm), this); }
 
 void frmWestphal::Label1_Click() { showLicencePage(); }
 

@@ -1,14 +1,18 @@
 #include "ui/display/frmDocument.h"
 
 #include "ui/platform/shell.h"
+#include "ui/platform/tool_window.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace orvanel::ui {
@@ -55,14 +59,47 @@ void frmDocument::showAtReadableSize(const QString& caption) {
     takeReadableSize(subWindow_);
 }
 
+QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
+    auto* viewer = new QWidget(owner, Qt::Window);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setObjectName(QStringLiteral("documentViewer"));
+    viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
+    auto* browser = new WebBrowser(viewer);
+    auto* layout = new QVBoxLayout(viewer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W),
+                                    QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(key, viewer);
+        QObject::connect(shortcut, &QShortcut::activated, viewer, &QWidget::close);
+    }
+    browser->Navigate(file);
+    viewer->resize(owner->size() * 3 / 4);
+    withoutMinimiseAndMaximise(viewer);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}
+
 namespace {
-// The shell's "open" of a compiled-help or DjVu file shows it in a new document window.
-const bool kOpensProgramReaderDocuments = (setProgramReaderOpener([](const std::filesystem::path& file) {
-                                               frmDocument::openInNewWindow(QString::fromStdString(file.string()),
-                                                                            QString::fromStdString(file.filename().string()));
-                                               return true;
-                                           }),
-                                           true);
+
+// The shell's "open" of a compiled-help or DjVu file: from a window kept above the main window
+// (a tool window), a viewer in front of that window; else a new document window.
+bool openProgramReaderDocument(const std::filesystem::path& file, QWidget* from) {
+    QWidget* window = from ? from->window() : nullptr;
+    const bool fromMain = !window || (Forms::isLoaded<frmMain>() && window == Forms::frmMain());
+    if (!fromMain && window->isVisible() && !window->isMinimized()) {
+        openDocumentViewer(window, file);
+        return true;
+    }
+    frmDocument::openInNewWindow(QString::fromStdString(file.string()),
+                                 QString::fromStdString(file.filename().string()));
+    return true;
+}
+
+const bool kOpensProgramReaderDocuments = (setProgramReaderOpener(&openProgramReaderDocument), true);
+
 }  // namespace
 
 frmDocument::frmDocument(QWidget* parent)

@@ -56,4 +56,11 @@ private:
     QMdiSubWindow* subWindow_ = nullptr;
 };
 
+// A viewer window of its own for a document (a compiled-help or DjVu file) opened from a window
+// that stays above the main window (a tool window): owned by that window, it opens raised and
+// active in front of it, where a document window of the main window would stay behind it. It
+// has no minimise or maximise button (the window manager would take its owners down with it)
+// and closes with Ctrl+F4, Ctrl+W and Escape. Returns the viewer.
+QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file);
+
 }  // namespace orvanel::ui

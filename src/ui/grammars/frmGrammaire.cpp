@@ -223,7 +223,7 @@ void frmGrammaire::lstGrammaires_Click() {
         frmPDF::open(dataFolder().fullPath(opening.document), toQt(opening.caption), opening.page);
         break;
     case GrammarOpening::Kind::Document:
-        openDocument(dataFolder().fullPath(opening.document));
+        openDocument(dataFolder().fullPath(opening.document), this);
         break;
     case GrammarOpening::Kind::WebAddress: {
         frmBrowser* browser = Forms::get<frmBrowser>();

@@ -168,8 +168,8 @@ bool isProgramReaderDocument(const std::filesystem::path& file) {
            name.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive);
 }
 
-bool openDocument(const std::filesystem::path& file) {
-    if (isProgramReaderDocument(file) && programReaderOpener()) return programReaderOpener()(file);
+bool openDocument(const std::filesystem::path& file, QWidget* from) {
+    if (isProgramReaderDocument(file) && programReaderOpener()) return programReaderOpener()(file, from);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string_view>
 
+class QWidget;
+
 namespace orvanel::ui {
 
 // Builds an outside address from a fixed base and pieces of typed or data text. Every piece of
@@ -71,11 +73,12 @@ AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook);
 
 // Opens a local file with its default application. Compiled-help (.chm) and DjVu (.djvu)
 // files, which desktops seldom have a viewer for, go to the program's own reader instead
-// (see setProgramReaderOpener).
-bool openDocument(const std::filesystem::path& file);
+// (see setProgramReaderOpener). `from` is the window the user opened it from (the program's
+// reader shows it in front of that window); none: the main window.
+bool openDocument(const std::filesystem::path& file, QWidget* from = nullptr);
 
 // The document window installs what opens a .chm or .djvu file in a new window of its own.
-using ProgramReaderOpener = std::function<bool(const std::filesystem::path&)>;
+using ProgramReaderOpener = std::function<bool(const std::filesystem::path&, QWidget* from)>;
 void setProgramReaderOpener(ProgramReaderOpener opener);
 bool isProgramReaderDocument(const std::filesystem::path& file);
 

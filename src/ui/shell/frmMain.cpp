@@ -1219,6 +1219,12 @@ void frmMain::btnListe_Click() {
     linear->txtChapitre->setText(chapter);
     linear->txtVerset->setText(verse);
     linear->btnGo_Click();
+    if (linear->page().empty()) {
+        // The verse not found was said: no window opens on nothing.
+        Forms::unload<frmLinear>();
+        doc->deleteLater();
+        return;
+    }
     linear->btnListe_Click();
     showBuiltPage(doc->ctlDoc, kPhraseScratchPage, linear->page() + "\r\n");
     doc->setWindowTitle(QStringLiteral("Analyse syntaxique"));

@@ -567,6 +567,11 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
     window->txtVerset->setText(verse);
     window->btnGo_Click();
     if (Forms::isLoaded<ui::frmAnalyseMorphologique>()) Forms::get<ui::frmAnalyseMorphologique>()->hide();
+    // A verse not found was said: no window opens on nothing.
+    if (window->page().empty() && !window->isVisible()) {
+        Forms::unload<ui::frmLinear>();
+        return true;
+    }
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     keepTheAnalysisWindowInSight(window);

@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
+#include "core/text/cp1252.h"
 #include "core/views/interlinear.h"
 #include "core/views/parallel.h"
 #include "ui/analysis/frmBible.h"
@@ -18,11 +19,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
@@ -91,11 +94,13 @@ frmParallel::frmParallel(QWidget* parent)
     txt4 = new QLineEdit(QStringLiteral("Text1"), this);
     for (QLineEdit* e : {txt1, txt2, txt3, txt4}) e->hide();
 
-    // Enter anywhere in the passage and version boxes is the default button's.
+    // Enter anywhere in the passage and version boxes is the default button's. The editable boxes
+    // take it before their line edit does: a combo box hands an Enter its line edit let through
+    // back to that line edit, which would build the page a second time.
     connect(btnGo, &QPushButton::clicked, this, &frmParallel::btnGo_Click);
-    for (QLineEdit* e : {cboLivre->lineEdit(), txtChapitre, txtverset, cboV1->lineEdit(), cboV2->lineEdit(),
-                         cboV3->lineEdit()})
+    for (QLineEdit* e : {txtChapitre, txtverset})
         connect(e, &QLineEdit::returnPressed, this, &frmParallel::btnGo_Click);
+    for (QComboBox* box : {cboLivre, cboV1, cboV2, cboV3}) box->lineEdit()->installEventFilter(this);
     connect(Command2, &QToolButton::clicked, this, &frmParallel::Command2_Click);
     connect(Command3, &QToolButton::clicked, this, &frmParallel::Command3_Click);
     connect(Command6, &QToolButton::clicked, this, &frmParallel::Command6_Click);
@@ -111,6 +116,15 @@ bool frmParallel::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonRelease &&
                  static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             Command1_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (watched == cboLivre->lineEdit() || watched == cboV1->lineEdit() || watched == cboV2->lineEdit() ||
+             watched == cboV3->lineEdit())) {
+            btnGo_Click();
             return true;
         }
     }
@@ -164,7 +178,9 @@ frmParallel::Column frmParallel::columnText(const std::string& version) {
     if (verse.empty()) return {verseBoxColumn(std::string(kParallelNoFont), {}), false};
     const VerseDisplay d = readVerse(dataFolder(), {version, book, chapter, verse});
     const std::string font = d.verse.font.empty() ? std::string(kParallelNoFont) : d.verse.font;
-    return {verseBoxColumn(font, d.verse.text), !d.verse.text.empty()};
+    // A code no reader knows leaves a blank in the verse box: no verse found there.
+    const bool unknown = !d.row && trimView(d.verse.text).empty();
+    return {verseBoxColumn(font, d.verse.text), !unknown && !d.verse.text.empty(), unknown};
 }
 
 void frmParallel::build() {
@@ -173,12 +189,15 @@ void frmParallel::build() {
 
     std::array<ParallelColumn, 3> columns;
     bool anyVerse = false;
+    QStringList said;  // the versions no reader knows (the list's separators are none)
     const std::array<QComboBox*, 3> boxes{cboV1, cboV2, cboV3};
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         columns[k].version = fromQt(boxes[k]->currentText());
         const Column column = columnText(columns[k].version);
         columns[k].html = column.html;
         anyVerse = anyVerse || column.found;
+        const std::string code(trimView(columns[k].version));
+        if (column.unknown && !code.empty() && code != "--") said << toQt(parallelUnknownVersionMessage(code));
     }
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
@@ -190,13 +209,16 @@ void frmParallel::build() {
             showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
             setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
         }
-        showMessage({toQt(verseNotFoundMessage(book, chapter, verse)), QStringLiteral("Parallel Glossor"),
-                     QMessageBox::Information, {}, isVisible() ? this : nullptr});
-        return;
+        said.prepend(toQt(verseNotFoundMessage(book, chapter, verse)));
+    } else {
+        page_ = parallelPage(book, chapter, verse, columns);
+        showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
+        setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
     }
-    page_ = parallelPage(book, chapter, verse, columns);
-    showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
-    setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
+    // A version typed that no reader knows is named, beside the verse not found.
+    if (!said.isEmpty())
+        showMessage({said.join(QStringLiteral("\n\n")), QStringLiteral("Parallel Glossor"), QMessageBox::Information, {},
+                     isVisible() ? this : nullptr});
 }
 
 void frmParallel::btnGo_Click() {

@@ -67,7 +67,8 @@ protected:
 private:
     struct Column {
         std::string html;
-        bool found = false;  // the version holds the verse
+        bool found = false;    // the version holds the verse
+        bool unknown = false;  // no reader knows the version
     };
     Column columnText(const std::string& version);
     std::string page_;

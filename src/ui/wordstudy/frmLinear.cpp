@@ -38,6 +38,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace orvanel::ui {
 
@@ -124,6 +127,14 @@ frmLinear::frmLinear(QWidget* parent)
     resize(twipsToPixelsX(9375), twipsToPixelsY(6900));
     setFixedSize(size());
     centreOnScreen(this);
+    // Every verse is written to the same working page, which the engine would show again at the
+    // last verse's scroll position: each page is shown from its top.
+    QWebEngineScript fromTheTop;
+    fromTheTop.setName(QStringLiteral("fromTheTop"));
+    fromTheTop.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    fromTheTop.setWorldId(QWebEngineScript::ApplicationWorld);
+    fromTheTop.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+    ctlResultat->webView()->page()->scripts().insert(fromTheTop);
     Form_Load();
 }
 
@@ -171,8 +182,13 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
                          whm->txtDefinitionPlusComplete});
     }
     Forms::unload<frmWHM>();
-    if (words.empty() && keepLastPage(asked)) return;
-    if (!words.empty()) showInTheAnalysisWindow(asked);
+    // A verse not found is said; the last verse's page and caption stay (before the first one
+    // found there is no page, and the opening shows no window).
+    if (words.empty()) {
+        sayMissingVerse(asked);
+        return;
+    }
+    showInTheAnalysisWindow(asked);
     lstMot->clear();
     lstStrong->clear();
     // The header names the verse asked for.
@@ -180,14 +196,16 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
     analysed_ = asked;
     showPage(hebrewWordPage(passage, words));
     setWindowTitle(restingCaption());
-    if (words.empty()) sayMissingVerse(asked);
 }
 
 void frmLinear::analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse) {
     ToolVerses verses;
     const VerseDisplay d = verses.read("NA27", book, chapter, verse);
     const std::string& text = d.verse.text;
-    if (text.empty() && keepLastPage(d.passage)) return;
+    if (text.empty()) {
+        sayMissingVerse(d.passage);
+        return;
+    }
     lstMot->clear();
     lstStrong->clear();
     analysed_ = d.passage;
@@ -202,7 +220,6 @@ void frmLinear::analyseGreek(const std::string& book, const std::string& chapter
     passage = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     showPage(colouredVersePage(dataFolder(), passage, words));
     setWindowTitle(restingCaption());
-    if (text.empty()) sayMissingVerse(d.passage);
 }
 
 void frmLinear::showInTheAnalysisWindow(const Passage& verse) {
@@ -220,12 +237,6 @@ void frmLinear::showInTheAnalysisWindow(const Passage& verse) {
     bible->show();
 }
 
-bool frmLinear::keepLastPage(const Passage& asked) {
-    // A verse not found after one shown: said, and the last verse's page and caption stay.
-    if (page_.empty()) return false;
-    sayMissingVerse(asked);
-    return true;
-}
 
 void frmLinear::sayMissingVerse(const Passage& asked) {
     showMessage({toQt(verseNotFoundMessage(asked.book, asked.chapter, asked.verse, asked.version)),

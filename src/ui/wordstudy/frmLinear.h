@@ -74,9 +74,7 @@ private:
     void analyseGreek(const std::string& book, const std::string& chapter, const std::string& verse);
     void showPage(std::string page);
     void sayMissingVerse(const Passage& asked);
-    // After a verse shown, one that is not found is said and changes nothing; true then.
     void showInTheAnalysisWindow(const Passage& verse);
-    bool keepLastPage(const Passage& asked);
     void unloadLater();
     // The caption between the buttons' hints: the window's name and the verse it shows.
     QString restingCaption() const;
