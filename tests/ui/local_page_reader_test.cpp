@@ -236,6 +236,17 @@ private slots:
         QCOMPARE(opener_.opened.size(), 1);
         QCOMPARE(opener_.opened[0], server.url("/lien?q=Jean%203:16&v=NET"));
         QVERIFY(webtest::loadedText(&view).contains("page de lecture"));
+        // The script rewrites that link to carry the page's text away, and the user clicks it:
+        // refused, and the message says which links leave (the user did click).
+        refusals_.clear();
+        webtest::evaluate(&view, "document.getElementById('web').href = '" + server.url("/reecrit").toString() +
+                                     "?d=' + encodeURIComponent(document.body.innerText); 1");
+        clickElement(&view, "web");
+        QTRY_VERIFY_WITH_TIMEOUT(!refusals_.filter("/reecrit").isEmpty(), 10000);
+        QVERIFY2(refusals_.filter("/reecrit")[0].contains(QString::fromUtf8("un lien écrit dans son fichier, sur lequel vous cliquez")),
+                 qPrintable(refusals_.join('|')));
+        QTest::qWait(500);
+        QCOMPARE(opener_.opened.size(), 1);
         // Nothing reached the server: no timer, no click handler's move, no request of the script.
         QCOMPARE(server.requests(), QStringList());
     }

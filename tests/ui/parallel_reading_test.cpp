@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -205,6 +206,56 @@ private slots:
         QVERIFY(Forms::isLoaded<frmConcord>());
         const QString reading2 = webtest::loadedText(Forms::get<frmConcord>()->ctlResultat->webView());
         QVERIFY2(reading2.contains("[LSG]") && !reading2.contains(QString::fromUtf8("arrêtée")), qPrintable(reading2));
+    }
+
+    // Ctrl+F in the main window, the reading page's script (a hostile scriptureLookUp.js) moves
+    // to an address twice: the first move is refused with a box, which the user leaves open; the
+    // second stops the page, named by the page it shows (never by an address its script asked
+    // for) with what it did.
+    void aPageStoppedForItsMovesIsNamedByThePageItShows() {
+        webtest::writeBytes(user_->filePath("modules/TC/scriptureLookUp.js"),
+                            "function LookUp(t) {}\n"
+                            "setTimeout(function () { location.href = 'http://127.0.0.1:9/premier'; }, 500);\n"
+                            "setTimeout(function () { location.href = 'http://127.0.0.1:9/second'; }, 2500);\n");
+        const MessageHook hook = setMessageHook({});
+        const auto restore = qScopeGuard([hook] { setMessageHook(hook); });
+        main_->resize(1000, 700);
+        main_->cboVersions->setEditText("LSG");
+        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("1");
+        main_->MDIForm_Load();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        // The user leaves the refusal open until the reading page is stopped, then clicks its OK.
+        QString refused, stopped;
+        QTimer reader;
+        reader.setInterval(100);
+        connect(&reader, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || !box->text().contains("premier")) continue;
+                refused = box->text();
+                if (!Forms::isLoaded<frmConcord>()) return;
+                const QString shown = webtest::loadedText(Forms::get<frmConcord>()->ctlResultat->webView());
+                if (!shown.contains(QString::fromUtf8("arrêtée"))) return;
+                stopped = shown;
+                QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+                return;
+            }
+        });
+        reader.start();
+        QTest::keyClick(main_, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), 30000);
+        reader.stop();
+        QVERIFY2(refused.contains(QString::fromUtf8("n'est pas ouverte")), qPrintable(refused));
+        QVERIFY2(stopped.contains(QString::fromUtf8("« modules/TC/temp.htm »")) && !stopped.contains("second") &&
+                     stopped.contains(QString::fromUtf8("une autre adresse alors qu'un message était ouvert")) &&
+                     !stopped.contains(QString::fromUtf8("nouvelle fenêtre")),
+                 qPrintable(stopped));
+        // The box closed by its OK.
+        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                 [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
     }
 
     // Ctrl+F at a verse no French text holds: said as the other passage windows say it, and

@@ -523,21 +523,21 @@ void WebPage::userInput() { lastUserInput_ = now(); }
 
 bool WebPage::userJustActed() const { return lastUserInput_ >= 0 && now() - lastUserInput_ <= kClickWindow; }
 
-void WebPage::sayBounded(std::function<void()> say, bool byUser) {
+void WebPage::sayBounded(std::function<void()> say, bool byUser, Asked asked) {
     QPointer<WebPage> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self, byUser, say = std::move(say)] {
-            if (!byUser && !self->admitRefusal()) return;
+        [self, byUser, asked, say = std::move(say)] {
+            if (!byUser && !self->admitRefusal(asked)) return;
             say();
             if (!byUser && self) self->dialogClosed();
         },
         Qt::QueuedConnection);
 }
 
-void WebPage::refuseLater(const QUrl& address, const QString& reason) {
+void WebPage::refuseLater(const QUrl& address, const QString& reason, Asked asked) {
     sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
-               userJustActed());
+               userJustActed(), asked);
 }
 
 void WebPage::sayLater(const QString& message) { sayBounded([message] { sayRefusal(message); }, userJustActed()); }
@@ -547,7 +547,7 @@ void WebPage::followNewWindowLink(const QUrl& address) {
     const QString scheme = address.scheme().toLower();
     if (!isLocalPage(url()) && (isLocalPageAddress(address) || scheme == QLatin1String(kCompiledHelpScheme) ||
                                 scheme == QLatin1String("mk") || scheme == QLatin1String("file"))) {
-        refuseLater(address, QStringLiteral("une page web n'ouvre pas les pages du programme."));
+        refuseLater(address, QStringLiteral("une page web n'ouvre pas les pages du programme."), Asked::Window);
         return;
     }
     if (acceptNavigationRequest(address, NavigationTypeLinkClicked, true)) load(address);
@@ -638,8 +638,8 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         if (isMainFrame) openAddress(url);
         return false;
     case Leaving::Refuse:
-        refuseLater(url, QStringLiteral("une page du programme ne quitte le programme que par un lien que vous "
-                                          "cliquez."));
+        refuseLater(url, QStringLiteral("une page du programme ne quitte le programme que par un lien "
+                                          "\u00E9crit dans son fichier, sur lequel vous cliquez."));
         return false;
     }
     if (opensInProgramReader(url)) {
@@ -685,17 +685,25 @@ namespace {
 bool closingPageWindow();
 }  // namespace
 
-bool WebPage::admitDialog() {
+bool WebPage::admitDialog(Asked asked) {
     // Its window is closing: the page's question is answered at once ("Annuler").
     if (windowClosing_ || closingPageWindow()) return false;
     if (dialogs_ > 0) {
-        emit stopAsked(QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'une autre \u00E9tait "
-                                      "ouverte"));
+        emit stopAsked(asked == Asked::Dialog
+                           ? QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'une autre \u00E9tait "
+                                            "ouverte")
+                       : asked == Asked::Window
+                           ? QStringLiteral("elle a demand\u00E9 une nouvelle fen\u00EAtre alors qu'un message \u00E9tait "
+                                            "ouvert")
+                           : QStringLiteral("elle a demand\u00E9 une autre adresse alors qu'un message \u00E9tait ouvert"));
         return false;
     }
     if (now() - lastDialogClosed_ > kDialogRowPause) dialogsInARow_ = 0;
     if (dialogsInARow_ >= kDialogsInARow) {
-        emit stopAsked(QStringLiteral("elle a ouvert %1 fen\u00EAtres \u00E0 la suite").arg(kDialogsInARow));
+        emit stopAsked(asked == Asked::Dialog
+                           ? QStringLiteral("elle a ouvert %1 fen\u00EAtres \u00E0 la suite").arg(kDialogsInARow)
+                           : QStringLiteral("elle a demand\u00E9 ce qui lui est refus\u00E9 plus de %1 fois \u00E0 la suite")
+                                 .arg(kDialogsInARow));
         return false;
     }
     ++dialogsInARow_;
@@ -713,10 +721,10 @@ bool WebPage::admitRefusalOfLoad() {
     return admitRefusal();
 }
 
-bool WebPage::admitRefusal() {
+bool WebPage::admitRefusal(Asked asked) {
     // Once the page was stopped for its refusals, those still on their way are dropped.
     if (refusalsStopped_) return false;
-    if (admitDialog()) return true;
+    if (admitDialog(asked)) return true;
     refusalsStopped_ = true;
     return false;
 }
@@ -1000,7 +1008,8 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     connect(webPage, &QWebEnginePage::newWindowRequested, this, [this, webPage](QWebEngineNewWindowRequest& request) {
         const QUrl address = request.requestedUrl();
         if (isLocalPage(url()) && settings()->testAttribute(QWebEngineSettings::JavascriptEnabled))
-            return webPage->refuseLater(address, QStringLiteral("une page du programme n'ouvre pas de fen\u00EAtre."));
+            return webPage->refuseLater(address, QStringLiteral("une page du programme n'ouvre pas de fen\u00EAtre."),
+                                        WebPage::Asked::Window);
         // Once the engine's call has returned: the link is followed as in the page itself.
         QMetaObject::invokeMethod(
             webPage, [webPage, address] { webPage->followNewWindowLink(address); }, Qt::QueuedConnection);
@@ -1013,7 +1022,10 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     connect(webPage, &QWebEnginePage::loadingChanged, this, [this, webPage](const QWebEngineLoadingInfo& loading) {
         if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
             webPage->allowScriptsFor(loading.url());
-            notePageName(loading.url());
+            // A page is named by the page it shows: a navigation it asks for (refused, or never
+            // there) renames it only once its page is there; a view showing nothing yet is named
+            // by the page coming.
+            if (pageName_.isEmpty()) notePageName(loading.url());
         } else {
             webPage->allowScriptsFor(webPage->url());
         }

@@ -75,9 +75,11 @@ public:
     void navigationCommitted() { awaitingCommit_ = false; }
 
     // A page's dialogs (alert, confirm, prompt, print) are bounded: one at a time, and a few in
-    // a row. Whether one more may open now; when not, the page is stopped with the reason.
-    bool admitDialog();
-    bool admitRefusal();
+    // a row. Whether one more may open now; when not, the page is stopped with the reason, which
+    // says what it asked: a dialog, or an address or a window that is refused with a message.
+    enum class Asked { Dialog, Address, Window };
+    bool admitDialog(Asked asked = Asked::Dialog);
+    bool admitRefusal(Asked asked = Asked::Address);
     // The same for the refusal of a load that failed (a server's redirect): one the user's click
     // brought about is always said.
     bool admitRefusalOfLoad();
@@ -100,7 +102,7 @@ public:
     // Refuses an address with its message once control is back in the event loop (a box open
     // inside the engine's call would hold the page): always said after the user's click, else
     // bounded as the page's dialogs.
-    void refuseLater(const QUrl& address, const QString& reason = QString());
+    void refuseLater(const QUrl& address, const QString& reason = QString(), Asked asked = Asked::Address);
     void sayLater(const QString& message);
 
     // A link that asks for a new window: no window is opened, the link is followed in this page,
@@ -125,7 +127,7 @@ private:
     enum class Leaving { Stay, Open, Refuse };
     Leaving leaving(const QUrl& url, NavigationType type) const;
     bool userJustActed() const;
-    void sayBounded(std::function<void()> say, bool byUser);
+    void sayBounded(std::function<void()> say, bool byUser, Asked asked = Asked::Address);
 
     int dialogs_ = 0;
     int dialogsInARow_ = 0;
@@ -188,7 +190,7 @@ private:
     QString stopReason_;          // why it was stopped
     qint64 loadStartedAt_ = 0;    // the last load started (monotonic milliseconds)
     qint64 processPid_ = 0;       // the page process of the page shown
-    QString pageName_;            // the page shown, or coming, as messages name it
+    QString pageName_;            // the page shown (before any, the one coming), as messages name it
     // The local file shown, as it was when loaded: shown again after its process was ended
     // only while the file is unchanged (working pages are rewritten by other windows).
     QString shownFile_;
