@@ -199,8 +199,13 @@ public:
             auto* w = qobject_cast<QWidget*>(watched);
             QWidget* active = QApplication::activeWindow();
             const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
-            if (isKept(w, main_) && (active == w || !active) && (!owner || owner == main_))
-                QTimer::singleShot(500, this, [this] { giveKeysBack(); });
+            if (isKept(w, main_) && (active == w || !active)) {
+                QPointer<QWidget> back(owner && owner != main_ ? const_cast<QWidget*>(owner) : nullptr);
+                QTimer::singleShot(500, this, [this, back, owned = owner != nullptr && owner != main_] {
+                    if (owned) giveKeysTo(back);
+                    else giveKeysBack();
+                });
+            }
         } else if (event->type() == QEvent::WindowActivate && watched == main_) {
             QTimer::singleShot(0, this, [this] { focusInMain(); });
         } else if (event->type() == QEvent::WindowStateChange) {
@@ -243,6 +248,15 @@ private:
         if (xFocusIsOn(main_)) tellFocusIn(main_);
         else main_->activateWindow();
         QTimer::singleShot(100, this, [this] { focusInMain(); });
+    }
+
+    // A dialog closed over another window of ours: that window has the keys again.
+    static void giveKeysTo(QWidget* w) {
+        if (!w || !w->isVisible() || w->isMinimized() || QApplication::activeModalWidget()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active == w || (active && active->isVisible())) return;
+        if (xFocusIsOn(w)) tellFocusIn(w);
+        else w->activateWindow();
     }
 
     static bool xFocusIsOn(const QWidget* w) {
