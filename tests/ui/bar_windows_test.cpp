@@ -460,10 +460,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(places(), before);
 
+        main_->cboVersions->setEditText("NA27");  // "hh" chose a Hebrew text
         main_->txtRecherche->selectAll();
         typing::typeText(main_->txtRecherche, "logoj");
         clickAt(main_->btnToutesFormes);
-        QTRY_COMPARE(main_->lblRacine->text(), QString("logoj"));
+        QTRY_VERIFY2(main_->lblRacine->text() == "logoj",
+                     qPrintable(main_->lblRacine->text() + " / " + messageTexts().join(" | ")));
         QTest::qWait(100);
         QCOMPARE(places(), before);
         // The lemma stands inside the search box; the words typed do not run under it.

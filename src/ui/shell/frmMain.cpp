@@ -574,6 +574,9 @@ void frmMain::buildBottomBar() {
     searchFont.setPointSizeF(15.75);
     txtRecherche->setFont(searchFont);
     txtRecherche->setMinimumWidth(180);
+    // Its height stays that of its own font: the taller Greek and Hebrew fonts it takes as the
+    // user types do not make the bottom bar grow under the pointer.
+    txtRecherche->setFixedHeight(txtRecherche->sizeHint().height());
     row->addWidget(txtRecherche, 2);
     // The lemma of a lemma search stands inside the search box, at its right end: its length
     // moves none of the bar's buttons, its taller font does not make the bar grow.
