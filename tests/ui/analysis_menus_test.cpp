@@ -180,7 +180,9 @@ private slots:
         messages_.clear();
         bible->menuItem("mnuThayer")->trigger();
         settle();
-        QCOMPARE(messages_, QStringList{"Fonction non disponible."});
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].startsWith("Fonction non disponible : ") && messages_[0].contains("« maker_download_site= »"),
+                 qPrintable(messages_[0]));
         messages_.clear();
         QVERIFY(changeSetting("lsj_site", "http://127.0.0.1:9"));
         bible->menuItem("mnuLSJFull")->trigger();

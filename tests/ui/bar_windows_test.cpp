@@ -437,6 +437,43 @@ private slots:
         QVERIFY2(captions().contains(verseWindow.first()), qPrintable(captions().join(" | ")));
         QCOMPARE(QByteArray::fromStdString(readBytes(prefs)), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n3\r\n"));
     }
+
+    // "hh" typed (the keyboard button comes) and a lemma search (its lemma shown): the bottom
+    // bar's controls stay where they were under the pointer and the bar keeps its height.
+    void theBottomBarStaysInPlace() {
+        const QList<QWidget*> watched = {main_->txtRecherche, main_->btnRecherche, main_->Command3,
+                                         main_->btnToutesFormes, main_->btnStats, main_->cmdClav,
+                                         main_->optHebreu, main_->txtDico, main_->btnDico, main_->Command13};
+        const auto places = [&] {
+            QList<QRect> at;
+            for (QWidget* w : watched) at << QRect(w->mapTo(main_, QPoint()), w->size());
+            at << main_->Toolbar1->geometry();
+            return at;
+        };
+        select("NA27", "Jean", "1", "1");
+        clickAt(main_->btnGo);
+        QTest::qWait(300);
+        const QList<QRect> before = places();
+        clickAt(main_->txtRecherche);
+        typing::typeText(main_->txtRecherche, "hh");
+        QTRY_VERIFY(main_->cmdClav->isVisible());
+        QTest::qWait(100);
+        QCOMPARE(places(), before);
+
+        main_->cboVersions->setEditText("NA27");  // "hh" chose a Hebrew text
+        main_->txtRecherche->selectAll();
+        typing::typeText(main_->txtRecherche, "logoj");
+        clickAt(main_->btnToutesFormes);
+        QTRY_VERIFY2(main_->lblRacine->text() == "logoj",
+                     qPrintable(main_->lblRacine->text() + " / " + messageTexts().join(" | ")));
+        QTest::qWait(100);
+        QCOMPARE(places(), before);
+        // The lemma stands inside the search box; the words typed do not run under it.
+        const QRect box(main_->txtRecherche->mapTo(main_, QPoint()), main_->txtRecherche->size());
+        const QRect lemma(main_->lblRacine->mapTo(main_, QPoint()), main_->lblRacine->size());
+        QVERIFY2(main_->lblRacine->isVisible() && box.contains(lemma) && lemma.width() > 0, qPrintable(QString::number(lemma.width())));
+        QVERIFY(main_->txtRecherche->textMargins().right() >= lemma.width());
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(BarWindowsTest)

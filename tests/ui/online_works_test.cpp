@@ -193,7 +193,11 @@ private slots:
         QVERIFY(!openOnlineWork("mnuAbbottS_Click"));
         QVERIFY(!openOnlineWork("mnuCompanion_Click"));
         QCOMPARE(messages_.size(), 2);
-        QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        // The message names the line of the settings file that sets the host.
+        QCOMPARE(messages_[0].text, QString("Fonction non disponible : aucune adresse web n'est indiquée pour cet "
+                                            "ouvrage. Indiquez-la dans le fichier de réglages tools/orvanel.ini, à la "
+                                            "ligne « maker_download_site= »."));
+        QVERIFY2(messages_[1].text.contains("« companion_bible_site= »"), qPrintable(messages_[1].text));
         QCOMPARE(messages_[0].title, QString("Abbott-Smith"));
         QVERIFY(main_->childWindows().isEmpty());
         QVERIFY(browsed_.isEmpty());
@@ -217,7 +221,9 @@ private slots:
         QVERIFY(changeSetting("vine_dictionary_site", "file:///etc"));
         QVERIFY(!launch::frmBible_mnuVineW());
         QCOMPARE(browsed_.size(), 2);
-        QCOMPARE(messages_.last().text, QString("Fonction non disponible."));
+        QVERIFY2(messages_.last().text.startsWith("Fonction non disponible : aucune adresse web") &&
+                     messages_.last().text.contains("« vine_dictionary_site= »"),
+                 qPrintable(messages_.last().text));
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QPlainTextEdit>
@@ -48,6 +49,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyleOptionTitleBar>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 
@@ -426,6 +428,45 @@ private slots:
         QCOMPARE(opened_.size(), 1);
     }
 
+    // Escape closes the about box also after its messages (system information, mail, site),
+    // each shown as the user sees it and closed with its OK button.
+    void aboutBoxClosesWithEscapeAfterItsMessages() {
+        useData(kSourceData);
+        loadMain();
+        QVERIFY(changeSetting("maker_mail", ""));
+        QVERIFY(changeSetting("maker_site", ""));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F2, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmAbout>() && Forms::get<frmAbout>()->isVisible());
+        QPointer<frmAbout> about = Forms::get<frmAbout>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        setMessageHook({});
+        const auto restore = qScopeGuard([this] { setMessageHook([this](const MessageRequest& m) { messages_ << m; }); });
+        for (QWidget* w : {static_cast<QWidget*>(about->cmdSysInfo), static_cast<QWidget*>(about->Picture2),
+                           static_cast<QWidget*>(about->Picture1)}) {
+            const auto boxes = std::make_shared<int>(0);
+            auto* probe = new QTimer(about);
+            probe->setInterval(100);
+            connect(probe, &QTimer::timeout, probe, [probe, boxes] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible()) return;
+                probe->stop();
+                probe->deleteLater();
+                ++*boxes;
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+            probe->start();
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            QTRY_COMPARE(*boxes, 1);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTRY_VERIFY(about->isActiveWindow());
+        }
+        QVERIFY(QGuiApplication::focusWindow());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!about);
+    }
+
     // ---- personal notes -----------------------------------------------------------------
 
     void noteSavedForAVerseIsReadBackByteForByte() {
@@ -759,43 +800,72 @@ private slots:
     // ---- the desktop opener ---------------------------------------------------------------
 
     // "Signaler un bogue" chosen in the "?" menu with the mouse, the desktop's opener failing
-    // (a stand-in that fails as xdg-open does, or none at all): the failure is said.
+    // (a stand-in that fails as xdg-open does, or none at all): the failure is said. Without a
+    // mail program known to the desktop it is said at once, not after the opener's search.
     void aFailedDesktopOpenerIsSaid() {
         useData(kMainData);
         loadMain();
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTemporaryDir bin;
-        {
+        const auto standIn = [](const QTemporaryDir& bin, const QByteArray& script) {
             QFile opener(bin.filePath(QStringLiteral("xdg-open")));
             QVERIFY(opener.open(QIODevice::WriteOnly));
-            opener.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+            opener.write(script);
             opener.close();
             opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        QTemporaryDir empty;
+        };
+        QTemporaryDir bin, slowBin, empty, desktop;
+        standIn(bin, "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        standIn(slowBin, "#!/bin/sh\nsleep 5\nexit 3\n");
+        // The desktop's program lists: empty, or naming a mail program.
+        QVERIFY(QDir(desktop.path()).mkpath("config") && QDir(desktop.path()).mkpath("data"));
+        const QString mimeApps = desktop.filePath("config/mimeapps.list");
+        const char* xdg[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "BROWSER"};
+        QList<QByteArray> saved;
+        for (const char* name : xdg) saved << qgetenv(name);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) qputenv(name, desktop.filePath("config").toLocal8Bit());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) qputenv(name, desktop.filePath("data").toLocal8Bit());
+        qunsetenv("BROWSER");
         const QByteArray path = qgetenv("PATH");
         installDesktopOpener();
         const auto restore = qScopeGuard([&] {
             qputenv("PATH", path);
+            for (int i = 0; i < 5; ++i) {
+                if (saved[i].isNull()) qunsetenv(xdg[i]);
+                else qputenv(xdg[i], saved[i]);
+            }
             for (const char* scheme : {"mailto", "http", "https"})
                 QDesktopServices::setUrlHandler(scheme, this, "openUrl");
             QDesktopServices::unsetUrlHandler("file");
         });
-        for (const QString& folder : {bin.path(), empty.path()}) {
+        struct Case {
+            QString folder;
+            bool mailProgramListed;
+        };
+        for (const Case& c : {Case{bin.path(), true}, Case{slowBin.path(), false}, Case{empty.path(), false}}) {
+            QFile::remove(mimeApps);
+            if (c.mailProgramListed) {
+                QFile list(mimeApps);
+                QVERIFY(list.open(QIODevice::WriteOnly));
+                list.write("[Default Applications]\nx-scheme-handler/mailto=courrier.desktop;\n");
+            }
             messages_.clear();
-            qputenv("PATH", folder.toLocal8Bit());
+            qputenv("PATH", c.folder.toLocal8Bit());
             QMenu* help = main_->mnuHelp;
             QAction* bug = main_->menuItem("mnuBogue");
             QTest::mouseClick(main_->menuBar(), Qt::LeftButton, {},
                               main_->menuBar()->actionGeometry(help->menuAction()).center());
             QTRY_VERIFY(help->isVisible());
+            QElapsedTimer clock;
+            clock.start();
             QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(bug).center());
             QTRY_COMPARE(messages_.size(), 1);
             QVERIFY2(messages_[0].text.startsWith(
                          QStringLiteral("Aucun programme de messagerie n'est installé pour ouvrir « mailto:")),
                      qPrintable(messages_[0].text));
             QCOMPARE(messages_[0].icon, QMessageBox::Warning);
+            if (!c.mailProgramListed) QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+            QTRY_VERIFY(!QApplication::overrideCursor());
         }
         QVERIFY(opened_.isEmpty());
 

@@ -9,10 +9,12 @@
 #include "ui/query/frmRequete.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
+#include "ui/views/frmParallel.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/wordstudy/frmZarudov.h"
 #include "analysis_test_helpers.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -152,6 +155,18 @@ class WindowOwnersTest : public QObject {
             }
         });
         probe->start();
+    }
+
+    // The main window active again, its keys going to a widget that takes them; F4 then opens
+    // the Parallel Glossor, the key sent where the X server's focus sends it.
+    void pressF4() {
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+        QTRY_VERIFY(QGuiApplication::focusWindow() == main_->windowHandle());
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && focus->isVisible() && focus->window() == main_,
+                 qPrintable(focus ? focus->objectName() : QStringLiteral("no focus widget")));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
     }
 
     // The main window stays on the screen a while after a gesture.
@@ -464,6 +479,41 @@ private slots:
         const QString where = "dialog at " + rectText(dialogAt) + ", its window at " + rectText(ownerAt);
         QVERIFY2(available.contains(dialogAt), qPrintable(where));
         QVERIFY2((dialogAt.center() - ownerAt.center()).manhattanLength() <= 30, qPrintable(where));
+    }
+
+    // An owned window closed after a message box: the main window has the keys again, F4 opens
+    // the Parallel Glossor without a click in the main window first. Also with the about box
+    // closed by the window manager's close button.
+    void theMainWindowHasTheKeysOnceAnOwnedWindowCloses() {
+        setMessageHook({});  // the real message box, as the user sees it
+        QTest::keyClick(main_, Qt::Key_F8);
+        QPointer<frmConcord> concord = Forms::get<frmConcord>();
+        QVERIFY(QTest::qWaitForWindowActive(concord));
+        bool warned = false;
+        onModal<QMessageBox>([&](QMessageBox* box) {
+            warned = true;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        concord->cboLivre->setEditText(QString());
+        concord->txtChapitre->clear();
+        concord->txtVerset->clear();
+        QTest::mouseClick(concord->btnGo, Qt::LeftButton);  // « ok » with the boxes empty
+        QTRY_VERIFY(warned);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(concord->isActiveWindow());
+        QTest::mouseClick(concord->Command4, Qt::LeftButton);  // its « X »
+        QTRY_VERIFY(!concord || !concord->isVisible());
+        pressF4();
+        Forms::unload<frmParallel>();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+
+        QTest::keyClick(main_, Qt::Key_F2, Qt::ControlModifier);
+        QPointer<frmAbout> about = Forms::get<frmAbout>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QVERIFY(wm::closeAsTheWindowManager(about));
+        QTRY_VERIFY(!about || !about->isVisible());
+        pressF4();
+        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

@@ -40,6 +40,25 @@ void clearStaleHoverNow() {
     }
 }
 
+// The window a message box was shown over is active again once the box closes: the window
+// manager may hand the focus elsewhere (or Qt may miss it), and that window would stay deaf to
+// keys until clicked. Asked again a little later, once the window manager has settled, unless
+// a window opened meanwhile has taken the keys.
+void giveKeysBackTo(const QPointer<QWidget>& over) {
+    const QPointer<QWidget> wrong(QApplication::activeWindow());
+    const auto ask = [over, wrong] {
+        if (!over || !over->isVisible() || over->isMinimized()) return;
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active == over || (active && active != wrong)) return;
+        over->activateWindow();
+    };
+    ask();
+    if (!over) return;
+    QTimer::singleShot(100, over.data(), ask);
+    QTimer::singleShot(400, over.data(), ask);
+}
+
 }  // namespace
 
 BeforeMessage setBeforeMessage(BeforeMessage before) {
@@ -74,8 +93,10 @@ void showMessage(const MessageRequest& asked) {
     if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
     widenForTitle(&box);
     openOverOwner(box, owner);
+    const QPointer<QWidget> over(owner);
     box.exec();
     clearStaleHover();
+    giveKeysBackTo(over);
 }
 
 }  // namespace orvanel::ui

@@ -21,8 +21,15 @@ bool openOnlineWork(const QString& procedure) {
     const QString address =
         toQt(onlineWorkAddress(*work, fromQt(settingText(onlineEndpointSetting(work->endpoint)))));
     if (address.isEmpty()) {
-        // The host is not configured (the program's own servers have none by default).
-        showMessage({toQt(kNotAvailableMessage), toQt(work->choice)});
+        // The host is not configured (the program's own servers have none by default): named
+        // where the user sets it, the line of the settings file.
+        const QString setting = toQt(onlineEndpointSetting(work->endpoint));
+        QString text = toQt(kNotAvailableMessage);
+        text.chop(1);  // its full stop: the reason follows
+        text += QStringLiteral(" : aucune adresse web n'est indiquée pour cet ouvrage. Indiquez-la dans le fichier de "
+                               "réglages tools/orvanel.ini, à la ligne « %1= ».")
+                    .arg(setting);
+        showMessage({text, toQt(work->choice)});
         return false;
     }
     if (work->opener == OnlineOpener::Browser) return openAddress(QUrl(address));

@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 
@@ -201,6 +205,59 @@ QString shownAddress(const QUrl& address) {
                                               : address.toDisplayString());
 }
 
+// The folders of an XDG search path: the variable's, or its default when it is not set.
+QStringList xdgFolders(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    QStringList folders = (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return folders;
+}
+
+// Whether a desktop-entry list line names a program for `type` ("type=prog.desktop;").
+bool listsProgramFor(const QString& file, const QString& type) {
+    QFile list(file);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    const QByteArray key = type.toUtf8();
+    while (!list.atEnd()) {
+        const QByteArray line = list.readLine(64 * 1024).trimmed();
+        if (line.startsWith("MimeType=")) {
+            // A desktop entry that declares the type.
+            for (const QByteArray& t : line.mid(9).split(';'))
+                if (t.trimmed() == key) return true;
+        } else if (line.startsWith(key + '=')) {
+            for (const QByteArray& program : line.mid(key.size() + 1).split(';'))
+                if (!program.trimmed().isEmpty()) return true;
+        }
+    }
+    return false;
+}
+
+// Whether xdg-open would find a program for an address of `scheme`: a desktop entry for
+// "x-scheme-handler/<scheme>" (in the users' and the system's lists or the entries themselves),
+// or one of the browsers it falls back on. Read from the files, the answer comes at once, where
+// xdg-open itself takes seconds to find that there is none.
+bool desktopHasProgramFor(const QString& scheme) {
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString type = QStringLiteral("x-scheme-handler/") + scheme;
+    const QString home = QDir::homePath();
+    for (const QString& folder : xdgFolders("XDG_CONFIG_HOME", home + "/.config") +
+                                     xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")))
+        if (listsProgramFor(folder + "/mimeapps.list", type)) return true;
+    for (const QString& data : xdgFolders("XDG_DATA_HOME", home + "/.local/share") +
+                                   xdgFolders("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))) {
+        const QString applications = data + "/applications";
+        for (const char* list : {"/mimeapps.list", "/defaults.list", "/mimeinfo.cache"})
+            if (listsProgramFor(applications + QLatin1String(list), type)) return true;
+        QDirIterator entries(applications, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            if (listsProgramFor(entries.next(), type)) return true;
+    }
+    for (const char* browser : {"x-www-browser", "firefox", "iceweasel", "seamonkey", "mozilla", "epiphany",
+                                "konqueror", "chromium", "chromium-browser", "google-chrome", "www-browser",
+                                "links2", "elinks", "links", "lynx", "w3m"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(browser)).isEmpty()) return true;
+    return false;
+}
+
 // Stands between the desktop services and xdg-open, for the schemes the program hands out.
 class DesktopOpener : public QObject {
     Q_OBJECT
@@ -210,10 +267,27 @@ public:
 
 public slots:
     void open(const QUrl& address) {
+        // No mail program: said at once rather than after xdg-open's long search.
+        if (address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 &&
+            !desktopHasProgramFor(QStringLiteral("mailto"))) {
+            showMessage({desktopOpenFailure(address, -1), QStringLiteral("Orvanel"), QMessageBox::Warning});
+            return;
+        }
         auto* process = new QProcess(this);
+        // The pointer says the program is at work while the opener looks for a program (for a
+        // few seconds at most: xdg-open waits for the program it starts to end).
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        auto busy = std::make_shared<bool>(true);
+        const auto done = [busy] {
+            if (!*busy) return;
+            *busy = false;
+            QApplication::restoreOverrideCursor();
+        };
+        QTimer::singleShot(5000, this, done);
         // Shown once: a process that cannot start also ends with a crash status.
         auto said = std::make_shared<bool>(false);
-        const auto fail = [address, said](int exitCode) {
+        const auto fail = [address, said, done](int exitCode) {
+            done();
             if (*said) return;
             *said = true;
             showMessage({desktopOpenFailure(address, exitCode), QStringLiteral("Orvanel"), QMessageBox::Warning});
@@ -224,7 +298,8 @@ public slots:
             process->deleteLater();
         });
         connect(process, &QProcess::finished, this,
-                [process, fail](int exitCode, QProcess::ExitStatus status) {
+                [process, fail, done](int exitCode, QProcess::ExitStatus status) {
+                    done();
                     if (status == QProcess::NormalExit && exitCode != 0) fail(exitCode);
                     process->deleteLater();
                 });

@@ -574,15 +574,42 @@ void frmMain::buildBottomBar() {
     searchFont.setPointSizeF(15.75);
     txtRecherche->setFont(searchFont);
     txtRecherche->setMinimumWidth(180);
+    // Its height stays that of its own font: the taller Greek and Hebrew fonts it takes as the
+    // user types do not make the bottom bar grow under the pointer.
+    txtRecherche->setFixedHeight(txtRecherche->sizeHint().height());
     row->addWidget(txtRecherche, 2);
-    lblRacine = new QLabel(barBox);
+    // The lemma of a lemma search stands inside the search box, at its right end: its length
+    // moves none of the bar's buttons, its taller font does not make the bar grow.
+    lblRacine = new QLabel(txtRecherche);
     lblRacine->setObjectName(QStringLiteral("lblRacine"));
     QFont rootFont(QStringLiteral("Bwgrkn"));
     rootFont.setPointSizeF(14.25);
     rootFont.setBold(true);
     lblRacine->setFont(rootFont);
     lblRacine->setAttribute(Qt::WA_TranslucentBackground);
-    row->addWidget(lblRacine);
+    lblRacine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblRacine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    struct RootInSearchBox : QObject {
+        QLineEdit* box;
+        QLabel* root;
+        RootInSearchBox(QLineEdit* b, QLabel* r) : QObject(b), box(b), root(r) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            // The label's new text asks its parent, the box, for a new layout.
+            if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) place();
+            return false;
+        }
+        void place() {
+            // Half the box at most: the typed words keep the rest; they never run under it.
+            const int width = root->text().isEmpty() ? 0 : std::min(root->sizeHint().width(), box->width() / 2);
+            QMargins margins = box->textMargins();
+            if (margins.right() != (width ? width + 4 : 0)) {
+                margins.setRight(width ? width + 4 : 0);
+                box->setTextMargins(margins);
+            }
+            root->setGeometry(box->width() - width - 4, 0, width, box->height());
+        }
+    };
+    txtRecherche->installEventFilter(new RootInSearchBox(txtRecherche, lblRacine));
     button(&btnRecherche, "btnRecherche", {}, QStyle::SP_FileDialogContentsView, &frmMain::btnRecherche_Click);
     button(&Command3, "Command3", QStringLiteral("Ouvrir la liste des résultats"), QStyle::SP_FileDialogListView,
            &frmMain::Command3_Click);
@@ -592,6 +619,10 @@ void frmMain::buildBottomBar() {
            QStyle::SP_FileDialogInfoView, &frmMain::btnStats_Click);
     button(&cmdClav, "cmdClav", QStringLiteral("Claviers grec/hébreu"), QStyle::SP_ComputerIcon, &frmMain::cmdClav_Click);
     cmdClav->hide();
+    // Its place is kept while it is hidden: shown, it moves nothing under the pointer.
+    QSizePolicy keepPlace = cmdClav->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    cmdClav->setSizePolicy(keepPlace);
 
     const int secondHalf = row->count();  // from the dictionary options on
     pair(&optHebreu, "optHebreu", QStringLiteral("Hébreu"), &optGrec, "optGrec", QStringLiteral("Grec"));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QPointer>
 #include <QScreen>
@@ -190,6 +191,23 @@ public:
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (isKept(w, main_)) opening(w);
+        } else if (event->type() == QEvent::Hide) {
+            // An owned window that had the keys (or closed after a message box that left the
+            // program with no active window): the main window takes them again, or it would stay
+            // deaf until clicked. Looked at once Qt has given up waiting for the window manager's
+            // focus change; a dialog over another window gives its keys back to that window.
+            auto* w = qobject_cast<QWidget*>(watched);
+            QWidget* active = QApplication::activeWindow();
+            const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            if (isKept(w, main_) && (active == w || !active)) {
+                QPointer<QWidget> back(owner && owner != main_ ? const_cast<QWidget*>(owner) : nullptr);
+                QTimer::singleShot(500, this, [this, back, owned = owner != nullptr && owner != main_] {
+                    if (owned) giveKeysTo(back);
+                    else giveKeysBack();
+                });
+            }
+        } else if (event->type() == QEvent::WindowActivate && watched == main_) {
+            QTimer::singleShot(0, this, [this] { focusInMain(); });
         } else if (event->type() == QEvent::WindowStateChange) {
             // A window minimised on its own is owned by the main window again once it is back.
             auto* w = qobject_cast<QWidget*>(watched);
@@ -219,6 +237,63 @@ public:
     }
 
 private:
+    void giveKeysBack() {
+        if (!main_ || !main_->isVisible() || main_->isMinimized()) return;
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active == main_) return focusInMain();
+        if (active && active->isVisible()) return;  // another window of ours has them
+        // The window manager gave the main window the focus and Qt missed it (it then stays
+        // deaf to keys): told again. Otherwise the main window asks for the focus.
+        if (xFocusIsOn(main_)) tellFocusIn(main_);
+        else main_->activateWindow();
+        QTimer::singleShot(100, this, [this] { focusInMain(); });
+    }
+
+    // A dialog closed over another window of ours: that window has the keys again.
+    static void giveKeysTo(QWidget* w) {
+        if (!w || !w->isVisible() || w->isMinimized() || QApplication::activeModalWidget()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (active == w || (active && active->isVisible())) return;
+        if (xFocusIsOn(w)) tellFocusIn(w);
+        else w->activateWindow();
+    }
+
+    static bool xFocusIsOn(const QWidget* w) {
+        xcb_connection_t* c = xConnection();
+        if (!c) return false;
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool on = reply && reply->focus == static_cast<xcb_window_t>(w->winId());
+        free(reply);
+        return on;
+    }
+
+    static void tellFocusIn(const QWidget* w) {
+        xcb_connection_t* c = xConnection();
+        if (!c) return;
+        // An event sent is always 32 bytes long.
+        alignas(xcb_focus_in_event_t) char bytes[32] = {};
+        auto* event = reinterpret_cast<xcb_focus_in_event_t*>(bytes);
+        event->response_type = XCB_FOCUS_IN;
+        event->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        event->event = static_cast<xcb_window_t>(w->winId());
+        event->mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(c, 0, event->event, XCB_EVENT_MASK_FOCUS_CHANGE, bytes);
+        xcb_flush(c);
+    }
+
+    // The main window's focus on a widget that takes keys: the one it had, else the search box
+    // (not a hidden or disabled one, where typed keys would go nowhere).
+    void focusInMain() {
+        if (!main_ || QApplication::activeWindow() != main_) return;
+        const QWidget* focus = main_->focusWidget();
+        if (focus && focus->isVisible() && focus->isEnabled() && focus->window() == main_) return;
+        if (main_->txtRecherche && main_->txtRecherche->isVisible() && main_->txtRecherche->isEnabled())
+            main_->txtRecherche->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            main_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     void opening(QWidget* w) {
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
