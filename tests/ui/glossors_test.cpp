@@ -79,6 +79,21 @@ class GlossorsTest : public QObject {
         return Forms::get<frmInterlinearGlossor>();
     }
 
+    // F4 pressed in the analysis window at LSG Jean 3:16: the Parallel Glossor once it shows,
+    // null when the analysis window never came forward or the glossor never showed.
+    frmParallel* f4AtJohn316() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        bible->btnGo_Click();
+        bible->show();
+        bible->activateWindow();
+        if (!QTest::qWaitForWindowActive(bible)) return nullptr;
+        QTest::keyClick(bible, Qt::Key_F4);
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible(); }, 5000))
+            return nullptr;
+        return Forms::get<frmParallel>();
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -531,15 +546,8 @@ private slots:
 
     // verse is said missing, the window keeps Jean 3:16's page and caption.
     void f4KeepsItsVerseWhenTheTypedOneIsNotFound() {
-        frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
-        bible->btnGo_Click();
-        bible->show();
-        bible->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
-        QTest::keyClick(bible, Qt::Key_F4);
-        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
-        frmParallel* w = Forms::get<frmParallel>();
+        frmParallel* w = f4AtJohn316();
+        QVERIFY(w);
         const QString caption = QStringLiteral("Jean 3:16 dans : NA27, LSG et NET");
         QCOMPARE(w->windowTitle(), caption);
         WebView* view = w->ctlResultat->webView();
@@ -562,15 +570,8 @@ private slots:
     // F4 on LSG Jean 3:16, « ZZZ » typed as a version and Enter: the version no reader
     // knows is named, once; then chapter 99 as well: the verse not found is said beside it.
     void f4NamesAVersionNoReaderKnows() {
-        frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
-        bible->btnGo_Click();
-        bible->show();
-        bible->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
-        QTest::keyClick(bible, Qt::Key_F4);
-        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
-        frmParallel* w = Forms::get<frmParallel>();
+        frmParallel* w = f4AtJohn316();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
         // Enter in each version box builds the page once: one message, never two.

@@ -81,6 +81,21 @@ class PhraseGlossorTest : public QObject {
         return Forms::get<frmLinear>();
     }
 
+    // The main window at 1024×768, active, at Genèse CHAPTER:VERSE, and F11 pressed in it.
+    frmMain* pressF11InTheMainWindowAt(const QString& chapter, const QString& verse) {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 768);
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main)) QTest::qFail("the main window is not shown", __FILE__, __LINE__);
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main)) QTest::qFail("the main window does not become active", __FILE__, __LINE__);
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(chapter);
+        main->cboverset->setEditText(verse);
+        QTest::keyClick(main, Qt::Key_F11);
+        return main;
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -360,16 +375,8 @@ private slots:
     // F11 in the main window at a verse the Hebrew text lacks: said, and no window opens on an
     // empty analysis.
     void f11AtAVerseTheTextLacksOpensNoWindow() {
-        frmMain* main = Forms::frmMain();
-        main->resize(1024, 768);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        main->cboLivre->setEditText(kGenese);
-        main->cboChapitre->setEditText(QStringLiteral("3"));
-        main->cboverset->setEditText(QStringLiteral("16"));
-        QTest::keyClick(main, Qt::Key_F11);
+        pressF11InTheMainWindowAt(QStringLiteral("3"), QStringLiteral("16"));
+        if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0], QString::fromUtf8("Le verset Genèse 3:16 est introuvable dans la version « BHS »."));
         QTest::qWait(200);
@@ -379,16 +386,8 @@ private slots:
     // F11 at Genèse 1:1, its page scrolled down, then verse 2 typed and ▶ clicked: the new
     // verse is shown from its top.
     void aNewVerseIsShownFromItsTop() {
-        frmMain* main = Forms::frmMain();
-        main->resize(1024, 768);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        main->cboLivre->setEditText(kGenese);
-        main->cboChapitre->setEditText(QStringLiteral("1"));
-        main->cboverset->setEditText(QStringLiteral("1"));
-        QTest::keyClick(main, Qt::Key_F11);
+        pressF11InTheMainWindowAt(QStringLiteral("1"), QStringLiteral("1"));
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>()->isVisible());
         frmLinear* w = Forms::get<frmLinear>();
         QVERIFY(QTest::qWaitForWindowExposed(w));
