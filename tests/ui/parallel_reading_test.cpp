@@ -61,6 +61,17 @@ class ParallelReadingTest : public QObject {
         return Forms::isLoaded<frmConcord>() ? Forms::get<frmConcord>() : nullptr;
     }
 
+    // The main window started on LSG Genèse 1:1 and active (false when it never became active).
+    bool mainWindowActiveAtGenesis11() {
+        main_->cboVersions->setEditText("LSG");
+        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("1");
+        main_->MDIForm_Load();
+        main_->activateWindow();
+        return QTest::qWaitForWindowActive(main_);
+    }
+
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
@@ -169,13 +180,7 @@ private slots:
         const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
         webtest::writeBytes(user_->filePath("modules/TC/scriptureLookUp.js"),
                             "setTimeout(function () { alert('lecture'); }, 300);");
-        main_->cboVersions->setEditText("LSG");
-        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
-        main_->cboChapitre->setEditText("1");
-        main_->cboverset->setEditText("1");
-        main_->MDIForm_Load();
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QVERIFY(mainWindowActiveAtGenesis11());
         WebView* mainPage = nullptr;
         QTRY_VERIFY((mainPage = main_->findChild<WebView*>()) && mainPage->isVisible());
         const QString before = webtest::loadedText(mainPage);
@@ -220,13 +225,7 @@ private slots:
         const MessageHook hook = setMessageHook({});
         const auto restore = qScopeGuard([hook] { setMessageHook(hook); });
         main_->resize(1000, 700);
-        main_->cboVersions->setEditText("LSG");
-        main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
-        main_->cboChapitre->setEditText("1");
-        main_->cboverset->setEditText("1");
-        main_->MDIForm_Load();
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QVERIFY(mainWindowActiveAtGenesis11());
         // The user leaves the refusal open until the reading page is stopped, then clicks its OK.
         QString refused, stopped;
         QTimer reader;
@@ -254,8 +253,12 @@ private slots:
                      !stopped.contains(QString::fromUtf8("nouvelle fenêtre")),
                  qPrintable(stopped));
         // The box closed by its OK.
-        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                 [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
+        const auto boxOpen = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(),
+                               [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); });
+        };
+        QTRY_VERIFY(!boxOpen());
     }
 
     // Ctrl+F at a verse no French text holds: said as the other passage windows say it, and
