@@ -11,6 +11,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/frmPrint.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QClipboard>
@@ -586,7 +587,7 @@ private slots:
         QCOMPARE(boxes[0].text, QString::fromUtf8("Vous n'avez pas sélectionné de livre !"));
         QCOMPARE(boxes[0].title, QString::fromUtf8("Quel verset désirez-vous ?"));
         QCOMPARE(boxes[0].icon, QMessageBox::Warning);
-        QCOMPARE(w->lblChapitre->text(), QString("avant"));
+        QCOMPARE(w->lblChapitre->text(), QString("Actes 1:1"));  // the passage asked for
         QCOMPARE(w->txtPassage->toPlainText(), QString());
     }
     // The generated KJV, as published, in Times 12.
@@ -601,6 +602,44 @@ private slots:
         QCOMPARE(w->txtPassage->font().pointSize(), 12);
         QCOMPARE(w->lblChapitre->text(), QString("Jean 3:16"));
         QVERIFY(!w->passageRightToLeft());
+    }
+
+    // The heading names the passage typed, whatever the version does with it: the Hebrew verse
+    // window's version, or a Hebrew text asked for a New Testament verse.
+    void headingFollowsThePassageTyped_data() {
+        QTest::addColumn<QString>("before");  // version, book, chapter, verse shown first
+        QTest::addColumn<QString>("typed");   // version, book, chapter, verse typed, then Enter
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("WLC, next verse") << "LSG|Genèse|1|1" << "WLC|Genèse|1|2" << "Genèse 1:2";
+        QTest::newRow("WLC after a New Testament verse") << "NA26+|Jean|1|1" << "WLC|Genèse|1|1" << "Genèse 1:1";
+        QTest::newRow("TM* on a New Testament book") << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1";
+    }
+    void headingFollowsThePassageTyped() {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, heading);
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        const QStringList b = before.split('|');
+        display(w, b[0], b[1], b[2], b[3]);
+        settle();
+        QCOMPARE(w->lblChapitre->text(), b[1] + " " + b[2] + ":" + b[3]);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QStringList t = typed.split('|');
+        typing::typeInto(w->cboVersion, t[0]);
+        typing::typeInto(w->cboLivre, t[1]);
+        QTest::mouseClick(w->txtChapitre, Qt::LeftButton, {}, w->txtChapitre->rect().center());
+        QTest::keyClick(w->txtChapitre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtChapitre, t[2]);
+        QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());  // empties the box
+        QTest::keyClicks(w->txtVerset, t[3]);
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        settle();
+        QCOMPARE(w->cboVersion->currentText(), t[0]);
+        QCOMPARE(w->cboLivre->currentText(), t[1]);
+        QCOMPARE(w->lblChapitre->text(), heading);
     }
 
     // A verse the text lacks, typed in the verse box, then Enter: said as not in this text

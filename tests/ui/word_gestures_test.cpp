@@ -612,6 +612,38 @@ private slots:
         QCOMPARE(Forms::get<frmMorphoLex>()->txtMot->text(), QString("avrch/|"));
     }
 
+    // F9 with nothing selected and the caret not inside a word (a click on the blank between
+    // two words, or under the text): said, and no Morph Glossor.
+    void morphGlossorWithoutAWordSaysSo_data() {
+        QTest::addColumn<bool>("underTheText");
+        QTest::newRow("on the blank after h+n") << false;
+        QTest::newRow("under the text") << true;
+    }
+    void morphGlossorWithoutAWordSaysSo() {
+        QFETCH(bool, underTheText);
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* viewport = w->txtPassage->viewport();
+        QPoint at(viewport->width() - 4, viewport->height() - 4);
+        if (!underTheText) {
+            const int blank = w->txtPassage->toPlainText().indexOf("h+n ") + 3;
+            QTextCursor c(w->txtPassage->document());
+            c.setPosition(blank);
+            const QRect left = w->txtPassage->cursorRect(c);
+            c.setPosition(blank + 1);
+            const QRect right = w->txtPassage->cursorRect(c);
+            at = QPoint((left.x() + right.x()) / 2, left.center().y());
+        }
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        settle();
+        QVERIFY(!w->txtPassage->textCursor().hasSelection());
+        QTest::keyClick(w->txtPassage, Qt::Key_F9);
+        settle();
+        QTRY_COMPARE(messages_, QStringList{QString::fromUtf8("Aucun terme n'est sélectionné")});
+        QVERIFY(!Forms::isLoaded<frmMorphoLex>() || !Forms::get<frmMorphoLex>()->isVisible());
+    }
+
     // Every box that shows a verse of legacy Hebrew, with the verse wrapped: words read from the
     // right, the first line holds the verse's first words, the lines follow from top to bottom,
     // no word is split; a double-click takes a word, and the clipboard gets the legacy bytes as

@@ -393,6 +393,10 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
         v.fontSize = row.fontSize;
     }
     if (!row.tip.empty()) v.tip = row.tip;
+    // Every other road names the passage asked for too (a refused book as well), so the heading
+    // never stays on the verse shown before; a reader that stopped on a missing file leaves it.
+    if (!v.heading && v.status != ReadStatus::FileMissing)
+        v.heading = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
     if (row.noMatchStepAfter) noMatchStep(v);
     if (writeFiles) writeWorkingFiles(data, row, v);
     return d;

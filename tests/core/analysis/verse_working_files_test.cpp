@@ -103,12 +103,12 @@ TEST(VerseWorkingFiles, FontsOfTheTaggedRows) {
     const VerseDisplay tm = showVerse(data, Passage{"TM*", "Matthieu", "1", "1"});
     EXPECT_EQ(tm.verse.heading, W("Genèse 1:1"));
     EXPECT_EQ(tm.verse.tip, W("Double-cliquez sur un mot pour l'analyser ou le définir"));
-    // "BHS+" outside the 39 books: the message with its title, the heading kept.
+    // "BHS+" outside the 39 books: the message with its title, the heading on the passage asked for.
     const VerseDisplay acts = showVerse(data, Passage{"BHS+", "Actes", "1", "1"});
     EXPECT_EQ(acts.verse.message, W("Vous n'avez pas sélectionné de livre !"));
     EXPECT_EQ(acts.verse.messageTitle, W("Quel verset désirez-vous ?"));
     EXPECT_TRUE(acts.verse.messageIsWarning);
-    EXPECT_FALSE(acts.verse.heading.has_value());
+    EXPECT_EQ(acts.verse.heading, "Actes 1:1");
 }
 
 }  // namespace
