@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 
 namespace orvanel::ui {
@@ -68,11 +67,6 @@ frmAbout::frmAbout(QWidget* parent)
         "polices restent soumis aux licences de leurs auteurs, indiquées ci-dessus."));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    // Escape closes the box wherever its focus is, also once a message box shown from it (or one
-    // of the shell's, owned by no window) has taken the focus and given it back elsewhere.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     Form_Load();
