@@ -11,6 +11,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/keys_back.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
@@ -514,6 +515,33 @@ private slots:
         QTRY_VERIFY(!about || !about->isVisible());
         pressF4();
         setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+
+    // A window given its keys back takes them from the window that held them as they were lost
+    // (the window manager's choice), never from a window of ours that took them on its own.
+    void aWindowTakesTheKeysBackUnlessAnotherTookThem_data() {
+        QTest::addColumn<bool>("mainLeft");
+        QTest::newRow("from the window that had them") << true;
+        QTest::newRow("not from another window") << false;
+    }
+    void aWindowTakesTheKeysBackUnlessAnotherTookThem() {
+        QFETCH(bool, mainLeft);
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Fenêtre d'essai"));
+        window->resize(300, 200);
+        window->show();
+        window->activateWindow();
+        // Qt counts a window active while the window it belongs to is: the active window compared.
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        main_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+        giveKeysBackTo(window.get(), mainLeft ? main_ : nullptr);
+        if (mainLeft) {
+            QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        } else {
+            QTest::qWait(600);  // past the last ask
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+        }
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

@@ -1,6 +1,7 @@
 #include "ui/display/messages.h"
 
 #include "ui/platform/units.h"
+#include "ui/shell/keys_back.h"
 #include "ui/shell/questions.h"
 
 #include <QApplication>
@@ -40,25 +41,6 @@ void clearStaleHoverNow() {
     }
 }
 
-// The window a message box was shown over is active again once the box closes: the window
-// manager may hand the focus elsewhere (or Qt may miss it), and that window would stay deaf to
-// keys until clicked. Asked again a little later, once the window manager has settled, unless
-// a window opened meanwhile has taken the keys.
-void giveKeysBackTo(const QPointer<QWidget>& over) {
-    const QPointer<QWidget> wrong(QApplication::activeWindow());
-    const auto ask = [over, wrong] {
-        if (!over || !over->isVisible() || over->isMinimized()) return;
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-        QWidget* active = QApplication::activeWindow();
-        if (active == over || (active && active != wrong)) return;
-        over->activateWindow();
-    };
-    ask();
-    if (!over) return;
-    QTimer::singleShot(100, over.data(), ask);
-    QTimer::singleShot(400, over.data(), ask);
-}
-
 }  // namespace
 
 BeforeMessage setBeforeMessage(BeforeMessage before) {
@@ -96,7 +78,9 @@ void showMessage(const MessageRequest& asked) {
     const QPointer<QWidget> over(owner);
     box.exec();
     clearStaleHover();
-    giveKeysBackTo(over);
+    // The window the box was over is active again, even if the window manager handed the
+    // focus to another window of ours as the box closed.
+    giveKeysBackTo(over, QApplication::activeWindow());
 }
 
 }  // namespace orvanel::ui

@@ -2,6 +2,7 @@
 
 #include "ui/platform/tool_window.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/keys_back.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,7 +203,7 @@ public:
             if (isKept(w, main_) && (active == w || !active)) {
                 QPointer<QWidget> back(owner && owner != main_ ? const_cast<QWidget*>(owner) : nullptr);
                 QTimer::singleShot(500, this, [this, back, owned = owner != nullptr && owner != main_] {
-                    if (owned) giveKeysTo(back);
+                    if (owned) giveKeysBackTo(back);
                     else giveKeysBack();
                 });
             }
@@ -237,49 +238,12 @@ public:
     }
 
 private:
+    // The main window takes the keys again and puts its focus on a widget that takes them.
     void giveKeysBack() {
-        if (!main_ || !main_->isVisible() || main_->isMinimized()) return;
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-        QWidget* active = QApplication::activeWindow();
-        if (active == main_) return focusInMain();
-        if (active && active->isVisible()) return;  // another window of ours has them
-        // The window manager gave the main window the focus and Qt missed it (it then stays
-        // deaf to keys): told again. Otherwise the main window asks for the focus.
-        if (xFocusIsOn(main_)) tellFocusIn(main_);
-        else main_->activateWindow();
+        if (!main_ || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+        if (QApplication::activeWindow() == main_) return focusInMain();
+        giveKeysBackTo(main_);
         QTimer::singleShot(100, this, [this] { focusInMain(); });
-    }
-
-    // A dialog closed over another window of ours: that window has the keys again.
-    static void giveKeysTo(QWidget* w) {
-        if (!w || !w->isVisible() || w->isMinimized() || QApplication::activeModalWidget()) return;
-        QWidget* active = QApplication::activeWindow();
-        if (active == w || (active && active->isVisible())) return;
-        if (xFocusIsOn(w)) tellFocusIn(w);
-        else w->activateWindow();
-    }
-
-    static bool xFocusIsOn(const QWidget* w) {
-        xcb_connection_t* c = xConnection();
-        if (!c) return false;
-        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-        const bool on = reply && reply->focus == static_cast<xcb_window_t>(w->winId());
-        free(reply);
-        return on;
-    }
-
-    static void tellFocusIn(const QWidget* w) {
-        xcb_connection_t* c = xConnection();
-        if (!c) return;
-        // An event sent is always 32 bytes long.
-        alignas(xcb_focus_in_event_t) char bytes[32] = {};
-        auto* event = reinterpret_cast<xcb_focus_in_event_t*>(bytes);
-        event->response_type = XCB_FOCUS_IN;
-        event->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        event->event = static_cast<xcb_window_t>(w->winId());
-        event->mode = XCB_NOTIFY_MODE_NORMAL;
-        xcb_send_event(c, 0, event->event, XCB_EVENT_MASK_FOCUS_CHANGE, bytes);
-        xcb_flush(c);
     }
 
     // The main window's focus on a widget that takes keys: the one it had, else the search box

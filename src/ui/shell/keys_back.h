@@ -1,0 +1,18 @@
+// Giving the keys back to a window of the program once a window over it has gone: the window
+// manager may hand the focus elsewhere (or hand it back while Qt misses it), and the window
+// would stay deaf to keys until clicked.
+#pragma once
+
+class QWidget;
+
+namespace orvanel::ui {
+
+// Makes `window` the active window again, when it is on screen (shown, not minimised) and no
+// modal window or pop-up is open, unless it is active already or another visible window of ours
+// has taken the keys (`leaving`, the window that had them as they were lost, does not count).
+// When the window manager has already given the window the focus, Qt is told so; otherwise the
+// window asks for it. Asked at once, and again at 100 and 400 ms once the window manager has
+// settled.
+void giveKeysBackTo(QWidget* window, const QWidget* leaving = nullptr);
+
+}  // namespace orvanel::ui
