@@ -1,4 +1,5 @@
 #include "core/analysis/dispatch.h"
+#include "core/analysis/passage.h"
 #include "core/readers/verse/headed.h"
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
@@ -640,6 +641,51 @@ private slots:
         QCOMPARE(w->cboVersion->currentText(), t[0]);
         QCOMPARE(w->cboLivre->currentText(), t[1]);
         QCOMPARE(w->lblChapitre->text(), heading);
+    }
+
+    // A range typed in the verse box, then Enter, under every version of the list: the print
+    // window takes it (LSG, NA27), the version shows it, or it is said that the version shows
+    // one verse at a time; the verses are never said to be missing.
+    void aRangeIsNeverSaidMissing() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        QStringList versions;
+        for (std::string_view code : kAnalysisVersionList)
+            if (code != "**" && code != "--" && !versions.contains(toQt(code))) versions << toQt(code);
+        const auto click = [](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); };
+        for (const QString& version : versions) {
+            // A book the version holds: Genèse, or Jean for a New Testament text.
+            const auto holds = [&](const QString& book) {
+                return !trimView(readVerse(dataFolder(), Passage{fromQt(version), fromQt(book), "1", "1"}).verse.text)
+                            .empty();
+            };
+            const QString book = !holds(kGenese) && holds("Jean") ? QStringLiteral("Jean") : kGenese;
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            typing::typeInto(w->cboVersion, version);
+            typing::typeInto(w->cboLivre, book);
+            click(w->txtChapitre);
+            QTest::keyClick(w->txtChapitre, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->txtChapitre, "1");
+            click(w->txtVerset);  // empties the box
+            QTest::keyClicks(w->txtVerset, "1-3");
+            settle();
+            messages_.clear();
+            QTest::keyClick(w->txtVerset, Qt::Key_Return);
+            settle();
+            const QString what = version + " " + book + " : " + messages_.join(" | ") + " / " + w->verseNotice->text();
+            QCOMPARE(w->cboVersion->currentText(), version);
+            QVERIFY2(!w->verseNotice->text().contains("n'existe pas"), qPrintable(what));
+            for (const QString& said : messages_) QVERIFY2(!said.contains("n'existe pas"), qPrintable(what));
+            if (version == QLatin1String("BHS")) {
+                const QString oneVerse = QString::fromUtf8("La version «\u00A0BHS\u00A0» affiche un seul verset à la fois : "
+                                                           "tapez un seul numéro de verset au lieu de «\u00A0""1-3\u00A0».");
+                QCOMPARE(messages_, QStringList{oneVerse});
+                QCOMPARE(w->verseNotice->text(), QString(oneVerse).replace(QChar(0xA0), QLatin1Char(' ')));
+            }
+            Forms::unload<frmPrint>();
+        }
     }
 
     // A verse the text lacks, typed in the verse box, then Enter: said as not in this text

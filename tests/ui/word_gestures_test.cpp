@@ -4,9 +4,11 @@
 // or after it (a comma, a verse's full stop or sof pasuq); Hebrew reads right to left; each
 // shown text is drawn in the letters of its code, messages and captions in the interface's.
 #include "core/analysis/dispatch.h"
+#include "core/concordance/concordance_pages.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
+#include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -31,6 +33,7 @@
 #include "ui/platform/webview.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "analysis_test_helpers.h"
+#include "typing.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -511,6 +514,37 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(w->txtPassage->selectedText(), QString("h+n o` lo,goj"));
         QCOMPARE(w->wordMenuItem("mnuFormeExacte")->text(), QString("Rechercher cette expression"));
+    }
+
+    // NA27 Jean 1:5, a right-click on the article and "Rechercher forme exacte"; then the main
+    // window's box, λόγος typed under NA27: each result page's heading names the word as
+    // clicked or typed, breathing and accent kept (the search itself compares without them).
+    void resultHeadingKeepsBreathingAndAccent() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "5");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "h`");
+        QVERIFY(menu);
+        choose(menu, "mnuFormeExacte");
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>() && Forms::get<frmConcord>()->isVisible());
+        const auto heading = [] {
+            const auto page = dataFolder().read(std::string(concordance::kScratchPage));
+            if (!page) return std::string();
+            const std::size_t from = page->find("sultats pour");
+            return from == std::string::npos ? std::string() : page->substr(from, page->find(" : ", from) - from);
+        };
+        QCOMPARE(heading(), std::string("sultats pour <font face = 'Bwgrkn' size='4'> h` </font> dans NA27"));
+        Forms::get<frmConcord>()->hide();
+
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        typing::typeInto(main->cboVersions, "NA27");
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        typing::typeUnicode(main->txtRecherche, QString::fromUtf8("λόγος").normalized(QString::NormalizationForm_C));
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(!main->childWindows().isEmpty());
+        QCOMPARE(heading(), std::string("sultats pour <font face = 'Bwgrkn' size='4'> lo,goj </font> dans NA27"));
     }
 
     // NA27 Jean 1:1, a right-click on theon and "Rechercher la racine dans LXX": the items of the

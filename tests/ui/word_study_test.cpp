@@ -7,6 +7,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -25,12 +26,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -221,8 +224,8 @@ private slots:
         QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
         QCOMPARE(messages_.size(), 2);
         QCOMPARE(messages_[1], QString::fromUtf8("Les résultats sont copiés dans le presse-papiers et écrits dans le "
-                                                 "fichier tools/rootfinder.txt, mais aucun éditeur de texte n'a pu "
-                                                 "l'ouvrir."));
+                                                 "fichier tools/rootfinder.txt. Aucun programme n'est installé pour "
+                                                 "ouvrir le fichier « tools/rootfinder.txt »."));
 
         // "occ": the word's concordance through the main search, NA27 chosen.
         r->optOcc->setChecked(true);
@@ -235,6 +238,51 @@ private slots:
         r->Option1->click();
         QVERIFY(!r->optLSJ->isEnabled());
         QVERIFY(r->optLSJ->isChecked());
+    }
+
+    // "Copier les résultats" clicked, the desktop's opener (a stand-in for xdg-open) failing or
+    // not: one message a copy, said once the opener's outcome is known; a copy no program could
+    // open says both that it was made and why it was not shown.
+    void rootFinderCopySaysOneMessage() {
+        QTemporaryDir bin;
+        const auto standIn = [&bin](const QByteArray& script) {
+            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            opener.write(script);
+            opener.close();
+            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        installDesktopOpener();
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+        });
+        auto* r = frmRoot::open();
+        r->txtMot->setText("log");
+        r->optLSJ->setChecked(true);
+        r->btnGo_Click();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        const QString copied = QString::fromUtf8(
+            "Les résultats sont copiés dans le presse-papiers et écrits dans le fichier tools/rootfinder.txt.");
+        const auto copy = [&] {
+            messages_.clear();
+            QTest::mouseClick(r->Label4, Qt::LeftButton, {}, r->Label4->rect().center());
+            QTRY_VERIFY(!QApplication::overrideCursor());
+            QTest::qWait(100);
+        };
+        standIn("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        for (int i = 0; i < 2; ++i) {
+            copy();
+            QCOMPARE(messages_, QStringList{copied + QString::fromUtf8(" Aucun programme n'est installé pour ouvrir "
+                                                                        "le fichier « tools/rootfinder.txt ».")});
+        }
+        standIn("#!/bin/sh\nexit 0\n");
+        copy();
+        QCOMPARE(messages_, QStringList{copied});
+        copy();
+        QCOMPARE(messages_, QStringList());
     }
 
     // The "+" panel on the analysis of "logoj".

@@ -445,6 +445,12 @@ std::string emptyVerseNotice(const VerseDisplay& d) {
         }
         if (d.row->showsNothing) return "La version \xAB " + version + " \xBB ne s'affiche pas dans le Mode Analyse.";
     }
+    // Any other version reads one verse at a time: a range finds no verse of its own.
+    if (isVerseRange(d.passage.verse)) {
+        std::string said = oneVerseAtATimeMessage(version, d.passage.verse);
+        std::replace(said.begin(), said.end(), '\xA0', ' ');
+        return said;
+    }
     return "Le verset " + verseHeading(d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
                                        d.passage.verse) +
            " n'existe pas dans la version \xAB " + version + " \xBB.";

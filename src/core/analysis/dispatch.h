@@ -99,6 +99,17 @@ inline std::string verseNotInTextMessage(std::string_view version, std::string_v
            std::string(version) + "\xA0\xBB.";
 }
 
+// What the analysis window says of a verse range ("1-3") that a version's reader does not
+// show: such a version shows one verse at a time; the verses are not said to be missing.
+inline std::string oneVerseAtATimeMessage(std::string_view version, std::string_view verse) {
+    return "La version \xAB\xA0" + std::string(version) +
+           "\xA0\xBB affiche un seul verset \xE0 la fois : tapez un seul num\xE9ro de verset au lieu de \xAB\xA0" +
+           std::string(verse) + "\xA0\xBB.";
+}
+
+// A verse box holding a range of verses joined by "-".
+inline bool isVerseRange(std::string_view verse) { return verse.find('-') != std::string_view::npos; }
+
 // Page of the complete works of Josephus for a work title: 603, 22, 1318; 0 for any other.
 int josephusPdfPage(std::string_view title);
 

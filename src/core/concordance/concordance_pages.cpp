@@ -342,7 +342,10 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
         // Whole words of the stripped text: every form of the word, whatever its accents.
         n.find = trim(fctEnleverAccentsNA7(term));
         n.mark = {search::CopyForm::StrippedNA7, false, n.find, isBlank, Edges::Both, true, kGreekPunctuation};
-        n.shown = n.term = " " + n.find + " ";
+        n.term = " " + n.find + " ";
+        // The heading names the word as it was clicked or typed, breathings and accents kept;
+        // only the search compares without them.
+        n.shown = " " + trim(term) + " ";
         break;
     }
     case Match::GreekSubstring: {

@@ -323,12 +323,15 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     else if (v.status == ReadStatus::FileMissing && v.message.empty() && !typedDisplay_)
         notify(toQt(missingTextMessage(d.passage.version)), false, {}, QMessageBox::Warning);
     // A text that gives nothing for the verse (a damaged file, a verse it lacks) is said too;
-    // not a range that the passage print window shows.
+    // not a range that the passage print window shows. A range this version's reader does not
+    // show is no missing verse: the version shows one verse at a time.
     else if (v.status == ReadStatus::NotFound && v.message.empty() && !typedDisplay_ && d.row && d.row->read &&
              d.row->companion == Companion::None && !d.row->showsNothing && trimView(v.text).empty() &&
              !printRange(d.passage.version, d.passage.verse))
-        notify(toQt(verseNotInTextMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)), false,
-               {}, QMessageBox::Information);
+        notify(toQt(isVerseRange(d.passage.verse)
+                        ? oneVerseAtATimeMessage(d.passage.version, d.passage.verse)
+                        : verseNotInTextMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)),
+               false, {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow) {
         const WhmVerse whm = fctLireWHM(dataFolder(), d.readerBook, d.passage.chapter, d.passage.verse,
                                         fromQt(settingText("whm_line_key")));

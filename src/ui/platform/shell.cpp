@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
+#include <utility>
 
 namespace orvanel::ui {
 
@@ -258,6 +259,62 @@ bool desktopHasProgramFor(const QString& scheme) {
     return false;
 }
 
+// Runs xdg-open on an address apart from the program. `failed` gets the failure message once
+// (the opener could not start, or ended in failure); `settled`, when given, is told once that
+// no failure is to be expected: the opener ended well, or is still at work after a few seconds
+// (xdg-open waits for the program it starts to end).
+void runOpener(QObject* context, const QUrl& address, std::function<void(const QString&)> failed,
+               std::function<void()> settled = {}) {
+    auto* process = new QProcess(context);
+    // The pointer says the program is at work while the opener looks for a program.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    auto busy = std::make_shared<bool>(true);
+    const auto done = [busy, settled] {
+        if (!*busy) return;
+        *busy = false;
+        QApplication::restoreOverrideCursor();
+        if (settled) settled();
+    };
+    QTimer::singleShot(5000, context, done);
+    // Said once: a process that cannot start also ends with a crash status.
+    auto said = std::make_shared<bool>(false);
+    const auto fail = [address, said, busy, failed](int exitCode) {
+        if (*said) return;
+        *said = true;
+        // Told before the pointer comes back: a failure is never settled as an opening.
+        if (*busy) {
+            *busy = false;
+            QApplication::restoreOverrideCursor();
+        }
+        failed(desktopOpenFailure(address, exitCode));
+    };
+    QObject::connect(process, &QProcess::errorOccurred, context, [process, fail](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        fail(-1);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, context,
+                     [process, fail, done](int exitCode, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && exitCode != 0) fail(exitCode);
+                         else done();
+                         process->deleteLater();
+                     });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+}
+
+void sayOpenFailure(const QString& message) {
+    showMessage({message, QStringLiteral("Orvanel"), QMessageBox::Warning});
+}
+
+// Whoever asked to be told the outcome of the address being opened now, instead of the user.
+using OpenOutcome = std::function<void(const QString& failure)>;
+OpenOutcome& pendingOutcome() {
+    static OpenOutcome outcome;
+    return outcome;
+}
+
 // Stands between the desktop services and xdg-open, for the schemes the program hands out.
 class DesktopOpener : public QObject {
     Q_OBJECT
@@ -270,42 +327,14 @@ public slots:
         // No mail program: said at once rather than after xdg-open's long search.
         if (address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0 &&
             !desktopHasProgramFor(QStringLiteral("mailto"))) {
-            showMessage({desktopOpenFailure(address, -1), QStringLiteral("Orvanel"), QMessageBox::Warning});
+            sayOpenFailure(desktopOpenFailure(address, -1));
             return;
         }
-        auto* process = new QProcess(this);
-        // The pointer says the program is at work while the opener looks for a program (for a
-        // few seconds at most: xdg-open waits for the program it starts to end).
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        auto busy = std::make_shared<bool>(true);
-        const auto done = [busy] {
-            if (!*busy) return;
-            *busy = false;
-            QApplication::restoreOverrideCursor();
-        };
-        QTimer::singleShot(5000, this, done);
-        // Shown once: a process that cannot start also ends with a crash status.
-        auto said = std::make_shared<bool>(false);
-        const auto fail = [address, said, done](int exitCode) {
-            done();
-            if (*said) return;
-            *said = true;
-            showMessage({desktopOpenFailure(address, exitCode), QStringLiteral("Orvanel"), QMessageBox::Warning});
-        };
-        connect(process, &QProcess::errorOccurred, this, [process, fail](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart) return;
-            fail(-1);
-            process->deleteLater();
-        });
-        connect(process, &QProcess::finished, this,
-                [process, fail, done](int exitCode, QProcess::ExitStatus status) {
-                    done();
-                    if (status == QProcess::NormalExit && exitCode != 0) fail(exitCode);
-                    process->deleteLater();
-                });
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->setStandardErrorFile(QProcess::nullDevice());
-        process->start(QStringLiteral("xdg-open"), {address.toString(QUrl::FullyEncoded)});
+        if (OpenOutcome outcome = std::exchange(pendingOutcome(), {})) {
+            runOpener(this, address, outcome, [outcome] { outcome({}); });
+            return;
+        }
+        runOpener(this, address, sayOpenFailure);
     }
 };
 
@@ -315,6 +344,16 @@ void installDesktopOpener() {
     static DesktopOpener* opener = new DesktopOpener(qApp);
     for (const char* scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), opener, "open");
+}
+
+void openDocumentTellingOutcome(const std::filesystem::path& file, std::function<void(const QString&)> outcome) {
+    const QUrl address = QUrl::fromLocalFile(QString::fromStdString(file.string()));
+    // The desktop's opener, when it is the file handler, takes the outcome and tells it once
+    // known; any other handler answers at once.
+    pendingOutcome() = outcome;
+    const bool opened = openDocument(file);
+    if (!std::exchange(pendingOutcome(), {})) return;
+    outcome(opened ? QString() : desktopOpenFailure(address, -1));
 }
 
 QString desktopOpenFailure(const QUrl& address, int exitCode) {

@@ -77,6 +77,12 @@ AddressRefusalHook setAddressRefusalHook(AddressRefusalHook hook);
 // reader shows it in front of that window); none: the main window.
 bool openDocument(const std::filesystem::path& file, QWidget* from = nullptr);
 
+// Opens a local file as openDocument does, but tells `outcome` instead of the user: an empty
+// text once the file is opened (the desktop's opener ended well, or is still at work after a
+// few seconds), or the message that says why it was not, maybe later. An opener still at work
+// that fails after all tells that failure too.
+void openDocumentTellingOutcome(const std::filesystem::path& file, std::function<void(const QString& failure)> outcome);
+
 // The document window installs what opens a .chm or .djvu file in a new window of its own.
 using ProgramReaderOpener = std::function<bool(const std::filesystem::path&, QWidget* from)>;
 void setProgramReaderOpener(ProgramReaderOpener opener);

@@ -259,6 +259,14 @@ bool openTextInEditor(const std::filesystem::path& file) {
     if (const auto ran = recorded({QStringLiteral("editor"), {QString::fromStdString(file.string())}})) return *ran;
     return openDocument(file);
 }
+void openTextInEditor(const std::filesystem::path& file, std::function<void(const QString& failure)> outcome) {
+    const QString path = QString::fromStdString(file.string());
+    if (const auto ran = recorded({QStringLiteral("editor"), {path}})) {
+        outcome(*ran ? QString() : desktopOpenFailure(QUrl::fromLocalFile(path), -1));
+        return;
+    }
+    openDocumentTellingOutcome(file, std::move(outcome));
+}
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).
 bool concordancePage(Concordance concordance, const QString& word, const QString& shown) {

@@ -44,6 +44,9 @@ bool frmRecherche_Open();                                        // modal, nothi
 bool occurrenceChart(const QString& procedure);
 // A text file opened in the default text editor.
 bool openTextInEditor(const std::filesystem::path& file);
+// The same, the outcome told to the caller rather than to the user (see
+// openDocumentTellingOutcome): an empty text when the editor opened it, otherwise why not.
+void openTextInEditor(const std::filesystem::path& file, std::function<void(const QString& failure)> outcome);
 // The concordance page of a word over one text, written to the scratch page.
 // `shown`, when given: the word as the user typed it, which the page's heading shows.
 bool concordancePage(Concordance concordance, const QString& word, const QString& shown = {});

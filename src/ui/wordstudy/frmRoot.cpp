@@ -25,9 +25,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <memory>
 #include <utility>
 
 namespace orvanel::ui {
@@ -228,26 +230,32 @@ void frmRoot::Label4_Click() {
     // Instead of pasting into a new Notepad: a file of the user layer in the text editor. Where
     // it went is said, since an editor may not open it.
     const QString file = shownPath(QString::fromStdString(dataFolder().fullPath(kCopyFile).string()));
-    QString said;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (!dataFolder().writeWhole(kCopyFile, text)) {
-        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers, mais le fichier %1 n'a pas pu être "
-                              "écrit.")
-                   .arg(file);
-        icon = QMessageBox::Warning;
-    } else if (!launch::openTextInEditor(dataFolder().fullPath(kCopyFile))) {
-        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1, "
-                              "mais aucun éditeur de texte n'a pu l'ouvrir.")
-                   .arg(file);
-        icon = QMessageBox::Warning;
-    } else {
-        said = QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(file);
-    }
+    const QString copied =
+        QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(file);
     setWindowTitle(QString::fromLatin1(kCaption));
-    // The editor shows the copy: where it was written is said the first time only; a copy that
-    // could not be written or shown is said every time.
-    if (icon == QMessageBox::Information && std::exchange(copyPlaceTold_, true)) return;
-    showMessage({said, QString::fromLatin1(kCaption), icon, {}, this});
+    if (!dataFolder().writeWhole(kCopyFile, text)) {
+        showMessage({QStringLiteral("Les résultats sont copiés dans le presse-papiers, mais le fichier %1 n'a pas pu "
+                                    "être écrit.")
+                         .arg(file),
+                     QString::fromLatin1(kCaption), QMessageBox::Warning, {}, this});
+        return;
+    }
+    // One message, once the editor's outcome is known: a copy that could not be shown says both
+    // in one box, every time; where the copy went is said the first time only, since the editor
+    // shows it.
+    QPointer<frmRoot> self(this);
+    auto copySaid = std::make_shared<bool>(false);
+    launch::openTextInEditor(dataFolder().fullPath(kCopyFile), [self, copied, copySaid](const QString& failure) {
+        if (!failure.isEmpty()) {
+            // An editor that fails after the copy was said: the failure alone.
+            const QString said = *copySaid ? failure : copied + QLatin1Char(' ') + failure;
+            showMessage({said, QString::fromLatin1(kCaption), QMessageBox::Warning, {}, self.data()});
+            return;
+        }
+        if (!self || std::exchange(self->copyPlaceTold_, true)) return;
+        *copySaid = true;
+        showMessage({copied, QString::fromLatin1(kCaption), QMessageBox::Information, {}, self.data()});
+    });
 }
 
 void frmRoot::optGrec_Click() {

@@ -154,6 +154,11 @@ TEST_F(Display, EmptyVerseNotices) {
         {"LSG", genesis, "99", W("Le verset Genèse 1:99 n'existe pas dans la version « LSG ».")},
         // A range of verses that exist is no missing verse: it opens the passage print window.
         {"LSG", "Jean", "3-5", W("Le passage Jean 1:3-5 s'ouvre dans la fenêtre d'impression par la touche Entrée.")},
+        // Any other version shows one verse at a time: its verses are not said to be missing.
+        {"BHS", genesis, "1-3", W("La version « BHS » affiche un seul verset à la fois : tapez un seul numéro de "
+                                  "verset au lieu de « 1-3 ».")},
+        {"TOB", genesis, "1-2", W("La version « TOB » affiche un seul verset à la fois : tapez un seul numéro de "
+                                  "verset au lieu de « 1-2 ».")},
         {"WLC", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
         {"Aleppo", genesis, "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},
         {W("NT hébreu"), "Jean", "1", W("Le verset est affiché dans la fenêtre du texte hébreu.")},

@@ -71,8 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Bi,bloj gene,sewj " + kRed + "kai.</font> " + kRed + "kai.</font> VIhsou/ Cristou/</font>",
                   "<strong>Joh 1:1 </strong>"},
                  {"Joh 1:2", "Mat 1:2"}, 3, 2, " kai "},
+        // The heading names the word as typed, accents and breathings kept; the search strips them.
         PageCase{"NA27OneVerseIsSingular", PageText::NA27, kNA27, "  Bi,bloj ",
-                 {" 1 occurrence dans  1 verset.</font></b><hr>"}, {}, 1, 1, " bibloj "},
+                 {"size='4'> Bi,bloj </font> dans NA27 : <b> 1 occurrence dans  1 verset.</font></b><hr>"}, {}, 1, 1,
+                 " bibloj "},
         PageCase{"NA27NoHitIsSingular", PageText::NA27, kNA27, "xyz",
                  {" 0 occurrence dans  0 verset.</font></b><hr></font>"}, {}, 0, 0, " xyz "},
         // The label is shown, never searched nor marked.
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<font face='Bwgrkn' size='3'>" + kRed + "kai.</font> qeo.j"},
                  {}, 3, 1, " kai "},
         PageCase{"LXXMarksAcuteAndGraveAlike", PageText::LXX, lines({"Gen 1:1 o` qeo.j kai. qeo,j", "Gen 1:2 qeo,n"}),
-                 "qeo,j", {"o` " + kRed + "qeo.j</font> kai. " + kRed + "qeo,j</font></font>"}, {"Gen 1:2"}, 2, 1,
+                 "qeo,j", {"size='4'> qeo,j </font> dans LXX", "o` " + kRed + "qeo.j</font> kai. " + kRed + "qeo,j</font></font>"}, {"Gen 1:2"}, 2, 1,
                  " qeoj "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
                  {" 1 occurrence dans  1 passage "}, {}, 1, 1, " kai "},
