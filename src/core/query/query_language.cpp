@@ -37,7 +37,7 @@ std::optional<Term> parseTerm(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     if (hasBlank(parsed.word) || hasBlank(parsed.code)) {
-        error = "Un mot ou un code de la requ\xEA""te ne contient pas d'espace : \"" + std::string(term) + "\".";
+        error = "Un mot ou un code de la requ\xEA""te ne doit pas contenir d'espace : \"" + std::string(term) + "\".";
         return std::nullopt;
     }
     return parsed;

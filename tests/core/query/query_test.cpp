@@ -54,7 +54,7 @@ TEST(QueryLanguage, EveryFormAndEveryError) {
         {"a@b>d-e", {}, "", "", "L'exclusion se place"},
         {"logoj@n-", {}, "", "", "Rien \xE0 exclure"},
         {"logoj@n-  ", {}, "", "", "Rien \xE0 exclure"},
-        {"lo goj@n", {}, "", "", "ne contient pas d'espace"},
+        {"lo goj@n", {}, "", "", "ne doit pas contenir d'espace"},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.text);
