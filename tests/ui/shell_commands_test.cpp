@@ -302,7 +302,9 @@ private slots:
         main_->resize(screen.size() - QSize(40, 80));
         main_->move(screen.topLeft());
         QTRY_VERIFY(screen.contains(main_->btnStats->mapToGlobal(main_->btnStats->rect().bottomRight())));
-        const auto hover = [this](QWidget* w) { QTest::mouseMove(w, w->rect().center()); };
+        const auto hover = [](QWidget* w) { QTest::mouseMove(w, w->rect().center()); };
+        hover(main_->mdiArea());  // from wherever the pointer was left
+        QTest::qWait(50);
         hover(main_->btnStats);
         QTRY_COMPARE(main_->statusLine(), QString("Voir le tableau des statistiques"));
         hover(main_->btnRecherche);
