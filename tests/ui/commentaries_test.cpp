@@ -496,6 +496,16 @@ private slots:
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QString("Jacques n'est pas disponible."));
         QCOMPARE(messages_[0].title, QString("Commentaires"));
+        // An online work whose site is not set names the settings line to fill in.
+        const auto annotated = w->lstChoix->findItems(QString::fromUtf8("Bible Annotée"), Qt::MatchExactly);
+        QVERIFY(!annotated.isEmpty());
+        w->lstChoix->scrollToItem(annotated.first());
+        QTest::mouseClick(w->lstChoix->viewport(), Qt::LeftButton, {},
+                          w->lstChoix->visualItemRect(annotated.first()).center());
+        QTRY_COMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, QString::fromUtf8("Fonction non disponible : aucune adresse web n'est indiquée pour cet "
+                                                      "ouvrage. Indiquez-la dans le fichier de réglages tools/orvanel.ini, "
+                                                      "à la ligne « annotated_bible_site= »."));
 
         QTest::keyClick(w->txtverset, Qt::Key_Return);  // the list of Jacques 1:1
         QVERIFY(!rowsOf(w).isEmpty());

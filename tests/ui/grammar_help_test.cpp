@@ -20,6 +20,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/wordstudy/frmZarudov.h"
 #include "typing.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
@@ -32,7 +33,9 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -398,6 +401,48 @@ private slots:
         clickTitle(w, kDriver);
         QVERIFY(Forms::frmMain()->childWindows().isEmpty());
         QVERIFY(documentViewer(w, "Driver_Tenses.djvu"));
+    }
+
+    void driverOpensReadablyAndEscapeGivesTheKeysBack() {
+        // F2 over a Hebrew book, a keyword typed, Driver's treatise clicked: its viewer is not
+        // squeezed to the size of the small grammar window, and lies on the screen.
+        setBook(toQt("Gen\xE8se"));
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
+        frmGrammaire* w = Forms::get<frmGrammaire>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        typing::typeText(w->txtAnalyse, "qal");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QVERIFY(w->lstGrammaires->findItems(kDriver, Qt::MatchExactly).size() == 1);
+        clickTitle(w, kDriver);
+        QWidget* viewer = documentViewer(w, "Driver_Tenses.djvu");
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QVERIFY2(viewer->width() >= 600 && viewer->height() >= 450,
+                 qPrintable(QString("%1x%2").arg(viewer->width()).arg(viewer->height())));
+        const QRect screen = viewer->screen()->availableGeometry();
+        QTRY_VERIFY2(screen.contains(viewer->frameGeometry()),
+                     qPrintable(QString("%1,%2 %3x%4")
+                                    .arg(viewer->frameGeometry().x())
+                                    .arg(viewer->frameGeometry().y())
+                                    .arg(viewer->frameGeometry().width())
+                                    .arg(viewer->frameGeometry().height())));
+
+        // Esc closes the viewer; the grammar window has the keys again, and a second Esc closes it.
+        QTRY_COMPARE(QApplication::activeWindow(), viewer);
+        QPointer<QWidget> closing(viewer);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!closing || !closing->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        if (wm::managedByWindowManager())  // the keyboard's keys go there too, not only Qt's
+            QTRY_COMPARE(wm::windowIds(wm::xprop({"-root", "_NET_ACTIVE_WINDOW"})).value(0), quint64(w->winId()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmGrammaire>());
     }
 
     void escapeShowsThePopupAgain() {

@@ -161,7 +161,9 @@ private slots:
         message.clear();
         answerNextMessage(&message);
         window_->mnuDicos->findChild<QAction*>("mnuCIG_Click")->trigger();  // its host is not set
-        QCOMPARE(message, QString("Fonction non disponible."));
+        QVERIFY2(message.startsWith("Fonction non disponible : ") &&
+                     message.endsWith(QString::fromUtf8("« inscriptions_site= ».")),
+                 qPrintable(message));
         // "Concordances › Moulton", whose document the sample folder lacks: said over the
         // dictionary, no document window opened behind it.
         message.clear();

@@ -130,7 +130,7 @@ private slots:
         // box, but neither minimise (which took the whole program down with it) nor maximise.
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
-        bool active = false, shownOnPrompt = false, stayedOnHeading = false, stayedOnLetter = false;
+        bool active = false, shownOnPrompt = false, stayedOnLetter = false;
         QString allowed;
         // Armed once the main window is active, so that it runs in the window's modal loop.
         QTimer::singleShot(0, [&] {
@@ -142,11 +142,7 @@ private slots:
             if (wm::managedByWindowManager()) (void)QTest::qWaitFor(closable);
             settle();
             shownOnPrompt = Forms::isLoaded<frmBibliotheque>() && w->isVisible() && w->lstRef->selectedItems().isEmpty();
-            // The first arrow key chooses the first row, a heading: nothing opens, the window stays;
-            // a typed letter moves to a row without choosing it.
-            QTest::keyClick(w->lstRef, Qt::Key_Down);
-            settle();
-            stayedOnHeading = Forms::isLoaded<frmBibliotheque>() && w->isVisible();
+            // A typed letter moves to a row without choosing it.
             QTest::keyClick(w->lstRef, Qt::Key_W);
             settle();
             stayedOnLetter = Forms::isLoaded<frmBibliotheque>() && w->isVisible() &&
@@ -160,7 +156,6 @@ private slots:
             QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
             QVERIFY2(!allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
         }
-        QVERIFY(stayedOnHeading);
         QVERIFY(stayedOnLetter);
         settle();
         QVERIFY(!Forms::isLoaded<frmBibliotheque>());
@@ -193,14 +188,34 @@ private slots:
         QCOMPARE(reloads, 0);
     }
 
-    void headingStaysOpenAndOpensNothing() {
-        frmBibliotheque* w = library();
-        w->show();
-        QTest::mouseClick(w->lstRef->viewport(), Qt::LeftButton, {},
-                          w->lstRef->visualItemRect(w->lstRef->item(0)).center());
-        settle();
-        QVERIFY(Forms::isLoaded<frmBibliotheque>() && w->isVisible());
-        QVERIFY(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty());
+    void headingClosesTheWindowAndOpensNothing() {
+        // A heading row chosen by a click, or by the first arrow or End key (no row is current
+        // yet: the list's first row, "Bibles"): nothing opens, the window closes.
+        const struct {
+            const char* gesture;
+            int row;  // the heading clicked; -1: the key
+            Qt::Key key;
+        } gestures[] = {{"click on Bibles", 0, Qt::Key_unknown},
+                        {"click on Introductions", 35, Qt::Key_unknown},
+                        {"Down", -1, Qt::Key_Down},
+                        {"End", -1, Qt::Key_End}};
+        for (const auto& g : gestures) {
+            frmBibliotheque* w = library();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            if (g.row >= 0) {
+                QVERIFY(w->lstRef->item(g.row)->text().startsWith("-----"));
+                w->lstRef->scrollToItem(w->lstRef->item(g.row));
+                QTest::mouseClick(w->lstRef->viewport(), Qt::LeftButton, {},
+                                  w->lstRef->visualItemRect(w->lstRef->item(g.row)).center());
+            } else {
+                w->lstRef->setFocus();
+                QTest::keyClick(w->lstRef, g.key);
+            }
+            settle();
+            QVERIFY2(!Forms::isLoaded<frmBibliotheque>(), g.gesture);
+            QVERIFY2(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty(), g.gesture);
+        }
     }
 
     // The document opens beside the user's page: the main window keeps its version and passage.
@@ -418,7 +433,10 @@ private slots:
 
     void audioPageNeedsItsSite() {
         QVERIFY(audioPlayerAddress().isEmpty());
-        QVERIFY(loadedText(Forms::get<frmAudioEn>()->WebBrowser1->webView()).contains("Fonction non disponible."));
+        const QString said = loadedText(Forms::get<frmAudioEn>()->WebBrowser1->webView());
+        QVERIFY2(said.startsWith("Fonction non disponible : ") &&
+                     said.contains(QString::fromUtf8("« audio_bible_site= »")),
+                 qPrintable(said));
         Forms::unload<frmAudioEn>();
         QVERIFY(changeSetting("audio_bible_site", "http://audio.test/"));
         QCOMPARE(audioPlayerAddress(), QString("http://audio.test/bibleplayer/mp3bibleplayer.cfm?"

@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -291,6 +292,38 @@ private slots:
         QCOMPARE(launched_.size(), 2);
         QCOMPARE(launched_[1].target, QString("fctConcordanceLSG"));
         QCOMPARE(questions_, QStringList{"Etes-vous sûr de vouloir effectuer une recherche ?"});
+    }
+
+    void hoverTextFollowsThePointer() {
+        // The pointer over the bar: each control's text while it is there, none once it has moved
+        // on to a control without one or off the bar. The whole bar on the screen first, where the
+        // pointer can reach it.
+        const QRect screen = main_->screen()->availableGeometry();
+        main_->resize(screen.size() - QSize(40, 80));
+        main_->move(screen.topLeft());
+        QTRY_VERIFY(screen.contains(main_->btnStats->mapToGlobal(main_->btnStats->rect().bottomRight())));
+        const auto hover = [](QWidget* w) { QTest::mouseMove(w, w->rect().center()); };
+        hover(main_->mdiArea());  // from wherever the pointer was left
+        QTest::qWait(50);
+        hover(main_->btnStats);
+        QTRY_COMPARE(main_->statusLine(), QString("Voir le tableau des statistiques"));
+        hover(main_->btnRecherche);
+        QTRY_COMPARE(main_->statusLine(), QString("Lancer la recherche"));
+        hover(main_->btnStats);
+        QTRY_COMPARE(main_->statusLine(), QString("Voir le tableau des statistiques"));
+        hover(main_->btnDico);  // no text of its own
+        QTRY_COMPARE(main_->statusLine(), QString());
+        hover(main_->btnToutesFormes);
+        QTRY_COMPARE(main_->statusLine(), QString("Effectuer une recherche lemmatique"));
+        hover(main_->mdiArea());
+        QTRY_COMPARE(main_->statusLine(), QString());
+        // What a command wrote while the pointer was there is not the pointer's: it stays.
+        hover(main_->btnStats);
+        QTRY_COMPARE(main_->statusLine(), QString("Voir le tableau des statistiques"));
+        main_->setStatusLine(kQueryMode);
+        hover(main_->mdiArea());
+        QTest::qWait(50);
+        QCOMPARE(main_->statusLine(), kQueryMode);
     }
 
     void searchesReachTheirTargets_data() {

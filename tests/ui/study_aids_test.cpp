@@ -285,7 +285,11 @@ private slots:
         QStringList played;
         AudioPlayer::setHook([&](const QString&, const QUrl& source) { played << source.toString(); });
         bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "3")->mnuCantillation_Click();
-        QCOMPARE(messages_, QStringList{"Fonction non disponible."});  // no archive named
+        // No archive named: the message names the line to fill in.
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].startsWith("Fonction non disponible : ") &&
+                     messages_[0].endsWith(QString::fromUtf8("« cantillation_site= ».")),
+                 qPrintable(messages_[0]));
         QVERIFY(played.isEmpty());
         QVERIFY(changeSetting("cantillation_site", "http://127.0.0.1:9/chant/"));
         bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "3")->mnuCantillation_Click();

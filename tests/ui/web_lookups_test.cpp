@@ -3,6 +3,7 @@
 // the word has no number, and the verse pages (browser window, default web browser).
 #include "core/analysis/dispatch.h"
 #include "core/launchers/web_lookups.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -167,7 +168,9 @@ private slots:
         QVERIFY(changeSetting(webLookUpEndpointSetting(WebLookUpEndpoint::BibleStudyConcordance), ""));
         frmBible* w = bibleWith("KJV", "Jean", QStringLiteral("love"));
         w->mnuLexiConc_Click();
-        QCOMPARE(messages_, QStringList{toQt(kNotAvailableMessage)});
+        // The message names the settings line to fill in.
+        QCOMPARE(messages_, QStringList{toQt(noSiteMessage(
+                                webLookUpEndpointSetting(WebLookUpEndpoint::BibleStudyConcordance)))});
         QVERIFY(!Forms::isLoaded<frmBrowser>());
     }
 

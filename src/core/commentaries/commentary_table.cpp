@@ -12,8 +12,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr std::string_view kNotAvailable = "Fonction non disponible.";
-
 // A fixed target of a row: for one book, or for every book (book empty). A target holding
 // "::/" is a page of a compiled-help file, one ending in ".chm" a file for the shell, any other
 // a document for the web view.
@@ -302,13 +300,13 @@ const Target* findTarget(std::string_view name, std::string_view book) {
 
 // An address on a site of a setting; a site left empty, or one that is not a web address
 // (a file: or javascript: address never reaches the view), answers that it is not available.
-CommentaryAction online(const std::string& host, const std::string& path) {
-    if (!isWebAddress(host)) return message(std::string(kNotAvailable), true);
+CommentaryAction online(const std::string& host, std::string_view key, const std::string& path) {
+    if (!isWebAddress(host)) return message(noSiteMessage(key), true);
     return open(CommentaryOpen::Online, joinHost(host, path));
 }
 
-CommentaryAction onlineAddress(const std::string& host, std::string address) {
-    if (!isWebAddress(host)) return message(std::string(kNotAvailable), true);
+CommentaryAction onlineAddress(const std::string& host, std::string_view key, std::string address) {
+    if (!isWebAddress(host)) return message(noSiteMessage(key), true);
     if (address.empty()) return {};
     return open(CommentaryOpen::Online, std::move(address));
 }
@@ -319,7 +317,7 @@ CommentaryAction commentarySite(const OnlineRow& row, std::string_view book, std
     std::string path = "/com/" + std::string(row.code) + "/view.cgi?book=" + percentEncodeText(ref.book) +
                        "&chapter=" + percentEncodeText(ref.chapter);
     if (row.name == "John Gill") path += "&verse=" + percentEncodeText(ref.verse);
-    return online(hosts.commentarySite, path);
+    return online(hosts.commentarySite, kCommentarySiteKey, path);
 }
 
 CommentaryAction folderDocument(const FolderRow& row, std::string_view book) {
@@ -356,11 +354,14 @@ CommentaryAction resolveCommentary(std::string_view name, std::string_view book,
                                    std::string_view verse, const CommentaryHosts& hosts) {
     // Builders of the online pages and the study Bible.
     if (name == "Bible Annot\xE9" "e")
-        return onlineAddress(hosts.annotatedBibleSite, fctLireFrédéricGodet(hosts.annotatedBibleSite, book, chapter));
+        return onlineAddress(hosts.annotatedBibleSite, kAnnotatedBibleSiteKey,
+                             fctLireFrédéricGodet(hosts.annotatedBibleSite, book, chapter));
     if (name == "Blue Letter")
-        return onlineAddress(hosts.bibleStudySite, fctBlueLetterInter(hosts.bibleStudySite, book, chapter, verse));
+        return onlineAddress(hosts.bibleStudySite, kBibleStudySiteKey,
+                             fctBlueLetterInter(hosts.bibleStudySite, book, chapter, verse));
     if (name == "NET Bible")
-        return onlineAddress(hosts.netBibleSite, fctNETBible(hosts.netBibleSite, book, chapter, verse));
+        return onlineAddress(hosts.netBibleSite, kNetBibleSiteKey,
+                             fctNETBible(hosts.netBibleSite, book, chapter, verse));
     if (name == "Nelson Study Bible") {
         std::string file = fctNSBCom(book);
         if (file.empty()) return message(std::string(kNsbNewTestamentOnly), true);
@@ -379,15 +380,15 @@ CommentaryAction resolveCommentary(std::string_view name, std::string_view book,
     if (name == "Olshausen") {
         for (const BookPage& v : kOlshausenVolumes)
             if (v.book == book)
-                return online(hosts.digitalLibrarySite, "/cgi/t/text/text-idx?c=moa;idno=AJG9281.000" +
-                                                            std::to_string(v.page) +
-                                                            ".001;rgn=full%20text;view=toc;cc=moa");
+                return online(hosts.digitalLibrarySite, kDigitalLibrarySiteKey,
+                              "/cgi/t/text/text-idx?c=moa;idno=AJG9281.000" + std::to_string(v.page) +
+                                  ".001;rgn=full%20text;view=toc;cc=moa");
         return message(std::string(book) + " n'est pas disponible.");
     }
     if (name == "Marvin Vincent") {
         const int i = bookIndex(book);
         if (!isNewTestament(i)) return open(CommentaryOpen::NoResult, {});
-        return online(hosts.wordStudiesSite, "/library/vincent/vincent" +
+        return online(hosts.wordStudiesSite, kWordStudiesSiteKey, "/library/vincent/vincent" +
                                                  std::string(kVincentCodes[static_cast<std::size_t>(i - 39)]) +
                                                  percentEncodeText(chapter) + ".htm");
     }
@@ -401,8 +402,8 @@ CommentaryAction resolveCommentary(std::string_view name, std::string_view book,
     }
     if (name == "Hildebrandt") {
         if (fctVerseGlossorFr(book) == "nt")
-            return online(hosts.lecturerSite, "/NTeSources/NTArticles/0-NTArticles-CanonOrder.htm");
-        if (!isWebAddress(hosts.lecturerSite)) return message(std::string(kNotAvailable), true);
+            return online(hosts.lecturerSite, kLecturerSiteKey, "/NTeSources/NTArticles/0-NTArticles-CanonOrder.htm");
+        if (!isWebAddress(hosts.lecturerSite)) return message(noSiteMessage(kLecturerSiteKey), true);
         return open(CommentaryOpen::Online, hosts.lecturerSite);
     }
     if (name == "BiblicalStudies") {
@@ -411,13 +412,13 @@ CommentaryAction resolveCommentary(std::string_view name, std::string_view book,
         return open(CommentaryOpen::Online, std::move(address));
     }
     if (name == kScriptureSearchSiteEntry)
-        return online(hosts.scriptureSearchSite, "/search?category=scripture&&resultsOnly&qu=" +
-                                                     percentEncodeText(fctVerseFRtoEN(book)) + "+" +
-                                                     percentEncodeText(chapter) + ":" + percentEncodeText(verse));
+        return online(hosts.scriptureSearchSite, kScriptureSearchSiteKey,
+                      "/search?category=scripture&&resultsOnly&qu=" + percentEncodeText(fctVerseFRtoEN(book)) + "+" +
+                          percentEncodeText(chapter) + ":" + percentEncodeText(verse));
     if (name == kPassageSiteEntry) {
         const std::string number = fctNETChiffre(book);
         if (number.empty()) return {};
-        return online(hosts.passageSite, "/passage.php?passage_id=" + number);
+        return online(hosts.passageSite, kPassageSiteKey, "/passage.php?passage_id=" + number);
     }
 
     // Documents and help files; "Abbott" and "Lightfoot" go online for the books they lack.

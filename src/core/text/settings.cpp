@@ -274,6 +274,12 @@ bool isProgramSetting(std::string_view key) {
     return sameKey(key, "patristics_program") || sameKey(key, "system_info_program");
 }
 
+std::string noSiteMessage(std::string_view key) {
+    return "Fonction non disponible : aucune adresse web n'est indiqu\xE9" "e pour cet ouvrage. Indiquez-la dans le "
+           "fichier de r\xE9glages tools/orvanel.ini, \xE0 la ligne \xAB " +
+           std::string(key) + "= \xBB.";
+}
+
 bool isWebAddress(std::string_view address) {
     std::string_view a = trimView(address);
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {

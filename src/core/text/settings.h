@@ -44,6 +44,11 @@ bool isProgramSetting(std::string_view key);
 // host. Blanks around it are ignored.
 bool isWebAddress(std::string_view address);
 
+// What an online work says when the site setting it is built on is empty or not a web
+// address: "Fonction non disponible : aucune adresse web n'est indiquée pour cet ouvrage.
+// Indiquez-la … à la ligne « key= ».", so that the user knows which line to fill in.
+std::string noSiteMessage(std::string_view key);
+
 class Settings {
 public:
     // Reads "\tools\orvanel.ini" (user layer first, then the data folder). A missing or

@@ -1,6 +1,7 @@
 #include "ui/commentaries/openers.h"
 
 #include "core/commentaries/study_aids.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -89,7 +90,7 @@ void fctCantillation() {
     const QString host = webSetting("cantillation_site").trimmed();
     QUrl address(host);
     if (host.isEmpty() || !address.isValid() || address.host().isEmpty()) {
-        inform(kNotAvailableMessage);
+        inform(noSiteMessage("cantillation_site"));
         return;
     }
     // The path as decoded text: whatever the verse box held cannot reach the query or the host.

@@ -9,6 +9,7 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/text/cp1252.h"
 #include "core/text/html.h"
+#include "core/text/settings.h"
 #include "ui/display/typed_text.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/occurrence_click.h"
@@ -73,8 +74,8 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip) {
     return b;
 }
 
-void notAvailable(QWidget* owner) {
-    showMessage({toQt(kNotAvailableMessage), owner->windowTitle(), QMessageBox::Information, {}, owner});
+void notAvailable(QWidget* owner, const char* siteSetting) {
+    showMessage({toQt(noSiteMessage(siteSetting)), owner->windowTitle(), QMessageBox::Information, {}, owner});
 }
 
 }  // namespace
@@ -385,7 +386,7 @@ void frmDicoGrNT::lblStrong_Click() {
     const std::string number = strongNumber();
     if (number.empty()) return;
     const QString host = webSetting("strong_lexicon_site");
-    if (host.isEmpty()) return notAvailable(this);
+    if (host.isEmpty()) return notAvailable(this, "strong_lexicon_site");
     auto* browser = Forms::get<frmBrowser>();
     browser->setAddress(AddressBuilder(host + QStringLiteral("/cgi-bin/words.pl?strongs=G"))
                             .text(number)
@@ -413,7 +414,7 @@ void frmDicoGrNT::lblVientde_Click() {
 void frmDicoGrNT::onlineLookUp(const QString& path, const std::string& text, const QString& suffix,
                                const QString& caption) {
     const QString host = webSetting("lsj_site");
-    if (host.isEmpty()) return notAvailable(this);
+    if (host.isEmpty()) return notAvailable(this, "lsj_site");
     std::string word = trim(lowerCp1252(text));
     std::replace(word.begin(), word.end(), 'j', 's');
     // Close the other document windows first, so that the new one stays.

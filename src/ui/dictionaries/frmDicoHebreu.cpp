@@ -9,6 +9,7 @@
 #include "core/dictionaries/shared/occurrences.h"
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/text/cp1252.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -367,7 +368,7 @@ void frmDicoHebreu::lblStrong_Click() {
     QString host = webSetting("strong_lexicon_site");
     if (number.empty()) return;
     if (host.isEmpty()) {
-        showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+        showMessage({toQt(noSiteMessage("strong_lexicon_site")), windowTitle(), QMessageBox::Information, {}, this});
         return;
     }
     auto* browser = Forms::get<frmBrowser>();

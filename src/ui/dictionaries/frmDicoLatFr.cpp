@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/latin/latin_dictionary.h"
+#include "core/text/settings.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
@@ -185,20 +186,23 @@ void frmDicoLatFr::Command4_Click() { mnuDicos->popup(QCursor::pos()); }
 void frmDicoLatFr::mnuCJ_Click() {
     const std::string address = latinWebAddress(LatinWebDictionary::Morphology,
                                                 fromQt(webSetting("latin_morphology_site")), fromQt(Text1->text()));
-    if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+    if (address.empty())
+        return showMessage({toQt(noSiteMessage("latin_morphology_site")), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("MORPHOLOGIE LATINE EN LIGNE - DICTIONNAIRE LATIN-FRANÇAIS"));
 }
 
 void frmDicoLatFr::mnuValpy_Click() {
     const std::string address = latinWebAddress(LatinWebDictionary::Valpy, fromQt(webSetting("latin_books_site")), {});
-    if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+    if (address.empty())
+        return showMessage({toQt(noSiteMessage("latin_books_site")), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("Valpy - An Etymological Dictionary of the Latin Language"));
 }
 
 void frmDicoLatFr::mnuEstienne_Click() {
     const std::string address = latinWebAddress(LatinWebDictionary::Estienne,
                                                 fromQt(webSetting("latin_estienne_site")), fromQt(Text1->text()));
-    if (address.empty()) return showMessage({toQt(kNotAvailableMessage), windowTitle(), QMessageBox::Information, {}, this});
+    if (address.empty())
+        return showMessage({toQt(noSiteMessage("latin_estienne_site")), windowTitle(), QMessageBox::Information, {}, this});
     openInDocumentWindow(toQt(address), QStringLiteral("R. Estienne, Dictionarium latinogallicum"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/shared/reference_lexicons.h"
+#include "core/text/settings.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -46,7 +47,7 @@ bool openReferenceLexicon(QWidget* owner, const ReferenceLexicon& work, const st
     if (work.localPath.empty()) {
         address = toQt(referenceLexiconAddress(work, fromQt(webSetting(work.hostSetting)), number, word));
         if (address.isEmpty()) {
-            showMessage({toQt(kNotAvailableMessage), title, QMessageBox::Information, {}, owner});
+            showMessage({toQt(noSiteMessage(work.hostSetting)), title, QMessageBox::Information, {}, owner});
             return false;
         }
         if (work.outsideBrowser) return openAddress(QUrl(address));

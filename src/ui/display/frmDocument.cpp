@@ -8,10 +8,14 @@
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -59,6 +63,50 @@ void frmDocument::showAtReadableSize(const QString& caption) {
     takeReadableSize(subWindow_);
 }
 
+namespace {
+
+// A viewer's pages must be readable whatever window it opens over (the grammar help is under
+// 300 pixels wide): three quarters of its owner but at least 720 × 540, within the screen,
+// centred over the owner.
+void placeReadably(QWidget* viewer, const QWidget* owner) {
+    QSize size = (owner->size() * 3 / 4).expandedTo(QSize(720, 540));
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    // Room left for the window manager's title bar and borders.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 40;
+    if (room.isValid()) size = size.boundedTo(room.size() - QSize(kFrameWidth, kFrameHeight));
+    viewer->resize(size);
+    QRect frame(QPoint(), size + QSize(kFrameWidth, kFrameHeight));
+    frame.moveCenter(owner->frameGeometry().center());
+    if (room.isValid()) {
+        frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+    }
+    viewer->move(frame.topLeft());
+}
+
+// Closed while it has the keys, the viewer gives them back to the window it was opened over:
+// the window manager hands them to the main window instead (the owner is a tool window).
+class KeysBackToOwner : public QObject {
+public:
+    KeysBackToOwner(QWidget* viewer, QWidget* owner) : QObject(viewer), owner_(owner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && watched == parent() && QApplication::activeWindow() == parent()) {
+            QTimer::singleShot(0, owner_, [owner = owner_] {
+                if (owner && owner->isVisible() && !owner->isMinimized()) owner->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace
+
 QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
     auto* viewer = new QWidget(owner, Qt::Window);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -74,7 +122,8 @@ QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
         QObject::connect(shortcut, &QShortcut::activated, viewer, &QWidget::close);
     }
     browser->Navigate(file);
-    viewer->resize(owner->size() * 3 / 4);
+    placeReadably(viewer, owner);
+    viewer->installEventFilter(new KeysBackToOwner(viewer, owner));
     withoutMinimiseAndMaximise(viewer);
     viewer->show();
     viewer->raise();

@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/hebrew/strong_tools.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/strong_windows.h"
@@ -160,7 +161,8 @@ void frmStrongWHM::Command4_Click() { close(); }
 void OuvrirStrongEnLigne(const std::string& number) {
     const QString site = webSetting("strong_lexicon_site");
     if (site.isEmpty()) {
-        showMessage({toQt(kNotAvailableMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        showMessage(
+            {toQt(noSiteMessage("strong_lexicon_site")), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
         return;
     }
     frmBrowser* browser = Forms::get<frmBrowser>();

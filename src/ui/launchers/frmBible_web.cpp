@@ -6,6 +6,7 @@
 #include "core/launchers/online_works.h"
 #include "core/launchers/web_lookups.h"
 #include "core/readers/verse/strong_tagged.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -31,7 +32,7 @@ void refuse(frmBible* bible, std::string_view message) {
 QUrl addressOf(frmBible* bible, WebLookUpEndpoint endpoint, const WebAddressParts& parts) {
     const std::string base = onlineHostBase(fromQt(settingText(webLookUpEndpointSetting(endpoint))));
     if (base.empty()) {
-        refuse(bible, kNotAvailableMessage);
+        refuse(bible, noSiteMessage(webLookUpEndpointSetting(endpoint)));
         return {};
     }
     AddressBuilder address(toQt(base));

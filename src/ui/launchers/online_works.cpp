@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/launchers/online_works.h"
+#include "core/text/settings.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -23,12 +24,7 @@ bool openOnlineWork(const QString& procedure) {
     if (address.isEmpty()) {
         // The host is not configured (the program's own servers have none by default): named
         // where the user sets it, the line of the settings file.
-        const QString setting = toQt(onlineEndpointSetting(work->endpoint));
-        QString text = toQt(kNotAvailableMessage);
-        text.chop(1);  // its full stop: the reason follows
-        text += QStringLiteral(" : aucune adresse web n'est indiquée pour cet ouvrage. Indiquez-la dans le fichier de "
-                               "réglages tools/orvanel.ini, à la ligne « %1= ».")
-                    .arg(setting);
+        const QString text = toQt(noSiteMessage(onlineEndpointSetting(work->endpoint)));
         showMessage({text, toQt(work->choice)});
         return false;
     }

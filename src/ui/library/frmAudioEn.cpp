@@ -1,6 +1,6 @@
 #include "ui/library/frmAudioEn.h"
 
-#include "core/analysis/dispatch.h"
+#include "core/text/settings.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -29,7 +29,10 @@ frmAudioEn::frmAudioEn(QWidget* parent)
 void frmAudioEn::Form_Load() {
     const QString address = audioPlayerAddress();
     if (address.isEmpty()) {
-        WebBrowser1->webView()->setHtml(toQt(kNotAvailableMessage));
+        // Said in the small window itself, with the settings line to fill in.
+        WebBrowser1->webView()->setHtml(
+            QStringLiteral("<body style='font: 12px sans-serif'>%1</body>")
+                .arg(toQt(noSiteMessage("audio_bible_site")).toHtmlEscaped()));
         return;
     }
     WebBrowser1->Navigate(address);

@@ -1,6 +1,7 @@
 #include "ui/library/frmBibliotheque.h"
 
 #include "core/library/library.h"
+#include "core/text/settings.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -86,7 +87,7 @@ bool openLibraryWork(const LibraryRow& work) {
     const QString site = work.site.empty() ? QString() : webSetting(work.site);
     const QString address = QString::fromStdString(libraryAddress(work, dataFolder(), fromQt(site)));
     if (work.kind == LibraryTarget::Web && address.isEmpty()) {
-        say(QStringLiteral("Fonction non disponible."), QMessageBox::Information);
+        say(toQt(noSiteMessage(work.site)), QMessageBox::Information);
         return false;
     }
     if (work.kind != LibraryTarget::Web && missingFile(libraryLocalPath(work))) return false;
@@ -154,10 +155,15 @@ void frmBibliotheque::Form_Load() {
 
 void frmBibliotheque::lstRef_Click() {
     const QList<QListWidgetItem*> selected = lstRef->selectedItems();
-    if (!selected.isEmpty()) cboLivre->setEditText(selected.first()->text());
-    // Only a work opened closes the window: a heading opens nothing, and a missing file was
-    // said over it, so the user chooses again.
-    if (btnChercher_Click()) close();  // deleted once the list's signal has returned
+    if (selected.isEmpty()) return;
+    cboLivre->setEditText(selected.first()->text());
+    // A heading row, by a click or an arrow key, opens nothing and closes the window, as a
+    // work opened does. A work that could not be opened was said over the window: it stays, so
+    // that the user chooses again.
+    const std::span<const LibraryRow> rows = libraryRows();
+    const auto index = static_cast<std::size_t>(lstRef->row(selected.first()));
+    const bool heading = index < rows.size() && rows[index].opener == LibraryOpener::Heading;
+    if (heading || btnChercher_Click()) close();  // deleted once the list's signal has returned
 }
 
 void frmBibliotheque::keyPressEvent(QKeyEvent* event) {

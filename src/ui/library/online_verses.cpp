@@ -1,6 +1,7 @@
 #include "ui/library/online_verses.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/text/settings.h"
 #include "ui/display/messages.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -11,10 +12,10 @@
 
 namespace orvanel::ui {
 
-void openVersePage(const QString& address, const QString& caption) {
+void openVersePage(const QString& address, const QString& caption, const char* siteSetting) {
     // Built on a site setting that is not set, or not a web address: nothing to show.
     if (!addressRefusal(QUrl(address)).isEmpty()) {
-        showMessage({toQt(kNotAvailableMessage), caption, QMessageBox::Information, {}});
+        showMessage({toQt(noSiteMessage(siteSetting)), caption, QMessageBox::Information, {}});
         return;
     }
     auto* doc = new frmDocument;

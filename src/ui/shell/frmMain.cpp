@@ -46,6 +46,7 @@
 #include "core/views/interlinear.h"
 #include "ui/wordstudy/frmLinear.h"
 #include "core/wordstudy/phrase_pages.h"
+#include "core/text/settings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -791,6 +792,17 @@ void frmMain::setStatusLine(const QString& text) {
 
 QString frmMain::statusLine() const { return statusPanel1_->property(kStatusText).toString(); }
 
+void frmMain::showHoverText(const QString& text) {
+    setStatusLine(text);
+    hoverText_ = text;
+}
+
+void frmMain::hoverLeft() {
+    // Only the pointer's own text goes: what a command wrote since stays.
+    if (!hoverText_.isEmpty() && statusLine() == hoverText_) setStatusLine({});
+    hoverText_.clear();
+}
+
 void frmMain::showModalWindow(QWidget* window) { showModal(window); }
 
 void frmMain::setProgramEnd(ProgramEnd end) { programEndSlot() = std::move(end); }
@@ -1088,8 +1100,8 @@ void frmMain::Command6_Click() {
     if (auto* doc = qobject_cast<frmDocument*>(child->widget())) doc->ctlDoc->GoBack();
 }
 
-void frmMain::Command6_MouseMove() { setStatusLine(kCommand6Text); }
-void frmMain::Command7_MouseMove() { setStatusLine(kCommand7Text); }
+void frmMain::Command6_MouseMove() { showHoverText(kCommand6Text); }
+void frmMain::Command7_MouseMove() { showHoverText(kCommand7Text); }
 
 // ---- the top bar ------------------------------------------------------------------------
 
@@ -1170,7 +1182,7 @@ void frmMain::Command8_Click() {
     // The NET Bible's interlinear page (a setting); the query keys are the site's.
     const QString page = webSetting("net_interlinear_page");
     if (page.isEmpty()) {
-        showMessage({toQt(kNotAvailableMessage), QStringLiteral("NET Bible / Interlinear View"),
+        showMessage({toQt(noSiteMessage("net_interlinear_page")), QStringLiteral("NET Bible / Interlinear View"),
                      QMessageBox::Information, {}});
         return;
     }
@@ -1192,13 +1204,13 @@ void frmMain::Command9_Click() {
     openVersePage(toQt(fctSefarim(fromQt(webSetting("jewish_library_site")), fromQt(cboLivre->currentText()),
                                   fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),
-                  QStringLiteral("Judeopedia"));
+                  QStringLiteral("Judeopedia"), "jewish_library_site");
 }
 void frmMain::Command10_Click() {
     openVersePage(toQt(fctSefarim2(fromQt(webSetting("jewish_library2_site")), fromQt(cboLivre->currentText()),
                                    fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),
-                  QStringLiteral("Sefarim"));
+                  QStringLiteral("Sefarim"), "jewish_library2_site");
 }
 void frmMain::btnVerseGlossor_Click() {
     frmBible* bible = Forms::get<frmBible>();
@@ -1490,6 +1502,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (watched == Command6) Command6_MouseMove();
         else if (watched == Command7) Command7_MouseMove();
+        break;
+    case QEvent::Leave:
+        if (watched == Command6 || watched == Command7) hoverLeft();
         break;
     case QEvent::KeyPress: {
         // Enter in the bars runs the button of the field it is typed in: the go button for

@@ -269,6 +269,10 @@ public:
     // Panel 1 of the status bar, the program-wide status text.
     void setStatusLine(const QString& text);
     QString statusLine() const;
+    // A control's hover text in the status line while the pointer is over it; cleared when the
+    // pointer leaves the control, unless something else has been written there since.
+    void showHoverText(const QString& text);
+    void hoverLeft();
 
     // Shows a window modal and returns once it is hidden (and not shown again at once) or
     // closed.
@@ -284,6 +288,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString hoverText_;  // the status text the pointer put there, until it leaves
     // Child windows that the window area no longer holds whole are brought (and shrunk) inside it.
     void keepChildWindowsInside();
     // The child windows shown at start, as tiled: they follow the window area to its first

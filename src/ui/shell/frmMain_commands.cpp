@@ -215,6 +215,9 @@ public:
                 m->searchControl_LostFocus();
             break;
         }
+        case QEvent::Leave:
+            m->hoverLeft();
+            break;
         case QEvent::MouseMove:
             if (watched == m->txtRecherche) m->txtRecherche_MouseMove();
             else if (watched == m->btnRecherche) m->btnRecherche_MouseMove();
@@ -435,10 +438,10 @@ void frmMain::txtRecherche_Change() {
     setDefaultButton(btnRecherche);
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
 }
-void frmMain::txtRecherche_MouseMove() { setStatusLine(toQt(kSearchBoxHover)); }
-void frmMain::btnRecherche_MouseMove() { setStatusLine(toQt(kSearchButtonHover)); }
-void frmMain::btnStats_MouseMove() { setStatusLine(toQt(kStatsButtonHover)); }
-void frmMain::btnToutesFormes_MouseMove() { setStatusLine(toQt(kLemmaButtonHover)); }
+void frmMain::txtRecherche_MouseMove() { showHoverText(toQt(kSearchBoxHover)); }
+void frmMain::btnRecherche_MouseMove() { showHoverText(toQt(kSearchButtonHover)); }
+void frmMain::btnStats_MouseMove() { showHoverText(toQt(kStatsButtonHover)); }
+void frmMain::btnToutesFormes_MouseMove() { showHoverText(toQt(kLemmaButtonHover)); }
 void frmMain::searchControl_LostFocus() { setStatusLine(currentCitation()); }
 
 void frmMain::btnToutesFormes_Click() {
@@ -503,7 +506,7 @@ void frmMain::txtDico_GotFocus() {
 void frmMain::txtDico_Click() { setDefaultButton(btnDico); }
 
 void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
-    setStatusLine(toQt(dictionaryOption(option).hover));
+    showHoverText(toQt(dictionaryOption(option).hover));
 }
 
 // ---- the result list -------------------------------------------------------------------------
@@ -550,7 +553,7 @@ void frmMain::Command3_Click() {
     mnuWindowTileVertical_Click();
 }
 
-void frmMain::Command3_MouseMove() { setStatusLine(toQt(kResultListHover)); }
+void frmMain::Command3_MouseMove() { showHoverText(toQt(kResultListHover)); }
 
 // ---- the "Outils" menu -----------------------------------------------------------------------
 

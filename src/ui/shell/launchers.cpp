@@ -38,6 +38,7 @@
 #include "core/wordstudy/form_page.h"
 #include "core/catalogue/unicode_input.h"
 #include "core/text/cp1252.h"
+#include "core/text/settings.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
@@ -610,7 +611,7 @@ bool fctQuellor(const QString& book, const QString& chapter, const QString& vers
     if (const auto ran = recorded({QStringLiteral("fctQuellor"), {book, chapter, verse}})) return *ran;
     openVersePage(toQt(fctQuellorAddress(fromQt(webSetting("greek_nt_site")), fromQt(book), fromQt(chapter),
                                          fromQt(verse))),
-                  QStringLiteral("Quellor"));
+                  QStringLiteral("Quellor"), "greek_nt_site");
     return true;
 }
 

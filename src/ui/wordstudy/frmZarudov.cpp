@@ -9,6 +9,7 @@
 #include "core/wordstudy/lsj_gloss.h"
 #include "core/wordstudy/morph_glossor.h"
 #include "core/wordstudy/zarudov_searches.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
@@ -432,7 +433,7 @@ void frmZarudov::Label18_Click() {
 void frmZarudov::Picture2_Click() {
     const std::string address = lsjIndexAddress(fromQt(webSetting("lsj_site")), fromQt(lblVientde1->text()));
     if (address.empty()) {
-        say(std::string(kNotAvailableMessage));
+        say(noSiteMessage("lsj_site"));
         return;
     }
     frmMain* main = Forms::frmMain();

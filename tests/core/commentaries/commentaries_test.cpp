@@ -170,15 +170,22 @@ TEST(CommentaryTable, RowsOpenWhatTheTableSays) {
 }
 
 TEST(CommentaryTable, EmptySiteSettingAnswersNotAvailable) {
-    // Left empty, or set to what is no web address: no address is built on it.
+    // Left empty, or set to what is no web address: no address is built on it, and the message
+    // names the settings line that the work needs.
+    const std::pair<const char*, const char*> works[] = {
+        {"Adam Clarke", "commentary_site"}, {"Bible Annotée", "annotated_bible_site"},
+        {"NET Bible", "net_bible_site"},    {"ccel.org", "scripture_search_site"},
+        {"Hildebrandt", "lecturer_site"},   {"Marvin Vincent", "word_studies_site"},
+        {"Olshausen", "digital_library_site"}};
     for (const std::string site : {"", "file:///etc", "javascript:alert(1)", "http:///etc"}) {
         const CommentaryHosts bad{site, site, site, site, site, site, site, site, site};
-        for (const char* name : {"Adam Clarke", "Bible Annotée", "NET Bible", "ccel.org", "Hildebrandt",
-                                 "Marvin Vincent", "Olshausen"}) {
+        for (const auto& [name, key] : works) {
             SCOPED_TRACE(site + " " + name);
             const auto a = resolveCommentary(W(name), "Marc", "1", "1", bad);
             EXPECT_EQ(a.kind, CommentaryOpen::Message);
-            EXPECT_EQ(a.message, "Fonction non disponible.");
+            EXPECT_EQ(a.message, W("Fonction non disponible : aucune adresse web n'est indiquée pour cet ouvrage. "
+                                   "Indiquez-la dans le fichier de réglages tools/orvanel.ini, à la ligne « ") +
+                                     key + W("= »."));
         }
     }
     // The settings' sites pass the same check.
