@@ -626,7 +626,7 @@ private slots:
             clickInto(field);
             QTest::keyClick(window, Qt::Key_End);
             QTest::keyClick(window, Qt::Key_Home, Qt::ShiftModifier);
-            typing::typeText(QApplication::focusWidget(), text);
+            typing::typeText(w->focusWidget(), text);  // where the window sends its keys
         };
         typeOver(w->cboLivre, QStringLiteral("Jean"));
         typeOver(w->txtChapitre, QStringLiteral("3"));
