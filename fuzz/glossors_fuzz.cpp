@@ -30,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildInterlinearNT(folder.data(), StrongLexicon::Greek, greek, tagged, french, false);
     exportedPageText(text);
 
+    // The verse text as legacy Hebrew too, in each order of storing its words.
+    for (HebrewLineOrder order : {HebrewLineOrder::Reading, HebrewLineOrder::Display, HebrewLineOrder::NumberedDisplay})
+        verseBoxColumn(font, text, order);
     const std::array<ParallelColumn, 3> columns{ParallelColumn{std::string(number), verseBoxColumn(font, text)},
                                                 ParallelColumn{std::string(font), bufferColumn(text)},
                                                 ParallelColumn{std::string(words), std::string(tagged)}};

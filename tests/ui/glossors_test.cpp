@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 using namespace orvanel;
@@ -599,6 +600,95 @@ private slots:
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
                  QString::fromUtf8("Le verset Jean 99:16 est introuvable.\n\nLa version « ZZZ » est inconnue."));
+    }
+
+    // F4 on LSG Genèse 1:1; « Jean », 3, 16 typed in the passage boxes, « NA27 » in the first
+    // version box and Enter there, as the keyboard sends it to the box that has the focus: the
+    // page is Jean 3:16's. Then, a version no reader knows in the last box (named on every
+    // build), Enter in each box builds the page once.
+    void f4EnterInEveryBoxBuildsThePageOnce() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Genèse 1:1 dans : BHS, LSG et NET"));
+        QWindow* window = w->windowHandle();
+        const auto clickInto = [](QWidget* field) {
+            auto* box = qobject_cast<QComboBox*>(field);
+            QWidget* edit = box ? box->lineEdit() : field;
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        };
+        const auto typeOver = [&](QWidget* field, const QString& text) {
+            clickInto(field);
+            QTest::keyClick(window, Qt::Key_End);
+            QTest::keyClick(window, Qt::Key_Home, Qt::ShiftModifier);
+            typing::typeText(w->focusWidget(), text);  // where the window sends its keys
+        };
+        typeOver(w->cboLivre, QStringLiteral("Jean"));
+        typeOver(w->txtChapitre, QStringLiteral("3"));
+        typeOver(w->txtverset, QStringLiteral("16"));
+        typeOver(w->cboV1, QStringLiteral("NA27"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et NET"));
+        QVERIFY(pageOf(w->page()).contains(QString::fromUtf8("tant aim")));
+        QVERIFY(messages_.isEmpty());
+
+        typeOver(w->cboV3, QStringLiteral("ZZZ"));
+        for (QWidget* field : std::initializer_list<QWidget*>{w->cboV3, w->cboLivre, w->txtChapitre, w->txtverset,
+                                                              w->cboV1, w->cboV2}) {
+            messages_.clear();
+            clickInto(field);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY(!messages_.isEmpty());
+            QTest::qWait(150);
+            QVERIFY2(messages_.size() == 1, qPrintable(field->metaObject()->className() + QStringLiteral(" %1 builds")
+                                                                                              .arg(messages_.size())));
+            QCOMPARE(messages_[0].text, QString::fromUtf8("La version « ZZZ » est inconnue."));
+        }
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et ZZZ"));
+    }
+
+    // F4 on Genèse 1:2, « TM* » typed as the first version and « ? »: in its narrow column the
+    // Masoretic verse, stored in display order, wraps with its first words on the top line and
+    // its last (the sof pasuq's) on the bottom one.
+    void f4HebrewColumnWrapsInReadingOrder() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("2"));
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_F4);
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+        frmParallel* w = Forms::get<frmParallel>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typing::typeInto(w->cboV1, QStringLiteral("TM*"));
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY(webtest::loadedText(view).contains(QStringLiteral("Urahw")));
+        // The top of a word of the first column's verse: "Urahw" is its first word in the OLBHEB
+        // code ("vh`r&" reversed), ":Mymh" its last ("hmym." reversed, the sof pasuq first).
+        const auto topOf = [view](const QString& word) {
+            return webtest::evaluate(view, QStringLiteral(R"((function(word) {
+                const cell = document.querySelectorAll('tr')[1].cells[0];
+                const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+                for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+                    const at = n.data.indexOf(word);
+                    if (at < 0) continue;
+                    const r = document.createRange();
+                    r.setStart(n, at);
+                    r.setEnd(n, at + word.length);
+                    return r.getBoundingClientRect().top;
+                }
+                return -1;
+            })('%1'))").arg(word)).toDouble();
+        };
+        const double first = topOf(QStringLiteral("Urahw"));
+        const double last = topOf(QStringLiteral(":Mymh"));
+        QVERIFY2(first >= 0 && last >= 0, qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+        QVERIFY2(first < last, qPrintable(QStringLiteral("first word at %1, last at %2").arg(first).arg(last)));
     }
 
     // The version lists of F4, narrower boxes than their names: opened, every name fits its row.

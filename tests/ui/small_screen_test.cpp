@@ -3,6 +3,7 @@
 // answers a click there, the tool windows open inside the screen and clear of the main window's
 // bars, and the small windows show their texts whole at their opening size. ctest runs this
 // class on such screens (ORVANEL_SCREEN read by scripts/with-display).
+#include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/commentaries/frmNTPapyri.h"
 #include "ui/grammars/frmGrammaire.h"
@@ -26,9 +27,13 @@
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/library/frmAudioEn.h"
+#include "ui/library/frmNotesNET.h"
+#include "ui/wordstudy/frmLinear.h"
+#include "ui/morphology/greek/clicklabel.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
+#include "analysis_test_helpers.h"
 #include "shell_test_helpers.h"
 #include "window_checks.h"
 #include "window_manager.h"
@@ -249,6 +254,67 @@ private slots:
                                       qPrintable(what + " at " + rectText(w->frameGeometry()) + " over the bars " +
                                                  rectText(bars)),
                                       5000);
+        }
+    }
+
+    // The analysis window's Notes Glossor command and F11 there: the notes window and the Phrase
+    // Glossor (on every opening, the first one closed with its "X") lie in the free area below the main window's bars
+    // and leave the analysis window's boxes, heading and the verse's first lines in sight; where
+    // the free area has room for both side by side or one above the other, they do not overlap.
+    void versesWindowsLeaveTheAnalysisWindowInSight() {
+        frmBible* bible = Forms::get<frmBible>();
+        analysistest::fillPassage(bible, QStringLiteral("TM*"), QString::fromUtf8("Genèse"), QStringLiteral("1"),
+                                  QStringLiteral("2"));
+        bible->btnGo_Click();
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QRect area = available();
+        area.setTop(barsOf(main_).bottom() + 1);
+        const auto check = [&](QWidget* w) {
+            const QRect g = wm::frameOnScreen(w);
+            const QRect a = wm::frameOnScreen(bible);
+            QString fault;
+            if (!area.contains(g) || !area.contains(a))
+                fault = QStringLiteral("outside the free area ") + rectText(area);
+            const bool room = g.width() + a.width() <= area.width() || g.height() + a.height() <= area.height();
+            if (room && g.intersects(a)) fault = QStringLiteral("overlapping");
+            QRect verseTop = globalRect(bible->txtPassage);
+            verseTop.setHeight(verseTop.height() / 3);
+            for (const QRect& part : {globalRect(bible->cboVersion), globalRect(bible->lblprecedent),
+                                      globalRect(bible->lblChapitre), verseTop})
+                if (g.intersects(part)) fault = QStringLiteral("over the analysis window's ") + rectText(part);
+            return fault.isEmpty() ? fault
+                                   : w->windowTitle() + " at " + rectText(g) + ", analysis window at " + rectText(a) +
+                                         ": " + fault;
+        };
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        bible->menuItem("mnuNotesNET")->trigger();
+        const auto shown = [] {
+            QStringList titles;
+            for (QWidget* w : shownWindows()) titles << w->windowTitle();
+            return titles.join(QStringLiteral(" | "));
+        };
+        QTRY_VERIFY2(Forms::isLoaded<frmNotesNET>() && Forms::get<frmNotesNET>()->isVisible(), qPrintable(shown()));
+        frmNotesNET* notes = Forms::get<frmNotesNET>();
+        QVERIFY(QTest::qWaitForWindowExposed(notes));
+        QTRY_VERIFY2_WITH_TIMEOUT(check(notes).isEmpty(), qPrintable(check(notes)), 5000);
+        QTest::qWait(1200);
+        QVERIFY2(check(notes).isEmpty(), qPrintable(check(notes)));
+        bible->menuItem("mnuNotesNET")->trigger();  // closes it again
+        QTRY_VERIFY(!Forms::isLoaded<frmNotesNET>());
+        for (int opening = 1; opening <= 2; ++opening) {
+            bible->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(bible));
+            QTest::keyClick(bible, Qt::Key_F11);
+            QTRY_VERIFY(Forms::isLoaded<frmLinear>() && Forms::get<frmLinear>()->isVisible());
+            frmLinear* glossor = Forms::get<frmLinear>();
+            QVERIFY(QTest::qWaitForWindowExposed(glossor));
+            QTRY_VERIFY2_WITH_TIMEOUT(check(glossor).isEmpty(), qPrintable(check(glossor)), 5000);
+            QTest::qWait(1200);  // the window manager settled
+            QVERIFY2(check(glossor).isEmpty(), qPrintable(check(glossor)));
+            QTest::mouseClick(glossor->Command1, Qt::LeftButton);
+            QTRY_VERIFY(!Forms::isLoaded<frmLinear>());
         }
     }
 

@@ -74,13 +74,30 @@ bool bufferHoldsVerse(std::string_view buffer) {
     return !trim(text).empty();
 }
 
-std::string verseBoxColumn(std::string_view font, std::string_view text) {
+std::string verseBoxColumn(std::string_view font, std::string_view text, std::optional<HebrewLineOrder> hebrew) {
     std::string html = "<font face = '" + escapeHtmlAttribute(font) + "'";
     for (const auto& [sized, size] : kSizedFonts)
         if (font == sized) html.append(" size='").append(size).append("'");
     html.append(">");
-    const std::string escaped = escapeHtml(text);
-    html.append(numericReferences(legacyFont(font) ? escaped : fctAccentsHTML(escaped)));
+    const bool legacy = legacyFont(font);
+    auto shown = [legacy](std::string_view part) {
+        const std::string escaped = escapeHtml(part);
+        return numericReferences(legacy ? escaped : fctAccentsHTML(escaped));
+    };
+    if (hebrew) {
+        // Drawn as stored, the verse's last words would open its first line.
+        html.append("<span dir='rtl'>");
+        bool first = true;
+        for (const TextRun& word : hebrewWordsInReadingOrder(text, *hebrew)) {
+            if (word.empty()) continue;
+            if (!first) html.append(" ");
+            first = false;
+            html.append("<bdo dir='ltr'>").append(shown(word.of(text))).append("</bdo>");
+        }
+        html.append("</span>");
+    } else {
+        html.append(shown(text));
+    }
     html.append("</font>");
     return html;
 }

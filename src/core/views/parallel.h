@@ -3,7 +3,10 @@
 // that version, or for "TM"/"BHS" and "NTH" the Hebrew text buffer the Hebrew readers fill.
 #pragma once
 
+#include "core/text/word_run.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,8 +65,12 @@ bool bufferHoldsVerse(std::string_view buffer);
 // A verse-box column: the text in a font tag of the box's font ("Bwgrkn" size 4, "Bwhebb"
 // size 5), escaped for HTML; in a Latin-script font the French clean-ups and entities of
 // fctAccentsHTML apply; every other byte above 127 becomes a numeric character reference, as
-// the page declares UTF-8.
-std::string verseBoxColumn(std::string_view font, std::string_view text);
+// the page declares UTF-8. Hebrew in a legacy code (`hebrew` set: the order its words are
+// stored in, each word's letters in display order) reads right to left: its words go in
+// reading order into a right-to-left span, each drawn left to right as stored, so that a
+// wrapped verse's lines follow one another from top to bottom.
+std::string verseBoxColumn(std::string_view font, std::string_view text,
+                           std::optional<HebrewLineOrder> hebrew = std::nullopt);
 
 // One column of the page: its version (as typed) and its text, ready for the page.
 struct ParallelColumn {

@@ -1,6 +1,7 @@
 // The analysis window's side of the library windows: the NET notes window's menu mark and the
 // verse it follows, the "V" label, and Eusebius' History.
 #include "ui/analysis/frmBible.h"
+#include "ui/analysis/beside_analysis.h"
 #include "ui/library/frmHE.h"
 #include "ui/library/frmNotesNET.h"
 #include "ui/shell/forms.h"
@@ -39,6 +40,7 @@ void frmBible::mnuNotesNET_Click() {
         if (mark) mark->setChecked(false);
     });
     notes->show();
+    placeBesideAnalysisWindow(notes);
     notes->raise();
     mnuNotesNET->setChecked(true);
 }

@@ -13,6 +13,7 @@
 #include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/concordance/occurrence_charts.h"
+#include "ui/analysis/beside_analysis.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -549,24 +550,6 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
     return true;
 }
 
-// The Phrase Glossor and the analysis window it shows its verse in both open centred, and the
-// glossor (the larger) would hide the whole of the other: they stand side by side instead, the
-// glossor at the left edge of the screen's free area, the analysis window at its right edge (its
-// Hebrew verse reads from the right), so that each shows (both whole on a screen wide enough).
-namespace {
-void keepTheAnalysisWindowInSight(QWidget* glossor) {
-    if (!Forms::isLoaded<frmBible>()) return;
-    frmBible* bible = Forms::get<frmBible>();
-    if (!bible->isVisible() || bible->isMinimized() || !glossor->screen()) return;
-    const QRect g = glossor->frameGeometry();
-    const QRect a = bible->frameGeometry();
-    if (!g.contains(a) && !a.contains(g)) return;
-    const QRect area = glossor->screen()->availableGeometry();
-    glossor->move(area.left(), g.top());
-    bible->move(std::max(area.left(), area.right() + 1 - a.width()), a.top());
-}
-}  // namespace
-
 // The Phrase Glossor on a verse: analysed before it shows, then modal.
 bool frmLinear_Open(const QString& book, const QString& chapter, const QString& verse) {
     if (const auto ran = recorded({QStringLiteral("frmLinear"), {book, chapter, verse}, true})) return *ran;
@@ -583,7 +566,8 @@ bool frmLinear_Open(const QString& book, const QString& chapter, const QString& 
     }
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    keepTheAnalysisWindowInSight(window);
+    // Opened centred, the glossor (the larger) would hide the analysis window it shows its verse in.
+    placeBesideAnalysisWindow(window);
     window->raise();
     window->activateWindow();
     return true;

@@ -94,13 +94,17 @@ frmParallel::frmParallel(QWidget* parent)
     txt4 = new QLineEdit(QStringLiteral("Text1"), this);
     for (QLineEdit* e : {txt1, txt2, txt3, txt4}) e->hide();
 
-    // Enter anywhere in the passage and version boxes is the default button's. The editable boxes
-    // take it before their line edit does: a combo box hands an Enter its line edit let through
-    // back to that line edit, which would build the page a second time.
+    // Enter anywhere in the passage and version boxes is the default button's. An editable box
+    // has the focus itself (its line edit hands it on) and passes its keys to the line edit
+    // without the line edit's filters: the Enter is taken at the box, once. The line edit's own
+    // filter takes an Enter sent to the line edit itself.
     connect(btnGo, &QPushButton::clicked, this, &frmParallel::btnGo_Click);
     for (QLineEdit* e : {txtChapitre, txtverset})
         connect(e, &QLineEdit::returnPressed, this, &frmParallel::btnGo_Click);
-    for (QComboBox* box : {cboLivre, cboV1, cboV2, cboV3}) box->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {cboLivre, cboV1, cboV2, cboV3}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     connect(Command2, &QToolButton::clicked, this, &frmParallel::Command2_Click);
     connect(Command3, &QToolButton::clicked, this, &frmParallel::Command3_Click);
     connect(Command6, &QToolButton::clicked, this, &frmParallel::Command6_Click);
@@ -121,11 +125,13 @@ bool frmParallel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            (watched == cboLivre->lineEdit() || watched == cboV1->lineEdit() || watched == cboV2->lineEdit() ||
-             watched == cboV3->lineEdit())) {
-            btnGo_Click();
-            return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (QComboBox* box : {cboLivre, cboV1, cboV2, cboV3}) {
+                if (watched == box || watched == box->lineEdit()) {
+                    btnGo_Click();
+                    return true;
+                }
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -180,7 +186,7 @@ frmParallel::Column frmParallel::columnText(const std::string& version) {
     const std::string font = d.verse.font.empty() ? std::string(kParallelNoFont) : d.verse.font;
     // A code no reader knows leaves a blank in the verse box: no verse found there.
     const bool unknown = !d.row && trimView(d.verse.text).empty();
-    return {verseBoxColumn(font, d.verse.text), !unknown && !d.verse.text.empty(), unknown};
+    return {verseBoxColumn(font, d.verse.text, d.verse.hebrewLines), !unknown && !d.verse.text.empty(), unknown};
 }
 
 void frmParallel::build() {

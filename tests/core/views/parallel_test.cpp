@@ -44,6 +44,25 @@ TEST(ParallelColumns, VerseBoxFontsAndConversions) {
     for (const Case& c : cases) EXPECT_EQ(verseBoxColumn(c.font, c.text), c.html) << c.font;
 }
 
+// Legacy Hebrew is stored with each word's letters in display order: the column lists the words
+// in reading order in a right-to-left span, so that wrapping keeps the first words on top.
+TEST(ParallelColumns, LegacyHebrewWordsInReadingOrder) {
+    struct Case {
+        HebrewLineOrder order;
+        std::string text, words;
+    } cases[] = {
+        // "TM*": the whole verse reversed, the sof pasuq before its last word.
+        {HebrewLineOrder::Display, ":Mymh ynp le",
+         "<bdo dir='ltr'>le</bdo> <bdo dir='ltr'>ynp</bdo> <bdo dir='ltr'>:Mymh</bdo>"},
+        {HebrewLineOrder::Reading, "tysarb  arb<", "<bdo dir='ltr'>tysarb</bdo> <bdo dir='ltr'>arb&lt;</bdo>"},
+        {HebrewLineOrder::Display, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(verseBoxColumn("OLBHEB", c.text, c.order),
+                  "<font face = 'OLBHEB'><span dir='rtl'>" + c.words + "</span></font>")
+            << c.text;
+}
+
 TEST(ParallelColumns, BufferKeepsItsBytesLosesDigitsAndColons) {
     const std::string buffer = "1:1 \xD7\x91\xD7\xA8 \xC2\xAB 12 \xC2\xBB<meta charset=utf-8>";
     EXPECT_EQ(bufferColumn(buffer), " \xD7\x91\xD7\xA8 \xC2\xAB  \xC2\xBB<meta charset=utf->");
