@@ -274,8 +274,10 @@ private slots:
         });
         QDesktopServices::setUrlHandler("file", this, "openUrl");
         QStringList readerOpened;
-        setProgramReaderOpener([&](const std::filesystem::path& f, QWidget*) {
+        QWidget* readerFrom = nullptr;  // the reader opens in front of the window it was asked from
+        setProgramReaderOpener([&](const std::filesystem::path& f, QWidget* from) {
             readerOpened << QString::fromStdString(f.filename().string());
+            readerFrom = from;
             return true;
         });
         bible->mnuSepRWP2b_Click();
@@ -285,6 +287,7 @@ private slots:
         answer = QMessageBox::No;
         bible->mnuSepRWP2b_Click();
         QCOMPARE(readerOpened, QStringList{"toy.djvu"});
+        QCOMPARE(readerFrom, static_cast<QWidget*>(bible));
         answer = QMessageBox::Cancel;
         bible->mnuSepRWP2b_Click();
         QCOMPARE(opened_.size() + readerOpened.size(), 2);

@@ -10,6 +10,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,9 +192,39 @@ private slots:
         frmDocument* mm = documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament");
         QVERIFY(mm);
         QVERIFY(mm->ctlDoc->showsDjvu());
-        window_->Command2_Click();
-        QVERIFY(documentTitled("Dictionnaire Grec - Français du Nouveau Testament"));
-        QVERIFY(documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament"));
+    }
+
+    // Ctrl+G in the main window, then the dictionary's « CHM »: its compiled-help edition opens
+    // in a viewer active in front of the dictionary, not as a document of the main window
+    // behind it.
+    void theChmEditionOpensInFrontOfTheDictionary() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 700);
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::mouseClick(window_->Command2, Qt::LeftButton, {}, window_->Command2->rect().center());
+
+        QPointer<QWidget> viewer;
+        QTRY_VERIFY([&viewer] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->windowTitle() == "dicogrntc.chm") viewer = t;
+            return !viewer.isNull();
+        }());
+        QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
+        QVERIFY(window_->isVisible());
+        QVERIFY(main->childWindows().isEmpty());
+        if (wm::managedByWindowManager()) {
+            const auto stacked = [&] {
+                const QList<quint64> order = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+                const qsizetype at = order.indexOf(static_cast<quint64>(viewer->winId()));
+                const qsizetype ownerAt = order.indexOf(static_cast<quint64>(window_->winId()));
+                return ownerAt >= 0 && at > ownerAt;
+            };
+            QTRY_VERIFY(stacked());
+        }
     }
 };
 

@@ -65,14 +65,27 @@ class MessagePlaceTest : public QObject {
         probe->start();
     }
 
-    // A program window away from the screen's top left, shown and active.
+    // A program window away from the screen's top left, shown and active, and settled there.
+    // Centred, it stays whole on the screen: moved partly off it (its corner at the centre of a
+    // small screen), the program brings it back inside a while after showing it, and a box
+    // shown meanwhile would be centred on where it was.
     QWidget* windowAwayFromTheCorner(QWidget* w = nullptr) {
         if (!w) w = Forms::get<frmWestphal>();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        w->move(screen.center());
+        QRect frame = w->isVisible() ? placeOf(w) : w->frameGeometry();
+        frame.moveCenter(screen.center());
+        w->move(frame.topLeft());
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        // Still at the same place over a second: the window manager and the program are done.
+        QRect before = placeOf(w);
+        for (int still = 0, tries = 0; still < 4 && tries < 30; ++tries) {
+            QTest::qWait(250);
+            const QRect now = placeOf(w);
+            still = now == before ? still + 1 : 0;
+            before = now;
+        }
         return w;
     }
 

@@ -6,12 +6,14 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/greek/clicklabel.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/query/frmRequete.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/keys_back.h"
+#include "ui/shell/questions.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
@@ -33,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +105,17 @@ QPoint pointOf(QTextEdit* box, const QString& word) {
     return box->cursorRect(c).center();
 }
 
+// The user's own click (or double-click) at a point of a widget, through the X server: the
+// window manager sees it as it sees the user's.
+void clickOnScreen(const QWidget* w, const QPoint& at, int times = 1) {
+    const QPoint p = w->mapToGlobal(at);
+    wm::run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()),
+                                        "click", "--repeat", QString::number(times), "--delay", "80", "1"});
+}
+
+// A key pressed by the user: the X server sends it to the window that has its focus.
+void keyOnScreen(const QString& key) { wm::run(QStringLiteral("xdotool"), {"key", key}); }
+
 }  // namespace
 
 class WindowOwnersTest : public QObject {
@@ -137,6 +151,23 @@ class WindowOwnersTest : public QObject {
             return nullptr;
         QTest::qWait(300);
         return glossor;
+    }
+
+    // A double-click on « λόγος » of the analysis window's verse, as the user makes it: its
+    // analysis pop-up, shown and framed.
+    frmAnalyseMorphologique* wordPopUpFrom(frmBible* bible) {
+        const QPoint word = pointOf(bible->txtPassage, "lo,goj");
+        if (word.x() < 0) return nullptr;
+        clickOnScreen(bible->txtPassage->viewport(), word, 2);
+        if (!QTest::qWaitFor([] {
+                return Forms::isLoaded<frmAnalyseMorphologique>() && Forms::get<frmAnalyseMorphologique>()->isVisible();
+            }))
+            return nullptr;
+        auto* popup = Forms::get<frmAnalyseMorphologique>();
+        if (!QTest::qWaitForWindowExposed(popup) || bible->txtPassage->selectedText() != QStringLiteral("lo,goj"))
+            return nullptr;
+        QTest::qWait(1500);  // the user reads it
+        return popup;
     }
 
     // Runs `look` on the modal window of the given kind once the window manager has framed it,
@@ -480,6 +511,49 @@ private slots:
         const QString where = "dialog at " + rectText(dialogAt) + ", its window at " + rectText(ownerAt);
         QVERIFY2(available.contains(dialogAt), qPrintable(where));
         QVERIFY2((dialogAt.center() - ownerAt.center()).manhattanLength() <= 30, qPrintable(where));
+    }
+
+    // NA27 Jean 1:1, a double-click on « λόγος » opens its analysis pop-up; its big « X » closes
+    // it and the analysis window has the keys again, the word still selected: F9 opens the Morph
+    // Glossor on it.
+    void theWordPopUpGivesTheKeysBackToItsWindow() {
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QPointer<frmAnalyseMorphologique> popup = wordPopUpFrom(bible);
+        QVERIFY(popup);
+        clickOnScreen(popup->Label2, popup->Label2->rect().center());
+        QTRY_VERIFY(!popup || !popup->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        QTest::qWait(700);  // the window manager has settled
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        QCOMPARE(bible->txtPassage->selectedText(), QStringLiteral("lo,goj"));
+        keyOnScreen(QStringLiteral("F9"));
+        QTRY_VERIFY(frmMorphoLex::visibleNow());
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    }
+
+    // Escape while the word pop-up is open closes it, and only it (no question to quit); the next
+    // Escape in the verse text follows the analysis window's own rule and asks.
+    void escapeClosesTheWordPopUpFirst() {
+        frmBible* bible = openAnalysisWindow();
+        QVERIFY(bible);
+        QStringList asked;
+        const QuestionHook before = setQuestionHook([&asked](const QuestionRequest& q) {
+            asked << q.text;
+            return QMessageBox::No;
+        });
+        const auto restore = qScopeGuard([&before] { setQuestionHook(before); });
+        QPointer<frmAnalyseMorphologique> popup = wordPopUpFrom(bible);
+        QVERIFY(popup);
+        keyOnScreen(QStringLiteral("Escape"));
+        QTRY_VERIFY(!popup || !popup->isVisible());
+        QTest::qWait(300);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join('\n')));
+        QVERIFY(bible->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
+        QTest::qWait(700);
+        keyOnScreen(QStringLiteral("Escape"));
+        QTRY_COMPARE(asked, QStringList{QStringLiteral("Quitter Orvanel ?")});
     }
 
     // An owned window closed after a message box: the main window has the keys again, F4 opens

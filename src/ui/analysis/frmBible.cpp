@@ -6,6 +6,7 @@
 #include "ui/display/remembered.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 
 #include "core/analysis/book_lists.h"
@@ -58,6 +59,13 @@ void setForeColour(QLabel* label, const QColor& colour) {
     if (p.color(QPalette::WindowText) == colour) return;
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
+}
+
+// Closes the word-analysis pop-up when it is open: true when it was.
+bool closeWordAnalysis() {
+    if (!Forms::isLoaded<frmAnalyseMorphologique>() || !Forms::get<frmAnalyseMorphologique>()->isVisible()) return false;
+    Forms::get<frmAnalyseMorphologique>()->Label2_Click();
+    return true;
 }
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -626,7 +634,9 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         }
         if (k->key() == Qt::Key_Escape && (watched == txtVerset || watched == txtPassage)) {
             // An Escape whose press closed a menu or a pop-up was that window's, not a request.
-            if (pressedHere && !QApplication::activePopupWidget()) endProgram();
+            // The word-analysis pop-up stays beside the window without the keys: Escape closes
+            // it first.
+            if (pressedHere && !QApplication::activePopupWidget() && !closeWordAnalysis()) endProgram();
             return true;
         }
         return false;

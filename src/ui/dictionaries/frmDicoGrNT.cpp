@@ -454,12 +454,8 @@ void frmDicoGrNT::Command1_Click() {
     cboMots->setVisible(show);
 }
 
-void frmDicoGrNT::Command2_Click() {
-    auto* doc = new frmDocument;
-    doc->ctlDoc->Navigate(dataFolder().fullPath(kGreekDictionaryHelp));
-    doc->setWindowTitle(windowTitle().trimmed());
-    doc->Show();
-}
+// The compiled-help edition, in front of this window.
+void frmDicoGrNT::Command2_Click() { openDocument(dataFolder().fullPath(kGreekDictionaryHelp), this); }
 
 void frmDicoGrNT::Command3_Click() { frmClavierSPIonic::open(); }
 

@@ -53,7 +53,7 @@ void frmBible::mnuSepRWP2b_Click() {
     else return;
     // A missing document, or one the desktop cannot open, is said rather than ignored.
     const std::optional<std::filesystem::path> file = dataFolder().find(document);
-    if (!file || !openDocument(*file))
+    if (!file || !openDocument(*file, this))
         say(toQt("Impossible d'ouvrir le document ") + toQt(document) + QLatin1Char('.'), {},
             QMessageBox::Warning);
 }

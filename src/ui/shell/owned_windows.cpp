@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -197,13 +198,24 @@ public:
             // program with no active window): the main window takes them again, or it would stay
             // deaf until clicked. Looked at once Qt has given up waiting for the window manager's
             // focus change; a dialog over another window gives its keys back to that window.
+            // A window of its own gives them back to the window it was opened from, when that
+            // one is still on screen, also when that one had them as this one went: a click in a
+            // tool window that closes it can leave Qt with no active window while the window
+            // manager keeps the focus on the opener, or the window manager hands it to the main
+            // window.
             auto* w = qobject_cast<QWidget*>(watched);
             QWidget* active = QApplication::activeWindow();
             const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
-            if (isKept(w, main_) && (active == w || !active)) {
-                QPointer<QWidget> back(owner && owner != main_ ? const_cast<QWidget*>(owner) : nullptr);
-                QTimer::singleShot(500, this, [this, back, owned = owner != nullptr && owner != main_] {
+            QPointer<QWidget> opener = w ? openers_.take(w) : nullptr;
+            if (opener && (opener == main_ || !opener->isVisible() || opener->isMinimized())) opener = nullptr;
+            if (isKept(w, main_) && (active == w || !active || (opener && active == opener))) {
+                const bool owned = owner != nullptr && owner != main_;
+                QPointer<QWidget> back(owned ? const_cast<QWidget*>(owner) : opener.data());
+                // The window manager hands the focus of a window that goes to the window that
+                // owns it (the main window): that is no choice of the user's.
+                QTimer::singleShot(500, this, [this, back, owned] {
                     if (owned) giveKeysBackTo(back);
+                    else if (back) giveKeysBackTo(back, main_);
                     else giveKeysBack();
                 });
             }
@@ -259,6 +271,10 @@ private:
     }
 
     void opening(QWidget* w) {
+        // The window the user opened it from (the one with the keys), to give them back to.
+        openers_.remove(w);
+        if (QWidget* active = QApplication::activeWindow(); active && active != w && !w->parentWidget())
+            openers_.insert(w, active);
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
         if (main_ && handle && !w->parentWidget()) {
@@ -331,6 +347,7 @@ private:
     }
 
     QPointer<frmMain> main_;
+    QHash<const QWidget*, QPointer<QWidget>> openers_;
 };
 
 }  // namespace
