@@ -598,17 +598,23 @@ private slots:
         QTest::newRow("from the window that had them") << true;
         QTest::newRow("not from another window") << false;
     }
+    // Makes a window active; on a busy machine the window manager may pass over a program's own
+    // request, so it is asked again as a pager asks (xdotool), which it always grants.
+    static void activate(QWidget* w) {
+        w->activateWindow();
+        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000))
+            wm::run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(w->winId())});
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 10000);
+    }
     void aWindowTakesTheKeysBackUnlessAnotherTookThem() {
         QFETCH(bool, mainLeft);
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(QStringLiteral("Fenêtre d'essai"));
         window->resize(300, 200);
         window->show();
-        window->activateWindow();
         // Qt counts a window active while the window it belongs to is: the active window compared.
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
-        main_->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+        activate(window.get());
+        activate(main_);
         giveKeysBackTo(window.get(), mainLeft ? main_ : nullptr);
         if (mainLeft) {
             QTRY_COMPARE(QApplication::activeWindow(), window.get());
