@@ -41,6 +41,7 @@
 #include "ui/shell/questions.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/shell/webaddress.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/page_actions.h"
 #include "core/views/interlinear.h"
@@ -1219,8 +1220,11 @@ void frmMain::btnVerseGlossor_Click() {
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
     bible->txtVerset->setText(cboverset->currentText().trimmed());
-    bible->btnGo_Click();
+    // The Verse Glossor says once what its text lacks: the analysis window says nothing more.
+    bible->showWithoutMessage();
     bible->mnuAutomatos_Click();
+    // Opened by the user's key, menu item or button, the window takes the keys.
+    if (Forms::isLoaded<frmInterlineaire>()) Forms::get<frmInterlineaire>()->activateWindow();
 }
 void frmMain::Command11_Click() {
     // A New Testament verse has no Hebrew: said, and no empty morphology window.
