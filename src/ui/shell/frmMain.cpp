@@ -69,6 +69,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -838,9 +839,17 @@ void frmMain::refillKeepingText(QComboBox* box, const QStringList& items) {
     box->setEditText(text);
 }
 
+namespace {
+
+// Set while the main window loads: it is asked maximised and not framed yet.
+bool mainWindowLoading = false;
+
+}  // namespace
+
 void frmMain::MDIForm_Load() {
     if (formLoaded_) return;
     formLoaded_ = true;
+    const QScopedValueRollback loading(mainWindowLoading, true);
     QStringList books;
     for (const Book& book : kBooks) books << toQt(book.french);
     refillKeepingText(cboLivre, books);
@@ -998,8 +1007,10 @@ void frmMain::btnGo_Click() {
             refused_ = selectors();
             if (!refusal->isEmpty()) {
                 const bool unknown = chapter.kind == ChapterResult::Kind::Unavailable;
+                // At start the box belongs over this window, not over the splash it replaces.
                 showMessage({*refusal, QStringLiteral("Orvanel"),
-                             unknown ? QMessageBox::Information : QMessageBox::Warning, {}});
+                             unknown ? QMessageBox::Information : QMessageBox::Warning, {},
+                             mainWindowLoading ? this : nullptr});
             }
             return;
         }
