@@ -1066,9 +1066,13 @@ void frmMain::btnGo_Click() {
                 shown = showApparatusPage(go.book, go.chapter, go.verse,
                                           toQt(documentCaption(fromQt(cboVersions->currentText()), go.book,
                                                                go.chapter, go.verse)));
-            } else if (bible->bhsLxxRuns() == bhsLxxRuns) {
+            } else {
                 // The analysis window holds the passage now; a new verse there has run it already.
-                bible->mnuBHSLXX_Click();
+                if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
+                // The aligned verse shows in the Verse Glossor; a New Testament book, or a verse
+                // the aligned text lacks, has been said and shows nothing.
+                shown = fctVerseGlossorFr(go.book) != "nt" && Forms::isLoaded<frmInterlineaire>() &&
+                        Forms::get<frmInterlineaire>()->isVisible();
             }
             break;
         case ChapterResult::Kind::Unavailable:
