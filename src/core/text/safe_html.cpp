@@ -304,9 +304,10 @@ private:
             }
             i = lt + 2;
         }
+        // A NUL becomes "?", not nothing: dropped, it could join "</style" to a ">" and end
+        // the sheet early when the result is read again.
         if (keep)
-            for (char c : in_.substr(pos_, i - pos_))
-                if (c != '\0') out_ += c;
+            for (char c : in_.substr(pos_, i - pos_)) out_ += c == '\0' ? '?' : c;
         pos_ = i;
     }
 

