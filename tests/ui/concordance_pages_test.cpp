@@ -373,6 +373,53 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // A French reading typed into the window's row, exported, printed, exported again: the
+    // print copy keeps the page's link style (its rules stand between "<!--" and "-->"), so
+    // the second export is the same page and the links still show no underline.
+    void printingKeepsThePageStyle() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        w->cboversion->setEditText(QString::fromUtf8("Français"));
+        w->cboLivre->setEditText("Jean");
+        w->txtChapitre->setText("1");
+        w->txtVerset->setText("1");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(shownText(w).contains("[Darby]"));
+        const QString exported = user_->filePath("export.html");
+        setSaveDialogHook([&](const QString&, const QString&) { return exported; });
+        const auto exportNow = [&] {
+            std::filesystem::remove(exported.toStdString());
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            return readBytes(exported.toStdString());
+        };
+        const auto styleOf = [](const std::string& page) {
+            const QString text = QString::fromLatin1(page.data(), qsizetype(page.size()));
+            const QRegularExpression style("<style>(.*?)</style>", QRegularExpression::CaseInsensitiveOption |
+                                                                      QRegularExpression::DotMatchesEverythingOption);
+            return style.match(text).captured(1);
+        };
+        const auto linkLook = [&] {
+            return webtest::evaluate(w->ctlResultat->webView(),
+                                     "getComputedStyle(document.querySelector('a[href]')).textDecorationLine")
+                .toString();
+        };
+        const std::string before = exportNow();
+        QVERIFY2(styleOf(before).startsWith("<!--a:link"), before.substr(0, 400).c_str());
+        QCOMPARE(linkLook(), QString("none"));
+        const QString textBefore = shownText(w);
+
+        int printed = 0;
+        w->printRequested = [&printed] { ++printed; };
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QTRY_COMPARE(printed, 1);
+        const std::string after = exportNow();
+        QCOMPARE(styleOf(after), styleOf(before));
+        QCOMPARE(shownText(w), textBefore);
+        QCOMPARE(linkLook(), QString("none"));
+        QVERIFY(messages_.isEmpty());
+    }
+
     void pdfButtonWritesTheTextAndPrintingToAFileKeepsIt() {
         frmConcord* w = openWindow();
         QVERIFY(w);

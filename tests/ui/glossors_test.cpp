@@ -23,6 +23,7 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -311,6 +312,13 @@ private slots:
             bible->btnGo_Click();
             const QString shown = bible->txtPassage->toPlainText();
             bible->mnuAutomatos_Click();
+            if (row.caption == QStringLiteral("Psaumes 23:1")) {
+                // The sample's tagged Hebrew text lacks the psalm: said, and no empty window.
+                QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+                QCOMPARE(bible->cboVersion->currentText(), QString::fromLatin1(row.version));
+                QCOMPARE(bible->txtPassage->toPlainText(), shown);
+                continue;
+            }
             frmInterlineaire* w = Forms::get<frmInterlineaire>();
             QVERIFY(w->isVisible());
             const QString page = verseGlossorPage();
@@ -530,7 +538,7 @@ private slots:
 
     // F4 from the analysis window on LSG Jean 3:16, then 999 typed in the verse box and Enter: the
     // The bottom bar's Verse Glossor button on LSG Jean 3:16: the W/H & Strong text it glosses
-    // holds only Jean 1, so the window says the verse is not there.
+    // holds only Jean 1, so the verse is said not to be there, and no empty window opens.
     void verseGlossorButtonSaysAVerseItsTextLacks() {
         QVERIFY(QTest::qWaitForWindowExposed(main_));
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
@@ -538,11 +546,44 @@ private slots:
         main_->cboChapitre->setEditText(QStringLiteral("3"));
         main_->cboverset->setEditText(QStringLiteral("16"));
         QTest::mouseClick(main_->Command18, Qt::LeftButton);
-        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
-        QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), QStringLiteral("Jean 3:16"));
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
                  QString::fromUtf8("Le verset Jean 3:16 est introuvable dans la version « W/H & Strong »."));
+        QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+    }
+
+    // F7 in the main window with the analysis window open beside it: a verse the texts lack is
+    // said once (not by the analysis window too) and leaves no window; a verse they hold opens
+    // the Verse Glossor with the keys, so Escape closes it.
+    void f7SaysAMissingVerseOnceAndOpensWithTheKeys() {
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        main_->cboVersions->setEditText(QStringLiteral("LSG"));
+        main_->cboLivre->setEditText(kGenese);
+        main_->cboChapitre->setEditText(QStringLiteral("1"));
+        main_->cboverset->setEditText(QStringLiteral("999"));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F7);
+        QTRY_COMPARE(messages_.size(), 1);
+        QTest::qWait(300);  // nothing more comes once the event loop has run
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("1:999 est introuvable")), qPrintable(messages_[0].text));
+        QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+
+        messages_.clear();
+        main_->cboverset->setEditText(QStringLiteral("1"));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F7);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QVERIFY(messages_.isEmpty());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmInterlineaire>());
     }
 
     // verse is said missing, the window keeps Jean 3:16's page and caption.

@@ -7,12 +7,15 @@
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 #include "ui/shell/questions.h"
 #include "analysis_test_helpers.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -222,6 +225,26 @@ private slots:
         QTRY_VERIFY(!boxAt_.isEmpty());
         QVERIFY2(boxText_.contains("99"), qPrintable(boxText_));
         verifyCentredOn(bible);
+    }
+
+    // A start whose remembered passage is in a version the program does not know: the box that
+    // says so opens centred over the main window, which the splash has just asked maximised.
+    void aMessageAtStartOpensOverTheMainWindow() {
+        QVERIFY(QDir(user_->path()).mkpath("tools"));
+        QFile prefs(user_->filePath("tools/prefs.ini"));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write("XYZ\r\nGen\xE8se\r\n1\r\n1\r\n");
+        prefs.close();
+        watchTheBox();
+        frmSplash* splash = Forms::get<frmSplash>();
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxAt_.isEmpty(), 20000);
+        QVERIFY2(boxText_.contains("disponible"), qPrintable(boxText_));
+        frmMain* main = Forms::frmMain();
+        QTRY_VERIFY(main->isMaximized());
+        QTest::qWait(500);
+        verifyCentredOn(main);
     }
 };
 

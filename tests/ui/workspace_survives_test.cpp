@@ -11,6 +11,7 @@
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/shell/questions.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
@@ -384,6 +385,44 @@ private slots:
         QCOMPARE(captions(), pages);
         QCOMPARE(main_->cboVersions->currentText(), version);
         QVERIFY(main_->statusLine() != QString("Recherche en cours..."));
+    }
+
+    // Windows replaced, a reference typed in the search box under "BHS/LXX", whose verse shows in
+    // the Verse Glossor: a New Testament verse, or one the aligned text lacks, is said and closes
+    // no page; a verse it holds shows there and the pages go.
+    void aBhsLxxReferenceThatShowsNothingClosesNoPage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");  // empty: shown
+        QTest::newRow("New Testament") << "jn 1:1" << "n'est disponible que pour l'Ancien Testament";
+        QTest::newRow("verse the aligned text lacks") << "gn 1:999" << "1:999 est introuvable";
+        QTest::newRow("verse it holds") << "gn 1:2" << "";
+    }
+    void aBhsLxxReferenceThatShowsNothingClosesNoPage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QVERIFY(main_->chkFenetres->isChecked());
+        showInMain("LSG", "Jean", "1", "1");
+        const QStringList pages = captions();
+        QCOMPARE(pages.size(), 1);
+        typeInto(main_->cboVersions, "BHS/LXX");
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        settle();
+        if (said.isEmpty()) {
+            QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+            QTRY_VERIFY(captions().isEmpty());
+            QVERIFY(messages_.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains(said), qPrintable(messages_[0].text));
+        QTest::qWait(300);
+        settle();
+        QCOMPARE(captions(), pages);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(!Forms::isLoaded<frmInterlineaire>() || !Forms::get<frmInterlineaire>()->isVisible());
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nJean\r\n1\r\n1\r\n"));
     }
 };
 

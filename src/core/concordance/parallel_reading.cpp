@@ -11,7 +11,11 @@
 #include "core/views/glossed_strong.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace orvanel::concordance {
 
@@ -74,6 +78,42 @@ bool showsWords(std::string_view html) {
     }
     return false;
 }
+
+// The glossed pages the study group's tags link to. A reading that shows nothing puts back
+// what the user layer held before it, so that the page still shown keeps its pages.
+class GlossedPagesKept {
+public:
+    explicit GlossedPagesKept(const DataFolder& data) : data_(data) {
+        for (std::size_t i = 0; i < kPages.size(); ++i) {
+            std::error_code ec;
+            const std::filesystem::path path = data.userPath(kPages[i]);
+            if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) continue;
+            std::ifstream in(path, std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) continue;
+            before_[i] = std::move(bytes);
+        }
+    }
+
+    void restore() const {
+        for (std::size_t i = 0; i < kPages.size(); ++i) {
+            if (before_[i]) {
+                data_.writeWhole(kPages[i], *before_[i]);
+                continue;
+            }
+            std::error_code ec;
+            const std::filesystem::path path = data_.userPath(kPages[i]);
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+                std::filesystem::remove(path, ec);
+        }
+    }
+
+private:
+    static constexpr std::array<std::string_view, 5> kPages = {kHebrewGlossedPage, kStrongGlossedPage,
+                                                               kBhsLxxGlossedPage, kLxxGlossedPage, kNa27GlossedPage};
+    const DataFolder& data_;
+    std::array<std::optional<std::string>, kPages.size()> before_;
+};
 
 }  // namespace
 
@@ -151,6 +191,7 @@ ParallelReading readParallel(const DataFolder& data, ReadingGroup group, std::st
     ParallelReading r;
     r.problem = parallelReferenceProblem(book, chapter, verse);
     if (!r.ok()) return r;
+    const GlossedPagesKept kept(data);
     try {
         DisplayParallelReader reader(data, book, chapter, verse, settings.whmLineKey);
         OnlineBibleAddresses addresses;
@@ -162,13 +203,19 @@ ParallelReading readParallel(const DataFolder& data, ReadingGroup group, std::st
         if (!reader.anyVerseText()) {
             r.problem = verseNotFoundMessage(book, chapter, verse);
             for (const std::string& m : reader.messages()) r.problem += "\n" + m;  // a missing text, for one
+            kept.restore();
             return r;
         }
         r.problem = writeParallelPage(data, page);
+        if (!r.ok()) {
+            kept.restore();
+            return r;
+        }
         r.messages = reader.messages();
         r.lastVersion = reader.lastVersion();
         r.caption = parallelCaption(book, chapter, verse);
     } catch (const std::exception&) {
+        kept.restore();
         r.problem = "La lecture parall\xE8le n'a pas pu \xEAtre construite.";
     }
     return r;

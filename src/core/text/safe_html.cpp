@@ -286,7 +286,8 @@ private:
     }
 
     // Skips the content of a raw-text element up to its end tag (left for the caller); `keep`
-    // writes the content out, every "<" in it as "&lt;".
+    // writes the content out as it stands: a browser reads it as text up to that same end tag,
+    // and a style sheet's "<!--" and "-->" are marks its rules may stand between.
     void skipRawText(std::string_view name, bool keep) {
         std::size_t i = pos_;
         while (true) {
@@ -303,11 +304,10 @@ private:
             }
             i = lt + 2;
         }
+        // A NUL becomes "?", not nothing: dropped, it could join "</style" to a ">" and end
+        // the sheet early when the result is read again.
         if (keep)
-            for (char c : in_.substr(pos_, i - pos_)) {
-                if (c == '<') out_ += "&lt;";
-                else if (c != '\0') out_ += c;
-            }
+            for (char c : in_.substr(pos_, i - pos_)) out_ += c == '\0' ? '?' : c;
         pos_ = i;
     }
 

@@ -14,7 +14,8 @@ namespace orvanel {
 // every other tag, go as tags (their text stays). Event-handler attributes ("on…") and
 // addresses that run something ("javascript:", "vbscript:", "data:" other than pictures)
 // go. Comments go. Every tag is written anew (attribute values quoted and escaped), and a
-// "<" that opens no tag becomes "&lt;", so that what a browser reads is what was checked.
+// "<" that opens no tag becomes "&lt;", so that what a browser reads is what was checked; a
+// style sheet's text stays as written, its comment marks included.
 // Bytes are Windows-1252 and pass as they are. Running it on its own result changes nothing.
 std::string safeHtml(std::string_view html);
 

@@ -14,12 +14,16 @@ namespace orvanel {
 
 namespace {
 
-// A Strong-tagged text that gives no word for the verse (the text lacks it) is said, rather than
-// an empty page; a file that could not be read has already been named.
-void sayWhenNoWord(VerseGlossorPage& r, std::string_view links, std::string_view book, std::string_view chapter,
-                   std::string_view verse) {
-    if (!r.messages.empty() || links.find("<a ") != std::string_view::npos) return;
-    r.messages.push_back(verseNotFoundMessage(book, chapter, verse, glossorPreparedVersion(r.row)));
+// The text a row glosses, as the messages name it.
+std::string_view glossedVersion(GlossorRow row) {
+    switch (row) {
+    case GlossorRow::Vulgate: return "Vulgate";
+    case GlossorRow::HebrewGreek: return "BHS/LXX";
+    case GlossorRow::Lxx: return "LXX";
+    case GlossorRow::GreekStrong: return "W/H & Strong";
+    case GlossorRow::HebrewStrong: return "BHS+";
+    }
+    return {};
 }
 
 }  // namespace
@@ -71,17 +75,21 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
         StrongGlossLinks links = fctLemmatiserWHP(data, book, chapter, verse);
         r.page = std::string(kLinkStyleBlock) + "<p align='left'>" + links.links + "</p>";
         take(std::move(links.messages));
-        sayWhenNoWord(r, links.links, book, chapter, verse);
         break;
     }
     case GlossorRow::HebrewStrong: {
         StrongGlossLinks links = fctLemmatiserBHSP(data, book, chapter, verse);
         r.page = std::string(kLinkStyleBlock) + "<p align='right'>" + links.links + "</p>";
         take(std::move(links.messages));
-        sayWhenNoWord(r, links.links, book, chapter, verse);
         break;
     }
     }
+    // Every glossed word is a link; the link style block names none. A text that gives no word
+    // for the verse (it lacks it) is said, rather than an empty page; a file that could not be
+    // read has already been named.
+    r.showsWords = r.page.find("<a ") != std::string::npos;
+    if (!r.showsWords && r.messages.empty())
+        r.messages.push_back(verseNotFoundMessage(book, chapter, verse, glossedVersion(r.row)));
     return r;
 }
 

@@ -26,6 +26,7 @@ struct VerseGlossorPage {
     GlossorRow row = GlossorRow::Vulgate;
     std::string page;  // what \modules\TC\interlineaire.htm receives (without its line break)
     bool builderAvailable = true;  // false: the row's builder is not in this version
+    bool showsWords = false;       // false: the text gives no word for the verse (said in messages)
     std::vector<std::string> messages;
 };
 

@@ -27,6 +27,11 @@ void frmBible::mnuInterlinearGlossor_Click() {
 void frmBible::mnuAutomatos_Click() {
     // A window already loaded keeps its page: it is only brought forward.
     frmInterlineaire* window = Forms::get<frmInterlineaire>();
+    // A verse its text lacks has been said as the page was built: no empty window stays.
+    if (!window->showsWords()) {
+        Forms::unload<frmInterlineaire>();
+        return;
+    }
     window->show();
     window->raise();
 }

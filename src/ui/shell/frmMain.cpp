@@ -41,6 +41,7 @@
 #include "ui/shell/questions.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/shell/webaddress.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/page_actions.h"
 #include "core/views/interlinear.h"
@@ -68,6 +69,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -837,9 +839,17 @@ void frmMain::refillKeepingText(QComboBox* box, const QStringList& items) {
     box->setEditText(text);
 }
 
+namespace {
+
+// Set while the main window loads: it is asked maximised and not framed yet.
+bool mainWindowLoading = false;
+
+}  // namespace
+
 void frmMain::MDIForm_Load() {
     if (formLoaded_) return;
     formLoaded_ = true;
+    const QScopedValueRollback loading(mainWindowLoading, true);
     QStringList books;
     for (const Book& book : kBooks) books << toQt(book.french);
     refillKeepingText(cboLivre, books);
@@ -997,8 +1007,10 @@ void frmMain::btnGo_Click() {
             refused_ = selectors();
             if (!refusal->isEmpty()) {
                 const bool unknown = chapter.kind == ChapterResult::Kind::Unavailable;
+                // At start the box belongs over this window, not over the splash it replaces.
                 showMessage({*refusal, QStringLiteral("Orvanel"),
-                             unknown ? QMessageBox::Information : QMessageBox::Warning, {}});
+                             unknown ? QMessageBox::Information : QMessageBox::Warning, {},
+                             mainWindowLoading ? this : nullptr});
             }
             return;
         }
@@ -1054,9 +1066,13 @@ void frmMain::btnGo_Click() {
                 shown = showApparatusPage(go.book, go.chapter, go.verse,
                                           toQt(documentCaption(fromQt(cboVersions->currentText()), go.book,
                                                                go.chapter, go.verse)));
-            } else if (bible->bhsLxxRuns() == bhsLxxRuns) {
+            } else {
                 // The analysis window holds the passage now; a new verse there has run it already.
-                bible->mnuBHSLXX_Click();
+                if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
+                // The aligned verse shows in the Verse Glossor; a New Testament book, or a verse
+                // the aligned text lacks, has been said and shows nothing.
+                shown = fctVerseGlossorFr(go.book) != "nt" && Forms::isLoaded<frmInterlineaire>() &&
+                        Forms::get<frmInterlineaire>()->isVisible();
             }
             break;
         case ChapterResult::Kind::Unavailable:
@@ -1219,8 +1235,11 @@ void frmMain::btnVerseGlossor_Click() {
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
     bible->txtVerset->setText(cboverset->currentText().trimmed());
-    bible->btnGo_Click();
+    // The Verse Glossor says once what its text lacks: the analysis window says nothing more.
+    bible->showWithoutMessage();
     bible->mnuAutomatos_Click();
+    // Opened by the user's key, menu item or button, the window takes the keys.
+    if (Forms::isLoaded<frmInterlineaire>()) Forms::get<frmInterlineaire>()->activateWindow();
 }
 void frmMain::Command11_Click() {
     // A New Testament verse has no Hebrew: said, and no empty morphology window.

@@ -87,6 +87,18 @@ void centreOnOwner(QWidget* window, const QWidget* owner) {
         centreOnScreen(window);
         return;
     }
+    // A window asked maximised fills its screen's free area, though the window manager may not
+    // have framed it there yet (the main window at start).
+    if (owner->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (const QScreen* screen = owner->screen()) {
+            const QRect area = owner->windowState() & Qt::WindowFullScreen ? screen->geometry()
+                                                                           : screen->availableGeometry();
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(area.center());
+            window->move(frame.topLeft());
+            return;
+        }
+    }
     QRect frame = window->frameGeometry();
     if (frame != window->geometry()) {
         frame.moveCenter(owner->frameGeometry().center());

