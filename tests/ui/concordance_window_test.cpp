@@ -7,6 +7,7 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
@@ -19,12 +20,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -264,6 +268,52 @@ private slots:
         QTest::mouseClick(window()->Command3, Qt::LeftButton);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.endsWith(QStringLiteral("\r\n\r\nJean 1:1, 1:14.")), qPrintable(copied));
+    }
+
+    // « Copier » clicked after a search typed by hand, the desktop's opener (a stand-in for
+    // xdg-open) finding no program, then one that opens the copy: one message each time, that
+    // says where the copy went and why no editor shows it; with an editor, where it went the
+    // first time only.
+    void theCopySaysOneMessage() {
+        QTemporaryDir bin;
+        const auto standIn = [&bin](const QByteArray& script) {
+            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            opener.write(script);
+            opener.close();
+            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        installDesktopOpener();
+        launch::setRecorder({});
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", path);
+            for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+        });
+        typeAndEnter(QStringLiteral("NA27"), QString::fromUtf8("λόγος"));
+        QCOMPARE(lines().size(), 2);
+        const QString copied = QString::fromUtf8(
+            "Les résultats sont copiés dans le presse-papiers et écrits dans le fichier tools/concordance.txt.");
+        const auto copy = [&] {
+            messages_.clear();
+            QTest::mouseClick(window()->Command3, Qt::LeftButton);
+            QTRY_VERIFY(!QApplication::overrideCursor());
+            QTest::qWait(100);
+        };
+        standIn("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        for (int i = 0; i < 2; ++i) {
+            copy();
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, copied + QString::fromUtf8(" Aucun programme n'est installé pour ouvrir le "
+                                                                   "fichier « tools/concordance.txt »."));
+        }
+        standIn("#!/bin/sh\nexit 0\n");
+        copy();
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, copied);
+        copy();
+        QCOMPARE(messages_.size(), 0);
     }
 
     // The chart marks the caption; a search started elsewhere (here the main window's box under

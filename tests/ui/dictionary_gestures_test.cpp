@@ -149,7 +149,7 @@ private slots:
 
     // "Copier les Résultats" with a desktop opener that finds no working program (xdg-open's
     // "the action failed", as when the only text editor needs a terminal): said in the user's
-    // words, the copy named by its place in the user folder.
+    // words in one message with where the copy went, named by its place in the user folder.
     void copyWithNoProgramToOpenItIsSaid() {
         QTemporaryDir bin;
         {
@@ -172,7 +172,11 @@ private slots:
         QTest::mouseClick(Forms::get<frmDicoHebreu>()->Label2, Qt::LeftButton);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0],
-                 QStringLiteral("Aucun programme n'est installé pour ouvrir le fichier « tools/copie_dicoheb.txt »."));
+                 QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier "
+                                "tools/copie_dicoheb.txt. Aucun programme n'est installé pour ouvrir le fichier "
+                                "« tools/copie_dicoheb.txt »."));
+        QTest::qWait(200);
+        QCOMPARE(messages_.size(), 1);
         QVERIFY(QFile::exists(user_->filePath(QStringLiteral("tools/copie_dicoheb.txt"))));
     }
 };

@@ -348,9 +348,14 @@ private slots:
 
         // "Copier les Résultats": the list on the clipboard and in a file for the editor.
         OpenedFiles opened;
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
         QDesktopServices::setUrlHandler("file", &opened, "open");
         window_->Label2_Click();
         QDesktopServices::unsetUrlHandler("file");
+        setMessageHook({});
+        QCOMPARE(messages, QStringList{QString::fromUtf8("Les résultats sont copiés dans le presse-papiers et écrits "
+                                                         "dans le fichier tools/copie_dicoheb.txt.")});
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith("Gen 1:1, Gen 1:2"));
         QVERIFY(copied.endsWith("."));

@@ -9,6 +9,7 @@
 #include "ui/shell/launchers.h"
 #include "ui/search/frmRecherche.h"
 #include "typing.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 
 #include <QAbstractButton>
@@ -283,8 +284,17 @@ private slots:
             const QStringList lines = QString::fromLatin1(xprop.readAllStandardOutput()).split('\n');
             return lines.size() >= 2 && lines[0].endsWith(id) && lines[1].trimmed().endsWith(id);
         }(), qPrintable(answer + " / " + id));
+        // Minimised (as its title bar's button or a task bar asks the window manager), the modal
+        // chart would lock the program behind a window no one can reach: it comes straight back,
+        // maximised, with the keys.
+        QVERIFY(QProcess::execute("xdotool", {"windowminimize", QString::number(chart->winId())}) == 0);
+        QTest::qWait(300);
+        QTRY_VERIFY(chart->isVisible() && !chart->isMinimized() && chart->isMaximized());
+        QTRY_VERIFY(!wm::xprop({"-id", QString::number(chart->winId()), "_NET_WM_STATE"}).contains("HIDDEN"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chart));
         // Closed, it gives the modal window back.
-        chart->close();
+        QVERIFY(wm::closeAsTheWindowManager(chart));
+        QTRY_VERIFY(chartWindows().isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), modal);
     }
 };

@@ -431,12 +431,7 @@ void frmVoruDurodu::Command3_Click() {
                                          legacyToUnicode(searched, fromQt(txtRecherche->font().family())) + "\"");
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
     // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
-    constexpr std::string_view kCopy = "\\tools\\concordance.txt";
-    if (dataFolder().writeWhole(kCopy, text))
-        launch::openTextInEditor(dataFolder().userPath(kCopy));
-    else
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),
-                     toQt(concordance::kCaption), QMessageBox::Warning, {}, this});
+    launch::showCopyInEditor(this, toQt(concordance::kCaption), "\\tools\\concordance.txt", text);
 }
 
 // ---- showing a hit -------------------------------------------------------------------------

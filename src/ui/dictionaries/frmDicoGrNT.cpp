@@ -26,6 +26,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/launchers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -378,8 +379,7 @@ void frmDicoGrNT::Label9_Click() {
     for (int i = 0; i < lstRefs->count(); ++i) references.push_back(fromQt(lstRefs->item(i)->text()));
     const std::string text = greekOccurrenceCopyText(greekOccurrenceListText(references));
     QApplication::clipboard()->setText(toQt(text));
-    const DataFolder& data = dataFolder();
-    if (data.writeWhole(kCopyFile, text + "\r\n")) openDocument(data.userPath(kCopyFile));
+    launch::showCopyInEditor(this, windowTitle().trimmed(), kCopyFile, text + "\r\n");
 }
 
 void frmDicoGrNT::lblStrong_Click() {

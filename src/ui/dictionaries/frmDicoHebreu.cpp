@@ -22,6 +22,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/launchers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -291,7 +292,7 @@ void frmDicoHebreu::Label2_Click() {
     const auto list = data.read(kOccurrenceListFile);
     const std::string text = hebrewOccurrenceCopyText(list ? std::string_view(*list) : std::string_view());
     QApplication::clipboard()->setText(toQt(text));
-    if (data.writeWhole(kCopyFile, text + "\r\n")) openDocument(data.userPath(kCopyFile));
+    launch::showCopyInEditor(this, windowTitle().trimmed(), kCopyFile, text + "\r\n");
 }
 
 bool frmDicoHebreu::enterEditMode(const QString& accessCode) {

@@ -8,7 +8,10 @@
 #include <QtCharts/QValueAxis>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
 
 #include <xlsxwriter.h>
 
@@ -17,6 +20,31 @@
 #include <system_error>
 
 namespace orvanel::ui {
+
+namespace {
+
+class ComesBackWhenMinimised : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::WindowStateChange || !w || !w->isMinimized()) return false;
+        // Looked at again once the window manager has settled: it may bring the window back
+        // normal rather than maximised.
+        QPointer<QWidget> window(w);
+        for (int delay : {0, 250, 1000})
+            QTimer::singleShot(delay, this, [window] {
+                if (!window || (window->isMaximized() && !window->isMinimized())) return;
+                window->showMaximized();
+                window->raise();
+                window->activateWindow();
+            });
+        return false;
+    }
+};
+
+}  // namespace
 
 QWidget* showColumnChart(const QString& title, const QStringList& labels, std::span<const double> values) {
     auto* set = new QBarSet(QString());
@@ -78,7 +106,13 @@ QWidget* showColumnChart(const QString& title, const QStringList& labels, std::s
     // Opened from a modal window (the concordance window of Ctrl+Z, the multi-criteria search of
     // Ctrl+M), the chart would be blocked by it and left behind the windows: it is modal in its
     // turn, so that it comes to the front and takes the keyboard until it is closed.
-    if (QApplication::activeModalWidget()) view->setWindowModality(Qt::ApplicationModal);
+    if (QApplication::activeModalWidget()) {
+        view->setWindowModality(Qt::ApplicationModal);
+        // Minimised, the modal chart would lock the program: the window manager takes the
+        // program's windows down with it, and back on screen they stay blocked by a chart no one
+        // can reach. It comes straight back instead, with them.
+        view->installEventFilter(new ComesBackWhenMinimised(view));
+    }
     view->showMaximized();
     view->raise();
     view->activateWindow();

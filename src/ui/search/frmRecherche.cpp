@@ -593,12 +593,7 @@ void frmRecherche::Command1_Click() {
     }
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
     // The editor gets its own copy: a file of the user layer, in UTF-8 as Linux editors expect.
-    constexpr std::string_view kCopy = "\\tools\\recherche.txt";
-    if (dataFolder().writeWhole(kCopy, text))
-        launch::openTextInEditor(dataFolder().userPath(kCopy));
-    else
-        showMessage({toQt("Impossible d'\xE9""crire " + dataFolder().shownUserPath(kCopy)),
-                     toQt("Recherche multicrit\xE8res"), QMessageBox::Warning, {}, this});
+    launch::showCopyInEditor(this, toQt("Recherche multicrit\xE8res"), "\\tools\\recherche.txt", text);
     txtCode.clear();
 }
 

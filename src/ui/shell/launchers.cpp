@@ -41,6 +41,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/settings.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/file_checks.h"
 #include "ui/platform/text.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/webbrowser.h"
@@ -58,10 +59,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 
 namespace orvanel::ui::launch {
 
@@ -257,10 +260,6 @@ bool occurrenceChart(const QString& procedure) {
     return true;
 }
 
-bool openTextInEditor(const std::filesystem::path& file) {
-    if (const auto ran = recorded({QStringLiteral("editor"), {QString::fromStdString(file.string())}})) return *ran;
-    return openDocument(file);
-}
 void openTextInEditor(const std::filesystem::path& file, std::function<void(const QString& failure)> outcome) {
     const QString path = QString::fromStdString(file.string());
     if (const auto ran = recorded({QStringLiteral("editor"), {path}})) {
@@ -268,6 +267,36 @@ void openTextInEditor(const std::filesystem::path& file, std::function<void(cons
         return;
     }
     openDocumentTellingOutcome(file, std::move(outcome));
+}
+
+void showCopyInEditor(QWidget* window, const QString& caption, std::string_view legacyPath, std::string_view bytes) {
+    const std::filesystem::path file = dataFolder().userPath(legacyPath);
+    const QString shown = shownPath(QString::fromStdString(file.string()));
+    if (!dataFolder().writeWhole(legacyPath, bytes)) {
+        showMessage({QStringLiteral("Les résultats sont copiés dans le presse-papiers, mais le fichier %1 n'a pas pu "
+                                    "être écrit.")
+                         .arg(shown),
+                     caption, QMessageBox::Warning, {}, window});
+        return;
+    }
+    const QString copied =
+        QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(shown);
+    // Told on the window itself, so that each window names the file once while it lives.
+    static const char* const kPlaceTold = "orvanelCopyPlaceTold";
+    QPointer<QWidget> self(window);
+    auto copySaid = std::make_shared<bool>(false);
+    openTextInEditor(file, [self, caption, copied, copySaid](const QString& failure) {
+        if (!failure.isEmpty()) {
+            // An editor that fails after the copy was said: the failure alone.
+            const QString said = *copySaid ? failure : copied + QLatin1Char(' ') + failure;
+            showMessage({said, caption, QMessageBox::Warning, {}, self.data()});
+            return;
+        }
+        if (!self || self->property(kPlaceTold).toBool()) return;
+        self->setProperty(kPlaceTold, true);
+        *copySaid = true;
+        showMessage({copied, caption, QMessageBox::Information, {}, self.data()});
+    });
 }
 
 // The concordance pages of the word search (and the modern-Hebrew and Talmud searches).

@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
+
+class QWidget;
 
 namespace orvanel::ui::launch {
 
@@ -42,11 +45,15 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
 bool frmRecherche_Open();                                        // modal, nothing written
 // The occurrence charts of the multi-criteria window ("fctGraphNT", "fctGraphAT", "fctGraphLSG").
 bool occurrenceChart(const QString& procedure);
-// A text file opened in the default text editor.
-bool openTextInEditor(const std::filesystem::path& file);
-// The same, the outcome told to the caller rather than to the user (see
-// openDocumentTellingOutcome): an empty text when the editor opened it, otherwise why not.
+// A text file opened in the default text editor, the outcome told to the caller rather than to
+// the user (see openDocumentTellingOutcome): an empty text when the editor opened it, otherwise
+// why not.
 void openTextInEditor(const std::filesystem::path& file, std::function<void(const QString& failure)> outcome);
+// The copy commands' results, already on the clipboard, written to the user layer's file
+// `legacyPath` and opened in the default text editor. One message over `window`, under
+// `caption`, once the editor's outcome is known: a copy the editor could not show says where
+// it went and why, every time; one it shows says where it went the first time only.
+void showCopyInEditor(QWidget* window, const QString& caption, std::string_view legacyPath, std::string_view bytes);
 // The concordance page of a word over one text, written to the scratch page.
 // `shown`, when given: the word as the user typed it, which the page's heading shows.
 bool concordancePage(Concordance concordance, const QString& word, const QString& shown = {});

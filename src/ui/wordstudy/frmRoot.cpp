@@ -8,7 +8,6 @@
 #include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
-#include "ui/platform/file_checks.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/shell/forms.h"
@@ -25,12 +24,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <memory>
-#include <utility>
 
 namespace orvanel::ui {
 
@@ -227,35 +223,9 @@ void frmRoot::Label4_Click() {
     const std::string text = rootCopyText(lines);
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(toQt(text));
-    // Instead of pasting into a new Notepad: a file of the user layer in the text editor. Where
-    // it went is said, since an editor may not open it.
-    const QString file = shownPath(QString::fromStdString(dataFolder().fullPath(kCopyFile).string()));
-    const QString copied =
-        QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le fichier %1.").arg(file);
     setWindowTitle(QString::fromLatin1(kCaption));
-    if (!dataFolder().writeWhole(kCopyFile, text)) {
-        showMessage({QStringLiteral("Les résultats sont copiés dans le presse-papiers, mais le fichier %1 n'a pas pu "
-                                    "être écrit.")
-                         .arg(file),
-                     QString::fromLatin1(kCaption), QMessageBox::Warning, {}, this});
-        return;
-    }
-    // One message, once the editor's outcome is known: a copy that could not be shown says both
-    // in one box, every time; where the copy went is said the first time only, since the editor
-    // shows it.
-    QPointer<frmRoot> self(this);
-    auto copySaid = std::make_shared<bool>(false);
-    launch::openTextInEditor(dataFolder().fullPath(kCopyFile), [self, copied, copySaid](const QString& failure) {
-        if (!failure.isEmpty()) {
-            // An editor that fails after the copy was said: the failure alone.
-            const QString said = *copySaid ? failure : copied + QLatin1Char(' ') + failure;
-            showMessage({said, QString::fromLatin1(kCaption), QMessageBox::Warning, {}, self.data()});
-            return;
-        }
-        if (!self || std::exchange(self->copyPlaceTold_, true)) return;
-        *copySaid = true;
-        showMessage({copied, QString::fromLatin1(kCaption), QMessageBox::Information, {}, self.data()});
-    });
+    // Instead of pasting into a new Notepad: a file of the user layer in the text editor.
+    launch::showCopyInEditor(this, QString::fromLatin1(kCaption), kCopyFile, text);
 }
 
 void frmRoot::optGrec_Click() {

@@ -63,7 +63,6 @@ private:
     void setWidthTwips(double twips);
     void reportMessages(const std::vector<std::string>& messages);
 
-    bool copyPlaceTold_ = false;  // the copy's file was named once since the window opened
 };
 
 }  // namespace orvanel::ui
