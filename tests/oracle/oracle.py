@@ -112,15 +112,17 @@ def hebrew_words(text):
 # ---- words of a modern text --------------------------------------------------------------
 
 APOSTROPHES = "'’"
+# An opening bracket or quotation mark: a word begins after it as after a blank.
+OPENING = '([{"“‘«'
 
 
 def latin_words(text):
-    """(start, word) of each word: a run of letters that stands at the start, after a blank or after
-    an elision's apostrophe ("l'abîme")."""
+    """(start, word) of each word: a run of letters that stands at the start, after a blank, after
+    an opening bracket or quotation mark ("(which") or after an elision's apostrophe ("l'abîme")."""
     out = []
     for m in re.finditer(r"[^\W\d_]+", text):
         before = text[m.start() - 1] if m.start() > 0 else " "
-        if before == " " or before in APOSTROPHES:
+        if before == " " or before in APOSTROPHES or before in OPENING:
             out.append((m.start(), m.group()))
     return out
 
@@ -239,6 +241,8 @@ def draw_latin(vs):
         before = text[start - 1] if start else " "
         if before in APOSTROPHES and len(w) >= 3:
             take("word after an elision", w)
+        if before in OPENING and len(w) >= 3:
+            take("word after an opening bracket or quote", w)
         wl = w.lower()
         if len(wl) >= 4 and wl in begins:
             take("word that begins another", w)
@@ -450,6 +454,7 @@ LIST_TEXTS = {
     "DR": "modules/DR/dr.txt",
     "WBST": "modules/Webster/webster.txt",
     "JPS": "modules/JPS/jps.txt",
+    "NET": "modules/NET/net.txt",
 }
 
 # The concordance page (F8 and the search box's prefixes): the term anywhere in the text column.
@@ -469,6 +474,9 @@ def cases(data):
         vs = verses(find(data, rel))
         for kind, word in draw_latin(vs).items():
             add("list", version, kind, word, begins_word_latin(vs, word), counts=version + " text, words begun", term=word)
+        # A comma typed: every comma of the text column (the texts that write "," as "~" too).
+        add("list", version, "a comma", ",", answer([(r, text.count(",") + text.count("~")) for r, text in vs]),
+            counts=version + " text, commas", term=",")
     for version, (rel, prefix) in PAGE_TEXTS.items():
         vs = verses(find(data, rel))
         for kind, word in draw_latin(vs).items():

@@ -223,42 +223,55 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         result.label = data.textProblem(text->file, "Fichier introuvable : " + data.placesLookedIn(text->file) + ".");
         return result;
     }
-    // The key: a blank, then the search text. In the copy a label is line breaks ending with a
-    // blank, so the first word of a verse follows a blank like any other and no label is searched.
-    const std::string key = lowerCp1252(" " + std::string(trimView(searchBoxText)));
+    // A word is found where a word begins: at a verse's start, after a blank, an opening
+    // bracket or quotation mark ("(which", "\x93earth") and, in a French text, an elision
+    // ("l'ab\xEEme"). The lines holding the word anywhere are looked at. No label is searched: in
+    // the copy a label is line breaks ending with a blank; a line that continues a verse (the
+    // English-named text wraps its verses) begins with its first word.
+    std::string typed(trimView(searchBoxText));
+    // A text that writes "," as "~" holds no other comma: a comma typed is its "~".
+    if (contains(typed, ",") && scan->linesHolding(",").empty()) std::replace(typed.begin(), typed.end(), ',', '~');
+    // Blanks alone are sought as a blank, which every verse holds.
+    if (typed.empty()) typed = " ";
+    const std::string key = lowerCp1252(typed);
+    const std::string_view word = key;
     const LabelLayout layout = text->layout;
-    // A line that continues a verse (the English-named text wraps its verses) has no blank
-    // before its first word: it is looked at apart.
-    const std::string_view word = std::string_view(key).substr(1);
-    const auto opensWithWord = [&](std::size_t i) { return scan->textOffset(i) == 0 && scan->copy(i).starts_with(word); };
-    // In a French text the word also begins after an elision: the lines holding the word
-    // anywhere are looked at, and its occurrences counted where a word begins.
-    const bool french = text->french && !word.empty();
+    const bool french = text->french;
+    // A term that does not open with a letter (a comma, a bracket) is found wherever it stands.
+    const bool anywhere = !isFrenchWordChar(word.front());
+    const auto beginsWord = [&](std::string_view copy, std::size_t i, std::size_t at) {
+        if (anywhere) return true;
+        if (at == 0) return scan->textOffset(i) == 0;
+        const char before = copy[at - 1];
+        return before == ' ' || isOpeningMark(before) || (french && followsFrenchElision(copy, at));
+    };
     const search::Finder wordFinder(word);
     const auto wordsIn = [&](std::string_view copy, std::size_t i, const search::Finder& sought, std::size_t size) {
         std::size_t n = 0;
         for (std::size_t at = sought.find(copy); at != std::string_view::npos;) {
-            const bool starts = at == 0 ? scan->textOffset(i) == 0
-                                        : copy[at - 1] == ' ' || followsFrenchElision(copy, at);
+            const bool starts = beginsWord(copy, i, at);
             if (starts) ++n;
             at = sought.find(copy, at + (starts ? size : 1));
         }
         return n;
     };
-    const auto frenchWords = [&](std::size_t i) { return wordsIn(scan->copy(i), i, wordFinder, word.size()); };
+    const auto holdsWord = [&](std::size_t i) {
+        const std::string_view copy = scan->copy(i);
+        for (std::size_t at = wordFinder.find(copy); at != std::string_view::npos; at = wordFinder.find(copy, at + 1))
+            if (beginsWord(copy, i, at)) return true;
+        return false;
+    };
     // A verse is found whatever the letter case, but its occurrences are those in the letter
     // case typed, at least one: searched as "light", a verse holding "Light" once counts one,
     // and one holding "light" and "Light" counts one too. They are counted in the line as
     // read, cut where its folded copy is cut.
-    const std::string exactKey = " " + std::string(trimView(searchBoxText));
-    const std::string_view exactWord = std::string_view(exactKey).substr(1);
-    const search::Finder exactFinder(exactKey), exactWordFinder(exactWord);
+    const std::string_view exactWord = typed;
+    const search::Finder exactWordFinder(exactWord);
     const auto exactCount = [&](std::size_t i) -> std::size_t {
         const std::string_view verse = scan->text(i);
         const std::string asRead = scan->textOffset(i) > 0 ? " " + std::string(verse) : std::string(verse);
         if (asRead.size() != scan->copy(i).size()) return 1;
-        if (french) return wordsIn(asRead, i, exactWordFinder, exactWord.size());
-        return exactFinder.count(asRead) + (scan->textOffset(i) == 0 && asRead.starts_with(exactWord) ? 1 : 0);
+        return wordsIn(asRead, i, exactWordFinder, exactWord.size());
     };
 
     // Each entry: the hit's line, and the line whose label names its record (the same line, or
@@ -280,8 +293,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     LabelCheck labelled(layout);
     std::size_t record = scan->lineCount();  // the last labelled line met
     const auto list = [&](std::size_t i) {
-        const std::size_t found = french ? frenchWords(i) : 0;
-        if (french && found == 0) return;  // inside words only
+        if (!holdsWord(i)) return;  // inside words only
         if (labelled(scan->line(i))) {
             record = i;
         } else if (layout == LabelLayout::EnglishVerse) {
@@ -302,13 +314,9 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         result.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(1, exactCount(i)));
     };
     if (layout == LabelLayout::EnglishVerse) {
-        std::vector<std::size_t> hits = scan->linesHolding(key), more, merged;
-        for (std::size_t i = 0; i < scan->lineCount(); ++i)
-            if (opensWithWord(i)) more.push_back(i);
-        std::set_union(hits.begin(), hits.end(), more.begin(), more.end(), std::back_inserter(merged));
-        for (const std::size_t i : merged) list(i);
+        for (const std::size_t i : scan->linesHolding(word)) list(i);
     } else {
-        scan->forEachLineHolding(french ? word : std::string_view(key), list);
+        scan->forEachLineHolding(word, list);
     }
     result.label = countLabel(result.occurrences, result.verses);
     return result;

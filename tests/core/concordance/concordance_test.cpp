@@ -131,6 +131,40 @@ TEST_F(Concordance, FirstWordsCountAndLabelsAreNeverSearched) {
                                         "Gen 4:4  And Abel..."}));
 }
 
+// A word also begins after an opening bracket or quotation mark; a comma typed is found, in the
+// texts that write it "~" too, and a term that opens with no letter is found wherever it stands.
+TEST_F(Concordance, WordsAfterAnOpeningMarkAndTypedCommas) {
+    write("ASV/asv.txt", {"Joh 1:38 They said unto him, Rabbi, (which is to say, Master,) where",
+                          "Joh 1:39 He saith, [Come] and which"});
+    write("Vg/vulgate.txt", {"Gen-1-2-terra autem erat inanis et vacua~ et tenebrae", "Gen-1-3-Dixitque Deus~ fiat lux"});
+    write("LSG/lsgfr.txt", {"Gen 1:4 Dieu vit que la \u00ablumi\u00e8re\u00bb \u00e9tait bonne (lumi\u00e8re)"});
+    write("NET/net.txt", {"Gen 1:10 God called the dry ground \u201cland\u201d~ and", "Gen 1:11 God said~ \u201cLet"});
+    struct Case {
+        std::string code, word;
+        std::int64_t verses, occurrences;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"ASV", "which", 2, 2},
+             {"ASV", "come", 1, 1},
+             {"ASV", ",", 2, 5},
+             {"ASV", "rabbi,", 1, 1},
+             {"Vulgate", "vacua,", 1, 1},
+             {"Vulgate", "vacua, et", 1, 1},
+             {"Vulgate", ",", 2, 2},
+             {"Vulgate", "~", 2, 2},
+             {"LSG", "lumi\u00e8re", 1, 2},
+             {"NET", "land", 1, 1},
+             {"NET", "let", 1, 1},
+             {"NET", ",", 2, 0},
+         }) {
+        const auto r = concordanceSearch(data(), c.code, W(c.word));
+        EXPECT_EQ(r.verses, c.verses) << c.code << " " << c.word;
+        if (c.occurrences) {
+            EXPECT_EQ(r.occurrences, c.occurrences) << c.code << " " << c.word;
+        }
+    }
+}
+
 // The whole King James text of the sample data (made by set-up).
 TEST(ConcordanceKjv, EveryVerseOfAPhraseIsFound) {
     const std::filesystem::path data = ORVANEL_SOURCE_DATA_DIR;
