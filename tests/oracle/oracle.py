@@ -277,6 +277,17 @@ def draw_greek(forms):
             if b.endswith("j") and len(b) >= 4:
                 take("word with a final letter", b)
             take_affixes(take, b, begins, ends, 3)
+    # The most frequent form with an occurrence written with the "+" sign (a breathing with the
+    # circumflex: "h+n" and "+Hn" are both "hn"), and that with one written with a capital letter
+    # (the "V" breathing aside).
+    frequency = {}
+    for b, _ in bare:
+        frequency[b] = frequency.get(b, 0) + 1
+    for kind, marked in (("word written with a +", lambda w: "+" in w),
+                         ("word written with a capital", lambda w: any(c.isupper() and c != "V" for c in w))):
+        found = {greek_bare(w) for _, ws in forms for w in ws if marked(w) and len(greek_bare(w)) >= 2}
+        if found:
+            take(kind, max(found, key=lambda b: (frequency[b], b)))
     longest = max(vocab, key=lambda w: (len(w), w))
     take("word absent from the text", longest[0] + longest)
     return kinds
@@ -377,7 +388,7 @@ def draw_olb(words):
 # ---- the corpora -------------------------------------------------------------------------
 
 # Bwgrkn accents, breathings and punctuation, deleted before a stripped comparison.
-BWGRKN_SIGNS = ",/`=.ÅÈÎÐ&v|V<;\\[]-~"
+BWGRKN_SIGNS = ",/`=.ÅÈÎÐ&v|V<;\\[]-~+"
 
 
 def records(path, strip=None):

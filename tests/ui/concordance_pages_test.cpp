@@ -276,6 +276,33 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The caption names the page shown, a Greek word in Greek letters, not in the text's code;
+    // "<" takes the caption back with the page, and the browser opened on the page takes it.
+    void captionNamesThePageInItsLettersAndFollowsBack() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        QCOMPARE(w->windowTitle(), QString("Linear Glossor"));
+        typeTerm(w, "NA27", QString::fromUtf8("θεος"));
+        QTRY_VERIFY(shownText(w).contains("dans NA27"));
+        const QString greek = w->windowTitle();
+        QCOMPARE(greek, QString::fromUtf8("θεος dans NA27"));
+        search(w, "LSG", "Dieu");
+        QTRY_VERIFY(shownText(w).contains(QString::fromUtf8("Résultats pour \"Dieu\" dans LSG")));
+        QCOMPARE(w->windowTitle(), QString("Dieu dans LSG"));
+        QTest::mouseClick(w->btnPrevious, Qt::LeftButton);
+        QTRY_VERIFY(shownText(w).contains("dans NA27"));
+        QCOMPARE(w->windowTitle(), greek);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        auto* browser = Forms::get<frmBrowser>();
+        QTRY_VERIFY(browser->isVisible());
+        QTRY_COMPARE(browser->windowTitle(), greek);
+        browser->close();
+        QTest::mouseClick(w->btnPrevious, Qt::LeftButton);
+        QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        QCOMPARE(w->windowTitle(), QString("Linear Glossor"));
+    }
+
     // "<" shows the result before the last one, then the start page.
     void previousGoesBackThroughTheResults() {
         frmConcord* w = openWindow();

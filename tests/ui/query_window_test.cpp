@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -274,6 +275,44 @@ private slots:
         window()->setWindowTitle(QStringLiteral("Filtre en cours..."));
         window()->lstResultat_Click();
         QCOMPARE(bible->txtVerset->text(), QStringLiteral("9"));
+    }
+
+    // The filter chosen with the pointer from the "Outils" button's menu: the list narrowed and
+    // its count in the help line, also once the menu has closed over the window (« *@* » holds
+    // Mat, Luk, Joh, Act, Rom twice and Rev: the Gospels keep three).
+    void menuFilterLeavesItsCountInTheHelpLine() {
+        frmRequete* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtSyntaxe->setFocus();
+        QTest::keyClicks(w->txtSyntaxe, "*@*");
+        QTest::mouseClick(w->btnRecherche, Qt::LeftButton);
+        QCOMPARE(items().size(), 7);
+        const auto pointAt = [](QWidget* widget, QPoint local) {
+            QCursor::setPos(widget->mapToGlobal(local));
+            QTest::mouseMove(widget, local);
+        };
+        pointAt(w->Command2, w->Command2->rect().center());
+        QTest::mouseClick(w->Command2, Qt::LeftButton, {}, w->Command2->rect().center());
+        QTRY_VERIFY(w->menu->isVisible());
+        QMenu* only = w->menu->findChild<QMenu*>(QStringLiteral("mnuRestreindre"));
+        QVERIFY(only);
+        const QPoint onOnly = w->menu->actionGeometry(only->menuAction()).center();
+        pointAt(w->menu, onOnly);
+        QTest::mouseClick(w->menu, Qt::LeftButton, {}, onOnly);
+        QTRY_VERIFY(only->isVisible());
+        QAction* gospels = w->findChild<QAction*>(QStringLiteral("mnuEvangiles"));
+        const QPoint onGospels = only->actionGeometry(gospels).center();
+        pointAt(only, onGospels);
+        QTest::mouseClick(only, Qt::LeftButton, {}, onGospels);
+        QTRY_VERIFY(!w->menu->isVisible());
+        QCOMPARE(items(), (QStringList{"Mat 1:1", "Luk 1:3", "Joh 1:1"}));
+        QTest::qWait(300);  // the window manager hands the pointer back to the window
+        QCOMPARE(w->lblAide->text(), QStringLiteral("3 versets."));
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Formuler une requête..."));
+        // The pointer moved onto a control again: its help.
+        pointAt(w->btnStats, w->btnStats->rect().center());
+        QTRY_VERIFY(w->lblAide->text() != QStringLiteral("3 versets."));
     }
 
     void mainWindowRunsTheQuery() {

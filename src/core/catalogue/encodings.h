@@ -19,14 +19,14 @@ namespace orvanel {
 // ---- Greek -------------------------------------------------------------------------------
 
 // Bwgrkn: deletes the accent, breathing and punctuation signs "," "/" "`" "=" "." "Å" "È" "Î"
-// "Ð" "&" "v" "|" "V" "<" ";" "\" "[" "]" "-" "~". Letter case, blanks, digits, ":", "(" and
+// "Ð" "&" "v" "|" "V" "<" ";" "\" "[" "]" "-" "~" "+". Letter case, blanks, digits, ":", "(" and
 // ")" stay.
 std::string fctEnleveAccentsNA27(std::string_view text);
 // The same written into `out`, which has room for text.size() bytes (the signs are only
 // deleted); the bytes written. For whole texts, into memory of the caller's choosing.
 std::size_t fctEnleveAccentsNA27(std::string_view text, char* out);
 
-// Bwgrkn (or the SPIonic of the lexicons): deletes 31 signs, parentheses and ":" among them,
+// Bwgrkn (or the SPIonic of the lexicons): deletes 32 signs, parentheses, ":" and "+" among them,
 // then lower-cases what is left (Windows-1252 case mapping).
 std::string fctEnleverAccentsNA7(std::string_view text);
 

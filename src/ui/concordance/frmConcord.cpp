@@ -7,6 +7,7 @@
 #include "core/concordance/parallel_reading.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/typed_text.h"
 #include "ui/platform/appdata.h"
@@ -225,8 +226,7 @@ void frmConcord::Form_Load() {
 frmConcord* frmConcord::openOn(const QString& page) {
     auto* window = Forms::get<frmConcord>();
     // The start page under the window's own name, not that of the reading it may have shown.
-    window->setWindowTitle(QStringLiteral("Linear Glossor"));
-    window->showRemembered(page, false);
+    window->showRemembered(page, false, QStringLiteral("Linear Glossor"));
     window->show();
     window->raise();
     window->activateWindow();
@@ -311,12 +311,14 @@ void frmConcord::btnChercher_Click() {
             showMessage({toQt(kNothingToSearch), kTitle, QMessageBox::Information, {}, this});
             return;
         }
-        const ConcordancePage page = concordancePageFor(dataFolder(), source->text, term, mainVersionIsJosephus());
+        const bool josephus = mainVersionIsJosephus();
+        const ConcordancePage page = concordancePageFor(dataFolder(), source->text, term, josephus);
         if (!page.ok()) {
             say(this, page.failure);
             return;
         }
-        showScratchPage();
+        // The term as the box shows it ("*" as typed), not as searched.
+        showScratchPage(pageCaption(source->text, *typed, josephus));
     } catch (const std::exception&) {
         say(this, "La page de concordance n'a pas pu \xEAtre construite.");
     }
@@ -355,8 +357,7 @@ bool frmConcord::btnGo_Click() {
     }
     // The reading page's "NWT" link runs its script.
     allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
-    showScratchPage();
-    setWindowTitle(toQt(reading.caption));
+    showScratchPage(toQt(reading.caption));
     // The analysis window is left on the last version read, at the reading's reference. It says
     // nothing of a verse that version lacks: the page already shows that version's row empty.
     if (!reading.lastVersion.empty()) {
@@ -371,12 +372,21 @@ bool frmConcord::btnGo_Click() {
     return true;
 }
 
-void frmConcord::showScratchPage() {
-    showRemembered(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()), true);
+QString frmConcord::pageCaption(PageText text, std::string_view term, bool josephus) {
+    std::string_view code;
+    for (const PageSource& source : kPageSources)
+        if (source.text == text) code = source.code;
+    const std::string_view name = josephus && text == PageText::NA27 ? std::string_view("JOS") : code;
+    return legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") + toQt(name);
 }
 
-void frmConcord::showRemembered(const QString& address, bool scratch) {
-    Shown entry{address, {}};
+void frmConcord::showScratchPage(const QString& caption) {
+    showRemembered(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()), true, caption);
+}
+
+void frmConcord::showRemembered(const QString& address, bool scratch, const QString& caption) {
+    setWindowTitle(caption);
+    Shown entry{address, {}, caption};
     if (scratch) {
         const auto bytes = dataFolder().read(kScratchPage);
         entry.scratch = bytes ? std::string(*bytes) : std::string();
@@ -397,6 +407,7 @@ void frmConcord::btnPrevious_Click() {
     shown_.pop_back();
     const Shown& previous = shown_.back();
     if (!previous.scratch.empty()) dataFolder().writeWhole(kScratchPage, previous.scratch);
+    setWindowTitle(previous.caption);
     ctlResultat->Navigate(previous.address);
 }
 
@@ -411,7 +422,11 @@ void frmConcord::Command2_Click() {
         return;
     }
     leaveModality(this);
-    Forms::get<frmBrowser>()->setAddress(QString::fromStdString(dataFolder().fullPath(source).string()));
+    frmBrowser* browser = Forms::get<frmBrowser>();
+    browser->setAddress(QString::fromStdString(dataFolder().fullPath(source).string()));
+    // The page's first line writes Greek and Hebrew in their codes: the browser takes this
+    // window's caption, which names the page in their letters.
+    if (!morphoLexVisible()) browser->setPageCaption(windowTitle());
 }
 
 void frmConcord::Command3_Click() {

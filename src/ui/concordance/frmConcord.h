@@ -4,10 +4,13 @@
 // the page in the browser window, export it as HTML and print it.
 #pragma once
 
+#include "core/concordance/concordance_pages.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -52,8 +55,12 @@ public:
     static frmConcord* openOn(const QString& page);
     // The window on the concordance page of a word in a text code, shown modeless.
     static frmConcord* openConcordance(const QString& word, const QString& textCode);
-    // Shows the scratch page just written (by a search made elsewhere) and remembers it.
-    void showScratchPage();
+    // Shows the scratch page just written (by a search made elsewhere) under its caption and
+    // remembers both.
+    void showScratchPage(const QString& caption);
+    // The caption of a text's concordance page: the term in the letters it is shown in (Greek
+    // and Hebrew in Unicode, not in the text's code), " dans " and the text's name.
+    static QString pageCaption(concordance::PageText text, std::string_view term, bool josephus);
 
     // The button that Enter presses: btnChercher after the term box was touched, btnGo after a
     // reference box changed.
@@ -86,13 +93,14 @@ private:
     // word-study window is visible, else the scratch page.
     std::string sourcePage() const;
 
-    // Shows an address and remembers it for "<"; the scratch page's bytes are kept with it,
-    // as every search writes the same page over the last one.
-    void showRemembered(const QString& address, bool scratch);
+    // Shows an address under its caption and remembers both for "<"; the scratch page's bytes
+    // are kept with it, as every search writes the same page over the last one.
+    void showRemembered(const QString& address, bool scratch, const QString& caption);
 
     struct Shown {
         QString address;
         std::string scratch;  // the scratch page's bytes; empty for another page
+        QString caption;      // the window's caption over the page
     };
     std::vector<Shown> shown_;
     QPushButton* default_ = nullptr;

@@ -137,6 +137,8 @@ frmRequete::frmRequete() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Q
     add("CP", "Corpus paulinien", &frmRequete::CP_Click);
     add("PH", "Corpus paulinien + Hb", &frmRequete::PH_Click);
     add("EC", "Epitres catholiques", &frmRequete::EC_Click);
+    for (QMenu* m : {menu, restreindre})
+        connect(m, &QMenu::aboutToHide, this, [this] { pointerAtMenuClose_ = QCursor::pos(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(txtSyntaxe, 1);
@@ -192,6 +194,10 @@ bool frmRequete::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::Enter) {
+        if (pointerAtMenuClose_) {
+            if (*pointerAtMenuClose_ == QCursor::pos()) return QWidget::eventFilter(watched, event);
+            pointerAtMenuClose_.reset();
+        }
         const char* help = watched == btnStats   ? kHelpStats
                            : watched == Command1 ? kHelpCopy
                            : watched == Command2 ? kHelpFilter

@@ -6,8 +6,10 @@
 
 #include "core/query/filters.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -74,6 +76,9 @@ private:
 
     std::string searchedCorpus_;  // the corpus of the search that filled the list
     QPointer<QWidget> dialog_;
+    // Where the pointer stood when the menu closed: the window and its controls are entered
+    // again there without the pointer moving, which brings no hover help over a filter's count.
+    std::optional<QPoint> pointerAtMenuClose_;
 };
 
 // The statistics window: one bar per group of books, each at its share of the total.

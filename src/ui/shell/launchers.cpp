@@ -333,8 +333,11 @@ bool concordancePage(Concordance concordance, const QString& word, const QString
             return false;
         }
         // The concordance-page window, when loaded, shows the new page too.
-        if (Forms::isLoaded<frmConcord>())
-            Forms::get<frmConcord>()->showScratchPage();
+        if (Forms::isLoaded<frmConcord>()) {
+            const QString caption = frmConcord::pageCaption(*text, fromQt(word), josephus);
+            Forms::get<frmConcord>()->showScratchPage(
+                shown.isEmpty() ? caption : shown + QStringLiteral(" dans ") + caption.section(QStringLiteral(" dans "), -1));
+        }
         return true;
     }
     // The Homer and Hesiod concordance is the list concordance window's (frmVoruDurodu_Search).

@@ -33,6 +33,8 @@ TEST(Encodings, EnleveAccentsNA27) {
         // the small letters of the marks are not marks
         {"\xE5\xE8\xEE\xF0", "\xE5\xE8\xEE\xF0"},
         {"!logoj<", "!logoj"},
+        // the breathing with the circumflex goes too, capitals stay
+        {"h+n( +Hn", "hn( Hn"},
     });
 }
 
@@ -45,7 +47,9 @@ TEST(Encodings, EnleverAccentsNA7DeletesThenLowerCases) {
         {"Mat 1:1 Bi,bloj", "mat 11 bibloj"},
         // lower-casing comes last: a capital "Ç" survives as the "ç" deleted before
         {"\xC7" "A", "\xE7" "a"},
-        {"a<+", "a<+"},
+        // "<" stays; the breathing with the circumflex goes, so "h+n" and "+Hn" read "hn"
+        {"a<+", "a<"},
+        {"h+n +Hn", "hn hn"},
     });
 }
 

@@ -54,6 +54,13 @@ TEST_F(Finds, GreekWordAndLinesAreStrippedLabelsAreRead) {
     EXPECT_EQ(fctFindNA27(data(), ")/(").verses, 0);  // nothing left of the word
 }
 
+TEST_F(Finds, GreekFormTypedBareFindsItsBreathingWithCircumflexAndCapital) {
+    write("NA27/na27.txt", {"Joh 1:1 VEn avrch/| h+n o` lo,goj( kai. lo,goj h+n", "Joh 1:9 +Hn to. fw/j"});
+    const FindResult found = fctFindNA27(data(), "hn");
+    EXPECT_EQ(found.references, W("Jean 1:1, 1:9"));
+    EXPECT_EQ(found.occurrences, 3);
+}
+
 TEST_F(Finds, JosephusWorksAndContinuationLines) {
     write("JOS/jos.txt", {
                              "Ant 1:1 Toi/j ta.j i`stori,aj",

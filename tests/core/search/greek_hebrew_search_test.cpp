@@ -93,7 +93,7 @@ TEST_F(GreekSearch, ExactPhraseComparesStrippedText) {
     const SearchResults r = run(fctRechNA274, "O` Logoj h+n");
     EXPECT_EQ(r.labels, (Labels{"Joh 1:1", "Joh 1:2"}));
     EXPECT_EQ(r.summary, "3 mots, 2 occurrences, 2 versets.");
-    EXPECT_EQ(r.wordsBox, "o logoj h+n");
+    EXPECT_EQ(r.wordsBox, "o logoj hn");
     // The book search strips the phrase too; a phrase that stripping empties finds nothing.
     EXPECT_EQ(run(fctRechNA275, "qeo.j", "", "Joh").labels, Labels{"Joh 1:4"});
     EXPECT_TRUE(run(fctRechNA274, ",. /").labels.empty());
