@@ -25,6 +25,12 @@ enum class LabelLayout {
 
 // A text scanned by the window itself: its version code, file and label layout; in a French
 // text a word also begins after an elision ("l'ab\xEEme").
+// An opening bracket or quotation mark, after which a word begins as after a blank:
+// ( [ { " and the Windows-1252 left quotes and guillemet (\x91 \x93 \xAB).
+inline bool isOpeningMark(char c) {
+    return c == '(' || c == '[' || c == '{' || c == '"' || c == '\x91' || c == '\x93' || c == '\xAB';
+}
+
 struct InlineText {
     std::string_view code;
     std::string_view file;

@@ -29,12 +29,6 @@ bool isFrenchWordChar(char c);
 // puisqu or quoiqu standing as a word of its own ("l'ab\xEEme", "jusqu'au"); case ignored.
 bool followsFrenchElision(std::string_view text, std::size_t at);
 
-// An opening bracket or quotation mark, after which a word begins as after a blank:
-// ( [ { " and the Windows-1252 left quotes and guillemet (\x91 \x93 \xAB).
-inline bool isOpeningMark(char c) {
-    return c == '(' || c == '[' || c == '{' || c == '"' || c == '\x91' || c == '\x93' || c == '\xAB';
-}
-
 // Removes blanks (spaces only; tabs and line ends stay) at both ends.
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);
