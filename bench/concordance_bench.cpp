@@ -1,7 +1,7 @@
 // The concordance's inline scan of "KJV" over the real kjv.txt of the sample data ("Gen-1-1-In
 // the beginning" lines): words that begin with the text, letter case ignored, the first word of
-// a verse (after its dash label) included; grep does the same with
-// `grep -c -i -E '(^[^ -]+-[0-9]+-[0-9]+-| )word'`. Then the NA27 and LXX form concordances and
+// a verse (after its dash label) and a word after an opening bracket or quotation mark included;
+// grep does the same with `grep -c -i -E '(^[^ -]+-[0-9]+-[0-9]+-|[ ([{"\x91\x93\xAB])word'`. Then the NA27 and LXX form concordances and
 // the New Testament lemma search over full-size texts made from the labels of kjv-vpl.txt (its
 // New Testament labels for NA27, all of them for the LXX) and the sample verse texts repeated:
 // whole forms whatever their accents and case (grep -c -i -w -F on the same file, where the
@@ -50,7 +50,7 @@ void scanBeside(benchmark::State& state, const std::string& word) {
         state.SkipWithError("data/modules/KJV/kjv.txt is missing (made by set-up)");
         return;
     }
-    bench::besideGrep(state, {{"-c", "-i", "-E"}, "(^[^ -]+-[0-9]+-[0-9]+-| )" + word, f.file}, f.file,
+    bench::besideGrep(state, {{"-c", "-i", "-E"}, "(^[^ -]+-[0-9]+-[0-9]+-|[ ([{\"\x91\x93\xAB])" + word, f.file}, f.file,
                       [&] { return concordance::concordanceSearch(f.data, "KJV", word).verses; });
 }
 
