@@ -12,6 +12,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/frmPrint.h"
+#include "ui/views/frmInterlineaire.h"
 #include "typing.h"
 #include "ui_test_main.h"
 
@@ -689,20 +690,27 @@ private slots:
     }
 
     // A verse the text lacks, typed in the verse box, then Enter: said as not in this text
-    // (the verse box's notice says the same), not blamed on the file.
+    // (the verse box's notice says the same), not blamed on the file; no Verse Glossor opens
+    // empty for the aligned Hebrew-Greek text.
     void aVerseTheTextLacksIsSaid_data() {
+        QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("message");
         QTest::newRow("past the chapter's end")
-            << "Jean" << "1" << "99" << QString::fromUtf8("Le verset Jean 1:99 n'existe pas dans la version «\u00A0LSG\u00A0».");
+            << "LSG" << "Jean" << "1" << "99"
+            << QString::fromUtf8("Le verset Jean 1:99 n'existe pas dans la version «\u00A0LSG\u00A0».");
         // The sample's Psaumes 119 holds verse 105 only.
         QTest::newRow("chapter held in part")
-            << "Psaumes" << "119" << "1"
+            << "LSG" << "Psaumes" << "119" << "1"
             << QString::fromUtf8("Le verset Psaumes 119:1 n'existe pas dans la version «\u00A0LSG\u00A0».");
+        QTest::newRow("aligned text")
+            << "BHS/LXX" << kGenese << "999" << "1"
+            << QString::fromUtf8("Le verset Genèse 999:1 n'existe pas dans la version «\u00A0BHS/LXX\u00A0».");
     }
     void aVerseTheTextLacksIsSaid() {
+        QFETCH(QString, version);
         QFETCH(QString, book);
         QFETCH(QString, chapter);
         QFETCH(QString, verse);
@@ -710,7 +718,7 @@ private slots:
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         frmBible* w = shownWindow();
         QVERIFY(w);
-        display(w, "LSG", book, chapter, "105");
+        display(w, version, book, chapter, "105");
         settle();
         messages_.clear();
         w->activateWindow();
@@ -722,6 +730,7 @@ private slots:
         QCOMPARE(messages_, QStringList{message});
         QCOMPARE(w->verseNotice->text(), QString(message).replace(QChar(0xA0), QLatin1Char(' ')));
         QCOMPARE(w->txtPassage->toPlainText().trimmed(), QString());
+        QVERIFY(!Forms::isLoaded<frmInterlineaire>());
     }
 
     // A reader's own caption and book: the Diaglott names its work; Tresmontant, which holds

@@ -369,6 +369,7 @@ private slots:
         QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
+        QCOMPARE(messages_[0].title, QStringLiteral("Apparat critique grec"));  // the box names the tool
         QVERIFY(shelltest::childForms<frmDocument>(main).isEmpty());
     }
 

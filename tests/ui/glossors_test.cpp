@@ -8,6 +8,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "ui/studytools/frmVocab.h"
 #include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmInterlinearGlossor.h"
 #include "core/views/verse_glossor.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -146,14 +148,21 @@ private slots:
         QVERIFY(w->windowTitle().contains(QStringLiteral("1:2")));
         QCOMPARE(w->lstStrong[0], std::string("0776"));
         QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
-        // Verse 0 is found nowhere: an empty table, not the last verse's words, and it is said.
-        w->Label5_Click();
-        w->Label5_Click();
-        QVERIFY(w->windowTitle().contains(QStringLiteral("1:0")));
-        QVERIFY(w->lstStrong.empty());
-        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<td>")));
+        // "-" back to 1:1, then to verse 0, found nowhere: it is said, and the window keeps the
+        // page and caption of 1:1.
+        QTest::mouseClick(w->Label5, Qt::LeftButton);
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
+        const std::string verseOne = w->page();
+        const auto strongsOne = w->lstStrong;
+        QTest::mouseClick(w->Label5, Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.contains(QStringLiteral("1:0 est introuvable")), qPrintable(messages_[0].text));
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:0 est introuvable."));
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
+        QCOMPARE(w->page(), verseOne);
+        QCOMPARE(w->lstStrong, strongsOne);
+        // "+" goes on from the verse shown.
+        QTest::mouseClick(w->Label4, Qt::LeftButton);
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:2"));
         QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
     }
 
@@ -300,7 +309,7 @@ private slots:
             QString caption;
             bool declared;       // a page with letters beyond ASCII names its code in front
         } rows[] = {
-            {"Vulgate", kGenese, "1", "<a href='#' title='", QString(), true},
+            {"Vulgate", kGenese, "1", "<a href='#' title='", kGenese + QStringLiteral(" 1:1"), true},
             {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1"), true},
             {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1"), false},
             {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
@@ -382,13 +391,13 @@ private slots:
         QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
         QCOMPARE(verseGlossorPage(), page);
         QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("2"));
-        // "VUL" is the analysis window's "Vulgate".
+        // "VUL" is the analysis window's "Vulgate"; its window names the verse too.
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main_->cboVersions->setEditText(QStringLiteral("VUL"));
         main_->btnVerseGlossor_Click();
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("Vulgate"));
-        QVERIFY(Forms::get<frmInterlineaire>()->windowTitle().isEmpty());
+        QCOMPARE(Forms::get<frmInterlineaire>()->windowTitle(), kGenese + QStringLiteral(" 1:2"));
     }
 
     void westminsterVerseGlossorSideViewShowsItsOwnVerse() {
@@ -763,10 +772,15 @@ private slots:
         QCOMPARE(w->txt1->text(), QStringLiteral("KJV"));
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" dans : BHS, LSG et NET")));
 
-        // Opening the page in the browser: the window's own page, and the browser usable.
+        // Opening the page in the browser: the window's own page, and the browser usable and
+        // shown, also after a pronunciation page (the Vocab Builder's) loaded in it hidden.
+        openPronunciationPage("1", VocabLanguage::Hebrew);
+        QVERIFY(Forms::get<frmBrowser>()->isHidden());
         dataFolder().writeWhole("\\modules\\TC\\temp.htm", "other");
-        w->Command2_Click();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
         QVERIFY(!w->isModal());
+        QVERIFY(Forms::get<frmBrowser>()->isVisible());
         QVERIFY(Forms::get<frmBrowser>()->cboAddress->currentText().endsWith(QStringLiteral("temp.htm")));
         QCOMPARE(*dataFolder().read("\\modules\\TC\\temp.htm"), w->page());
     }

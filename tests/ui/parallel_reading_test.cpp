@@ -5,6 +5,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -144,7 +146,15 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QString("Martin"));
     }
 
-    void englishItemIsModelessAndItsNwtLinkHasItsScript() {
+    // Ctrl+A's page ends with the NWT link: a click on it hands the search page of the verse to
+    // the desktop's opener, as every link written in the page.
+    void englishItemIsModelessAndItsNwtLinkOpens() {
+        RecordingOpener opener;
+        QDesktopServices::setUrlHandler("https", &opener, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
+        QStringList refusals;
+        const AddressRefusalHook previous = setAddressRefusalHook([&](const QString& m) { refusals << m; });
+        const auto restore = qScopeGuard([previous] { setAddressRefusalHook(previous); });
         frmConcord* w = openGroup("mnuLPangl", "Jean", "1", "1");
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -158,6 +168,20 @@ private slots:
         WebView* view = w->ctlResultat->webView();
         QTRY_COMPARE(webtest::evaluate(view, "typeof LookUp", QWebEngineScript::MainWorld).toString(), QString("function"));
         QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QString("KJV"));
+
+        const QVariantList at = webtest::evaluate(view, "(function(){var a=Array.from(document.querySelectorAll('a'))"
+                                                        ".find(a=>a.textContent==='NWT');a.scrollIntoView();"
+                                                        "var r=a.getBoundingClientRect();"
+                                                        "return [r.left+r.width/2,r.top+r.height/2];})()")
+                                    .toList();
+        QCOMPARE(at.size(), 2);
+        QTRY_VERIFY(view->focusProxy());
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(at[0].toInt(), at[1].toInt()));
+        QTRY_COMPARE(opener.opened.size(), 1);
+        QCOMPARE(opener.opened[0].toString(QUrl::FullyEncoded), QString("https://www.jw.org/en/search/?q=Jean%201%3A1"));
+        QTest::qWait(300);
+        QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
+        QVERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
     }
 
     void studyItemOnGenesisLinksItsGlossedPages() {

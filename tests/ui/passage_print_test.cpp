@@ -82,13 +82,18 @@ class PassagePrintTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> user_;
     QStringList messages_;
+    QStringList titles_;
 
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         messages_.clear();
-        setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+        titles_.clear();
+        setMessageHook([this](const MessageRequest& m) {
+            messages_ << m.text;
+            titles_ << m.title;
+        });
     }
     void cleanup() {
         Forms::unloadAll();
@@ -204,6 +209,10 @@ private slots:
         QTest::newRow("first verse in letters")
             << "Jean" << "abc" << "3" << "Le passage Jean 1:abc-3 est introuvable dans la version « LSG »."
             << "Jean 1:4-5" << "";
+        QTest::newRow("reversed")
+            << "Jean" << "5" << "1"
+            << "Le passage Jean 1:5-1 est à l'envers : le dernier verset (1:1) vient avant le premier (1:5)."
+            << "Jean 1:4-5" << "";
     }
     void aRangeTheTextLacksIsSaid() {
         QFETCH(QString, book);
@@ -219,6 +228,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Jean 1:4-5"));
         const QString before = w->rtf->toPlainText();
         messages_.clear();
+        titles_.clear();
 
         typing::typeInto(w->cboLivre, book);
         for (const auto& [box, typed] : {std::pair{w->txtverset, first}, std::pair{w->txtverset2, last}}) {
@@ -228,8 +238,11 @@ private slots:
         }
         QTest::mouseClick(w->btnGo, Qt::LeftButton, {}, w->btnGo->rect().center());
         QTRY_COMPARE(messages_, QStringList{message});
+        // The box is captioned with the window's name.
+        QCOMPARE(titles_, QStringList{QStringLiteral("Context Glossor")});
         QCOMPARE(w->windowTitle(), caption);
         const QString after = w->rtf->toPlainText();
+        if (text.isEmpty()) QCOMPARE(w->txtverset2->text(), last);
         if (text.isEmpty()) QCOMPARE(after, before);
         else QVERIFY2(after.startsWith(text) && after.contains(" 2 Abraham") && !after.contains(" 3 "), qPrintable(after));
     }

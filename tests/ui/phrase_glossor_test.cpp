@@ -166,6 +166,12 @@ private slots:
         QVERIFY(page.find("Bwhebb' size = '4'>tyvar</font>") != std::string::npos);
         QVERIFY(page.find("Analyse : verbe") != std::string::npos);
         QVERIFY(page.find("Nominatif") == std::string::npos);
+        // Each word's definition is its rendering line of shf.dat (07225, 01254) without the
+        // count, as the Verse Glossor gives it; nothing of the next line.
+        for (const char* definition : {"finition : beginning chief (-est) first (-fruits part time) principal thing</font>",
+                                       "finition : choose create (creator) cut down dispatch do make (fat)</font>"})
+            QVERIFY2(page.find(definition) != std::string::npos, definition);
+        QVERIFY2(page.find("TWOT") == std::string::npos, page.c_str());
 
         // The list right after a Hebrew analysis has no word to add.
         w->btnListe_Click();

@@ -263,8 +263,14 @@ private slots:
         QCOMPARE(w->Text1->text(), w->lblStrong->text());
         QCOMPARE(w->lstChoix->count(), 2);
         QCOMPARE(w->lstChoix->item(0)->text(), QString("Crosswire Flashcards"));
-        QVERIFY(!w->btnGo_Click());  // nothing chosen: nothing happens
-        QVERIFY(messages_.isEmpty());
+        // Nothing chosen, the list holding the keys (a row current, none chosen): ▶ starts nothing.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->lstChoix->setFocus();
+        QTRY_VERIFY(w->lstChoix->hasFocus());
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QTest::qWait(100);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
 
         w->lstChoix->setCurrentRow(0);
         w->lstChoix_Click();

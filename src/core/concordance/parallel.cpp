@@ -90,6 +90,7 @@ struct FixedAddresses {
     std::string_view liturgy, newWorldFr, searchEngine, bfcNotes, crampon1904, kingJamesFr, maredsous;
     std::string_view nab, tniv, companion, translationList;
     std::string_view frenchSiteBase;
+    std::string_view newWorldSearch;
 };
 constexpr FixedAddresses kFixed{
     "https://www.aelf.org/bible",
@@ -104,6 +105,7 @@ constexpr FixedAddresses kFixed{
     "https://www.companionbiblecondensed.com/",
     "https://www.biblegateway.com/versions/",
     "https://lire.la-bible.net/",
+    "https://www.jw.org/en/search/?q=",
 };
 
 std::string fontOpening(const FontOpening& f) {
@@ -123,17 +125,6 @@ std::string link(std::string_view address, std::string_view title, std::string_v
     s += ">";
     s.append(text);
     s += "</a>";
-    return s;
-}
-
-// The value of a single-quoted JavaScript string.
-std::string scriptString(std::string_view text) {
-    std::string s;
-    for (char c : text) {
-        if (c == '\\' || c == '\'') s += '\\';
-        if (c == '\r' || c == '\n') continue;
-        s += c;
-    }
     return s;
 }
 
@@ -160,9 +151,11 @@ std::string frenchLinks(std::string_view book, std::string_view chapter, std::st
 
 std::string englishLinks(std::string_view book, std::string_view chapter, std::string_view verse,
                          const OnlineBibleAddresses& a) {
-    const std::string lookUp = "javascript:LookUp('" + scriptString(reference(book, chapter, verse)) + "');";
+    // The New World Translation's search page for the reference, written as an address rather
+    // than a script call: the page's scripts may not leave the program, its written links may.
+    const std::string newWorld = std::string(kFixed.newWorldSearch) + percentEncodeText(reference(book, chapter, verse));
     const std::array<std::string, 13> links{
-        link(lookUp, "New World Translation", "NWT"),
+        link(newWorld, "New World Translation", "NWT"),
         link(a.nasb, "New American Standard Bible", "NASB"),
         link(a.cev, "Contemporary English Version", "CEV"),
         link(kFixed.nab, "New American Bible", "NAB"),

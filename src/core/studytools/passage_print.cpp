@@ -109,6 +109,17 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
         result.missing = absent;
         return result;
     }
+    // A range whose end comes before its start is said as such: no verse of it is read.
+    const long firstChapterNumber = leadingNumber(range.firstChapter);
+    if (!range.lastChapter.empty() &&
+        (leadingNumber(range.lastChapter) < firstChapterNumber ||
+         (leadingNumber(range.lastChapter) == firstChapterNumber &&
+          leadingNumber(range.lastVerse) < leadingNumber(range.firstVerse)))) {
+        result.missing = "Le passage " + passageCaption(range) + " est \xE0 l'envers : le dernier verset (" +
+                         range.lastChapter + ":" + range.lastVerse + ") vient avant le premier (" +
+                         range.firstChapter + ":" + range.firstVerse + ").";
+        return result;
+    }
     const std::string key = canonBookKey(range.book);
     const std::string startLabel = key + " " + range.firstChapter + ":" + range.firstVerse + " ";
     const std::string endLabel = key + " " + range.lastChapter + ":" + range.lastVerse + " ";

@@ -1,4 +1,5 @@
 // The analysis window's commands that open the interlinear and parallel windows.
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/shell/tools_menu.h"
 #include "ui/analysis/word_targets.h"
@@ -63,6 +64,17 @@ void frmBible::mnuBHSLXX_Click() {
     aligned->txtChapitre->setText(txtChapitre->text());
     aligned->txtverset->setText(txtVerset->text());
     aligned->btnGo_Click();
+    // A verse the aligned text lacks gives no page: it is said, here and in a box, and no empty
+    // Verse Glossor opens.
+    if (aligned->lstHebreu->count() == 0 && aligned->lstGrec->count() == 0) {
+        const std::string book = fromQt(cboLivre->currentText());
+        const std::string chapter = fromQt(txtChapitre->text());
+        const std::string verse = fromQt(txtVerset->text());
+        showVerseNotice(toQt("Le verset " + verseHeading(book, chapter, verse) +
+                             " n'existe pas dans la version \xAB BHS/LXX \xBB."));
+        if (!typedDisplay_) notify(toQt(verseNotInTextMessage("BHS/LXX", book, chapter, verse)), true);
+        return;
+    }
     targets::mnuAutomatos();
 }
 

@@ -30,7 +30,7 @@ bool showApparatusPage(const std::string& book, const std::string& chapter, cons
 
 bool apparatusCovers(const QString& book) {
     if (fctFichierChercher(fromQt(book))) return true;
-    showMessage({toQt(kNewTestamentOnlyMessage), QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+    showMessage({toQt(kNewTestamentOnlyMessage), QStringLiteral("Apparat critique grec"), QMessageBox::Information, {}});
     return false;
 }
 

@@ -402,8 +402,7 @@ void frmDicoGrNT::btnSon_Click() {
     if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();
-    browser->setAddress(AddressBuilder(page).text(number).fixed(QStringLiteral("g")).toString());
-    browser->hide();
+    browser->loadHidden(AddressBuilder(page).text(number).fixed(QStringLiteral("g")).toString());
 }
 
 void frmDicoGrNT::lblVientde_Click() {

@@ -386,8 +386,7 @@ void frmDicoHebreu::btnSon_Click() {
     if (number.empty() || page.isEmpty()) return;
     while (number.size() < 4) number.insert(0, "0");
     auto* browser = Forms::get<frmBrowser>();
-    browser->setAddress(AddressBuilder(page).text(number).fixed(QStringLiteral("h")).toString());
-    browser->hide();
+    browser->loadHidden(AddressBuilder(page).text(number).fixed(QStringLiteral("h")).toString());
 }
 
 void frmDicoHebreu::Command3_Click() { frmClavierOlbheb::open(); }

@@ -155,8 +155,7 @@ void frmResultatStrong::Command2_Click() {
         return;
     }
     frmBrowser* browser = Forms::get<frmBrowser>();
-    browser->setAddress(address.toString());
-    browser->setVisible(false);  // the page plays without being shown
+    browser->loadHidden(address.toString());  // the page plays without being shown
 }
 
 void frmResultatStrong::Label3_Click() {

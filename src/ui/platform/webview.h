@@ -28,7 +28,7 @@ std::optional<QString> unreadableLocalFile(const QUrl& address);
 //  - web pages (http, https): the sites of the program's browser, of the catalogues and of the
 //    online dictionaries;
 //  - a local page the program wrote itself and declared with allowScriptsInPage (the
-//    parallel-reading pages, whose "NWT" link runs scriptureLookUp.js, and the concordance
+//    parallel-reading pages, which load scriptureLookUp.js, and the concordance
 //    print page, which prints itself on loading), as long as the file holds what was declared.
 // Every other page (pages of the data folder, data HTML copied to a working page, chapter
 // pages, personal notes, compiled help, pages set from memory) runs none. The program's own

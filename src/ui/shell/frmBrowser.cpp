@@ -100,6 +100,19 @@ void frmBrowser::setAddress(const QString& address) {
         cboAddress->setEditText(address);
     }
     cboAddress_Change();
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+}
+
+void frmBrowser::loadHidden(const QString& address) {
+    hide();
+    {
+        const QSignalBlocker blocker(cboAddress);
+        cboAddress->setEditText(address);
+    }
+    cboAddress_Change();
 }
 
 void frmBrowser::cboAddress_Change() { navigate(); }

@@ -28,8 +28,10 @@ public:
     QTimer* timTimer = nullptr;  // the busy caption, 5 ms while a page loads
 
     // The callers' one operation: sets the address box's text, which navigates at once (even
-    // to the address already shown).
+    // to the address already shown), and shows the window if a hidden load left it hidden.
     void setAddress(const QString& address);
+    // The same navigation in the hidden window (a pronunciation page that plays unseen).
+    void loadHidden(const QString& address);
 
     // A toolbar button by its key ("Back", "Forward", "Stop", "Refresh", "Home", "Search").
     QAction* toolBarButton(const QString& key) const;

@@ -34,6 +34,9 @@ namespace orvanel::ui {
 
 namespace {
 
+// The caption of this window's boxes: its own caption follows the word under the pointer.
+const QString kBoxTitle = QStringLiteral("Context Glossor");
+
 constexpr std::string_view kBlankPage = "\\modules\\TC\\vide.htm";
 
 frmBible* analysisWindow() { return Forms::get<frmBible>(); }
@@ -184,7 +187,7 @@ void frmPrint::btnGo_Click() {
     } else if (version == QLatin1String("LSG")) {
         passage = fctPassageLSG(dataFolder(), range);
     } else {
-        showMessage({QStringLiteral("Fonction non disponible"), QStringLiteral("Orvanel"), QMessageBox::NoIcon, {}, this});
+        showMessage({QStringLiteral("Fonction non disponible"), kBoxTitle, QMessageBox::NoIcon, {}, this});
         Command1_Click();
         return;
     }
@@ -193,12 +196,12 @@ void frmPrint::btnGo_Click() {
         passageTitle_ = caption;
         setWindowTitle(caption);
         if (!passage.failure.empty())
-            showMessage({toQt(passage.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}, this});
+            showMessage({toQt(passage.failure), kBoxTitle, QMessageBox::Warning, {}, this});
         return;
     }
     if (passageMissing_) {
         // Nothing of the range is in the text: said, and the text shown stays.
-        showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {},
+        showMessage({toQt(passage.missing), kBoxTitle, QMessageBox::Information, {},
                      isVisible() ? static_cast<QWidget*>(this) : analysisWindow()});
         return;
     }
@@ -226,9 +229,9 @@ void frmPrint::btnGo_Click() {
     rtf->setFont(font);
     showBlankPanel();
     if (!passage.failure.empty())
-        showMessage({toQt(passage.failure), QStringLiteral("Orvanel"), QMessageBox::Warning, {}, this});
+        showMessage({toQt(passage.failure), kBoxTitle, QMessageBox::Warning, {}, this});
     else if (!passage.missing.empty())
-        showMessage({toQt(passage.missing), QStringLiteral("Orvanel"), QMessageBox::Information, {}, this});
+        showMessage({toQt(passage.missing), kBoxTitle, QMessageBox::Information, {}, this});
 }
 
 void frmPrint::Command3_Click() {

@@ -49,8 +49,7 @@ void openPronunciationPage(const std::string& number, VocabLanguage language) {
         return;
     }
     frmBrowser* browser = Forms::get<frmBrowser>();
-    browser->setAddress(address.toString());
-    browser->setVisible(false);  // the page loads in the hidden window
+    browser->loadHidden(address.toString());
 }
 
 frmVocab::frmVocab(QWidget* parent)
@@ -167,8 +166,10 @@ void frmVocab::lstChoix_Click() {
 }
 
 bool frmVocab::btnGo_Click() {
+    // A program the user chose: the list's focus alone makes a row current without choosing it.
     const int row = lstChoix->currentRow();
-    if (row < 0 || row >= static_cast<int>(kVocabPrograms.size())) return false;
+    if (row < 0 || row >= static_cast<int>(kVocabPrograms.size()) || !lstChoix->currentItem()->isSelected())
+        return false;
     const VocabProgram& program = kVocabPrograms[static_cast<std::size_t>(row)];
     const auto file = dataFolder().find(program.file);
     if (!file) {

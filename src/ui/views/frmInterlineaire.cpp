@@ -68,7 +68,9 @@ void frmInterlineaire::Form_Load() {
     page_ = built.page + "\r\n";
     showBuiltPage(ctlResultat, kVerseGlossorPage, page_);
     if (built.row == GlossorRow::Vulgate) {
-        // The analysis window was never switched: nothing to put back.
+        // The analysis window was never switched: nothing to put back. The caption names the
+        // verse all the same, never the bare program name.
+        setWindowTitle(book + QLatin1Char(' ') + chapter + QLatin1Char(':') + verse);
     } else {
         setWindowTitle(bible->cboLivre->currentText() + QLatin1Char(' ') + bible->txtChapitre->text() +
                        QLatin1Char(':') + bible->txtVerset->text());

@@ -183,10 +183,23 @@ std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
     return std::move(table.page);
 }
 
+bool frmInterlinearGlossor::verseHeld() const {
+    if (fctVerseGlossorFr(passage_.book) == "nt") return !greekWordList(greekScratchList(verseIn("NA27").verse.text)).empty();
+    return !hebrewWordList(workingFileOf(verseIn("BHS"), kScratchListFile)).empty();
+}
+
 void frmInterlinearGlossor::stepVerse(int step) {
-    // No bound and no change of chapter: verse 1 steps back to verse 0.
+    // No change of chapter: a step to a verse the text lacks (verse 0, past the chapter's end)
+    // is said, and the window keeps the verse it shows.
+    const Passage shown = passage_;
     passage_.verse = steppedVerse(passage_.verse, step);
-    build();
+    if (verseHeld()) {
+        build();
+    } else {
+        showMessage({toQt(verseNotFoundMessage(passage_.book, passage_.chapter, passage_.verse)),
+                     QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
+        passage_ = shown;
+    }
     show();
     raise();
 }

@@ -67,6 +67,8 @@ protected:
 
 private:
     void stepVerse(int step);
+    // Whether the text the window glosses (BHS, or NA27 for the New Testament) holds its verse.
+    bool verseHeld() const;
     VerseDisplay verseIn(std::string_view version) const;
     Passage passage_;  // its version unused
     std::string page_;

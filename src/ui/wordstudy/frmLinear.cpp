@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/datafolder.h"
 #include "core/text/chain.h"
+#include "core/views/glossed_strong.h"
 #include "core/wordstudy/phrase_pages.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -177,9 +178,15 @@ void frmLinear::analyseHebrew(const std::string& book, const std::string& chapte
             whm->lstWHM->setCurrentRow(i);  // decodes the word
         else
             whm->lstWHM_Click();
+        // The word's definition is the Strong entry's renderings as the Verse Glossor gives them:
+        // the rendering line alone, without its count.
+        std::string complete = whm->txtDefinitionPlusComplete;
+        if (!whm->txtstrong.empty() && whm->txtstrong != "(strong)") {
+            std::string renderings = fctDefStrongAT(dataFolder(), whm->txtstrong);
+            if (renderings != whm->txtstrong) complete = std::move(renderings);
+        }
         words.push_back({fromQt(whm->lstWHM->item(i)->text()), fromQt(whm->lblMotOriginal->text()),
-                         fromQt(whm->lblAnalyse->text()), fromQt(whm->lblDefinitionFr->text()),
-                         whm->txtDefinitionPlusComplete});
+                         fromQt(whm->lblAnalyse->text()), fromQt(whm->lblDefinitionFr->text()), std::move(complete)});
     }
     Forms::unload<frmWHM>();
     // A verse not found is said; the last verse's page and caption stay (before the first one

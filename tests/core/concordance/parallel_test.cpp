@@ -160,20 +160,22 @@ TEST(Parallel, LinkLinesSeparatorsAndAddresses) {
                        "> JER, TOB et BDL</a> - <a href=\"https://example.org/cahen\">Samuel Cahen</a> - <a",
                        ">Maredsous</a> </font></html>"});
     const std::string en = fctConcordEn("Jean", "3", "16", reader, a);
-    expectInOrder(en, {"<b>D'autres en ligne :</b> <a href=\"javascript:LookUp(&#39;Jean 3:16&#39;);\" "
+    expectInOrder(en, {"<b>D'autres en ligne :</b> <a href=\"https://www.jw.org/en/search/?q=Jean%203%3A16\" "
                        "title='New World Translation'>NWT</a> - <a href=\"#\"",
                        "<a href=\"https://example.org/niv\" title='New International Version'>NIV</a> - ",
                        ">Liste compl\xE8te</a><br></font>"});
 }
 
-TEST(Parallel, TypedBookGivesValidAddressAndClosedScriptString) {
+TEST(Parallel, TypedBookGivesValidAddresses) {
     EXPECT_EQ(frenchBibleSiteAddress("Gen\xE8se", "1", "1"),
               "https://lire.la-bible.net/index.php?reference=Gen%C3%A8se%201%3A1"
               "&versions%5B%5D=BFC&versions%5B%5D=PDV&versions%5B%5D=Colombe&versions%5B%5D=NBS&versions%5B%5D=TOB");
     EXPECT_NE(frenchBibleSiteAddress("1 Rois\"'&", "2", "3").find("1%20Rois%22%27%26%202%3A3"), std::string::npos);
     FakeReader reader;
-    const std::string en = fctConcordEn("L'\"Ap\\", "1", "1", reader, {});
-    EXPECT_NE(en.find("href=\"javascript:LookUp(&#39;L\\&#39;&quot;Ap\\\\ 1:1&#39;);\""), std::string::npos) << en;
+    // The NWT address of a typed book: encoded, so the link's value stays closed.
+    const std::string en = fctConcordEn("Gen\xE8se L'\"Ap\\<", "1", "1", reader, {});
+    EXPECT_NE(en.find("href=\"https://www.jw.org/en/search/?q=Gen%C3%A8se%20L%27%22Ap%5C%3C%201%3A1\" "), std::string::npos)
+        << en;
 }
 
 TEST(Parallel, ReferenceProblems) {

@@ -103,6 +103,11 @@ TEST(PassageText, WhatTheTextLacksIsSaid) {
         {{"Matthieu", "5", "05", "5", "8"}, "Le passage Matthieu 5:05-8 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Mathieu", "5", "3", "5", "4"}, "Le passage Mathieu 5:3-4 est introuvable dans la version \xAB NA27 \xBB."},
         {{"Gen\xE8se", "1", "1", "1", "3"}, "Le passage Gen\xE8se 1:1-3 est introuvable dans la version \xAB NA27 \xBB."},
+        // An end before the start, in the chapter or in an earlier one: said reversed, nothing read.
+        {{"Matthieu", "5", "5", "5", "1"},
+         "Le passage Matthieu 5:5-1 est \xE0 l'envers : le dernier verset (5:1) vient avant le premier (5:5)."},
+        {{"Matthieu", "9", "3", "5", "40"},
+         "Le passage Matthieu 9:3-5:40 est \xE0 l'envers : le dernier verset (5:40) vient avant le premier (9:3)."},
         // One verse, present or named alone.
         {{"Matthieu", "5", "3", "5", "3"}, ""},
         {{"Matthieu", "5", "99", "5", "99"}, "Le verset Matthieu 5:99 est introuvable dans la version \xAB NA27 \xBB."},
@@ -110,7 +115,11 @@ TEST(PassageText, WhatTheTextLacksIsSaid) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(passageCaption(c.range));
-        EXPECT_EQ(fctPassageNA27(f.data, c.range).missing, c.missing);
+        const PassageText t = fctPassageNA27(f.data, c.range);
+        EXPECT_EQ(t.missing, c.missing);
+        if (c.missing.find("l'envers") != std::string::npos) {
+            EXPECT_EQ(t.text, "");
+        }
     }
     EXPECT_EQ(fctPassageLSG(f.data, {"Phil\xE9mon", "1", "24", "1", "30"}).missing, "");
     EXPECT_EQ(fctPassageLSG(f.data, {"Matthieu", "1", "3", "1", "5"}).missing,
