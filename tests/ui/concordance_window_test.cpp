@@ -13,6 +13,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
+#include "opener_stand_in.h"
 #include "typing.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
@@ -275,22 +276,8 @@ private slots:
     // says where the copy went and why no editor shows it; with an editor, where it went the
     // first time only.
     void theCopySaysOneMessage() {
-        QTemporaryDir bin;
-        const auto standIn = [&bin](const QByteArray& script) {
-            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
-            QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            opener.write(script);
-            opener.close();
-            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit());
-        installDesktopOpener();
+        OpenerStandIn opener;
         launch::setRecorder({});
-        const auto restore = qScopeGuard([&] {
-            qputenv("PATH", path);
-            for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-        });
         typeAndEnter(QStringLiteral("NA27"), QString::fromUtf8("λόγος"));
         QCOMPARE(lines().size(), 2);
         const QString copied = QString::fromUtf8(
@@ -301,14 +288,14 @@ private slots:
             QTRY_VERIFY(!QApplication::overrideCursor());
             QTest::qWait(100);
         };
-        standIn("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        opener.answer(OpenerStandIn::kNoProgram);
         for (int i = 0; i < 2; ++i) {
             copy();
             QCOMPARE(messages_.size(), 1);
             QCOMPARE(messages_[0].text, copied + QString::fromUtf8(" Aucun programme n'est installé pour ouvrir le "
                                                                    "fichier « tools/concordance.txt »."));
         }
-        standIn("#!/bin/sh\nexit 0\n");
+        opener.answer(OpenerStandIn::kOpens);
         copy();
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, copied);

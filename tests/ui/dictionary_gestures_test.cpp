@@ -10,6 +10,7 @@
 #include "ui/platform/shell.h"
 #include "ui/shell/forms.h"
 #include "ui/studytools/keyboards.h"
+#include "opener_stand_in.h"
 #include "typing.h"
 #include "ui_test_main.h"
 
@@ -151,21 +152,8 @@ private slots:
     // "the action failed", as when the only text editor needs a terminal): said in the user's
     // words in one message with where the copy went, named by its place in the user folder.
     void copyWithNoProgramToOpenItIsSaid() {
-        QTemporaryDir bin;
-        {
-            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
-            QVERIFY(opener.open(QIODevice::WriteOnly));
-            opener.write("#!/bin/sh\nexit 4\n");
-            opener.close();
-            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
-        installDesktopOpener();
-        const auto restore = qScopeGuard([&] {
-            qputenv("PATH", path);
-            for (const char* scheme : {"http", "https", "mailto", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-        });
+        OpenerStandIn opener;
+        opener.answer("#!/bin/sh\nexit 4\n");
         const Dictionary d = open(QStringLiteral("hébreu"));
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
         typeAndEnter(d.box, QStringLiteral("alhyM"));

@@ -244,21 +244,7 @@ private slots:
     // not: one message a copy, said once the opener's outcome is known; a copy no program could
     // open says both that it was made and why it was not shown.
     void rootFinderCopySaysOneMessage() {
-        QTemporaryDir bin;
-        const auto standIn = [&bin](const QByteArray& script) {
-            QFile opener(bin.filePath(QStringLiteral("xdg-open")));
-            QVERIFY(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            opener.write(script);
-            opener.close();
-            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit());
-        installDesktopOpener();
-        const auto restore = qScopeGuard([&] {
-            qputenv("PATH", path);
-            for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-        });
+        OpenerStandIn opener;
         auto* r = frmRoot::open();
         r->txtMot->setText("log");
         r->optLSJ->setChecked(true);
@@ -272,13 +258,13 @@ private slots:
             QTRY_VERIFY(!QApplication::overrideCursor());
             QTest::qWait(100);
         };
-        standIn("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        opener.answer(OpenerStandIn::kNoProgram);
         for (int i = 0; i < 2; ++i) {
             copy();
             QCOMPARE(messages_, QStringList{copied + QString::fromUtf8(" Aucun programme n'est installé pour ouvrir "
                                                                         "le fichier « tools/rootfinder.txt ».")});
         }
-        standIn("#!/bin/sh\nexit 0\n");
+        opener.answer(OpenerStandIn::kOpens);
         copy();
         QCOMPARE(messages_, QStringList{copied});
         copy();
