@@ -174,6 +174,20 @@ def begins_word_hebrew(vs, term):
     return answer([(r, sum(1 for w in hebrew_words(text) if fold(w).startswith(t))) for r, text in vs])
 
 
+def contains_hebrew_letters(vs, term):
+    """Every occurrence of the unpointed term inside the words of each verse (sin and shin as one
+    letter); a word is stored last letter first, so it is sought from its stored end."""
+    def fold(s):
+        return s.replace("שׁ", "ש").replace("שׂ", "ש")[::-1]
+    t = fold(term)
+    return answer([(r, sum(fold(w).count(t) for w in hebrew_words(text))) for r, text in vs])
+
+
+def contains_stripped_greek(vs, term_bare):
+    """Every occurrence of the bare term in each verse stripped of the Bwgrkn signs, lower-cased."""
+    return answer([(r, "".join(c for c in text if c not in BWGRKN_SIGNS).lower().count(term_bare)) for r, text in vs])
+
+
 def parsed_forms(text):
     """The forms of a parsed line (form, lemma, "(code)" for each word): the text column only."""
     tokens = text.split()
@@ -541,6 +555,22 @@ def cases(data):
         result = begins_word_hebrew(tm, word)
         add("page", "TM*", kind, word, result, counts="TM text, words begun", term=word)
         add("searchbox", "TM*", kind, "tm " + word, result, counts="TM text, words begun", term=word)
+
+    # The bottom bar's results button: the verses whose text holds the word anywhere, every
+    # occurrence counted; under TM and BHS the Masoretic text's word typed without points is
+    # compared by its letters, under LXX the Septuagint's without accents and breathings.
+    for kind, word in draw_hebrew(tm).items():
+        result = contains_hebrew_letters(tm, word)
+        for version in ("TM", "BHS"):
+            add("resultlist", version, kind, word, result, counts="TM text, letters anywhere", term=word)
+    for kind, bare in draw_greek([(r, t.split()) for r, t in lxxt]).items():
+        term = greek_unicode(bare)
+        add("resultlist", "LXX", kind, term, contains_stripped_greek(lxxt, bare), counts="LXX text, anywhere", term=term)
+    # A Greek word typed with its accents and breathing: sought without them.
+    light = [w for _, t in lxxt for w in t.split() if greek_bare(w) == "fwj" and w != "fwj"]
+    if light:
+        add("resultlist", "LXX", "word typed with its accents", "φῶς", contains_stripped_greek(lxxt, "fwj"),
+            counts="LXX text, anywhere", term=greek_unicode("fwj"))
 
     # The corpora of the list concordance: each record (with the lines that carry it on) is one
     # verse; a word is sought at the beginning of a word, letter case as typed; the Greek of the

@@ -392,6 +392,47 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The bottom bar's results button: the version typed into the main window's list, the word
+    // into its search box, a click on the button; the counts and the compact list of the page it
+    // writes ("Genèse 1:1,  1:3, Exode 3:4": a reference without its book is in the book before).
+    void resultList_data() { rowsFor(QStringLiteral("resultlist")); }
+    void resultList() {
+        QFETCH(QString, version);
+        QFETCH(QString, typed);
+        const QString page = user_->filePath(QStringLiteral("modules/TC/temp.html"));
+        QFile::remove(page);
+        main_->activateWindow();
+        QTRY_VERIFY(main_->isActiveWindow());
+        typeVersion(main_->cboVersions, version);
+        QCOMPARE(main_->cboVersions->currentText(), version);
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        main_->txtRecherche->selectAll();
+        typing::typeUnicode(main_->txtRecherche, typed);
+        QTest::mouseClick(main_->Command3, Qt::LeftButton);
+        QTRY_VERIFY2(QFile::exists(page), "no result list written");
+        QTRY_VERIFY(!main_->childWindows().isEmpty());
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QTextDocumentFragment::fromHtml(toQt(file.readAll().toStdString())).toPlainText();
+        Shown shown;
+        readCounts(text, shown);
+        if (shown.occurrences < 0) QVERIFY2(false, qPrintable("result list: " + text));
+        static const QRegularExpression listed(QStringLiteral("versets? : (.*)\\.\\s*$"));
+        static const QRegularExpression whole(QStringLiteral("^(.*\\S) (\\d+:\\d+)$"));
+        QString book;
+        for (const QString& item : listed.match(text).captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString ref = item.trimmed();
+            if (const QRegularExpressionMatch m = whole.match(ref); m.hasMatch()) {
+                book = m.captured(1);
+                shown.references << ref;
+            } else {
+                shown.references << book + QLatin1Char(' ') + ref;
+            }
+        }
+        compare(shown);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_.first().text));
+    }
+
     // Ctrl+G: the Greek word typed into the dictionary's box, Enter; the count under the entry
     // and the verses listed.
     void greekDictionary_data() { rowsFor(QStringLiteral("greekdict")); }

@@ -329,8 +329,10 @@ private slots:
         QVERIFY2(verse.contains(QString::fromUtf8("μῆνιν ἄειδε θεὰ Πηληϊάδεω Ἀχιλῆος")), qPrintable(verse));
     }
 
-    // Greek capitals are sought as small letters: ΛΟΓΟΣ is λόγος (4 times in Joh 1:1 and 1:14 of
-    // na27.txt), ΘΕΟΥ is θεοῦ (once, on the line of jos.txt that continues Ant 1:1).
+    // Greek capitals are sought as small letters where the text is searched in small letters:
+    // ΛΟΓΟΣ is λόγος (4 times in Joh 1:1 and 1:14 of na27.txt). The corpora compare the letter
+    // case typed, so a capital stays one: Τοῖς begins jos.txt's Ant 1:1 and Διά apfg.txt's
+    // 1Cl 1:1, neither holds διά, and ΘΕΟΥ is no θεοῦ there.
     void greekCapitalsFindTheirWord() {
         const struct {
             const char* version;
@@ -340,7 +342,10 @@ private slots:
         } cases[] = {
             {"NA27", "ΛΟΓΟΣ", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
             {"NA27", "λόγος", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
-            {"Flavius Josèphe", "ΘΕΟΥ", {"Ant 1:1 "}, " 1 occ / 1 verset."},
+            {"Flavius Josèphe", "Τοῖς", {"Ant 1:1 "}, " 1 occ / 1 verset."},
+            {"Flavius Josèphe", "ΘΕΟΥ", {}, " 0 occ / 0 versets."},
+            {"APF-G", "Διά", {"1Cl 1:1 "}, " 1 occ /  1 verset."},
+            {"APF-G", "διά", {}, " 0 occ /  0 versets."},
         };
         for (const auto& c : cases) {
             typeAndEnter(QString::fromUtf8(c.version), QString::fromUtf8(c.typed));

@@ -10,6 +10,7 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/launchers.h"
 #include "ui/wordstudy/frmMorphoLex.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
 #include <QApplication>
@@ -149,6 +150,26 @@ private slots:
         QTRY_COMPARE(w->lblNombreForme->text(), QString("0 forme"));
         QCOMPARE(w->lstResultats->count(), 0);
         QCOMPARE(w->lblNombre->text(), QString());
+    }
+
+    // A form typed without its accents and breathings, in Latin or Greek letters, or in capitals:
+    // the listed form of the same letters.
+    void aFormTypedWithoutAccentsIsFound() {
+        write("modules/NA27/morph_NT.txt", "lo,goj lo,goj (nnmsc)\r\nlo,gon lo,goj (namsc)\r\n");
+        frmMorphoLex* w = frmMorphoLex::openOn("kai.");
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (const char* typed : {"logon", "λογον", "ΛΟΓΟΝ"}) {
+            QTest::mouseClick(w->txtMot, Qt::LeftButton);
+            w->txtMot->selectAll();
+            typing::typeUnicode(w->txtMot, QString::fromUtf8(typed));
+            QTest::keyClick(w->txtMot, Qt::Key_Return);
+            QTRY_COMPARE(w->lblNombreForme->text(), QString("3 formes"));
+            QCOMPARE(w->txtvientde->text(), QString("lo,goj"));
+            QCOMPARE(entries(w->lstMots), (QStringList{"lo,goj", "lo,gon", "lo,gou"}));
+        }
+        QVERIFY(messages_.isEmpty());
     }
 
     void aFormNoTextHoldsFindsNothing() {

@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -270,32 +271,36 @@ private slots:
                 QVERIFY2(lettersShown(main_->txtRecherche) == word,
                          qPrintable(version + ": " + lettersShown(main_->txtRecherche) + " for " + word));
             }
-            // Searched under a French version: still the word typed.
+            // Searched under a French version: said (its text is in Latin letters), and still the
+            // word typed.
             for (QMdiSubWindow* s : main_->childWindows()) s->close();
             QTRY_VERIFY(main_->childWindows().isEmpty());
             typing::typeInto(main_->cboVersions, "LSG");
+            messages_.clear();
             QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
-            QTRY_VERIFY(!main_->childWindows().isEmpty());
+            QTRY_COMPARE(messages_.size(), 1);
+            QVERIFY(main_->childWindows().isEmpty());
             QVERIFY2(lettersShown(main_->txtRecherche) == word, qPrintable(lettersShown(main_->txtRecherche)));
-            for (QMdiSubWindow* s : main_->childWindows()) s->close();
-            QTRY_VERIFY(main_->childWindows().isEmpty());
+            messages_.clear();
         }
     }
 
     // Greek or Hebrew searched from the box in a text of Latin letters (typed under NA27 then
-    // searched under LSG, or pasted under the version): the result window's caption, its page's
-    // heading and the result list name the word in the letters typed, never in the searches'
-    // Latin-letter code ("lo,goj", "rwa"). Nothing is found: the texts hold no such letters.
+    // searched under LSG, or pasted under the version). The concordance pages of LSG and the
+    // Vulgate say that their text is in Latin letters, as the Linear Glossor does, and the box
+    // keeps the word; the other pages open, and their window's caption, the page's heading and
+    // the result list name the word in the letters typed, never in the searches' Latin-letter
+    // code ("lo,goj", "rwa"). Nothing is found: the texts hold no such letters.
     void aWordSearchedInALatinTextIsNamedAsTyped() {
         const struct {
             const char* typedUnder;  // the version the word is first searched under; empty: pasted
             const char* version;
             const char* word;
-            const char* heading;  // what the page reads before the word
+            const char* heading;  // what the page reads before the word; empty: said, no page
         } cases[] = {
-            {"NA27", "LSG", "λόγος", "Résultats pour \""},
-            {"", "LSG", "אור", "Résultats pour \""},
-            {"", "VUL", "θεός", "Résultats pour "},
+            {"NA27", "LSG", "λόγος", ""},
+            {"", "LSG", "אור", ""},
+            {"", "VUL", "θεός", ""},
             {"", "TMN", "λόγος", "Aucun résultat pour "},
             {"", "TAL", "λόγος", "Résultats pour "},
         };
@@ -316,7 +321,18 @@ private slots:
                 typing::typeInto(main_->cboVersions, version);
                 pasteInto(main_->txtRecherche, word);
             }
+            messages_.clear();
             QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            if (!*c.heading) {
+                QTRY_COMPARE(messages_, QStringList{QStringLiteral("Le texte %1 est en lettres latines : choisissez "
+                                                                   "NA27 ou LXX pour un mot grec, BHS ou TM* pour un "
+                                                                   "mot hébreu.").arg(version)});
+                QVERIFY(main_->childWindows().isEmpty());
+                QCOMPARE(lettersShown(main_->txtRecherche), word);
+                QCOMPARE(main_->cboVersions->currentText(), version);
+                messages_.clear();
+                continue;
+            }
             QTRY_COMPARE(main_->childWindows().size(), 1);
             auto* doc = qobject_cast<frmDocument*>(main_->childWindows().first()->widget());
             QVERIFY(doc);
@@ -329,6 +345,21 @@ private slots:
             for (QMdiSubWindow* s : main_->childWindows()) s->close();
             QTRY_VERIFY(main_->childWindows().isEmpty());
         }
+
+        // The same with the box's prefixes, under another version.
+        for (const auto& [typed, text] : {std::pair{"lsg λόγος", "LSG"}, std::pair{"vul בראשית", "VUL"}}) {
+            typing::typeInto(main_->cboVersions, "NA27");
+            const QString box = QString::fromUtf8(typed).normalized(QString::NormalizationForm_C);
+            pasteInto(main_->txtRecherche, box);
+            messages_.clear();
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].startsWith(QStringLiteral("Le texte %1 est en lettres latines").arg(text)),
+                     qPrintable(messages_[0]));
+            QVERIFY(main_->childWindows().isEmpty());
+            QCOMPARE(main_->txtRecherche->text(), box);
+        }
+        messages_.clear();
 
         // The result list of the LSG, from its button on the bottom bar.
         typing::typeInto(main_->cboVersions, "LSG");
@@ -376,6 +407,37 @@ private slots:
             typing::typeInto(main_->cboVersions, "LSG");
             pressEnd(main_->txtRecherche);
             QCOMPARE(lettersShown(main_->txtRecherche), QString::fromUtf8(c.shown));
+        }
+    }
+
+    // Greek letters typed for the Hebrew list, or Hebrew ones for the Greek list: said as the
+    // other boxes say them, the box keeps the word and no list is made from it.
+    void rootFinderSaysALetterOfTheOtherScript() {
+        main_->menuItem("mnuRoot")->trigger();
+        auto* r = Forms::get<frmRoot>();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        const struct {
+            bool hebrew;
+            const char* typed;
+            const char* said;
+        } cases[] = {
+            {true, "λόγος", "Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu."},
+            {false, "אור", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte NA27 est en grec."},
+        };
+        for (const auto& c : cases) {
+            QRadioButton* script = c.hebrew ? r->Option1 : r->optGrec;
+            QTest::mouseClick(script, Qt::LeftButton, {}, QPoint(6, script->height() / 2));
+            QVERIFY(script->isChecked());
+            r->lstRoot->clear();
+            QTest::mouseClick(r->txtMot, Qt::LeftButton, {}, r->txtMot->rect().center());
+            r->txtMot->selectAll();
+            typing::typeUnicode(r->txtMot, QString::fromUtf8(c.typed));
+            messages_.clear();
+            QTest::mouseClick(r->btnGo, Qt::LeftButton);
+            QTRY_COMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].startsWith(QString::fromUtf8(c.said)), qPrintable(messages_[0]));
+            QCOMPARE(r->txtMot->text(), QString::fromUtf8(c.typed));
+            QCOMPARE(r->lstRoot->count(), 0);
         }
     }
 

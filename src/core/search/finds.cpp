@@ -18,7 +18,9 @@ constexpr std::string_view kFrenchText = "\\modules\\lsg\\lsgfr.txt";
 constexpr std::string_view kGreekText = "\\modules\\NA27\\na27.txt";
 constexpr std::string_view kMasoreticText = "\\modules\\bhs\\tm.txt";
 
-FindResult find(const DataFolder& data, std::string_view path, CopyForm form, std::string_view foldedWord) {
+// `sinIsShin`: the copy's sins are read as shins (a word compared by its Hebrew letters).
+FindResult find(const DataFolder& data, std::string_view path, CopyForm form, std::string_view foldedWord,
+                bool sinIsShin = false) {
     FindResult found;
     const auto text = scanText(data, path, form);
     if (!text) {
@@ -33,7 +35,7 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
     std::string_view recordLabel;
     std::string& references = found.references;
     std::size_t scanned = 0;  // the lines before it were looked at for a label
-    text->forEachLineHolding(foldedWord, [&](std::size_t i, std::size_t count) {
+    const auto visit = [&](std::size_t i, std::size_t count) {
         // The labels are read from the lines as read, apart from the copy searched: a line a few
         // ahead is asked for early, as a common word is in most lines.
         if (i + 8 < text->lineCount()) __builtin_prefetch(text->line(i + 8).data());
@@ -65,8 +67,26 @@ FindResult find(const DataFolder& data, std::string_view path, CopyForm form, st
         if (!sameBook) previousBook = book;
         previousKey = key;
         ++found.verses;
-    });
+    };
+    if (sinIsShin && contains(foldedWord, "v")) {
+        // A shin of the word stands for a sin of the text too: every line is looked at.
+        std::string letters;
+        for (std::size_t i = 0; i < text->lineCount(); ++i) {
+            letters.assign(text->copy(i));
+            std::replace(letters.begin(), letters.end(), 'f', 'v');
+            if (const std::size_t count = countPlain(letters, foldedWord); count > 0) visit(i, count);
+        }
+    } else {
+        text->forEachLineHolding(foldedWord, visit);
+    }
     return found;
+}
+
+// Greek typed with or without accents, breathings or the SPIonic marks: the bare letters.
+std::string bareGreek(std::string_view word) {
+    std::string stripped = fctEnleveAccentsNA27(word);
+    std::erase(stripped, ')');
+    return lowerCp1252(fctSPtoBW(stripped));
 }
 
 }  // namespace
@@ -76,18 +96,21 @@ FindResult fctFindLSG(const DataFolder& data, std::string_view word) {
 }
 
 FindResult fctFindNA27(const DataFolder& data, std::string_view word, bool josephus) {
-    std::string stripped = fctEnleveAccentsNA27(word);
-    std::erase(stripped, ')');
-    return find(data, josephus ? kJosephusText : kGreekText, CopyForm::StrippedNA27Folded,
-                lowerCp1252(fctSPtoBW(stripped)));
+    return find(data, josephus ? kJosephusText : kGreekText, CopyForm::StrippedNA27Folded, bareGreek(word));
 }
 
 FindResult fctFindTM(const DataFolder& data, std::string_view word) {
+    // A word typed without points is compared with the verses' letters, sin and shin as one.
+    if (!word.empty() && fctEnleverCantillation(word) == word) {
+        std::string letters(word);
+        std::replace(letters.begin(), letters.end(), 'f', 'v');
+        return find(data, kMasoreticText, CopyForm::HebrewLetters, letters, true);
+    }
     return find(data, kMasoreticText, CopyForm::Folded, lowerCp1252(word));
 }
 
 FindResult fctFindLXX(const DataFolder& data, std::string_view word) {
-    return find(data, kSeptuagintPlainText, CopyForm::StrippedNA27Folded, lowerCp1252(word));
+    return find(data, kSeptuagintPlainText, CopyForm::StrippedNA27Folded, bareGreek(word));
 }
 
 // ---- TMN ---------------------------------------------------------------------------------------

@@ -20,9 +20,10 @@ FindResult fctFindLSG(const DataFolder& data, std::string_view word);
 // The Greek New Testament, or the works of Josephus; lines and the word stripped of accents,
 // breathings and punctuation, the word also of its SPIonic marks.
 FindResult fctFindNA27(const DataFolder& data, std::string_view word, bool josephus = false);
-// The Masoretic text, compared as stored.
+// The Masoretic text, compared as stored; a word typed without points by the verses' letters,
+// sin and shin as one letter.
 FindResult fctFindTM(const DataFolder& data, std::string_view word);
-// The Septuagint's plain text, stripped; the word as typed.
+// The Septuagint's plain text; lines and the word stripped as for the New Testament.
 FindResult fctFindLXX(const DataFolder& data, std::string_view word);
 
 // A TMN page and its counts.

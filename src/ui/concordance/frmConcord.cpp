@@ -295,9 +295,7 @@ void frmConcord::btnChercher_Click() {
         }
         if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
             typedScript(txtMots->text()) != TypedScript::None) {
-            say(this, "Le texte " + fromQt(code) +
-                          " est en lettres latines : choisissez NA27 ou LXX pour un mot grec, BHS ou TM* pour un "
-                          "mot h\xE9" "breu.");
+            say(this, fromQt(latinLetterTextMessage(code)));
             return;
         }
         // The pages compare in small letters: Greek capitals are typed as small ones.

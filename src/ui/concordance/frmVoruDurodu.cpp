@@ -221,9 +221,14 @@ void frmVoruDurodu::btnRechercher_Click() {
     const std::string code = fromQt(cboVersion->currentText());
     // Greek typed in Unicode: Homer's own text is in beta code; every other search (the Homer
     // and Hesiod concordance included) takes the Bwgrkn code, Hebrew the Bwhebb code. The texts
-    // are searched in small letters: Greek capitals are typed as small ones.
+    // searched in small letters take Greek capitals as small ones; those searched with the letter
+    // case typed keep them.
     LegacyCodes codes{code == "Hom\xE8""re" ? GreekCode::Beta : GreekCode::Bwgrkn};
-    codes.greekSmall = codes.greek != GreekCode::Beta;
+    const concordance::ModuleText* module = concordance::moduleText(code);
+    const bool caseKept = module && (module->comparison == concordance::Comparison::ExactPrefix ||
+                                     module->comparison == concordance::Comparison::StrippedExactPrefix ||
+                                     module->comparison == concordance::Comparison::ExactAnywhere);
+    codes.greekSmall = codes.greek != GreekCode::Beta && !caseKept;
     const QString asTyped = txtRecherche->text().trimmed();
     // A Greek text holds no Hebrew letters, a Hebrew text no Greek ones, and a text in Latin
     // letters (a translation) neither: such a word is refused as a character the box cannot

@@ -60,6 +60,12 @@ bool refusedForScript(const QString& typed, TypedScript textScript, const QStrin
     return true;
 }
 
+QString latinLetterTextMessage(const QString& text) {
+    return QStringLiteral("Le texte %1 est en lettres latines : choisissez NA27 ou LXX pour un mot grec, BHS ou TM* "
+                          "pour un mot hébreu.")
+        .arg(text);
+}
+
 std::optional<std::string> typedText(const QString& text, LegacyCodes codes, QWidget* parent) {
     // Composed first, so that Latin letters typed with combining accents find their byte.
     const QString composed = text.normalized(QString::NormalizationForm_C);

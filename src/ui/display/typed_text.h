@@ -37,4 +37,8 @@ TypedScript typedScript(const QString& text);
 // returned; the caller searches nothing and the box keeps what was typed.
 bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent);
 
+// What is said of a Greek or Hebrew word searched in a text in Latin letters (`text`, as the
+// window names it): the texts that hold such words.
+QString latinLetterTextMessage(const QString& text);
+
 }  // namespace orvanel::ui

@@ -267,6 +267,7 @@ void frmMain::btnRecherche_Click() {
     const bool form = readsAForm(this, txtRecherche->text());
     // The text typed, kept for the Homer and Hesiod search (below).
     const QString asTyped = txtRecherche->text().trimmed();
+    const QString boxBefore = txtRecherche->text(), fontBefore = boxModeFont(txtRecherche);
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     const SearchDecision d =
@@ -274,6 +275,16 @@ void frmMain::btnRecherche_Click() {
     using Action = SearchDecision::Action;
     if (d.action == Action::NothingToSearch) {
         showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
+        return;
+    }
+    // Greek or Hebrew sought on the concordance page of a text in Latin letters (LSG, the
+    // Vulgate) would find nothing: said as the Linear Glossor says it, and the box keeps what was
+    // typed.
+    const bool latinPage = d.concordance == Concordance::LSG || d.concordance == Concordance::VUL;
+    if (d.action == Action::Concordance && unicode != TypedScript::None && latinPage) {
+        setBoxModeFont(txtRecherche, fontBefore);
+        txtRecherche->setText(boxBefore);
+        showMessage({latinLetterTextMessage(toQt(d.version)), kTitle, QMessageBox::Warning, {}});
         return;
     }
     // The question comes before anything changes: "Non" leaves the box, the version, the

@@ -148,6 +148,12 @@ void frmRoot::reportMessages(const std::vector<std::string>& messages) {
 }
 
 void frmRoot::btnGo_Click() {
+    // Hebrew letters for the Greek lists, or Greek ones for the Hebrew list, are said, as the
+    // other boxes say them, rather than read in the other script's code.
+    const bool greek = optGrec->isChecked();
+    if (refusedForScript(txtMot->text(), greek ? TypedScript::Greek : TypedScript::Hebrew,
+                         greek ? QStringLiteral("NA27") : QStringLiteral("BHS"), this))
+        return;
     const std::optional<std::string> typed = readTypedBox(txtMot, this);
     if (!typed) return;
     setWindowTitle(QString::fromLatin1(kBusyCaption));

@@ -76,14 +76,32 @@ TEST_F(Finds, JosephusWorksAndContinuationLines) {
     EXPECT_EQ(fctFindNA27(data(), "qeon", true).references, "Contre Apion 1:1");
 }
 
-TEST_F(Finds, HebrewComparedAsStoredSeptuagintStripped) {
-    write("bhs/tm.txt", {"Gen 1:1 `#r,a'h' taew> ~yim;V'h; tae", "Gen 1:2 #r,a'h'w>"});
+TEST_F(Finds, HebrewPointedAsStoredUnpointedByLettersSeptuagintStripped) {
+    write("bhs/tm.txt", {"Gen 1:1 `#r,a'h' taew> ~yim;V'h; tae ~yhil{a/", "Gen 1:2 #r,a'h'w> ~yhil{a/ hf,[]",
+                         "Gen 1:3 `rAa yhiy>w; rAa yhiy>"});
     // "," "v" "&" are Hebrew signs here: not deleted.
     EXPECT_EQ(fctFindTM(data(), "#r,a'h'").references, W("Genèse 1:1, 1:2"));
     EXPECT_EQ(fctFindTM(data(), "#ra'h'").verses, 0);
-    write("LXX/lxxt.txt", {"Gen 1:1 evn avrch/| evpoi,hsen o` qeo.j"});
+    // Without points: the letters, holem waw as waw, sin as shin, every occurrence counted.
+    struct Case {
+        const char* word;
+        const char* references;
+        int occurrences;
+    };
+    for (const Case& c : {Case{"~yhla", "Genèse 1:1, 1:2", 2}, Case{"rwa", "Genèse 1:3", 2},
+                          Case{"hv[", "Genèse 1:2", 1}, Case{"hf[", "Genèse 1:2", 1}, Case{"~yhl", "Genèse 1:1, 1:2", 2},
+                          Case{"xyz", "", 0}}) {
+        const FindResult found = fctFindTM(data(), c.word);
+        EXPECT_EQ(found.references, W(c.references)) << c.word;
+        EXPECT_EQ(found.occurrences, c.occurrences) << c.word;
+    }
+    write("LXX/lxxt.txt", {"Gen 1:1 evn avrch/| evpoi,hsen o` qeo.j", "Gen 1:3 Genhqh,tw fw=j· kai. evge,neto fw=j·"});
     EXPECT_EQ(fctFindLXX(data(), "qeoj").verses, 1);
-    EXPECT_EQ(fctFindLXX(data(), "qeo.j").verses, 0);  // the word as typed
+    // Typed with its accents and breathings the word is found as without them.
+    EXPECT_EQ(fctFindLXX(data(), "qeo.j").verses, 1);
+    const FindResult light = fctFindLXX(data(), "fw=j");
+    EXPECT_EQ(light.references, W("Genèse 1:3"));
+    EXPECT_EQ(light.occurrences, 2);
 }
 
 TEST_F(Finds, AMissingTextIsNamed) {

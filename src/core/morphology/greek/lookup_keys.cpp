@@ -6,6 +6,7 @@
 #include "core/text/lines.h"
 
 #include <array>
+#include <optional>
 
 namespace orvanel {
 
@@ -155,11 +156,38 @@ ItemMorph fctMorphNA27Plus(const DataFolder& data, std::string_view word) {
     return lireItem(data, word, RegleCode::NA27);
 }
 
+namespace {
+
+// The first New Testament form whose letters are the word's, accents, breathings and letter case
+// aside; nullopt when none is.
+std::optional<std::string> listedFormOfLetters(const DataFolder& data, std::string_view word) {
+    const std::string letters = lowerCp1252(fctEnleveAccentsNA27(word));
+    if (letters.empty()) return std::nullopt;
+    const auto file = data.read(kFormesNT);
+    if (!file) return std::nullopt;
+    LineCursor lines(*file);
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::string_view form = line.substr(0, line.find(' '));
+        if (lowerCp1252(fctEnleveAccentsNA27(form)) == letters) return std::string(form);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Typed without its accents and breathings, a form is the first listed form of the same letters.
 ItemMorph morphOfNtForm(const DataFolder& data, std::string_view word) {
     ItemMorph item = lireItem(data, word, RegleCode::NA27);
     if (item.status == ItemMorph::Status::Found) return item;
     const ItemMorph listed = lireItem(data, word, RegleCode::NA27, kFormesNT);
-    return listed.status == ItemMorph::Status::Found ? listed : item;
+    if (listed.status == ItemMorph::Status::Found) return listed;
+    // Typed without its accents and breathings, or with others: the form of the same letters.
+    if (const std::optional<std::string> form = listedFormOfLetters(data, word); form && *form != word) {
+        const ItemMorph byLetters = lireItem(data, *form, RegleCode::NA27, kFormesNT);
+        if (byLetters.status == ItemMorph::Status::Found) return byLetters;
+    }
+    return item;
 }
 
 ItemMorph fctMorphContextuelle(const DataFolder& data, std::string_view word) {
