@@ -402,7 +402,7 @@ def draw_olb(words):
 # ---- the corpora -------------------------------------------------------------------------
 
 # Bwgrkn accents, breathings and punctuation, deleted before a stripped comparison.
-BWGRKN_SIGNS = ",/`=.ÅÈÎÐ&v|V<;\\[]-~+"
+BWGRKN_SIGNS = ",/`=.ÅÈÎÐ&v|V<;\\[]-~+_"
 
 
 def records(path, strip=None):

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -380,6 +381,35 @@ private slots:
     }
 
     // The word menus' aliases run the commentary and Verse Glossor launchers.
+    // F5 in the analysis window, a document row clicked: the document opens active in front of
+    // the analysis window, takes the keys (Page Down pages it, not the version box) and closes
+    // with Ctrl+F4; the main window gets no document window behind it.
+    void libraryDocumentOpensInFrontOfTheAnalysisWindow() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        frmBible* bible = activeBible("LSG", "Jean", "1", "1");
+        QVERIFY(bible);
+        const QString version = bible->cboVersion->currentText();
+        QTest::keyClick(bible, Qt::Key_F5);
+        QTRY_VERIFY(Forms::isLoaded<frmBibliotheque>() && Forms::get<frmBibliotheque>()->isVisible());
+        frmBibliotheque* library = Forms::get<frmBibliotheque>();
+        const QList<QListWidgetItem*> rows = library->lstRef->findItems("Le Pentateuque Samaritain", Qt::MatchStartsWith);
+        QVERIFY(!rows.isEmpty());
+        library->lstRef->scrollToItem(rows.first());
+        QTest::mouseClick(library->lstRef->viewport(), Qt::LeftButton, {},
+                          library->lstRef->visualItemRect(rows.first()).center());
+        QPointer<QWidget> viewer;
+        QTRY_VERIFY((viewer = QApplication::activeWindow()) && viewer->windowTitle().startsWith("Le Pentateuque Samaritain"));
+        QVERIFY(main->childWindows().isEmpty());
+        settle();
+        QCOMPARE(QApplication::activeWindow(), viewer.data());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewer.data(), Qt::Key_PageDown);
+        QCOMPARE(bible->cboVersion->currentText(), version);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : viewer.data(), Qt::Key_F4,
+                        Qt::ControlModifier);
+        QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
+    }
+
     void aliasesRunTheirLauncher() {
         frmBible* bible = Forms::get<frmBible>();
         analysistest::fillPassage(bible, "LSG", "Jean", "3", "16");

@@ -25,6 +25,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <memory>
 
 using namespace orvanel;
@@ -237,6 +240,48 @@ private slots:
         QTest::mouseClick(w->lblMot, Qt::LeftButton, {}, w->lblMot->rect().center());
         QTest::qWait(50);
         QVERIFY(w->lblDef->isVisible());
+    }
+
+    // A long word and a long definition: the word in a size its place holds whole, the
+    // definition wrapped in the card and scrolled to its last line, on a 1024x768 screen too.
+    void longCardIsReadableWhole() {
+        writeFile(data_->filePath("lex/StrongNTfr.txt"),
+                  "1;alpha; 4\r\n5;" + QByteArray("celui qui rassemble et qui conduit les troupeaux ").repeated(8) +
+                      "; 7\r\n");
+        writeFile(data_->filePath("lex/nstrong.txt"), "1;A\r\n5;EPISUNAGWGHSANAPOLOGHTOUS\r\n");
+        frmVocabLearn* w = frmVocabLearn::showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cboLangue->setCurrentIndex(1);
+        w->cboLangue_Click();
+        QTest::keyClicks(w->txtMin, "7");
+        QTest::keyClicks(w->txtMax, "7");
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QCOMPARE(w->lstMots->count(), 1);
+        QVERIFY(w->lblMot->text().size() > 20);
+        QVERIFY2(QFontMetrics(w->lblMot->font()).horizontalAdvance(w->lblMot->text()) <=
+                     w->lblMot->contentsRect().width(),
+                 qPrintable(QString::number(w->lblMot->font().pointSizeF())));
+        QTest::mouseClick(w->lblMot, Qt::LeftButton, {}, w->lblMot->rect().center());
+        QTRY_VERIFY(w->lblDef->isVisible());
+        QVERIFY(w->lblDef->text().size() > 300);
+        // Laid out whole in its width, within the card's width, once the shown label's layout
+        // request has been handled.
+        QTRY_VERIFY(w->lblDef->height() >= w->lblDef->heightForWidth(w->lblDef->width()));
+        // The definition sits in a scroll area's viewport.
+        QWidget* view = w->lblDef->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(view ? view->parentWidget() : nullptr);
+        QVERIFY(area && area->viewport() == view);
+        QVERIFY(w->lblDef->width() <= view->width());
+        QVERIFY(area->geometry().right() < w->width());
+        // Longer than the card: its scroll bar brings the last line into view.
+        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        for (int i = 0; i < 50 && bar->value() < bar->maximum(); ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(w->lblDef->mapTo(view, QPoint(0, w->lblDef->height())).y(), view->height());
+        // The window whole on the smallest screen the program supports.
+        QVERIFY(w->width() <= 1024 && w->frameGeometry().height() <= 768);
     }
 
     void trainerClosingWritesItsLanguage() {

@@ -232,8 +232,9 @@ constexpr ChainStep kNA27[] = {
     {"\xC5", ""}, {"\xC8", ""}, {"\xCE", ""}, {"\xD0", ""}, {"&", ""},
     {"v", ""}, {"|", ""}, {"V", ""}, {"<", ""}, {";", ""},
     {"\\", ""}, {"[", ""}, {"]", ""}, {"-", ""}, {"~", ""},
-    // "+" (a breathing with the circumflex: "h+n", "+Hn"), so that a form typed bare finds it.
-    {"+", ""},
+    // "+" and "_" (a breathing with the circumflex: "h+n", "+Hn", "ou_toj"), so that a form typed
+    // bare finds it.
+    {"+", ""}, {"_", ""},
 };
 
 constexpr ChainStep kNA7[] = {

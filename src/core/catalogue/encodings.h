@@ -19,8 +19,8 @@ namespace orvanel {
 // ---- Greek -------------------------------------------------------------------------------
 
 // Bwgrkn: deletes the accent, breathing and punctuation signs "," "/" "`" "=" "." "Å" "È" "Î"
-// "Ð" "&" "v" "|" "V" "<" ";" "\" "[" "]" "-" "~" "+". Letter case, blanks, digits, ":", "(" and
-// ")" stay.
+// "Ð" "&" "v" "|" "V" "<" ";" "\" "[" "]" "-" "~" "+" "_". Letter case, blanks,
+// digits, ":", "(" and ")" stay.
 std::string fctEnleveAccentsNA27(std::string_view text);
 // The same written into `out`, which has room for text.size() bytes (the signs are only
 // deleted); the bytes written. For whole texts, into memory of the caller's choosing.

@@ -107,11 +107,14 @@ private:
 
 }  // namespace
 
-QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
+namespace {
+
+template <class Target>
+QWidget* newDocumentViewer(QWidget* owner, const Target& target, const QString& caption) {
     auto* viewer = new QWidget(owner, Qt::Window);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setObjectName(QStringLiteral("documentViewer"));
-    viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
+    viewer->setWindowTitle(caption);
     auto* browser = new WebBrowser(viewer);
     auto* layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +124,7 @@ QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
         auto* shortcut = new QShortcut(key, viewer);
         QObject::connect(shortcut, &QShortcut::activated, viewer, &QWidget::close);
     }
-    browser->Navigate(file);
+    browser->Navigate(target);
     placeReadably(viewer, owner);
     viewer->installEventFilter(new KeysBackToOwner(viewer, owner));
     withoutMinimiseAndMaximise(viewer);
@@ -129,6 +132,16 @@ QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
     viewer->raise();
     viewer->activateWindow();
     return viewer;
+}
+
+}  // namespace
+
+QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
+    return newDocumentViewer(owner, file, QString::fromStdString(file.filename().string()));
+}
+
+QWidget* openDocumentViewer(QWidget* owner, const QString& address, const QString& caption) {
+    return newDocumentViewer(owner, address, caption);
 }
 
 namespace {

@@ -62,5 +62,7 @@ private:
 // has no minimise or maximise button (the window manager would take its owners down with it)
 // and closes with Ctrl+F4, Ctrl+W and Escape. Returns the viewer.
 QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file);
+// The same viewer on a web address, under the caption.
+QWidget* openDocumentViewer(QWidget* owner, const QString& address, const QString& caption);
 
 }  // namespace orvanel::ui

@@ -12,8 +12,10 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/keys_back.h"
 #include "ui/shell/launchers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,7 +83,7 @@ protected:
 
 }  // namespace
 
-bool openLibraryWork(const LibraryRow& work) {
+bool openLibraryWork(const LibraryRow& work, QWidget* from) {
     if (work.opener == LibraryOpener::AnalysisCommand) return runCommand(work.target);
     if (work.opener == LibraryOpener::Heading) return false;
     const QString site = work.site.empty() ? QString() : webSetting(work.site);
@@ -95,14 +97,24 @@ bool openLibraryWork(const LibraryRow& work) {
     if (work.opener == LibraryOpener::Shell) {
         const bool opened = work.kind == LibraryTarget::Web
                                 ? openAddress(QUrl(address))
-                                : openDocument(libraryLocalFile(work, dataFolder()));
+                                : openDocument(libraryLocalFile(work, dataFolder()), from);
         if (!opened && work.kind != LibraryTarget::Web)
             say(QStringLiteral("Impossible d'ouvrir %1.").arg(address), QMessageBox::Warning);
         return opened;
     }
 
-    // The document joins the main window's windows; its version and passage stay the user's.
     frmMain* main = Forms::frmMain();
+    QWidget* owner = from ? from->window() : nullptr;
+    if (owner && owner != main && owner->isVisible() && !owner->isMinimized()) {
+        QWidget* viewer = work.kind == LibraryTarget::File
+                              ? openDocumentViewer(owner, libraryLocalFile(work, dataFolder()))
+                              : openDocumentViewer(owner, address, toQt(work.title));
+        viewer->setWindowTitle(toQt(work.title));
+        // The library, modal, closes after the choice: the keys go to the viewer once it has.
+        giveKeysBackTo(viewer);
+        return true;
+    }
+    // The document joins the main window's windows; its version and passage stay the user's.
     auto* doc = new frmDocument;
     if (work.kind == LibraryTarget::File)
         doc->ctlDoc->Navigate(libraryLocalFile(work, dataFolder()));  // a file address, blanks and all
@@ -119,7 +131,9 @@ frmBibliotheque::frmBibliotheque(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lstRef(new RowList(this)),
       cboLivre(new QComboBox(this)),
-      btnChercher(new QToolButton(this)) {
+      btnChercher(new QToolButton(this)),
+      // The window the user asked for the library in, whichever launcher built it.
+      from_(QApplication::activeWindow()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmBibliotheque"));
     withoutMinimiseAndMaximise(this);
@@ -177,7 +191,7 @@ void frmBibliotheque::keyPressEvent(QKeyEvent* event) {
 
 bool frmBibliotheque::btnChercher_Click() {
     const LibraryRow* work = findLibraryWork(fromQt(cboLivre->currentText()));
-    return work && openLibraryWork(*work);
+    return work && openLibraryWork(*work, from_);
 }
 
 void frmBibliotheque::showLibrary(bool modal) {

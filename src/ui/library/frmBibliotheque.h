@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QListWidget;
@@ -35,9 +36,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPointer<QWidget> from_;  // the window the library was opened from
 };
 
-// Opens one work of the library the way its row says; what the window's choice runs.
-bool openLibraryWork(const LibraryRow& work);
+// Opens one work of the library the way its row says; what the window's choice runs. `from` is
+// the window the library was opened from: a document opened from a window kept above the main
+// window (the analysis window) shows in a viewer in front of it, not behind it in the main window.
+bool openLibraryWork(const LibraryRow& work, QWidget* from = nullptr);
 
 }  // namespace orvanel::ui

@@ -11,9 +11,12 @@
 #include "ui/studytools/frmVocab.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace orvanel::ui {
@@ -39,7 +42,8 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
       txtMax(new QLineEdit(this)),
       btnGo(new QPushButton(this)),
       lblMot(new ClickableLabel(this)),
-      lblDef(new QLabel(this)),
+      lblDef(new QLabel),
+      defArea(new QScrollArea(this)),
       lblprecedent(new ClickableLabel(QStringLiteral("<"), this)),
       lblsuivant(new ClickableLabel(QStringLiteral(">"), this)),
       lblOcc(new QLabel(this)),
@@ -66,7 +70,7 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
         {ou, "", 600, 2640, 495, 255},                   {entre, "", 120, 3000, 600, 255},
         {txtMin, "txtMin", 720, 3000, 735, 285},         {et, "", 240, 3360, 255, 255},
         {txtMax, "txtMax", 720, 3360, 735, 285},         {btnGo, "btnGo", 1560, 3120, 375, 375},
-        {lblMot, "lblMot", 2520, 1080, 3135, 975},       {lblDef, "lblDef", 2520, 1920, 3375, 1455},
+        {lblMot, "lblMot", 2520, 1080, 3135, 975},       {defArea, "defArea", 2520, 1920, 3375, 1455},
         {lblprecedent, "lblprecedent", 1920, 1440, 615, 615},
         {lblsuivant, "lblsuivant", 6000, 1440, 615, 615},
         {lblOcc, "lblOcc", 2160, 3240, 4335, 375},       {Picture1, "Picture1", 5400, 120, 375, 375},
@@ -83,11 +87,21 @@ frmVocabLearn::frmVocabLearn(QWidget* parent)
     btnGo->setToolTip(QStringLiteral("chercher !"));
     btnGo->setDefault(true);
     lblMot->setAlignment(Qt::AlignCenter);
+    lblMot->setWordWrap(true);
     lblMot->setCursor(Qt::UpArrowCursor);
     lblMot->setFont(sansSerif(24, true));
+    lblDef->setObjectName(QStringLiteral("lblDef"));
     lblDef->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDef->setWordWrap(true);
     lblDef->setVisible(false);
+    // The definition wraps in the card's width; one longer than the card scrolls, over the
+    // card's own background.
+    defArea->setWidget(lblDef);
+    defArea->setWidgetResizable(true);
+    defArea->setFrameShape(QFrame::NoFrame);
+    defArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defArea->viewport()->setAutoFillBackground(false);
+    lblDef->setAutoFillBackground(false);
     for (ClickableLabel* arrow : {lblprecedent, lblsuivant}) {
         arrow->setFont(sansSerif(18, true));
         arrow->setVisible(false);
@@ -210,7 +224,25 @@ void frmVocabLearn::lstMots_Click() {
     font.setFamily(toQt(card.font));
     lblMot->setFont(font);
     lblMot->setText(toQt(card.word));
+    fitWord();
     lblDef->setText(toQt(card.gloss));
+    defArea->verticalScrollBar()->setValue(0);
+}
+
+void frmVocabLearn::fitWord() {
+    constexpr qreal kLargest = 24, kSmallest = 8;
+    QFont font = lblMot->font();
+    const QRect room = lblMot->contentsRect();
+    const QString text = lblMot->text();
+    // Long words take a smaller size; a word of several parts may also go over two lines.
+    qreal size = kLargest;
+    for (; size > kSmallest; size -= 1) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    font.setPointSizeF(size);
+    lblMot->setFont(font);
 }
 
 void frmVocabLearn::lblMot_Click() { lblDef->setVisible(true); }

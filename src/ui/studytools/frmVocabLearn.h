@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace orvanel::ui {
 
@@ -28,6 +29,7 @@ public:
     QPushButton* const btnGo;
     ClickableLabel* const lblMot;
     QLabel* const lblDef;
+    QScrollArea* const defArea;  // holds the definition: a long one scrolls within the card
     ClickableLabel* const lblprecedent;
     ClickableLabel* const lblsuivant;
     QLabel* const lblOcc;
@@ -61,6 +63,8 @@ protected:
 private:
     void search();  // VocabHebreu / VocabGrec
     void emptyDeck();
+    // The word in the largest size, at most its own, that its place holds whole.
+    void fitWord();
 };
 
 }  // namespace orvanel::ui

@@ -35,6 +35,7 @@ TEST(Encodings, EnleveAccentsNA27) {
         {"!logoj<", "!logoj"},
         // the breathing with the circumflex goes too, capitals stay
         {"h+n( +Hn", "hn( Hn"},
+        {"ou_toj ei_j", "outoj eij"},
     });
 }
 

@@ -59,6 +59,9 @@ TEST_F(Finds, GreekFormTypedBareFindsItsBreathingWithCircumflexAndCapital) {
     const FindResult found = fctFindNA27(data(), "hn");
     EXPECT_EQ(found.references, W("Jean 1:1, 1:9"));
     EXPECT_EQ(found.occurrences, 3);
+    // "_" is the other such sign: "ou_toj" is found typed "outoj"
+    write("NA27/na27.txt", {"Joh 1:2 ou_toj h+n evn avrch/|"});
+    EXPECT_EQ(fctFindNA27(data(), "outoj").references, W("Jean 1:2"));
 }
 
 TEST_F(Finds, JosephusWorksAndContinuationLines) {
