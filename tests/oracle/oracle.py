@@ -150,6 +150,12 @@ def begins_word_latin(vs, term):
     return answer([(r, count(text)) for r, text in vs])
 
 
+def begins_word_folded(vs, term):
+    """Every word that begins with the term, letter case ignored (the NET's concordance)."""
+    t = term.lower()
+    return answer([(r, sum(1 for _, w in latin_words(text) if w.lower().startswith(t))) for r, text in vs])
+
+
 def whole_word_latin(vs, term):
     """Every word equal to the term, letter case ignored; a word is a run of letters."""
     t = term.lower()
@@ -481,6 +487,8 @@ LIST_TEXTS = {
     "JPS": "modules/JPS/jps.txt",
     "NET": "modules/NET/net.txt",
 }
+# The texts whose concordance counts every word begun whatever its letter case.
+FOLDED_LIST_TEXTS = {"NET"}
 
 # The concordance page (F8 and the search box's prefixes): the term anywhere in the text column.
 PAGE_TEXTS = {"LSG": ("modules/LSG/lsgfr.txt", "lsg "), "Vulgate": ("modules/Vg/vulgate.txt", "vul ")}
@@ -498,7 +506,8 @@ def cases(data):
     for version, rel in LIST_TEXTS.items():
         vs = verses(find(data, rel))
         for kind, word in draw_latin(vs).items():
-            add("list", version, kind, word, begins_word_latin(vs, word), counts=version + " text, words begun", term=word)
+            rule = begins_word_folded if version in FOLDED_LIST_TEXTS else begins_word_latin
+            add("list", version, kind, word, rule(vs, word), counts=version + " text, words begun", term=word)
         # A comma typed: every comma of the text column (the texts that write "," as "~" too).
         add("list", version, "a comma", ",", answer([(r, text.count(",") + text.count("~")) for r, text in vs]),
             counts=version + " text, commas", term=",")
@@ -615,6 +624,10 @@ def cases(data):
     items = [(greek_bare(f), l) for _, t in na27p for f, l in parsed_items(t)]
     morph_kinds = draw_greek([(r, [f for f, _ in parsed_items(t)]) for r, t in na27p])
     morph_kinds.pop("word absent from the text", None)  # Zarudov asks what to do instead
+    # The window lists a lemma's forms as written (καί and καὶ apart), which these bare forms do not
+    # tell apart: the kinds drawn for their marks are counted by the other windows.
+    morph_kinds.pop("word written with a +", None)
+    morph_kinds.pop("word written with a capital", None)
     for kind, bare in morph_kinds.items():
         lemma = next(l for f, l in items if f == bare)
         forms = sorted({f for f, l in items if l == lemma})

@@ -204,6 +204,11 @@ TEST(GreekOccurrences, ScanRules) {
     EXPECT_EQ(greekOccurrences(kWhm, "Xristou="), (std::vector<std::string>{"Mat 1:1  "}));
     EXPECT_EQ(greekOccurrences(kWhm, "ptwxoi/"), (std::vector<std::string>{"Mat 5:3  "}));
     EXPECT_TRUE(greekOccurrences(kWhm, "log").empty());
+    // "+" and "_" (a breathing with the circumflex) are signs: "hn" typed bare is the text's "h+n".
+    constexpr std::string_view kMarked = "Joh 1:1  h+n eivmi, (viia3s)\r\nJoh 1:2  ou_toj ou-toj (rdnms)\r\n";
+    EXPECT_EQ(greekOccurrences(kMarked, "hn"), (std::vector<std::string>{"Joh 1:1  "}));
+    EXPECT_EQ(greekOccurrences(kMarked, "h+n"), (std::vector<std::string>{"Joh 1:1  "}));
+    EXPECT_EQ(greekOccurrences(kMarked, "outoj"), (std::vector<std::string>{"Joh 1:2  "}));
     EXPECT_EQ(greekOccurrenceListText({}), "");
     EXPECT_EQ(greekOccurrenceCopyText(greekOccurrenceListText({"Joh 1:1  ", "1Co 1:18  "})), "Joh 1:1, 1Co 1:18.");
 }

@@ -76,7 +76,8 @@ GlossIndex buildGlossIndex(std::string_view text) {
 
 // ---- occurrences ----
 
-// Lower case, the Bwgrkn signs ", v ` . | [ ] ; ~ / \" deleted: how a whm.txt line is compared.
+// Lower case, the Bwgrkn signs ", v ` . | [ ] ; ~ / \ + _" deleted: how a whm.txt line is compared
+// ("+" and "_" are a breathing with the circumflex: "h+n" is the "hn" typed without accents).
 std::string lineForOccurrences(std::string_view line) {
     std::string out;
     out.reserve(line.size());
@@ -84,7 +85,7 @@ std::string lineForOccurrences(std::string_view line) {
         c = lowerCp1252(c);
         switch (c) {
             case ',': case 'v': case '`': case '.': case '|': case '[': case ']': case ';': case '~': case '/':
-            case '\\': break;
+            case '\\': case '+': case '_': break;
             default: out += c;
         }
     }
@@ -332,7 +333,7 @@ GreekDefinition fctDefinirGrec(const DataFolder& data, std::string_view word) {
 
 std::string greekOccurrenceWord(std::string_view word) {
     std::string text = lowerCp1252(word);
-    deleteChars(text, "/\\|()=_-");
+    deleteChars(text, "/\\|()=_-+");
     std::replace(text.begin(), text.end(), 'c', 'x');
     return text;
 }
