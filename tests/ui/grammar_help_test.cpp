@@ -403,6 +403,33 @@ private slots:
         QVERIFY(documentViewer(w, "Driver_Tenses.djvu"));
     }
 
+    void hebrewQalListsEveryGrammarThatNamesIt() {
+        // The program's own tables: typed under a Hebrew book, "qal" is offered by every grammar
+        // whose index names it, Gesenius, Cellerier and Waltke among them, and Gesenius opens at
+        // its page for the qal.
+        frmGrammaire::useMembers(grammarMembers());
+        setBook(toQt("Gen\xE8se"));
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
+        frmGrammaire* w = Forms::get<frmGrammaire>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        typing::typeText(w->txtAnalyse, toQt("verbe qal parfait 3\xE8me pers. masc. sing."));
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(selectedEntry(w->List1), QString("qal"));
+        const QString gesenius = "Gesenius - Hebrew Grammar";
+        for (const QString& title : {gesenius, toQt("Cellerier - El\xE9ments de grammaire h\xE9" "bra\xEFque"),
+                                     QString("Waltke / O'Connor - Biblical Hebrew Syntax"), kJouon, kDriver})
+            QVERIFY2(w->lstGrammaires->findItems(title, Qt::MatchExactly).size() == 1, qPrintable(title));
+        clickTitle(w, gesenius);
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QCOMPARE(pdf->windowTitle(), gesenius);
+        QTRY_COMPARE(pdf->currentPage(), 92);
+    }
+
     void driverOpensReadablyAndEscapeGivesTheKeysBack() {
         // F2 over a Hebrew book, a keyword typed, Driver's treatise clicked: its viewer is not
         // squeezed to the size of the small grammar window, and lies on the screen.

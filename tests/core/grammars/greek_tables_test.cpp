@@ -37,8 +37,9 @@ TEST(GreekTables, EdgeCasesOfTheChains) {
         {"Abel", fctGrammaireAbel, "proposition adverbiale", "332"},
         {"Abel", fctGrammaireAbel, "plus que parfait", "297"},
         {"Abel", fctGrammaireAbel, "plus-que-parfait", "297"},
-        // Its own exact test (page not entered yet) stops the chain before the pairs.
-        {"Abel", fctGrammaireAbel, "imparfait", ""},
+        // Its own exact test answers before the pairs.
+        {"Abel", fctGrammaireAbel, "imparfait", "286"},
+        {"Abel", fctGrammaireAbel, "indicatif", "262"},
         {"Abel", fctGrammaireAbel, "omission de l'article", "154"},
         {"Abel", fctGrammaireAbel, "ordre des mots", "400"},
         {"Abel", fctGrammaireAbel, "cas", "202"},
@@ -123,6 +124,7 @@ TEST(GreekTables, EdgeCasesOfTheChains) {
         {"Robertson", fctGrammaireRobertson, "aktionsart", ""},
         {"Robertson", fctGrammaireRobertson, "ponctuation", "3332"},
         {"Robertson", fctGrammaireRobertson, "infinitif", "449"},
+        {"Robertson", fctGrammaireRobertson, "indicatif", "960"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " / " + c.keyword);
@@ -177,7 +179,7 @@ TEST(GreekTables, ChainsHaveTheirIndexFigures) {
         int tests, exacts, contained, pairs, answers;
         bool pages;  // answers are page numbers
     } members[] = {
-        {"Abel", greek_chains::abel(), 68, 47, 13, 12, -1, true},
+        {"Abel", greek_chains::abel(), 68, 47, 13, 12, 54, true},
         {"Boxus", greek_chains::boxus(), 20, 19, 0, 1, 19, true},
         {"Wallace", greek_chains::wallace(), 24, 24, 0, 0, 23, true},
         {"Smyth", greek_chains::smyth(), 23, 25, 0, 0, 19, true},
@@ -192,8 +194,8 @@ TEST(GreekTables, ChainsHaveTheirIndexFigures) {
         {"Eulalie", greek_chains::eulalie(), 24, 35, 0, 0, 24, true},
         {"Greenlee", greek_chains::greenlee(), -1, 34, 0, 0, 21, true},
         {"WallaceGGBB", greek_chains::wallaceGgbb(), 39, 40, 5, 2, 39, true},
-        {"BDF", greek_chains::bdf(), -1, 96, 11, 3, -1, true},
-        {"Robertson", greek_chains::robertson(), -1, 77, 1, 4, -1, true},
+        {"BDF", greek_chains::bdf(), -1, 96, 11, 3, 76, true},
+        {"Robertson", greek_chains::robertson(), -1, 77, 1, 4, 77, true},
     };
     for (const auto& m : members) {
         SCOPED_TRACE(m.member);

@@ -65,8 +65,8 @@ TEST(HebrewTables, Answers) {
         {"Jouon", fctGrammaireJouon, "mode volitif", "145"},
         {"Jouon", fctGrammaireJouon, "weqatalti", "51"},
         {"Jouon", fctGrammaireJouon, "le weqatalti", "148"},
-        // A test whose page is not entered stops the chain before "qal" (148) is tried.
-        {"Jouon", fctGrammaireJouon, "passif du qal", ""},
+        // An exact test answers before the contained "qal" (148) is tried.
+        {"Jouon", fctGrammaireJouon, "passif du qal", "63"},
 
         {"Guide", fctGrammaireGuide, "BHS", "11"},
         {"Guide", fctGrammaireGuide, "massorah parva", "5"},
@@ -106,6 +106,8 @@ TEST(HebrewTables, Answers) {
         {"Gesenius", fctGrammaireGesenius, "cod", ""},
         {"Gesenius", fctGrammaireGesenius, "index des versets", "886"},
         {"Gesenius", fctGrammaireGesenius, "apocop\xE9", "21"},
+        {"Gesenius", fctGrammaireGesenius, "qal parfait", "90"},
+        {"Gesenius", fctGrammaireGesenius, "qal", "92"},
         // First match wins, also where a later test names the keyword.
         {"Gesenius", fctGrammaireGesenius, "pronom interrogatif", "854"},
         {"Gesenius", fctGrammaireGesenius, "pronom relatif", "230"},
@@ -122,7 +124,7 @@ TEST(HebrewTables, Answers) {
         {"Cellerier", fctGrammaireCellerier, "interjection", " 258"},
         {"Cellerier", fctGrammaireCellerier, "Nom", ""},
         {"Cellerier", fctGrammaireCellerier, "h\xE9""breu", ""},
-        {"Cellerier", fctGrammaireCellerier, "qal", ""},  // page not entered: never " 1"
+        {"Cellerier", fctGrammaireCellerier, "qal", " 34"},
 
         {"Auvray", fctGrammaireAuvray, "suffixe verbal", "18"},
         {"Auvray", fctGrammaireAuvray, "construit", "12"},
@@ -188,9 +190,9 @@ TEST(HebrewTables, Answers) {
 TEST(HebrewTables, ArticleInEveryTable) {
     EXPECT_EQ(fctGrammaireJouon("article"), "211");
     EXPECT_EQ(fctGrammaireWeingreen("article"), "27");
-    EXPECT_EQ(fctGrammaireGesenius("article"), "");  // page not entered
+    EXPECT_EQ(fctGrammaireGesenius("article"), "280");
     EXPECT_EQ(fctGrammaireWaltke("article"), "306");
-    EXPECT_EQ(fctGrammaireCellerier("article"), "");  // page not entered
+    EXPECT_EQ(fctGrammaireCellerier("article"), " 122");
     EXPECT_EQ(fctGrammaireAuvray("article"), "8");
     EXPECT_EQ(fctGrammaireScott("article"), "");
     EXPECT_EQ(fctGrammaireIngelaere("article"), "3");
@@ -209,6 +211,7 @@ TEST(HebrewTables, ChainFigures) {
     EXPECT_EQ(jouon.exact, 229u);
     EXPECT_EQ(jouon.contained, 44u);
     EXPECT_EQ(jouon.pairs, 13u);
+    EXPECT_EQ(jouon.pages, 137u);
 
     const Figures guide = figuresOf(grammarChainGuide());
     EXPECT_EQ(guide.exact, 42u);
@@ -222,6 +225,7 @@ TEST(HebrewTables, ChainFigures) {
     const Figures gesenius = figuresOf(grammarChainGesenius());
     EXPECT_EQ(gesenius.tests, 104u);
     EXPECT_EQ(gesenius.texts, 136u);
+    EXPECT_EQ(gesenius.pages, 99u);
     size_t looksInside = 0;
     for (const KeywordTest& test : grammarChainGesenius())
         for (const KeywordAlternative& a : test.alternatives)
@@ -235,6 +239,7 @@ TEST(HebrewTables, ChainFigures) {
     EXPECT_EQ(cellerier.tests, 47u);
     EXPECT_EQ(cellerier.exact, 49u);
     EXPECT_EQ(cellerier.texts, 49u);
+    EXPECT_EQ(cellerier.pages, 44u);
 
     const Figures auvray = figuresOf(grammarChainAuvray());
     EXPECT_EQ(auvray.exact, 31u);
@@ -244,10 +249,12 @@ TEST(HebrewTables, ChainFigures) {
     const Figures waltke = figuresOf(grammarChainWaltke());
     EXPECT_EQ(waltke.tests, 68u);
     EXPECT_EQ(waltke.texts, 69u);
+    EXPECT_EQ(waltke.pages, 55u);
 
     const Figures weingreen = figuresOf(grammarChainWeingreen());
     EXPECT_EQ(weingreen.tests, 66u);
     EXPECT_EQ(weingreen.texts, 103u);
+    EXPECT_EQ(weingreen.pages, 49u);
 
     const Figures ingelaere = figuresOf(grammarChainIngelaere());
     EXPECT_EQ(ingelaere.tests, 33u);
