@@ -5,7 +5,9 @@
 // shown text is drawn in the letters of its code, messages and captions in the interface's.
 #include "core/analysis/dispatch.h"
 #include "core/concordance/concordance_pages.h"
+#include "core/launchers/web_lookups.h"
 #include "core/text/cp1252.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
 #include "ui/concordance/frmConcord.h"
@@ -25,6 +27,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/studytools/frmPrint.h"
@@ -364,6 +367,35 @@ private slots:
             auto* strong = Forms::get<frmResultatStrong>();
             QTRY_VERIFY(strong->isVisible());
             QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : ") + QString::fromLatin1(c.number));
+        }
+    }
+
+    // The Strong window's entry leaves the verse's word list alone: after a double-click on
+    // "Dieu" has shown its entry, the word menu's Gesenius item still finds 0430 for it
+    // (lsgstrongs.txt: "Dieu <0430>", "créa <01254>").
+    void strongEntryLeavesTheVerseWordsTheirNumbers() {
+        QVERIFY(changeSetting(webLookUpEndpointSetting(WebLookUpEndpoint::BibleStudyLexicon), "http://127.0.0.1:9"));
+        frmBible* w = bibleOn("LSG & Strong", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Dieu");
+        settle();
+        QTRY_VERIFY(Forms::get<frmResultatStrong>()->isVisible());
+        QCOMPARE(Forms::get<frmResultatStrong>()->lblNStrong->text(), QStringLiteral("Strong : 430"));
+        const struct {
+            const char* word;
+            const char* number;
+        } cases[] = {{"Dieu", "0430"}, {"créa", "01254"}};
+        for (const auto& c : cases) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QMenu* menu = rightClick(w->txtPassage, W(c.word));
+            QVERIFY2(menu, c.word);
+            choose(menu, "mnuGesHC");
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+            QTRY_COMPARE(Forms::get<frmBrowser>()->cboAddress->currentText(),
+                         QStringLiteral("http://127.0.0.1:9/cgi-bin/words.pl?strongs=%1&page=1&flag_full=1")
+                             .arg(QLatin1String(c.number)));
+            Forms::get<frmBrowser>()->hide();
         }
     }
 
