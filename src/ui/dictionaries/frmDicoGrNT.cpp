@@ -229,6 +229,9 @@ void frmDicoGrNT::searchWord(const QString& word) {
 }
 
 void frmDicoGrNT::btnGo_Click() {
+    // The Greek and LSJ searches take Greek letters, the French one Latin letters.
+    const bool greek = optLSJ->isChecked() || Check1->text() != kFrenchToGreek;
+    if (refusedForBox(txtRecherche->text(), greek ? TypedScript::Greek : TypedScript::None, this)) return;
     const std::optional<std::string> typed = readTypedBox(txtRecherche, this);
     if (!typed) return;
     const std::string& word = *typed;

@@ -37,4 +37,8 @@ TypedScript typedScript(const QString& text);
 // returned; the caller searches nothing and the box keeps what was typed.
 bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent);
 
+// The same for a search box that takes one script (TypedScript::None: Latin letters): a word in
+// other letters is said in a French message naming the letters the box takes, and true returned.
+bool refusedForBox(const QString& typed, TypedScript boxScript, QWidget* parent);
+
 }  // namespace orvanel::ui
