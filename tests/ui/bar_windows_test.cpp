@@ -3,6 +3,8 @@
 // opens is named and takes the keyboard.
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/hebrew/frmWTM.h"
@@ -166,6 +168,23 @@ private slots:
         QCOMPARE(shownWindows(), before);
         QVERIFY(childForms<frmDocument>(main_).isEmpty());
         QCOMPARE(main_->txtDico->text(), typed);
+    }
+
+    // The dictionary box's Hebrew search starts from no choice: the Hebrew equivalents the Greek
+    // dictionary left in the Hebrew window's choice list are gone, their numbers with them.
+    void hebrewDictionaryFromTheBoxHasNoChoiceLeftOver() {
+        Forms::get<frmDicoGrNT>()->searchWord("lo/goj");
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lstChoix->count(), 3);
+        clickAt(main_->optHebreu);
+        clickAt(main_->txtDico);
+        typing::typeText(main_->txtDico, "Myhla");
+        clickAt(main_->btnDico);
+        auto* hebrew = Forms::get<frmDicoHebreu>();
+        QTRY_VERIFY(hebrew->isVisible());
+        QCOMPARE(hebrew->lblStrong->text(), QStringLiteral("Strong : 430"));
+        QCOMPARE(hebrew->lstChoix->count(), 0);
+        QCOMPARE(hebrew->lstStrong->count(), 0);
+        QVERIFY(messages_.isEmpty());
     }
 
     void theLemmaSearchButtonSaysItIsForNA27() {

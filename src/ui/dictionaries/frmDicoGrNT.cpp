@@ -257,13 +257,17 @@ void frmDicoGrNT::btnGo_Click() {
         showPage(french.message.empty() ? french.page : escapeHtml(french.message));
         return;
     }
-    // No number of an earlier search may reach the equivalents.
+    // No number, root or equivalents of an earlier search may stay beside this word's answer.
     lblStrong->clear();
     btnSon->setVisible(false);
+    lbltxtvientde->setVisible(false);
+    lblVientde->clear();
+    lblAnalyse->clear();
+    lsttemp->clear();
+    Label3->setText(QStringLiteral("Equivalents hébreux"));
     greekToFrench(word);
     const auto equivalents = fctEquivalentsHebreu(data, strongNumber());
     if (!equivalents.searched) return;
-    lsttemp->clear();
     for (const auto& number : equivalents.numbers) lsttemp->addItem(toQt(number));
     Label3->setText(toQt(equivalents.label));
     frmDicoHebreu* hebrew = Forms::get<frmDicoHebreu>();

@@ -211,6 +211,11 @@ void frmDicoHebreu::searchWord(const QString& word, bool french) {
     Command2_Click();
 }
 
+void frmDicoHebreu::clearChoices() {
+    lstChoix->clear();
+    lstStrong->clear();
+}
+
 void frmDicoHebreu::Command2_Click() {
     // A Hebrew search takes Hebrew letters, a French one Latin letters: another script is said,
     // not turned into letters the search would take for Hebrew.
