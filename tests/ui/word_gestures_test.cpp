@@ -14,7 +14,9 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmLexiqueNT.h"
+#include "ui/dictionaries/frmNelson.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/frmTxt.h"
@@ -397,6 +399,39 @@ private slots:
                              .arg(QLatin1String(c.number)));
             Forms::get<frmBrowser>()->hide();
         }
+    }
+
+    // The Strong window left open from a New Testament word: a Hebrew word's entry links to the
+    // Old Testament works, and "Nelson" looks its number up there, never in Vine's Greek words.
+    void strongWindowLinksFollowTheEntryShown() {
+        frmBible* w = bibleOn("LSG & Strong", "Jean", "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Parole");
+        settle();
+        auto* strong = Forms::get<frmResultatStrong>();
+        QTRY_VERIFY(strong->isVisible());
+        QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : 3056"));
+        QCOMPARE(strong->Label3->text(), QStringLiteral("| Thayer"));
+        QCOMPARE(strong->Label2->text(), QStringLiteral("Vine"));
+
+        w = bibleOn("BHS+", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Myhla");
+        settle();
+        QTRY_COMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : 430"));
+        QVERIFY(strong->isVisible());
+        QCOMPARE(strong->Label3->text(), QStringLiteral("| Gesenius"));
+        QCOMPARE(strong->Label2->text(), QStringLiteral("Nelson"));
+        QVERIFY(strong->lexiconAddress().toString().endsWith(QStringLiteral("strongs=0430&page=1&flag_full=1")));
+        QVERIFY(strong->pronunciationAddress().toString().endsWith(QStringLiteral("id=0430h")));
+        strong->raise();
+        strong->activateWindow();
+        QTest::mouseClick(strong->Label2, Qt::LeftButton, {}, strong->Label2->rect().center());
+        settle();
+        auto* nelson = Forms::get<frmNelson>();
+        QTRY_VERIFY(nelson->isVisible());
+        QCOMPARE(nelson->txtRecherche->text(), QStringLiteral("430"));
+        QVERIFY(!Forms::isLoaded<frmDictionnaires>() || !Forms::get<frmDictionnaires>()->isVisible());
     }
 
     // A double-click on the word already selected acts on that word, and the verse box takes no
