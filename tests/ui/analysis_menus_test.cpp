@@ -13,6 +13,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -283,15 +284,19 @@ private slots:
         });
         bible->mnuSepRWP2b_Click();
         QCOMPARE(asked, QString("Citations du Nouveau Testament"));
-        QCOMPARE(opened_.size(), 1);
-        QVERIFY(opened_[0].endsWith("gough.pdf"));
+        // Gough's PDF in the program's PDF window, never handed to the desktop.
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(Forms::isLoaded<frmPDF>());
+        QTRY_VERIFY(Forms::get<frmPDF>()->isVisible());
+        QVERIFY(Forms::get<frmPDF>()->pageCount() > 0);
+        QCOMPARE(Forms::get<frmPDF>()->windowTitle(), QString("Gough - The New Testament Quotations"));
         answer = QMessageBox::No;
         bible->mnuSepRWP2b_Click();
         QCOMPARE(readerOpened, QStringList{"toy.djvu"});
         QCOMPARE(readerFrom, static_cast<QWidget*>(bible));
         answer = QMessageBox::Cancel;
         bible->mnuSepRWP2b_Click();
-        QCOMPARE(opened_.size() + readerOpened.size(), 2);
+        QCOMPARE(opened_.size() + readerOpened.size(), 1);
         settle();
         QVERIFY(messages_.isEmpty());
 
@@ -304,7 +309,7 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         setProgramReaderOpener({});
         QCOMPARE(messages_, QStringList{"Impossible d'ouvrir le document \\ref\\bibli\\gough.pdf."});
-        QCOMPARE(opened_.size(), 1);
+        QVERIFY(opened_.isEmpty());
     }
 
     void linearGlossorHidesTheAnalysisWindow() {

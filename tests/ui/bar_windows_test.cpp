@@ -3,6 +3,8 @@
 // opens is named and takes the keyboard.
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmTSK.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/hebrew/frmWTM.h"
@@ -166,6 +168,62 @@ private slots:
         QCOMPARE(shownWindows(), before);
         QVERIFY(childForms<frmDocument>(main_).isEmpty());
         QCOMPARE(main_->txtDico->text(), typed);
+    }
+
+    // Words the box's target does not take, in Greek or Hebrew letters: said with the word as
+    // typed (never as "?"), nothing opened.
+    void aWordInOtherLettersIsSaidAsTyped_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Encyclopédies, Hebrew")
+            << "txtDico" << QString::fromUtf8("אברהם")
+            << QString::fromUtf8("« אברהם » : les encyclopédies ne cherchent que des mots français.");
+        QTest::newRow("Encyclopédies, Greek")
+            << "txtDico" << QString::fromUtf8("Ἀβραάμ")
+            << QString::fromUtf8("« Ἀβραάμ » : les encyclopédies ne cherchent que des mots français.");
+        QTest::newRow("book box, Greek")
+            << "cboLivre" << QString::fromUtf8("Ἰωάννης")
+            << QString::fromUtf8("« Ἰωάννης » : tapez ou choisissez le nom français du livre (par exemple Jean).");
+    }
+    void aWordInOtherLettersIsSaidAsTyped() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QSet<QWidget*> before = shownWindows();
+        if (box == "txtDico") {
+            clickAt(main_->optEncy);
+            clickAt(main_->txtDico);
+            typing::typeUnicode(main_->txtDico, typed);
+            clickAt(main_->btnDico);
+            QCOMPARE(main_->txtDico->text(), typed);
+        } else {
+            select("LSG", "Jean", "3", "16");
+            typing::typeInto(main_->cboLivre, QString());
+            typing::typeUnicode(main_->cboLivre->lineEdit(), typed);
+            clickAt(main_->btnGo);
+            QCOMPARE(main_->cboLivre->currentText(), typed);
+            QVERIFY(main_->childWindows().isEmpty());
+        }
+        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(shownWindows(), before);
+    }
+
+    // The dictionary box's Hebrew search starts from no choice: the Hebrew equivalents the Greek
+    // dictionary left in the Hebrew window's choice list are gone, their numbers with them.
+    void hebrewDictionaryFromTheBoxHasNoChoiceLeftOver() {
+        Forms::get<frmDicoGrNT>()->searchWord("lo/goj");
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lstChoix->count(), 3);
+        clickAt(main_->optHebreu);
+        clickAt(main_->txtDico);
+        typing::typeText(main_->txtDico, "Myhla");
+        clickAt(main_->btnDico);
+        auto* hebrew = Forms::get<frmDicoHebreu>();
+        QTRY_VERIFY(hebrew->isVisible());
+        QCOMPARE(hebrew->lblStrong->text(), QStringLiteral("Strong : 430"));
+        QCOMPARE(hebrew->lstChoix->count(), 0);
+        QCOMPARE(hebrew->lstStrong->count(), 0);
+        QVERIFY(messages_.isEmpty());
     }
 
     void theLemmaSearchButtonSaysItIsForNA27() {

@@ -3,6 +3,7 @@
 // and "Copier les Résultats" when no program opens the copy.
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmLexiqueNT.h"
 #include "ui/display/messages.h"
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -109,6 +111,56 @@ private slots:
         clickBox(d.direction);
         QVERIFY(d.direction->text() != before);
         QVERIFY2(agree(), qPrintable(d.direction->text()));
+    }
+
+    // A word in the other script is said, and nothing is searched: the box keeps it as typed,
+    // the lists and the number stay empty.
+    void otherScriptIsSaidAndNotSearched_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letters");  // the letters the box takes, as the message names them
+        QTest::newRow("Greek in the Hebrew box") << QStringLiteral("hébreu") << QString::fromUtf8("λόγος")
+                                                 << QStringLiteral("hébraïques");
+        QTest::newRow("Hebrew in the Greek box") << QStringLiteral("grec") << QString::fromUtf8("שלום")
+                                                 << QStringLiteral("grecques");
+        QTest::newRow("Hebrew in the NT lexicon's Greek box") << QStringLiteral("lexique") << QString::fromUtf8("שלום")
+                                                              << QStringLiteral("grecques");
+    }
+    void otherScriptIsSaidAndNotSearched() {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, letters);
+        QWidget* window = nullptr;
+        QLineEdit* box = nullptr;
+        if (which == QStringLiteral("lexique")) {
+            auto* w = Forms::get<frmLexiqueNT>();
+            w->show();
+            window = w;
+            box = w->txtGrec;
+        } else {
+            const Dictionary d = open(which);
+            window = d.window;
+            box = d.box;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QTest::mouseClick(box, Qt::LeftButton);
+        typing::typeUnicode(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_.front().contains(QStringLiteral("ce champ prend des lettres ") + letters),
+                 qPrintable(messages_.front()));
+        QVERIFY2(messages_.front().contains(QStringLiteral("« %1 »").arg(typed.at(0))), qPrintable(messages_.front()));
+        QCOMPARE(box->text(), typed);
+        if (which == QStringLiteral("hébreu")) {
+            QVERIFY(Forms::get<frmDicoHebreu>()->lblStrong->text().isEmpty());
+            QCOMPARE(Forms::get<frmDicoHebreu>()->lstRefs->count(), 0);
+        } else if (which == QStringLiteral("grec")) {
+            QVERIFY(Forms::get<frmDicoGrNT>()->lblStrong->text().isEmpty());
+            QCOMPARE(Forms::get<frmDicoGrNT>()->lstRefs->count(), 0);
+        } else {
+            QVERIFY(Forms::get<frmLexiqueNT>()->txtFrancais->toPlainText().isEmpty());
+        }
     }
 
     // Strong 430: the Hebrew dictionary counts its tags in NEG (Gen 1:1-3, once each), the WHM

@@ -143,6 +143,18 @@ private slots:
         QCOMPARE(w->txtRecherche->text(), logos);
         QCOMPARE(w->txtResultat->toPlainText(),
                  QString::fromUtf8("« λόγος » : les dictionnaires anglais ne cherchent que des mots en lettres latines."));
+        // A Hebrew word quoted first: the French sentence is still laid out left to right, its
+        // opening quote at the left of the box.
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        typing::typeUnicode(w->txtRecherche, QString::fromUtf8("אהבה"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        const QString shown = w->txtResultat->toPlainText();
+        QVERIFY2(shown.contains(QString::fromUtf8("« אהבה » : les dictionnaires anglais ne cherchent que des mots en "
+                                                  "lettres latines.")),
+                 qPrintable(shown));
+        QTextCursor quote(w->txtResultat->document());
+        quote.setPosition(static_cast<int>(shown.indexOf(QString::fromUtf8("«"))));
+        QVERIFY(w->txtResultat->cursorRect(quote).left() < w->txtResultat->viewport()->width() / 4);
 
         auto* latin = Forms::get<frmDicoLatFr>();
         latin->show();

@@ -100,6 +100,29 @@ private slots:
         QCOMPARE(window_->Label6->text(), QString("0 occ. dans 0 verset"));
     }
 
+    // A word handed on (as the Zarudov window's "Oui" does) and then one typed over it with no
+    // entry: nothing of the first word's root, analysis or Hebrew equivalents stays beside the
+    // "Pas de résultat" of the second.
+    void aWordWithoutEntryLeavesNothingOfTheWordBefore() {
+        window_->searchWord("lo/goj");
+        QVERIFY(!window_->lblVientde->text().isEmpty());
+        QCOMPARE(window_->Label3->text(), QString("3 équivalents hébreux."));
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->txtRecherche->setFocus();
+        QTest::keyClick(window_->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window_->txtRecherche, "zzqq");
+        QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(window_->Label6->text(), QString("0 occ. dans 0 verset"));
+        QVERIFY(window_->lblVientde->text().isEmpty());
+        QVERIFY(window_->lbltxtvientde->isHidden());
+        QVERIFY(window_->lblAnalyse->text().isEmpty());
+        QVERIFY(!window_->Label3->text().contains(QString("équivalent")));
+        QCOMPARE(window_->cboChoix->count(), 0);
+        QCOMPARE(window_->lsttemp->count(), 0);
+    }
+
     void occurrenceClickShowsTheVerseInNa27() {
         window_->searchWord("lo/goj");
         window_->lstRefs->setCurrentRow(0);

@@ -14,6 +14,7 @@
 #include "ui/platform/webview.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -239,13 +240,20 @@ private slots:
     }
 
     void shellAndWebOpenings() {
-        // A local document for the default application; a web page with its "*" kept.
+        // A PDF of the data folder in the program's PDF window under its title, not handed to
+        // the desktop; a web page for the default browser, with its "*" kept.
         choose(library(), QString::fromUtf8("Eusèbe - Histoire Ecclésiastique"));
-        QCOMPARE(opened_.size(), 1);
-        QVERIFY2(opened_[0].toLocalFile().endsWith("modules/HE/HE.pdf"), qPrintable(opened_[0].toString()));
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(Forms::isLoaded<frmPDF>());
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QTRY_VERIFY(pdf->isVisible());
+        QCOMPARE(pdf->windowTitle(), QString::fromUtf8("Eusèbe - Histoire Ecclésiastique"));
+        QVERIFY(pdf->pageCount() > 0);
+        QVERIFY(pdf->message().isEmpty());
+        pdf->close();
         changeSetting("library_classics_site", "https://classics.example");
         choose(library(), "Hastings - Dictionary of Christ and the Gospels*");
-        QCOMPARE(opened_.last(), QUrl("https://classics.example/h/hastings/?show=worksBy"));
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://classics.example/h/hastings/?show=worksBy")});
         QVERIFY(documents(main_).isEmpty());
 
         choose(library(), QString::fromUtf8("Codex Sinaïticus Online*"));

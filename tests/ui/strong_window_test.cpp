@@ -69,20 +69,28 @@ private slots:
         QCOMPARE(w->Label2->text(), QStringLiteral("Nelson"));
     }
 
-    void linksFollowTheTestament() {
-        showStrongNumber("25", StrongLexicon::Greek);
+    // Before any entry the links follow the current book; then the entry shown, whatever book
+    // is current, so that a Hebrew number never goes to the Greek works nor a Greek one to the
+    // Hebrew works.
+    void linksFollowTheEntryShown() {
         frmResultatStrong* w = Forms::get<frmResultatStrong>();
         // No book open: Old Testament.
-        QVERIFY(w->pronunciationAddress().toString().endsWith(QStringLiteral("id=0025h")));
-        QVERIFY(w->lexiconAddress().toString().endsWith(QStringLiteral("strongs=025&page=1&flag_full=1")));
-        frmBible* bible = Forms::get<frmBible>();
-        bible->cboLivre->setEditText(QStringLiteral("Jean"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("| Gesenius"));
+        showStrongNumber("25", StrongLexicon::Greek);
         QVERIFY(w->pronunciationAddress().toString().endsWith(QStringLiteral("id=0025g")));
         QVERIFY(w->lexiconAddress().toString().endsWith(QStringLiteral("strongs=25&page=1&flag_full=1")));
+        QCOMPARE(w->Label3->text(), QStringLiteral("| Thayer"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("Vine"));
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setEditText(QStringLiteral("Jean"));
+        showStrongNumber("0430", StrongLexicon::Hebrew);
+        QVERIFY(w->pronunciationAddress().toString().endsWith(QStringLiteral("id=0430h")));
+        QVERIFY(w->lexiconAddress().toString().endsWith(QStringLiteral("strongs=0430&page=1&flag_full=1")));
+        QCOMPARE(w->Label3->text(), QStringLiteral("| Gesenius"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("Nelson"));
         showStrongNumber("5485", StrongLexicon::Greek);
         QVERIFY(w->pronunciationAddress().toString().endsWith(QStringLiteral("id=5485g")));
-        // The captions keep the testament of the load.
-        QCOMPARE(w->Label3->text(), QStringLiteral("| Gesenius"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("Vine"));
     }
 
     void clickedWords() {

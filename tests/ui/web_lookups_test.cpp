@@ -2,6 +2,7 @@
 // window's address, a hidden browser brought back into view, the Strong items' refusal when
 // the word has no number, and the verse pages (browser window, default web browser).
 #include "core/analysis/dispatch.h"
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "core/launchers/web_lookups.h"
 #include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
@@ -68,12 +69,6 @@ class WebLookUpsTest : public QObject {
         return Forms::isLoaded<frmBrowser>() ? Forms::get<frmBrowser>()->cboAddress->currentText() : QString();
     }
 
-    void writeWordList(const QByteArray& bytes) {
-        QDir(user_->path()).mkpath(QStringLiteral("tools"));
-        QFile f(user_->path() + QStringLiteral("/tools/temp2.txt"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 
 public slots:
     // Stands in for the default web browser.
@@ -142,13 +137,15 @@ private slots:
     }
 
     void strongItemsSendTheNumberOrSayThereIsNone() {
-        // No word list at all.
+        // No verse shown: no word list.
+        lastStrongWordList().clear();
         frmBible* w = bibleWith("LSG & Strong", "Jean", QStringLiteral("Dieu"));
         w->mnuThayerC_Click();
         QCOMPARE(messages_, QStringList{toQt(kNoStrongNumberMessage)});
         QVERIFY(!Forms::isLoaded<frmBrowser>());
 
-        writeWordList("Au commencement <07225>\r\nDieu <0430>\r\n");
+        // The list of the verse shown, as the verse reader gives it.
+        lastStrongWordList() = "Au commencement <07225>\r\nDieu <0430>\r\n";
         messages_.clear();
         w->mnuThayerC_Click();
         QCOMPARE(browserAddress(), kHost + "/cgi-bin/words.pl?strongs=430&page=1&flag_full=1");

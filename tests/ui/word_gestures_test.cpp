@@ -5,14 +5,18 @@
 // shown text is drawn in the letters of its code, messages and captions in the interface's.
 #include "core/analysis/dispatch.h"
 #include "core/concordance/concordance_pages.h"
+#include "core/launchers/web_lookups.h"
 #include "core/text/cp1252.h"
+#include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmLexiqueNT.h"
+#include "ui/dictionaries/frmNelson.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/display/frmTxt.h"
@@ -25,6 +29,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/studytools/frmPrint.h"
@@ -365,6 +370,68 @@ private slots:
             QTRY_VERIFY(strong->isVisible());
             QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : ") + QString::fromLatin1(c.number));
         }
+    }
+
+    // The Strong window's entry leaves the verse's word list alone: after a double-click on
+    // "Dieu" has shown its entry, the word menu's Gesenius item still finds 0430 for it
+    // (lsgstrongs.txt: "Dieu <0430>", "créa <01254>").
+    void strongEntryLeavesTheVerseWordsTheirNumbers() {
+        QVERIFY(changeSetting(webLookUpEndpointSetting(WebLookUpEndpoint::BibleStudyLexicon), "http://127.0.0.1:9"));
+        frmBible* w = bibleOn("LSG & Strong", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Dieu");
+        settle();
+        QTRY_VERIFY(Forms::get<frmResultatStrong>()->isVisible());
+        QCOMPARE(Forms::get<frmResultatStrong>()->lblNStrong->text(), QStringLiteral("Strong : 430"));
+        const struct {
+            const char* word;
+            const char* number;
+        } cases[] = {{"Dieu", "0430"}, {"créa", "01254"}};
+        for (const auto& c : cases) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QMenu* menu = rightClick(w->txtPassage, W(c.word));
+            QVERIFY2(menu, c.word);
+            choose(menu, "mnuGesHC");
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+            QTRY_COMPARE(Forms::get<frmBrowser>()->cboAddress->currentText(),
+                         QStringLiteral("http://127.0.0.1:9/cgi-bin/words.pl?strongs=%1&page=1&flag_full=1")
+                             .arg(QLatin1String(c.number)));
+            Forms::get<frmBrowser>()->hide();
+        }
+    }
+
+    // The Strong window left open from a New Testament word: a Hebrew word's entry links to the
+    // Old Testament works, and "Nelson" looks its number up there, never in Vine's Greek words.
+    void strongWindowLinksFollowTheEntryShown() {
+        frmBible* w = bibleOn("LSG & Strong", "Jean", "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Parole");
+        settle();
+        auto* strong = Forms::get<frmResultatStrong>();
+        QTRY_VERIFY(strong->isVisible());
+        QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : 3056"));
+        QCOMPARE(strong->Label3->text(), QStringLiteral("| Thayer"));
+        QCOMPARE(strong->Label2->text(), QStringLiteral("Vine"));
+
+        w = bibleOn("BHS+", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        doubleClickInWindow(w->txtPassage, "Myhla");
+        settle();
+        QTRY_COMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : 430"));
+        QVERIFY(strong->isVisible());
+        QCOMPARE(strong->Label3->text(), QStringLiteral("| Gesenius"));
+        QCOMPARE(strong->Label2->text(), QStringLiteral("Nelson"));
+        QVERIFY(strong->lexiconAddress().toString().endsWith(QStringLiteral("strongs=0430&page=1&flag_full=1")));
+        QVERIFY(strong->pronunciationAddress().toString().endsWith(QStringLiteral("id=0430h")));
+        strong->raise();
+        strong->activateWindow();
+        QTest::mouseClick(strong->Label2, Qt::LeftButton, {}, strong->Label2->rect().center());
+        settle();
+        auto* nelson = Forms::get<frmNelson>();
+        QTRY_VERIFY(nelson->isVisible());
+        QCOMPARE(nelson->txtRecherche->text(), QStringLiteral("430"));
+        QVERIFY(!Forms::isLoaded<frmDictionnaires>() || !Forms::get<frmDictionnaires>()->isVisible());
     }
 
     // A double-click on the word already selected acts on that word, and the verse box takes no

@@ -230,6 +230,9 @@ void frmDicoGrNT::searchWord(const QString& word) {
 }
 
 void frmDicoGrNT::btnGo_Click() {
+    // The Greek and LSJ searches take Greek letters, the French one Latin letters.
+    const bool greek = optLSJ->isChecked() || Check1->text() != kFrenchToGreek;
+    if (refusedForBox(txtRecherche->text(), greek ? TypedScript::Greek : TypedScript::None, this)) return;
     const std::optional<std::string> typed = readTypedBox(txtRecherche, this);
     if (!typed) return;
     const std::string& word = *typed;
@@ -255,13 +258,17 @@ void frmDicoGrNT::btnGo_Click() {
         showPage(french.message.empty() ? french.page : escapeHtml(french.message));
         return;
     }
-    // No number of an earlier search may reach the equivalents.
+    // No number, root or equivalents of an earlier search may stay beside this word's answer.
     lblStrong->clear();
     btnSon->setVisible(false);
+    lbltxtvientde->setVisible(false);
+    lblVientde->clear();
+    lblAnalyse->clear();
+    lsttemp->clear();
+    Label3->setText(QStringLiteral("Equivalents hébreux"));
     greekToFrench(word);
     const auto equivalents = fctEquivalentsHebreu(data, strongNumber());
     if (!equivalents.searched) return;
-    lsttemp->clear();
     for (const auto& number : equivalents.numbers) lsttemp->addItem(toQt(number));
     Label3->setText(toQt(equivalents.label));
     frmDicoHebreu* hebrew = Forms::get<frmDicoHebreu>();

@@ -212,7 +212,16 @@ void frmDicoHebreu::searchWord(const QString& word, bool french) {
     Command2_Click();
 }
 
+void frmDicoHebreu::clearChoices() {
+    lstChoix->clear();
+    lstStrong->clear();
+}
+
 void frmDicoHebreu::Command2_Click() {
+    // A Hebrew search takes Hebrew letters, a French one Latin letters: another script is said,
+    // not turned into letters the search would take for Hebrew.
+    const TypedScript takes = Check1->text() == kHebrewToFrench ? TypedScript::Hebrew : TypedScript::None;
+    if (refusedForBox(txtRecherche->text(), takes, this)) return;
     // Hebrew is sought in the OLB code, whatever font a chosen head word left in the box.
     const std::optional<std::string> typed = readTypedBox(txtRecherche, kOlbCodes, this);
     if (!typed) return;

@@ -54,6 +54,9 @@ public:
     // A caller's word searched in the direction the caller names (Hebrew by default).
     void searchWord(const QString& word, bool french = false);
 
+    // Empties the choice list and its Strong numbers, which go in pairs.
+    void clearChoices();
+
     void Command2_Click();
     void Check1_Click();
     void txtRecherche_Click();

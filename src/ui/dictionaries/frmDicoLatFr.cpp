@@ -158,8 +158,8 @@ void frmDicoLatFr::btnGo_Click() {
     Text2->clear();
     if (toQt(word) != typed) {
         // Greek, Hebrew and other letters the dictionary does not hold: said with the word as typed.
-        Text2->setPlainText(QStringLiteral("« %1 » : le dictionnaire ne cherche que des mots en lettres latines.")
-                                .arg(typed));
+        Text2->setPlainText(
+            leftToRight(QStringLiteral("« %1 » : le dictionnaire ne cherche que des mots en lettres latines.").arg(typed)));
         return;
     }
     if (typed.trimmed().isEmpty()) {

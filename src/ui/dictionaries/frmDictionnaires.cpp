@@ -2,6 +2,7 @@
 
 #include "core/dictionaries/english/english_dictionaries.h"
 #include "ui/dictionaries/frmNelson.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -104,9 +105,9 @@ void frmDictionnaires::btnRechercher_Click() {
     }
     if (toQt(word) != typed) {
         // Greek, Hebrew and other letters the English works do not hold: said with the word as typed.
-        txtResultat->setPlainText(QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que des mots "
-                                                 "en lettres latines.")
-                                      .arg(typed));
+        txtResultat->setPlainText(leftToRight(QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que "
+                                                             "des mots en lettres latines.")
+                                                  .arg(typed)));
         return;
     }
     if (cboEncyclo->currentText() == QStringLiteral("Nelson")) {

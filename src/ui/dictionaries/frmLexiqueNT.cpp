@@ -206,6 +206,7 @@ void frmLexiqueNT::lookUp(bool fromTimer) {
         // The look-up timer waits while a message about the typed text is up, and stays off after it.
         const bool ticking = Timer1->isActive();
         Timer1->stop();
+        if (refusedForBox(txtGrec->text(), TypedScript::Greek, this)) return;
         const std::optional<std::string> greek = readTypedBox(txtGrec, this);
         if (!greek) return;
         if (ticking) Timer1->start();
@@ -229,8 +230,10 @@ void frmLexiqueNT::lookUp(bool fromTimer) {
 }
 
 void frmLexiqueNT::btnAjouter_Click() {
-    // The head word: the lemma, else the Greek form typed.
-    const std::optional<std::string> head = readTypedBox(txtVientde->text().isEmpty() ? txtGrec : txtVientde, this);
+    // The head word: the lemma, else the Greek form typed; in Greek letters only.
+    QLineEdit* headBox = txtVientde->text().isEmpty() ? txtGrec : txtVientde;
+    if (refusedForBox(headBox->text(), TypedScript::Greek, this)) return;
+    const std::optional<std::string> head = readTypedBox(headBox, this);
     if (!head) return;
     const LexiconAppend r = appendGreekLexiconRecord(
         dataFolder(), {*head, coreText(txtFrancais->toPlainText()), coreText(txtNotes->toPlainText())});

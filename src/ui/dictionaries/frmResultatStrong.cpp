@@ -91,9 +91,16 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
 
 void frmResultatStrong::Form_Load() {
     web->load(QUrl::fromLocalFile(QString::fromStdString(dataFolder().fullPath(kStartPage).string())));
-    if (currentTestament() == "nt") {
+    setLinks(currentTestament() == "nt");
+}
+
+// The links name the works of the testament of the number shown: Thayer and Vine for a Greek
+// number, Gesenius and Nelson for a Hebrew one.
+void frmResultatStrong::setLinks(bool greek) {
+    if (greek) {
         Label3->setText(QStringLiteral("| Thayer"));
         Label3->setToolTip(QStringLiteral("Consulter la définition dans le Greek-English Lexicon de THAYER*"));
+        Label2->setText(QStringLiteral("Vine"));
         Label2->setToolTip(QStringLiteral("Consulter le Vine's Expository Dictionary of New Testament Words"));
     } else {
         Label3->setText(QStringLiteral("| Gesenius"));
@@ -101,6 +108,12 @@ void frmResultatStrong::Form_Load() {
         Label2->setText(QStringLiteral("Nelson"));
         Label2->setToolTip(QStringLiteral("Consulter le Nelson's Expository Dictionary of the Old Testament"));
     }
+}
+
+// A window reused for entries of both testaments: the links follow the entry shown, the
+// current book only before any entry.
+bool frmResultatStrong::greekNumber() const {
+    return lexicon_ ? *lexicon_ == StrongLexicon::Greek : currentTestament() == "nt";
 }
 
 bool frmResultatStrong::eventFilter(QObject* watched, QEvent* event) {
@@ -134,14 +147,14 @@ void frmResultatStrong::Label2_Click() {
 }
 
 QUrl frmResultatStrong::pronunciationAddress() const {
-    const VocabLanguage language = currentTestament() == "nt" ? VocabLanguage::Greek : VocabLanguage::Hebrew;
+    const VocabLanguage language = greekNumber() ? VocabLanguage::Greek : VocabLanguage::Hebrew;
     return AddressBuilder(webSetting("strong_pronunciation_page"))
         .text(pronunciationId(linkNumber(lblNStrong), language))
         .url();
 }
 
 QUrl frmResultatStrong::lexiconAddress() const {
-    const std::string prefix = currentTestament() == "nt" ? "" : "0";
+    const std::string prefix = greekNumber() ? "" : "0";
     return AddressBuilder(webSetting("strong_lexicon_page"))
         .text(prefix + linkNumber(lblNStrong))
         .fixed(QStringLiteral("&page=1&flag_full=1"))
@@ -171,6 +184,8 @@ void frmResultatStrong::Label3_Click() {
 }
 
 void frmResultatStrong::fill(const StrongEntry& entry) {
+    lexicon_ = entry.lexicon;
+    setLinks(entry.lexicon == StrongLexicon::Greek);
     pageText_ = toQt(entry.page);
     showBuiltPage(web, kStrongScratchPage, entry.page + "\r\n");
     lblNStrong->setText(toQt(strongNumberLabel(entry.number)));

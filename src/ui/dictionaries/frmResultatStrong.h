@@ -6,6 +6,7 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 
 #include <QUrl>
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -51,7 +52,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setLinks(bool greek);
+    bool greekNumber() const;
+
     QString pageText_;  // the page last loaded in `web` (HTML), for tests and read-back
+    std::optional<StrongLexicon> lexicon_;  // of the entry shown; none before the first
 };
 
 // The testament of the current book, as fctVerseGlossorFr answers it: the analysis window's

@@ -62,6 +62,10 @@ void clearStaleHover() {
     QTimer::singleShot(0, qApp, &clearStaleHoverNow);
 }
 
+QString leftToRight(const QString& text) {
+    return text.isRightToLeft() ? QChar(0x200E) + text : text;
+}
+
 void showMessage(const MessageRequest& asked) {
     if (const BeforeMessage& before = beforeSlot()) before();
     QWidget* owner = ownerWindow(asked.parent);
@@ -71,8 +75,8 @@ void showMessage(const MessageRequest& asked) {
         hook(message);
         return;
     }
-    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, owner);
-    if (!message.detail.isEmpty()) box.setInformativeText(message.detail);
+    QMessageBox box(message.icon, message.title, leftToRight(message.text), QMessageBox::Ok, owner);
+    if (!message.detail.isEmpty()) box.setInformativeText(leftToRight(message.detail));
     widenForTitle(&box);
     openOverOwner(box, owner);
     const QPointer<QWidget> over(owner);

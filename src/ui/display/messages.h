@@ -19,6 +19,10 @@ struct MessageRequest {
 // Shows the message modal (OK only), or hands it to the hook when one is installed.
 void showMessage(const MessageRequest& message);
 
+// A French text laid out left to right whatever it quotes: a text whose first letter is Hebrew
+// (a word the user typed, quoted first) gets a left-to-right mark before it, which is not seen.
+QString leftToRight(const QString& text);
+
 // Runs before every message, shown or handed to the hook: a window that stays in front of the
 // others (the splash) steps aside so that the box is seen. Empty: nothing. Returns the previous.
 using BeforeMessage = std::function<void()>;

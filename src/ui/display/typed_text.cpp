@@ -41,23 +41,41 @@ TypedScript typedScript(const QString& text) {
     return TypedScript::None;
 }
 
-bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent) {
+namespace {
+
+// Says the first letter of `typed` that is not of `expected` (Greek or Hebrew letters where
+// `expected` is another script or None), with the reason; false when there is none.
+bool refusedLetter(const QString& typed, TypedScript expected, const QString& reason, QWidget* parent) {
     const TypedScript script = typedScript(typed);
-    if (script == TypedScript::None || script == textScript) return false;
+    if (script == TypedScript::None || script == expected) return false;
     const QChar::Script letters = script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek;
     const auto other = std::find_if(typed.begin(), typed.end(), [&](QChar c) { return c.script() == letters; });
     const QString number = QStringLiteral("%1").arg(other->unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    const QString title = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle()
+                                                                             : QStringLiteral("Orvanel");
+    showMessage({QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être saisi ici : %3."
+                                "\n\nRetirez-le ou remplacez-le, puis recommencez.")
+                     .arg(*other)
+                     .arg(number, reason),
+                 title, QMessageBox::Warning, {}, parent});
+    return true;
+}
+
+}  // namespace
+
+bool refusedForScript(const QString& typed, TypedScript textScript, const QString& version, QWidget* parent) {
     const QString textLetters = textScript == TypedScript::Greek    ? QStringLiteral("grec")
                                 : textScript == TypedScript::Hebrew ? QStringLiteral("hébreu")
                                                                     : QStringLiteral("caractères latins");
-    const QString title = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle()
-                                                                             : QStringLiteral("Orvanel");
-    showMessage({QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être saisi ici : le texte %3 est en %4."
-                                "\n\nRetirez-le ou remplacez-le, puis recommencez.")
-                     .arg(*other)
-                     .arg(number, version, textLetters),
-                 title, QMessageBox::Warning, {}, parent});
-    return true;
+    return refusedLetter(typed, textScript,
+                         QStringLiteral("le texte %1 est en %2").arg(version, textLetters), parent);
+}
+
+bool refusedForBox(const QString& typed, TypedScript boxScript, QWidget* parent) {
+    const QString letters = boxScript == TypedScript::Greek    ? QStringLiteral("grecques")
+                            : boxScript == TypedScript::Hebrew ? QStringLiteral("hébraïques")
+                                                               : QStringLiteral("latines");
+    return refusedLetter(typed, boxScript, QStringLiteral("ce champ prend des lettres %1").arg(letters), parent);
 }
 
 QString latinLetterTextMessage(const QString& text) {

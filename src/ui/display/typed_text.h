@@ -41,4 +41,8 @@ bool refusedForScript(const QString& typed, TypedScript textScript, const QStrin
 // window names it): the texts that hold such words.
 QString latinLetterTextMessage(const QString& text);
 
+// As refusedForScript, for a search box that takes one script (TypedScript::None: Latin letters): a word in
+// other letters is said in a French message naming the letters the box takes, and true returned.
+bool refusedForBox(const QString& typed, TypedScript boxScript, QWidget* parent);
+
 }  // namespace orvanel::ui

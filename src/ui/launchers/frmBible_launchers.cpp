@@ -2,6 +2,7 @@
 // which loads each window, writes what it needs from the analysis window's passage and shows
 // it. The citation item asks which study to open.
 #include "ui/analysis/frmBible.h"
+#include "ui/grammars/frmPDF.h"
 #include "ui/analysis/word_targets.h"
 #include "ui/launchers/launch_runner.h"
 #include "ui/platform/appdata.h"
@@ -51,8 +52,13 @@ void frmBible::mnuSepRWP2b_Click() {
     if (answer == QMessageBox::Yes) document = "\\ref\\bibli\\gough.pdf";
     else if (answer == QMessageBox::No) document = "\\ref\\grk\\toy.djvu";
     else return;
-    // A missing document, or one the desktop cannot open, is said rather than ignored.
+    // A missing document, or one the desktop cannot open, is said rather than ignored. The PDF
+    // is shown in the program's PDF window.
     const std::optional<std::filesystem::path> file = dataFolder().find(document);
+    if (file && answer == QMessageBox::Yes) {
+        frmPDF::open(*file, QStringLiteral("Gough - The New Testament Quotations"));
+        return;
+    }
     if (!file || !openDocument(*file, this))
         say(toQt("Impossible d'ouvrir le document ") + toQt(document) + QLatin1Char('.'), {},
             QMessageBox::Warning);

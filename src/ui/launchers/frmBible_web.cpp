@@ -3,9 +3,9 @@
 // display sent to the transcription server (browser window) and the apparatus site (default
 // web browser).
 #include "core/analysis/dispatch.h"
+#include "core/dictionaries/strong/strong_lookups.h"
 #include "core/launchers/online_works.h"
 #include "core/launchers/web_lookups.h"
-#include "core/readers/verse/strong_tagged.h"
 #include "core/text/settings.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -61,10 +61,11 @@ frmBrowser* browse(const QUrl& address, BrowserRule rule) {
 frmBrowser* lookUp(frmBible* bible, std::string_view procedure, const std::string& selection) {
     const WebLookUp* row = findWebLookUp(procedure);
     if (!row) return nullptr;
-    std::shared_ptr<const std::string> list;
-    if (row->value != LookUpValue::Word) list = dataFolder().read(kStrongWordListFile);
-    const WebAddressParts parts =
-        webLookUpAddress(*row, selection, list ? std::string_view(*list) : std::string_view());
+    // The Strong rows read the word list of the verse on display as the verse reader gave it:
+    // the file it also wrote is overwritten by the Strong result window's entry text.
+    const std::string_view list = row->value != LookUpValue::Word ? std::string_view(lastStrongWordList())
+                                                                   : std::string_view();
+    const WebAddressParts parts = webLookUpAddress(*row, selection, list);
     if (!parts.message.empty()) {
         refuse(bible, parts.message);
         return nullptr;

@@ -176,7 +176,7 @@ private:
             break;
         case LaunchStep::ClearChoiceList:
             // The window opens idle: no choice left over from a search.
-            if (auto* hebrew = as<frmDicoHebreu>()) hebrew->lstChoix->clear();
+            if (auto* hebrew = as<frmDicoHebreu>()) hebrew->clearChoices();
             break;
         case LaunchStep::ShowTitlePage:
             if (auto* westphal = as<frmWestphal>()) westphal->Label1_Click();

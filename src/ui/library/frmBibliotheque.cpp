@@ -1,4 +1,5 @@
 #include "ui/library/frmBibliotheque.h"
+#include "ui/grammars/frmPDF.h"
 
 #include "core/library/library.h"
 #include "core/text/settings.h"
@@ -95,6 +96,14 @@ bool openLibraryWork(const LibraryRow& work, QWidget* from) {
     if (work.kind != LibraryTarget::Web && missingFile(libraryLocalPath(work))) return false;
 
     if (work.opener == LibraryOpener::Shell) {
+        if (work.kind == LibraryTarget::File) {
+            // A PDF of the data folder is shown in the program's PDF window, under its title.
+            const std::filesystem::path file = libraryLocalFile(work, dataFolder());
+            if (QString::fromStdString(file.extension().string()).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) == 0) {
+                frmPDF::open(file, toQt(work.title));
+                return true;
+            }
+        }
         const bool opened = work.kind == LibraryTarget::Web
                                 ? openAddress(QUrl(address))
                                 : openDocument(libraryLocalFile(work, dataFolder()), from);

@@ -998,6 +998,14 @@ void frmMain::btnGo_Click() {
     lastShown_.reset();
     // A version typed and not yet chosen: its book follows it first.
     cboVersions_Chosen();
+    if (const QString book = cboLivre->currentText(); toQt(fromQt(book)) != book) {
+        // A name in letters no book name has (Greek, Hebrew...): said with the name as typed.
+        refused_ = selectors();
+        showMessage({QStringLiteral("« %1 » : tapez ou choisissez le nom français du livre (par exemple Jean).")
+                         .arg(book),
+                     QStringLiteral("Orvanel"), QMessageBox::Information, {}});
+        return;
+    }
     try {
         const Passage go = passageForGo(selectors());
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);

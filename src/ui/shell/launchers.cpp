@@ -416,6 +416,8 @@ bool frmDicoGrNT_Open() {
 // The Hebrew–French dictionary.
 bool frmDicoHebreu_Search(const QString& word) {
     auto* window = Forms::get<ui::frmDicoHebreu>();
+    // The dictionary box starts from no choice: none of the Greek dictionary's equivalents.
+    window->clearChoices();
     window->searchWord(word);
     window->show();
     window->raise();

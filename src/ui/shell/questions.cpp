@@ -1,5 +1,7 @@
 #include "ui/shell/questions.h"
 
+#include "ui/display/messages.h"
+
 #include "ui/platform/units.h"
 
 #include <QApplication>
@@ -48,7 +50,7 @@ QMessageBox::StandardButton askQuestion(const QuestionRequest& asked) {
     QuestionRequest question = asked;
     question.title = boxCaption(asked.title, asked.icon, owner);
     if (const QuestionHook& hook = hookSlot()) return hook(question);
-    QMessageBox box(question.icon, question.title, question.text, question.buttons, owner);
+    QMessageBox box(question.icon, question.title, leftToRight(question.text), question.buttons, owner);
     if (question.defaultButton != QMessageBox::NoButton) box.setDefaultButton(question.defaultButton);
     widenForTitle(&box);
     openOverOwner(box, owner);
