@@ -1,6 +1,7 @@
 // The Greek word analyser and the root finder on small data: the dictionary box and the corpus
 // double-click reach the analyser, the LSJ button adds its lines, the question's two answers,
 // the "!" form page in a document window, and the root finder's search, click and copy.
+#include "opener_stand_in.h"
 #include "core/wordstudy/form_page.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
