@@ -203,10 +203,18 @@ bool fctMorphoGrec(const QString& typed) {
 }
 
 // The multi-criteria search window.
+
+// The version is set up before the words are written: set up after them, it would take the
+// words for letters of the version before (its legacy font) and turn them into others.
+static void setSearchVersion(frmRecherche* w, const QString& version) {
+    w->cboversion->setEditText(version);
+    w->cboversion_LostFocus();
+}
+
 bool frmRecherche_Search(const QString& version, const QString& words) {
     if (const auto ran = recorded({QStringLiteral("frmRecherche"), {version, words}})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
-    w->cboversion->setEditText(version);
+    setSearchVersion(w, version);
     w->txtMots->setText(words);
     w->btnGo_Click();
     w->show();
@@ -227,7 +235,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
         return *ran;
     // Run and charted without showing the window.
     frmRecherche* w = Forms::get<frmRecherche>();
-    w->cboversion->setEditText(version);
+    setSearchVersion(w, version);
     switch (range) {
     case StatsChoice::Range::NT: w->optNT->setChecked(true); break;
     case StatsChoice::Range::AT: w->optAT->setChecked(true); break;
