@@ -207,6 +207,27 @@ private slots:
         QCOMPARE(messages_.size(), 1);
     }
 
+    // A book typed in Greek letters, in the book selector or the search box, is refused by its
+    // name as typed: not as "?" nor as the box's legacy code.
+    void aGreekBookIsRefusedByTheNameTyped() {
+        const QString book = QString::fromUtf8("χωάννης");
+        typing::typeInto(main_->cboLivre, book);
+        typing::typeInto(main_->cboChapitre, "3");
+        typing::typeInto(main_->cboverset, "1");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.startsWith(QStringLiteral("Le passage %1 3:1 ").arg(book)),
+                 qPrintable(messages_[0].text));
+
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        typing::typeUnicode(main_->txtRecherche, book);
+        typing::typeText(main_->txtRecherche, " 3:16");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 2);
+        QVERIFY2(messages_[1].text.contains(book + " 3:16", Qt::CaseInsensitive) && !messages_[1].text.contains("nnhj"),
+                 qPrintable(messages_[1].text));
+    }
+
     void boxCommandsSwitchVersionAndFont_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("version");

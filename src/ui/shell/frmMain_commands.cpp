@@ -334,8 +334,11 @@ void frmMain::btnRecherche_Click() {
             if (launch::fctMorphoGrec(text)) closeReplaced(replaced);
             return;
         case Action::Reference:
-            // The go button replaces the windows itself, once the passage is shown.
-            cboLivre->setEditText(toQt(d.book));
+            // The go button replaces the windows itself, once the passage is shown. A book typed
+            // in Greek or Hebrew letters goes in those letters, as the user typed it, not in the
+            // box's legacy code: the go button names it so if it refuses it.
+            cboLivre->setEditText(unicode == TypedScript::None ? toQt(d.book)
+                                                               : legacyLetters(d.book, codeFontOf(unicode, form)));
             cboChapitre->setEditText(toQt(d.chapter));
             cboverset->setEditText(toQt(d.verse));
             btnGo_Click();
@@ -350,9 +353,13 @@ void frmMain::btnRecherche_Click() {
             }
             mnuWindowTileVertical_Click();
             break;
-        case Action::ReferenceMessage:
-            showMessage({toQt(d.message), kTitle, QMessageBox::Critical, {}});
+        case Action::ReferenceMessage: {
+            // Greek or Hebrew typed in Unicode is named as typed, not in the box's legacy code.
+            QString said = toQt(d.message);
+            if (unicode != TypedScript::None) said.replace(typed->trimmed(), asTyped);
+            showMessage({said, kTitle, QMessageBox::Critical, {}});
             break;
+        }
         case Action::VersionMessage:
             showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
             break;
