@@ -42,6 +42,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -226,6 +227,27 @@ private slots:
         QTRY_COMPARE(messages_.size(), 2);
         QVERIFY2(messages_[1].text.contains(book + " 3:16", Qt::CaseInsensitive) && !messages_[1].text.contains("nnhj"),
                  qPrintable(messages_[1].text));
+    }
+
+    // "!form" opens the analysis page in a document window tiled with the others: alone (the
+    // windows before replaced), it fills the area; beside a window kept, the two share it.
+    void theGreekAnalysisPageIsTiled() {
+        for (const bool replace : {true, false}) {
+            main_->chkFenetres->setChecked(replace);
+            main_->btnGo_Click();
+            const int before = int(children<frmDocument>().size());
+            typeAndEnter("!logoj");
+            const QList<frmDocument*> docs = children<frmDocument>();
+            QCOMPARE(docs.size(), replace ? 1 : before + 1);
+            QVERIFY2(docs.last()->windowTitle().startsWith("Analyse de "), qPrintable(docs.last()->windowTitle()));
+            const QRect area = main_->mdiArea()->viewport()->rect();
+            int width = 0;
+            for (frmDocument* doc : docs) {
+                QCOMPARE(doc->subWindow()->geometry().height(), area.height());
+                width += doc->subWindow()->geometry().width();
+            }
+            QVERIFY2(std::abs(width - area.width()) <= docs.size(), qPrintable(QString::number(width)));
+        }
     }
 
     void boxCommandsSwitchVersionAndFont_data() {

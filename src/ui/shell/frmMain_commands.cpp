@@ -331,7 +331,11 @@ void frmMain::btnRecherche_Click() {
             launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
             return;
         case Action::GreekAnalysis:
-            if (launch::fctMorphoGrec(text)) closeReplaced(replaced);
+            if (launch::fctMorphoGrec(text) && !replaced.isEmpty()) {
+                // Tiled again once the windows it replaces have gone.
+                closeReplaced(replaced);
+                mnuWindowTileVertical_Click();
+            }
             return;
         case Action::Reference:
             // The go button replaces the windows itself, once the passage is shown. A book typed

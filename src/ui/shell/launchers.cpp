@@ -199,6 +199,7 @@ bool fctMorphoGrec(const QString& typed) {
     showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
     doc->showAtReadableSize(QStringLiteral("Analyse de ") +
                             QString::fromStdString(legacyToUnicode(form, kBoxFontSpIonic)));
+    if (main) main->mnuWindowTileVertical_Click();
     return true;
 }
 
