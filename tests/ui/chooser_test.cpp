@@ -239,14 +239,22 @@ private slots:
         QFETCH(QString, book);
         QFETCH(QString, chapter);
         QFETCH(QString, message);
+        // The chooser's caption names the active window's passage, not the one asked for: the
+        // refusal is titled with the chooser's own name.
+        openChild("Darby - Jean 3:16-18");
         frmVersions* w = chooser();
+        QCOMPARE(w->windowTitle(), QString("Jean 3:16-18"));
         w->show();
         setReference(book, chapter, "1");
         w->lstVersions->setCurrentRow(entry);
         QVERIFY(w->isVisible());
-        QCOMPARE(main_->childWindows().size(), 0);
+        QCOMPARE(main_->childWindows().size(), 1);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
-        if (!message.isEmpty()) QCOMPARE(messages_[0].text, placesIn(message));
+        if (!message.isEmpty()) {
+            QCOMPARE(messages_[0].text, placesIn(message));
+            // The apparatus says its refusal through the analysis window, under its own title.
+            if (entry != Apparatus) QCOMPARE(messages_[0].title, QString("Nouveau Passage"));
+        }
         QCOMPARE(w->cbolivre->currentText(), book);
     }
 

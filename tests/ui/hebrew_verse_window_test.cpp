@@ -7,6 +7,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmParallel.h"
 #include "ui/views/hebrew_buffer.h"
 #include "analysis_test_helpers.h"
@@ -179,6 +180,56 @@ private slots:
             QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
             QCOMPARE(w->txtVerset->text(), verse);
             QVERIFY(shows(QString::fromUtf8("Pas de résultat pour Genèse 1:") + verse));
+        }
+    }
+
+    // A book the text does not hold (the New Testament in the Masoretic text, the Old in the
+    // Hebrew New Testament, a name of no book) is said on the page, with why.
+    void aBookOutsideTheTextIsSaid_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("TM, Jean") << "TM" << "Jean"
+                                  << QString::fromUtf8("Pas de résultat pour Jean 1:1 : le texte « Texte Massorétique » "
+                                                       "ne contient pas le Nouveau Testament.");
+        QTest::newRow("Aleppo, Jean") << "Aleppo" << "Jean"
+                                      << QString::fromUtf8("Pas de résultat pour Jean 1:1 : le texte « Aleppo Codex » "
+                                                           "ne contient pas le Nouveau Testament.");
+        QTest::newRow("NT hébreu, Genèse") << QString::fromUtf8("NT hébreu") << kGenese
+                                          << QString::fromUtf8("Pas de résultat pour Genèse 1:1 : le texte « Nouveau "
+                                                               "Testament Hébreu » ne contient pas l'Ancien Testament.");
+        QTest::newRow("TM, no such book") << "TM" << "Hector"
+                                          << QString::fromUtf8("Pas de résultat pour Hector 1:1 : le livre « Hector » "
+                                                               "n'est pas dans le texte « Texte Massorétique ».");
+    }
+    void aBookOutsideTheTextIsSaid() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, said);
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        fillPassage(bible, version, book, QStringLiteral("1"), QStringLiteral("1"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        frmWLC* w = Forms::get<frmWLC>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->ctlResultat->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(webtest::loadedText(view).trimmed(), said, 5000);
+    }
+
+    // Without a book, the versions shown in a window of their own open no empty window: the
+    // verse box refuses the verse as it does for any version.
+    void anEmptyBookOpensNoWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->show();
+        for (const QString& version : {QStringLiteral("TM"), QStringLiteral("BHS/LXX")}) {
+            fillPassage(bible, version, QString(), QStringLiteral("1"), QStringLiteral("1"));
+            QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+            QTest::qWait(200);
+            QVERIFY2(!Forms::isLoaded<frmWLC>() || !Forms::get<frmWLC>()->isVisible(), qPrintable(version));
+            QVERIFY2(!Forms::isLoaded<frmInterlineaire>() || !Forms::get<frmInterlineaire>()->isVisible(),
+                     qPrintable(version));
+            QCOMPARE(bible->verseNotice->text(),
+                     QString::fromUtf8("Le verset  1:1 n'existe pas dans la version «\u00A0%1\u00A0».").arg(version));
         }
     }
 

@@ -30,6 +30,7 @@
 #include <QtCharts/QValueAxis>
 #include <QPushButton>
 #include <cmath>
+#include <numeric>
 #include <memory>
 
 using namespace orvanel;
@@ -182,6 +183,34 @@ private slots:
         // "Darby" and "KJV" have no chart, and say so.
         QCOMPARE(messages_.size(), 2);
         QVERIFY(messages_[1].text.contains("« KJV »"));
+    }
+
+    // The main window's statistics button charts the box's word in the text of the box's mode:
+    // an accented French word reaches the LSG search as typed, also after the search window was
+    // set up for NA27 in the same session. (lsgfr.txt: « lumière » in Genèse 1:3, 1:4,
+    // 1:5, 1:18, Psaumes 119:105, Jean 1:4, 1:5, 1:7, 1:8, 1:9.)
+    void theMainBoxChartsAnAccentedWord() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->cboVersions->setEditText("LSG");
+        // The search window set up for NA27 earlier in the session (its words in a Greek font).
+        frmRecherche* search = Forms::get<frmRecherche>();
+        search->cboversion->setEditText("NA27");
+        search->cboversion_LostFocus();
+
+        QLineEdit* box = main->txtRecherche;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QString::fromUtf8("lumière"));
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        QCOMPARE(messages_.size(), 0);
+        QTRY_COMPARE(chartWindows().size(), 1);
+        const QList<qreal> counts = values(chartWindows().first());
+        QCOMPARE(counts.size(), 66);
+        QCOMPARE(counts[0], 4.0);   // Genèse
+        QCOMPARE(counts[18], 1.0);  // Psaumes
+        QCOMPARE(counts[42], 5.0);  // Jean
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 10.0);
     }
 
     // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.

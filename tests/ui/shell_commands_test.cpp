@@ -42,6 +42,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -205,6 +206,48 @@ private slots:
         QVERIFY(bible->isVisible());
         QCOMPARE(bible->cboLivre->currentText(), QString("Genèse"));
         QCOMPARE(messages_.size(), 1);
+    }
+
+    // A book typed in Greek letters, in the book selector or the search box, is refused by its
+    // name as typed: not as "?" nor as the box's legacy code.
+    void aGreekBookIsRefusedByTheNameTyped() {
+        const QString book = QString::fromUtf8("χωάννης");
+        typing::typeInto(main_->cboLivre, book);
+        typing::typeInto(main_->cboChapitre, "3");
+        typing::typeInto(main_->cboverset, "1");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.startsWith(QStringLiteral("Le passage %1 3:1 ").arg(book)),
+                 qPrintable(messages_[0].text));
+
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        typing::typeUnicode(main_->txtRecherche, book);
+        typing::typeText(main_->txtRecherche, " 3:16");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 2);
+        QVERIFY2(messages_[1].text.contains(book + " 3:16", Qt::CaseInsensitive) && !messages_[1].text.contains("nnhj"),
+                 qPrintable(messages_[1].text));
+    }
+
+    // "!form" opens the analysis page in a document window tiled with the others: alone (the
+    // windows before replaced), it fills the area; beside a window kept, the two share it.
+    void theGreekAnalysisPageIsTiled() {
+        for (const bool replace : {true, false}) {
+            main_->chkFenetres->setChecked(replace);
+            main_->btnGo_Click();
+            const int before = int(children<frmDocument>().size());
+            typeAndEnter("!logoj");
+            const QList<frmDocument*> docs = children<frmDocument>();
+            QCOMPARE(docs.size(), replace ? 1 : before + 1);
+            QVERIFY2(docs.last()->windowTitle().startsWith("Analyse de "), qPrintable(docs.last()->windowTitle()));
+            const QRect area = main_->mdiArea()->viewport()->rect();
+            int width = 0;
+            for (frmDocument* doc : docs) {
+                QCOMPARE(doc->subWindow()->geometry().height(), area.height());
+                width += doc->subWindow()->geometry().width();
+            }
+            QVERIFY2(std::abs(width - area.width()) <= docs.size(), qPrintable(QString::number(width)));
+        }
     }
 
     void boxCommandsSwitchVersionAndFont_data() {

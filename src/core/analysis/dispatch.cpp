@@ -431,6 +431,10 @@ std::string emptyVerseNotice(const VerseDisplay& d) {
         return "Le passage " + verseHeading(d.readerBook.empty() ? d.passage.book : d.readerBook, d.passage.chapter,
                                             d.passage.verse) +
                " s'ouvre dans la fen\xEAtre d'impression par la touche Entr\xE9" "e.";
+    // A window of its own shows no verse without a book: refused as any other version refuses it.
+    if ((d.row->companion == Companion::HebrewTextWindow || d.row->companion == Companion::HebrewGreekWindow) &&
+        trimView(d.passage.book).empty())
+        return verseNotInTextMessage(version, d.passage.book, d.passage.chapter, d.passage.verse);
     if (d.row) {
         switch (d.row->companion) {
         case Companion::HebrewTextWindow:

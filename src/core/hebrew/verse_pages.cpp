@@ -179,6 +179,10 @@ HebrewVersePage fctLireWLC(const DataFolder& data, std::string_view book, std::s
     return p;
 }
 
+std::string saidPage(std::string_view said) {
+    return std::string(kUtf8Declaration) + htmlText(said) + std::string(kCrLf);
+}
+
 HebrewVersePage fctLireMT(const DataFolder& data, std::string_view book, std::string_view chapter,
                           std::string_view verse) {
     const std::string file = masoreticBookFile(book);

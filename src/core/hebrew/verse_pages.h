@@ -51,6 +51,10 @@ HebrewVersePage fctHebreuModerne(const DataFolder& data, std::string_view book, 
 HebrewVersePage fctLireAleppo(const DataFolder& data, std::string_view book, std::string_view chapter,
                               std::string_view verse);
 
+// A page that says only `said` (Windows-1252), for a verse a text cannot give: the UTF-8
+// declaration, the text with its accented letters as character references.
+std::string saidPage(std::string_view said);
+
 // WTT: appends the five lines ending with the verse's label line of \modules\BHSv\wtt.htm to
 // the Hebrew line list and writes the whole list, newest line first, to
 // \modules\BHSv\bhshtml.htm. A label the file lacks, or a book outside the table, appends

@@ -345,7 +345,9 @@ void frmBible::showDisplay(const VerseDisplay& d) {
                                         fromQt(settingText("whm_line_key")));
         Forms::get<frmWHM>()->showVerse(whm, v.text, d.passage.book, d.passage.chapter, d.passage.verse);
     }
-    if (d.row && d.row->companion == Companion::HebrewTextWindow) {
+    // Without a book the windows of their own stay closed: the notice above says why.
+    const bool noBook = trimView(d.passage.book).empty();
+    if (d.row && d.row->companion == Companion::HebrewTextWindow && !noBook) {
         // The Hebrew verse window on this passage: a new verse runs its go once through the
         // verse box; rows that ask for it run the go once more. A verse box that already held
         // the verse runs it too, so the view never keeps another text's or book's verse.
@@ -367,7 +369,7 @@ void frmBible::showDisplay(const VerseDisplay& d) {
             if (hebrew->isVisible()) hebrew->raise();
         });
     }
-    if (d.row && d.row->companion == Companion::HebrewGreekWindow)
+    if (d.row && d.row->companion == Companion::HebrewGreekWindow && !noBook)
         mnuBHSLXX_Click();
     if (d.row && d.row->companion == Companion::JosephusPdf) {
         // The French complete works, at the page where the book's work begins (other titles:

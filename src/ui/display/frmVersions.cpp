@@ -167,7 +167,8 @@ void frmVersions::lstVersions_Click() {
         if (page.path.empty()) {
             // A passage the text does not hold, a missing text or a page that cannot be saved.
             if (!page.problem.empty())
-                ui::showMessage({toQt(page.problem), windowTitle(), QMessageBox::Warning, {},
+                // Titled with the chooser's name: its caption may name another passage.
+                ui::showMessage({toQt(page.problem), toQt(kChooserCaption), QMessageBox::Warning, {},
                                  parentWidget()});
             showAgain();
             return;

@@ -3,6 +3,7 @@
 #include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
 #include "core/hebrew/verse_pages.h"
+#include "core/text/cp1252.h"
 #include "core/readers/verse/verse_reader.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/platform/picturebutton.h"
@@ -56,6 +57,24 @@ const TextReader kTexts[] = {
     {kAleppo, fctLireAleppo},
     {kHebrewNt, readHebrewNt},
 };
+
+// Why a text of the list gives nothing for the book asked for, when the book lies outside it
+// (the Masoretic text and the Aleppo Codex hold the Old Testament, the Hebrew New Testament
+// the New): said on the page, which would otherwise stay empty. Nothing for a book it holds.
+std::string outsideTextReason(std::string_view text, std::string_view book) {
+    bool inside = true;
+    if (text == kMasoretic) inside = !masoreticBookFile(book).empty();
+    else if (text == kAleppo) inside = !aleppoCode(book).empty();
+    else if (text == kHebrewNt) inside = !hebrewNtCode(book).empty();
+    if (inside) return {};
+    const std::string quoted = "\xAB " + std::string(text) + " \xBB";
+    if (trimView(book).empty()) return "aucun livre n'est indiqu\xE9.";
+    const int index = bookIndex(book);
+    if (text == kHebrewNt && index >= 0 && index < 39)
+        return "le texte " + quoted + " ne contient pas l'Ancien Testament.";
+    if (text != kHebrewNt && index >= 39) return "le texte " + quoted + " ne contient pas le Nouveau Testament.";
+    return "le livre \xAB " + std::string(book) + " \xBB n'est pas dans le texte " + quoted + ".";
+}
 
 bool parallelWindowVisible() { return Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible(); }
 
@@ -158,6 +177,10 @@ void frmWLC::btnGo_Click() {
     const std::string verse = fromQt(txtVerset->text());
     // The caption names the verse asked for.
     setWindowTitle(book.empty() ? kCaption : kCaption + QStringLiteral(" - ") + toQt(verseHeading(book, chapter, verse)));
+    if (const std::string why = outsideTextReason(text, book); !why.empty()) {
+        const std::string asked = book.empty() ? std::string() : " pour " + verseHeading(book, chapter, verse);
+        return showPage(kHebrewVersePageFile, saidPage("Pas de r\xE9sultat" + asked + " : " + why));
+    }
     for (const TextReader& t : kTexts)
         if (t.text == text) return t.read(book, chapter, verse);
 }

@@ -1015,8 +1015,14 @@ void frmMain::btnGo_Click() {
             refused_ = selectors();
             if (!refusal->isEmpty()) {
                 const bool unknown = chapter.kind == ChapterResult::Kind::Unavailable;
+                // A book typed in letters Windows-1252 lacks (Greek, Hebrew) is named as typed,
+                // not by the "?" its bytes hold.
+                QString said = *refusal;
+                const QString typedBook = cboLivre->currentText().trimmed();
+                if (const QString bytesBook = toQt(fromQt(typedBook)); bytesBook != typedBook && !bytesBook.isEmpty())
+                    said.replace(bytesBook, typedBook);
                 // At start the box belongs over this window, not over the splash it replaces.
-                showMessage({*refusal, QStringLiteral("Orvanel"),
+                showMessage({said, QStringLiteral("Orvanel"),
                              unknown ? QMessageBox::Information : QMessageBox::Warning, {},
                              mainWindowLoading ? this : nullptr});
             }

@@ -342,11 +342,18 @@ void frmMain::btnRecherche_Click() {
             launch::frmPDF_Open(fullPath(kHistoryPdfPath), toQt(kHistoryCaption), d.page);
             return;
         case Action::GreekAnalysis:
-            if (launch::fctMorphoGrec(text)) closeReplaced(replaced);
+            if (launch::fctMorphoGrec(text) && !replaced.isEmpty()) {
+                // Tiled again once the windows it replaces have gone.
+                closeReplaced(replaced);
+                mnuWindowTileVertical_Click();
+            }
             return;
         case Action::Reference:
-            // The go button replaces the windows itself, once the passage is shown.
-            cboLivre->setEditText(toQt(d.book));
+            // The go button replaces the windows itself, once the passage is shown. A book typed
+            // in Greek or Hebrew letters goes in those letters, as the user typed it, not in the
+            // box's legacy code: the go button names it so if it refuses it.
+            cboLivre->setEditText(unicode == TypedScript::None ? toQt(d.book)
+                                                               : legacyLetters(d.book, codeFontOf(unicode, form)));
             cboChapitre->setEditText(toQt(d.chapter));
             cboverset->setEditText(toQt(d.verse));
             btnGo_Click();
@@ -361,9 +368,13 @@ void frmMain::btnRecherche_Click() {
             }
             mnuWindowTileVertical_Click();
             break;
-        case Action::ReferenceMessage:
-            showMessage({toQt(d.message), kTitle, QMessageBox::Critical, {}});
+        case Action::ReferenceMessage: {
+            // Greek or Hebrew typed in Unicode is named as typed, not in the box's legacy code.
+            QString said = toQt(d.message);
+            if (unicode != TypedScript::None) said.replace(typed->trimmed(), asTyped);
+            showMessage({said, kTitle, QMessageBox::Critical, {}});
             break;
+        }
         case Action::VersionMessage:
             showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
             break;

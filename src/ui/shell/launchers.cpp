@@ -202,14 +202,23 @@ bool fctMorphoGrec(const QString& typed) {
     showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
     doc->showAtReadableSize(QStringLiteral("Analyse de ") +
                             QString::fromStdString(legacyToUnicode(form, kBoxFontSpIonic)));
+    if (main) main->mnuWindowTileVertical_Click();
     return true;
 }
 
 // The multi-criteria search window.
+
+// The version is set up before the words are written: set up after them, it would take the
+// words for letters of the version before (its legacy font) and turn them into others.
+static void setSearchVersion(frmRecherche* w, const QString& version) {
+    w->cboversion->setEditText(version);
+    w->cboversion_LostFocus();
+}
+
 bool frmRecherche_Search(const QString& version, const QString& words) {
     if (const auto ran = recorded({QStringLiteral("frmRecherche"), {version, words}})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
-    w->cboversion->setEditText(version);
+    setSearchVersion(w, version);
     w->txtMots->setText(words);
     w->btnGo_Click();
     w->show();
@@ -230,7 +239,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
         return *ran;
     // Run and charted without showing the window.
     frmRecherche* w = Forms::get<frmRecherche>();
-    w->cboversion->setEditText(version);
+    setSearchVersion(w, version);
     switch (range) {
     case StatsChoice::Range::NT: w->optNT->setChecked(true); break;
     case StatsChoice::Range::AT: w->optAT->setChecked(true); break;
