@@ -172,7 +172,9 @@ std::vector<std::string> scanOccurrences(const OccurrenceText& text, std::string
                                          std::int64_t* occurrences = nullptr) {
     std::vector<std::string> references;
     if (occurrences) *occurrences = 0;
-    const std::string compared = greekOccurrenceWord(word);
+    // "+" is a sign here as in the lines (it stays in the word for the Strong number look-up).
+    std::string compared = greekOccurrenceWord(word);
+    std::erase(compared, '+');
     const std::string key = " " + compared + " ";
     const std::string_view all = text.compared;
     std::size_t pos = 0;
@@ -333,7 +335,7 @@ GreekDefinition fctDefinirGrec(const DataFolder& data, std::string_view word) {
 
 std::string greekOccurrenceWord(std::string_view word) {
     std::string text = lowerCp1252(word);
-    deleteChars(text, "/\\|()=_-+");
+    deleteChars(text, "/\\|()=_-");
     std::replace(text.begin(), text.end(), 'c', 'x');
     return text;
 }
