@@ -415,9 +415,10 @@ private slots:
         QTRY_VERIFY(viewer.isNull() || !viewer->isVisible());
     }
 
+    // Jean 1:1, a verse every glossed text of the sample holds (a verse one lacks opens no window).
     void aliasesRunTheirLauncher() {
         frmBible* bible = Forms::get<frmBible>();
-        analysistest::fillPassage(bible, "LSG", "Jean", "3", "16");
+        analysistest::fillPassage(bible, "LSG", "Jean", "1", "1");
         const struct {
             void (frmBible::*alias)();
             const char* window;
@@ -437,8 +438,8 @@ private slots:
             QVERIFY2(shown, a.window);
             if (auto* commentaries = qobject_cast<frmCommentaires*>(shown)) {
                 QCOMPARE(commentaries->cboLivre->currentText(), QString("Jean"));
-                QCOMPARE(commentaries->txtChapitre->text(), QString("3"));
-                QCOMPARE(commentaries->txtverset->text(), QString("16"));
+                QCOMPARE(commentaries->txtChapitre->text(), QString("1"));
+                QCOMPARE(commentaries->txtverset->text(), QString("1"));
             }
             shown->close();
             settle();
