@@ -217,8 +217,8 @@ private slots:
         typing::typeInto(main_->cboverset, "1");
         QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
         QTRY_COMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.startsWith(QStringLiteral("Le passage %1 3:1 ").arg(book)),
-                 qPrintable(messages_[0].text));
+        QCOMPARE(messages_[0].text, QString::fromUtf8("« %1 » : tapez ou choisissez le nom français du livre (par "
+                                                      "exemple Jean).").arg(book));
 
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
         typing::typeUnicode(main_->txtRecherche, book);
