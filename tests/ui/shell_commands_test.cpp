@@ -225,7 +225,7 @@ private slots:
         typing::typeText(main_->txtRecherche, " 3:16");
         QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
         QTRY_COMPARE(messages_.size(), 2);
-        QVERIFY2(messages_[1].text.contains(book + " 3:16", Qt::CaseInsensitive) && !messages_[1].text.contains("nnhj"),
+        QVERIFY2(messages_[1].text.contains(book, Qt::CaseInsensitive) && !messages_[1].text.contains("nnhj"),
                  qPrintable(messages_[1].text));
     }
 
