@@ -394,7 +394,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said");  // empty: shown
         QTest::newRow("New Testament") << "jn 1:1" << "n'est disponible que pour l'Ancien Testament";
-        QTest::newRow("verse the aligned text lacks") << "gn 1:999" << "1:999 n'existe pas dans la version « BHS/LXX »";
+        QTest::newRow("verse the aligned text lacks") << "gn 1:999" << "Genèse 1:999 n'existe pas";
         QTest::newRow("verse it holds") << "gn 1:2" << "";
     }
     void aBhsLxxReferenceThatShowsNothingClosesNoPage() {
