@@ -135,6 +135,20 @@ class GrammarHelpTest : public QObject {
         return Forms::get<frmGrammaire>();
     }
 
+    // F2 pressed in the main window under Genèse: the grammar help window opens with the keys, and
+    // its analysis box is clicked, ready for typing.
+    void pressF2UnderGenese(frmGrammaire*& w) {
+        setBook(toQt("Gen\xE8se"));
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
+        w = Forms::get<frmGrammaire>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+    }
+
 private slots:
     void init() {
         setDataFolder(DataFolder(kDocuments, user_.path().toStdString()));
@@ -408,15 +422,9 @@ private slots:
         // whose index names it, Gesenius, Cellerier and Waltke among them, and Gesenius opens at
         // its page for the qal.
         frmGrammaire::useMembers(grammarMembers());
-        setBook(toQt("Gen\xE8se"));
-        frmMain* main = Forms::frmMain();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTest::keyClick(main, Qt::Key_F2);
-        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
-        frmGrammaire* w = Forms::get<frmGrammaire>();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        frmGrammaire* w = nullptr;
+        pressF2UnderGenese(w);
+        if (QTest::currentTestFailed()) return;
         typing::typeText(w->txtAnalyse, toQt("verbe qal parfait 3\xE8me pers. masc. sing."));
         QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
         QCOMPARE(selectedEntry(w->List1), QString("qal"));
@@ -433,15 +441,9 @@ private slots:
     void driverOpensReadablyAndEscapeGivesTheKeysBack() {
         // F2 over a Hebrew book, a keyword typed, Driver's treatise clicked: its viewer is not
         // squeezed to the size of the small grammar window, and lies on the screen.
-        setBook(toQt("Gen\xE8se"));
-        frmMain* main = Forms::frmMain();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTest::keyClick(main, Qt::Key_F2);
-        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
-        frmGrammaire* w = Forms::get<frmGrammaire>();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        frmGrammaire* w = nullptr;
+        pressF2UnderGenese(w);
+        if (QTest::currentTestFailed()) return;
         typing::typeText(w->txtAnalyse, "qal");
         QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
         QVERIFY(w->lstGrammaires->findItems(kDriver, Qt::MatchExactly).size() == 1);
