@@ -32,7 +32,13 @@ namespace fs = std::filesystem;
 
 const fs::path kKjv = fs::path(ORVANEL_SOURCE_DATA_DIR) / "modules/KJV/kjv-vpl.txt";
 
-// The verse-per-line text in the parsed layout: every word w becomes "w w (x)".
+// A word as the lemma column writes it: without the punctuation the text puts after it.
+std::string_view lemmaOf(std::string_view word) {
+    const std::size_t end = word.find_last_not_of("~:;.()[]");
+    return end == std::string_view::npos ? word : word.substr(0, end + 1);
+}
+
+// The verse-per-line text in the parsed layout: every word w becomes "w l (x)", l its lemma.
 std::string parsedLayout(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
@@ -52,10 +58,11 @@ std::string parsedLayout(std::string_view text) {
                 std::size_t e = line.find(' ', w);
                 if (e == std::string_view::npos) e = line.size();
                 if (e > w) {
+                    const std::string_view word = line.substr(w, e - w);
                     out += ' ';
-                    out += line.substr(w, e - w);
+                    out += word;
                     out += ' ';
-                    out += line.substr(w, e - w);
+                    out += lemmaOf(word);
                     out += " (x)";
                 }
                 w = e + 1;
@@ -104,6 +111,22 @@ std::string headedLayout(std::string_view text) {
     return out;
 }
 
+// The English text written with the Greek texts' signs: their question mark ";" for "?", a full
+// stop for "!", no typographic apostrophe (the Greek texts elide with "'", which the searches
+// strip, so "God's" would be a word "Gods" for them and "God" for grep) and no hyphen joining
+// two words ("God-ward" is two words for grep and one, stripped, for the searches).
+std::string greekSigns(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '?') out += ';';
+        else if (c == '!') out += '.';
+        else if (c == '-') out += ' ';
+        else if (c != '\x92') out += c;
+    }
+    return out;
+}
+
 // The lines from the first of Matthew on.
 std::string newTestament(std::string_view text) {
     const std::size_t at = text.find("\nMat 1:1 ");
@@ -117,11 +140,11 @@ struct Fixture {
     fs::path greek, masoretic, french, parsed, parsedNT, headed;
     Fixture() : text(readFileBytes(kKjv)) {
         if (!text) return;
-        greek = folder.write("modules/NA27/na27.txt", newTestament(*text));
+        greek = folder.write("modules/NA27/na27.txt", greekSigns(newTestament(*text)));
         masoretic = folder.write("modules/bhs/tm.txt", *text);
         french = folder.write("modules/lsg/lsgfr.txt", *text);
-        parsed = folder.write("modules/LXX/lxx.txt", parsedLayout(*text));
-        parsedNT = folder.write("modules/NA27/na27p.txt", parsedLayout(newTestament(*text)));
+        parsed = folder.write("modules/LXX/lxx.txt", parsedLayout(greekSigns(*text)));
+        parsedNT = folder.write("modules/NA27/na27p.txt", parsedLayout(greekSigns(newTestament(*text))));
         headed = folder.write("modules/TMN/TMN.txt", headedLayout(*text));
         data = folder.data();
     }
