@@ -83,11 +83,11 @@ class GlossorsTest : public QObject {
         return Forms::get<frmInterlinearGlossor>();
     }
 
-    // F4 pressed in the analysis window at LSG Jean 3:16: the Parallel Glossor once it shows,
+    // F4 pressed in the analysis window at an LSG passage: the Parallel Glossor once it shows,
     // null when the analysis window never came forward or the glossor never showed.
-    frmParallel* f4AtJohn316() {
+    frmParallel* f4At(const QString& book, const QString& chapter, const QString& verse) {
         frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        fillPassage(bible, QStringLiteral("LSG"), book, chapter, verse);
         bible->btnGo_Click();
         bible->show();
         bible->activateWindow();
@@ -97,6 +97,7 @@ class GlossorsTest : public QObject {
             return nullptr;
         return Forms::get<frmParallel>();
     }
+    frmParallel* f4AtJohn316() { return f4At(QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16")); }
 
 private slots:
     void init() {
@@ -657,13 +658,8 @@ private slots:
     // page is Jean 3:16's. Then, a version no reader knows in the last box (named on every
     // build), Enter in each box builds the page once.
     void f4EnterInEveryBoxBuildsThePageOnce() {
-        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
-        bible->show();
-        bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
-        QTest::keyClick(bible, Qt::Key_F4);
-        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
-        frmParallel* w = Forms::get<frmParallel>();
+        frmParallel* w = f4At(kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Genèse 1:1 dans : BHS, LSG et NET"));
         QWindow* window = w->windowHandle();
@@ -706,13 +702,8 @@ private slots:
     // Masoretic verse, stored in display order, wraps with its first words on the top line and
     // its last (the sof pasuq's) on the bottom one.
     void f4HebrewColumnWrapsInReadingOrder() {
-        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("2"));
-        bible->show();
-        bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
-        QTest::keyClick(bible, Qt::Key_F4);
-        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
-        frmParallel* w = Forms::get<frmParallel>();
+        frmParallel* w = f4At(kGenese, QStringLiteral("1"), QStringLiteral("2"));
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         typing::typeInto(w->cboV1, QStringLiteral("TM*"));
         QTest::mouseClick(w->btnGo, Qt::LeftButton);
