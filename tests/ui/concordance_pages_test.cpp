@@ -225,6 +225,41 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The search box's "na" and "lxx" prefixes write the page the Linear Glossor writes for the
+    // same term: under NA27 a "*" seeks a part of a word, accents and case aside (« pes » lies
+    // only in ἀπεσταλμένος, Joh 1:6; « logo » in Joh 1:1 and 1:14: python on na27.txt).
+    void searchBoxPrefixesWriteTheLinearGlossorsPage() {
+        const struct {
+            const char* text;
+            const char* term;
+            const char* counts;  // empty: the page need only agree
+            const char* verse;
+        } cases[] = {
+            {"NA27", "*pes", "NA27 : <b> 1 passage ", "Joh 1:6 "},
+            {"NA27", "*logo", "NA27 : <b> 2 passages ", "Joh 1:14 "},
+            {"LXX", "*qeo", "", ""},
+        };
+        for (const auto& c : cases) {
+            const QString prefixed = QString::fromLatin1(c.text) == "NA27" ? "na " : "lxx ";
+            std::filesystem::remove(scratch());
+            // The box's text selected with the keys (Ctrl+A is the main window's English reading).
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Home);
+            QTest::keyClick(main_->txtRecherche, Qt::Key_End, Qt::ShiftModifier);
+            typing::typeUnicode(main_->txtRecherche, prefixed + QString::fromLatin1(c.term));
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_VERIFY(!readBytes(scratch()).empty());
+            const std::string fromBox = readBytes(scratch());
+            QVERIFY2(fromBox.find(c.counts) != std::string::npos, fromBox.substr(0, 400).c_str());
+            QVERIFY(fromBox.find(c.verse) != std::string::npos);
+            frmConcord* w = openWindow();
+            QVERIFY(w);
+            QCOMPARE(typeTerm(w, QString::fromLatin1(c.text), QString::fromLatin1(c.term)), fromBox);
+            Forms::unload<frmConcord>();
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
     void termBoxFollowsTheText() {
         frmConcord* w = openWindow();
         QVERIFY(w);

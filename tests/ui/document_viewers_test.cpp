@@ -5,6 +5,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/grammars/frmReferences.h"
 #include "ui/platform/appdata.h"
@@ -23,7 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QListWidget>
 #include <QPdfView>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -88,14 +92,24 @@ private slots:
         QCOMPARE(w->pdfmain->geometry(), w->rect());
         QVERIFY(w->message().isEmpty());
 
+        // A page beyond the last is said above the document, which shows its last page; no
+        // page, or one before the first, is the first page.
+        const QString beyond = QString::fromUtf8("La page 5000 demandée n'existe pas : ce document s'arrête à la "
+                                                 "page 1320, affichée ici.");
         const struct {
             qint32 page;
             int shown;
-        } pages[] = {{0, 1}, {1, 1}, {1320, 1320}, {5000, 1320}, {-7, 1}, {22, 22}};
+            bool said;
+        } pages[] = {{0, 1, false},        {1, 1, false},  {1320, 1320, false},
+                     {5000, 1320, true},   {-7, 1, false}, {22, 22, false}};
         for (const auto& p : pages) {
             QCOMPARE(frmPDF::open(jof, QString("Page %1").arg(p.page), p.page), w);
             QTRY_COMPARE(w->currentPage(), p.shown);
             QCOMPARE(w->windowTitle(), QString("Page %1").arg(p.page));
+            QCOMPARE(w->pageNotice(), p.said ? beyond : QString());
+            QCOMPARE(w->pdfmain->geometry().bottom(), w->rect().bottom());
+            if (p.said) QVERIFY(w->pdfmain->geometry().top() >= w->fontMetrics().height());
+            else QCOMPARE(w->pdfmain->geometry(), w->rect());
         }
         // No caption: the file's name, not the previous title; no page: the first page.
         frmPDF::open(kDocuments / "ref/bdb.pdf");
@@ -125,6 +139,37 @@ private slots:
         frmPDF* again = frmPDF::open(jof, QString("Nouveau"), 10);
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QTRY_COMPARE(again->currentPage(), 10);
+    }
+
+    // The grammar help's Robertson answers "ponctuation" with page 3332, beyond the 1116 pages
+    // of the sample document: the PDF window shows its last page and says so.
+    void aGrammarPageBeyondItsDocumentIsSaid() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setEditText("Jean");
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F2);
+        QTRY_VERIFY(Forms::isLoaded<frmGrammaire>() && Forms::get<frmGrammaire>()->isVisible());
+        frmGrammaire* w = Forms::get<frmGrammaire>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(w->optGrec->isChecked());
+        QTest::mouseClick(w->txtAnalyse->viewport(), Qt::LeftButton, {}, w->txtAnalyse->viewport()->rect().center());
+        QTest::keyClicks(w->txtAnalyse, "ponctuation");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        const auto found =
+            w->lstGrammaires->findItems("Robertson - A Grammar of the Greek New Testament...", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(w->lstGrammaires->viewport(), Qt::LeftButton, {},
+                          w->lstGrammaires->visualItemRect(found.front()).center());
+        QTRY_VERIFY(Forms::isLoaded<frmPDF>());
+        frmPDF* pdf = Forms::get<frmPDF>();
+        QVERIFY(QTest::qWaitForWindowExposed(pdf));
+        QCOMPARE(pdf->pageCount(), 1116);
+        QTRY_COMPARE(pdf->currentPage(), 1116);
+        QCOMPARE(pdf->pageNotice(), QString::fromUtf8("La page 3332 demandée n'existe pas : ce document s'arrête à "
+                                                      "la page 1116, affichée ici."));
+        QVERIFY(messages_.isEmpty());
     }
 
     void josephusOpensTheCompleteWorksAtItsPage() {

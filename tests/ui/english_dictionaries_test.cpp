@@ -183,6 +183,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(n->web).contains(said), 30000);
     }
 
+    // A word Smith has no entry for, short or of 3,000 letters, typed and searched with Enter:
+    // the result box says so from its first line, in view, without a head line for an entry
+    // that is not there.
+    void aWordWithoutEntryIsSaidInView() {
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        w->cboEncyclo->setEditText(QStringLiteral("Smith"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const QString& word : {QStringLiteral("zzzz"), QString(3000, QLatin1Char('z'))}) {
+            QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(w->txtRecherche, word);
+            QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+            QCOMPARE(w->txtResultat->toPlainText(), QString::fromUtf8("Aucune entrée pour « %1 » dans Smith.").arg(word));
+            QCoreApplication::processEvents();
+            const QRect first = w->txtResultat->cursorRect(QTextCursor(w->txtResultat->document()));
+            QVERIFY2(w->txtResultat->viewport()->rect().contains(first), qPrintable(QString::number(first.top())));
+        }
+    }
+
     // Enter on an empty or blank search box, in the English works and in the Latin dictionary:
     // said in the result box, never a silent empty pane.
     void anEmptySearchIsSaid() {

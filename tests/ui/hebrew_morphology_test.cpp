@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -141,6 +142,47 @@ private slots:
             // Nothing of the window lies over the box.
             for (QWidget* w : whm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (w != whm->RichTextBox1 && w->isVisible()) QVERIFY(!w->geometry().intersects(whm->RichTextBox1->geometry()));
+        }
+    }
+
+    // « ok » on a passage the tagged text lacks: the WHM window says so itself and keeps its
+    // verse, its words and its analysis; its boxes name the verse shown again, and the analysis
+    // window stays on that verse too.
+    void whmRefusesAPassageItLacksAndKeepsItsVerse() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("WHM"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        frmWHM* whm = Forms::get<frmWHM>();
+        QVERIFY(QTest::qWaitForWindowExposed(whm));
+        const QString verseLine = whm->RichTextBox1->toPlainText();
+        const QString analysis = whm->lblAnalyse->text();
+        QVERIFY(!analysis.isEmpty());
+        const struct {
+            const char* chapter;
+            const char* verse;
+            const char* said;
+        } cases[] = {
+            {"999", "1", "Le verset Genèse 999:1 n'existe pas dans la version « WHM »."},
+            {"1", "999", "Le verset Genèse 1:999 n'existe pas dans la version « WHM »."},
+        };
+        for (const auto& c : cases) {
+            messages_.clear();
+            for (auto [box, text] : {std::pair{whm->txtChapitre, c.chapter}, std::pair{whm->txtverset, c.verse}}) {
+                QTest::mouseDClick(box, Qt::LeftButton);
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(text));
+            }
+            QTest::mouseClick(whm->Command3, Qt::LeftButton);
+            settle();
+            QCOMPARE(messages_, QStringList{QString::fromUtf8(c.said)});
+            QVERIFY(whm->isVisible());
+            QCOMPARE(whm->RichTextBox1->toPlainText(), verseLine);
+            QCOMPARE(items(whm->lstWHM), (QStringList{"tyvarb", "arb", "~yhla", "ta", "~ymvh", "taw", "#rah"}));
+            QCOMPARE(whm->lblAnalyse->text(), analysis);
+            QCOMPARE(whm->txtChapitre->text(), QStringLiteral("1"));
+            QCOMPARE(whm->txtverset->text(), QStringLiteral("1"));
+            QCOMPARE(bible->txtChapitre->text(), QStringLiteral("1"));
+            QCOMPARE(bible->txtPassage->toPlainText(), verseLine);
         }
     }
 

@@ -342,21 +342,26 @@ private slots:
     }
 
     // Each word of the "LSG & Strong" verse opens the Strong entry of its own number (as the
-    // tagged text gives it), whether the window opened on another version or not.
+    // tagged text gives it), whether the window opened on another version or not. The caption
+    // names the entry shown: "verbe" for a record whose reference line holds "; v" (shf.dat:
+    // 1254, 7363, 559, 1961), the window's own caption for the records without one, never
+    // the label left by the entry before.
     void lsgStrongWordOpensItsOwnNumber() {
         const QString genese = W("Genèse");
         bibleOn("BHS", genese, "1", "1");
+        const char* const own = "Strong's Dictionary of Greek and Hebrew Words";
         const struct {
             const char* verse;
             const char* word;
             const char* number;
+            const char* caption;
         } cases[] = {
-            {"1", "commencement", "7225"}, {"1", "Dieu", "430"},      {"1", "créa", "1254"},
-            {"1", "cieux", "8064"},        {"1", "terre", "776"},      {"2", "terre", "776"},
-            {"2", "informe", "8414"},      {"2", "vide", "922"},       {"2", "ténèbres", "2822"},
-            {"2", "surface", "6440"},      {"2", "l'esprit", "7307"},  {"2", "mouvait", "7363"},
-            {"2", "eaux", "4325"},         {"3", "Dieu", "430"},       {"3", "dit", "559"},
-            {"3", "lumière", "216"},       {"3", "soit", "1961"},      {"3", "fut", "1961"},
+            {"1", "commencement", "7225", own}, {"1", "Dieu", "430", own},       {"1", "créa", "1254", "verbe"},
+            {"1", "cieux", "8064", own},        {"1", "terre", "776", own},      {"2", "terre", "776", own},
+            {"2", "informe", "8414", own},      {"2", "vide", "922", own},       {"2", "ténèbres", "2822", own},
+            {"2", "surface", "6440", own},      {"2", "l'esprit", "7307", own},  {"2", "mouvait", "7363", "verbe"},
+            {"2", "eaux", "4325", own},         {"3", "Dieu", "430", own},       {"3", "dit", "559", "verbe"},
+            {"3", "lumière", "216", own},       {"3", "soit", "1961", "verbe"},  {"3", "fut", "1961", "verbe"},
         };
         for (const auto& c : cases) {
             const QString word = W(c.word);
@@ -369,6 +374,7 @@ private slots:
             auto* strong = Forms::get<frmResultatStrong>();
             QTRY_VERIFY(strong->isVisible());
             QCOMPARE(strong->lblNStrong->text(), QStringLiteral("Strong : ") + QString::fromLatin1(c.number));
+            QCOMPARE(strong->windowTitle(), QString::fromLatin1(c.caption));
         }
     }
 

@@ -492,7 +492,7 @@ private slots:
         QTest::keyClicks(dictionaries->txtRecherche, "beginning");
         QTest::keyClick(dictionaries->txtRecherche, Qt::Key_Return);
         QTRY_COMPARE(dictionaries->txtResultat->toPlainText(),
-                     QString("BEGINNING :\nAucune entrée pour « beginning » dans Easton."));
+                     QString("Aucune entrée pour « beginning » dans Easton."));
     }
 
     void theGreekDictionaryCountsTheVersesOfItsText() {

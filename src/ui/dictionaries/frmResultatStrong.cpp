@@ -32,6 +32,8 @@ namespace {
 
 constexpr std::string_view kStartPage = "\\modules\\Strong\\strong.htm";
 
+// The window's own caption, shown over an entry without a grammar label.
+QString ownCaption() { return QStringLiteral("Strong's Dictionary of Greek and Hebrew Words"); }
 
 // The number as the links read it: lblNStrong from its tenth character on.
 std::string linkNumber(const QLabel* label) { return fromQt(label->text().mid(9)); }
@@ -54,7 +56,7 @@ frmResultatStrong::frmResultatStrong(QWidget* parent)
       Label3(new QLabel(QStringLiteral("| Thayer"), this)),
       Label2(new QLabel(QStringLiteral("Vine"), this)),
       Label1(new QLabel(QStringLiteral("X"), this)) {
-    setWindowTitle(QStringLiteral("Strong's Dictionary of Greek and Hebrew Words"));
+    setWindowTitle(ownCaption());
     setFixedSize(twipsToPixelsX(5265, this), twipsToPixelsY(4305, this));
     setStyleSheet(QStringLiteral("frmResultatStrong { background-color: #f3ecd9; }"));
     setAttribute(Qt::WA_StyledBackground);
@@ -202,7 +204,9 @@ void frmResultatStrong::fill(const StrongEntry& entry) {
     QString text = toQt(entry.text);
     text.remove(QLatin1Char('\r'));
     txtStrong->setPlainText(text);
-    if (entry.caption) setWindowTitle(toQt(*entry.caption));
+    // The caption names the entry shown: its grammar label, else the window's own caption,
+    // never the label of an earlier entry.
+    setWindowTitle(entry.caption ? toQt(*entry.caption) : ownCaption());
 }
 
 void frmResultatStrong::fillThayer(const ThayerResult& thayer) {

@@ -35,7 +35,8 @@ frmPDF::frmPDF(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pdfmain(new QPdfView(this)),
       document_(new QPdfDocument(this)),
-      lblMessage_(new QLabel(this)) {
+      lblMessage_(new QLabel(this)),
+      lblPageNotice_(new QLabel(this)) {
     setAttribute(Qt::WA_DeleteOnClose);  // closing the window unloads it
     setWindowIcon(QApplication::windowIcon());
     const double scale = logicalDpiX() / 96.0;
@@ -53,6 +54,10 @@ frmPDF::frmPDF(QWidget* parent)
     lblMessage_->setWordWrap(true);
     lblMessage_->setAutoFillBackground(true);
     lblMessage_->hide();
+    lblPageNotice_->setWordWrap(true);
+    lblPageNotice_->setMargin(6);
+    lblPageNotice_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: black; }"));
+    lblPageNotice_->hide();
     // The close keys of the document windows.
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* shortcut = new QShortcut(key, this);
@@ -64,8 +69,17 @@ frmPDF::frmPDF(QWidget* parent)
 void frmPDF::Form_Load() { Form_Resize(); }
 
 void frmPDF::Form_Resize() {
-    pdfmain->setGeometry(0, 0, width(), height());
+    // The page notice, when there is one, takes a strip above the document.
+    const int strip = lblPageNotice_->isHidden() ? 0 : lblPageNotice_->heightForWidth(width());
+    lblPageNotice_->setGeometry(0, 0, width(), strip);
+    pdfmain->setGeometry(0, strip, width(), height() - strip);
     lblMessage_->setGeometry(0, 0, width(), height());
+}
+
+void frmPDF::showPageNotice(const QString& notice) {
+    lblPageNotice_->setText(notice);
+    lblPageNotice_->setVisible(!notice.isEmpty());
+    Form_Resize();
 }
 
 frmPDF* frmPDF::open(const std::filesystem::path& file, const std::optional<QString>& caption,
@@ -82,6 +96,7 @@ frmPDF* frmPDF::open(const std::filesystem::path& file, const std::optional<QStr
 
 bool frmPDF::LoadFile(const QString& path) {
     pendingPage_ = 1;
+    showPageNotice({});
     document_->close();
     // Checked first: the library opens the path itself and would block on a fifo.
     const auto unreadable = unreadableFile(path, kMaxDocumentBytes);
@@ -106,7 +121,15 @@ bool frmPDF::LoadFile(const QString& path) {
 
 void frmPDF::setCurrentPage(qint32 page) {
     if (document_->pageCount() <= 0) return;
-    pendingPage_ = std::clamp(page, 1, document_->pageCount());
+    const int last = document_->pageCount();
+    // A page the document does not reach is said: the last page shown in its place would
+    // otherwise pass for the one asked.
+    showPageNotice(page > last ? QStringLiteral("La page %1 demandée n'existe pas : ce document s'arrête à la "
+                                                "page %2, affichée ici.")
+                                     .arg(page)
+                                     .arg(last)
+                               : QString());
+    pendingPage_ = std::clamp(page, 1, last);
     jumpToPendingPage();
 }
 
@@ -139,6 +162,8 @@ int frmPDF::currentPage() const {
 int frmPDF::pageCount() const { return document_->pageCount(); }
 
 QString frmPDF::message() const { return lblMessage_->isHidden() ? QString() : lblMessage_->text(); }
+
+QString frmPDF::pageNotice() const { return lblPageNotice_->isHidden() ? QString() : lblPageNotice_->text(); }
 
 void frmPDF::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -31,7 +31,8 @@ public:
     // Loads a document by full path; false (and the viewer's message in place of the previous
     // document) when it cannot be read.
     bool LoadFile(const QString& path);
-    // Goes to a page, the first being 1; a page outside the document gives the first or the last.
+    // Goes to a page, the first being 1; a page outside the document gives the first or the last,
+    // and a page beyond the last is said at the top of the window.
     void setCurrentPage(qint32 page);
     void Show();
 
@@ -40,6 +41,8 @@ public:
     int pageCount() const;
     // The viewer's message for a document it could not read (empty when none).
     QString message() const;
+    // What the window says of a page asked beyond the document (empty when none).
+    QString pageNotice() const;
 
     void Form_Load();
     void Form_Resize();
@@ -50,9 +53,11 @@ protected:
 
 private:
     void jumpToPendingPage();
+    void showPageNotice(const QString& notice);
 
     QPdfDocument* document_;
     QLabel* lblMessage_;
+    QLabel* lblPageNotice_;
     int pendingPage_ = 0;  // the page to bring into view once the window is shown
     bool centred_ = false;
 };

@@ -110,7 +110,7 @@ TEST(EnglishSearch, MissingFilesAndUnknownWork) {
     EXPECT_FALSE(searchEnglishDictionary(data, "Nelson", "god").error.empty());
     EXPECT_EQ(searchEnglishDictionary(data, "Webster", "1x").text, "Aucune entr\xE9" "e pour \xAB 1x \xBB dans Webster.");
     EXPECT_EQ(searchEnglishDictionary(data, "Unknown", "abel").text,
-              "ABEL :\r\nAucune entr\xE9" "e pour \xAB abel \xBB dans Unknown.");
+              "Aucune entr\xE9" "e pour \xAB abel \xBB dans Unknown.");
     EXPECT_EQ(searchEnglishDictionary(data, "Easton", "").text, "");
 }
 
@@ -143,15 +143,15 @@ TEST(EnglishSearch, SampleData) {
     EXPECT_NE(searchEnglishDictionary(data, "Webster", "zeal").error.find("z.txt"), std::string::npos);
 }
 
-// A word the work does not hold: the result says there is no entry, under the heading of the
-// dollar-separated works.
+// A word the work does not hold: the result says there is no entry, from its first line (the
+// dollar-separated works write no head line for an entry that is not there).
 TEST(EnglishSearch, NoEntrySaysSo) {
     test::TempDir user;
     const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
     struct Case { std::string_view work, word, text; };
     const Case cases[] = {
-        {"Easton", "beginning", "BEGINNING :\r\nAucune entr\xE9" "e pour \xAB beginning \xBB dans Easton."},
-        {"ISBE", "beginning", "BEGINNING :\r\nAucune entr\xE9" "e pour \xAB beginning \xBB dans ISBE."},
+        {"Easton", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans Easton."},
+        {"ISBE", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans ISBE."},
         {"ATSBD", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans ATSBD."},
         {"Vine", "beginning", "Aucune entr\xE9" "e pour \xAB beginning \xBB dans Vine."},
         {"Vine", "99999", "Aucune entr\xE9" "e pour \xAB 99999 \xBB dans Vine."},

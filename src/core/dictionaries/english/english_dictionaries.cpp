@@ -309,7 +309,9 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         if (!file || file->empty()) return fail(path);
         const std::string w = dollarSearchWord(work, typed);
         r.text = dollarEntry(*file, w);
-        if (r.text == dollarEntry("", w)) r.text += noEntryNotice(work, typed);
+        // No entry: the notice alone, from the first line; a head line would name an entry that
+        // is not there (and a long word's head would push the notice out of view).
+        if (r.text == dollarEntry("", w)) r.text = noEntryNotice(work, typed);
         return r;
     }
     struct LineWorkName { std::string_view name; LineWork work; };
@@ -348,7 +350,7 @@ EnglishSearch searchEnglishDictionary(const DataFolder& data, std::string_view w
         if (r.text.empty()) r.text = noEntryNotice(work, typed);
         return r;
     }
-    r.text = dollarEntry("", typed) + noEntryNotice(work, typed);  // an unknown work finds nothing
+    r.text = noEntryNotice(work, typed);  // an unknown work finds nothing
     return r;
 }
 

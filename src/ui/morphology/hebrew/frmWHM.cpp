@@ -237,6 +237,9 @@ void frmWHM::showVerse(const WhmVerse& verse, const std::string& verseText, cons
     cboLivre->setEditText(toQt(book));
     txtChapitre->setText(toQt(chapter));
     txtverset->setText(toQt(verseNumber));
+    shownBook_ = cboLivre->currentText();
+    shownChapter_ = txtChapitre->text();
+    shownVerse_ = txtverset->text();
     selectWord(0);
     show();
     raise();
@@ -248,6 +251,21 @@ void frmWHM::selectWord(int index) {
 }
 
 void frmWHM::Command3_Click() {
+    // A passage the tagged text lacks is refused in this window, where it was typed: the verse
+    // shown, its words and the analysis window stay as they were, and the boxes name that verse
+    // again (the word analysis reads them).
+    const Passage asked{"WHM", fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()),
+                        fromQt(txtverset->text())};
+    const std::string refusal = emptyVerseNotice(readVerse(dataFolder(), asked));
+    if (!refusal.empty()) {
+        if (!shownVerse_.isEmpty()) {
+            cboLivre->setEditText(shownBook_);
+            txtChapitre->setText(shownChapter_);
+            txtverset->setText(shownVerse_);
+        }
+        showMessage({toQt(refusal), windowTitle(), QMessageBox::Information, {}, this});
+        return;
+    }
     lblMotOriginal->clear();
     lblAnalyse->clear();
     txtDefinition.clear();

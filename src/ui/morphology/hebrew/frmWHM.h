@@ -86,6 +86,8 @@ protected:
 private:
     void Form_Load();
     bool userClick_ = false;
+    // The passage of the verse shown, as its boxes named it.
+    QString shownBook_, shownChapter_, shownVerse_;
 };
 
 }  // namespace orvanel::ui
