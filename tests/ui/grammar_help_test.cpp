@@ -438,6 +438,28 @@ private slots:
         QTRY_COMPARE(pdf->currentPage(), 92);
     }
 
+    // Under Genèse "aoriste" finds no Hebrew grammar; "Grec" chosen, a click on the keyword still
+    // selected looks it up in Greek, and "Hébreu" chosen again, in Hebrew.
+    void aClickOnTheSelectedKeywordLooksItUpInTheLanguageChosen() {
+        frmGrammaire* w = nullptr;
+        pressF2UnderGenese(w);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(w->optHebreu->isChecked());
+        QTest::keyClicks(w->txtAnalyse, "aoriste");
+        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+        QCOMPARE(selectedEntry(w->List1), QString("aoriste"));
+        QCOMPARE(w->lstGrammaires->count(), 0);
+        const QPoint keyword = w->List1->visualItemRect(w->List1->item(0)).center();
+        QTest::mouseClick(w->optGrec, Qt::LeftButton, {}, w->optGrec->rect().center());
+        QVERIFY(w->optGrec->isChecked());
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, keyword);
+        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw}));
+        QTest::mouseClick(w->optHebreu, Qt::LeftButton, {}, w->optHebreu->rect().center());
+        QVERIFY(w->optHebreu->isChecked());
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, keyword);
+        QCOMPARE(w->lstGrammaires->count(), 0);
+    }
+
     void driverOpensReadablyAndEscapeGivesTheKeysBack() {
         // F2 over a Hebrew book, a keyword typed, Driver's treatise clicked: its viewer is not
         // squeezed to the size of the small grammar window, and lies on the screen.

@@ -234,6 +234,24 @@ private slots:
         return w;
     }
 
+    // Ctrl+M in the main window, then a word typed at once: it lands in the words box, and the
+    // version box keeps its version.
+    void ctrlMGivesTheFirstKeysToTheWordsBox() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        frmRecherche* w = window();
+        QTRY_VERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("terre"));
+        QCOMPARE(w->txtMots->text(), QStringLiteral("terre"));
+        QCOMPARE(w->cboversion->currentText(), QStringLiteral("LSG"));
+        w->hide();
+    }
+
     // Greek capitals are sought as the small letters; an empty box is said, as the query
     // window says it.
     void capitalsAreSmallLettersAndAnEmptyBoxIsSaid() {

@@ -308,6 +308,37 @@ private slots:
         QCOMPARE(opened_[0].path(), QString("auteur@example.org"));
     }
 
+    // The note editor's preview, then an address missing from the program's folders typed into
+    // the browser's address box with Enter: said in place of the page; « Précédent » shows the
+    // preview again.
+    void backAfterARefusedAddressShowsThePageBefore() {
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::mouseClick(editor->txtNote->viewport(), Qt::LeftButton, {}, editor->txtNote->viewport()->rect().center());
+        typing::typeText(editor->txtNote, "une note");
+        QTest::mouseClick(editor->Command2, Qt::LeftButton, {}, editor->Command2->rect().center());
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_VERIFY(webtest::loadedText(view).contains(QStringLiteral("une note")));
+        QVERIFY(browser->windowTitle().startsWith(QStringLiteral("Notes Personnelles")));
+        const QUrl preview = view->url();
+        const QString missing = QString::fromStdString((dataFolder().userDir() / "nothere.htm").string());
+        // Typed as a user types, each letter navigating as it comes.
+        QLineEdit* address = browser->cboAddress->lineEdit();
+        QTest::mouseClick(address, Qt::LeftButton, {}, address->rect().center());
+        QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(address, missing, Qt::NoModifier, 40);
+        QTest::keyClick(address, Qt::Key_Return);
+        QTRY_VERIFY(webtest::loadedText(view).contains(QStringLiteral("nothere.htm")));
+        QWidget* back = browser->tbToolBar->widgetForAction(browser->toolBarButton("Back"));
+        QVERIFY(back && back->isVisible());
+        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QTRY_COMPARE(view->url(), preview);
+        QTRY_VERIFY(webtest::loadedText(view).contains(QStringLiteral("une note")));
+    }
+
     // A web page that stops answering is ended; the caption names the message shown, not an
     // empty page.
     void browserCaptionOfAPageEndedAsHung() {

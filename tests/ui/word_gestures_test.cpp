@@ -719,8 +719,55 @@ private slots:
         QCOMPARE(Forms::get<frmMorphoLex>()->txtMot->text(), QString("avrch/|"));
     }
 
-    // F9 with nothing selected and the caret not inside a word (a click on the blank between
-    // two words, or under the text): said, and no Morph Glossor.
+    // F9 with the caret at a word's start or end: put there by a click on the near half of the
+    // word's first or last letter, or by an arrow key after a click between words.
+    void morphGlossorTakesTheWordTheCaretTouches_data() {
+        QTest::addColumn<QString>("context");  // unique in the verse
+        QTest::addColumn<int>("clicked");      // the character clicked, in the context
+        QTest::addColumn<int>("quarter");      // where across it: 1 left, 2 middle, 3 right
+        QTest::addColumn<int>("key");          // then pressed (0: none)
+        QTest::addColumn<QString>("word");
+        QTest::newRow("right after lo,goj") << "lo,goj h+n pro.j" << 5 << 3 << 0 << "lo,goj";
+        QTest::newRow("right before qeo,n") << "qeo,n kai" << 0 << 1 << 0 << "qeo,n";
+        QTest::newRow("blank after h+n, then Left") << "h+n o`" << 3 << 2 << int(Qt::Key_Left) << "h+n";
+    }
+    void morphGlossorTakesTheWordTheCaretTouches() {
+        QFETCH(QString, context);
+        QFETCH(int, clicked);
+        QFETCH(int, quarter);
+        QFETCH(int, key);
+        QFETCH(QString, word);
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const int contextAt = w->txtPassage->toPlainText().indexOf(context);
+        QVERIFY2(contextAt >= 0, qPrintable(w->txtPassage->toPlainText()));
+        const int at = contextAt + clicked;
+        QTextCursor c(w->txtPassage->document());
+        c.setPosition(at);
+        const QRect left = w->txtPassage->cursorRect(c);
+        c.setPosition(at + 1);
+        const QRect right = w->txtPassage->cursorRect(c);
+        const int width = right.x() - left.x();
+        QVERIFY(width > 2);
+        const QPoint point(left.x() + quarter * width / 4, left.center().y());
+        QTest::mouseClick(w->txtPassage->viewport(), Qt::LeftButton, {}, point);
+        settle();
+        QVERIFY(!w->txtPassage->textCursor().hasSelection());
+        if (quarter != 2) QCOMPARE(w->txtPassage->textCursor().position(), quarter == 3 ? at + 1 : at);
+        if (key) QTest::keyClick(w->txtPassage, Qt::Key(key));
+        QTest::keyClick(w->txtPassage, Qt::Key_F9);
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        auto* glossor = Forms::get<frmMorphoLex>();
+        QTRY_VERIFY(glossor->isVisible());
+        QCOMPARE(glossor->txtMot->text(), word);
+        Forms::unload<frmMorphoLex>();
+        settle();
+    }
+
+    // F9 with nothing selected after a click that fell on no word (on the blank between two
+    // words, or under the text), though the caret stands beside one: said, and no Morph Glossor.
     void morphGlossorWithoutAWordSaysSo_data() {
         QTest::addColumn<bool>("underTheText");
         QTest::newRow("on the blank after h+n") << false;

@@ -383,18 +383,9 @@ void frmBible::mnuFrVuvaVururi_Click() {
 }
 
 void frmBible::mnuMorphoLex_Click() {
-    // By its key, without a selection: the word the caret stands inside. A caret on a blank,
-    // at a word's edge or past the text has no word, which is said.
+    // By its key, without a selection: the word at the caret (inside it or at either end).
     std::string selected = selection();
-    if (selected.empty()) {
-        const QTextDocument* doc = txtPassage->document();
-        const int p = txtPassage->textCursor().position();
-        const auto inWord = [doc](int q) {
-            const QChar c = doc->characterAt(q);
-            return !c.isNull() && !c.isSpace() && c != QChar::ParagraphSeparator;
-        };
-        if (inWord(p - 1) && inWord(p)) selected = fromQt(txtPassage->wordAtCaret());
-    }
+    if (selected.empty()) selected = fromQt(txtPassage->wordAtCaret());
     if (const auto refusal = morphGlossorRefusal(fromQt(cboVersion->currentText()), fromQt(cboLivre->currentText()),
                                                  selected)) {
         say(toQt(refusal->text), toQt(refusal->title));

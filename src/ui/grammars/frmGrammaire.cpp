@@ -124,6 +124,10 @@ frmGrammaire::frmGrammaire(QWidget* parent)
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!List1->selectedItems().isEmpty()) List1_Click();
     });
+    // A click on the keyword already selected looks it up again (in the language chosen since).
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item && item->isSelected()) List1_Click();
+    });
     connect(lstGrammaires, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { lstGrammaires_Click(); });
     Form_Load();
 }

@@ -153,6 +153,7 @@ int LegacyTextBox::lineWidth() const {
 
 void LegacyTextBox::layOut() {
     const QScopedValueRollback guard(laying_, true);
+    caretOffWord_ = -1;
     if (!hebrew_) {
         drawn_ = text_;
         docToText_.clear();
@@ -277,6 +278,7 @@ QString LegacyTextBox::selectWordAt(QPoint viewportPos) {
 
 QString LegacyTextBox::wordAtCaret() const {
     const int p = textCursor().position();
+    if (p == caretOffWord_ && !textCursor().hasSelection()) return {};
     const int count = document()->characterCount() - 1;
     const std::string bytes = fromQt(text_);
     for (const int q : {p, p - 1}) {
@@ -368,6 +370,10 @@ void LegacyTextBox::mousePressEvent(QMouseEvent* event) {
     afterDoubleClick_ = false;
     if (event->button() == Qt::RightButton) selectForContextMenu(event->position().toPoint());
     QTextEdit::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    // A click on a blank or past the text leaves the caret beside a word without naming it.
+    const int index = textIndexAt(event->position().toPoint());
+    caretOffWord_ = index < 0 || isBlankAt(text_, index) ? textCursor().position() : -1;
 }
 
 void LegacyTextBox::resizeEvent(QResizeEvent* event) {

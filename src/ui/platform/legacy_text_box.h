@@ -56,7 +56,9 @@ public:
     // the selection (over a blank or punctuation alone: no selection, the caret there). Returns
     // the word.
     QString selectWordAt(QPoint viewportPos);
-    // The word a command without a selection acts on: the word at the caret.
+    // The word a command without a selection acts on: the word the caret stands in or touches
+    // (at its start or its end). A caret put there by a click between words or past the text
+    // has none: the click fell on no word.
     QString wordAtCaret() const;
     // What is punctuation in the box's text: by the code of its font.
     PunctuationCode punctuationCode() const;
@@ -97,6 +99,7 @@ private:
     QTextOption optionOutsideHebrew_;       // the document's alignment and direction before Hebrew
     bool laying_ = false;
     bool afterDoubleClick_ = false;         // the button of a double-click is still down
+    int caretOffWord_ = -1;                 // document position of a caret clicked on no word
 };
 
 }  // namespace orvanel::ui

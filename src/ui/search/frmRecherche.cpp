@@ -248,6 +248,8 @@ frmRecherche::frmRecherche()
     optExact->setChecked(true);
     optExact_Click();
     widenForTitle(this);
+    // The words box takes the first keys typed once the window is shown, not the version box.
+    txtMots->setFocus();
 }
 
 // ---- set-up and small handlers -----------------------------------------------------------

@@ -17,9 +17,18 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWebEngineHistory>
 #include <QWebEngineSettings>
 
 namespace orvanel::ui {
+
+namespace {
+
+// Every letter typed into the address box navigates, so each leaves a page in the history. The
+// index of the page shown when the typing began is kept here: "Précédent" goes back to it.
+constexpr const char* kTypedFrom = "orvanelTypedFrom";
+
+}  // namespace
 
 namespace {
 
@@ -78,6 +87,11 @@ frmBrowser::frmBrowser(QWidget* parent)
     // Callers play sounds here with the window hidden: no click can start them.
     view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
+    // A page reached otherwise than by typing (a link followed in the page) ends the typing.
+    setProperty(kTypedFrom, -1);
+    connect(view, &QWebEngineView::urlChanged, this, [this] {
+        if (!cboAddress->lineEdit()->hasFocus()) setProperty(kTypedFrom, -1);
+    });
     // Every completed download: the caption becomes the page's name.
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
@@ -95,6 +109,7 @@ QAction* frmBrowser::toolBarButton(const QString& key) const {
 }
 
 void frmBrowser::setAddress(const QString& address) {
+    setProperty(kTypedFrom, -1);
     {
         const QSignalBlocker blocker(cboAddress);
         cboAddress->setEditText(address);
@@ -107,6 +122,7 @@ void frmBrowser::setAddress(const QString& address) {
 }
 
 void frmBrowser::loadHidden(const QString& address) {
+    setProperty(kTypedFrom, -1);
     hide();
     {
         const QSignalBlocker blocker(cboAddress);
@@ -115,7 +131,12 @@ void frmBrowser::loadHidden(const QString& address) {
     cboAddress_Change();
 }
 
-void frmBrowser::cboAddress_Change() { navigate(); }
+void frmBrowser::cboAddress_Change() {
+    // Callers set the box with its signals blocked: this is the user typing.
+    if (property(kTypedFrom).toInt() < 0)
+        setProperty(kTypedFrom, brwWebBrowser->webView()->history()->currentItemIndex());
+    navigate();
+}
 
 void frmBrowser::cboAddress_Click() { navigate(); }
 
@@ -180,7 +201,16 @@ void frmBrowser::showBuiltPageTitled(const QString& caption) {
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     WebView* view = brwWebBrowser->webView();
-    if (key == QLatin1String("Back")) brwWebBrowser->GoBack();
+    if (key == QLatin1String("Back")) {
+        // Back from pages reached by typing an address: the page shown before the typing.
+        QWebEngineHistory* history = view->history();
+        const int typedFrom = property(kTypedFrom).toInt();
+        setProperty(kTypedFrom, -1);
+        if (typedFrom >= 0 && typedFrom < history->currentItemIndex() && !brwWebBrowser->showsPdf() &&
+            !brwWebBrowser->showsDjvu())
+            return history->goToItem(history->itemAt(typedFrom));
+        brwWebBrowser->GoBack();
+    }
     else if (key == QLatin1String("Forward")) view->forward();
     else if (key == QLatin1String("Stop")) view->stop();
     else if (key == QLatin1String("Refresh")) view->reload();
