@@ -208,6 +208,48 @@ private slots:
         QCOMPARE(title(doc->ctlDoc->webView()), QString("Aide de Orvanel"));
     }
 
+    // F1 again while the help is open brings that window up as the user left it, its page kept,
+    // however many windows came over it; once closed, F1 opens it anew at its home page.
+    void helpAskedAgainComesUpAsLeft() {
+        setDataFolder(DataFolder(kSourceData, user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        frmMain* main = Forms::frmMain();
+        const auto pressF1 = [main] {
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main));
+            QTest::keyClick(main, Qt::Key_F1);
+        };
+        pressF1();
+        QTRY_COMPARE(main->childWindows().size(), 1);
+        QMdiSubWindow* help = main->childWindows()[0];
+        WebView* view = qobject_cast<frmDocument*>(help->widget())->ctlDoc->webView();
+        QVERIFY(loadedText(view).contains(QString::fromUtf8("Bienvenue dans l'aide")));
+        evaluate(view, "document.querySelector('a[href=\"fenetres.htm\"]').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(view->url().path().endsWith("fenetres.htm"), 20000);
+
+        help->showMinimized();
+        auto* other = new frmDocument;
+        other->ctlDoc->Navigate(QStringLiteral("about:blank"));
+        other->Show();
+        QCOMPARE(main->activeChild(), other->subWindow());
+        pressF1();
+        QCOMPARE(main->childWindows().size(), 2);
+        QCOMPARE(main->activeChild(), help);
+        QVERIFY(!help->isMinimized());
+        QTest::qWait(300);
+        QVERIFY2(view->url().path().endsWith("fenetres.htm"), qPrintable(view->url().toString()));
+
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(main->childWindows().size(), 1);
+        pressF1();
+        QTRY_COMPARE(main->childWindows().size(), 2);
+        auto* reopened = qobject_cast<frmDocument*>(main->activeChild()->widget());
+        QVERIFY(reopened && reopened != other);
+        QVERIFY(loadedText(reopened->ctlDoc->webView()).contains(QString::fromUtf8("Bienvenue dans l'aide")));
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    }
+
     void compiledHelpAddressPieces() {
         const struct {
             const char* page;

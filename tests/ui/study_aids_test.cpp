@@ -258,8 +258,20 @@ private slots:
         bibleOn("NA27", QString::fromUtf8("Philémon"), "1", "2")->mnuOtmots_Click();
         frmBrowser* browser = Forms::get<frmBrowser>();
         QVERIFY(browser->isVisible());
-        QVERIFY(browser->cboAddress->currentText().endsWith("OpenText.chm::/NT/Phlm/view/wordgroup-ch1.v0.html"));
-        QVERIFY(loadedText(browser->brwWebBrowser->webView()).contains("Philemon 1 - word groups"));
+        // The address box names the help file by its place in the data folder, no disk path; the
+        // page itself comes through the program's own scheme, and Enter in the box loads it again.
+        const QString address = "mk:@MSITStore:modules/OT/OpenText.chm::/NT/Phlm/view/wordgroup-ch1.v0.html";
+        QCOMPARE(browser->cboAddress->currentText(), address);
+        WebView* view = browser->brwWebBrowser->webView();
+        QVERIFY(loadedText(view).contains("Philemon 1 - word groups"));
+        QCOMPARE(view->url().scheme(), QString(kCompiledHelpScheme));
+        view->setUrl(QUrl("about:blank"));
+        QTRY_COMPARE(view->url(), QUrl("about:blank"));
+        QTest::mouseClick(browser->cboAddress->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(browser->cboAddress->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(view->url().scheme(), QString(kCompiledHelpScheme));
+        QVERIFY(loadedText(view).contains("Philemon 1 - word groups"));
+        QCOMPARE(browser->cboAddress->currentText(), address);
         Forms::get<frmBible>()->mnuOTphrase_Click();
         QVERIFY(browser->cboAddress->currentText().endsWith("/NT/Phlm/view/clause-ch1.v0.html"));
         QVERIFY(messages_.isEmpty());

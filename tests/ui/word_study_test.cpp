@@ -369,12 +369,13 @@ private slots:
     void homerLinesOfTheWholeLemma() {
         auto* z = expanded();
         z->lblVientde1->setText("lo,goj");
-        z->Label18_Click();
+        clickLabel(z->Label18);
         auto* c = Forms::get<frmVoruDurodu>();
-        QVERIFY(c->isVisible());
+        QTRY_VERIFY(c->isVisible());
         QCOMPARE(entries(c->lstResultat), QStringList{"ILI 1:28"});
         QCOMPARE(c->cboVersion->currentText(), QString::fromUtf8("Homère / Hésiode"));
-        QCOMPARE(c->txtRecherche->text(), QString("logos"));
+        // The word ends in the final sigma, as Greek is written ("j" in the box's font).
+        QCOMPARE(c->txtRecherche->text(), QString("logoj"));
         QCOMPARE(c->txtRecherche->font().family(), QString("SPIonic"));
         QVERIFY(c->txtRecherche->font().italic());
         c->setWindowModality(Qt::NonModal);

@@ -326,7 +326,8 @@ LemmaSearch fctRechercheLemmatiqueLXX(const DataFolder& data, std::string_view w
 }
 
 ConcordanceResult lemmaItemsLXX(const DataFolder& data, std::string_view lemma) {
-    return lemmaItems(data, lemma, "\\modules\\LXX\\lxx.txt", Wording::Comma);
+    // Shown in the Septuagint's concordance: counted in that concordance's words.
+    return lemmaItems(data, lemma, "\\modules\\LXX\\lxx.txt", Wording::Spaced);
 }
 
 }  // namespace orvanel::concordance

@@ -108,8 +108,11 @@ void fctOpenText(const QString& book, const QString& chapter, const QString& ver
         inform(page.message);
         return;
     }
-    frmBrowser* browser =
-        browseTo(QStringLiteral("mk:@MSITStore:") + fullPath(kOpenTextFile) + QStringLiteral("::/") + toQt(page.target));
+    // The address box names the help file by its place in the data folder, never by its disk
+    // path; the reader finds it there in either layer.
+    QString file = toQt(kOpenTextFile).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (file.startsWith(QLatin1Char('/'))) file.remove(0, 1);
+    frmBrowser* browser = browseTo(QStringLiteral("mk:@MSITStore:") + file + QStringLiteral("::/") + toQt(page.target));
     browser->show();
     browser->raise();
 }

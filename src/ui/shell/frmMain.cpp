@@ -1415,7 +1415,25 @@ void frmMain::mnuWindowNewWindow_Click() {
 
 void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QStringLiteral("Bogue_Orvanel")); }
 
+namespace {
+
+// The help file's window while it is open.
+QPointer<frmDocument>& helpWindow() {
+    static QPointer<frmDocument> window;
+    return window;
+}
+
+}  // namespace
+
 void frmMain::mnuHelpContents_Click() {
+    // One help window, as a help viewer keeps: asked again, it comes to the front at the page
+    // it shows.
+    frmDocument* open = helpWindow();
+    // A window being closed is gone for the user even before it is deleted.
+    if (open && open->subWindow() && open->subWindow()->isVisible()) {
+        open->Show();
+        return;
+    }
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
     const QString title = QStringLiteral("Aide");
     if (!file) {
@@ -1440,7 +1458,7 @@ void frmMain::mnuHelpContents_Click() {
                      QMessageBox::Warning, {}});
         return;
     }
-    frmDocument::openInNewWindow(address, title);
+    helpWindow() = frmDocument::openInNewWindow(address, title);
 }
 
 // ---- closing ------------------------------------------------------------------------------

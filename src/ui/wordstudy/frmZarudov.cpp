@@ -3,6 +3,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/encodings.h"
+#include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/wordstudy/form_analysis.h"
 #include "core/text/counts.h"
 #include "core/text/cp1252.h"
@@ -422,7 +423,9 @@ void frmZarudov::Label18_Click() {
     QFont font = fontOf("SPIonic", 14);
     font.setItalic(true);
     w->txtRecherche->setFont(font);
-    w->txtRecherche->setText(toQt(homerSearchLemma(lemma)));
+    // Shown as Greek is written: a sigma that ends the word is the final one (the search reads
+    // either as the file's "s").
+    w->txtRecherche->setText(toQt(withFinalSigma(homerSearchLemma(lemma))));
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);
     w->show();
     w->raise();

@@ -211,7 +211,7 @@ TEST(ConcordanceSampleData, SeptuagintSearchesItsTextAndCountsLemmaItems) {
 
     const ConcordanceResult items = lemmaItemsLXX(data, "qeo,j");
     EXPECT_EQ(items.lines, (std::vector<std::string>{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
-    EXPECT_EQ(items.label, "6 occurrences, dans 5 versets.");
+    EXPECT_EQ(items.label, " 6 occurrences dans  5 versets.");
 }
 
 // Every text of the window's list answers from the sample data, and every hit it lists has a
