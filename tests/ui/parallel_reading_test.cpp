@@ -332,6 +332,40 @@ private slots:
         }
     }
 
+    // F8, a group, Jean 1 and no verse, then the range 1-3, ok: the first message offers no
+    // range, the second says the reading shows one verse; no page is written.
+    void aRangeTypedInTheWindowIsNotOfferedAndIsSaid() {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F8);
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
+        frmConcord* w = Forms::get<frmConcord>();
+        QTRY_VERIFY(w->isVisible());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        const std::pair<const char*, const char*> cases[] = {
+            {"", "Veuillez indiquer un livre, un numéro de chapitre et un numéro de verset."},
+            {"1-3", "La lecture parallèle montre un seul verset à la fois : tapez un numéro de verset (1, pas 1-3)."}};
+        for (const char* group : {"Langues anciennes", "Français"}) {
+            for (const auto& [verse, said] : cases) {
+                messages_.clear();
+                typing::typeInto(w->cboversion, QString::fromUtf8(group));
+                typing::typeInto(w->cboLivre, QStringLiteral("Jean"));
+                for (auto [box, typed] : {std::pair{w->txtChapitre, "1"}, std::pair{w->txtVerset, verse}}) {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                    QTest::keyClick(box, Qt::Key_End);
+                    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    typing::typeText(box, QString::fromLatin1(typed));
+                }
+                QTest::mouseClick(w->btnGo, Qt::LeftButton);
+                QTRY_COMPARE(messages_.size(), 1);
+                QCOMPARE(messages_[0].text, QString::fromUtf8(said));
+                QVERIFY(!std::filesystem::exists(scratch()));
+            }
+        }
+    }
+
     // Ctrl+A at a verse the English texts lack: said, and no window on an empty page.
     void aMenuReadingOfAMissingVerseOpensNoEmptyWindow() {
         main_->cboLivre->setEditText(QString::fromUtf8("Genèse"));
