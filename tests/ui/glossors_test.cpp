@@ -210,6 +210,30 @@ private slots:
         QCOMPARE(drawn.first(), QStringLiteral("la terre"));
     }
 
+    // The Strong button, then the folder button: the browser is captioned with the verse, in
+    // letters, not with the words' legacy code (the Hebrew page read in BHS, the Greek one).
+    void f12BrowserButtonCaptionsTheBrowserWithTheVerse() {
+        const struct {
+            QString book;
+            QString version;
+        } cases[] = {{kGenese, QStringLiteral("BHS")}, {QStringLiteral("Jean"), QStringLiteral("NA27")}};
+        for (const auto& c : cases) {
+            frmInterlinearGlossor* w = f12On(c.book, QStringLiteral("1"), QStringLiteral("1"), c.version);
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QVERIFY(pageOf(w->page()).contains(QStringLiteral("<a href")));
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+            frmBrowser* browser = Forms::get<frmBrowser>();
+            QTRY_VERIFY(browser->isVisible());
+            QTRY_VERIFY(webtest::loadedText(browser->brwWebBrowser->webView()).contains(QStringLiteral("commencement")));
+            QTRY_COMPARE(browser->windowTitle(), c.book + QStringLiteral(" 1:1"));
+            Forms::unload<frmBrowser>();
+            Forms::unload<frmInterlinearGlossor>();
+            QTRY_VERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+        }
+    }
+
     // F12 closed (by its "X", by the title bar's close) and pressed again shows its table again.
     void f12OpenedAgainShowsItsTable() {
         for (const bool byLabel : {true, false}) {
@@ -470,8 +494,9 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        // The declaration, then the page behind an empty line.
-        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) + "\r\n<html dir='rtl'><STYLE>"),
+        // The declaration, then the page, titled with its verse, behind an empty line.
+        QVERIFY2(bytes.startsWith(QByteArray::fromStdString(kDeclared1252) +
+                                  "\r\n<html dir='rtl'><title>Gen\xE8se 1:1</title><STYLE>"),
                  bytes.left(120).toPercentEncoding().constData());
         QVERIFY(bytes.endsWith("</table>\r\n"));
         QVERIFY(messages_.isEmpty());

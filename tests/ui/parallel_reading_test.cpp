@@ -196,6 +196,49 @@ private slots:
             QVERIFY2(links.toString().contains(QString::fromLatin1(page)), page);
     }
 
+    // The study group's [LXX] tag followed, the pointer on ἐποίησεν: its hover box is as wide as
+    // its lines (lemma, definition, analysis), not the word's width with one word a line.
+    void studyLxxPageHoverBoxKeepsItsLinesWhole() {
+        frmConcord* w = openGroup("mnuLPve", QString::fromUtf8("Genèse"), "1", "1");
+        QVERIFY(w);
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/temp.htm"));
+        WebView* view = w->ctlResultat->webView();
+        QVERIFY(webtest::loadedText(view).contains("BHS/LXX"));
+        const auto centreOf = [view](const QString& element) {
+            const QVariantList at =
+                webtest::evaluate(view, QStringLiteral("(function(){var e=%1;if(!e)return [];e.scrollIntoView();"
+                                                       "var r=e.getBoundingClientRect();"
+                                                       "return [r.left+r.width/2,r.top+r.height/2];})()")
+                                            .arg(element))
+                    .toList();
+            return at.size() == 2 ? QPoint(at[0].toInt(), at[1].toInt()) : QPoint(-1, -1);
+        };
+        const QPoint tag = centreOf("document.querySelector(\"a[href='lxx.htm']\")");
+        QVERIFY(tag.x() >= 0);
+        QTRY_VERIFY(view->focusProxy());
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, tag);
+        QTRY_VERIFY(w->ctlResultat->currentAddress().toString().endsWith("modules/TC/lxx.htm"));
+        const QString word = "Array.from(document.querySelectorAll('a.info')).find(a=>a.firstChild.textContent."
+                             "indexOf('evpoi,hsen')==0)";
+        QTRY_VERIFY(webtest::evaluate(view, "!!" + word).toBool());
+        const QPoint at = centreOf(word);
+        QVERIFY(at.x() >= 0);
+        QTest::mouseMove(view->focusProxy(), at);
+        // The box's width against that of its text laid out without wrapping.
+        const QString widths = QStringLiteral("(function(){var s=%1.querySelector('span');"
+                                              "if(getComputedStyle(s).display=='none')return '';"
+                                              "var c=s.cloneNode(true);c.style.cssText='position:absolute;"
+                                              "display:inline-block;white-space:nowrap;visibility:hidden';"
+                                              "document.body.appendChild(c);var full=c.getBoundingClientRect().width;"
+                                              "c.remove();return Math.round(s.getBoundingClientRect().width)+' '+"
+                                              "Math.round(full);})()")
+                                   .arg(word);
+        QString measured;
+        QTRY_VERIFY((measured = webtest::evaluate(view, widths).toString()).contains(' '));
+        const QStringList pair = measured.split(' ');
+        QVERIFY2(pair[0].toInt() + 1 >= pair[1].toInt(), qPrintable(measured));
+    }
+
     // Ctrl+F in the main window, the reading page's script (a hostile scriptureLookUp.js) shows
     // an alert, and the user reads it for longer than the watchdog's delay before OK: the main
     // window's page is not stopped as a page that stopped answering, during the alert or after.
@@ -329,6 +372,40 @@ private slots:
             QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
             QCOMPARE(w->windowTitle(), caption);
             QVERIFY(!std::filesystem::exists(scratch()));
+        }
+    }
+
+    // F8, a group, Jean 1 and no verse, then the range 1-3, ok: the first message offers no
+    // range, the second says the reading shows one verse; no page is written.
+    void aRangeTypedInTheWindowIsNotOfferedAndIsSaid() {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_F8);
+        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
+        frmConcord* w = Forms::get<frmConcord>();
+        QTRY_VERIFY(w->isVisible());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        const std::pair<const char*, const char*> cases[] = {
+            {"", "Veuillez indiquer un livre, un numéro de chapitre et un numéro de verset."},
+            {"1-3", "La lecture parallèle montre un seul verset à la fois : tapez un numéro de verset (1, pas 1-3)."}};
+        for (const char* group : {"Langues anciennes", "Français"}) {
+            for (const auto& [verse, said] : cases) {
+                messages_.clear();
+                typing::typeInto(w->cboversion, QString::fromUtf8(group));
+                typing::typeInto(w->cboLivre, QStringLiteral("Jean"));
+                for (auto [box, typed] : {std::pair{w->txtChapitre, "1"}, std::pair{w->txtVerset, verse}}) {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                    QTest::keyClick(box, Qt::Key_End);
+                    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    typing::typeText(box, QString::fromLatin1(typed));
+                }
+                QTest::mouseClick(w->btnGo, Qt::LeftButton);
+                QTRY_COMPARE(messages_.size(), 1);
+                QCOMPARE(messages_[0].text, QString::fromUtf8(said));
+                QVERIFY(!std::filesystem::exists(scratch()));
+            }
         }
     }
 

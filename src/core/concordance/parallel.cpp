@@ -214,12 +214,13 @@ std::string frenchBibleSiteAddress(std::string_view book, std::string_view chapt
 }
 
 std::string parallelReferenceProblem(std::string_view book, std::string_view chapter, std::string_view verse) {
-    bool verseOk = allDigits(verse);
-    if (const auto dash = verse.find('-'); !verseOk && dash != std::string_view::npos)
-        verseOk = allDigits(verse.substr(0, dash)) && allDigits(verse.substr(dash + 1));
-    if (book.empty() || !allDigits(chapter) || !verseOk)
-        return "Veuillez indiquer un livre, un num\xE9ro de chapitre et un num\xE9ro de verset (ou deux num\xE9ros "
-               "reli\xE9s par \"-\").";
+    // The reading shows one verse: a range ("1-3") is no verse of any text, said as such.
+    if (const auto dash = verse.find('-'); !book.empty() && allDigits(chapter) && dash != std::string_view::npos &&
+                                           allDigits(verse.substr(0, dash)) && allDigits(verse.substr(dash + 1)))
+        return "La lecture parall\xE8le montre un seul verset \xE0 la fois : tapez un num\xE9ro de verset (" +
+               std::string(verse.substr(0, dash)) + ", pas " + std::string(verse) + ").";
+    if (book.empty() || !allDigits(chapter) || !allDigits(verse))
+        return "Veuillez indiquer un livre, un num\xE9ro de chapitre et un num\xE9ro de verset.";
     return {};
 }
 

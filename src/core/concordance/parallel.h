@@ -72,7 +72,8 @@ struct OnlineBibleAddresses {
 std::string frenchBibleSiteAddress(std::string_view book, std::string_view chapter, std::string_view verse);
 
 // A French message when the reference cannot be read: no book, a chapter that is not a
-// number, a verse that is neither a number nor a range "n-m". Empty when it is sound.
+// number, a verse that is not a number (a range "n-m" has a message of its own: the reading
+// shows one verse). Empty when it is sound.
 std::string parallelReferenceProblem(std::string_view book, std::string_view chapter, std::string_view verse);
 
 // The page of the group at the reference (without the line break written after it).

@@ -19,12 +19,14 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-constexpr std::array<std::string_view, 25> kStyleLines = {
+// The box is laid out in the word's anchor, whose width would wrap it one word a line: its
+// lines (lemma, definition, analysis) are kept whole.
+constexpr std::array<std::string_view, 26> kStyleLines = {
     "<style>", "a.info {", "position: relative;", "text-decoration: none;", "color: black;",
     "border-bottom: none;", "}", "a.info span {", "display: none;", "}", "a.info:hover {",
     "background: none; /* correction d'un bug IE */", "z-index: 500;", "}", "a.info:hover span {",
     "display: inline;", "position: absolute;", "" /* top */, "left: 1em;", "" /* background */,
-    "text-align: left;", "color: black;", "padding: 2px;", "}", "</style>"};
+    "text-align: left;", "white-space: nowrap;", "color: black;", "padding: 2px;", "}", "</style>"};
 
 constexpr std::array<ChainStep, 11> kNa27Abbreviations{{
     {"singulier", "sg."},

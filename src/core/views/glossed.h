@@ -27,7 +27,7 @@ struct GlossStyle {
 inline constexpr GlossStyle kNa27Style{"top: 2em;", "background: #FFFFCE;"};
 inline constexpr GlossStyle kLxxStyle{"top: 2em;", "background: #FFFFCC;"};
 
-// The 25-line style block, lines joined by CR LF, no line break after "</style>".
+// The 26-line style block, lines joined by CR LF, no line break after "</style>".
 std::string glossStyleBlock(const GlossStyle& style);
 
 // One item of a parsed Greek line: "form lemma (code)". A missing lemma or code is empty.

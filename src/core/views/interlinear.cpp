@@ -136,7 +136,7 @@ std::string ntTableWidth(std::size_t words) {
 }
 
 std::string interlinearPage(std::string_view width, const std::vector<InterlinearColumn>& columns,
-                            InterlinearScript script, bool strongRow) {
+                            InterlinearScript script, bool strongRow, std::string_view title) {
     // A Hebrew word's legacy code holds its signs in display order, left to right: its cell
     // reads left to right inside the right-to-left table, or the bidirectional layout would move
     // the code's punctuation signs (final letters, vowel points) to the other end of the word.
@@ -159,6 +159,8 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
     // page reads right to left too, so that a table wider than the window opens scrolled to its
     // right end, on the verse's first word.
     std::string page(script == InterlinearScript::Hebrew ? "<html dir='rtl'>" : "");
+    // Without a title a browser names the page by its first text: the words' legacy code.
+    if (!title.empty()) page.append("<title>").append(escapeHtml(title)).append("</title>");
     page.append(kStyleBlock);
     page.append(script == InterlinearScript::Hebrew ? "<table dir='rtl' width='" : "<table width='")
         .append(escapeHtmlAttribute(width))
@@ -171,7 +173,8 @@ std::string interlinearPage(std::string_view width, const std::vector<Interlinea
 }
 
 InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexicon, std::string_view scratchList,
-                                    std::string_view bhsPlus, std::string_view strongWordList, bool strongRow) {
+                                    std::string_view bhsPlus, std::string_view strongWordList, bool strongRow,
+                                    std::string_view title) {
     InterlinearTable table;
     std::vector<std::string> hebrew = hebrewWordList(scratchList);
     // Paired with the tagged text, which is in verse order.
@@ -190,7 +193,7 @@ InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexico
         column.definition = d.definition;
         table.columns.push_back(std::move(column));
     }
-    table.page = interlinearPage("1100", table.columns, InterlinearScript::Hebrew, strongRow);
+    table.page = interlinearPage("1100", table.columns, InterlinearScript::Hebrew, strongRow, title);
     return table;
 }
 
@@ -201,7 +204,7 @@ std::string noStrongColumnsMessage(std::string_view book, std::string_view chapt
 
 InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexicon,
                                     const std::vector<std::string>& greekWords, std::string_view whList,
-                                    std::string_view strongWordList, bool strongRow) {
+                                    std::string_view strongWordList, bool strongRow, std::string_view title) {
     InterlinearTable table;
     const std::vector<std::string> strongs = whStrongNumbers(whList);
     for (std::size_t i = 0; i < greekWords.size() && i < strongs.size() && hasLine(strongWordList); ++i) {
@@ -214,7 +217,8 @@ InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexico
         column.definition = d.definition;
         table.columns.push_back(std::move(column));
     }
-    table.page = interlinearPage(ntTableWidth(greekWords.size()), table.columns, InterlinearScript::Greek, strongRow);
+    table.page =
+        interlinearPage(ntTableWidth(greekWords.size()), table.columns, InterlinearScript::Greek, strongRow, title);
     return table;
 }
 

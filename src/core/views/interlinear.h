@@ -68,10 +68,11 @@ struct InterlinearColumn {
 // The word cell's font: Bwhebb 5 for the Hebrew text, Bwgrkn 4 for the Greek.
 enum class InterlinearScript { Hebrew, Greek };
 
-// The page: style block, then a three-row table (words, glosses, Strong numbers when
-// `strongRow`), each cell on a line of its own. Every text is escaped for HTML.
+// The page: its title when one is given (the verse, "Jean 1:1": the browser's caption), style
+// block, then a three-row table (words, glosses, Strong numbers when `strongRow`), each cell
+// on a line of its own. Every text is escaped for HTML.
 std::string interlinearPage(std::string_view width, const std::vector<InterlinearColumn>& columns,
-                            InterlinearScript script, bool strongRow);
+                            InterlinearScript script, bool strongRow, std::string_view title = {});
 
 // ---- the builds ----------------------------------------------------------------------------
 
@@ -84,15 +85,16 @@ struct InterlinearTable {
 // in verse order (the "BHS" text is stored in display order, last word first; the last word is
 // repeated when "BHS" has fewer words); the gloss without "." and ";" ("-" for
 // the words "ta" and "taw"). An empty Strong-tagged word list, or a Strong dictionary that
-// cannot be read, ends the table before the column. Width 1100.
+// cannot be read, ends the table before the column. Width 1100. The page is titled `title`.
 InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexicon, std::string_view scratchList,
-                                    std::string_view bhsPlus, std::string_view strongWordList, bool strongRow);
+                                    std::string_view bhsPlus, std::string_view strongWordList, bool strongRow,
+                                    std::string_view title = {});
 
 // New Testament: one column per Greek word that has a Strong number at its position; the
 // gloss as the look-up gives it. Width by the number of Greek words.
 InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexicon,
                                     const std::vector<std::string>& greekWords, std::string_view whList,
-                                    std::string_view strongWordList, bool strongRow);
+                                    std::string_view strongWordList, bool strongRow, std::string_view title = {});
 
 // What the window says when a verse gives no column (no Strong-tagged text for it): "Le verset
 // Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."

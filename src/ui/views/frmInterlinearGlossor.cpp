@@ -136,10 +136,11 @@ void frmInterlinearGlossor::build() {
     lstStrong.clear();
     lstOriginal.clear();
     const std::string& book = passage_.book;
+    const std::string heading = verseHeading(passage_.book, passage_.chapter, passage_.verse);
     // The texts are read by the core, not shown: the analysis window keeps its version.
     columnCount_ = 0;
     if (fctVerseGlossorFr(book) == "nt") {
-        page_ = fctInterlinearGlossorNT();
+        page_ = fctInterlinearGlossorNT(heading);
     } else {
         // An empty verse shows nothing new: the table stays empty rather than describe another.
         const std::string scratchList = workingFileOf(verseIn("BHS"), kScratchListFile);
@@ -151,11 +152,11 @@ void frmInterlinearGlossor::build() {
         }
         const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
         InterlinearTable table = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus,
-                                                    strongWordList, Check1->isChecked());
+                                                    strongWordList, Check1->isChecked(), heading);
         columnCount_ = table.columns.size();
         page_ = std::move(table.page);
     }
-    setWindowTitle(toQt(verseHeading(passage_.book, passage_.chapter, passage_.verse)));
+    setWindowTitle(toQt(heading));
     showBuiltPage(WebBrowser1, kGlossorScratchPage, page_);
     // A verse the texts do not hold is said, rather than an empty table.
     if (lstBHS.empty() && !passage_.verse.empty())
@@ -168,7 +169,7 @@ void frmInterlinearGlossor::build() {
                      QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
-std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
+std::string frmInterlinearGlossor::fctInterlinearGlossorNT(std::string_view title) {
     const std::string& book = passage_.book;
     const VerseDisplay na27 = verseIn("NA27");
     const std::string scratchList = greekScratchList(na27.verse.text);
@@ -178,7 +179,7 @@ std::string frmInterlinearGlossor::fctInterlinearGlossorNT() {
     lstStrong = whStrongNumbers(whList);
     const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
     InterlinearTable table =
-        buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList, Check1->isChecked());
+        buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList, Check1->isChecked(), title);
     columnCount_ = table.columns.size();
     return std::move(table.page);
 }

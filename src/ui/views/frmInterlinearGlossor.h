@@ -51,8 +51,8 @@ public:
     void Form_Load();
     // The table of the window's verse, written to the scratch page and shown.
     void build();
-    // The New Testament build ("NA27", "W/H & Strong", "LSG & Strong"); returns the page.
-    std::string fctInterlinearGlossorNT();
+    // The New Testament build ("NA27", "W/H & Strong", "LSG & Strong"); returns the page, titled `title`.
+    std::string fctInterlinearGlossorNT(std::string_view title);
 
     void Label4_Click();
     void Label5_Click();

@@ -180,11 +180,15 @@ TEST(Parallel, TypedBookGivesValidAddresses) {
 
 TEST(Parallel, ReferenceProblems) {
     EXPECT_EQ(parallelReferenceProblem("Jean", "1", "1"), "");
-    EXPECT_EQ(parallelReferenceProblem("Jean", "1", "1-5"), "");
+    // The reading shows one verse: a range is refused, and no message offers one.
+    EXPECT_EQ(parallelReferenceProblem("Jean", "1", "1-5"),
+              "La lecture parall\xE8le montre un seul verset \xE0 la fois : tapez un num\xE9ro de verset (1, pas 1-5).");
     for (const auto& [book, chapter, verse] : std::vector<std::array<std::string, 3>>{
              {"", "1", "1"}, {"Jean", "", "1"}, {"Jean", "1", ""}, {"Jean", "a", "1"}, {"Jean", "1", "1-"},
-             {"Jean", "1", "-2"}, {"Jean", "1", "1 "}})
-        EXPECT_NE(parallelReferenceProblem(book, chapter, verse), "") << book << "|" << chapter << "|" << verse;
+             {"Jean", "1", "-2"}, {"Jean", "1", "1 "}, {"", "1", "1-5"}})
+        EXPECT_EQ(parallelReferenceProblem(book, chapter, verse),
+                  "Veuillez indiquer un livre, un num\xE9ro de chapitre et un num\xE9ro de verset.")
+            << book << "|" << chapter << "|" << verse;
 }
 
 TEST(Parallel, GroupNames) {

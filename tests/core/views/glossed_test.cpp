@@ -53,7 +53,8 @@ TEST(GlossedFormat, StyleBlocksDifferInTheirTwoVariableLines) {
     EXPECT_NE(na27.find("position: absolute;\r\ntop: 2em;\r\nleft: 1em;\r\nbackground: #FFFFCE;\r\ntext-align: left;"),
               std::string::npos);
     EXPECT_NE(lxx.find("left: 1em;\r\nbackground: #FFFFCC;\r\n"), std::string::npos);
-    EXPECT_EQ(std::count(na27.begin(), na27.end(), '\n'), 24);
+    EXPECT_NE(na27.find("text-align: left;\r\nwhite-space: nowrap;\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(na27.begin(), na27.end(), '\n'), 25);
 }
 
 TEST(GlossedFormat, AbbreviationsAreAppliedInOrderAndDifferBetweenTexts) {

@@ -103,6 +103,11 @@ TEST(InterlinearPage, LayoutAndEscaping) {
     EXPECT_NE(off.find("<font face = 'Bwgrkn' size = '4'>"), std::string::npos);
     EXPECT_EQ(off.find("dir='rtl'"), std::string::npos);  // Greek reads left to right
     EXPECT_NE(off.find("</td><tr></tr></table>"), std::string::npos);
+    // A title names the page in letters (a browser's caption), escaped like every text.
+    EXPECT_TRUE(interlinearPage("1100", columns, InterlinearScript::Hebrew, true, "Gen\xE8se 1:1 <b>")
+                    .starts_with("<html dir='rtl'><title>Gen\xE8se 1:1 &lt;b&gt;</title><STYLE>"));
+    EXPECT_TRUE(interlinearPage("400", columns, InterlinearScript::Greek, false, "Jean 1:1")
+                    .starts_with("<title>Jean 1:1</title><STYLE>"));
 }
 
 TEST(InterlinearBuild, OldTestamentPairsByPositionAndCleansGlosses) {
