@@ -518,6 +518,28 @@ private slots:
         QCOMPARE(main_->txtRecherche->text(), QString("Dieu"));  // not undone
     }
 
+    // The menu's Ctrl+A (« versions anglaises ») wins over a box's select-all in every box of
+    // the bars, wherever the caret stands.
+    void ctrlAInEveryBoxIsTheEnglishVersions_data() {
+        QTest::addColumn<QString>("box");
+        for (const char* name : {"cboVersions", "cboLivre", "cboChapitre", "cboverset", "txtRecherche"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void ctrlAInEveryBoxIsTheEnglishVersions() {
+        QFETCH(QString, box);
+        record();
+        select("LSG", "Jean", "3", "16");
+        QWidget* widget = main_->findChild<QWidget*>(box);
+        QVERIFY(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTRY_VERIFY(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("frmConcord"));
+        QCOMPARE(launched_[0].args, (QStringList{"Anglais", "Jean", "3", "16"}));
+    }
+
     void historyOpensThePdfWindow() {
         typeAndEnter("HE 10");
         QVERIFY(Forms::isLoaded<frmPDF>());
