@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(messages_.size(), 1);
     }
 
+    // A long name typed in the book selector is shortened in the middle in the refusal, in
+    // Latin or in Greek letters, so that the box stays within the screen.
+    void aLongBookNameIsShortenedInTheRefusal_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("latin") << "Abcdefghij" << QString::fromUtf8("Le passage %1 1:5 n'existe pas dans la version LSG.");
+        QTest::newRow("greek") << QString::fromUtf8("αβγδεζηθικ")
+                               << QString::fromUtf8("« %1 » : tapez ou choisissez le nom français du livre (par "
+                                                    "exemple Jean).");
+    }
+    void aLongBookNameIsShortenedInTheRefusal() {
+        QFETCH(QString, letters);
+        QFETCH(QString, said);
+        const QString book = letters.repeated(30);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("5");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, said.arg(book.left(50) + QChar(0x2026) + book.right(25)));
+    }
+
     // A book typed in Greek letters, in the book selector or the search box, is refused by its
     // name as typed: not as "?" nor as the box's legacy code.
     void aGreekBookIsRefusedByTheNameTyped() {
