@@ -1087,7 +1087,7 @@ void frmMain::btnGo_Click() {
                 if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
                 // The aligned verse shows in the Verse Glossor; a New Testament book, or a verse
                 // the aligned text lacks, has been said and shows nothing.
-                shown = fctVerseGlossorFr(go.book) != "nt" && Forms::isLoaded<frmInterlineaire>() &&
+                shown = bible->bhsLxxShown() && Forms::isLoaded<frmInterlineaire>() &&
                         Forms::get<frmInterlineaire>()->isVisible();
             }
             break;
