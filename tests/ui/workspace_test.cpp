@@ -554,6 +554,11 @@ private slots:
         QTest::mouseClick(bible->Label7, Qt::LeftButton);  // "V": both go down
         QTRY_VERIFY(bible->isMinimized());
         QTRY_VERIFY(notes->isMinimized());
+        // A tool of the main window that moves the analysis window's passage leaves both down.
+        main_->findChild<QAction*>("mnuLPve")->trigger();
+        QTest::qWait(300);
+        QVERIFY(bible->isMinimized());
+        QVERIFY(notes->isMinimized());
         bible->showNormal();
         QTRY_VERIFY(!bible->isMinimized());
         QTRY_VERIFY(!notes->isMinimized());
