@@ -16,6 +16,7 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -161,6 +162,36 @@ private slots:
         QVERIFY(w->chkstrong->isChecked());
         settle();
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The list's separator rows are no version: a click on one in the open list and the arrow
+    // keys passing over them choose nothing.
+    void separatorRowsCannotBeChosen() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        display(w, "Vulgate", kGenese, "1", "1");
+        settle();
+        const QString caption = w->windowTitle();
+        QCOMPARE(w->cboVersion->itemText(20), QString("--"));
+        QCOMPARE(w->cboVersion->itemText(21), QString("LSG"));
+        w->cboVersion->setCurrentIndex(19);  // "Vulgate"
+        w->cboVersion->showPopup();
+        QAbstractItemView* list = w->cboVersion->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect row = list->visualRect(list->model()->index(20, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::qWait(50);
+        QCOMPARE(w->cboVersion->currentText(), QString("Vulgate"));
+        QCOMPARE(w->windowTitle(), caption);
+        w->cboVersion->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+
+        w->cboVersion->lineEdit()->setFocus();
+        QTest::keyClick(w->cboVersion->lineEdit(), Qt::Key_Down);
+        QCOMPARE(w->cboVersion->currentText(), QString("LSG"));
+        QTest::keyClick(w->cboVersion->lineEdit(), Qt::Key_Up);
+        QCOMPARE(w->cboVersion->currentText(), QString("Vulgate"));
+        QVERIFY2(!w->windowTitle().endsWith("--"), qPrintable(w->windowTitle()));
     }
 
     void closingUnloadsAndTheNextUseLoadsAgain() {

@@ -323,6 +323,8 @@ private slots:
                           data.path() + "/modules/TC/mantext2.chm");
         webtest::copyInto(std::filesystem::path(ORVANEL_DOCUMENT_FIXTURES_DIR) / "ref/grk/MM.djvu",
                           data.path() + "/ref/djvu/Merk.djvu");
+        for (const char* page : {"modules/TC/introubs4.htm", "modules/na27app/Introduction.htm"})
+            webtest::copyInto(std::filesystem::path(ORVANEL_SOURCE_DATA_DIR) / page, data.path() + "/" + page);
         useData(data.path());
         QVERIFY(showApparatusPage("Jean", "1", "1", "TC - Jean 1:1"));
         struct Link {
@@ -330,7 +332,10 @@ private slots:
             const char* title;
         } links[] = {{"a[href='../ref/grk/Tischendorf.chm']", "Aide de Orvanel"},
                      {"a[href^='mk:']", "John 1"},
-                     {"a[href='../ref/djvu/Merk.djvu']", nullptr}};
+                     {"a[href='../ref/djvu/Merk.djvu']", nullptr},
+                     // The introductions' pages, whatever way the page writes their place.
+                     {"a[href$='introubs4.htm#intro']", "UBS4 : introduction"},
+                     {"a[href$='Introduction.htm#signes']", "NA27 : introduction"}};
         for (const Link& link : links) {
             auto* doc = new frmDocument;
             doc->Show();
@@ -342,9 +347,17 @@ private slots:
                 QTRY_VERIFY(doc->ctlDoc->showsDjvu());
                 continue;
             }
+            if (QString(link.selector).contains(".htm")) {
+                QTRY_COMPARE_WITH_TIMEOUT(webtest::title(view), QString(link.title), 20000);
+                continue;
+            }
             QTRY_VERIFY_WITH_TIMEOUT(view->url().scheme() == kCompiledHelpScheme, 20000);
             QTRY_COMPARE(webtest::title(view), QString(link.title));
         }
+        // No link of the page names a place on the disk: the scheme handler could not serve it.
+        const auto page = dataFolder().read(kApparatusPage);
+        QVERIFY(page);
+        QVERIFY2(page->find(data.path().toStdString()) == std::string::npos, page->c_str());
     }
 
     void chapterManuscriptListOpensInTheCompiledHelp() {

@@ -214,6 +214,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         WebView* view = w->ctlResultat->webView();
         QTRY_COMPARE_WITH_TIMEOUT(webtest::loadedText(view).trimmed(), said, 5000);
+        // A French message reads from the left, its full stop at the end of its line.
+        QCOMPARE(webtest::evaluate(view, "getComputedStyle(document.body).direction").toString(), QStringLiteral("ltr"));
     }
 
     // Without a book, the versions shown in a window of their own open no empty window: the

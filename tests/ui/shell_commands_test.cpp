@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(messages_.size(), 1);
     }
 
+    // A long name typed in the book selector is shortened in the middle in the refusal, in
+    // Latin or in Greek letters, so that the box stays within the screen.
+    void aLongBookNameIsShortenedInTheRefusal_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("latin") << "Abcdefghij" << QString::fromUtf8("Le passage %1 1:5 n'existe pas dans la version LSG.");
+        QTest::newRow("greek") << QString::fromUtf8("αβγδεζηθικ")
+                               << QString::fromUtf8("« %1 » : tapez ou choisissez le nom français du livre (par "
+                                                    "exemple Jean).");
+    }
+    void aLongBookNameIsShortenedInTheRefusal() {
+        QFETCH(QString, letters);
+        QFETCH(QString, said);
+        const QString book = letters.repeated(30);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText("1");
+        main_->cboverset->setEditText("5");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, said.arg(book.left(50) + QChar(0x2026) + book.right(25)));
+    }
+
     // A book typed in Greek letters, in the book selector or the search box, is refused by its
     // name as typed: not as "?" nor as the box's legacy code.
     void aGreekBookIsRefusedByTheNameTyped() {
@@ -516,6 +538,28 @@ private slots:
         QTRY_VERIFY(!opened.isEmpty());
         QVERIFY2(opened.contains("frmVoruDurodu"), qPrintable(opened));
         QCOMPARE(main_->txtRecherche->text(), QString("Dieu"));  // not undone
+    }
+
+    // The menu's Ctrl+A (« versions anglaises ») wins over a box's select-all in every box of
+    // the bars, wherever the caret stands.
+    void ctrlAInEveryBoxIsTheEnglishVersions_data() {
+        QTest::addColumn<QString>("box");
+        for (const char* name : {"cboVersions", "cboLivre", "cboChapitre", "cboverset", "txtRecherche"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void ctrlAInEveryBoxIsTheEnglishVersions() {
+        QFETCH(QString, box);
+        record();
+        select("LSG", "Jean", "3", "16");
+        QWidget* widget = main_->findChild<QWidget*>(box);
+        QVERIFY(widget);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QTRY_VERIFY(widget->hasFocus());
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(launched_.size(), 1);
+        QCOMPARE(launched_[0].target, QStringLiteral("frmConcord"));
+        QCOMPARE(launched_[0].args, (QStringList{"Anglais", "Jean", "3", "16"}));
     }
 
     void historyOpensThePdfWindow() {

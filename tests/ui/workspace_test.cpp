@@ -8,6 +8,7 @@
 #include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/hebrew/frmWLC.h"
+#include "ui/views/frmInterlineaire.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/library/frmNotesNET.h"
@@ -262,6 +263,25 @@ private slots:
         main_->MDIForm_Load();
         QCOMPARE(captions(), before);
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The aligned Hebrew-Greek text says its refusal after the analysis window took the passage;
+    // the Verse Glossor of the verse shown before stays open, yet the refused verse is not remembered.
+    void aRefusedAlignedVerseIsNotRemembered() {
+        select("BHS/LXX", QString::fromUtf8("Genèse"), "1", "1");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        QVERIFY(messages_.isEmpty());
+        const std::string remembered = readBytes(prefsFile());
+        QCOMPARE(QByteArray::fromStdString(remembered), QByteArray("BHS/LXX\r\nGen\xE8se\r\n1\r\n1\r\n"));
+
+        typeInto(main_->cboverset, "999");
+        QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!messages_.isEmpty());
+        QVERIFY(messages_[0].text.contains(QString::fromUtf8("Genèse 1:999 n'existe pas")));
+        QTest::qWait(50);
+        // What the next start reads: the verse shown, not the one refused.
+        QCOMPARE(readBytes(prefsFile()), remembered);
     }
 
     void replacedWindowsCloseOnceTheNewPageIsThere() {
@@ -534,6 +554,11 @@ private slots:
         QTest::mouseClick(bible->Label7, Qt::LeftButton);  // "V": both go down
         QTRY_VERIFY(bible->isMinimized());
         QTRY_VERIFY(notes->isMinimized());
+        // A tool of the main window that moves the analysis window's passage leaves both down.
+        main_->findChild<QAction*>("mnuLPve")->trigger();
+        QTest::qWait(300);
+        QVERIFY(bible->isMinimized());
+        QVERIFY(notes->isMinimized());
         bible->showNormal();
         QTRY_VERIFY(!bible->isMinimized());
         QTRY_VERIFY(!notes->isMinimized());

@@ -226,7 +226,9 @@ std::string fctLaParola(std::string_view folder, std::string_view book, std::str
 
 std::string apparatusPage(const DataFolder& data, const ApparatusHosts& hosts, std::string_view book,
                           std::string_view chapter, std::string_view verse) {
-    const std::string folder = programFolderText(data);
+    // The page lies in \tools: its links reach the program folder from there, and the compiled
+    // help from the program folder's root, so that the page's scheme serves every one of them.
+    const std::string folder = "..";
     std::string page = fctConsultNA27(data, folder, book, chapter, verse);
     page += "<br><br><hr></font><strong><font color = 'red' face = 'Arial' size='1'>Metzger : TC</font><br>"
             "</strong>";
@@ -247,7 +249,7 @@ std::string apparatusPage(const DataFolder& data, const ApparatusHosts& hosts, s
     const std::string english = englishName(book);
     page += "<br><a href = '" + inFolder(folder, "\\modules\\TC\\mantext2.chm") +
             "'><strong>&#8226; Direzev Rodeza, <i>New Testament Manuscripts : </i></strong></a><a href='" +
-            escapeHtmlAttribute(fctLaParola(folder, book, chapter)) + "'>" +
+            escapeHtmlAttribute(fctLaParola("", book, chapter)) + "'>" +
             escapeHtml(reference(book, chapter, verse)) + "</a>";
 
     std::string papyri(hosts.papyri);

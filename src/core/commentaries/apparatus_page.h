@@ -1,8 +1,9 @@
 // The apparatus page of a New Testament verse: its NA27 apparatus, its entry in Metzger's
 // textual commentary and its UBS4 apparatus, the works' introductions, reference works, an
 // online transcription server, the chapter's manuscript list and an online papyrus database.
-// Written whole to \tools\temp2.html. Links to local files name the program folder, the data
-// folder; the document window resolves them in both data layers.
+// Written whole to \tools\temp2.html. Links to local files are written from the page's folder
+// ("../modules/…"), the compiled-help address from the program folder ("mk:@MSITStore:/modules/…");
+// the document window resolves them in both data layers.
 #pragma once
 
 #include "core/text/datafolder.h"
@@ -32,7 +33,7 @@ struct Na27File {
 std::optional<Na27File> fctFichierChercher(std::string_view book);
 
 // The NA27 section: heading, chapter page header, the verse's entry or its no-entry text, the
-// two introduction links. `folder` is the program folder as the page writes it.
+// two introduction links. `folder` is the program folder as the page's links reach it ("..").
 std::string fctConsultNA27(const DataFolder& data, std::string_view folder, std::string_view book,
                            std::string_view chapter, std::string_view verse);
 // The commentary section: the verse's entry in Metzger's commentary or its no-entry text, then

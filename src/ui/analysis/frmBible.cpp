@@ -37,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -246,7 +247,12 @@ void frmBible::Form_Load() {
     QFont grenet = txtPassage->font();
     grenet.setFamily(QStringLiteral("Grenet"));
     txtPassage->setFont(grenet);
-    for (std::string_view item : kAnalysisVersionList) cboVersion->addItem(toQt(item));
+    // The separator rows divide the list; they are no version and cannot be chosen.
+    auto* rows = qobject_cast<QStandardItemModel*>(cboVersion->model());
+    for (std::string_view item : kAnalysisVersionList) {
+        cboVersion->addItem(toQt(item));
+        if ((item == "--" || item == "**") && rows) rows->item(cboVersion->count() - 1)->setEnabled(false);
+    }
 
     // The verse last: writing it displays the passage (the verse-box rule).
     const Passage p = analysisPassageAtStart(dataFolder());

@@ -100,6 +100,9 @@ public:
     void mnuBHSLXX_Click();
     // How many times mnuBHSLXX_Click has run, so that a caller can tell whether a display did.
     int bhsLxxRuns() const { return bhsLxxRuns_; }
+    // Whether its last run found the verse in the aligned text (a refusal leaves an earlier
+    // Verse Glossor open).
+    bool bhsLxxShown() const { return bhsLxxShown_; }
     // "Verse Glossor" (F7): the glossed page of the verse, built when the window loads.
     void mnuAutomatos_Click();
 
@@ -343,6 +346,7 @@ private:
     bool versionTyped_ = false;  // the user changed the version box since the book list followed it
     bool typedDisplay_ = false;  // the verse shown as the user types: no message box
     int bhsLxxRuns_ = 0;
+    bool bhsLxxShown_ = false;
     bool bhsLxxBuilding_ = false;  // mnuBHSLXX_Click is on its way to the Verse Glossor
 };
 

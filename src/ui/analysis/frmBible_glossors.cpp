@@ -53,6 +53,7 @@ void frmBible::mnuBHSLXX_Click() {
     // this again: the build under way goes on and shows its window, no second one starts.
     if (bhsLxxBuilding_) return;
     ++bhsLxxRuns_;
+    bhsLxxShown_ = false;
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
         say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), {},
             QMessageBox::Information);
@@ -75,6 +76,7 @@ void frmBible::mnuBHSLXX_Click() {
         if (!typedDisplay_) notify(toQt(verseNotInTextMessage("BHS/LXX", book, chapter, verse)), true);
         return;
     }
+    bhsLxxShown_ = true;
     targets::mnuAutomatos();
 }
 

@@ -70,7 +70,7 @@ void frmBible::resizeEvent(QResizeEvent* event) {
 }
 
 void frmBible::restoreMinimisedNotes() {
-    if (notesWindowShown() && Forms::get<frmNotesNET>()->isMinimized()) Forms::get<frmNotesNET>()->showNormal();
+    if (!isMinimized() && notesWindowShown() && Forms::get<frmNotesNET>()->isMinimized()) Forms::get<frmNotesNET>()->showNormal();
 }
 
 }  // namespace orvanel::ui

@@ -96,13 +96,15 @@ frmWLC::frmWLC(QWidget* parent)
     // Every text of this window is UTF-8: the Leningrad Codex block carries no declaration.
     ctlResultat->webView()->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
     // The readers write the bare verse, with no direction of its own: Hebrew reads from the
-    // right, so every page of this window is set right to left, aligned on the right.
+    // right, so a page holding Hebrew letters is set right to left, aligned on the right; a
+    // French message alone keeps reading from the left.
     QWebEngineScript rightToLeft;
     rightToLeft.setName(QStringLiteral("rightToLeft"));
     rightToLeft.setInjectionPoint(QWebEngineScript::DocumentReady);
     rightToLeft.setWorldId(QWebEngineScript::ApplicationWorld);
-    rightToLeft.setSourceCode(QStringLiteral("document.documentElement.dir = 'rtl';"
-                                             "document.documentElement.style.textAlign = 'right';"));
+    rightToLeft.setSourceCode(QStringLiteral("if (/[\\u0590-\\u05FF\\uFB1D-\\uFB4F]/.test(document.documentElement.textContent)) {"
+                                             "document.documentElement.dir = 'rtl';"
+                                             "document.documentElement.style.textAlign = 'right';}"));
     ctlResultat->webView()->page()->scripts().insert(rightToLeft);
 
     cboVersion = editableBox(this);

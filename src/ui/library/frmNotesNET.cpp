@@ -100,7 +100,9 @@ void frmNotesNET::Form_Load() {
 
 void frmNotesNET::btnGo_Click() {
     lookUp(cboLivre->currentText(), txtChapitre->text(), txtVerset->text());
-    if (isMinimized()) showNormal();
+    // Put away with the analysis window it follows, it comes back with that window only.
+    const bool analysisAway = Forms::isLoaded<frmBible>() && Forms::get<frmBible>()->isMinimized();
+    if (isMinimized() && !analysisAway) showNormal();
 }
 
 void frmNotesNET::Label1_Click() { Forms::unload<frmNotesNET>(); }

@@ -1002,7 +1002,7 @@ void frmMain::btnGo_Click() {
         // A name in letters no book name has (Greek, Hebrew...): said with the name as typed.
         refused_ = selectors();
         showMessage({QStringLiteral("« %1 » : tapez ou choisissez le nom français du livre (par exemple Jean).")
-                         .arg(book),
+                         .arg(shortAddress(book)),
                      QStringLiteral("Orvanel"), QMessageBox::Information, {}});
         return;
     }
@@ -1021,6 +1021,8 @@ void frmMain::btnGo_Click() {
                 const QString typedBook = cboLivre->currentText().trimmed();
                 if (const QString bytesBook = toQt(fromQt(typedBook)); bytesBook != typedBook && !bytesBook.isEmpty())
                     said.replace(bytesBook, typedBook);
+                // A long name typed is shortened in the middle, so that the box stays on screen.
+                if (!typedBook.isEmpty()) said.replace(typedBook, shortAddress(typedBook));
                 // At start the box belongs over this window, not over the splash it replaces.
                 showMessage({said, QStringLiteral("Orvanel"),
                              unknown ? QMessageBox::Information : QMessageBox::Warning, {},
@@ -1085,7 +1087,7 @@ void frmMain::btnGo_Click() {
                 if (bible->bhsLxxRuns() == bhsLxxRuns) bible->mnuBHSLXX_Click();
                 // The aligned verse shows in the Verse Glossor; a New Testament book, or a verse
                 // the aligned text lacks, has been said and shows nothing.
-                shown = fctVerseGlossorFr(go.book) != "nt" && Forms::isLoaded<frmInterlineaire>() &&
+                shown = bible->bhsLxxShown() && Forms::isLoaded<frmInterlineaire>() &&
                         Forms::get<frmInterlineaire>()->isVisible();
             }
             break;

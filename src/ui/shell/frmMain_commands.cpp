@@ -250,8 +250,10 @@ void frmMain::wireShellCommands() {
     }
     connect(txtRecherche, &QLineEdit::textChanged, this, &frmMain::txtRecherche_Change);
     connect(cboVersions, &QComboBox::editTextChanged, this, [this] { followVersion(this); });
-    // Ctrl+Z in the box is the concordance's key, not the box's undo.
-    letProgramKeysWin(txtRecherche);
+    // Ctrl+Z in the box is the concordance's key, not the box's undo; the passage selectors
+    // leave the menu's keys (Ctrl+A...) to the menu too.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtRecherche, cboVersions, cboLivre, cboChapitre, cboverset})
+        letProgramKeysWin(box);
 }
 
 QString frmMain::currentCitation() const {

@@ -42,7 +42,8 @@ const ApparatusHosts kHosts{"https://transcripts.example", "https://papyri.examp
 
 TEST(ApparatusPage, GoldenBytesWithAllThreeEntries) {
     JohnFolder j;
-    const std::string F = j.folder();
+    // The page's links hold no place on the disk: the page's scheme serves relative links only.
+    const std::string F = "..";
     const std::string U = F + "/modules/TC/introubs4.htm";
     const std::string expected =
         "<font color = 'red' face = 'Arial' size='1'><strong>NA27 : Apparatum Criticum </strong></font><br><br>"
@@ -77,7 +78,7 @@ TEST(ApparatusPage, GoldenBytesWithAllThreeEntries) {
         "&amp;verse=3'><strong>&#8226; University of M\xFCnster, Institute for New Testament Textual Research, "
         "<i>Digital Nestle-Aland</i></strong></a>"
         "<br><a href = '" + F + "/modules/TC/mantext2.chm'><strong>&#8226; Direzev Rodeza, <i>New Testament "
-        "Manuscripts : </i></strong></a><a href='mk:@MSITStore:" + F + "/modules/TC/mantext2.chm::/John%20001.htm'>"
+        "Manuscripts : </i></strong></a><a href='mk:@MSITStore:/modules/TC/mantext2.chm::/John%20001.htm'>"
         "Jean 1:3</a>"
         "<br><a href = 'https://papyri.example/ldpd/app/apis/search?mode=search&amp;allNoTrans=John&amp;sort=date"
         "&amp;resPerPage=25&amp;action=search&amp;p=1'><strong>&#8226; APIS : Advanced Payrological Information "
