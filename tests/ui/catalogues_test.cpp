@@ -9,6 +9,7 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "typing.h"
 #include "web_test_helpers.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -245,6 +247,32 @@ private slots:
         QTRY_VERIFY(address(docs[2]).endsWith("/bible?source=greek&verseref=1%20Samuel+3%3A4"));
         // The selector keeps the French name.
         QCOMPARE(main->cboLivre->currentText(), QString("1 Samuel"));
+    }
+
+    // A chapter or verse typed past the book's end (Genèse has 50 chapters, 31 verses in its
+    // first) and not yet entered: the library's button says so and opens no page.
+    void versePageOfAPassageOutsideTheBibleIsSaid() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const struct {
+            const char* chapter;
+            const char* verse;
+            const char* said;
+        } passages[] = {{"999", "1", "Le passage Gen\u00E8se 999:1 n'existe pas dans la Bible."},
+                        {"1", "32", "Le passage Gen\u00E8se 1:32 n'existe pas dans la Bible."}};
+        for (const auto& p : passages) {
+            for (QPushButton* button : {main->Command14, main->Command13}) {
+                main->cboLivre->setEditText(QString::fromUtf8("Gen\u00E8se"));
+                typing::typeInto(main->cboChapitre, QString::fromLatin1(p.chapter));
+                typing::typeInto(main->cboverset, QString::fromLatin1(p.verse));
+                messages_.clear();
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                settle();
+                QCOMPARE(messages_, QStringList{QString::fromUtf8(p.said)});
+                QVERIFY(documents().isEmpty());
+            }
+        }
     }
 };
 

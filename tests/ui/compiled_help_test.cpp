@@ -275,6 +275,11 @@ private slots:
         QCOMPARE(defaultTopicOfSystem(system.left(20)), QString());
         QCOMPARE(defaultTopicOfSystem(QByteArray("\x03\0\0\0\x02\0\xFF\xFF", 8)), QString());
         QCOMPARE(defaultTopicOfSystem(QByteArray()), QString());
+        // The title record, in the Western single-byte code, among the others.
+        system += QByteArray("\x03\0\x0F\0Lexique h\xE9" "breu\0", 19);
+        QCOMPARE(titleOfSystem(system), QString::fromUtf8("Lexique hébreu"));
+        QCOMPARE(defaultTopicOfSystem(system), QString("index.htm"));
+        QCOMPARE(titleOfSystem(system.left(system.size() - 1)), QString());  // cut short
     }
 
 };

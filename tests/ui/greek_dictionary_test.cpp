@@ -233,7 +233,9 @@ private slots:
         QPointer<QWidget> viewer;
         QTRY_VERIFY([&viewer] {
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->windowTitle() == "dicogrntc.chm") viewer = t;
+                // Captioned with the title the help file records (the sample's is unaccented).
+                if (t->isVisible() && t->windowTitle() == "Dictionnaire Grec - Francais du Nouveau Testament")
+                    viewer = t;
             return !viewer.isNull();
         }());
         QTRY_COMPARE(QApplication::activeWindow(), viewer.data());

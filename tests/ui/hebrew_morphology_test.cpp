@@ -2,6 +2,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/morphology/hebrew/bhs_word.h"
@@ -257,6 +258,12 @@ private slots:
         // "Ouvrir le Dictionnaire" shows it.
         wtm->Command3_Click();
         QVERIFY(dictionary->isVisible());
+        // "Consulter le Brown-Driver-Briggs": the lexicon's window under its name, as the WHM
+        // window captions it.
+        QTest::mouseClick(wtm->imgBDB, Qt::LeftButton, {}, wtm->imgBDB->rect().center());
+        const QList<frmDocument*> documents = Forms::frmMain()->findChildren<frmDocument*>();
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(documents.front()->windowTitle(), QStringLiteral("The Abridged Brown-Driver-Briggs"));
 
         // The first word: its prefix and its host, the host selected.
         wtm->lstBHS2->setCurrentRow(0);

@@ -286,6 +286,7 @@ private slots:
         QTest::newRow("NA26+ last word") << "NA26+" << "Jean" << "1" << "1" << "logoj." << "logoj" << "logoj" << "lo/goj";
         QTest::newRow("LXX") << "LXX" << genese << "1" << "1" << "evpoi,hsen" << "evpoi,hsen" << "evpoi,hsen" << "poie,w";
         QTest::newRow("BHS bereshit") << "BHS" << genese << "1" << "1" << "tyviareB>" << "tyviareB>" << "tyviareB>" << "tyviareB>";
+        QTest::newRow("BHS bara, inside bereshit's letters") << "BHS" << genese << "1" << "1" << "ar'B'" << "ar'B'" << "ar'B'" << "ar'B'";
         QTest::newRow("BHS maqqef") << "BHS" << genese << "1" << "2" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;" << "yneP>-l[;";
         QTest::newRow("BHS last word, sof pasuq")
             << "BHS" << genese << "1" << "1" << "`#r,a'h'" << "#r,a'h'" << "#r,a'h'" << "`#r,a'h'";
@@ -639,6 +640,59 @@ private slots:
         // Written as the Septuagint's concordance writes its counts.
         QCOMPARE(concordance->lblResultat->text(), QString(" 6 occurrences dans  5 versets."));
         concordance->hide();
+    }
+
+    // BHS Genèse 1:1, a double-click on the blank between two words takes no word: the
+    // Westminster window opens on the verse with no word chosen, never analysing the first
+    // word (bereshit) as if it had been clicked.
+    void bhsDoubleClickBesideTheWordsChoosesNoWord() {
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        const QString drawn = w->txtPassage->document()->toPlainText();
+        const int blank = drawn.indexOf(QStringLiteral("~yhil{a/ ar'B'")) + 8;
+        QVERIFY(blank > 8);
+        QTextCursor c(w->txtPassage->document());
+        c.setPosition(blank);
+        const QRect before = w->txtPassage->cursorRect(c);
+        c.setPosition(blank + 1);
+        const QRect after = w->txtPassage->cursorRect(c);
+        QTest::mouseDClick(w->txtPassage->viewport(), Qt::LeftButton, {},
+                           QPoint((before.left() + after.left()) / 2, before.center().y()));
+        settle();
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QCOMPARE(wtm->lstBHS2->count(), 7);
+        QCOMPARE(wtm->lstBHS2->currentRow(), -1);
+        QCOMPARE(wtm->lstLemme->count(), 0);
+        QVERIFY(wtm->lblAnalyse->text().isEmpty());
+        QCOMPARE(wtm->windowTitle(), QStringLiteral("Westminister Hebrew Morphology"));
+        // A word clicked in the list afterwards is analysed as usual.
+        wtm->lstBHS2->setCurrentRow(1);
+        QCOMPARE(wtm->lstLemme->count(), 1);
+        QVERIFY(wtm->lblAnalyse->text().startsWith(QStringLiteral("verbe")));
+    }
+
+    // The WHM window left open behind the analysis window: a double-click on « Dieu » in the
+    // « LSG & Strong » verse still shows its Strong entry (lsgstrongs.txt: "Dieu <0430>"), as
+    // a double-click on a « BHS+ » word does (olb.txt: Myhla <0430>).
+    void strongDoubleClickShowsTheEntryWithTheWhmWindowOpen() {
+        const struct {
+            const char* version;
+            const char* word;
+        } cases[] = {{"LSG & Strong", "Dieu"}, {"BHS+", "Myhla"}};
+        for (const auto& c : cases) {
+            QVERIFY(bibleOn("WHM", W("Genèse"), "1", "1"));
+            QTRY_VERIFY(Forms::get<frmWHM>()->isVisible());
+            Forms::unload<frmResultatStrong>();
+            frmBible* w = bibleOn(c.version, W("Genèse"), "1", "1");
+            QVERIFY(w);
+            QVERIFY(Forms::get<frmWHM>()->isVisible());
+            doubleClickInWindow(w->txtPassage, QString::fromLatin1(c.word));
+            settle();
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+            QTRY_VERIFY2(Forms::isLoaded<frmResultatStrong>() && Forms::get<frmResultatStrong>()->isVisible(), c.version);
+            QCOMPARE(Forms::get<frmResultatStrong>()->lblNStrong->text(), QStringLiteral("Strong : 430"));
+        }
     }
 
     // BHS Genèse 1:3, a double-click on or: the Westminster window counts the word's occurrences

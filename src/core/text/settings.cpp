@@ -28,7 +28,8 @@ constexpr std::array kSettingRows{
     SettingInfo{"update_product_page", "",
                 "Page des nouveaut\xE9s ouverte par la fen\xEAtre des mises \xE0 jour ; vide : aucune."},
     SettingInfo{"maker_site", "https://www.orvanel.org/",
-                "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB)."},
+                "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB) ; il sert aussi le Sander et Trenel en "
+                "ligne du dictionnaire h\xE9" "breu (/SanderTrenel.djvu)."},
     SettingInfo{"maker_mail", "contact@orvanel.org",
                 "Adresse du courrier \xE0 l'auteur (bo\xEEte \xAB \xC0 propos \xBB)."},
     SettingInfo{"whm_line_key", "mzr",

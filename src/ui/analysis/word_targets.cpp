@@ -76,7 +76,11 @@ void mainDictionaryBoxHebrew(const std::string& word) {
 
 void fctLireStrongLSG2(const std::string& word) { showStrongOfLsgWord(word); }
 void fctStrongBHSPlus(const std::string& word) { showStrongOfBhsPlusWord(word); }
-void fctLireStrongFrN(const std::string& strongNumber) { showStrongNumber(strongNumber, StrongLexicon::Greek); }
+// The analysis window's double-clicks: the user asked for the entry, so it is shown whatever
+// analysis window is up.
+void fctLireStrongFrN(const std::string& strongNumber) {
+    showStrongNumber(strongNumber, StrongLexicon::Greek, StrongShowing::Always);
+}
 void fctLireStrongNEG(const std::string& word) {
     // The word-tag list the "LSG+" reader wrote for the verse on display.
     const auto list = dataFolder().read(kLsgPlusWordListFile);
@@ -85,9 +89,9 @@ void fctLireStrongNEG(const std::string& word) {
         showMessage({toQt("Ce mot n'est pas apparent\xE9 \xE0 un num\xE9ro Strong"), QStringLiteral("Orvanel"),
                      QMessageBox::Information});
     } else if (number.front() == '0') {
-        showStrongNumber(number, StrongLexicon::Hebrew);
+        showStrongNumber(number, StrongLexicon::Hebrew, StrongShowing::Always);
     } else {
-        showStrongNumber(number, strongLexiconOfTestament(currentTestament()));
+        showStrongNumber(number, strongLexiconOfTestament(currentTestament()), StrongShowing::Always);
     }
 }
 

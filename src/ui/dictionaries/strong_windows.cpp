@@ -22,7 +22,7 @@ void showFileMessage(const std::string& message) {
 bool frmAutomatosVisible() { return frmAutomatos::isShownNow(); }
 bool frmWHMVisible() { return Forms::isLoaded<frmWHM>() && Forms::get<frmWHM>()->isVisible(); }
 
-StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
+StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon, StrongShowing showing) {
     StrongEntry entry = fctLireStrongFrN(dataFolder(), number, lexicon);
     if (lexicon == StrongLexicon::Hebrew && number.empty()) return entry;
     if (!entry.message.empty()) {
@@ -34,7 +34,8 @@ StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon) {
     frmResultatStrong* window = Forms::get<frmResultatStrong>();
     window->fill(entry);
     const bool hiddenUnder =
-        frmAutomatosVisible() || (entry.lexicon == StrongLexicon::Hebrew && frmWHMVisible());
+        showing == StrongShowing::UnlessAnalysisWindowUp &&
+        (frmAutomatosVisible() || (entry.lexicon == StrongLexicon::Hebrew && frmWHMVisible()));
     if (!hiddenUnder) {
         window->show();
         window->raise();
@@ -48,7 +49,7 @@ void showStrongOfLsgWord(const std::string& word) {
         showMessage({toQt(clicked.message), QStringLiteral("Orvanel"), QMessageBox::Information});
         return;
     }
-    showStrongNumber(clicked.number, clicked.lexicon);
+    showStrongNumber(clicked.number, clicked.lexicon, StrongShowing::Always);
 }
 
 void showStrongOfBhsPlusWord(const std::string& word) {
@@ -57,7 +58,7 @@ void showStrongOfBhsPlusWord(const std::string& word) {
         showMessage({toQt(clicked.message), QStringLiteral("Orvanel"), QMessageBox::Information});
         return;
     }
-    if (!clicked.number.empty()) showStrongNumber(clicked.number, StrongLexicon::Hebrew);
+    if (!clicked.number.empty()) showStrongNumber(clicked.number, StrongLexicon::Hebrew, StrongShowing::Always);
 }
 
 ThayerResult showThayerEntry(const std::string& number) {

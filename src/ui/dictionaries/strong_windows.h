@@ -9,12 +9,19 @@
 
 namespace orvanel::ui {
 
+// Whether the result window comes up over a hover or tagged-Hebrew analysis window: a look-up
+// those windows make for themselves fills it hidden; the user's own double-click in the
+// analysis window always shows it.
+enum class StrongShowing { UnlessAnalysisWindowUp, Always };
+
 // The full entry of a Strong number in the named lexicon (the caller decides: Greek, Hebrew,
 // or strongLexiconOfTestament(currentTestament())).
-StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon);
+StrongEntry showStrongNumber(const std::string& number, StrongLexicon lexicon,
+                             StrongShowing showing = StrongShowing::UnlessAnalysisWindowUp);
 
 // A word double-clicked in the "LSG & Strong" verse: its number in the word list of the last
-// displayed verse, then its entry; "Mot inconnu" when the word has none.
+// displayed verse, then its entry, shown whatever window is up; "Mot inconnu" when the word
+// has none.
 void showStrongOfLsgWord(const std::string& word);
 // The same for the "BHS+" verse (Hebrew; a word not in the list shows nothing).
 void showStrongOfBhsPlusWord(const std::string& word);

@@ -1,5 +1,6 @@
 #include "ui/display/frmDocument.h"
 
+#include "ui/platform/chmreader.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/tool_window.h"
 #include "ui/platform/units.h"
@@ -136,8 +137,21 @@ QWidget* newDocumentViewer(QWidget* owner, const Target& target, const QString& 
 
 }  // namespace
 
+namespace {
+
+// A compiled-help file is captioned with the title it records, as a help viewer shows it; any
+// other file (or a help file without a title) with its name.
+QString programReaderCaption(const std::filesystem::path& file) {
+    const QString name = QString::fromStdString(file.filename().string());
+    if (!name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) return name;
+    const QString title = compiledHelpTitle(QString::fromStdString(file.string()));
+    return title.isEmpty() ? name : title;
+}
+
+}  // namespace
+
 QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file) {
-    return newDocumentViewer(owner, file, QString::fromStdString(file.filename().string()));
+    return newDocumentViewer(owner, file, programReaderCaption(file));
 }
 
 QWidget* openDocumentViewer(QWidget* owner, const QString& address, const QString& caption) {
@@ -155,8 +169,7 @@ bool openProgramReaderDocument(const std::filesystem::path& file, QWidget* from)
         openDocumentViewer(window, file);
         return true;
     }
-    frmDocument::openInNewWindow(QString::fromStdString(file.string()),
-                                 QString::fromStdString(file.filename().string()));
+    frmDocument::openInNewWindow(QString::fromStdString(file.string()), programReaderCaption(file));
     return true;
 }
 

@@ -200,7 +200,10 @@ std::optional<QString> CompiledHelpFile::defaultTopic() const {
     return first;
 }
 
-QString defaultTopicOfSystem(const QByteArray& system) {
+namespace {
+
+// The bytes of the first record of `wanted` code, up to its first nul; empty when none.
+QByteArray systemRecord(const QByteArray& system, int wanted) {
     // A version number, then records: a 16-bit code, a 16-bit length and that many bytes.
     qsizetype at = 4;
     while (at + 4 <= system.size()) {
@@ -208,15 +211,31 @@ QString defaultTopicOfSystem(const QByteArray& system) {
         const int length = static_cast<unsigned char>(system[at + 2]) | static_cast<unsigned char>(system[at + 3]) << 8;
         at += 4;
         if (length > system.size() - at) break;
-        if (code == 2) {
-            QByteArray topic = system.mid(at, length);
-            const qsizetype end = topic.indexOf('\0');
-            if (end >= 0) topic.truncate(end);
-            return QString::fromUtf8(topic);
+        if (code == wanted) {
+            QByteArray record = system.mid(at, length);
+            const qsizetype end = record.indexOf('\0');
+            if (end >= 0) record.truncate(end);
+            return record;
         }
         at += length;
     }
     return {};
+}
+
+}  // namespace
+
+QString defaultTopicOfSystem(const QByteArray& system) { return QString::fromUtf8(systemRecord(system, 2)); }
+
+QString titleOfSystem(const QByteArray& system) {
+    // Written in the single-byte Western code of the help files read here.
+    return toQt(std::string_view(systemRecord(system, 3))).trimmed();
+}
+
+QString compiledHelpTitle(const QString& path) {
+    const std::unique_ptr<CompiledHelpFile> file = CompiledHelpFile::open(path);
+    if (!file) return {};
+    const auto system = file->read(QStringLiteral("/#SYSTEM"));
+    return system ? titleOfSystem(*system) : QString();
 }
 
 // ---- addresses ---------------------------------------------------------------------------------

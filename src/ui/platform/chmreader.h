@@ -52,6 +52,10 @@ private:
 
 // The default topic recorded in the bytes of a file's "#SYSTEM" object (empty when none).
 QString defaultTopicOfSystem(const QByteArray& system);
+// The title recorded there, as a help viewer captions the file (empty when none).
+QString titleOfSystem(const QByteArray& system);
+// The title of a compiled-help file; empty when it records none or cannot be read.
+QString compiledHelpTitle(const QString& path);
 
 // The page of an address split into its name (percent-decoded, "/" first) and its anchor.
 struct CompiledHelpPage {

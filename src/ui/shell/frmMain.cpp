@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
 #include "core/catalogue/schemes.h"
+#include "core/commentaries/commentary_list.h"
 #include "core/library/verse_addresses.h"
 #include "ui/library/online_verses.h"
 #include "core/display/citations.h"
@@ -1232,13 +1233,28 @@ void frmMain::Command8_Click() {
     Arrange(TileHorizontal);
 }
 
+namespace {
+// The online Jewish libraries are opened only on a passage of the Bible: a chapter or verse
+// typed past the book's end is said, rather than a page opened for it.
+bool librarySaysNoPassage(const frmMain& main, const QString& caption) {
+    const std::string refusal = commentaryPassageRefusal(fromQt(main.cboLivre->currentText()),
+                                                         fromQt(main.cboChapitre->currentText()),
+                                                         fromQt(main.cboverset->currentText()));
+    if (refusal.empty()) return false;
+    showMessage({toQt(refusal), caption, QMessageBox::Information, {}});
+    return true;
+}
+}  // namespace
+
 void frmMain::Command9_Click() {
+    if (librarySaysNoPassage(*this, QStringLiteral("Judeopedia"))) return;
     openVersePage(toQt(fctSefarim(fromQt(webSetting("jewish_library_site")), fromQt(cboLivre->currentText()),
                                   fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),
                   QStringLiteral("Judeopedia"), "jewish_library_site");
 }
 void frmMain::Command10_Click() {
+    if (librarySaysNoPassage(*this, QStringLiteral("Sefarim"))) return;
     openVersePage(toQt(fctSefarim2(fromQt(webSetting("jewish_library2_site")), fromQt(cboLivre->currentText()),
                                    fromQt(cboChapitre->currentText()), fromQt(cboverset->currentText()))
                            .address),

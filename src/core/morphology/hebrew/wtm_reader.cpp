@@ -174,8 +174,8 @@ std::string wordOfLemma(std::string_view entryWord, std::string_view joinedEntry
 
 std::optional<std::size_t> preselectIndex(const std::vector<std::string>& words, std::string_view word) {
     const std::string wanted = trim(word);
-    if (words.empty()) return std::nullopt;
-    if (wanted.empty()) return 0;
+    // A double-click that took no word names none of the verse, not its first.
+    if (words.empty() || wanted.empty()) return std::nullopt;
     const std::string stripped = fctEnleverCantillation(wanted);
     for (std::size_t i = 0; i < words.size(); ++i)
         if (words[i] == wanted || fctEnleverCantillation(words[i]) == stripped) return i;

@@ -62,8 +62,7 @@ std::string wordOfLemma(std::string_view entryWord, std::string_view joinedEntry
 std::string itemLinesOfEntry(std::string_view joinedEntry);
 
 // The word to select for a double-clicked word: the first word equal to it, or equal to it
-// once both lose their cantillation. An empty word selects the first word; nullopt when no
-// word matches.
+// once both lose their cantillation; nullopt when no word matches or the word is empty.
 std::optional<std::size_t> preselectIndex(const std::vector<std::string>& words, std::string_view word);
 
 // ---- Verse analysis page -------------------------------------------------------------------

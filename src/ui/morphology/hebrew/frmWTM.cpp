@@ -314,6 +314,18 @@ void frmWTM::btnAnalyse_Click() {
     txtMot.clear();
     std::vector<std::string> words;
     for (int i = 0; i < lstBHS2->count(); ++i) words.push_back(fromQt(lstBHS2->item(i)->text()));
+    if (word.empty()) {
+        // A double-click beside the words: the verse with no word chosen, rather than the
+        // analysis of a word the user did not click.
+        if (windowTitle().contains(QLatin1Char('*'))) setWindowTitle(toQt(kPreselectedCaption));
+        lstBHS2->setCurrentRow(-1);
+        lstLemme->clear();
+        lstCodeLemme.clear();
+        lblAnalyse->clear();
+        lblNbOcc->clear();
+        dictionaryFirstLine.clear();
+        return;
+    }
     const auto found = preselectIndex(words, word);
     if (found) {
         lstBHS2->setCurrentRow(static_cast<int>(*found));  // with "*" in the caption: nothing runs
@@ -421,6 +433,8 @@ void frmWTM::Command8_Click() { openDocument(dataFolder().fullPath("\\modules\\W
 void frmWTM::imgBDB_Click() {
     auto* doc = new frmDocument;
     doc->ctlDoc->Navigate(dataFolder().fullPath("\\ref\\bdb.pdf"));
+    // Captioned as the same lexicon is from the WHM window.
+    doc->setWindowTitle(QStringLiteral("The Abridged Brown-Driver-Briggs"));
     doc->Show();
 }
 

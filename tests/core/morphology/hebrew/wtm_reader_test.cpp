@@ -103,7 +103,7 @@ TEST(WtmWindow, Preselection) {
     EXPECT_EQ(preselectIndex(words, "tyviareB>"), 0u);                // cantillation differs
     EXPECT_EQ(preselectIndex(words, "ar"), std::nullopt);             // whole words only
     EXPECT_EQ(preselectIndex(words, "xyz"), std::nullopt);
-    EXPECT_EQ(preselectIndex(words, " "), 0u);                        // empty: the first word
+    EXPECT_EQ(preselectIndex(words, " "), std::nullopt);              // empty: no word at all
     EXPECT_EQ(preselectIndex({}, "arb"), std::nullopt);
 }
 
