@@ -197,7 +197,7 @@ public:
                 return true;
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
-            if (isKept(w, main_)) opening(w);
+            if (isKept(w, main_)) opening(w, event->spontaneous());
         } else if (event->type() == QEvent::Hide) {
             // An owned window that had the keys (or closed after a message box that left the
             // program with no active window): the main window takes them again, or it would stay
@@ -282,7 +282,9 @@ private:
             main_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
-    void opening(QWidget* w) {
+    // `restored`: brought back from minimised (by the window manager or the program's own
+    // restore), not opened.
+    void opening(QWidget* w, bool restored) {
         // The window the user opened it from (the one with the keys), to give them back to; a
         // window shown as the one with the keys went is opened from that one's gesture.
         QWidget* active = QApplication::activeWindow();
@@ -294,11 +296,15 @@ private:
             else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
         }
         // Opened by the user (a window of ours had the keys): in front, with the keys (a window
-        // beside the user's leaves the keys there).
+        // beside the user's leaves the keys there). A window brought back from minimised is
+        // raised and focused by whoever restores it; one shown again as a window it opened
+        // closes gets the keys back from that window as it goes.
         const bool beside = w->property(kBeside).toBool();
-        if (main_ && main_->isVisible() && (from || justGone) && !w->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        const bool comesBack = from && openers_.value(from) == w;
+        if (main_ && main_->isVisible() && !restored && (from || justGone) &&
+            !w->testAttribute(Qt::WA_ShowWithoutActivating)) {
             w->raise();
-            if (!beside) askForKeysUntilActive(w, from);
+            if (!beside && !comesBack) askForKeysUntilActive(w, from);
         }
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
