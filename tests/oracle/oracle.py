@@ -180,6 +180,17 @@ def begins_word_hebrew(vs, term):
     return answer([(r, sum(1 for w in hebrew_words(text) if fold(w).startswith(t))) for r, text in vs])
 
 
+def whole_word_hebrew_verses(vs, term):
+    """Every verse with a word equal to the unpointed term (sin and shin as one letter); the
+    windows that answer so count passages, not occurrences (-1: none shown)."""
+    def fold(s):
+        return s.replace("שׁ", "ש").replace("שׂ", "ש")
+    t = fold(term)
+    result = answer([(r, 1 if any(fold(w) == t for w in hebrew_words(text)) else 0) for r, text in vs])
+    result["occurrences"] = -1
+    return result
+
+
 def contains_hebrew_letters(vs, term):
     """Every occurrence of the unpointed term inside the words of each verse (sin and shin as one
     letter); a word is stored last letter first, so it is sought from its stored end."""
@@ -564,6 +575,12 @@ def cases(data):
         result = begins_word_hebrew(tm, word)
         add("page", "TM*", kind, word, result, counts="TM text, words begun", term=word)
         add("searchbox", "TM*", kind, "tm " + word, result, counts="TM text, words begun", term=word)
+    # The multi-criteria search (Ctrl+M) over the Old Testament, and the bottom bar's statistics
+    # that run it: whole words, compared by their letters.
+    for kind, word in draw_hebrew(tm).items():
+        result = whole_word_hebrew_verses(tm, word)
+        add("multi", "TM*", kind, word, result, counts="TM text, whole words", term=word)
+        add("stats", "TM*", kind, "tm " + word, result, counts="TM text, whole words", term=word)
 
     # The bottom bar's results button: the verses whose text holds the word anywhere, every
     # occurrence counted; under TM and BHS the Masoretic text's word typed without points is

@@ -57,6 +57,10 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <memory>
 
 using namespace orvanel;
@@ -116,6 +120,13 @@ class AnswerOracleTest : public QObject {
     QHash<QString, QHash<QString, QStringList>> answersOf_;
 
     QString scratchPage() const { return user_->filePath(QStringLiteral("modules/TC/temp.htm")); }
+
+    // The occurrence chart on screen, if one is.
+    static QChartView* chartWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<QChartView*>(w); view && view->objectName() == "occurrenceChart") return view;
+        return nullptr;
+    }
 
     // The oracle's row of a passage reader.
     QJsonObject row(const QString& window, const QString& book, const QString& chapter, const QString& verse) const {
@@ -304,6 +315,7 @@ private slots:
         if (Forms::isLoaded<frmRoot>()) Forms::get<frmRoot>()->close();
         if (Forms::isLoaded<frmRequete>()) Forms::get<frmRequete>()->close();
         if (Forms::isLoaded<frmPrint>()) Forms::unload<frmPrint>();
+        while (QChartView* chart = chartWindow()) delete chart;
         QTest::qWait(20);
     }
 
@@ -347,8 +359,9 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
-    // Ctrl+M: all the words, over the whole Bible, whole words only; the summary's occurrences and
-    // passages, and the verses listed.
+    // Ctrl+M: all the words, over the whole Bible (the Old Testament for the Masoretic text), whole
+    // words only; the summary's occurrences (the Masoretic text's counts none) and passages, and
+    // the verses listed.
     void multiCriteriaSearch_data() { rowsFor(QStringLiteral("multi")); }
     void multiCriteriaSearch() {
         QFETCH(QString, version);
@@ -357,21 +370,53 @@ private slots:
         QTRY_VERIFY(Forms::isLoaded<frmRecherche>() && Forms::get<frmRecherche>()->isVisible());
         frmRecherche* w = Forms::get<frmRecherche>();
         typeVersion(w->cboversion, version);
+        QRadioButton* range = w->optBible->isEnabled() ? w->optBible : w->optAT;
         QTest::mouseClick(w->optTous, Qt::LeftButton, {}, QPoint(6, w->optTous->height() / 2));
-        QTest::mouseClick(w->optBible, Qt::LeftButton, {}, QPoint(6, w->optBible->height() / 2));
+        QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(6, range->height() / 2));
         if (w->chkPartiel->isChecked()) QTest::mouseClick(w->chkPartiel, Qt::LeftButton, {}, QPoint(6, w->chkPartiel->height() / 2));
-        QVERIFY(w->optTous->isChecked() && w->optBible->isChecked() && !w->chkPartiel->isChecked());
+        QVERIFY(w->optTous->isChecked() && range->isChecked() && !w->chkPartiel->isChecked());
         typeAndEnter(w->txtMots, typed);
         Shown shown;
-        static const QRegularExpression summary(QStringLiteral("(\\d+) occurrences?, +(\\d+) passages? trouvés?"));
+        static const QRegularExpression summary(QStringLiteral("(?:(\\d+) occurrences?, +)?(\\d+) passages? trouvés?"));
         if (const QRegularExpressionMatch m = summary.match(w->lblResultat->text()); m.hasMatch()) {
-            shown.occurrences = m.captured(1).toInt();
+            if (m.capturedLength(1) > 0) shown.occurrences = m.captured(1).toInt();
             shown.verses = m.captured(2).toInt();
         }
         for (const QString& line : w->resultats->stringList()) shown.references << referenceOfLine(line);
-        if (shown.occurrences < 0) QVERIFY2(false, qPrintable("summary: " + w->lblResultat->text()));
+        if (shown.verses < 0) QVERIFY2(false, qPrintable("summary: " + w->lblResultat->text()));
         compare(shown);
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The bottom bar's statistics button after the word searched in the search box with its
+    // version prefix: the verses it charts (the scratch list the chart reads) and the chart's sum.
+    void statistics_data() { rowsFor(QStringLiteral("stats")); }
+    void statistics() {
+        QFETCH(QString, typed);
+        const QString scratch = user_->filePath(QStringLiteral("tools/temp.txt"));
+        QFile::remove(scratch);
+        main_->activateWindow();
+        QTRY_VERIFY(main_->isActiveWindow());
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        main_->txtRecherche->selectAll();
+        typing::typeText(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(!main_->childWindows().isEmpty());
+        QTest::mouseClick(main_->btnStats, Qt::LeftButton, {}, main_->btnStats->rect().center());
+        QTRY_VERIFY2(QFile::exists(scratch), "no list charted");
+        QChartView* chart = nullptr;
+        QTRY_VERIFY((chart = chartWindow()) != nullptr);
+        Shown shown;
+        auto* series = qobject_cast<QBarSeries*>(chart->chart()->series().first());
+        qreal sum = 0;
+        for (int i = 0; i < series->barSets().first()->count(); ++i) sum += series->barSets().first()->at(i);
+        shown.verses = qRound(sum);
+        QFile file(scratch);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.trimmed().isEmpty()) shown.references << referenceOfLine(QString::fromLatin1(line));
+        compare(shown);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
     }
 
     // The main window's search box with a version prefix ("lsg ", "na ", "lxx ", "vul ", "tm "): the

@@ -31,6 +31,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -426,6 +430,53 @@ private slots:
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Le tableau des statistiques n'existe pas pour « XYZ » : il se fait "
                                                    "pour LSG, TM*, NA27 et LXX."));
+    }
+
+    // A lemma tick left from a Greek request goes with a version that has no lemma search: the
+    // Masoretic word typed by keys, and the main window's statistics, find the verse whose last
+    // word it is (Gen 1:1 ends with "הארץ", stored first after the label).
+    void aLemmaTickGoesWithAVersionWithoutLemmas() {
+        frmRecherche* w = typeWords(QStringLiteral("NA27"), QString::fromUtf8("λογος"));
+        QTest::mouseClick(w->chkRacine, Qt::LeftButton, {}, QPoint(6, w->chkRacine->height() / 2));
+        QVERIFY(w->chkRacine->isChecked());
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QVERIFY(!w->lblRacine->text().isEmpty());
+
+        // The version typed, the words box reached by Tab (a click there would untick the box).
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        typing::typeInto(w->cboversion, QStringLiteral("TM*"));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != w->txtMots; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->txtMots);
+        QVERIFY(!w->chkRacine->isChecked() && !w->chkRacine->isEnabled());
+        typing::typeUnicode(w->txtMots, QString::fromUtf8("הארץ"));
+        QTest::keyClick(w->txtMots, Qt::Key_Return);
+        QCOMPARE(w->resultLines(), QStringList{QStringLiteral("Gen 1:1")});
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        w->close();
+
+        // The main window's box and its statistics button.
+        frmMain* main = Forms::frmMain();
+        main->show();
+        main->activateWindow();
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        typing::typeText(main->txtRecherche, QString::fromUtf8("tm הארץ"));
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(!main->childWindows().isEmpty());
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        std::ifstream scratch(std::filesystem::path(user_->path().toStdString()) / "tools/temp.txt", std::ios::binary);
+        std::string first;
+        std::getline(scratch, first);
+        QVERIFY2(QString::fromStdString(first).startsWith("Gen 1:1"), first.c_str());
+        QChartView* chart = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<QChartView*>(top); view && view->objectName() == "occurrenceChart") chart = view;
+        QVERIFY(chart);
+        const std::unique_ptr<QChartView> closing(chart);
+        const QBarSet* counts = qobject_cast<QBarSeries*>(chart->chart()->series().first())->barSets().first();
+        QCOMPARE(counts->at(0), 1.0);  // Genèse
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
     }
 
     void callersReachTheWindow() {

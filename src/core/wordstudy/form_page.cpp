@@ -96,16 +96,23 @@ std::string formSearchKey(std::string_view searchText) {
     return upperCp1252(key);
 }
 
-std::string whStrongKey(std::string_view key) {
-    std::string word(key);
-    if (!word.empty() && word.back() == '<') word.pop_back();
-    word = "} " + lowerCp1252(word);
+namespace {
+// A key's letters as the analytic texts (W/H, LXX) write them: lower case, "c" for chi, "y" for
+// theta, "v" for a final sigma.
+std::string analyticLetters(std::string_view key) {
+    std::string word = lowerCp1252(key);
     for (char& c : word) {
         if (c == 'x') c = 'c';
         else if (c == 'q') c = 'y';
     }
     replaceFinal(word, 's', 'v');
     return word;
+}
+}  // namespace
+
+std::string whStrongKey(std::string_view key) {
+    if (!key.empty() && key.back() == '<') key.remove_suffix(1);
+    return "} " + analyticLetters(key);
 }
 
 std::string whStrongNumber(std::string_view whText, std::string_view whKey) {
@@ -150,9 +157,7 @@ LxxMorph fctLXXMorph(const DataFolder& data, std::string_view key) {
     if (!code.empty()) r.analysis = trim(fctLireComplement(data, code).description);
 
     // The analytic text: the form between blanks, then "<number>" and "{code}".
-    std::string word = lowerCp1252(lxxKey);
-    for (char& c : word)
-        if (c == 'x') c = 'c';
+    const std::string word = analyticLetters(lxxKey);
     if (const auto text = data.read(kAnalyticLxx)) {
         const std::string pattern = " " + word + " ";
         const std::string_view t = *text;

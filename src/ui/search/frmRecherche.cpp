@@ -274,6 +274,9 @@ void frmRecherche::cboversion_LostFocus() {
             if (family != newFont && typedScript(box->text()) == TypedScript::None)
                 box->setText(QString::fromStdString(legacyToUnicode(fromQt(box->text()), family)));
         }
+        // A lemma tick left from a Greek request marks nothing under a version without the lemma
+        // search: greyed there, it would still have turned every word into a lemma search.
+        if (!search::wordsFont(version).racineEnabled) chkRacine->setChecked(false);
         resultats->setStringList({});
         words.clear();
         lblResultat->clear();

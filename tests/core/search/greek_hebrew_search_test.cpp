@@ -135,6 +135,23 @@ TEST_F(MasoreticSearch, UnpointedWordsCompareByLettersPointedAsTheyStand) {
     EXPECT_EQ(r.summary, "1 mot, 1 passage trouv\xE9.");
 }
 
+// The verse is stored last word first: its last word stands after the label and the sof pasuq,
+// its first word at the line's end.
+TEST_F(MasoreticSearch, AVerseFirstAndLastWordsAreWholeWords) {
+    const std::pair<const char*, Labels> cases[] = {
+        {"#rah", Labels{"Gen 1:1"}},        // right after the label
+        {"`#r,a'h'", Labels{"Gen 1:1"}},    // pointed, with its sof pasuq
+        {"tyvarb", Labels{"Gen 1:1"}},      // at the line's end
+        {"tyviareB>", Labels{"Gen 1:1"}},   // pointed, at the line's end
+        {"~yhla", Labels{"Gen 1:1", "Gen 1:3", "Exo 3:4"}},  // last on Gen 1:3's line
+        {"rah", Labels{}},                  // part of the first word only
+    };
+    for (const auto& [word, labels] : cases) {
+        EXPECT_EQ(run(fctRechTM1, word, "", "at").labels, labels) << word;
+        EXPECT_EQ(run(fctRechTM10, word, "", "at").labels, labels) << word;
+    }
+}
+
 TEST_F(MasoreticSearch, AllWordsAndTheExcludedText) {
     EXPECT_EQ(run(fctRechTM1, "~yhla ar'B'", "", "at").labels, Labels{"Gen 1:1"});
     // Only the one-book search ignores letter case in the excluded text.

@@ -37,11 +37,15 @@ struct FormFiles {
                   "V-PAI-3S\r\nverb, present active indicative, third person singular\r\n"
                   "V-PAI-3P\r\nverb, present active indicative, third person plural\r\n"
                   "V-PAP-NSM\r\nverb, present active participle, nominative singular masculine\r\n");
-        dir.write("data/lex/StrongNTfr.txt", "1;Alpha; 4\r\n3056;parole, discours; 339\r\n3772;ciel; 284\r\n");
+        dir.write("data/lex/StrongNTfr.txt", "1;Alpha; 4\r\n1096;devenir; 669\r\n3056;parole, discours; 339\r\n"
+                                             "3772;ciel; 284\r\n4655;t\xE9n\xE8" "bres; 31\r\n");
         dir.write("data/tools/stylelien.txt", "<html><head></head>\r\n<body>\r\n");
-        dir.write("data/tools/lxxmorph.txt", "EPOIHSEN V AAI 3S POIEW\r\nOURANO|N N2 ASM OURANOS\r\n");
+        dir.write("data/tools/lxxmorph.txt", "EPOIHSEN V AAI 3S POIEW\r\nOURANO|N N2 ASM OURANOS\r\n"
+                                             "GENHQHTW V APM 3S GINOMAI\r\nSKOTOUS N3 GSN SKOTOS\r\n");
+        // The analytic text writes theta "y" and a final sigma "v".
         dir.write("data/modules/LXX/lxxm.dat",
-                  "Genesis 1\r\n1 en <1722> {PREP} arch <746> {N-DSF} o <3588> {T-NSM} ouranon <3772> {N-ASM}\r\n");
+                  "Genesis 1\r\n1 en <1722> {PREP} arch <746> {N-DSF} o <3588> {T-NSM} ouranon <3772> {N-ASM}\r\n"
+                  "3 genhyhtw <1096> {V-APM-3S} tou <3588> {T-GSN} skotouv <4655> {N-GSN}\r\n");
     }
 };
 
@@ -133,6 +137,17 @@ TEST(GreekFormPage, SeptuagintFallBackAndNotFound) {
     EXPECT_EQ(lxx.page.find("formes rencontr"), std::string::npos);
     EXPECT_EQ(lxx.statuses.back(), kFormIdleStatus);
     EXPECT_EQ(lxx.statuses[1], kFormLxxStatus);
+
+    // Forms with a theta or a final sigma find their Strong number in the analytic text.
+    const std::pair<const char*, const char*> lxxForms[] = {
+        {"!genhqhtw", "1096"}, {"!skotouj", "4655"}, {"!ouranon", "3772"}};
+    for (const auto& [search, strong] : lxxForms) {
+        SCOPED_TRACE(search);
+        const GreekFormPage p = fctMorphoGrec(f.data, search, kSites);
+        ASSERT_EQ(p.kind, GreekFormPage::Kind::LXX);
+        EXPECT_EQ(p.strong, strong);
+        EXPECT_FALSE(p.definition.empty());
+    }
 
     // In neither list, and in the NT list without a W/H line: a page that says so.
     for (const char* search : {"!zzz<a", "!legete"}) {
