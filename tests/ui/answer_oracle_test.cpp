@@ -277,6 +277,16 @@ class AnswerOracleTest : public QObject {
         }
     }
 
+    // The main window brought forward, `typed` typed over its search box's text, then Enter.
+    void searchInTheMainBox(const QString& typed) {
+        main_->activateWindow();
+        QTRY_VERIFY(main_->isActiveWindow());
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+        main_->txtRecherche->selectAll();
+        typing::typeText(main_->txtRecherche, typed);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+    }
+
 private slots:
     void initTestCase() {
         const QString answers = qEnvironmentVariable("ORVANEL_ORACLE_ANSWERS");
@@ -395,12 +405,8 @@ private slots:
         QFETCH(QString, typed);
         const QString scratch = user_->filePath(QStringLiteral("tools/temp.txt"));
         QFile::remove(scratch);
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
-        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
-        main_->txtRecherche->selectAll();
-        typing::typeText(main_->txtRecherche, typed);
-        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        searchInTheMainBox(typed);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!main_->childWindows().isEmpty());
         QTest::mouseClick(main_->btnStats, Qt::LeftButton, {}, main_->btnStats->rect().center());
         QTRY_VERIFY2(QFile::exists(scratch), "no list charted");
@@ -425,12 +431,8 @@ private slots:
     void searchBox() {
         QFETCH(QString, typed);
         main_->chkFenetres->setChecked(false);
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
-        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
-        main_->txtRecherche->selectAll();
-        typing::typeText(main_->txtRecherche, typed);
-        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        searchInTheMainBox(typed);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY2(QFile::exists(scratchPage()), "no concordance page written");
         QTRY_VERIFY(!main_->childWindows().isEmpty());
         compare(scratchShown());

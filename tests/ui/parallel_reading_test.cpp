@@ -74,6 +74,19 @@ class ParallelReadingTest : public QObject {
         return QTest::qWaitForWindowActive(main_);
     }
 
+    // F8 pressed in the main window: the Linear Glossor once it shows and is the active window,
+    // null otherwise.
+    frmConcord* f8FromTheMainWindow() {
+        main_->activateWindow();
+        if (!QTest::qWaitForWindowActive(main_)) return nullptr;
+        QTest::keyClick(main_, Qt::Key_F8);
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<frmConcord>() && Forms::get<frmConcord>()->isVisible(); }))
+            return nullptr;
+        frmConcord* w = Forms::get<frmConcord>();
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }) ? w : nullptr;
+    }
+
 private slots:
     void initTestCase() {
         setMessageHook([this](const MessageRequest& m) { messages_ << m; });
@@ -348,14 +361,8 @@ private slots:
     // F8, a group picked, a verse no text holds typed, ok: every group says it, the glossed
     // ones (Septuagint, Hebrew and Greek) included, and the page shown stays.
     void aVerseNoTextHoldsIsSaidInEveryGroupOfTheWindow() {
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_F8);
-        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
-        frmConcord* w = Forms::get<frmConcord>();
-        QTRY_VERIFY(w->isVisible());
-        w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        frmConcord* w = f8FromTheMainWindow();
+        QVERIFY(w);
         const QString caption = w->windowTitle();
         for (const char* group : {"Langues anciennes", "Etude", "Français", "Anglais"}) {
             messages_.clear();
@@ -378,14 +385,8 @@ private slots:
     // F8, a group, Jean 1 and no verse, then the range 1-3, ok: the first message offers no
     // range, the second says the reading shows one verse; no page is written.
     void aRangeTypedInTheWindowIsNotOfferedAndIsSaid() {
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_F8);
-        QTRY_VERIFY(Forms::isLoaded<frmConcord>());
-        frmConcord* w = Forms::get<frmConcord>();
-        QTRY_VERIFY(w->isVisible());
-        w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        frmConcord* w = f8FromTheMainWindow();
+        QVERIFY(w);
         const std::pair<const char*, const char*> cases[] = {
             {"", "Veuillez indiquer un livre, un numéro de chapitre et un numéro de verset."},
             {"1-3", "La lecture parallèle montre un seul verset à la fois : tapez un numéro de verset (1, pas 1-3)."}};
