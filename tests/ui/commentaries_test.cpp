@@ -85,6 +85,13 @@ public slots:
         w->lstChoix_Click();
     }
 
+    // The caption of the window showing Keil and Delitzsch's help file: the title it records.
+    static QString keilCaption() {
+        const QString title =
+            compiledHelpTitle(QString::fromStdString(dataFolder().fullPath("ref/grk/Keil_and_Delitzsch.chm").string()));
+        return title.isEmpty() ? QStringLiteral("Keil_and_Delitzsch.chm") : title;
+    }
+
 private slots:
     void initTestCase() {
         for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "openUrl");
@@ -264,7 +271,7 @@ private slots:
                 for (QWidget* widget : QApplication::allWidgets()) {
                     auto* b = qobject_cast<WebBrowser*>(widget);
                     if (b && b != w->ctlResultat && b->isVisible() && b->parentWidget() &&
-                        b->parentWidget()->windowTitle() == "Keil_and_Delitzsch.chm")
+                        b->parentWidget()->windowTitle() == keilCaption())
                         shower = b;
                 }
             }
@@ -322,7 +329,7 @@ private slots:
         QPointer<QWidget> viewer;
         const auto findViewer = [&viewer] {
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->windowTitle() == "Keil_and_Delitzsch.chm") viewer = t;
+                if (t->isVisible() && t->windowTitle() == keilCaption()) viewer = t;
             return !viewer.isNull();
         };
         QTRY_VERIFY(findViewer());
