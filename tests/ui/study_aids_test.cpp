@@ -79,6 +79,13 @@ class StudyAidsTest : public QObject {
         main->cboverset->setEditText(verse);
     }
 
+    // The caption of the window showing Robertson's help file: the title it records.
+    static QString rwpCaption() {
+        const QString title =
+            compiledHelpTitle(QString::fromStdString(dataFolder().fullPath("ref/bibli/RWP.chm").string()));
+        return title.isEmpty() ? QStringLiteral("RWP.chm") : title;
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -232,9 +239,9 @@ private slots:
         QTest::mouseClick(w->Command2, Qt::LeftButton, {}, w->Command2->rect().center());
 
         QPointer<QWidget> viewer;
-        const auto findViewer = [&viewer] {
+        const auto findViewer = [&viewer, w] {
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->windowTitle() == "RWP.chm") viewer = t;
+                if (t != w && t->isVisible() && t->windowTitle() == rwpCaption()) viewer = t;
             return !viewer.isNull();
         };
         QTRY_VERIFY(findViewer());
