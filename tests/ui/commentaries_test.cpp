@@ -87,9 +87,7 @@ public slots:
 
     // The caption of the window showing Keil and Delitzsch's help file: the title it records.
     static QString keilCaption() {
-        const QString title =
-            compiledHelpTitle(QString::fromStdString(dataFolder().fullPath("ref/grk/Keil_and_Delitzsch.chm").string()));
-        return title.isEmpty() ? QStringLiteral("Keil_and_Delitzsch.chm") : title;
+        return compiledHelpCaption(QString::fromStdString(dataFolder().fullPath("ref/grk/Keil_and_Delitzsch.chm").string()));
     }
 
 private slots:

@@ -81,9 +81,7 @@ class StudyAidsTest : public QObject {
 
     // The caption of the window showing Robertson's help file: the title it records.
     static QString rwpCaption() {
-        const QString title =
-            compiledHelpTitle(QString::fromStdString(dataFolder().fullPath("ref/bibli/RWP.chm").string()));
-        return title.isEmpty() ? QStringLiteral("RWP.chm") : title;
+        return compiledHelpCaption(QString::fromStdString(dataFolder().fullPath("ref/bibli/RWP.chm").string()));
     }
 
 private slots:

@@ -34,12 +34,12 @@ const PageSource* pageSourceFor(std::string_view code) {
     return nullptr;
 }
 
-namespace {
-
 const PageSource& sourceOf(PageText text) {
     return *std::find_if(std::begin(kPageSources), std::end(kPageSources),
                          [text](const PageSource& s) { return s.text == text; });
 }
+
+namespace {
 
 // How a line is found and its occurrences counted.
 enum class Match {

@@ -34,6 +34,8 @@ inline constexpr std::string_view kJosephusText = "\\modules\\JOS\\jos.txt";
 
 // The page source of a text code (exact comparison), or nullptr.
 const PageSource* pageSourceFor(std::string_view code);
+// The source of a text of the list.
+const PageSource& sourceOf(PageText text);
 
 
 struct ConcordancePage {

@@ -371,9 +371,7 @@ bool frmConcord::btnGo_Click() {
 }
 
 QString frmConcord::pageCaption(PageText text, std::string_view term, bool josephus) {
-    std::string_view code;
-    for (const PageSource& source : kPageSources)
-        if (source.text == text) code = source.code;
+    const std::string_view code = sourceOf(text).code;
     const std::string_view name = josephus && text == PageText::NA27 ? std::string_view("JOS") : code;
     return legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") + toQt(name);
 }

@@ -144,8 +144,7 @@ namespace {
 QString programReaderCaption(const std::filesystem::path& file) {
     const QString name = QString::fromStdString(file.filename().string());
     if (!name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) return name;
-    const QString title = compiledHelpTitle(QString::fromStdString(file.string()));
-    return title.isEmpty() ? name : title;
+    return compiledHelpCaption(QString::fromStdString(file.string()));
 }
 
 }  // namespace

@@ -238,6 +238,11 @@ QString compiledHelpTitle(const QString& path) {
     return system ? titleOfSystem(*system) : QString();
 }
 
+QString compiledHelpCaption(const QString& path) {
+    const QString title = compiledHelpTitle(path);
+    return title.isEmpty() ? QFileInfo(path).fileName() : title;
+}
+
 // ---- addresses ---------------------------------------------------------------------------------
 
 CompiledHelpPage splitCompiledHelpPage(const QString& page) {

@@ -56,6 +56,9 @@ QString defaultTopicOfSystem(const QByteArray& system);
 QString titleOfSystem(const QByteArray& system);
 // The title of a compiled-help file; empty when it records none or cannot be read.
 QString compiledHelpTitle(const QString& path);
+// How a window showing a compiled-help file is captioned: its title, or its file name when it
+// records none.
+QString compiledHelpCaption(const QString& path);
 
 // The page of an address split into its name (percent-decoded, "/" first) and its anchor.
 struct CompiledHelpPage {

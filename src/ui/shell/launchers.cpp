@@ -337,10 +337,7 @@ bool concordancePage(Concordance concordance, const QString& word, const QString
                               Forms::frmMain()->cboVersions->currentText() == QStringLiteral("JOS");
         // The word is searched as the Linear Glossor's box searches it: under the Greek texts a
         // "*" seeks a part of a word.
-        std::string_view code;
-        for (const concordance::PageSource& s : concordance::kPageSources)
-            if (s.text == *text) code = s.code;
-        const std::string term = concordance::termBoxTerm(code, fromQt(word));
+        const std::string term = concordance::termBoxTerm(concordance::sourceOf(*text).code, fromQt(word));
         const concordance::ConcordancePage page =
             concordance::concordancePageFor(dataFolder(), *text, term, josephus, shownWord);
         if (!page.ok()) {
