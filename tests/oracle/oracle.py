@@ -309,12 +309,13 @@ def draw_greek(forms):
                 take("word with a final letter", b)
             take_affixes(take, b, begins, ends, 3)
     # The most frequent form with an occurrence written with the "+" sign (a breathing with the
-    # circumflex: "h+n" and "+Hn" are both "hn"), and that with one written with a capital letter
-    # (the "V" breathing aside).
+    # circumflex: "h+n" and "+Hn" are both "hn"), with the "=" sign (the circumflex alone: "fw=j"
+    # is "fwj"), and that with one written with a capital letter (the "V" breathing aside).
     frequency = {}
     for b, _ in bare:
         frequency[b] = frequency.get(b, 0) + 1
     for kind, marked in (("word written with a +", lambda w: "+" in w),
+                         ("word written with a =", lambda w: "=" in w),
                          ("word written with a capital", lambda w: any(c.isupper() and c != "V" for c in w))):
         found = {greek_bare(w) for _, ws in forms for w in ws if marked(w) and len(greek_bare(w)) >= 2}
         if found:
@@ -644,6 +645,7 @@ def cases(data):
     # The window lists a lemma's forms as written (καί and καὶ apart), which these bare forms do not
     # tell apart: the kinds drawn for their marks are counted by the other windows.
     morph_kinds.pop("word written with a +", None)
+    morph_kinds.pop("word written with a =", None)
     morph_kinds.pop("word written with a capital", None)
     for kind, bare in morph_kinds.items():
         lemma = next(l for f, l in items if f == bare)

@@ -205,10 +205,14 @@ TEST(GreekOccurrences, ScanRules) {
     EXPECT_EQ(greekOccurrences(kWhm, "ptwxoi/"), (std::vector<std::string>{"Mat 5:3  "}));
     EXPECT_TRUE(greekOccurrences(kWhm, "log").empty());
     // "+" and "_" (a breathing with the circumflex) are signs: "hn" typed bare is the text's "h+n".
-    constexpr std::string_view kMarked = "Joh 1:1  h+n eivmi, (viia3s)\r\nJoh 1:2  ou_toj ou-toj (rdnms)\r\n";
+    // "=" (the circumflex alone) too: "fwj" and "fw=j" find the text's "fw=j".
+    constexpr std::string_view kMarked =
+        "Joh 1:1  h+n eivmi, (viia3s)\r\nJoh 1:2  ou_toj ou-toj (rdnms)\r\nJoh 1:4  to. o` (dnns) fw=j fw=j (nnnsc)\r\n";
     EXPECT_EQ(greekOccurrences(kMarked, "hn"), (std::vector<std::string>{"Joh 1:1  "}));
     EXPECT_EQ(greekOccurrences(kMarked, "h+n"), (std::vector<std::string>{"Joh 1:1  "}));
     EXPECT_EQ(greekOccurrences(kMarked, "outoj"), (std::vector<std::string>{"Joh 1:2  "}));
+    for (const char* word : {"fwj", "fw=j"})
+        EXPECT_EQ(greekOccurrences(kMarked, word), (std::vector<std::string>{"Joh 1:4  "})) << word;
     EXPECT_EQ(greekOccurrenceListText({}), "");
     EXPECT_EQ(greekOccurrenceCopyText(greekOccurrenceListText({"Joh 1:1  ", "1Co 1:18  "})), "Joh 1:1, 1Co 1:18.");
 }

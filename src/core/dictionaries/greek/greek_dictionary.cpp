@@ -76,8 +76,9 @@ GlossIndex buildGlossIndex(std::string_view text) {
 
 // ---- occurrences ----
 
-// Lower case, the Bwgrkn signs ", v ` . | [ ] ; ~ / \ + _" deleted: how a whm.txt line is compared
-// ("+" and "_" are a breathing with the circumflex: "h+n" is the "hn" typed without accents).
+// Lower case, the Bwgrkn signs ", v ` . | [ ] ; ~ = / \ + _" deleted: how a whm.txt line is compared
+// ("+" and "_" are a breathing with the circumflex: "h+n" is the "hn" typed without accents; "="
+// the circumflex alone, which the searched word loses too: "fw=j" is "fwj").
 std::string lineForOccurrences(std::string_view line) {
     std::string out;
     out.reserve(line.size());
@@ -85,7 +86,7 @@ std::string lineForOccurrences(std::string_view line) {
         c = lowerCp1252(c);
         switch (c) {
             case ',': case 'v': case '`': case '.': case '|': case '[': case ']': case ';': case '~': case '/':
-            case '\\': case '+': case '_': break;
+            case '\\': case '+': case '_': case '=': break;
             default: out += c;
         }
     }
