@@ -12,6 +12,7 @@
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -237,6 +238,49 @@ private slots:
         QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(choices->item(0)).center());
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
         QCOMPARE(window_->txtRecherche->text(), QString("Myhla"));
+    }
+
+    // The edit mode's Hebrew box takes Hebrew letters, typed in Unicode or in the legacy code: a
+    // Greek letter anywhere in it is said, nothing is written and the box keeps what was typed.
+    void hebrewBoxOfTheEditModeRefusesOtherLetters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");  // the letter said, empty when the entry is added
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("Greek word") << QString::fromUtf8("λόγος") << QString::fromUtf8("λ") << QByteArray();
+        QTest::newRow("Hebrew then a Greek letter") << QString::fromUtf8("שלוםα") << QString::fromUtf8("α")
+                                                    << QByteArray();
+        QTest::newRow("Hebrew") << QString::fromUtf8("שלום") << QString() << QByteArray("\"Mwls1/2/paix3/\"\r\n");
+        QTest::newRow("legacy code") << QStringLiteral("Mwls") << QString() << QByteArray("\"Mwls1/2/paix3/\"\r\n");
+    }
+    void hebrewBoxOfTheEditModeRefusesOtherLetters() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QByteArray, written);
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(window_->enterEditMode("zofirma"));
+        QTest::mouseClick(window_->txtHebreu, Qt::LeftButton);
+        typing::typeUnicode(window_->txtHebreu, typed);
+        QTest::mouseClick(window_->txtFrancais, Qt::LeftButton);
+        QTest::keyClicks(window_->txtFrancais, "paix");
+        QTest::mouseClick(window_->btnAjouter, Qt::LeftButton);
+        QCOMPARE(fileBytes(user_->filePath("lex/lexiqueheb.dic")), written);
+        if (refused.isEmpty()) {
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
+            QVERIFY(window_->txtHebreu->text().isEmpty());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QStringLiteral("« %1 »").arg(refused)), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(QString::fromUtf8("ce champ prend des lettres hébraïques")), qPrintable(messages[0]));
+        QCOMPARE(window_->txtHebreu->text(), typed);
+        QCOMPARE(window_->txtFrancais->text(), QStringLiteral("paix"));
+        // "<>", which turns the word round, says it as well and leaves the box as it is.
+        QTest::mouseClick(window_->Command1, Qt::LeftButton);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(window_->txtHebreu->text(), typed);
     }
 
     void referenceMenuHasItsItems() {

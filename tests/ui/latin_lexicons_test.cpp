@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -158,6 +159,57 @@ private slots:
         QTest::mouseClick(mode, Qt::LeftButton, {}, mode->actionGeometry(w->mnuEdition).center());
         QTRY_VERIFY(w->editMode());
         QVERIFY(w->btnAjouter->isVisible());
+    }
+
+    // "Quitter" by the menu or Ctrl+Q, Escape and "X" unload this window alone: the program runs
+    // on, the entry added before stays in the user's lexicon, and the window comes back in
+    // consultation mode.
+    void closingGesturesUnloadTheLexiconOnly_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Fichier › Quitter") << QStringLiteral("menu");
+        QTest::newRow("Ctrl+Q") << QStringLiteral("ctrl+q");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("X") << QStringLiteral("x");
+    }
+    void closingGesturesUnloadTheLexiconOnly() {
+        QFETCH(QString, gesture);
+        frmMain* main = Forms::frmMain();
+        main->show();
+        targets::lexiqueNT("qeo/n", "QEON");
+        QPointer<frmLexiqueNT> w = Forms::get<frmLexiqueNT>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        w->mnuEdition->trigger();
+        w->txtVientde->clear();
+        w->txtGrec->setText("fw=j");
+        w->txtFrancais->setPlainText("lumière");
+        QTest::mouseClick(w->btnAjouter, Qt::LeftButton);
+        QVERIFY(w->txtGrec->text().isEmpty());
+        QTest::mouseClick(w->txtGrec, Qt::LeftButton);
+
+        if (gesture == QStringLiteral("menu")) {
+            QMenuBar* bar = w->menuBar;
+            QAction* fichier = bar->actions().at(0);
+            QCOMPARE(fichier->text(), QString("&Fichier"));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fichier).center());
+            QTRY_VERIFY(fichier->menu()->isVisible());
+            QMenu* menu = fichier->menu();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w->mnuQuit).center());
+        } else if (gesture == QStringLiteral("ctrl+q")) {
+            QTest::keyClick(w->txtGrec, Qt::Key_Q, Qt::ControlModifier);
+        } else if (gesture == QStringLiteral("escape")) {
+            QTest::keyClick(w->txtGrec, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(w->btnFermer, Qt::LeftButton);
+        }
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(!Forms::isLoaded<frmLexiqueNT>());
+        QTest::qWait(50);  // the program goes on handling events
+        QVERIFY(main->isVisible());
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(fileBytes(user_->filePath("tools/lexiquegr.dic")).startsWith("\"fw=j  lumi\xE8re "));
+        QVERIFY(Forms::get<frmLexiqueNT>()->mnuConsultation->isChecked());
     }
 
     void fillInEditModeKeepsTypedFrenchAndNotes() {

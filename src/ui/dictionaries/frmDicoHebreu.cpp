@@ -331,6 +331,8 @@ void frmDicoHebreu::closeEvent(QCloseEvent* event) {
 }
 
 void frmDicoHebreu::btnAjouter_Click() {
+    // The lexicon is Hebrew: a word in other letters is said, and nothing is written.
+    if (refusedForBox(txtHebreu->text(), TypedScript::Hebrew, this)) return;
     const std::optional<std::string> hebrew = readTypedBox(txtHebreu, kOlbCodes, this);
     if (!hebrew) return;
     const HebrewLexiconEntry entry{*hebrew, fromQt(txtPrononciation->text()),
@@ -351,6 +353,7 @@ void frmDicoHebreu::btnEffacer_Click() {
 }
 
 void frmDicoHebreu::Command1_Click() {
+    if (refusedForBox(txtHebreu->text(), TypedScript::Hebrew, this)) return;
     // Hebrew letters typed in Unicode come out of their conversion in display order already.
     const bool unicode = typedScript(txtHebreu->text()) == TypedScript::Hebrew;
     if (const std::optional<std::string> hebrew = readTypedBox(txtHebreu, kOlbCodes, this); hebrew && !unicode)

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -254,7 +255,18 @@ void frmLexiqueNT::btnEffacer_Click() {
     Timer1->stop();
 }
 
-void frmLexiqueNT::btnFermer_Click() { Forms::unload<frmLexiqueNT>(); }
+// The window goes at once from the screen and is destroyed once the key, click or menu choice
+// that asked for it is handled: its menu, buttons and boxes still run code after their signal.
+// A window shown again in the meantime stays.
+void frmLexiqueNT::btnFermer_Click() {
+    hide();
+    QMetaObject::invokeMethod(
+        qApp,
+        [self = QPointer<frmLexiqueNT>(this)] {
+            if (self && !self->isVisible()) Forms::unload<frmLexiqueNT>();
+        },
+        Qt::QueuedConnection);
+}
 
 void frmLexiqueNT::keyPressEvent(QKeyEvent* event) {
     // Enter runs the hidden default button, Escape the cancel button "X".

@@ -44,12 +44,16 @@ TypedScript typedScript(const QString& text) {
 namespace {
 
 // Says the first letter of `typed` that is not of `expected` (Greek or Hebrew letters where
-// `expected` is another script or None), with the reason; false when there is none.
+// `expected` is another script or None), with the reason; false when there is none. A letter
+// of another script after letters of the right one is said too.
 bool refusedLetter(const QString& typed, TypedScript expected, const QString& reason, QWidget* parent) {
-    const TypedScript script = typedScript(typed);
-    if (script == TypedScript::None || script == expected) return false;
-    const QChar::Script letters = script == TypedScript::Hebrew ? QChar::Script_Hebrew : QChar::Script_Greek;
-    const auto other = std::find_if(typed.begin(), typed.end(), [&](QChar c) { return c.script() == letters; });
+    const auto other = std::find_if(typed.begin(), typed.end(), [&](QChar c) {
+        const TypedScript script = c.script() == QChar::Script_Greek    ? TypedScript::Greek
+                                   : c.script() == QChar::Script_Hebrew ? TypedScript::Hebrew
+                                                                        : TypedScript::None;
+        return script != TypedScript::None && script != expected;
+    });
+    if (other == typed.end()) return false;
     const QString number = QStringLiteral("%1").arg(other->unicode(), 4, 16, QLatin1Char('0')).toUpper();
     const QString title = parent && !parent->window()->windowTitle().isEmpty() ? parent->window()->windowTitle()
                                                                              : QStringLiteral("Orvanel");

@@ -168,24 +168,29 @@ TEST(FrenchSearch, KeysDuplicatesAndHeadWords) {
     f.write("lex/lststrongheb.txt", kEntryList);
     f.write("modules/NEG/neg.txt", kNeg);
     const auto result = fctFrancaisHebreuStrong(f.folder, "father");
-    // 1 (" father "), 2 (";father ", twice in a row: listed once), 7000 (" father,"); not 999
-    // (ends the line), 7001 (";father;"), 7002 (other case), 7003 ("-father").
+    // 1 (" father "), 2 (";father ", twice in a row: listed once), 7000 (" father,"), 7001
+    // (";father;", the whole definition); not 999 (ends the line), 7002 (other case), 7003
+    // ("-father").
     std::vector<std::string> numbers, heads;
     for (const auto& c : result.choices) {
         numbers.push_back(c.number);
         heads.push_back(c.headWord);
     }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "7000"}));
-    EXPECT_EQ(heads, (std::vector<std::string>{"ba", "ba", "nbx"}));
-    EXPECT_EQ(result.page, "<strong>3</strong> choix possibles.");
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "7000", "7001"}));
+    EXPECT_EQ(heads, (std::vector<std::string>{"ba", "ba", "nbx", "7001"}));
+    EXPECT_EQ(result.page, "<strong>4</strong> choix possibles.");
 
     // A number the entry list lacks is listed as its number, keeping both lists parallel.
     const auto light = fctFrancaisHebreuStrong(f.folder, "light");
     ASSERT_EQ(light.choices.size(), 1u);
     EXPECT_EQ(light.choices[0].number, "216");
     EXPECT_EQ(light.choices[0].headWord, "216");
-    EXPECT_EQ(fctFrancaisHebreuStrong(f.folder, "Dieu").choices.size(), 0u);  // ends the definition
-    EXPECT_EQ(fctFrancaisHebreuStrong(f.folder, "dieux").choices[0].headWord, "Myhla");
+    // The last meaning of a definition, before the "; count" that ends it, as well as the first.
+    for (const char* meaning : {"Dieu", "dieux"}) {
+        const auto god = fctFrancaisHebreuStrong(f.folder, meaning);
+        ASSERT_EQ(god.choices.size(), 1u) << meaning;
+        EXPECT_EQ(god.choices[0].headWord, "Myhla") << meaning;
+    }
 
     const auto choice = hebrewChoice(f.folder, "430");
     EXPECT_EQ(choice.page, "dieux</li><br><li> Dieu ");
