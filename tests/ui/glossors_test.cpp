@@ -398,6 +398,30 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS/LXX"));
     }
 
+    // « BHS/LXX » chosen in the analysis window: its empty verse box names the window the verse
+    // is shown in, the Verse Glossor, which is there; the glossed pages of that path and of
+    // « BHS+ » (their words all ASCII) name their encoding.
+    void hebrewGreekVerseIsSaidToBeInTheVerseGlossorWhosePageNamesItsEncoding() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        QTRY_VERIFY(bible->verseNotice->isVisible());
+        QVERIFY2(bible->verseNotice->text().contains(QStringLiteral("Verse Glossor")),
+                 qPrintable(bible->verseNotice->text()));
+        QVERIFY2(verseGlossorPage().startsWith(
+                     QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">")),
+                 qPrintable(verseGlossorPage().left(200)));
+        Forms::unload<frmInterlineaire>();
+        analysisAt(QStringLiteral("BHS+"), kGenese, QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        QVERIFY2(verseGlossorPage().contains(QStringLiteral("beginning chief")), qPrintable(verseGlossorPage().left(400)));
+        QVERIFY2(verseGlossorPage().startsWith(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")),
+                 qPrintable(verseGlossorPage().left(200)));
+    }
+
     void secondF7KeepsTheOldPageAndMainWindowReachesIt() {
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
         main_->cboLivre->setEditText(kGenese);
