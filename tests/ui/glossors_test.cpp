@@ -332,13 +332,12 @@ private slots:
             QString book, chapter;
             const char* built;   // what the page holds after the link style block (or before, for LXX)
             QString caption;
-            bool declared;       // a page with letters beyond ASCII names its code in front
         } rows[] = {
-            {"Vulgate", kGenese, "1", "<a href='#' title='", kGenese + QStringLiteral(" 1:1"), true},
-            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1"), true},
-            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1"), false},
-            {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
-            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1"), true},
+            {"Vulgate", kGenese, "1", "<a href='#' title='", kGenese + QStringLiteral(" 1:1")},
+            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1")},
+            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1")},
+            {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1")},
+            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1")},
         };
         for (const auto& row : rows) {
             frmBible* bible = Forms::get<frmBible>();
@@ -356,7 +355,8 @@ private slots:
             frmInterlineaire* w = Forms::get<frmInterlineaire>();
             QVERIFY(w->isVisible());
             const QString page = verseGlossorPage();
-            const QString declared = row.declared ? QString::fromStdString(kDeclared1252) : QString();
+            // Every page names its code in front, ASCII pages too.
+            const QString declared = QString::fromStdString(kDeclared1252);
             if (QLatin1String(row.version) == QLatin1String("LXX")) {
                 QVERIFY2(page.startsWith(declared + QLatin1String(row.built)) && page.endsWith(link + QStringLiteral("\r\n")),
                          qPrintable(page));
