@@ -332,13 +332,12 @@ private slots:
             QString book, chapter;
             const char* built;   // what the page holds after the link style block (or before, for LXX)
             QString caption;
-            bool declared;       // a page with letters beyond ASCII names its code in front
         } rows[] = {
-            {"Vulgate", kGenese, "1", "<a href='#' title='", kGenese + QStringLiteral(" 1:1"), true},
-            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1"), true},
-            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1"), false},
-            {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1"), false},
-            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1"), true},
+            {"Vulgate", kGenese, "1", "<a href='#' title='", kGenese + QStringLiteral(" 1:1")},
+            {"NA27", QStringLiteral("Jean"), "1", "<p align='left'> <a href='#' title='", QStringLiteral("Jean 1:1")},
+            {"LSG", QStringLiteral("Psaumes"), "23", "<p align='right'>", QStringLiteral("Psaumes 23:1")},
+            {"NOV", kGenese, "1", "<p align='right'><span dir='rtl'> <a dir='ltr' href='#' title='", kGenese + QStringLiteral(" 1:1")},
+            {"LXX", kGenese, "1", "<style>", kGenese + QStringLiteral(" 1:1")},
         };
         for (const auto& row : rows) {
             frmBible* bible = Forms::get<frmBible>();
@@ -356,7 +355,8 @@ private slots:
             frmInterlineaire* w = Forms::get<frmInterlineaire>();
             QVERIFY(w->isVisible());
             const QString page = verseGlossorPage();
-            const QString declared = row.declared ? QString::fromStdString(kDeclared1252) : QString();
+            // Every page names its code in front, ASCII pages too.
+            const QString declared = QString::fromStdString(kDeclared1252);
             if (QLatin1String(row.version) == QLatin1String("LXX")) {
                 QVERIFY2(page.startsWith(declared + QLatin1String(row.built)) && page.endsWith(link + QStringLiteral("\r\n")),
                          qPrintable(page));
@@ -396,6 +396,30 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("<font face='OLBHEB' size='4'>")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("<span><font face='Grenet' size ='3'>")));
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS/LXX"));
+    }
+
+    // « BHS/LXX » chosen in the analysis window: its empty verse box names the window the verse
+    // is shown in, the Verse Glossor, which is there; the glossed pages of that path and of
+    // « BHS+ » (their words all ASCII) name their encoding.
+    void hebrewGreekVerseIsSaidToBeInTheVerseGlossorWhosePageNamesItsEncoding() {
+        frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        bible->cboVersion->setEditText(QStringLiteral("BHS/LXX"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        QTRY_VERIFY(bible->verseNotice->isVisible());
+        QVERIFY2(bible->verseNotice->text().contains(QStringLiteral("Verse Glossor")),
+                 qPrintable(bible->verseNotice->text()));
+        QVERIFY2(verseGlossorPage().startsWith(
+                     QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">")),
+                 qPrintable(verseGlossorPage().left(200)));
+        Forms::unload<frmInterlineaire>();
+        analysisAt(QStringLiteral("BHS+"), kGenese, QStringLiteral("1"));
+        Forms::get<frmBible>()->mnuAutomatos_Click();
+        QVERIFY2(verseGlossorPage().contains(QStringLiteral("beginning chief")), qPrintable(verseGlossorPage().left(400)));
+        QVERIFY2(verseGlossorPage().startsWith(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=")),
+                 qPrintable(verseGlossorPage().left(200)));
     }
 
     void secondF7KeepsTheOldPageAndMainWindowReachesIt() {

@@ -651,9 +651,11 @@ private slots:
         QCOMPARE(launched_[0].target, QString("frmDicoGrNT"));
         QCOMPARE(launched_[0].args, QStringList{"lo,goj"});
         QCOMPARE(main_->statusLine(), QString("État"));
-        // A caller choosing another option leaves the font until the next focus.
+        // A caller choosing another option gives the box that option's letters at once: the
+        // word it puts there is never drawn in the letters of the option chosen before.
         main_->optHebreu->setChecked(true);
-        QCOMPARE(main_->txtDico->font().family().toLower(), QString("spionic"));
+        QCOMPARE(main_->txtDico->font().family(), QString("OLBHEB"));
+        QCOMPARE(main_->txtDico->font().pointSize(), 14);
         main_->txtRecherche->setFocus();
         main_->txtDico->setFocus();
         QTRY_COMPARE(main_->txtDico->font().family(), QString("OLBHEB"));

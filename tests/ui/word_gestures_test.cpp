@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -541,6 +542,73 @@ private slots:
         }
     }
 
+    // BHS* Genèse 1: elohim stands in verses 1 to 5 (twice in verse 4). A double-click on it
+    // in verse 4 analyses it in verse 4, not in the first verse holding the word.
+    void plainTextBhsWordIsAnalysedInTheVerseClicked_data() {
+        QTest::addColumn<int>("occurrence");  // of elohim in the drawn chapter
+        QTest::addColumn<QString>("verse");
+        QTest::newRow("verse 1") << 0 << "1";
+        QTest::newRow("verse 4, one of the two") << 3 << "4";
+        QTest::newRow("verse 4, the other") << 4 << "4";
+        QTest::newRow("verse 5") << 5 << "5";
+    }
+    void plainTextBhsWordIsAnalysedInTheVerseClicked() {
+        QFETCH(int, occurrence);
+        QFETCH(QString, verse);
+        frmTxt* txt = plainTextWindowOn("BHS*", W("Genèse"), "1", "1");
+        QVERIFY(txt);
+        QVERIFY(QTest::qWaitForWindowExposed(txt));
+        doubleClick(txt->rtf, QStringLiteral("~yhil{a/"), occurrence);
+        QCOMPARE(txt->rtf->selectedText(), QStringLiteral("~yhil{a/"));
+        settle();
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QCOMPARE(wtm->cboverset->currentText().trimmed(), verse);
+        QVERIFY(wtm->lstBHS2->currentItem());
+        QCOMPARE(wtm->lstBHS2->currentItem()->text(), QStringLiteral("~yhil{a/"));
+        QCOMPARE(wtm->lstLemme->currentItem()->text(), QStringLiteral("~yhla"));
+        // The main window goes back to the verse the user had chosen.
+        QCOMPARE(Forms::frmMain()->cboverset->currentText().trimmed(), QStringLiteral("1"));
+    }
+
+    // NA27* Jean 1:1, a double-click on logos: the pop-up's definition is the long Strong
+    // definition of 3056; it is drawn whole inside the pop-up, below the analysis.
+    void plainTextGreekPopUpShowsTheLongDefinitionWhole() {
+        frmTxt* txt = plainTextWindowOn("NA27*", "Jean", "1", "1");
+        QVERIFY(txt);
+        QVERIFY(QTest::qWaitForWindowExposed(txt));
+        doubleClick(txt->rtf, QStringLiteral("lo,goj("));
+        settle();
+        auto* popup = Forms::get<frmAnalyseMorphologique>();
+        QTRY_VERIFY(popup->isVisible());
+        QLabel* definition = popup->lblDefinition;
+        QVERIFY2(definition->text().startsWith(QStringLiteral("account")), qPrintable(definition->text()));
+        const QRect needed = QFontMetrics(definition->font())
+                                 .boundingRect(QRect(0, 0, definition->contentsRect().width(), 100000),
+                                               int(definition->alignment()) | Qt::TextWordWrap, definition->text());
+        QVERIFY2(needed.height() <= definition->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(definition->contentsRect().height())));
+        QVERIFY(definition->geometry().bottom() < popup->height());
+    }
+
+    // The dictionary box used with « Zarudov » (Greek letters), then a double-click on a TM*
+    // word: the box shows the word in the Hebrew letters of the « Hébreu » option it chose.
+    void plainTextTmWordIsShownInHebrewLettersInTheDictionaryBox() {
+        frmTxt* txt = plainTextWindowOn("TM*", W("Genèse"), "1", "1");
+        QVERIFY(txt);
+        frmMain* main = Forms::frmMain();
+        QTest::mouseClick(main->optZarudov, Qt::LeftButton, {}, QPoint(8, main->optZarudov->height() / 2));
+        QTest::mouseClick(main->txtDico, Qt::LeftButton);
+        QCOMPARE(main->txtDico->font().family(), QStringLiteral("Bwgrkn"));
+        txt->subWindow()->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(txt));
+        doubleClick(txt->rtf, QStringLiteral(":Urah"));
+        settle();
+        QVERIFY(main->optHebreu->isChecked());
+        QCOMPARE(main->txtDico->text(), QStringLiteral("Urah"));
+        QCOMPARE(main->txtDico->font().family(), QStringLiteral("OLBHEB"));
+    }
+
     // The passage print window takes the same word as the verse box.
     void passagePrintWindowSelectsTheWholeWord() {
         frmBible* w = bibleOn("LSG", "Matthieu", "1", "1");
@@ -670,6 +738,52 @@ private slots:
         wtm->lstBHS2->setCurrentRow(1);
         QCOMPARE(wtm->lstLemme->count(), 1);
         QVERIFY(wtm->lblAnalyse->text().startsWith(QStringLiteral("verbe")));
+    }
+
+    // BHS Genèse 1:1, a double-click anywhere on a word: the Westminster window analyses that
+    // word, never an earlier one that holds its letters (bereshit holds the letters of bara).
+    void bhsDoubleClickAnalysesTheWordClicked_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("along");  // where in the word's extent the click falls
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<bool>("windowOpen");  // the Westminster window already open on elohim
+        QTest::newRow("bara, its start") << "ar'B'" << 0.1 << 1 << "arb" << false;
+        QTest::newRow("bara, its end") << "ar'B'" << 0.9 << 1 << "arb" << false;
+        QTest::newRow("bereshit, its middle") << "tyviareB>" << 0.5 << 0 << "tyvar" << false;
+        QTest::newRow("bara, the window open") << "ar'B'" << 0.5 << 1 << "arb" << true;
+    }
+    void bhsDoubleClickAnalysesTheWordClicked() {
+        QFETCH(QString, word);
+        QFETCH(double, along);
+        QFETCH(int, row);
+        QFETCH(QString, lemma);
+        QFETCH(bool, windowOpen);
+        frmBible* w = bibleOn("BHS", W("Genèse"), "1", "1");
+        QVERIFY(w);
+        const auto doubleClickAt = [&](const QString& target, double fraction) {
+            const QRect r = rectOf(w->txtPassage, target);
+            QVERIFY2(r.width() > 0, qPrintable(target));
+            QTest::mouseDClick(w->txtPassage->viewport(), Qt::LeftButton, {},
+                               QPoint(r.left() + static_cast<int>(r.width() * fraction), r.center().y()));
+            settle();
+        };
+        frmWTM* wtm = nullptr;
+        if (windowOpen) {
+            doubleClickAt(QStringLiteral("~yhil{a/"), 0.5);
+            wtm = Forms::get<frmWTM>();
+            QTRY_VERIFY(wtm->isVisible());
+            QCOMPARE(wtm->lstBHS2->currentRow(), 2);
+            w->raise();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        doubleClickAt(word, along);
+        wtm = Forms::get<frmWTM>();
+        QTRY_VERIFY(wtm->isVisible());
+        QCOMPARE(wtm->lstBHS2->currentRow(), row);
+        QVERIFY(wtm->lstLemme->currentItem());
+        QCOMPARE(wtm->lstLemme->currentItem()->text(), lemma);
     }
 
     // The WHM window left open behind the analysis window: a double-click on « Dieu » in the

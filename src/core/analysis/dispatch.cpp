@@ -440,7 +440,8 @@ std::string emptyVerseNotice(const VerseDisplay& d) {
         case Companion::HebrewTextWindow:
             return "Le verset est affich\xE9 dans la fen\xEAtre du texte h\xE9" "breu.";
         case Companion::HebrewGreekWindow:
-            return "Le verset est affich\xE9 dans la fen\xEAtre parall\xE8le h\xE9" "breu / grec.";
+            // The aligned lists are read hidden; the window the user sees is the Verse Glossor.
+            return "Le verset est affich\xE9 mot \xE0 mot, chaque mot h\xE9" "breu avec son grec, dans le Verse Glossor.";
         case Companion::JosephusPdf:
             return "Le texte est ouvert dans le lecteur de documents PDF.";
         case Companion::WhmWindow:

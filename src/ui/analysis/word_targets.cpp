@@ -43,7 +43,7 @@ namespace orvanel::ui::targets {
 
 void analyseMorphologique(const std::string& word, std::string_view version) { showGreekWordAnalysis(word, version); }
 void analyseMorphologiqueDefinition(const std::string& definition) {
-    Forms::get<frmAnalyseMorphologique>()->lblDefinition->setText(toQt(definition));
+    Forms::get<frmAnalyseMorphologique>()->setDefinition(toQt(definition));
 }
 void assistantSearch(const std::string& word, const std::string& code, const std::string& lemma) {
     frmAssistant::openFor(word, lemma, code);

@@ -16,6 +16,7 @@
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,9 +50,16 @@ void analyseGreekWord(const std::string& word, const std::string& verse) {
 }
 
 // The BHS chapter: shown again from the clicked verse for the Westminster morphology window,
-// then from the verse the user had chosen.
-void analyseBhsWord(const std::string& word) {
-    const std::optional<std::string> verse = bhsVerseOfWord(dataFolder(), word);
+// then from the verse the user had chosen. The verse is the number heading the clicked line, so
+// that a word standing in an earlier verse too is analysed where it was clicked; a line without
+// a number falls back on the first line holding the word.
+void analyseBhsWord(const std::string& word, const std::string& lineVerse) {
+    if (trim(word).empty()) return;
+    const bool numbered = !lineVerse.empty() && std::all_of(lineVerse.begin(), lineVerse.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    const std::optional<std::string> verse = numbered ? std::optional<std::string>(lineVerse)
+                                                      : bhsVerseOfWord(dataFolder(), word);
     if (!verse) return;  // a word of no line: nothing changes
     frmMain* main = Forms::frmMain();
     const QString remembered = main->cboverset->currentText();
@@ -82,7 +90,10 @@ void frmTxt::rtf_DblClick() {
         targets::dicoHebreu(std::span<const std::string>(&key, 1));
         break;
     }
-    case PlainTextTool::WtmMorphology: analyseBhsWord(word); break;
+    case PlainTextTool::WtmMorphology:
+        analyseBhsWord(word, verseNumberOfLine(fromQt(rtf->toPlainText()),
+                                               static_cast<std::size_t>(std::max(0, rtf->selectionTextStart()))));
+        break;
     }
 }
 

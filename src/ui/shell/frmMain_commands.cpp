@@ -248,6 +248,12 @@ void frmMain::wireShellCommands() {
         w->installEventFilter(events);
         w->setMouseTracking(true);
     }
+    // An option chosen, by the user or by a window that hands the box a word, gives the box its
+    // letters at once: the word is never shown in the letters of the option chosen before.
+    for (QRadioButton* option : {optHebreu, optGrec, optLatin, optEncy, optZarudov})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) setBoxFont(txtDico, dictionaryOption(dictionaryChoice()).font, kDictionaryFontSize);
+        });
     connect(txtRecherche, &QLineEdit::textChanged, this, &frmMain::txtRecherche_Change);
     connect(cboVersions, &QComboBox::editTextChanged, this, [this] { followVersion(this); });
     // Ctrl+Z in the box is the concordance's key, not the box's undo; the passage selectors

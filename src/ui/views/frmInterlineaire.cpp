@@ -2,6 +2,7 @@
 
 #include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
+#include "core/text/html.h"
 #include "core/views/verse_glossor.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -21,6 +22,19 @@
 #include <exception>
 
 namespace orvanel::ui {
+
+namespace {
+
+// The page names its encoding even when its words are all ASCII (Hebrew and Greek in their
+// legacy letters): the texts it is built from are Windows-1252.
+std::string declaredPage(std::string_view page) {
+    std::string out = withEncodingDeclared(page);
+    if (!declaresEncoding(out))
+        out.insert(0, "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n");
+    return out;
+}
+
+}  // namespace
 
 frmInterlineaire::frmInterlineaire(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -65,7 +79,7 @@ void frmInterlineaire::Form_Load() {
         built.messages.push_back("La page du verset n'a pas pu \xEAtre construite.");
     }
     showsWords_ = built.showsWords;
-    page_ = built.page + "\r\n";
+    page_ = declaredPage(built.page) + "\r\n";
     showBuiltPage(ctlResultat, kVerseGlossorPage, page_);
     if (built.row == GlossorRow::Vulgate) {
         // The analysis window was never switched: nothing to put back. The caption names the

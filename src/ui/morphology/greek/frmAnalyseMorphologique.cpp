@@ -110,7 +110,15 @@ frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) 
 }
 
 void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
-    lblDefinition->setText(toQt(a.lblDefinition));
+    setDefinition(toQt(a.lblDefinition));
+    lblMot->setText(toQt(a.lblMot));
+    lblVientde->setText(toQt(a.lblVientde));
+    lblanalyse2->setText(toQt(a.lblanalyse2));
+    lblAnalyse->setText(toQt(a.lblAnalyse));
+}
+
+void frmAnalyseMorphologique::setDefinition(const QString& definition) {
+    lblDefinition->setText(definition);
     // A long definition in a smaller letter, whole; its click opens the complete entry. One still
     // too long at the smallest letter makes its place, and the pop-up, as high as its lines.
     lblDefinition->setFont(font());
@@ -123,10 +131,6 @@ void frmAnalyseMorphologique::remplir(const AnalyseMotGrec& a) {
         lblDefinition->resize(lblDefinition->width(), needed.height() + 2);
         setFixedSize(width(), std::max(height(), lblDefinition->geometry().bottom() + twipsToPixelsY(120)));
     }
-    lblMot->setText(toQt(a.lblMot));
-    lblVientde->setText(toQt(a.lblVientde));
-    lblanalyse2->setText(toQt(a.lblanalyse2));
-    lblAnalyse->setText(toQt(a.lblAnalyse));
 }
 
 void frmAnalyseMorphologique::Label2_Click() { Forms::unload<frmAnalyseMorphologique>(); }

@@ -35,6 +35,9 @@ public:
 
     // Fills the five labels from an analysis.
     void remplir(const AnalyseMotGrec& a);
+    // The definition, fitted to its place: a smaller letter, or a taller pop-up, never lines
+    // drawn over the analysis or cut at the foot.
+    void setDefinition(const QString& definition);
 
     void Label2_Click();
     void lblMot_Click();
