@@ -24,6 +24,8 @@
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
@@ -276,10 +279,8 @@ private slots:
         });
         QDesktopServices::setUrlHandler("file", this, "openUrl");
         QStringList readerOpened;
-        QWidget* readerFrom = nullptr;  // the reader opens in front of the window it was asked from
-        setProgramReaderOpener([&](const std::filesystem::path& f, QWidget* from) {
+        setProgramReaderOpener([&](const std::filesystem::path& f, QWidget*) {
             readerOpened << QString::fromStdString(f.filename().string());
-            readerFrom = from;
             return true;
         });
         bible->mnuSepRWP2b_Click();
@@ -290,13 +291,27 @@ private slots:
         QTRY_VERIFY(Forms::get<frmPDF>()->isVisible());
         QVERIFY(Forms::get<frmPDF>()->pageCount() > 0);
         QCOMPARE(Forms::get<frmPDF>()->windowTitle(), QString("Gough - The New Testament Quotations"));
+        // Toy's DjVu file in the program's reader, captioned with the work as the question names
+        // it (not with the file's name).
+        const QString toy = QStringLiteral("Toy - Quotations in the New Testament");
+        const auto toyWindows = [&] {
+            const QWidgetList all = QApplication::allWidgets();
+            return std::count_if(all.begin(), all.end(), [&](QWidget* w) {
+                return w->isVisible() && w->isWindow() && w->windowTitle() == toy;
+            }) + std::count_if(all.begin(), all.end(), [&](QWidget* w) {
+                auto* sub = qobject_cast<QMdiSubWindow*>(w);
+                return sub && sub->widget() && sub->widget()->windowTitle() == toy;
+            });
+        };
         answer = QMessageBox::No;
         bible->mnuSepRWP2b_Click();
-        QCOMPARE(readerOpened, QStringList{"toy.djvu"});
-        QCOMPARE(readerFrom, static_cast<QWidget*>(bible));
+        QTRY_COMPARE(toyWindows(), 1);
+        QVERIFY(readerOpened.isEmpty());
         answer = QMessageBox::Cancel;
         bible->mnuSepRWP2b_Click();
-        QCOMPARE(opened_.size() + readerOpened.size(), 1);
+        settle();
+        QCOMPARE(toyWindows(), 1);
+        QVERIFY(opened_.isEmpty());
         settle();
         QVERIFY(messages_.isEmpty());
 

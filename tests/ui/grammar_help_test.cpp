@@ -382,7 +382,7 @@ private slots:
         QTRY_COMPARE(pdf->currentPage(), 12);
         clickTitle(w, kDriver);
         QVERIFY(Forms::frmMain()->childWindows().isEmpty());
-        QWidget* viewer = documentViewer(w, "Driver_Tenses.djvu");
+        QWidget* viewer = documentViewer(w, kDriver);
         QVERIFY(viewer);
         auto* doc = viewer->findChild<WebBrowser*>();
         QVERIFY(doc);
@@ -414,7 +414,7 @@ private slots:
             }));
         clickTitle(w, kDriver);
         QVERIFY(Forms::frmMain()->childWindows().isEmpty());
-        QVERIFY(documentViewer(w, "Driver_Tenses.djvu"));
+        QVERIFY(documentViewer(w, kDriver));
     }
 
     void hebrewQalListsEveryGrammarThatNamesIt() {
@@ -470,7 +470,7 @@ private slots:
         QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
         QVERIFY(w->lstGrammaires->findItems(kDriver, Qt::MatchExactly).size() == 1);
         clickTitle(w, kDriver);
-        QWidget* viewer = documentViewer(w, "Driver_Tenses.djvu");
+        QWidget* viewer = documentViewer(w, kDriver);
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         QVERIFY2(viewer->width() >= 600 && viewer->height() >= 450,

@@ -312,12 +312,20 @@ private slots:
         bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "3")->mnuCantillation_Click();
         QCOMPARE(played, QStringList{"http://127.0.0.1:9/chant/webmedia/t1/0103.ra"});
         QVERIFY(!Forms::isLoaded<frmBrowser>());
-        // What the verse box holds stays in the path.
-        bibleOn("BHS", "Nombres", "12", "5?x#y")->mnuCantillation_Click();
-        QCOMPARE(played.last(), QString("http://127.0.0.1:9/chant/webmedia/t4/1205%3Fx%23y.ra"));
+        // A verse the Hebrew text lacks (the sample's Genèse stops at 1:5), or whatever else the
+        // verse box holds, is said from the word menu; the archive is not asked for it.
+        messages_.clear();
+        for (const char* verse : {"999", "5?x#y"}) {
+            bibleOn("BHS", QString::fromUtf8("Genèse"), "1", verse)->wordMenuItem("mnuCantillation")->trigger();
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_.takeFirst(), QString::fromUtf8("Le verset Genèse 1:%1 n'existe pas dans la version "
+                                                              "«\u00A0BHS\u00A0».")
+                                                .arg(QString::fromLatin1(verse)));
+        }
+        QCOMPARE(played.size(), 1);
         bibleOn("BHS", QString::fromUtf8("Josué"), "1", "1")->mnuCantillation_Click();
         QCOMPARE(messages_, QStringList{"Cette fonction n'est disponible que pour le Pentateuque."});
-        QCOMPARE(played.size(), 2);
+        QCOMPARE(played.size(), 1);
         AudioPlayer::instance().stop();
         AudioPlayer::setHook({});
         QVERIFY(changeSetting("cantillation_site", ""));

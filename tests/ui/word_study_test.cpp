@@ -4,6 +4,7 @@
 #include "opener_stand_in.h"
 #include "core/wordstudy/form_page.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
@@ -239,6 +240,45 @@ private slots:
         r->Option1->click();
         QVERIFY(!r->optLSJ->isEnabled());
         QVERIFY(r->optLSJ->isChecked());
+    }
+
+    // An LSJ head word clicked in the root finder reaches the Greek dictionary as the same word
+    // typed there: one answer for one word, its LSJ gloss and its definition with its brackets
+    // (sample data: lex/lsjs.csv a)gapa/w, lex/StrongNTfr.txt 25).
+    void rootFinderLsjWordAnswersAsTheTypedWord() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        const QString page = user_->filePath("modules/TC/temp.htm");
+        auto* r = frmRoot::open();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        const auto contains = r->lstChoix->findItems(QStringLiteral("... contient"), Qt::MatchExactly);
+        QCOMPARE(contains.size(), 1);
+        QTest::mouseClick(r->lstChoix->viewport(), Qt::LeftButton, {},
+                          r->lstChoix->visualItemRect(contains.front()).center());
+        QTest::mouseClick(r->optLSJ, Qt::LeftButton, {}, QPoint(6, r->optLSJ->height() / 2));
+        QVERIFY(r->optLSJ->isChecked());
+        r->txtMot->setFocus();
+        QTest::keyClicks(r->txtMot, "agap");
+        QTest::mouseClick(r->btnGo, Qt::LeftButton);
+        const auto head = r->lstRoot2->findItems(QStringLiteral("a)gapa/w"), Qt::MatchExactly);
+        QCOMPARE(head.size(), 1);
+        QTest::mouseClick(r->lstRoot2->viewport(), Qt::LeftButton, {},
+                          r->lstRoot2->visualItemRect(head.front()).center());
+        auto* dictionary = Forms::get<frmDicoGrNT>();
+        QTRY_VERIFY(dictionary->isVisible());
+        const QByteArray clicked = QByteArray::fromStdString(readBytes(page.toStdString()));
+        QVERIFY2(clicked.contains("LSJ : to love (in a social or moral sense)"), clicked.constData());
+        QVERIFY2(clicked.contains("(be-)love(-ed)"), clicked.constData());
+        QCOMPARE(dictionary->lblStrong->text(), QString("Strong : 25"));
+
+        QFile::remove(page);
+        dictionary->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dictionary));
+        QTest::mouseClick(dictionary->txtRecherche, Qt::LeftButton);
+        QTest::keyClick(dictionary->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dictionary->txtRecherche, "avgapa,w");
+        QTest::keyClick(dictionary->txtRecherche, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists(page));
+        QCOMPARE(QByteArray::fromStdString(readBytes(page.toStdString())), clicked);
     }
 
     // "Copier les résultats" clicked, the desktop's opener (a stand-in for xdg-open) failing or

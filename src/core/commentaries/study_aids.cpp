@@ -1,7 +1,9 @@
 #include "core/commentaries/study_aids.h"
 
 #include "core/analysis/passage.h"
+#include "core/analysis/dispatch.h"
 #include "core/catalogue/books.h"
+#include "core/readers/verse/verse_per_line.h"
 
 #include <array>
 
@@ -90,6 +92,17 @@ StudyAidTarget cantillationPath(std::string_view book, std::string_view chapter,
         if (b.book == book)
             return {"/webmedia/" + std::string(b.code) + "/" + twoDigits(chapter) + twoDigits(verse) + ".ra", {}};
     return refused(kCantillationRefusal);
+}
+
+StudyAidTarget cantillationPath(const DataFolder& data, std::string_view book, std::string_view chapter,
+                                std::string_view verse) {
+    StudyAidTarget target = cantillationPath(book, chapter, verse);
+    if (!target.message.empty()) return target;
+    const auto text = data.read("\\modules\\BHSv\\wtt.txt");
+    if (!text || text->empty()) return target;
+    if (!lastLineWithKey(*text, verseSearchKey(canonBookKey(book), chapter, verse)))
+        return refused(verseNotInTextMessage("BHS", book, chapter, verse));
+    return target;
 }
 
 StudyAidTarget openTextPage(std::string_view book, std::string_view chapter, std::string_view mode) {

@@ -3,6 +3,8 @@
 // file, and the page or volume of a book in the commentary documents.
 #pragma once
 
+#include "core/text/datafolder.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@ inline constexpr std::string_view kCantillationRefusal =
 // The archive's path of a verse: "/webmedia/" book code ("t1" … "t5") "/" chapter and verse of
 // two digits or more (".ra"); Genèse 1:3 gives "/webmedia/t1/0103.ra".
 StudyAidTarget cantillationPath(std::string_view book, std::string_view chapter, std::string_view verse);
+// The same, the verse first looked up in the Hebrew text (\modules\BHSv\wtt.txt): a verse it
+// lacks is said ("Le verset Genèse 1:999 n'existe pas dans la version « BHS »."), and no
+// archive is asked for it. A text that cannot be read leaves the archive to answer.
+StudyAidTarget cantillationPath(const DataFolder& data, std::string_view book, std::string_view chapter,
+                                std::string_view verse);
 // A "0" before a text whose leading number is below 10; other texts as they are.
 std::string twoDigits(std::string_view number);
 

@@ -115,6 +115,7 @@ GrammarOpening grammarOpening(std::span<const GrammarMember> members, std::strin
     if (m->wholeDocument) {
         opening.kind = GrammarOpening::Kind::Document;
         opening.document = m->document;
+        opening.caption = m->caption.empty() ? m->title : m->caption;
         return opening;
     }
     if (!keyword) return opening;

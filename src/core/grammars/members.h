@@ -45,7 +45,7 @@ struct GrammarOpening {
     enum class Kind {
         Nothing,     // unknown title, no keyword, or the table does not answer it
         PdfPage,     // `document` in the PDF window at `page`, under `caption`
-        Document,    // `document` opened whole by the shell
+        Document,    // `document` opened whole by the shell, under `caption`
         WebAddress,  // the in-program browser at `address`
     };
     Kind kind = Kind::Nothing;

@@ -2,6 +2,7 @@
 #include "core/text/counts.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/catalogue/unicode_input.h"
 #include "core/search/scan_text.h"
 #include "core/text/chain.h"
 #include "core/text/cp1252.h"
@@ -80,6 +81,11 @@ RootMode rootModeFromCaption(std::string_view caption) {
     if (caption == kRootModeCaptions[1]) return RootMode::Contains;
     if (caption == kRootModeCaptions[2]) return RootMode::EndsWith;
     return RootMode::None;
+}
+
+std::string lsjHeadWordInTextCode(std::string_view head) {
+    const LegacyInput typed = unicodeToLegacy(legacyToUnicode(head, "SPIonic"), LegacyCodes{});
+    return typed.unconvertible ? std::string(head) : typed.text;
 }
 
 RootResult fctRootGrec(const DataFolder& data, std::string_view typed, RootMode mode, bool withLsj) {

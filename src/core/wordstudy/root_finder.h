@@ -29,6 +29,10 @@ struct RootResult {
 // `fctRootGrec`: the string as typed, its Bwgrkn signs left out; with `withLsj` the short LSJ
 // lexicon too.
 RootResult fctRootGrec(const DataFolder& data, std::string_view s, RootMode mode, bool withLsj);
+// An LSJ head word (the lexicon's SPIonic letters and signs) in the texts' code (Bwgrkn), as the
+// Greek dictionary's box takes the same word typed: "a)gapa/w" gives "avgapa,w". A head word
+// the texts' code cannot write is given back as it is.
+std::string lsjHeadWordInTextCode(std::string_view head);
 // `fctRootHebreu`: a Hebrew word is stored last letter first on screen order, so "commence
 // par" compares the stored word's end and "se termine par" its beginning. Points and accents of
 // the string are left out, as they are of the words.

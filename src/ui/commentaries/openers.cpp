@@ -81,7 +81,7 @@ void fctKD(const QString& book, const QString& chapter) {
 
 void fctCantillation() {
     const frmBible* bible = Forms::get<frmBible>();
-    const StudyAidTarget path = cantillationPath(fromQt(bible->cboLivre->currentText()),
+    const StudyAidTarget path = cantillationPath(dataFolder(), fromQt(bible->cboLivre->currentText()),
                                                  fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text()));
     if (!path.message.empty()) {
         inform(path.message);

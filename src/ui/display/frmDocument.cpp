@@ -157,22 +157,27 @@ QWidget* openDocumentViewer(QWidget* owner, const QString& address, const QStrin
     return newDocumentViewer(owner, address, caption);
 }
 
-namespace {
-
-// The shell's "open" of a compiled-help or DjVu file: from a window kept above the main window
-// (a tool window), a viewer in front of that window; else a new document window.
-bool openProgramReaderDocument(const std::filesystem::path& file, QWidget* from) {
+// From a window kept above the main window (a tool window), a viewer in front of that window;
+// else a new document window.
+void openProgramReaderDocument(const std::filesystem::path& file, QWidget* from, const QString& caption) {
     QWidget* window = from ? from->window() : nullptr;
     const bool fromMain = !window || (Forms::isLoaded<frmMain>() && window == Forms::frmMain());
     if (!fromMain && window->isVisible() && !window->isMinimized()) {
-        openDocumentViewer(window, file);
-        return true;
+        newDocumentViewer(window, file, caption);
+        return;
     }
-    frmDocument::openInNewWindow(QString::fromStdString(file.string()), programReaderCaption(file));
+    frmDocument::openInNewWindow(QString::fromStdString(file.string()), caption);
+}
+
+namespace {
+
+// The shell's "open" of a compiled-help or DjVu file, under the caption the file gives.
+bool openAsTheShellDoes(const std::filesystem::path& file, QWidget* from) {
+    openProgramReaderDocument(file, from, programReaderCaption(file));
     return true;
 }
 
-const bool kOpensProgramReaderDocuments = (setProgramReaderOpener(&openProgramReaderDocument), true);
+const bool kOpensProgramReaderDocuments = (setProgramReaderOpener(&openAsTheShellDoes), true);
 
 }  // namespace
 

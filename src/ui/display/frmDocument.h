@@ -65,4 +65,8 @@ QWidget* openDocumentViewer(QWidget* owner, const std::filesystem::path& file);
 // The same viewer on a web address, under the caption.
 QWidget* openDocumentViewer(QWidget* owner, const QString& address, const QString& caption);
 
+// A compiled-help or DjVu file opened as the shell opens it (a viewer in front of a tool window
+// `from`, else a new document window), captioned with the work it holds.
+void openProgramReaderDocument(const std::filesystem::path& file, QWidget* from, const QString& caption);
+
 }  // namespace orvanel::ui

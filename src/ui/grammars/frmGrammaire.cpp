@@ -10,6 +10,7 @@
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/platform/appdata.h"
+#include "ui/display/frmDocument.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -226,9 +227,13 @@ void frmGrammaire::lstGrammaires_Click() {
     case GrammarOpening::Kind::PdfPage:
         frmPDF::open(dataFolder().fullPath(opening.document), toQt(opening.caption), opening.page);
         break;
-    case GrammarOpening::Kind::Document:
-        openDocument(dataFolder().fullPath(opening.document), this);
+    case GrammarOpening::Kind::Document: {
+        // The program's own reader captions the document with the work, as the list names it.
+        const std::filesystem::path file = dataFolder().fullPath(opening.document);
+        if (isProgramReaderDocument(file)) openProgramReaderDocument(file, this, toQt(opening.caption));
+        else openDocument(file, this);
         break;
+    }
     case GrammarOpening::Kind::WebAddress: {
         frmBrowser* browser = Forms::get<frmBrowser>();
         browser->setAddress(toQt(opening.address));

@@ -6,6 +6,7 @@
 #include "ui/analysis/word_targets.h"
 #include "ui/launchers/launch_runner.h"
 #include "ui/platform/appdata.h"
+#include "ui/display/frmDocument.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/shell/questions.h"
@@ -57,6 +58,11 @@ void frmBible::mnuSepRWP2b_Click() {
     const std::optional<std::filesystem::path> file = dataFolder().find(document);
     if (file && answer == QMessageBox::Yes) {
         frmPDF::open(*file, QStringLiteral("Gough - The New Testament Quotations"));
+        return;
+    }
+    // The DjVu file in the program's reader, captioned with the work as the question names it.
+    if (file && isProgramReaderDocument(*file)) {
+        openProgramReaderDocument(*file, this, QStringLiteral("Toy - Quotations in the New Testament"));
         return;
     }
     if (!file || !openDocument(*file, this))

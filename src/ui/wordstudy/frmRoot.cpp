@@ -4,6 +4,7 @@
 #include "core/catalogue/encodings.h"
 #include "core/shell/search_box.h"
 #include "core/wordstudy/root_finder.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/messages.h"
 #include "ui/display/typed_text.h"
 #include "ui/morphology/greek/clicklabel.h"
@@ -216,7 +217,10 @@ void frmRoot::lstRoot_Click() {
 
 void frmRoot::lstRoot2_Click() {
     if (!lstRoot2->currentItem()) return;
-    launch::frmDicoGrNT_Search(lstRoot2->currentItem()->text());
+    // The head word goes to the dictionary as the same word typed there (in the texts' code,
+    // the window shown), so that both roads give the word one answer: its LSJ gloss among it.
+    Forms::get<frmDicoGrNT>()->show();
+    launch::frmDicoGrNT_Search(toQt(lsjHeadWordInTextCode(fromQt(lstRoot2->currentItem()->text()))));
 }
 
 void frmRoot::Label4_Click() {

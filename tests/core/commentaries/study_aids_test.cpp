@@ -1,5 +1,6 @@
 #include "core/commentaries/study_aids.h"
 
+#include "core/analysis/dispatch.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,23 @@ TEST(StudyAids, ChantedVerse) {
     EXPECT_EQ(refused.target, "");
     EXPECT_EQ(refused.message, kCantillationRefusal);
     EXPECT_EQ(cantillationPath(W("genèse"), "1", "1").message, kCantillationRefusal);
+}
+
+// The verse is looked up in the Hebrew text before any archive is asked for it.
+TEST(StudyAids, ChantedVerseOfTheHebrewText) {
+    test::TempDir dir;
+    const DataFolder data{dir.path() / "data", dir.path() / "user"};
+    // No text to look in: the archive answers.
+    EXPECT_EQ(cantillationPath(data, W("Genèse"), "1", "999").target, "/webmedia/t1/01999.ra");
+    dir.write("data/modules/BHSv/wtt.txt", "Gen 1:1 a\r\nGen 1:10 b\r\nExo 2:3 c\r\n");
+    EXPECT_EQ(cantillationPath(data, W("Genèse"), "1", "1").target, "/webmedia/t1/0101.ra");
+    EXPECT_EQ(cantillationPath(data, W("Exode"), "2", "3").target, "/webmedia/t2/0203.ra");
+    for (const char* verse : {"999", "", "1?x"}) {
+        const StudyAidTarget absent = cantillationPath(data, W("Genèse"), "2", verse);
+        EXPECT_EQ(absent.target, "");
+        EXPECT_EQ(absent.message, verseNotInTextMessage("BHS", W("Genèse"), "2", verse));
+    }
+    EXPECT_EQ(cantillationPath(data, W("Josué"), "1", "1").message, kCantillationRefusal);
 }
 
 TEST(StudyAids, OpenTextAndVincent) {

@@ -114,9 +114,9 @@ TEST(GrammarMembers, OpeningAClickedTitle) {
         {"H2", "participe", "", K::Nothing, "", "", 0, ""},
         {"Online", "indicatif", "https://lib.example", K::WebAddress, "", "", 0, "https://lib.example/syntax#ind"},
         {"Online", "indicatif", "", K::Nothing, "", "", 0, ""},
-        // The whole document whatever the keyword, even none.
-        {"Whole", std::nullopt, "", K::Document, "\\ref\\whole.djvu", "", 0, ""},
-        {"Whole", "anything", "", K::Document, "\\ref\\whole.djvu", "", 0, ""},
+        // The whole document whatever the keyword, even none, captioned with the work.
+        {"Whole", std::nullopt, "", K::Document, "\\ref\\whole.djvu", "Whole", 0, ""},
+        {"Whole", "anything", "", K::Document, "\\ref\\whole.djvu", "Whole", 0, ""},
         {"Unknown", "indicatif", "", K::Nothing, "", "", 0, ""},
         {"", "indicatif", "", K::Nothing, "", "", 0, ""},
     };

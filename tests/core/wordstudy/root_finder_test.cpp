@@ -72,6 +72,22 @@ TEST(RootFinder, LsjHeadWordsAndSummary) {
     EXPECT_EQ(fctRootGrec(data, "a", RootMode::BeginsWith, true).summary, " 67 mots trouv\xE9s ( 60 +  7).");
 }
 
+// The LSJ head words go to the dictionary in the texts' code, as the word typed there.
+TEST(RootFinder, LsjHeadWordInTextCode) {
+    const struct {
+        const char* head;
+        const char* typed;
+    } cases[] = {
+        {"a)gapa/w", "avgapa,w"},
+        {"lo/goj", "lo,goj"},
+        {"o(do/j", "o`do,j"},
+        {"sxi/sma", "sci,sma"},
+        {"fa/ragc", "fa,ragx"},
+        {"lo/goj1", "lo,goj1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lsjHeadWordInTextCode(c.head), c.typed) << c.head;
+}
+
 TEST(RootFinder, MissingListsAreReported) {
     TempDir dir;
     const DataFolder data(dir.path() / "data", dir.path() / "user");
