@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <memory>
 
@@ -323,6 +324,39 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
         QVERIFY(wtm->height() > before);
         QVERIFY(pageOf(*dataFolder().read("\\modules\\TC\\temp.htm")).contains(QStringLiteral("tyviareB&gt;")));
+    }
+
+    // The analysis window left on "BHS/LXX" by the BHS/LXX side view: the other two side views
+    // show their page only, no Verse Glossor window besides; one the user had open stays open.
+    void westminsterSideViewsOpenNoOtherWindow() {
+        const struct {
+            const char* button;
+            bool userGlossor;
+        } rows[] = {{"Interlinear Glossor", false}, {"Verse Glossor", false}, {"Interlinear Glossor", true}};
+        for (const auto& row : rows) {
+            analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
+            frmWTM* wtm = Forms::get<frmWTM>();
+            wtm->show();
+            QVERIFY(QTest::qWaitForWindowExposed(wtm));
+            QTest::mouseClick(wtm->btnListe, Qt::LeftButton);
+            QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("BHS/LXX"));
+            QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+            frmInterlineaire* open = nullptr;
+            if (row.userGlossor) {
+                Forms::get<frmBible>()->mnuAutomatos_Click();
+                open = Forms::get<frmInterlineaire>();
+                QVERIFY(open->isVisible());
+            }
+            QToolButton* button = row.button == QStringLiteral("Verse Glossor") ? wtm->btnVerseGlossor : wtm->Command4;
+            QCOMPARE(button->toolTip(), QString::fromUtf8(row.button));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCOMPARE(Forms::isLoaded<frmInterlineaire>(), row.userGlossor);
+            if (open) QCOMPARE(Forms::get<frmInterlineaire>(), open);
+            QCOMPARE(Forms::get<frmBible>()->txtVerset->text(), QStringLiteral("1"));
+            Forms::unload<frmInterlineaire>();
+            Forms::unload<frmWTM>();
+        }
     }
 
     void verseGlossorRowsAndTheAnalysisWindowPutBack() {

@@ -23,6 +23,8 @@
 #include "ui/hebrew/frmStrongWHM.h"
 #include "ui/hebrew/frmWLC.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/hebrew/bhs_word.h"
+#include "ui/morphology/hebrew/frmWTM.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
@@ -316,6 +318,29 @@ private slots:
             QTest::mouseClick(glossor->Command1, Qt::LeftButton);
             QTRY_VERIFY(!Forms::isLoaded<frmLinear>());
         }
+    }
+
+    // The Westminster window grows for its side views: standing at the foot of the screen, it
+    // moves up and stays whole inside the screen.
+    void westminsterWindowStaysInsideWhenItGrows() {
+        frmBible* bible = Forms::get<frmBible>();
+        analysistest::fillPassage(bible, QStringLiteral("BHS"), QString::fromUtf8("Genèse"), QStringLiteral("1"),
+                                  QStringLiteral("1"));
+        bible->btnGo_Click();
+        fctDbleClickBHS2(QStringLiteral("ar'B'"));
+        frmWTM* wtm = Forms::get<frmWTM>();
+        QVERIFY(QTest::qWaitForWindowExposed(wtm));
+        QTest::qWait(1200);  // the window manager settled
+        const QRect frame = wm::frameOnScreen(wtm);
+        wtm->move(wtm->pos() + QPoint(0, available().bottom() - frame.bottom()));
+        QTRY_COMPARE_WITH_TIMEOUT(wm::frameOnScreen(wtm).bottom(), available().bottom(), 5000);
+        const int before = wtm->height();
+        QTest::mouseClick(wtm->btnVerseGlossor, Qt::LeftButton);
+        QVERIFY(wtm->height() > before);
+        QTRY_VERIFY2_WITH_TIMEOUT(available().contains(wm::frameOnScreen(wtm)),
+                                  qPrintable(rectText(wm::frameOnScreen(wtm)) + " on " + rectText(available())), 5000);
+        QTest::qWait(500);
+        QVERIFY2(available().contains(wm::frameOnScreen(wtm)), qPrintable(rectText(wm::frameOnScreen(wtm))));
     }
 
     // A grammar's PDF page and an online grammar's page open at a readable size, whole inside the

@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmVoruDurodu.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 
@@ -165,6 +167,40 @@ private slots:
         QCOMPARE(concordance->cboVersion->currentText(), QString("KJV"));
         QCOMPARE(concordance->txtRecherche->text(), QString("world"));
         QVERIFY(concordance->lstResultat->count() > 100);
+    }
+
+    // The Hebrew menu with no word taken (a right click off the words): "Définir" has nothing
+    // to look up and is greyed, as the two searches are; with a word it looks that word up.
+    void hebrewMenuWithoutAWordDefinesNothing() {
+        frmBible* w = bibleOn("BHS", QString::fromUtf8("Genèse"), "1", "1", QString());
+        w->btnGo_Click();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // A right click in the box's empty foot, below the verse.
+        QWidget* box = w->txtPassage->viewport();
+        const QPoint foot(box->width() / 2, box->height() - 4);
+        QTextCursor end(w->txtPassage->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(w->txtPassage->cursorRect(end).bottom() < foot.y());
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, box->mapTo(w, foot));
+        QTRY_VERIFY(w->mnuAudioH->isVisible());
+        QVERIFY(w->txtPassage->textCursor().selectedText().isEmpty());
+        for (const char* item : {"mnuDefinirBHS", "mnuConcordBHS", "mnuConcordBHS2"})
+            QVERIFY2(!w->wordMenuItem(item)->isEnabled(), item);
+        QVERIFY(w->wordMenuItem("mnuCommentairesH")->isEnabled());
+        w->mnuAudioH->close();
+        QVERIFY(!Forms::isLoaded<frmDicoHebreu>());
+
+        QVERIFY(selectWord(w->txtPassage, QStringLiteral("~yim;V'h;")));
+        QVERIFY(rightClick(w));
+        QTRY_VERIFY(w->mnuAudioH->isVisible());
+        QAction* define = w->wordMenuItem("mnuDefinirBHS");
+        QVERIFY(define->isEnabled());
+        QTest::mouseClick(w->mnuAudioH, Qt::LeftButton, {}, w->mnuAudioH->actionGeometry(define).center());
+        settle();
+        QTRY_VERIFY(Forms::isLoaded<frmDicoHebreu>() && Forms::get<frmDicoHebreu>()->isVisible());
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lblStrong->text(), QStringLiteral("Strong : 8064"));
     }
 
     void leftClickNamesTheVerseAndItsCitationsOnly() {

@@ -206,6 +206,8 @@ MouseDownOutcome txtPassageMouseDown(WordMenuState& s, const VerseMouseDown& in)
         const bool concordance = in.version == "BHS" && !in.selection.empty();
         s["mnuConcordBHS"].enabled = concordance;
         s["mnuConcordBHS2"].enabled = concordance;
+        // Without a word there is nothing to define: no look-up, no earlier word's answer.
+        s["mnuDefinirBHS"].enabled = !in.selection.empty();
         return {WordPopup::Menu, AudioH};
     }
     if (isOneOf(in.version, {"Darby", "LSG"})) {

@@ -212,19 +212,27 @@ TEST(WordMenus, EnglishMenuItemsComeBackWithTheVersion) {
     EXPECT_EQ(s["mnuZGC"].caption, "Rechercher toutes les occurrences de \"light\" dans [KJV]");
 }
 
-TEST(WordMenus, HebrewConcordanceItems) {
+TEST(WordMenus, HebrewConcordanceAndDefinitionItems) {
     const struct {
         const char* version;
         const char* selection;
         bool enabled;
-    } cases[] = {{"BHS+", "dbr", false}, {"BHS+", "", false}, {"BHS", "", false}, {"BHS", "dbr", true}};
+        bool define;
+    } cases[] = {{"BHS+", "dbr", false, true}, {"BHS+", "", false, false}, {"BHS", "", false, false},
+                 {"BHS", "dbr", true, true},   {"TM*", "", false, false},   {"WHM", "dbr", false, true}};
     for (const auto& c : cases) {
         WordMenuState s;
         const MouseDownOutcome out = txtPassageMouseDown(s, click(c.version, W("Genèse"), c.selection));
         EXPECT_EQ(out.menu, WordMenu::AudioH);
         EXPECT_EQ(s["mnuConcordBHS"].enabled, c.enabled) << c.version << c.selection;
         EXPECT_EQ(s["mnuConcordBHS2"].enabled, c.enabled) << c.version << c.selection;
+        EXPECT_EQ(s["mnuDefinirBHS"].enabled, c.define) << c.version << c.selection;
     }
+    // A word taken, then none: the item follows each pop-up.
+    WordMenuState s;
+    txtPassageMouseDown(s, click("BHS", W("Genèse"), "dbr"));
+    txtPassageMouseDown(s, click("BHS", W("Genèse"), ""));
+    EXPECT_FALSE(s["mnuDefinirBHS"].enabled);
 }
 
 TEST(WordMenus, FrenchMenuByVersionAndBook) {

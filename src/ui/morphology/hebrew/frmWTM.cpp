@@ -28,8 +28,10 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/owned_windows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,7 +174,25 @@ frmWTM::frmWTM(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButt
     setHeightTwips(5745);
 }
 
-void frmWTM::setHeightTwips(double twips) { setFixedHeight(twipsToPixelsY(twips, this)); }
+void frmWTM::setHeightTwips(double twips) {
+    const int height = twipsToPixelsY(twips, this);
+    if (height == this->height()) return;
+    // A window grown taller moves up as far as needed to stay inside the screen.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    setFixedHeight(height);
+    if (!isVisible() || !screen()) return;
+    const QRect outer = QRect(geometry().topLeft(), QSize(width(), height)).marginsAdded(frame);
+    move(frameInside(outer, screen()->availableGeometry()).topLeft());
+}
+
+// Runs the analysis window on its passage for a side view. On "BHS/LXX" that display opens the
+// Verse Glossor window: one this view brought up is closed again, as the view shows its own page.
+void frmWTM::goAnalysisWindow(frmBible* bible) {
+    const bool glossorOpen = Forms::isLoaded<frmInterlineaire>();
+    bible->btnGo_Click();
+    if (!glossorOpen) Forms::unload<frmInterlineaire>();
+}
 
 void frmWTM::Command5_Click() {
     frmMain* main = Forms::frmMain();
@@ -345,7 +365,7 @@ void frmWTM::Command4_Click() {
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
     bible->txtVerset->setText(cboverset->currentText().trimmed());
-    bible->btnGo_Click();
+    goAnalysisWindow(bible);
     // A window already loaded is rebuilt for this passage, then its page is shown here.
     const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
     frmInterlinearGlossor* glossor = Forms::get<frmInterlinearGlossor>();
@@ -378,7 +398,7 @@ void frmWTM::btnVerseGlossor_Click() {
     bible->cboLivre->setEditText(cboLivre->currentText());
     bible->txtChapitre->setText(cboChapitre->currentText().trimmed());
     bible->txtVerset->setText(cboverset->currentText().trimmed());
-    bible->btnGo_Click();
+    goAnalysisWindow(bible);
     // The page of this verse is built here; a Verse Glossor window left open keeps its own.
     const VerseGlossorPage built =
         buildVerseGlossorPage(dataFolder(), fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),

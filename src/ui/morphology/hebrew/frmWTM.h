@@ -18,6 +18,7 @@ class QToolButton;
 namespace orvanel::ui {
 
 class WebBrowser;
+class frmBible;
 
 class frmWTM : public QWidget {
     Q_OBJECT
@@ -79,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void goAnalysisWindow(frmBible* bible);
     void lstCodeLemme_Click(int index);
     void selectWordRow(int row);
     void searchMasoreticText(const std::string& text);
