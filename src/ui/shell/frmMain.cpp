@@ -74,6 +74,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -857,6 +858,10 @@ void frmMain::MDIForm_Load() {
     QStringList versions;
     for (std::string_view code : kMainVersionList) versions << toQt(code);
     refillKeepingText(cboVersions, versions);
+    // The separator rows divide the list; they are no version and cannot be chosen.
+    if (auto* rows = qobject_cast<QStandardItemModel*>(cboVersions->model()))
+        for (int i = 0; i < cboVersions->count(); ++i)
+            if (cboVersions->itemText(i).startsWith(QStringLiteral("--"))) rows->item(i)->setEnabled(false);
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read. A remembered passage
     // that cannot be shown any more has been said by the go button: the default passage is
     // shown in its place, so the workspace never opens empty.
