@@ -211,6 +211,8 @@ private slots:
     // The version list's separator rows are no version: a click on one in the open list and the
     // arrow keys passing over them choose nothing.
     void separatorRowsOfTheVersionListCannotBeChosen() {
+        main_->MDIForm_Load();  // fills the version list, as the start of the program does
+        messages_.clear();
         QComboBox* box = main_->cboVersions;
         const int separator = box->findText(QStringLiteral("---"));
         QVERIFY(separator > 0);
