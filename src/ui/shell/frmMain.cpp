@@ -615,6 +615,8 @@ void frmMain::buildBottomBar() {
         }
     };
     txtRecherche->installEventFilter(new RootInSearchBox(txtRecherche, lblRacine));
+    // New words typed start another search: the lemma of the last one goes.
+    connect(txtRecherche, &QLineEdit::textEdited, lblRacine, &QLabel::clear);
     button(&btnRecherche, "btnRecherche", {}, QStyle::SP_FileDialogContentsView, &frmMain::btnRecherche_Click);
     button(&Command3, "Command3", QStringLiteral("Ouvrir la liste des résultats"), QStyle::SP_FileDialogListView,
            &frmMain::Command3_Click);

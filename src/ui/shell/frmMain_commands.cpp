@@ -270,6 +270,7 @@ QString frmMain::currentCitation() const {
 // ---- the search box ----------------------------------------------------------------------
 
 void frmMain::btnRecherche_Click() {
+    lblRacine->clear();  // the lemma shown belongs to the lemma search that drew it
     const TypedScript unicode = typedScript(txtRecherche->text());
     const bool form = readsAForm(this, txtRecherche->text());
     // The text typed, kept for the Homer and Hesiod search (below).
@@ -458,6 +459,7 @@ void frmMain::searchFor(const QString& version, const QString& text, const QStri
 
 void frmMain::txtRecherche_Click() {
     txtRecherche->clear();
+    lblRacine->clear();
     txtRecherche->setProperty(kEmptiedByCommand, false);
     QPalette palette = txtRecherche->palette();
     palette.setColor(QPalette::Text, Qt::black);
@@ -490,6 +492,7 @@ void frmMain::btnToutesFormes_Click() {
 }
 
 void frmMain::btnStats_Click() {
+    lblRacine->clear();
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     const StatsChoice choice = statsChoice(fromQt(boxModeFont(txtRecherche)));
@@ -553,6 +556,7 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 // ---- the result list -------------------------------------------------------------------------
 
 void frmMain::Command3_Click() {
+    lblRacine->clear();
     if (txtRecherche->text().isEmpty()) return;
     const TypedScript unicode = typedScript(txtRecherche->text());
     const bool form = readsAForm(this, txtRecherche->text());
