@@ -532,6 +532,32 @@ private slots:
         QVERIFY2(main_->lblRacine->isVisible() && box.contains(lemma) && lemma.width() > 0, qPrintable(QString::number(lemma.width())));
         QVERIFY(main_->txtRecherche->textMargins().right() >= lemma.width());
     }
+
+    // The lemma shown goes with the lemma search that drew it: a click into the box and words
+    // typed for another search, or another search on the same words, take it away.
+    void theLemmaGoesWithItsSearch() {
+        select("NA27", "Jean", "1", "1");
+        clickAt(main_->btnGo);
+        QTest::qWait(200);
+        for (const bool retype : {true, false}) {
+            clickAt(main_->txtRecherche);
+            typing::typeText(main_->txtRecherche, "logoj");
+            clickAt(main_->btnToutesFormes);
+            QTRY_COMPARE(main_->lblRacine->text(), QString("logoj"));
+            for (QWidget* w : QApplication::topLevelWidgets())  // the lemma search's window
+                if (w != main_ && w->isVisible()) w->close();
+            if (retype) {
+                clickAt(main_->txtRecherche);
+                typing::typeText(main_->txtRecherche, "kai");
+            } else {
+                main_->txtRecherche->setFocus();
+                QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+                QTest::qWait(50);
+            }
+            QTRY_COMPARE(main_->lblRacine->text(), QString());
+            QTRY_COMPARE(main_->txtRecherche->textMargins().right(), 0);
+        }
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(BarWindowsTest)

@@ -141,6 +141,24 @@ private slots:
         QTRY_VERIFY((chooser()->frameGeometry().center() - main_->frameGeometry().center()).manhattanLength() <= 2);
     }
 
+    // Escape, in the list or in a box, closes the dialog as its close box does; nothing is picked.
+    void escapeClosesIt() {
+        for (const bool inBox : {false, true}) {
+            QSignalSpy go(chooser(), &frmVersions::goRequested);
+            frmVersions* w = chooser();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            // The list has the keys once shown; a click enters the chapter box.
+            if (inBox) QTest::mouseClick(w->cbochapitre->lineEdit(), Qt::LeftButton);
+            QWidget* at = inBox ? static_cast<QWidget*>(w->cbochapitre->lineEdit()) : w->lstVersions;
+            QTRY_VERIFY(at->hasFocus());
+            QTest::keyClick(at, Qt::Key_Escape);
+            QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
+            QCOMPARE(go.count(), 0);
+            QCOMPARE(main_->childWindows().size(), 0);
+        }
+    }
+
     void enteringTheBoxesFillsTheChapterAndVerseLists() {
         frmVersions* w = chooser();
         w->show();

@@ -184,6 +184,27 @@ private slots:
         QCOMPARE(main_->statusLine(), QString("État"));
     }
 
+    // Enter right after a box command that emptied the box says nothing; Enter on a box the
+    // user emptied by a click says what to type.
+    void enterAfterABoxCommandSaysNothing() {
+        main_->cboVersions->setEditText("BFC");
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        messages_.clear();
+        typing::typeText(main_->txtRecherche, QStringLiteral("lsg"));
+        QCOMPARE(main_->cboVersions->currentText(), QString("LSG"));
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(main_->cboVersions->currentText(), QString("LSG"));
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.startsWith(QStringLiteral("Tapez dans la zone de recherche")),
+                 qPrintable(messages_[0].text));
+    }
+
     void unknownBookLeavesTheLastPassageInTheSelectors() {
         QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
         QCOMPARE(children<frmDocument>().size(), 1);

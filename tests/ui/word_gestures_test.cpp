@@ -705,8 +705,9 @@ private slots:
         QStringList found;
         for (int i = 0; i < concordance->lstResultat->count(); ++i) found << concordance->lstResultat->item(i)->text();
         QCOMPARE(found, (QStringList{"Gen 1:1 ", "Gen 1:2 ", "Gen 1:3 ", "Gen 1:4 ", "Gen 1:5 "}));
-        // Written as the Septuagint's concordance writes its counts.
-        QCOMPARE(concordance->lblResultat->text(), QString(" 6 occurrences dans  5 versets."));
+        // Written as the Septuagint's concordance writes its counts, and saying they are the
+        // lemma's, not the form's that the same window finds on its own button.
+        QCOMPARE(concordance->lblResultat->text(), QString(" 6 occurrences dans  5 versets. Toutes les formes du lemme."));
         concordance->hide();
     }
 

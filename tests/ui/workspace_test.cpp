@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -205,6 +206,30 @@ private slots:
         QVERIFY(questions_.isEmpty());
         QVERIFY(messages_.isEmpty());
         QVERIFY(main_->statusLine() != QString("Recherche en cours..."));
+    }
+
+    // The version list's separator rows are no version: a click on one in the open list and the
+    // arrow keys passing over them choose nothing.
+    void separatorRowsOfTheVersionListCannotBeChosen() {
+        main_->MDIForm_Load();  // fills the version list, as the start of the program does
+        messages_.clear();
+        QComboBox* box = main_->cboVersions;
+        const int separator = box->findText(QStringLiteral("---"));
+        QVERIFY(separator > 0);
+        box->setCurrentIndex(separator - 1);
+        const QString before = box->currentText();
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(separator, 0)).center());
+        QTest::qWait(50);
+        QCOMPARE(box->currentText(), before);
+        box->hidePopup();
+        QTRY_VERIFY(!list->isVisible());
+        box->lineEdit()->setFocus();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+        QCOMPARE(box->currentText(), box->itemText(separator + 1));
+        QVERIFY(messages_.isEmpty());
     }
 
     void aShortSearchAsksBeforeAnythingChangesAndNoChangesNothing() {

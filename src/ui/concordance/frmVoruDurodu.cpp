@@ -346,7 +346,8 @@ void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool
             QStringList itemLines;
             for (const std::string& line : items.lines) itemLines << toQt(line);
             w->lstResultat->addItems(itemLines);
-            w->lblResultat->setText(toQt(items.label));
+            // Said on the count line: the ▶ button on the same word counts its form in the text.
+            w->lblResultat->setText(toQt(items.label) + QStringLiteral(" Toutes les formes du lemme."));
         }
     }
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace orvanel::ui {
 
@@ -98,6 +99,10 @@ frmVersions::frmVersions(QWidget* parent)
         if (!lstVersions->selectedItems().isEmpty()) lstVersions_Click();
     });
     lstVersions->viewport()->installEventFilter(this);
+    // Escape closes the dialog, as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(lstVersions, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (lstVersions->row(item) == rowBeforePress_) lstVersions_Click();
     });

@@ -74,6 +74,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -614,6 +615,8 @@ void frmMain::buildBottomBar() {
         }
     };
     txtRecherche->installEventFilter(new RootInSearchBox(txtRecherche, lblRacine));
+    // New words typed start another search: the lemma of the last one goes.
+    connect(txtRecherche, &QLineEdit::textEdited, lblRacine, &QLabel::clear);
     button(&btnRecherche, "btnRecherche", {}, QStyle::SP_FileDialogContentsView, &frmMain::btnRecherche_Click);
     button(&Command3, "Command3", QStringLiteral("Ouvrir la liste des résultats"), QStyle::SP_FileDialogListView,
            &frmMain::Command3_Click);
@@ -857,6 +860,10 @@ void frmMain::MDIForm_Load() {
     QStringList versions;
     for (std::string_view code : kMainVersionList) versions << toQt(code);
     refillKeepingText(cboVersions, versions);
+    // The separator rows divide the list; they are no version and cannot be chosen.
+    if (auto* rows = qobject_cast<QStandardItemModel*>(cboVersions->model()))
+        for (int i = 0; i < cboVersions->count(); ++i)
+            if (cboVersions->itemText(i).startsWith(QStringLiteral("--"))) rows->item(i)->setEnabled(false);
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read. A remembered passage
     // that cannot be shown any more has been said by the go button: the default passage is
     // shown in its place, so the workspace never opens empty.

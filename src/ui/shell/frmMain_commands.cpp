@@ -43,6 +43,11 @@
 namespace orvanel::ui {
 
 namespace {
+// Set on the search box while a box command has just emptied it.
+const char* const kEmptiedByCommand = "orvanelEmptiedByCommand";
+}  // namespace
+
+namespace {
 
 // The search box's messages and questions.
 const QString kTitle = QStringLiteral("Recherche");
@@ -271,6 +276,7 @@ QString frmMain::currentCitation() const {
 // ---- the search box ----------------------------------------------------------------------
 
 void frmMain::btnRecherche_Click() {
+    lblRacine->clear();  // the lemma shown belongs to the lemma search that drew it
     const TypedScript unicode = typedScript(txtRecherche->text());
     const bool form = readsAForm(this, txtRecherche->text());
     // The text typed, kept for the Homer and Hesiod search (below).
@@ -282,7 +288,10 @@ void frmMain::btnRecherche_Click() {
         searchDispatch({fromQt(*typed), fromQt(statusLine()), fromQt(cboVersions->currentText())});
     using Action = SearchDecision::Action;
     if (d.action == Action::NothingToSearch) {
-        showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
+        // Enter after a box command ("lsg", "tob" …) that emptied the box runs nothing more and
+        // says nothing: the command was what the user asked for.
+        if (!txtRecherche->property(kEmptiedByCommand).toBool())
+            showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
         return;
     }
     // Greek or Hebrew sought on the concordance page of a text in Latin letters (LSG, the
@@ -436,6 +445,7 @@ void frmMain::txtRecherche_KeyUp(BoxKey key) {
     if (toQt(e.state.font) != boxModeFont(txtRecherche)) setBoxModeFont(txtRecherche, toQt(e.state.font));
     // Only a text the key changed is written back: Greek or Hebrew typed in Unicode stays as typed.
     if (e.state.text != before) txtRecherche->setText(toQt(e.state.text));
+    txtRecherche->setProperty(kEmptiedByCommand, e.state.text.empty() && (!before.empty() || txtRecherche->property(kEmptiedByCommand).toBool()));
     if (e.status) setStatusLine(toQt(*e.status));
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     if (e.showKeyboards) cmdClav->show();
@@ -455,6 +465,8 @@ void frmMain::searchFor(const QString& version, const QString& text, const QStri
 
 void frmMain::txtRecherche_Click() {
     txtRecherche->clear();
+    lblRacine->clear();
+    txtRecherche->setProperty(kEmptiedByCommand, false);
     QPalette palette = txtRecherche->palette();
     palette.setColor(QPalette::Text, Qt::black);
     txtRecherche->setPalette(palette);
@@ -486,6 +498,7 @@ void frmMain::btnToutesFormes_Click() {
 }
 
 void frmMain::btnStats_Click() {
+    lblRacine->clear();
     const std::optional<QString> typed = searchBoxText(this);
     if (!typed) return;
     const StatsChoice choice = statsChoice(fromQt(boxModeFont(txtRecherche)));
@@ -549,6 +562,7 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 // ---- the result list -------------------------------------------------------------------------
 
 void frmMain::Command3_Click() {
+    lblRacine->clear();
     if (txtRecherche->text().isEmpty()) return;
     const TypedScript unicode = typedScript(txtRecherche->text());
     const bool form = readsAForm(this, txtRecherche->text());
