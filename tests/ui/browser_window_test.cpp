@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -37,39 +35,6 @@ namespace {
 
 const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/main");
 const QString kDocuments = QStringLiteral(ORVANEL_DOCUMENT_FIXTURES_DIR);
-
-// Serves each path with its own type of content (a PDF, a DjVu document, a page).
-class DocumentServer : public QObject {
-public:
-    QMap<QByteArray, QPair<QByteArray, QByteArray>> files;  // path -> (type, body)
-
-    bool start() {
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    const QByteArray head = socket->peek(8192);
-                    if (!head.contains("\r\n\r\n")) return;
-                    socket->readAll();
-                    const QByteArray path = head.split(' ').value(1);
-                    const auto file = files.value(path, {"text/html", "introuvable"});
-                    socket->write("HTTP/1.1 " + QByteArray(files.contains(path) ? "200 OK" : "404 Not Found") +
-                                  "\r\nContent-Type: " + file.first + "\r\nContent-Length: " +
-                                  QByteArray::number(file.second.size()) + "\r\nConnection: close\r\n\r\n" + file.second);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        return server_.listen(QHostAddress::LocalHost, 0);
-    }
-    QString address(const char* path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path));
-    }
-    QString hostAndPort() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
-
-private:
-    QTcpServer server_;
-};
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -229,17 +194,17 @@ private slots:
     // A web page's links: a DjVu document is fetched and shown under its own name and address; a
     // link to a file or a page of the program is refused with a message naming no disk path.
     void documentsAndProgramLinksOfAWebPage() {
-        DocumentServer server;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
         const QString disk = kDocuments + "/ref/bibli/gough.pdf";
-        server.files["/liens.htm"] = {"text/html",
-                                      "<html><head><title>Liens web</title></head><body><p>liens</p>"
-                                      "<p><a id=\"fichier\" href=\"" + QUrl::fromLocalFile(disk).toEncoded() + "\">fichier</a></p>"
-                                      "<p><a id=\"programme\" href=\"orvanel-page://data/ref/bibli/gough.pdf\">programme</a></p>"
-                                      "<p><a id=\"djvu\" href=\"/d.djvu\">djvu</a></p></body></html>"};
-        server.files["/d.djvu"] = {"image/vnd.djvu", fileBytes(kDocuments + "/ref/grk/toy.djvu")};
-        QVERIFY(!server.files["/d.djvu"].second.isEmpty());
-        QVERIFY(server.start());
-        frmBrowser* browser = openBrowser(server.address("/liens.htm"));
+        server.serve("/liens.htm", "<html><head><title>Liens web</title></head><body><p>liens</p>"
+                                   "<p><a id=\"fichier\" href=\"" + QUrl::fromLocalFile(disk).toEncoded() + "\">fichier</a></p>"
+                                   "<p><a id=\"programme\" href=\"orvanel-page://data/ref/bibli/gough.pdf\">programme</a></p>"
+                                   "<p><a id=\"djvu\" href=\"/d.djvu\">djvu</a></p></body></html>");
+        const QByteArray djvu = fileBytes(kDocuments + "/ref/grk/toy.djvu");
+        QVERIFY(!djvu.isEmpty());
+        server.serve("/d.djvu", djvu, "image/vnd.djvu");
+        frmBrowser* browser = openBrowser(server.url("/liens.htm").toString());
         WebView* view = browser->brwWebBrowser->webView();
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Liens web"), 20000);
         for (const char* id : {"fichier", "programme"}) {
@@ -255,8 +220,8 @@ private slots:
         said_.clear();
         webtest::clickElement(view, "djvu");
         QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), 20000);
-        QTRY_COMPARE(browser->windowTitle(), server.hostAndPort() + "/d.djvu");
-        QCOMPARE(browser->cboAddress->currentText(), server.address("/d.djvu"));
+        QTRY_COMPARE(browser->windowTitle(), server.url("/d.djvu").toString().mid(7));
+        QCOMPARE(browser->cboAddress->currentText(), server.url("/d.djvu").toString());
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 };

@@ -31,8 +31,13 @@ public:
     QUrl url(const QString& path) const {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
     }
-    // Serves `body` (HTML) at the path; any other path answers 404.
-    void serve(const QString& path, const QByteArray& body) { pages_.insert(path, body); }
+    // Serves `body` at the path, as HTML unless another content type is given; any other path
+    // answers 404.
+    void serve(const QString& path, const QByteArray& body,
+               const QByteArray& type = QByteArrayLiteral("text/html; charset=windows-1252")) {
+        pages_.insert(path, body);
+        types_.insert(path, type);
+    }
     // Answers the path with a redirect (302) to `location`, written as it is.
     void redirect(const QString& path, const QByteArray& location) { redirects_.insert(path, location); }
     // The targets of the requests received ("/x?d=…"), in order.
@@ -57,13 +62,15 @@ private:
         const bool found = pages_.contains(path);
         const QByteArray body = found ? pages_.value(path) : QByteArrayLiteral("not found");
         socket->write((found ? QByteArrayLiteral("HTTP/1.1 200 OK\r\n") : QByteArrayLiteral("HTTP/1.1 404 Not Found\r\n")) +
-                      "Content-Type: text/html; charset=windows-1252\r\nContent-Length: " +
+                      "Content-Type: " + types_.value(path, QByteArrayLiteral("text/html; charset=windows-1252")) +
+                      "\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
     QTcpServer server_;
     QHash<QString, QByteArray> pages_;
+    QHash<QString, QByteArray> types_;
     QHash<QString, QByteArray> redirects_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QStringList requests_;
