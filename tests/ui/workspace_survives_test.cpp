@@ -366,22 +366,27 @@ private slots:
     void aSearchForNothingIsRefused_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("version");  // afterwards
-        QTest::newRow("empty box") << "" << "LSG";
-        QTest::newRow("lxx alone") << "lxx" << "LXX";
+        QTest::addColumn<bool>("said");        // false: the box command was all that was asked
+        QTest::newRow("empty box") << "" << "LSG" << true;
+        QTest::newRow("lxx alone") << "lxx" << "LXX" << false;
     }
     void aSearchForNothingIsRefused() {
         QFETCH(QString, typed);
         QFETCH(QString, version);
+        QFETCH(bool, said);
         showInMain("LSG", "Jean", "1", "1");
         const QStringList pages = captions();
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);  // empties it
         QTest::keyClicks(main_->txtRecherche, typed);
         QCOMPARE(main_->txtRecherche->text(), QString());
         QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
-        QTRY_COMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString("Tapez dans la zone de recherche le mot ou la référence à rechercher."));
+        if (said) {
+            QTRY_COMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Tapez dans la zone de recherche le mot ou la référence à rechercher."));
+        }
         QVERIFY(questions_.isEmpty());
         settle();
+        if (!said) QVERIFY(messages_.isEmpty());
         QCOMPARE(captions(), pages);
         QCOMPARE(main_->cboVersions->currentText(), version);
         QVERIFY(main_->statusLine() != QString("Recherche en cours..."));
