@@ -13,6 +13,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
+#include "ui/platform/webbrowser.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
@@ -343,6 +344,36 @@ private slots:
         QCOMPARE(verse, QString("16"));
         QVERIFY(hiddenMeanwhile);
         QVERIFY(!bible->isVisible());
+    }
+
+    // F8 here, a search, then "<": the start page comes back under the window's own name, not
+    // under the caption of the search's page it left.
+    void linearGlossorBackToTheStartPageTakesItsCaption() {
+        frmBible* bible = activeBible("NA27", "Jean", "1", "1");
+        QVERIFY(bible);
+        QString searched, back;
+        bool started = false;
+        QTimer::singleShot(0, [&] {
+            frmConcord* w = Forms::get<frmConcord>();
+            w->printRequested = [] {};
+            const auto shows = [w](const char* file) {
+                return QTest::qWaitFor([&] { return w->ctlResultat->currentAddress().toString().endsWith(file); });
+            };
+            started = shows("accueil.htm");
+            w->cboChoix->setEditText("LSG");
+            w->txtMots->setFocus();
+            w->txtMots->setText("Dieu");
+            QTest::keyClick(w->txtMots, Qt::Key_Return);
+            if (shows("temp.htm")) searched = w->windowTitle();
+            QTest::mouseClick(w->btnPrevious, Qt::LeftButton);
+            if (shows("accueil.htm")) back = w->windowTitle();
+            w->close();
+        });
+        QTest::keyClick(bible, Qt::Key_F8);
+        settle();
+        QVERIFY(started);
+        QCOMPARE(searched, QString("Dieu dans LSG"));
+        QCOMPARE(back, QString("Linear Glossor"));
     }
 
     // Each key, or item without a key, opens its tool; "detail" is what the tool shows of the

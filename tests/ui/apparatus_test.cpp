@@ -297,6 +297,14 @@ private slots:
         QCOMPARE(shelltest::childForms<frmDocument>(main).size(), 1);
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
+
+        // A chapter the book lacks: said as the other passage windows say it, and no page is
+        // built.
+        selectMain("TC", "Jean", "999", "1");
+        main->btnGo_Click();
+        QCOMPARE(shelltest::childForms<frmDocument>(main).size(), 1);
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, QStringLiteral("Le passage Jean 999:1 n'existe pas dans la Bible."));
     }
 
     void chooserEntryShowsTheApparatusPage() {

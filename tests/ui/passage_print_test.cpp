@@ -397,6 +397,9 @@ private slots:
             {static_cast<int>(text.indexOf("arch ")) + 5, "ην",
              "Analyse: verbe, imparfait indicatif, 3ème pers. singulier",
              "+ agree, be, have (+ charge of), hold, use, was(-t), were"},
+            // Its item in whpar.txt wraps: "logov 3056" ends a line, " {N-NSM}" begins the next.
+            {static_cast<int>(text.indexOf("o logoj(")) + 4, "λογος",
+             "Analyse: nom, nominatif singulier masculin", "account, cause, communication"},
             {static_cast<int>(text.indexOf(" 2 ")) + 4, "ουτος",
              "Analyse: pronom démonstratif, nominatif singulier masculin",
              "he (it was that), hereof, it, she, such as"},

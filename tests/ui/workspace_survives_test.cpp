@@ -278,7 +278,6 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::newRow("BHS*") << "BHS*" << "Genèse" << "Genèse 1:1";
         QTest::newRow("NA27*") << "NA27*" << "Jean" << "Jean 1:1";
-        QTest::newRow("VUL") << "VUL" << "Jean" << "Jean 1:1";
         QTest::newRow("HH") << "HH" << "Homère - Iliade" << "Homère - Iliade 1:1";
         QTest::newRow("JOS") << "JOS" << "Antiquités judaïques" << "Antiquités judaïques 1:1";
     }
@@ -301,6 +300,37 @@ private slots:
         QVERIFY(bible->txtPassage->toPlainText().trimmed().isEmpty());
         QTRY_VERIFY(bible->verseNotice->isVisible());
         QCOMPARE(bible->verseNotice->text(), QString("La version « %1 » ne s'affiche pas dans le Mode Analyse.").arg(version));
+    }
+
+    // A text the analysis window lists under its own name follows the main window's code:
+    // shown there under that name, not refused (the verse's words as the data files hold them).
+    void theAnalysisWindowFollowsATextItNamesOtherwise_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        const QString french = "Toutes choses ont été faites par elle";
+        QTest::newRow("OST") << "OST" << "Ostervald" << french;
+        QTest::newRow("DRB") << "DRB" << "Darby" << french;
+        QTest::newRow("CRP") << "CRP" << "Crampon" << french;
+        QTest::newRow("MRT") << "MRT" << "Martin" << french;
+        QTest::newRow("FIL") << "FIL" << "Fillion" << french;
+        QTest::newRow("VUL") << "VUL" << "Vulgate" << "Omnia per ipsum facta sunt";
+    }
+    void theAnalysisWindowFollowsATextItNamesOtherwise() {
+        QFETCH(QString, version);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        showInMain("LSG", "Jean", "1", "2");
+        frmBible* bible = openAnalysisWindow();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+
+        showInMain(version, "Jean", "1", "3");
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0).text));
+        QCOMPARE(bible->cboVersion->currentText(), name);
+        QCOMPARE(bible->lblChapitre->text(), QString("Jean 1:3"));
+        QTRY_VERIFY2(bible->txtPassage->toPlainText().contains(words), qPrintable(bible->txtPassage->toPlainText()));
+        QVERIFY(!bible->verseNotice->isVisible());
     }
 
     // ---- the main window's version change and searches ----------------------------------

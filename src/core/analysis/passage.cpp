@@ -37,6 +37,16 @@ std::string expandVersionShortcut(std::string_view version) {
     return std::string(version);
 }
 
+std::string analysisVersionOfMainCode(std::string_view code) {
+    static constexpr Shortcut kMainCodes[] = {
+        {"OST", "Ostervald"}, {"DRB", "Darby"}, {"CRP", "Crampon"},
+        {"MRT", "Martin"},    {"FIL", "Fillion"}, {"VUL", "Vulgate"},
+    };
+    for (const Shortcut& s : kMainCodes)
+        if (code == s.letter) return std::string(s.version);
+    return std::string(code);
+}
+
 std::string analysisCaption(std::string_view version) {
     return std::string("Menu G\xE9n\xE9ral - ").append(version);
 }

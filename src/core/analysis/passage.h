@@ -17,6 +17,10 @@ namespace orvanel {
 // any other text (a capital, a blank around the letter) comes back unchanged.
 std::string expandVersionShortcut(std::string_view version);
 
+// The analysis window's name of a text the main window names by its code ("OST" is
+// "Ostervald", "VUL" "Vulgate" …); any other code comes back unchanged.
+std::string analysisVersionOfMainCode(std::string_view code);
+
 // "Menu Général - " followed by the version code (whatever it is, the empty text included).
 std::string analysisCaption(std::string_view version);
 

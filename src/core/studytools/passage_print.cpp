@@ -231,14 +231,14 @@ std::string fctPrintNA27(const DataFolder& data, std::string_view shownWord) {
             at = wordAndBlank.find(file, end + 1);  // the next line
             continue;
         }
-        if (at == start) {
-            rest = line.substr(word.size());
-        } else if (file[at - 1] == ' ') {
-            rest = file.substr(at + word.size(), end - at - word.size());
-        } else {
+        if (at != start && file[at - 1] != ' ') {
             at = wordAndBlank.find(file, at + 1);
             continue;
         }
+        // The item runs to its code's "}", also where the file wraps it onto the next line.
+        const std::size_t from = at + word.size();
+        const std::size_t close = file.find('}', from);
+        rest = file.substr(from, close == std::string_view::npos ? std::string_view::npos : close + 1 - from);
         found = true;
         break;
     }

@@ -225,8 +225,7 @@ void frmConcord::Form_Load() {
 
 frmConcord* frmConcord::openOn(const QString& page) {
     auto* window = Forms::get<frmConcord>();
-    // The start page under the window's own name, not that of the reading it may have shown.
-    window->showRemembered(page, false, QStringLiteral("Linear Glossor"));
+    window->showStartPage(page);
     window->show();
     window->raise();
     window->activateWindow();
@@ -374,6 +373,11 @@ QString frmConcord::pageCaption(PageText text, std::string_view term, bool josep
     const std::string_view code = sourceOf(text).code;
     const std::string_view name = josephus && text == PageText::NA27 ? std::string_view("JOS") : code;
     return legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") + toQt(name);
+}
+
+void frmConcord::showStartPage(const QString& page) {
+    // Not the caption of the reading or search it may have shown before.
+    showRemembered(page, false, kTitle);
 }
 
 void frmConcord::showScratchPage(const QString& caption) {

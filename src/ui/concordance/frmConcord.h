@@ -55,6 +55,8 @@ public:
     static frmConcord* openOn(const QString& page);
     // The window on the concordance page of a word in a text code, shown modeless.
     static frmConcord* openConcordance(const QString& word, const QString& textCode);
+    // Shows the start page under the window's own name, remembered for "<" like a search's page.
+    void showStartPage(const QString& page);
     // Shows the scratch page just written (by a search made elsewhere) under its caption and
     // remembers both.
     void showScratchPage(const QString& caption);

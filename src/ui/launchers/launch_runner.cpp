@@ -171,7 +171,8 @@ private:
         case LaunchStep::NavigateStartPage:
             if (auto* concord = as<frmConcord>()) {
                 const auto page = dataFolder().find(row_.argument);
-                concord->ctlResultat->Navigate(page ? *page : dataFolder().fullPath(row_.argument));
+                concord->showStartPage(
+                    QString::fromStdString((page ? *page : dataFolder().fullPath(row_.argument)).string()));
             }
             break;
         case LaunchStep::ClearChoiceList:

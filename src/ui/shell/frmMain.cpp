@@ -1,6 +1,7 @@
 #include "ui/shell/frmMain.h"
 
 #include "core/analysis/dispatch.h"
+#include "core/analysis/passage.h"
 #include "core/catalogue/books.h"
 #include "core/catalogue/schemes.h"
 #include "core/commentaries/commentary_list.h"
@@ -984,7 +985,7 @@ namespace {
 
 // What the go button says instead of showing a chapter: the reader's message, or nothing
 // (an empty text) when the chapter can be shown.
-std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
+std::optional<QString> chapterRefusal(const ChapterResult& chapter, const Passage& go) {
     switch (chapter.kind) {
     case ChapterResult::Kind::Page:
         if (!chapter.pagePath.empty() || !chapter.unwrittenPage.empty()) return std::nullopt;
@@ -992,8 +993,13 @@ std::optional<QString> chapterRefusal(const ChapterResult& chapter) {
     case ChapterResult::Kind::PlainText:
         if (chapter.message.empty()) return std::nullopt;
         return toQt(chapter.message);
-    case ChapterResult::Kind::Delegated:
-        return std::nullopt;
+    case ChapterResult::Kind::Delegated: {
+        // The apparatus page of a passage that is in no book of the Bible would be empty.
+        if (chapter.procedure != "fctApparatNA27") return std::nullopt;
+        const std::string refusal = commentaryPassageRefusal(go.book, go.chapter, go.verse);
+        if (refusal.empty()) return std::nullopt;
+        return toQt(refusal);
+    }
     case ChapterResult::Kind::Unavailable:
         return toQt(chapter.message.empty() ? kUnknownVersionMessage : std::string_view(chapter.message));
     }
@@ -1019,7 +1025,7 @@ void frmMain::btnGo_Click() {
         const ChapterResult chapter = readChapter(dataFolder(), go.version, go.book, go.chapter, go.verse);
         // A passage that cannot be shown changes nothing: no window closes, the analysis window
         // and the remembered passage keep the last passage shown.
-        if (const std::optional<QString> refusal = chapterRefusal(chapter)) {
+        if (const std::optional<QString> refusal = chapterRefusal(chapter, go)) {
             refused_ = selectors();
             if (!refusal->isEmpty()) {
                 const bool unknown = chapter.kind == ChapterResult::Kind::Unavailable;
@@ -1044,7 +1050,7 @@ void frmMain::btnGo_Click() {
         // The analysis window (loaded hidden if it is not) takes the passage first, the verse last.
         frmBible* bible = Forms::get<frmBible>();
         const int bhsLxxRuns = bible->bhsLxxRuns();
-        bible->cboVersion->setCurrentText(toQt(go.version));
+        bible->cboVersion->setCurrentText(toQt(analysisVersionOfMainCode(go.version)));
         bible->cboLivre->setCurrentText(toQt(go.book));
         bible->txtChapitre->setText(toQt(go.chapter));
         // A new verse shows itself (the verse-box rule); the same verse in another version or
@@ -1512,8 +1518,10 @@ std::optional<Passage> frmMain::passageToRemember() const {
     const Passage stored = passageForClose(p);
     // Selectors written since the last display (by a tool window, by hand) are remembered only
     // when their version holds that passage; otherwise the file keeps the last passage shown.
-    if (lastShown_ != p && chapterRefusal(readChapter(dataFolder(), stored.version, trim(stored.book),
-                                                      trim(stored.chapter), trim(stored.verse))))
+    const Passage trimmed{stored.version, trim(stored.book), trim(stored.chapter), trim(stored.verse)};
+    if (lastShown_ != p &&
+        chapterRefusal(readChapter(dataFolder(), trimmed.version, trimmed.book, trimmed.chapter, trimmed.verse),
+                       trimmed))
         return std::nullopt;
     return stored;
 }

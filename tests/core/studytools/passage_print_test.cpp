@@ -168,7 +168,8 @@ struct GreekFolder {
                   "no brace line logov 3056\r\n"
                   "en 1722 {PREP} arch 746 {N-DSF} hn 1510 {V-IXI-3S} logov 3056 {N-NSM} o 3588 {T-NSM}\r\n"
                   "kai 2532 {CONJ} yeov 2316 {N-NSM} a 1 {N-LI}\r\n"
-                  "uiov 5207 {X-UNK} evdomhkonta 1440 {A-NUI}\r\n");
+                  "uiov 5207 {X-UNK} evdomhkonta 1440 {A-NUI} ton 3588\r\n"
+                  " {N-NSM}\r\n");
         dir.write("data/modules/Strong/sgf.dat",
                   "00001\r\nalpha\r\nLSG - alpha 3\r\n"
                   "00746\r\narche\r\nLSG - commencement 40\r\n"
@@ -205,6 +206,8 @@ TEST(GreekAnalysis, ItemOfTheWordUnderThePointer) {
         // Unknown parsing code: empty analysis, the rest built.
         {"uiov", "uioj", "fils", false},
         {"en", "en", "dans", false},  // at the line start
+        // The item wraps: its code stands on the next line.
+        {"ton", "ton", "le", true},
         {"zzz", "", "", false},
         {"", "", "", false},
     };
