@@ -58,12 +58,12 @@ void analyseBhsWord(const std::string& word, const std::string& lineVerse) {
     const bool numbered = !lineVerse.empty() && std::all_of(lineVerse.begin(), lineVerse.end(), [](char c) {
         return c >= '0' && c <= '9';
     });
-    const std::optional<std::string> verse = numbered ? std::optional<std::string>(lineVerse)
-                                                      : bhsVerseOfWord(dataFolder(), word);
-    if (!verse) return;  // a word of no line: nothing changes
+    const std::optional<std::string> first = bhsVerseOfWord(dataFolder(), word);
+    if (!first) return;  // a word of no line of the text: nothing changes
+    const std::string verse = numbered ? lineVerse : *first;
     frmMain* main = Forms::frmMain();
     const QString remembered = main->cboverset->currentText();
-    main->cboverset->setEditText(toQt(trim(*verse)));
+    main->cboverset->setEditText(toQt(trim(verse)));
     main->btnGo_Click();
     targets::wtmAnalyseWord(word);
     main->cboverset->setEditText(remembered);
