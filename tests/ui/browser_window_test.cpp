@@ -121,6 +121,8 @@ private slots:
         typeAddress(browser, userFile("pages/suite.htm"));
         QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
         QCOMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+        // The page the typing ended on is there, as the user sees it, before « Précédent ».
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
 
         clickTool(browser, "Back");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
