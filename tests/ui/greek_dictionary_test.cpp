@@ -10,6 +10,7 @@
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
+#include "typing.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
@@ -121,6 +122,37 @@ private slots:
         QVERIFY(!window_->Label3->text().contains(QString("équivalent")));
         QCOMPARE(window_->cboChoix->count(), 0);
         QCOMPARE(window_->lsttemp->count(), 0);
+    }
+
+    // One word typed three ways, Enter: bare letters, the texts' signs ("lo,goj") and Greek
+    // letters with their accents give one answer: the French senses and the LSJ line (DicogrNT2,
+    // lsjs.csv lo/goj), the analysis and the word it comes from (greeknt LOGOS<N NSM>), 3056.
+    void oneWordOneAnswerWhateverTheAccentsTyped() {
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->chkAccents->setChecked(false);
+        const QStringList typings{"logoj", "lo,goj", QString::fromUtf8("λόγος")};
+        QStringList answers;
+        for (const QString& typed : typings) {
+            window_->txtRecherche->setFocus();
+            QTest::keyClick(window_->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Delete);
+            if (typed.at(0).unicode() > 127)
+                typing::typeUnicode(window_->txtRecherche, typed);
+            else
+                QTest::keyClicks(window_->txtRecherche, typed);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
+            const QByteArray page = fileBytes(user_->filePath("modules/TC/temp.htm"));
+            QVERIFY2(page.contains("parole") && page.contains("LSJ : something said"), page.constData());
+            QVERIFY(!window_->lblAnalyse->text().isEmpty());
+            answers << window_->lblAnalyse->text() + " | " + window_->lblVientde->text() + " | " +
+                           window_->Label6->text() + " | " + QString::fromLatin1(page);
+            window_->lblStrong->clear();
+        }
+        QCOMPARE(answers.value(1), answers.value(0));
+        QCOMPARE(answers.value(2), answers.value(0));
     }
 
     void occurrenceClickShowsTheVerseInNa27() {

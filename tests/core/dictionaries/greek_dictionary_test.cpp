@@ -138,6 +138,34 @@ TEST(GreekEntryPage, AccentsBoxBothWays) {
     EXPECT_EQ(fctDicoGrFrHtml(f.folder, "qeoj", true, false).page.find("ieu"), std::string::npos);
 }
 
+// One word, one answer, however its accents are typed: bare letters, the lexicons' signs or the
+// texts' signs give the same senses, analysis, LSJ line, verses and number.
+TEST(GreekEntryPage, SameAnswerWhateverTheAccentsTyped) {
+    EntryFolder f;
+    f.write("tools/greeknt.txt", "LOGOS<N NSM>lo/gos\r\n");
+    f.write("lex/robinson.dat", "N-NSM\r\nnoun, nominative singular masculine\r\n");
+    const auto bare = fctDicoGrFrHtml(f.folder, "logoj", false, false);
+    EXPECT_NE(bare.page.find("parole"), std::string::npos);
+    EXPECT_NE(bare.page.find("LSJ : word, speech"), std::string::npos);
+    EXPECT_EQ(bare.analysis, "nom, nominatif singulier masculin");
+    EXPECT_EQ(bare.root, "lo/goj");
+    for (const char* typed : {"lo/goj", "lo,goj", "lo,gos"}) {
+        SCOPED_TRACE(typed);
+        const auto r = fctDicoGrFrHtml(f.folder, typed, false, false);
+        EXPECT_EQ(r.page, bare.page);
+        EXPECT_EQ(r.analysis, bare.analysis);
+        EXPECT_EQ(r.root, bare.root);
+        EXPECT_EQ(r.references, bare.references);
+        EXPECT_EQ(r.strongNumber, "3056");
+        EXPECT_EQ(r.searchBox, "lo/goj");
+    }
+    // With "recherche avec accents" the texts' acute is the lexicons' acute.
+    EXPECT_EQ(fctDicoGrFrHtml(f.folder, "qeo,j", true, false).page,
+              fctDicoGrFrHtml(f.folder, "qeo/j", true, false).page);
+    EXPECT_EQ(inLexiconCode("evn"), "e)n");
+    EXPECT_EQ(inLexiconCode("kai."), "kai\\");
+}
+
 // A word typed with a medial sigma at its end reads as with the final one: same senses, verses
 // and number.
 TEST(GreekEntryPage, MedialSigmaAtTheEndIsTheFinalOne) {

@@ -1,6 +1,7 @@
 #include "core/dictionaries/greek/greek_dictionary.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/catalogue/unicode_input.h"
 #include "core/dictionaries/strong/strong_files.h"
 #include "core/dictionaries/strong/strong_keys.h"
 #include "core/dictionaries/strong/strong_lookups.h"
@@ -384,13 +385,23 @@ std::string withFinalSigma(std::string_view text) {
     return out;
 }
 
+std::string inLexiconCode(std::string_view typed) {
+    // Signs only the texts' code gives its breathings and accents ("lo,goj", "evn", "o`").
+    if (typed.find_first_of(",.[]{}`~v") == std::string_view::npos) return std::string(typed);
+    LegacyCodes codes;
+    codes.greek = GreekCode::SPIonic;
+    const LegacyInput lexicon = unicodeToLegacy(legacyToUnicode(typed, "Bwgrkn"), codes);
+    return lexicon.unconvertible ? std::string(typed) : lexicon.text;
+}
+
 GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBox, bool withAccents,
                                bool windowVisible) {
     GreekEntryPage result;
     if (searchBox.empty()) return result;
     result.searched = true;
-    // A sigma typed at a word's end is the final sigma, whichever letter was typed.
-    const std::string typed = withFinalSigma(searchBox);
+    // A word written as the texts write it is looked up as the lexicons write it, and a sigma
+    // typed at a word's end is the final sigma, whichever letter was typed.
+    const std::string typed = withFinalSigma(inLexiconCode(searchBox));
     std::string word(typed);
     deleteChars(word, "-");
     deleteChars(word, "V");

@@ -80,6 +80,10 @@ struct GreekEntryPage {
 // ("j"); a lone "s" and a sigma before a letter stay.
 std::string withFinalSigma(std::string_view text);
 
+// A Greek word typed in the texts' code (Bwgrkn: "lo,goj", "evn") in the lexicons' code
+// (SPIonic: "lo/goj", "e)n"); a word with none of the texts' signs is left as typed.
+std::string inLexiconCode(std::string_view typed);
+
 // `fctDicoGrFrHtml`. `withAccents`: "recherche avec accents"; `windowVisible`: the gloss
 // look-up's head word goes to the window only while it is shown.
 GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBox, bool withAccents,
