@@ -243,8 +243,9 @@ private slots:
     }
 
     // An LSJ head word clicked in the root finder reaches the Greek dictionary as the same word
-    // typed there: one answer for one word, its LSJ gloss and its definition with its brackets
-    // (sample data: lex/lsjs.csv a)gapa/w, lex/StrongNTfr.txt 25).
+    // typed there: one answer for one word, its senses, its LSJ gloss and its number (sample data:
+    // lex/DicogrNT2.csv a)gapa/w "(be-)love(-ed)", shown without the brackets as every lexicon line
+    // is; lex/lsjs.csv a)gapa/w; lex/nstrong.txt 25).
     void rootFinderLsjWordAnswersAsTheTypedWord() {
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         const QString page = user_->filePath("modules/TC/temp.htm");
@@ -267,7 +268,7 @@ private slots:
         QTRY_VERIFY(dictionary->isVisible());
         const QByteArray clicked = QByteArray::fromStdString(readBytes(page.toStdString()));
         QVERIFY2(clicked.contains("LSJ : to love (in a social or moral sense)"), clicked.constData());
-        QVERIFY2(clicked.contains("(be-)love(-ed)"), clicked.constData());
+        QVERIFY2(clicked.contains("<strong>be-love-ed<br>"), clicked.constData());
         QCOMPARE(dictionary->lblStrong->text(), QString("Strong : 25"));
 
         QFile::remove(page);

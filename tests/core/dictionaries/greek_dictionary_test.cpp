@@ -164,6 +164,15 @@ TEST(GreekEntryPage, SameAnswerWhateverTheAccentsTyped) {
               fctDicoGrFrHtml(f.folder, "qeo/j", true, false).page);
     EXPECT_EQ(inLexiconCode("evn"), "e)n");
     EXPECT_EQ(inLexiconCode("kai."), "kai\\");
+
+    // A word with a breathing: written as the lexicons write it, directly or from the texts' signs,
+    // it keeps its LSJ line.
+    f.write("lex/DicogrNT2.csv", W("a)gapa/w;aimer\r\n"));
+    f.write("lex/lsjs.csv", "a)gapa/w;to love\r\n");
+    const auto agapaw = fctDicoGrFrHtml(f.folder, "agapaw", false, false);
+    EXPECT_NE(agapaw.page.find("<strong>aimer<br><b></font>LSJ : to love"), std::string::npos) << agapaw.page;
+    for (const char* typed : {"a)gapa/w", "avgapa,w"})
+        EXPECT_EQ(fctDicoGrFrHtml(f.folder, typed, false, false).page, agapaw.page) << typed;
 }
 
 // A word typed with a medial sigma at its end reads as with the final one: same senses, verses

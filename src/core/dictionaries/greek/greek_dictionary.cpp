@@ -463,8 +463,12 @@ GreekEntryPage fctDicoGrFrHtml(const DataFolder& data, std::string_view searchBo
         messages.push_back(data.missingOrEmptyMessage(kGreekFormList));
     }
 
-    // The short LSJ gloss; its head word goes to the search box while the window is shown.
-    const auto gloss = fctSearchLSJSimpl(data, result.searchBox);
+    // The short LSJ gloss; its head word goes to the search box while the window is shown. The
+    // gloss look-up drops the texts' signs only, so the lexicons' breathings go here: "a)gapa/w"
+    // finds its head word as "avgapa,w" and "agapaw" do.
+    std::string lsjWord = result.searchBox;
+    deleteChars(lsjWord, "()");
+    const auto gloss = fctSearchLSJSimpl(data, lsjWord);
     if (!gloss.message.empty()) messages.push_back(gloss.message);
     if (gloss.gloss != kNoLsjEntry && windowVisible) {
         result.showLsjHeadWord = true;
