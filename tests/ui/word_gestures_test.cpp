@@ -293,7 +293,8 @@ private slots:
             << "BHS" << genese << "1" << "1" << "`#r,a'h'" << "#r,a'h'" << "#r,a'h'" << "`#r,a'h'";
         QTest::newRow("Vulgate") << "Vulgate" << genese << "1" << "1" << "principio" << "principio" << "principio" << QString();
         QTest::newRow("Vulgate before a comma") << "Vulgate" << genese << "1" << "2" << "vacua," << "vacua" << "vacua" << QString();
-        QTest::newRow("Vulgate last word") << "Vulgate" << genese << "1" << "1" << "terram." << "terram" << "terram" << QString();
+        QTest::newRow("Vulgate last word") << "Vulgate" << genese << "1" << "1" << "terram." << "terram" << "terram"
+                                          << "terra, ae, f.: terre, sol, pays";
         QTest::newRow("LSG l'homme") << "LSG" << genese << "1" << "27" << "l'homme" << "l'homme" << "homme" << QString();
         QTest::newRow("LSG Jesus-Christ") << "LSG" << "Matthieu" << "1" << "1" << W("Jésus-Christ,")
                                           << W("Jésus-Christ") << W("Jésus-Christ") << QString();
@@ -336,6 +337,8 @@ private slots:
             auto* latin = Forms::get<frmDicoLatFr>();
             QTRY_VERIFY(latin->isVisible());
             QCOMPARE(latin->Text1->text(), handedOn);
+            // The word's analysis block names its lemma, whose dictionary line is shown.
+            if (!found.isEmpty()) QTRY_COMPARE(latin->Text2->toPlainText(), found);
         } else {
             auto* westphal = Forms::get<frmWestphal>();
             QTRY_VERIFY(westphal->isVisible());
