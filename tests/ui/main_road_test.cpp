@@ -576,7 +576,7 @@ private slots:
         const struct {
             QWidget* button;
             QString status;
-        } cases[] = {{main_->Command7, QString("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)")},
+        } cases[] = {{main_->Command7, QString("Fermer toutes les fenêtres et Remise à zéro (LSG / Gn 1:1)")},
                      {main_->Command6, QString("Précédent")}};
         for (const auto& c : cases) {
             // Once the window manager has laid the window out on the screen.

@@ -222,6 +222,23 @@ private slots:
         QVERIFY(played_.isEmpty());
     }
 
+    // A recording the player cannot play (no sound output, an unreadable file) is said over the
+    // analysis window, and the item reads « Lire … » again; a late second report says nothing.
+    void aRecordingThatCannotBePlayedIsSaid() {
+        frmBible* bible = bibleOn("BHS", QString::fromUtf8("Genèse"), "1");
+        bible->mnuAudioHebrew_Click();
+        QCOMPARE(audioCaption(), QString::fromUtf8("Arrêter la lecture"));
+        AudioPlayer::instance().failedToPlay();
+        settle();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains("01-Gen_01.mp3") && messages_[0].contains(QString::fromUtf8("n'a pas pu être joué")),
+                 qPrintable(messages_[0]));
+        QCOMPARE(audioCaption(), QString::fromUtf8("Lire ce chapitre en hébreu"));
+        AudioPlayer::instance().failedToPlay();
+        settle();
+        QCOMPARE(messages_.size(), 1);
+    }
+
     void chantReplacesTheChapterAndTheToggleEndsIt() {
         QVERIFY(changeSetting("cantillation_site", "http://127.0.0.1:9/chant/"));
         frmBible* bible = bibleOn("BHS", QString::fromUtf8("Genèse"), "1");

@@ -16,6 +16,7 @@
 #include "core/shell/splash.h"
 #include "core/text/cp1252.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/audio.h"
 #include "ui/platform/program_keys.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -122,6 +123,8 @@ frmBible::frmBible(QWidget* parent)
     connect(txtPassage, &LegacyTextBox::wordDoubleClicked, this,
             [this] { QTimer::singleShot(0, this, &frmBible::txtPassage_DblClick); });
     connect(Command2, &QPushButton::clicked, this, &frmBible::Command2_Click);
+    // A chapter recording or a chanted verse that cannot be played is said over this window.
+    connect(&AudioPlayer::instance(), &AudioPlayer::failed, this, &frmBible::audioHebrewFailed);
     Label7->installEventFilter(this);
     connect(txtVerset, &QLineEdit::textChanged, this, &frmBible::txtVerset_Change);
     // A version the user picks from the list, or types and confirms (Enter, leaving the box);

@@ -9,6 +9,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <string_view>
@@ -284,6 +285,7 @@ public:
     void mnuAudioHebrew_Click();
     // The recording ended by itself: the toggle's caption goes back to "Lire ce chapitre en hébreu".
     void audioHebrewEnded();
+    void audioHebrewFailed(const QUrl& source);
     // The English audio window, modeless.
     void mnuAudioEn_Click();
 

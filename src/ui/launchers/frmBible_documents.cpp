@@ -152,6 +152,10 @@ void frmBible::audioHebrewEnded() {
     applyWordMenus();
 }
 
+void frmBible::audioHebrewFailed(const QUrl& source) {
+    say(AudioPlayer::failureText(source), {}, QMessageBox::Warning);
+}
+
 void frmBible::mnuAudioEn_Click() {
     frmAudioEn* window = Forms::get<frmAudioEn>();
     window->show();

@@ -1,6 +1,10 @@
 #include "ui/platform/audio.h"
 
+#include "ui/platform/file_checks.h"
+
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <utility>
 
@@ -32,9 +36,10 @@ void AudioPlayer::makePlayer() {
     output_ = new QAudioOutput(this);
     player_->setAudioOutput(output_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) ended();
+        if (status == QMediaPlayer::EndOfMedia) ended();
+        else if (status == QMediaPlayer::InvalidMedia) failedToPlay();
     });
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { ended(); });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { failedToPlay(); });
 }
 
 void AudioPlayer::play(const QUrl& source) {
@@ -60,6 +65,19 @@ void AudioPlayer::stop() {
         player_->stop();
         player_->setSource(QUrl());
     }
+}
+
+void AudioPlayer::failedToPlay() {
+    if (!playing_) return;
+    emit failed(source_);
+    ended();
+}
+
+QString AudioPlayer::failureText(const QUrl& source) {
+    const QString shown = source.isLocalFile() ? shownPath(source.toLocalFile()) : source.toDisplayString();
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return QStringLiteral("« %1 » n'a pas pu être joué : aucune sortie son n'est disponible.").arg(shown);
+    return QStringLiteral("« %1 » n'a pas pu être joué : le lecteur de sons ne peut pas le lire.").arg(shown);
 }
 
 void AudioPlayer::ended() {

@@ -27,6 +27,11 @@ public:
     // The recording came to its end or could not be played (the media player's report; a test
     // calls it to play the end of a recording).
     void ended();
+    // The recording could not be played (no sound output, a source the player cannot read):
+    // the media player's report; a test calls it to play a failure.
+    void failedToPlay();
+    // What the user is told when a source could not be played.
+    static QString failureText(const QUrl& source);
 
     // What a hook is told: "play" with the source, or "stop".
     using Hook = std::function<void(const QString& action, const QUrl& source)>;
@@ -36,6 +41,8 @@ public:
 signals:
     // The sound ended by itself (not when stopped or replaced).
     void finished();
+    // The source could not be played; finished() follows.
+    void failed(const QUrl& source);
 
 private:
     AudioPlayer() = default;

@@ -110,7 +110,7 @@ constexpr AnalysisVersion kAnalysisVersions[] = {
 };
 
 // Status texts of the bottom bar's first two buttons while the pointer is over them.
-const QString kCommand7Text = QStringLiteral("Fermer toutes les fenêtres et Remise à zéro (LSH / Gn 1:1)");
+const QString kCommand7Text = QStringLiteral("Fermer toutes les fenêtres et Remise à zéro (LSG / Gn 1:1)");
 const QString kCommand6Text = QStringLiteral("Précédent");
 
 frmMain::ProgramEnd& programEndSlot() {
