@@ -2,7 +2,9 @@
 // and the window goes there at once; a new address replaces whatever page was shown.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
+#include <climits>
 
 class QAction;
 class QComboBox;
@@ -58,9 +60,20 @@ protected:
 private:
     void navigate();
     void tbToolBar_ButtonClick(const QString& key);
+    // The address box shows the address of the page or document shown (never a disk path).
+    void showShownAddress();
+    void showAddressText(const QString& shown);
 
     bool busy_ = false;
+    bool askedPending_ = false;  // an address was asked (by a caller or typed) and is not shown yet
     QString pageCaption_;
+    // The last leap "Précédent" made over the pages of a typing: from the page it ended on
+    // (`to`, whose address is `toUrl`) back to the page before it (`from`); "Suivant" leaps back.
+    struct Leap {
+        int from = -1;
+        int to = INT_MAX;
+        QUrl toUrl;
+    } leap_;
 };
 
 }  // namespace orvanel::ui
