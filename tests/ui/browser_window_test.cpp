@@ -72,6 +72,20 @@ class BrowserWindowTest : public QObject {
         if (enter) QTest::keyClick(box, Qt::Key_Return);
     }
 
+    // Types an address letter by letter at a reader's pace: each letter's page is there before the
+    // next letter, so that each one leaves a page in the history.
+    void typeEachLetterShown(frmBrowser* browser, const QString& address) {
+        QLineEdit* box = addressBox(browser);
+        QWebEngineHistory* history = browser->brwWebBrowser->webView()->history();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar letter : address) {
+            const QUrl before = history->currentItem().url();
+            QTest::keyClicks(box, QString(letter));
+            QTRY_VERIFY_WITH_TIMEOUT(history->currentItem().url() != before, 10000);
+        }
+    }
+
     void clickTool(frmBrowser* browser, const char* key) {
         QWidget* button = browser->tbToolBar->widgetForAction(browser->toolBarButton(key));
         QVERIFY(button && button->isVisible());
@@ -136,6 +150,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // The engine keeps the last 50 pages of the history: a typing of 49 letters moves the page
+    // before it to a lower place, one of 55 drops it. « Précédent » still shows that page (asked
+    // for anew once dropped), and « Suivant » the page the typing ended on, both ways twice.
+    void backOverATypingLongerThanTheHistory_data() {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("page moved down") << 49;
+        QTest::newRow("page dropped") << 55;
+    }
+    void backOverATypingLongerThanTheHistory() {
+        QFETCH(int, letters);
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        webtest::clickElement(view, "suite");
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
+        const QString typed(letters, QLatin1Char('a'));
+        typeEachLetterShown(browser, typed);
+        const QString end = QString::fromUtf8("\u00AB %1 \u00BB").arg(typed);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(end), 20000);
+        for (int round = 0; round < 2; ++round) {
+            clickTool(browser, "Back");
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+            QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+            clickTool(browser, "Forward");
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(end), 20000);
+            QTRY_COMPARE(browser->cboAddress->currentText(), typed);
+        }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 

@@ -26,10 +26,6 @@ namespace orvanel::ui {
 
 namespace {
 
-// Every letter typed into the address box navigates, so each leaves a page in the history. The
-// index of the page shown when the typing began is kept here: "Précédent" goes back to it.
-constexpr const char* kTypedFrom = "orvanelTypedFrom";
-
 // A mail address is handed to the mail program once its typing ends (Enter), not at each letter.
 bool isMailAddress(const QString& address) {
     return address.trimmed().startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
@@ -96,13 +92,12 @@ frmBrowser::frmBrowser(QWidget* parent)
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
     // A page reached otherwise than by typing (a link followed in the page) ends the typing. Once
     // the typing ended, the address box shows the address of the page or document shown.
-    setProperty(kTypedFrom, -1);
     connect(brwWebBrowser, &WebBrowser::shownChanged, this, [this] {
-        if (!cboAddress->lineEdit()->hasFocus()) setProperty(kTypedFrom, -1);
+        if (!cboAddress->lineEdit()->hasFocus()) typedFrom_ = {};
         // The answer to an address asked keeps that address (a file of the folders by its own
         // address); a page reached by a link or by the history shows its own.
         const bool asked = std::exchange(askedPending_, false);
-        if (property(kTypedFrom).toInt() < 0)
+        if (!typedFrom_.typing)
             asked ? showAddressText(shownAskedAddress(cboAddress->currentText().trimmed())) : showShownAddress();
         // A document has no page to load: its name is the caption at once.
         if (brwWebBrowser->showsPdf() || brwWebBrowser->showsDjvu()) {
@@ -128,7 +123,8 @@ QAction* frmBrowser::toolBarButton(const QString& key) const {
 }
 
 void frmBrowser::setAddress(const QString& address) {
-    setProperty(kTypedFrom, -1);
+    typedFrom_ = {};
+    leap_ = {};
     {
         const QSignalBlocker blocker(cboAddress);
         cboAddress->setEditText(address);
@@ -141,7 +137,8 @@ void frmBrowser::setAddress(const QString& address) {
 }
 
 void frmBrowser::loadHidden(const QString& address) {
-    setProperty(kTypedFrom, -1);
+    typedFrom_ = {};
+    leap_ = {};
     hide();
     {
         const QSignalBlocker blocker(cboAddress);
@@ -152,8 +149,15 @@ void frmBrowser::loadHidden(const QString& address) {
 
 void frmBrowser::cboAddress_Change() {
     // Callers set the box with its signals blocked: this is the user typing.
-    if (property(kTypedFrom).toInt() < 0)
-        setProperty(kTypedFrom, brwWebBrowser->webView()->history()->currentItemIndex());
+    if (!typedFrom_.typing) {
+        if (leap_.anew) leap_ = {};  // a page asked for anew is left by a new typing
+        QWebEngineHistory* history = brwWebBrowser->webView()->history();
+        typedFrom_ = {true, history->currentItemIndex(), {}, {}, brwWebBrowser->shownAddressText()};
+        if (history->count() > 0) {
+            typedFrom_.url = history->currentItem().url();
+            typedFrom_.shown = history->currentItem().lastVisited();
+        }
+    }
     if (isMailAddress(cboAddress->currentText())) return;
     navigate();
 }
@@ -178,6 +182,25 @@ void frmBrowser::showAddressText(const QString& shown) {
     cboAddress->setEditText(shown);
 }
 
+void frmBrowser::showAddressAgain(const QString& address) {
+    {
+        const QSignalBlocker blocker(cboAddress);
+        cboAddress->setEditText(address);
+    }
+    navigate();
+}
+
+int frmBrowser::typedFromIndex() const {
+    if (!typedFrom_.typing || typedFrom_.url.isEmpty()) return -1;
+    QWebEngineHistory* history = brwWebBrowser->webView()->history();
+    // At its place, or lower by as many pages as the engine dropped since.
+    for (int i = std::min(typedFrom_.index, history->count() - 1); i >= 0; --i) {
+        const QWebEngineHistoryItem item = history->itemAt(i);
+        if (item.url() == typedFrom_.url && item.lastVisited() == typedFrom_.shown) return i;
+    }
+    return -1;
+}
+
 void frmBrowser::navigate() {
     pageCaption_.clear();  // a new address is named by its own page
     askedPending_ = true;
@@ -200,6 +223,7 @@ void frmBrowser::timTimer_Timer() {
 }
 
 void frmBrowser::showPageTitle() {
+    const int asked = ++titleAsked_;
     if (!pageCaption_.isEmpty()) return setWindowTitle(pageCaption_);
     if (const QString document = brwWebBrowser->shownDocumentName(); !document.isEmpty())
         return setWindowTitle(document);
@@ -213,9 +237,10 @@ void frmBrowser::showPageTitle() {
     QPointer<frmBrowser> self(this);
     view->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"), QWebEngineScript::ApplicationWorld,
-        [self, title](const QVariant& text) {
-            // Gone, or a document shown since: that name stands.
-            if (!self || !self->brwWebBrowser->shownDocumentName().isEmpty()) return;
+        [self, title, asked](const QVariant& text) {
+            // Gone, asked again since (the answer may come from the next page, whose own title
+            // was set meanwhile), or a document shown since: that name stands.
+            if (!self || self->titleAsked_ != asked || !self->brwWebBrowser->shownDocumentName().isEmpty()) return;
             QString line = text.toString().trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
             if (line.size() > 100) line = line.left(100) + QChar(0x2026);
             // A page written in its address is never named by that address: asked while its text
@@ -260,21 +285,33 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     askedPending_ = false;
     if (key == QLatin1String("Back")) {
         // Back from pages reached by typing an address: the page shown before the typing.
-        const int typedFrom = property(kTypedFrom).toInt();
-        setProperty(kTypedFrom, -1);
+        const int typedFrom = typedFromIndex();
+        const TypedFrom typed = std::exchange(typedFrom_, {});
         const int here = history->currentItemIndex();
         if (typedFrom >= 0 && typedFrom < here && !document) {
-            leap_ = {typedFrom, here, history->currentItem().url()};
+            leap_ = {typedFrom, here, history->currentItem().url(), false, {}, {}};
             return history->goToItem(history->itemAt(typedFrom));
+        }
+        if (typed.typing && typedFrom < 0 && !typed.url.isEmpty() && !typed.address.isEmpty() && !document) {
+            // The typing outgrew the history: the page before it is asked for anew.
+            leap_ = {};
+            leap_.anew = true;
+            leap_.fromUrl = typed.url;
+            // A mail address is never sent again by « Suivant ».
+            if (!isMailAddress(cboAddress->currentText())) leap_.toAddress = cboAddress->currentText();
+            return showAddressAgain(typed.address);
         }
         if (leapHolds && here == leap_.to) return history->goToItem(history->itemAt(leap_.from));
         brwWebBrowser->GoBack();
         showShownAddress();
     }
     else if (key == QLatin1String("Forward")) {
-        setProperty(kTypedFrom, -1);
+        typedFrom_ = {};
         if (leapHolds && history->currentItemIndex() == leap_.from)
             return history->goToItem(history->itemAt(leap_.to));
+        if (leap_.anew && !leap_.toAddress.isEmpty() && !document && !history->canGoForward() &&
+            history->currentItem().url() == leap_.fromUrl)
+            return showAddressAgain(std::exchange(leap_, {}).toAddress);
         brwWebBrowser->GoForward();
         showShownAddress();
     }
