@@ -20,6 +20,7 @@
 #include <QPdfView>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QWebEngineHistory>
 
 #include <algorithm>
@@ -61,6 +62,25 @@ bool showableAddress(const QUrl& url) {
     return url == QUrl(QStringLiteral("about:blank")) || url.scheme() == QLatin1String(kCompiledHelpScheme) ||
            isLocalPageAddress(url);
 }
+
+// A file as an address box shows it: a file of the two folders by its local page address, any
+// other by its name alone (no path of the disk is shown).
+QString programAddressOf(const QString& file) {
+    const QUrl page = localPageAddress(file);
+    return page.isEmpty() ? documentName(file) : page.toDisplayString();
+}
+
+}  // namespace
+
+QString shownAskedAddress(const QString& asked) {
+    if (asked.isEmpty() || asked.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) return asked;
+    const QUrl url = hasScheme(asked) ? QUrl(asked) : QUrl::fromLocalFile(asked);
+    if (!url.isLocalFile()) return asked;
+    const QUrl page = localPageAddress(url);
+    return page.isEmpty() ? asked : page.toDisplayString();
+}
+
+namespace {
 
 // A document that is not opened: named by its place in its folder, with the reason.
 QString refusedDocumentMessage(const QString& file, const QString& reason) {
@@ -177,6 +197,12 @@ void newPageAsked(DocumentTrail* trail, WebView* web) {
 WebBrowser::WebBrowser(QWidget* parent) : QStackedWidget(parent), web_(new WebView(this)) {
     addWidget(web_);
     connect(web_, &WebView::readerLinkClicked, this, &WebBrowser::openReaderLink);
+    connect(web_, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+        // A message page answers the address last asked for; shown again from the history, it
+        // still answers the address it first answered.
+        if (url.scheme() == QLatin1String("data") && !messageFor_.contains(url)) messageFor_.insert(url, asked_);
+        if (currentWidget() == web_) emit shownChanged();
+    });
 }
 
 void WebBrowser::touch() {
@@ -193,6 +219,11 @@ void WebBrowser::Navigate(const QString& address) {
     touch();
     dropFetch();
     const QString a = address.trimmed();
+    // A document's own reader asked for on the way keeps the address the caller asked for.
+    static int depth = 0;
+    if (depth == 0) asked_ = a;
+    ++depth;
+    const auto done = qScopeGuard([] { --depth; });
     if (a.isEmpty()) return showWeb(QUrl(QStringLiteral("about:blank")));
 
     if (isCompiledHelpAddress(a)) {
@@ -218,7 +249,19 @@ void WebBrowser::Navigate(const QString& address) {
             if (isPdfFile(file)) return showPdf(file);
             if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
             if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
+            // A picture of a page only: said in place of the page, as the view's refusals are.
+            if (servedAsXmlDocument(url.path(QUrl::FullyDecoded)))
+                return showMessage(refusedDocumentMessage(file.isEmpty() ? QFileInfo(url.path(QUrl::FullyDecoded)).fileName() : file,
+                                                          tr("une image SVG ou un fichier XML n'est montr\u00E9 que dans une page.")));
             return showWeb(url);
+        }
+        if (url.scheme() == QLatin1String(kCompiledHelpScheme) && !knownCompiledHelpAddress(url)) {
+            // Said in place of the page (a box would take the keys of an address being typed).
+            QString shown = url.toDisplayString();
+            if (shown.size() > 200) shown = shown.left(200) + QChar(0x2026);
+            return showMessage(tr("L'adresse \u00AB %1 \u00BB n'est pas ouverte : ce n'est pas une page d'un fichier "
+                                  "d'aide du programme.")
+                                   .arg(shown));
         }
         if (url.isLocalFile()) {
             // A document linked by a path under the user layer that only the data folder holds
@@ -284,6 +327,7 @@ void WebBrowser::GoBack() {
         trail->at = -1;
         setCurrentWidget(web_);
         moveWebTo(web_, trail->base);
+        emit shownChanged();
         return;
     }
     // From a page: the last document shown after the page before it, or that page. The web view
@@ -310,6 +354,7 @@ void WebBrowser::GoForward() {
         trail->at = -1;
         setCurrentWidget(web_);
         moveWebTo(web_, next);
+        emit shownChanged();
         return;
     }
     // From a page: the first document shown after it, or the next page.
@@ -318,6 +363,28 @@ void WebBrowser::GoForward() {
     if (documents != trail->after.constEnd() && !documents->isEmpty()) return showTrailDocument(here, 0);
     if (here + 1 > trail->webLimit || !web_->history()->canGoForward()) return;
     web_->forward();
+}
+
+QString WebBrowser::shownAddressText() const {
+    if (showsPdf()) return programAddressOf(pdfFile_);
+    if (showsDjvu()) {
+        const auto remote = fetchedFrom_.constFind(djvu_->file());
+        return remote != fetchedFrom_.constEnd() ? remote->toDisplayString() : programAddressOf(djvu_->file());
+    }
+    const QUrl url = web_->url();
+    if (url.isEmpty() || url == QUrl(QStringLiteral("about:blank"))) return {};
+    if (url.scheme() == QLatin1String("data")) return shownAskedAddress(messageFor_.value(url));
+    if (url.isLocalFile()) return programAddressOf(url.toLocalFile());
+    return url.toDisplayString();
+}
+
+QString WebBrowser::shownDocumentName() const {
+    if (!showsPdf() && !showsDjvu()) return {};
+    const QString file = showsPdf() ? pdfFile_ : djvu_->file();
+    const auto remote = fetchedFrom_.constFind(file);
+    if (remote != fetchedFrom_.constEnd())
+        return remote->toDisplayString(QUrl::RemoveScheme | QUrl::RemoveUserInfo).mid(2);
+    return documentName(file);
 }
 
 QUrl WebBrowser::currentAddress() const {
@@ -372,6 +439,7 @@ void WebBrowser::showPdf(const QString& file) {
     pdfFile_ = file;
     setCurrentWidget(pdf_);
     trailOf(this)->record({file, false, 1}, documentBefore, webIndexOf(web_));
+    emit shownChanged();
 }
 
 void WebBrowser::showDjvu(const QString& file, int page) {
@@ -388,6 +456,7 @@ void WebBrowser::showDjvu(const QString& file, int page) {
         return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
     setCurrentWidget(djvu_);
     trail->record({file, true, page}, documentBefore, webIndexOf(web_));
+    emit shownChanged();
 }
 
 }  // namespace orvanel::ui
@@ -410,6 +479,7 @@ void WebBrowser::fetchDjvu(const QUrl& url, int page) {
         QString::fromLatin1(QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1).toHex());
     const QString file =
         QString::fromStdString(dataFolder().pathForWrite("\\cache\\djvu\\" + name.toStdString() + ".djvu").string());
+    fetchedFrom_.insert(file, address);
     if (QFileInfo::exists(file)) {
         showDjvu(file, page);
         if (!showsDjvu()) QFile::remove(file);

@@ -2,6 +2,7 @@
 // a compiled-help file, a DjVu file (fetched first when it lives on the web) or a web page.
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QString>
@@ -16,6 +17,11 @@ namespace orvanel::ui {
 
 class DjvuView;
 class WebView;
+
+// An address asked for, as an address box shows it: a file of the two folders (a path or a
+// "file:" address) by its local page address, never by its path on the disk; any other address
+// as it was asked.
+QString shownAskedAddress(const QString& asked);
 
 class WebBrowser : public QStackedWidget {
     Q_OBJECT
@@ -43,6 +49,17 @@ public:
     // compiled-help file, else the web view's address.
     QUrl currentAddress() const;
 
+    // The address of what is shown as an address box gives it, never a path of the disk: a file
+    // of the two folders by its local page address, a DjVu document fetched from the web by its
+    // web address, a page of the view by its address, and a message shown in place of a page by
+    // the address it answers. Empty when nothing is shown, or a message answers no address.
+    QString shownAddressText() const;
+
+    // The name of the PDF or DjVu document shown, as a caption gives it: a file by its place in
+    // its folder, a fetched document by its web address without the scheme; empty when the web
+    // view is shown.
+    QString shownDocumentName() const;
+
     WebView* webView() const { return web_; }
     // The PDF view, once a PDF file was shown (nullptr before).
     QPdfView* pdfView() const { return pdf_; }
@@ -54,6 +71,8 @@ public:
 signals:
     // Sent once, just before the control is first used; its window loads then.
     void firstUse();
+    // Another page or document is shown (a page of the view's history included).
+    void shownChanged();
 
 private:
     void touch();
@@ -75,6 +94,9 @@ private:
     bool used_ = false;
     QString pdfFile_;   // the PDF file shown by pdf_
     QString helpFile_;  // the compiled-help file of the last help page asked for
+    QString asked_;     // the address last asked for
+    QHash<QUrl, QString> messageFor_;       // a message page shown -> the address it answers
+    QHash<QString, QUrl> fetchedFrom_;      // a DjVu file of the cache -> its web address
 };
 
 }  // namespace orvanel::ui

@@ -96,6 +96,9 @@ QString refusedLinkReason(const QUrl& address) {
         return QStringLiteral("une page \u00E9crite dans son adresse (data:) n'est pas affich\u00E9e.");
     if (scheme == QLatin1String("view-source"))
         return QStringLiteral("le code source des pages n'est pas affich\u00E9.");
+    if (scheme == QLatin1String("file") || scheme == QLatin1String(kLocalPageScheme) ||
+        scheme == QLatin1String(kCompiledHelpScheme) || scheme == QLatin1String("mk"))
+        return QStringLiteral("une page web n'ouvre pas les pages du programme.");
     return QStringLiteral("cette adresse n'est pas affich\u00E9e.");
 }
 
@@ -584,7 +587,12 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
         return false;
     }
     if (const QUrl refused = linkAddress(url, kRefusedLinkScheme); !refused.isEmpty()) {
-        refuseLater(refused, refusedLinkReason(refused));
+        // A file a web page links to is named by its place in its folder, never by its path.
+        if (refused.isLocalFile())
+            sayLater(QStringLiteral("Le fichier \u00AB %1 \u00BB n'est pas affich\u00E9 : %2")
+                         .arg(shortAddress(documentName(refused.toLocalFile())), refusedLinkReason(refused)));
+        else
+            refuseLater(refused, refusedLinkReason(refused));
         return false;
     }
     if (const QUrl download = linkAddress(url, kDownloadLinkScheme); !download.isEmpty()) {
@@ -1065,13 +1073,13 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     connect(webPage, &QWebEnginePage::urlChanged, webPage, [webPage] { webPage->navigationCommitted(); });
     connect(webPage, &QWebEnginePage::loadFinished, webPage, [webPage] { webPage->navigationCommitted(); });
     // Links the engine would drop without a word are given an address of their own, refused with
-    // a message when clicked: "javascript:" links of a page that runs no script, and on local
-    // pages, pages written in their address ("data:"), page sources and downloads.
+    // a message when clicked: "javascript:" links of a page that runs no script, on local pages,
+    // pages written in their address ("data:"), page sources and downloads, and on web pages,
+    // the program's own pages and files.
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (!ok) return;
         const bool scripts = settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
         const bool local = isLocalPage(url());
-        if (scripts && !local) return;
         page()->runJavaScript(
             QStringLiteral("(function(){var l=document.querySelectorAll('a[href],area[href]');"
                            "for(var i=0;i<l.length;i++){var h=l[i].getAttribute('href');"
@@ -1080,9 +1088,12 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
                            "else if(%3&&/^[\\s\\u0000-\\u001f]*(data|view-source):/i.test(h))"
                            "l[i].setAttribute('href','%4:'+encodeURIComponent(h.trim()));"
                            "else if(%3&&l[i].hasAttribute('download')){l[i].removeAttribute('download');"
-                           "l[i].setAttribute('href','%5:'+encodeURIComponent(l[i].href));}}})()")
+                           "l[i].setAttribute('href','%5:'+encodeURIComponent(l[i].href));}"
+                           "else if(%6&&/^(file|%7|%8|mk):/i.test(l[i].href))"
+                           "l[i].setAttribute('href','%4:'+encodeURIComponent(l[i].href));}})()")
                 .arg(scripts ? "false" : "true", QLatin1String(kScriptLinkScheme), local ? "true" : "false",
-                     QLatin1String(kRefusedLinkScheme), QLatin1String(kDownloadLinkScheme)),
+                     QLatin1String(kRefusedLinkScheme), QLatin1String(kDownloadLinkScheme), local ? "false" : "true",
+                     QLatin1String(kLocalPageScheme), QLatin1String(kCompiledHelpScheme)),
             QWebEngineScript::ApplicationWorld);
     });
     // The watchdog of every page.

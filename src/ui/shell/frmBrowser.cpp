@@ -20,13 +20,16 @@
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
 
+#include <utility>
+
 namespace orvanel::ui {
 
 namespace {
 
-// Every letter typed into the address box navigates, so each leaves a page in the history. The
-// index of the page shown when the typing began is kept here: "Précédent" goes back to it.
-constexpr const char* kTypedFrom = "orvanelTypedFrom";
+// A mail address is handed to the mail program once its typing ends (Enter), not at each letter.
+bool isMailAddress(const QString& address) {
+    return address.trimmed().startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+}
 
 }  // namespace
 
@@ -87,14 +90,25 @@ frmBrowser::frmBrowser(QWidget* parent)
     // Callers play sounds here with the window hidden: no click can start them.
     view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-    // A page reached otherwise than by typing (a link followed in the page) ends the typing.
-    setProperty(kTypedFrom, -1);
-    connect(view, &QWebEngineView::urlChanged, this, [this] {
-        if (!cboAddress->lineEdit()->hasFocus()) setProperty(kTypedFrom, -1);
+    // A page reached otherwise than by typing (a link followed in the page) ends the typing. Once
+    // the typing ended, the address box shows the address of the page or document shown.
+    connect(brwWebBrowser, &WebBrowser::shownChanged, this, [this] {
+        if (!cboAddress->lineEdit()->hasFocus()) typedFrom_ = {};
+        // The answer to an address asked keeps that address (a file of the folders by its own
+        // address); a page reached by a link or by the history shows its own.
+        const bool asked = std::exchange(askedPending_, false);
+        if (!typedFrom_.typing)
+            asked ? showAddressText(shownAskedAddress(cboAddress->currentText().trimmed())) : showShownAddress();
+        // A document has no page to load: its name is the caption at once.
+        if (brwWebBrowser->showsPdf() || brwWebBrowser->showsDjvu()) {
+            busy_ = false;
+            showPageTitle();
+        }
     });
     // Every completed download: the caption becomes the page's name.
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
+        setProperty("orvanelTitleTries", 0);
         showPageTitle();
     });
 
@@ -109,12 +123,13 @@ QAction* frmBrowser::toolBarButton(const QString& key) const {
 }
 
 void frmBrowser::setAddress(const QString& address) {
-    setProperty(kTypedFrom, -1);
+    typedFrom_ = {};
+    leap_ = {};
     {
         const QSignalBlocker blocker(cboAddress);
         cboAddress->setEditText(address);
     }
-    cboAddress_Change();
+    navigate();  // a caller's address: no typing
     if (!isVisible()) {
         show();
         raise();
@@ -122,26 +137,73 @@ void frmBrowser::setAddress(const QString& address) {
 }
 
 void frmBrowser::loadHidden(const QString& address) {
-    setProperty(kTypedFrom, -1);
+    typedFrom_ = {};
+    leap_ = {};
     hide();
     {
         const QSignalBlocker blocker(cboAddress);
         cboAddress->setEditText(address);
     }
-    cboAddress_Change();
+    navigate();  // a caller's address: no typing
 }
 
 void frmBrowser::cboAddress_Change() {
     // Callers set the box with its signals blocked: this is the user typing.
-    if (property(kTypedFrom).toInt() < 0)
-        setProperty(kTypedFrom, brwWebBrowser->webView()->history()->currentItemIndex());
+    if (!typedFrom_.typing) {
+        if (leap_.anew) leap_ = {};  // a page asked for anew is left by a new typing
+        QWebEngineHistory* history = brwWebBrowser->webView()->history();
+        typedFrom_ = {true, history->currentItemIndex(), {}, {}, brwWebBrowser->shownAddressText()};
+        if (history->count() > 0) {
+            typedFrom_.url = history->currentItem().url();
+            typedFrom_.shown = history->currentItem().lastVisited();
+        }
+    }
+    if (isMailAddress(cboAddress->currentText())) return;
     navigate();
 }
 
-void frmBrowser::cboAddress_Click() { navigate(); }
+void frmBrowser::cboAddress_Click() {
+    // Enter reaches the box twice (its line's and the box's own): a mail address is handed over once.
+    if (isMailAddress(cboAddress->currentText())) {
+        if (property("orvanelMailSent").toBool()) return;
+        setProperty("orvanelMailSent", true);
+        QTimer::singleShot(0, this, [this] { setProperty("orvanelMailSent", false); });
+    }
+    navigate();
+    // The typing ends: a file of the program's folders typed by its path is shown by its address.
+    showAddressText(shownAskedAddress(cboAddress->currentText().trimmed()));
+}
+
+void frmBrowser::showShownAddress() { showAddressText(brwWebBrowser->shownAddressText()); }
+
+void frmBrowser::showAddressText(const QString& shown) {
+    if (shown.isEmpty() || shown == cboAddress->currentText()) return;
+    const QSignalBlocker blocker(cboAddress);
+    cboAddress->setEditText(shown);
+}
+
+void frmBrowser::showAddressAgain(const QString& address) {
+    {
+        const QSignalBlocker blocker(cboAddress);
+        cboAddress->setEditText(address);
+    }
+    navigate();
+}
+
+int frmBrowser::typedFromIndex() const {
+    if (!typedFrom_.typing || typedFrom_.url.isEmpty()) return -1;
+    QWebEngineHistory* history = brwWebBrowser->webView()->history();
+    // At its place, or lower by as many pages as the engine dropped since.
+    for (int i = std::min(typedFrom_.index, history->count() - 1); i >= 0; --i) {
+        const QWebEngineHistoryItem item = history->itemAt(i);
+        if (item.url() == typedFrom_.url && item.lastVisited() == typedFrom_.shown) return i;
+    }
+    return -1;
+}
 
 void frmBrowser::navigate() {
     pageCaption_.clear();  // a new address is named by its own page
+    askedPending_ = true;
     const QString address = cboAddress->currentText();
     // A mail address goes to the mail program: the view loads nothing.
     if (!address.trimmed().startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
@@ -161,7 +223,10 @@ void frmBrowser::timTimer_Timer() {
 }
 
 void frmBrowser::showPageTitle() {
+    const int asked = ++titleAsked_;
     if (!pageCaption_.isEmpty()) return setWindowTitle(pageCaption_);
+    if (const QString document = brwWebBrowser->shownDocumentName(); !document.isEmpty())
+        return setWindowTitle(document);
     WebView* view = brwWebBrowser->webView();
     const QString title = view->title();
     // A page without a title of its own (a message the program shows in the view, such as that
@@ -172,10 +237,22 @@ void frmBrowser::showPageTitle() {
     QPointer<frmBrowser> self(this);
     view->page()->runJavaScript(
         QStringLiteral("document.body ? document.body.innerText : ''"), QWebEngineScript::ApplicationWorld,
-        [self, title](const QVariant& text) {
-            if (!self) return;
+        [self, title, asked](const QVariant& text) {
+            // Gone, asked again since (the answer may come from the next page, whose own title
+            // was set meanwhile), or a document shown since: that name stands.
+            if (!self || self->titleAsked_ != asked || !self->brwWebBrowser->shownDocumentName().isEmpty()) return;
             QString line = text.toString().trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
             if (line.size() > 100) line = line.left(100) + QChar(0x2026);
+            // A page written in its address is never named by that address: asked while its text
+            // was not there yet (a page being replaced), it is asked again a few times.
+            if (line.isEmpty() && title.startsWith(QLatin1String("data:"))) {
+                const int tries = self->property("orvanelTitleTries").toInt();
+                self->setProperty("orvanelTitleTries", tries + 1);
+                if (tries < 20) QTimer::singleShot(100, self.data(), [self] { if (self) self->showPageTitle(); });
+                else self->setWindowTitle(QString());
+                return;
+            }
+            self->setProperty("orvanelTitleTries", 0);
             self->setWindowTitle(line.isEmpty() ? title : line);
         });
 }
@@ -201,17 +278,43 @@ void frmBrowser::showBuiltPageTitled(const QString& caption) {
 
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     WebView* view = brwWebBrowser->webView();
+    QWebEngineHistory* history = view->history();
+    const bool document = brwWebBrowser->showsPdf() || brwWebBrowser->showsDjvu();
+    // The pages between the two ends of a typing (one a letter) are passed over both ways.
+    const bool leapHolds = !document && leap_.to < history->count() && history->itemAt(leap_.to).url() == leap_.toUrl;
+    askedPending_ = false;
     if (key == QLatin1String("Back")) {
         // Back from pages reached by typing an address: the page shown before the typing.
-        QWebEngineHistory* history = view->history();
-        const int typedFrom = property(kTypedFrom).toInt();
-        setProperty(kTypedFrom, -1);
-        if (typedFrom >= 0 && typedFrom < history->currentItemIndex() && !brwWebBrowser->showsPdf() &&
-            !brwWebBrowser->showsDjvu())
+        const int typedFrom = typedFromIndex();
+        const TypedFrom typed = std::exchange(typedFrom_, {});
+        const int here = history->currentItemIndex();
+        if (typedFrom >= 0 && typedFrom < here && !document) {
+            leap_ = {typedFrom, here, history->currentItem().url(), false, {}, {}};
             return history->goToItem(history->itemAt(typedFrom));
+        }
+        if (typed.typing && typedFrom < 0 && !typed.url.isEmpty() && !typed.address.isEmpty() && !document) {
+            // The typing outgrew the history: the page before it is asked for anew.
+            leap_ = {};
+            leap_.anew = true;
+            leap_.fromUrl = typed.url;
+            // A mail address is never sent again by « Suivant ».
+            if (!isMailAddress(cboAddress->currentText())) leap_.toAddress = cboAddress->currentText();
+            return showAddressAgain(typed.address);
+        }
+        if (leapHolds && here == leap_.to) return history->goToItem(history->itemAt(leap_.from));
         brwWebBrowser->GoBack();
+        showShownAddress();
     }
-    else if (key == QLatin1String("Forward")) view->forward();
+    else if (key == QLatin1String("Forward")) {
+        typedFrom_ = {};
+        if (leapHolds && history->currentItemIndex() == leap_.from)
+            return history->goToItem(history->itemAt(leap_.to));
+        if (leap_.anew && !leap_.toAddress.isEmpty() && !document && !history->canGoForward() &&
+            history->currentItem().url() == leap_.fromUrl)
+            return showAddressAgain(std::exchange(leap_, {}).toAddress);
+        brwWebBrowser->GoForward();
+        showShownAddress();
+    }
     else if (key == QLatin1String("Stop")) view->stop();
     else if (key == QLatin1String("Refresh")) view->reload();
     // "Home" and "Search" have no page of their own.

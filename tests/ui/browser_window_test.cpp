@@ -1,0 +1,277 @@
+// The in-program browser as the user drives it: addresses typed letter by letter into its
+// address box (a refusal met on the way is said in the page and takes no key), « Précédent » and
+// « Suivant » over the pages of a typing, the address box and the caption following the page or
+// document shown (never a disk path, never a raw "data:" address), and documents and links of
+// a web page served by a local server.
+#include "ui/display/messages.h"
+#include "ui/platform/appdata.h"
+#include "ui/platform/djvuview.h"
+#include "ui/platform/shell.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
+#include "local_web_server.h"
+#include "ui_test_main.h"
+#include "web_test_helpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWebEngineHistory>
+#include <memory>
+
+using namespace orvanel;
+using namespace orvanel::ui;
+
+namespace {
+
+const QString kFixtureData = QStringLiteral(ORVANEL_FIXTURES_DIR "/ui/main");
+const QString kDocuments = QStringLiteral(ORVANEL_DOCUMENT_FIXTURES_DIR);
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class BrowserWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> user_;
+    QStringList said_;  // messages and refusals, as boxes would show them
+
+    QString userFile(const QString& name) const { return user_->filePath(name); }
+
+    frmBrowser* openBrowser(const QString& address) {
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        browser->setAddress(address);
+        browser->activateWindow();
+        // The keys typed go to the window in front, as the user's do.
+        if (!QTest::qWaitForWindowActive(browser)) qWarning("the browser window is not active");
+        return browser;
+    }
+
+    QLineEdit* addressBox(frmBrowser* browser) { return browser->cboAddress->lineEdit(); }
+
+    // Types an address as the user does: a click in the box, all of it chosen, each letter in
+    // turn (each one navigating), then Enter.
+    void typeAddress(frmBrowser* browser, const QString& address, bool enter = true) {
+        QLineEdit* box = addressBox(browser);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, address, Qt::NoModifier, 15);
+        if (enter) QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Types an address letter by letter at a reader's pace: each letter's page is there before the
+    // next letter, so that each one leaves a page in the history.
+    void typeEachLetterShown(frmBrowser* browser, const QString& address) {
+        QLineEdit* box = addressBox(browser);
+        QWebEngineHistory* history = browser->brwWebBrowser->webView()->history();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar letter : address) {
+            const QUrl before = history->currentItem().url();
+            QTest::keyClicks(box, QString(letter));
+            QTRY_VERIFY_WITH_TIMEOUT(history->currentItem().url() != before, 10000);
+        }
+    }
+
+    void clickTool(frmBrowser* browser, const char* key) {
+        QWidget* button = browser->tbToolBar->widgetForAction(browser->toolBarButton(key));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+private slots:
+    void initTestCase() {
+        setMessageHook([this](const MessageRequest& m) { said_ << m.text; });
+        setAddressRefusalHook([this](const QString& m) { said_ << m; });
+    }
+    void cleanupTestCase() {
+        setMessageHook({});
+        setAddressRefusalHook({});
+    }
+    void init() {
+        user_ = std::make_unique<QTemporaryDir>();
+        setDataFolder(DataFolder(kFixtureData.toStdString(), user_->path().toStdString()));
+        said_.clear();
+        webtest::writeBytes(userFile("pages/depart.htm"),
+                            "<html><head><title>Depart</title></head><body><p>page de depart</p>"
+                            "<p><a id=\"suite\" href=\"suite.htm\">la suite</a></p></body></html>");
+        webtest::writeBytes(userFile("pages/suite.htm"),
+                            "<html><head><title>Suite</title></head><body><p>page suivante</p></body></html>");
+    }
+    void cleanup() {
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Typed addresses, refused or shown, then « Précédent » and « Suivant »: the page before the
+    // typing and the page the typing ended on, the address box showing each page's own address
+    // (the program's, not the disk's); a refused address is named in the page and in the caption,
+    // never by the raw address of its message page.
+    void typedAddressesThenBackAndForward() {
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        QCOMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/depart.htm"));
+
+        typeAddress(browser, "file:///etc/passwd");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(QString::fromUtf8("\u00AB passwd \u00BB")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser->windowTitle().contains("passwd"), 10000);
+        QVERIFY2(!browser->windowTitle().startsWith("data:"), qPrintable(browser->windowTitle()));
+        QCOMPARE(browser->cboAddress->currentText(), QString("file:///etc/passwd"));  // as typed
+
+        typeAddress(browser, userFile("pages/suite.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
+        QCOMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+        // The page the typing ended on is there, as the user sees it, before « Précédent ».
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+
+        clickTool(browser, "Back");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/depart.htm"));
+        clickTool(browser, "Forward");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+        QVERIFY2(!browser->cboAddress->currentText().contains(user_->path()), qPrintable(browser->cboAddress->currentText()));
+        // Back and forth again: the same two pages.
+        clickTool(browser, "Back");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
+        clickTool(browser, "Forward");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // The engine keeps the last 50 pages of the history: a typing of 49 letters moves the page
+    // before it to a lower place, one of 55 drops it. « Précédent » still shows that page (asked
+    // for anew once dropped), and « Suivant » the page the typing ended on, both ways twice.
+    void backOverATypingLongerThanTheHistory_data() {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("page moved down") << 49;
+        QTest::newRow("page dropped") << 55;
+    }
+    void backOverATypingLongerThanTheHistory() {
+        QFETCH(int, letters);
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        webtest::clickElement(view, "suite");
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
+        const QString typed(letters, QLatin1Char('a'));
+        typeEachLetterShown(browser, typed);
+        const QString end = QString::fromUtf8("\u00AB %1 \u00BB").arg(typed);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(end), 20000);
+        for (int round = 0; round < 2; ++round) {
+            clickTool(browser, "Back");
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+            QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+            clickTool(browser, "Forward");
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(end), 20000);
+            QTRY_COMPARE(browser->cboAddress->currentText(), typed);
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // Addresses refused while they are being typed (a compiled-help address naming no help file,
+    // a mail address not yet whole) are said in the page, or not at all before Enter: no box takes
+    // the keys, and the box keeps every letter typed.
+    void refusalsMetWhileTypingTakeNoKey_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("inPage");
+        QTest::newRow("help") << "orvanel-chm://00000000000000000000/index.htm"
+                              << QString::fromUtf8("ce n'est pas une page d'un fichier d'aide");
+        QTest::newRow("svg") << "orvanel-page://user/pages/dessin.svg" << QString::fromUtf8("image SVG");
+    }
+    void refusalsMetWhileTypingTakeNoKey() {
+        QFETCH(QString, typed);
+        QFETCH(QString, inPage);
+        webtest::writeBytes(userFile("pages/dessin.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>");
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        typeAddress(browser, typed, false);
+        QCOMPARE(browser->cboAddress->currentText(), typed);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(inPage), 20000);
+        QTest::keyClick(addressBox(browser), Qt::Key_Return);
+        QTest::qWait(500);
+        QCOMPARE(browser->cboAddress->currentText(), typed);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void mailAddressTypedGoesToTheMailProgramOnEnterOnly() {
+        RecordingOpener opener;
+        QDesktopServices::setUrlHandler("mailto", &opener, "open");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("mailto"); });
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        typeAddress(browser, "mailto:auteur@example.org", false);
+        QTest::qWait(300);
+        QCOMPARE(opener.opened.size(), 0);
+        QTest::keyClick(addressBox(browser), Qt::Key_Return);
+        QTRY_COMPARE(opener.opened.size(), 1);
+        QCOMPARE(opener.opened[0].path(), QString("auteur@example.org"));
+        QCOMPARE(browser->cboAddress->currentText(), QString("mailto:auteur@example.org"));
+    }
+
+    // A link followed in a local page: the address box shows the page reached.
+    void followedLinkShowsItsAddress() {
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        QVERIFY(webtest::loadedText(view).contains("page de depart"));
+        webtest::clickElement(view, "suite");
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
+    }
+
+    // A web page's links: a DjVu document is fetched and shown under its own name and address; a
+    // link to a file or a page of the program is refused with a message naming no disk path.
+    void documentsAndProgramLinksOfAWebPage() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        const QString disk = kDocuments + "/ref/bibli/gough.pdf";
+        server.serve("/liens.htm", "<html><head><title>Liens web</title></head><body><p>liens</p>"
+                                   "<p><a id=\"fichier\" href=\"" + QUrl::fromLocalFile(disk).toEncoded() + "\">fichier</a></p>"
+                                   "<p><a id=\"programme\" href=\"orvanel-page://data/ref/bibli/gough.pdf\">programme</a></p>"
+                                   "<p><a id=\"djvu\" href=\"/d.djvu\">djvu</a></p></body></html>");
+        const QByteArray djvu = fileBytes(kDocuments + "/ref/grk/toy.djvu");
+        QVERIFY(!djvu.isEmpty());
+        server.serve("/d.djvu", djvu, "image/vnd.djvu");
+        frmBrowser* browser = openBrowser(server.url("/liens.htm").toString());
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Liens web"), 20000);
+        for (const char* id : {"fichier", "programme"}) {
+            said_.clear();
+            QVERIFY(webtest::loadedText(view).contains("liens"));
+            webtest::clickElement(view, id);
+            QTRY_VERIFY2_WITH_TIMEOUT(said_.size() == 1, qPrintable(id + (": " + said_.join('|'))), 10000);
+            QVERIFY2(said_[0].contains(QString::fromUtf8("une page web n'ouvre pas les pages du programme")) &&
+                         said_[0].contains("gough.pdf") && !said_[0].contains(kDocuments),
+                     qPrintable(said_[0]));
+            QCOMPARE(browser->windowTitle(), QString("Liens web"));
+        }
+        said_.clear();
+        webtest::clickElement(view, "djvu");
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), 20000);
+        QTRY_COMPARE(browser->windowTitle(), server.url("/d.djvu").toString().mid(7));
+        QCOMPARE(browser->cboAddress->currentText(), server.url("/d.djvu").toString());
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+};
+
+ORVANEL_UI_TEST_MAIN(BrowserWindowTest)
+
+#include "browser_window_test.moc"
