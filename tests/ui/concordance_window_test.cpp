@@ -395,7 +395,7 @@ private slots:
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
         QCOMPARE(lines(), QStringList{toQt("Gen 1:1  Au commencement, Dieu cr\xE9""a; dieu dit....")});
         // "Dieu" finds the verse; beyond the first, only "dieu" in the letter case typed counts.
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 1 occurrence dans  1 verset"));
+        QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(" 1 occurrence dans  1 verset (début de mot)"));
 
         std::filesystem::remove(lsg);
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
