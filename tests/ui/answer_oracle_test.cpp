@@ -464,7 +464,7 @@ private slots:
         Shown shown;
         readCounts(text, shown);
         if (shown.occurrences < 0) QVERIFY2(false, qPrintable("result list: " + text));
-        static const QRegularExpression listed(QStringLiteral("versets? : (.*)\\.\\s*$"));
+        static const QRegularExpression listed(QStringLiteral("versets?(?: \\([^)]*\\))? : (.*)\\.\\s*$"));
         static const QRegularExpression whole(QStringLiteral("^(.*\\S) (\\d+:\\d+)$"));
         QString book;
         for (const QString& item : listed.match(text).captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -5,6 +5,7 @@
 #include "ui/analysis/word_targets.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/display/rtfDoc.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/savedialog.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -571,6 +573,100 @@ private slots:
             QCOMPARE(readCounts(list->lblResultat->text()), c.counts);
             QCOMPARE(list->lstResultat->count(), c.counts.second);
         }
+    }
+
+    // Each count line says after its counts how it counts, where it is not by whole words: the
+    // same term counts differently on the page (inside words), in the concordance window (words
+    // that begin with it) and in the bottom bar's result list (inside words). Typed by the user
+    // in each window, the line read as the window shows it. An empty rule: whole words, no word.
+    void countLinesSayHowTheyCount_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("rule");
+        // The sample's lsgfr.txt (grep -i): "dirent" in Joh 1:22 as a word, inside « entendirent »
+        // (1:37) and « répondirent » (1:38); vulgate.txt: "Dixitque" three times, "Benedixitque"
+        // twice, five verses; lxxt.txt: "en" of the bare letters 11 times in 4 verses. The Hebrew
+        // counts as the BHS and TM* concordances count them over the same sample (wtt.txt, tm.txt):
+        // "rAa" as a word start twice in Gen 1:3, anywhere five times in three verses; אלהים
+        // typed without points, "~yhla", six times in Gen 1:1-5.
+        QTest::newRow("page LSG") << "page" << "LSG" << "dirent" << "3 occurrences dans 3 versets"
+                                  << "(mot ou partie de mot, capitales confondues)";
+        QTest::newRow("page Vulgate") << "page" << "Vulgate" << "Dixitque" << "5 occurrences dans 5 versets."
+                                      << "(mot ou partie de mot, capitales confondues)";
+        QTest::newRow("page TM* pointed") << "page" << "TM*" << "rAa" << "2 occurrences dans 1 verset."
+                                          << QString::fromUtf8("(début de mot)");
+        QTest::newRow("page BHS pointed") << "page" << "BHS" << "rAa" << "5 occurrences dans 3 versets."
+                                          << "(mot ou partie de mot)";
+        QTest::newRow("page BHS letters") << "page" << "BHS" << "~yhla" << "6 occurrences dans 5 versets."
+                                          << QString::fromUtf8("(début de mot, consonnes seules)");
+        QTest::newRow("page NA27 part") << "page" << "NA27" << "*log" << "2 passages"
+                                        << "(mot ou partie de mot, accents et capitales confondus)";
+        QTest::newRow("page NA27 word") << "page" << "NA27" << "lo,goj" << "occurrences dans" << "";
+        QTest::newRow("window LSG") << "window" << "LSG" << "dirent" << "1 occurrence dans 1 verset"
+                                    << QString::fromUtf8("(début de mot)");
+        QTest::newRow("window BHS letters") << "window" << "BHS" << "~yhla" << "6 occurrences dans 5 versets."
+                                            << QString::fromUtf8("(début de mot, consonnes seules)");
+        QTest::newRow("window NA27 word") << "window" << "NA27" << "lo,goj" << "occurrences dans" << "";
+        QTest::newRow("results LSG") << "results" << "LSG" << "dirent" << "3 occurrences dans 3 versets"
+                                     << "(mot ou partie de mot, capitales confondues)";
+        QTest::newRow("results LXX") << "results" << "LXX" << "evn" << "11 occurrences dans 4 versets"
+                                     << "(mot ou partie de mot, accents et capitales confondus)";
+    }
+    void countLinesSayHowTheyCount() {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        QFETCH(QString, term);
+        QFETCH(QString, counts);
+        QFETCH(QString, rule);
+        QString shown;
+        if (window == "page") {
+            frmConcord* w = openWindow();
+            QVERIFY(w);
+            QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+            w->cboChoix->setEditText(text);
+            QTest::mouseClick(w->txtMots, Qt::LeftButton);
+            QTest::keyClicks(w->txtMots, term);
+            QTest::keyClick(w->txtMots, Qt::Key_Return);
+            QTRY_VERIFY(address(w).endsWith("temp.htm"));
+            QTRY_VERIFY(shownText(w).contains(QStringLiteral(" dans ")));
+            shown = shownText(w).section(QLatin1Char('\n'), 0, 0);
+        } else if (window == "window") {
+            frmVoruDurodu* list = Forms::get<frmVoruDurodu>();
+            list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            list->cboVersion->setEditText(text);
+            QTest::mouseClick(list->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(list->txtRecherche, term);
+            QTest::keyClick(list->txtRecherche, Qt::Key_Return);
+            shown = list->lblResultat->text();
+        } else {
+            main_->cboVersions->setEditText(text);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
+            main_->txtRecherche->selectAll();
+            QTest::keyClicks(main_->txtRecherche, term);
+            QTest::mouseClick(main_->Command3, Qt::LeftButton);
+            const QList<rtfDoc*> lists = childForms<rtfDoc>(main_);
+            if (!lists.isEmpty()) {
+                shown = lists.last()->rtf->toPlainText();
+            } else {
+                const std::string page = readBytes(user_->path().toStdString() + "/modules/TC/temp.html");
+                shown = QTextDocumentFragment::fromHtml(toQt(page)).toPlainText();
+            }
+        }
+        shown = shown.simplified();
+        QVERIFY2(shown.contains(counts), qPrintable(shown));
+        if (rule.isEmpty()) {
+            QVERIFY2(!shown.contains(QStringLiteral("mot ou partie")) && !shown.contains(QString::fromUtf8("début de mot")),
+                     qPrintable(shown));
+        } else {
+            // Right after the counts, before the list or the verses.
+            const QRegularExpression after(QStringLiteral("(?:versets?|passages?)\\.? ") +
+                                           QRegularExpression::escape(rule));
+            QVERIFY2(after.match(shown).hasMatch(), qPrintable(shown));
+        }
+        QVERIFY(messages_.isEmpty());
     }
 
     // "tm WORD" typed in the main window's search box: the Masoretic text's page in a document

@@ -178,10 +178,10 @@ private slots:
             QStringList lines;
             const char* label;
         } cases[] = {
-            {"הים", {}, " 0 occurrences dans  0 versets."},
-            {"לה", {}, " 0 occurrences dans  0 versets."},
-            {"אור", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
-            {"אוֹר", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset."},
+            {"הים", {}, " 0 occurrences dans  0 versets. (début de mot, consonnes seules)"},
+            {"לה", {}, " 0 occurrences dans  0 versets. (début de mot, consonnes seules)"},
+            {"אור", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset. (début de mot, consonnes seules)"},
+            {"אוֹר", {QStringLiteral("Gen 1:3 ")}, " 2 occurrences dans  1 verset. (début de mot)"},
         };
         for (const auto& c : cases) {
             typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8(c.typed));
@@ -342,10 +342,10 @@ private slots:
         } cases[] = {
             {"NA27", "ΛΟΓΟΣ", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
             {"NA27", "λόγος", {"Joh 1:1 ", "Joh 1:14 "}, "4 occurrences dans 2 versets."},
-            {"Flavius Josèphe", "Τοῖς", {"Ant 1:1 "}, " 1 occ / 1 verset."},
-            {"Flavius Josèphe", "ΘΕΟΥ", {}, " 0 occ / 0 versets."},
-            {"APF-G", "Διά", {"1Cl 1:1 "}, " 1 occ /  1 verset."},
-            {"APF-G", "διά", {}, " 0 occ /  0 versets."},
+            {"Flavius Josèphe", "Τοῖς", {"Ant 1:1 "}, " 1 occ / 1 verset. (début de mot, accents confondus)"},
+            {"Flavius Josèphe", "ΘΕΟΥ", {}, " 0 occ / 0 versets. (début de mot, accents confondus)"},
+            {"APF-G", "Διά", {"1Cl 1:1 "}, " 1 occ /  1 verset. (début de mot, accents confondus)"},
+            {"APF-G", "διά", {}, " 0 occ /  0 versets. (début de mot, accents confondus)"},
         };
         for (const auto& c : cases) {
             typeAndEnter(QString::fromUtf8(c.version), QString::fromUtf8(c.typed));
@@ -395,7 +395,7 @@ private slots:
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
         QCOMPARE(lines(), QStringList{toQt("Gen 1:1  Au commencement, Dieu cr\xE9""a; dieu dit....")});
         // "Dieu" finds the verse; beyond the first, only "dieu" in the letter case typed counts.
-        QCOMPARE(window()->lblResultat->text(), QStringLiteral(" 1 occurrence dans  1 verset"));
+        QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(" 1 occurrence dans  1 verset (début de mot)"));
 
         std::filesystem::remove(lsg);
         search(QStringLiteral("LSG"), QStringLiteral("dieu"));
@@ -509,8 +509,8 @@ private slots:
             const char* typed;
             const char* label;
         } cases[] = {
-            {"light", " 18 occurrences dans  13 versets"},
-            {"Light", " 14 occurrences dans  13 versets"},
+            {"light", " 18 occurrences dans  13 versets (début de mot)"},
+            {"Light", " 14 occurrences dans  13 versets (début de mot)"},
         };
         for (const auto& c : cases) {
             typeAndEnter(QStringLiteral("ASV"), QString::fromUtf8(c.typed));

@@ -853,7 +853,8 @@ private slots:
         QCOMPARE(lists.size(), 1);
         const QString text = lists[0]->rtf->toPlainText();
         QVERIFY(text.startsWith(QString("Résultat pour \"Dieu\": ")));
-        QVERIFY(text.contains(QString(" versets : Genèse 1:1, 1:2,")));
+        QVERIFY2(text.contains(QString(" versets (mot ou partie de mot, capitales confondues) : Genèse 1:1, 1:2,")),
+                 qPrintable(text));
 
         const std::string page = user_->path().toStdString() + "/modules/TC/temp.html";
         main_->cboVersions->setEditText("TM*");

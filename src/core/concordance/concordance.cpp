@@ -319,6 +319,8 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         scan->forEachLineHolding(word, list);
     }
     result.label = countLabel(result.occurrences, result.verses);
+    // Verses are found whatever the capitals, occurrences counted as typed: the word's start alone is said.
+    result.label += countRuleNote(anywhere ? CountRule::AnywhereCase : CountRule::WordStart);
     return result;
 }
 

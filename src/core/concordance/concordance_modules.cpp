@@ -172,6 +172,20 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, const se
     return n;
 }
 
+// What a module's count counts, said after the count label.
+CountRule countRuleOf(Comparison comparison, bool byLetters) {
+    switch (comparison) {
+    case Comparison::FoldedPrefix: return CountRule::WordStartCase;
+    case Comparison::StrippedWord:
+    case Comparison::StrippedFormWord: return CountRule::WholeWord;
+    case Comparison::ExactPrefix: return CountRule::WordStart;
+    case Comparison::StrippedExactPrefix: return CountRule::WordStartAccents;
+    case Comparison::ExactAnywhere: return CountRule::Anywhere;
+    case Comparison::HebrewPrefix: return byLetters ? CountRule::WordStartLetters : CountRule::WordStart;
+    }
+    return CountRule::WholeWord;
+}
+
 ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, std::string_view searchBoxText) {
     ConcordanceResult result;
     result.searched = true;
@@ -250,7 +264,10 @@ ConcordanceResult moduleSearch(const DataFolder& data, const ModuleText& text, s
         }
         result.occurrences += static_cast<std::int64_t>(found);
     }
+    // A needle that opens with no letter is found wherever it stands (occurrencesIn).
+    const bool anywhere = text.comparison == Comparison::FoldedPrefix && !needle.empty() && !isFrenchWordChar(needle.front());
     result.label = countLabel(text.wording, result.occurrences, result.verses);
+    result.label += countRuleNote(anywhere ? CountRule::AnywhereCase : countRuleOf(text.comparison, letters));
     return result;
 }
 

@@ -387,6 +387,19 @@ Needles needlesFor(const Layout& layout, std::string_view term) {
     return n;
 }
 
+// What a layout's count counts, said after the counts.
+CountRule countRuleOf(Match match) {
+    switch (match) {
+    case Match::GreekWord: return CountRule::WholeWord;
+    case Match::GreekSubstring: return CountRule::AnywhereAccents;
+    case Match::Exact: return CountRule::Anywhere;
+    case Match::WordStart: return CountRule::WordStart;  // Hebrew letters: no capitals to fold
+    case Match::Folded: return CountRule::AnywhereCase;
+    case Match::Letters: return CountRule::WordStartLetters;
+    }
+    return CountRule::WholeWord;
+}
+
 void appendCount(PageBytes& out, std::int64_t n) {
     if (n >= 0) out += " ";
     out += std::to_string(n);
@@ -516,7 +529,12 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         html.append(page.occurrences <= 1 ? layout.occurrenceOne : layout.occurrenceMany);
     }
     appendCount(html, page.verses);
-    html.append(one ? layout.verseOne : layout.verseMany);
+    const std::string_view verseWord = one ? layout.verseOne : layout.verseMany;
+    html.append(verseWord);
+    // How the counts count, after them; one blank between them.
+    std::string_view rule = countRuleNote(countRuleOf(layout.match));
+    if (verseWord.ends_with(' ') && !rule.empty()) rule.remove_prefix(1);
+    html.append(rule);
     html.append(layout.headEnd);
 
     // A case-folded copy lies where the text lies, byte for byte: the marks are found in it.

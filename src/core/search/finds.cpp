@@ -89,14 +89,21 @@ std::string bareGreek(std::string_view word) {
     return lowerCp1252(fctSPtoBW(stripped));
 }
 
+// What each find counts: the word anywhere in the verse text, inside words too.
+FindResult counting(FindResult found, CountRule rule) {
+    found.rule = rule;
+    return found;
+}
+
 }  // namespace
 
 FindResult fctFindLSG(const DataFolder& data, std::string_view word) {
-    return find(data, kFrenchText, CopyForm::Folded, lowerCp1252(word));
+    return counting(find(data, kFrenchText, CopyForm::Folded, lowerCp1252(word)), CountRule::AnywhereCase);
 }
 
 FindResult fctFindNA27(const DataFolder& data, std::string_view word, bool josephus) {
-    return find(data, josephus ? kJosephusText : kGreekText, CopyForm::StrippedNA27Folded, bareGreek(word));
+    return counting(find(data, josephus ? kJosephusText : kGreekText, CopyForm::StrippedNA27Folded, bareGreek(word)),
+                    CountRule::AnywhereAccents);
 }
 
 FindResult fctFindTM(const DataFolder& data, std::string_view word) {
@@ -104,13 +111,14 @@ FindResult fctFindTM(const DataFolder& data, std::string_view word) {
     if (!word.empty() && fctEnleverCantillation(word) == word) {
         std::string letters(word);
         std::replace(letters.begin(), letters.end(), 'f', 'v');
-        return find(data, kMasoreticText, CopyForm::HebrewLetters, letters, true);
+        return counting(find(data, kMasoreticText, CopyForm::HebrewLetters, letters, true), CountRule::AnywhereLetters);
     }
-    return find(data, kMasoreticText, CopyForm::Folded, lowerCp1252(word));
+    return counting(find(data, kMasoreticText, CopyForm::Folded, lowerCp1252(word)), CountRule::Anywhere);
 }
 
 FindResult fctFindLXX(const DataFolder& data, std::string_view word) {
-    return find(data, kSeptuagintPlainText, CopyForm::StrippedNA27Folded, bareGreek(word));
+    return counting(find(data, kSeptuagintPlainText, CopyForm::StrippedNA27Folded, bareGreek(word)),
+                    CountRule::AnywhereAccents);
 }
 
 // ---- TMN ---------------------------------------------------------------------------------------
@@ -199,7 +207,8 @@ std::string noResult(std::string_view wordHtml) {
 std::string summary(std::string_view wordHtml, int occurrences, int verses) {
     return "R\xE9sultat pour <strong>" + std::string(wordHtml) + "</strong> dans la TMN : <strong> " +
            std::to_string(occurrences) + "</strong> " + agreeing(occurrences, "occurrence") + " dans <strong> " +
-           std::to_string(verses) + "</strong> " + agreeing(verses, "verset") + " : ";
+           std::to_string(verses) + "</strong> " + agreeing(verses, "verset") +
+           std::string(countRuleNote(CountRule::AnywhereCase)) + " : ";
 }
 
 // The verse text escaped, every occurrence of the word (letter case ignored) in red.

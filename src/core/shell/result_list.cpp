@@ -21,7 +21,8 @@ constexpr ChoiceRow kChoices[] = {
 
 // The counts and the list, each count after one blank.
 std::string countsAndList(const FindResult& found, std::string_view references) {
-    std::string s = ": " + counted(found.occurrences, "occurrence") + " dans " + counted(found.verses, "verset") + " : ";
+    std::string s = ": " + counted(found.occurrences, "occurrence") + " dans " + counted(found.verses, "verset") +
+                    std::string(countRuleNote(found.rule)) + " : ";
     s += references;
     s += '.';
     return s;

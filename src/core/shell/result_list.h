@@ -2,6 +2,8 @@
 // page built from what it found.
 #pragma once
 
+#include "core/text/counts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@ struct FindResult {
     int verses = 0;
     int occurrences = 0;
     std::string message;  // why the text could not be searched; empty otherwise
+    CountRule rule = CountRule::WholeWord;  // what the find counts, said after the counts
 };
 
 // The plain-text line (version "LSG"): the word and the references as they are.

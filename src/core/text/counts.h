@@ -13,4 +13,21 @@ std::string agreeing(std::int64_t count, std::string_view singular, std::string_
 // "<count> <word>", the word agreeing: counted(1, "verset") is "1 verset".
 std::string counted(std::int64_t count, std::string_view singular, std::string_view plural = {});
 
+// What a count counts as one occurrence of the term, so that two windows that count one term
+// differently say how each counts.
+enum class CountRule {
+    WholeWord,          // the term as a whole word
+    WordStart,          // a word beginning with the term, as typed
+    WordStartCase,      // a word beginning with the term, capitals and small letters alike
+    WordStartAccents,   // a word beginning with the term, accents and breathings set aside
+    WordStartLetters,   // a Hebrew word beginning with the term's letters, points set aside
+    Anywhere,           // the term anywhere, inside a word too, as typed
+    AnywhereCase,       // the term anywhere, capitals and small letters alike
+    AnywhereAccents,    // the term anywhere, accents, breathings and capitals set aside
+    AnywhereLetters,    // the term's Hebrew letters anywhere, points set aside
+};
+// The phrase written after a count line: " (d\xE9but de mot)" and so on, Windows-1252, with
+// its leading blank; empty for whole words, which need no word.
+std::string_view countRuleNote(CountRule rule);
+
 }  // namespace orvanel

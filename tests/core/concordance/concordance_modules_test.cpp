@@ -52,46 +52,46 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
          " 0 occurrences dans  0 versets."},
         // As typed, words beginning with the text, the verse's first word included.
         {"WH+", "WHpars/wh.txt", {"Joh 1:1 lo,goj h=n", "Joh 1:2 ou-toj lo,gou lo,goj", "Joh 1:3 evklo,go"},
-         "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets."},
+         "lo,go", {"Joh 1:1 ", "Joh 1:2 "}, " 3 occurrences dans  2 versets. (début de mot)"},
         // Stored last letter first: a word begins with the text where its stored form ends so.
         {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w> tyvi"}, "arEB.", {"Gen 1:1 "},
-         " 1 occurrence dans  1 verset."},
+         " 1 occurrence dans  1 verset. (début de mot)"},
         {"Tischendorf+", "TIS/tis.txt", {"Mat 1:1 bi,bloj gene,sewj", "Mat 1:2 VAbraa.m"}, "gene", {"Mat 1:1 "},
-         " 1 occurrence dans  1 verset."},
+         " 1 occurrence dans  1 verset. (début de mot)"},
         // Letter case ignored, every occurrence counted; the line's first 50 characters.
         {"NET", "NET/net.txt",
          {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 GOD saw",
           "Gen 1:3 ungodly"},
          "god", {"Gen 1:1 In the beginning God created the heavens a...", "Gen 1:2 GOD saw..."},
-         " 3 occurrences dans  2 versets"},
+         " 3 occurrences dans  2 versets (début de mot, capitales confondues)"},
         // Its commas, written "~", are listed as commas and found as typed.
         {"NET", "NET/net.txt", {"Gen 1:1 In the beginning~ God created", "Gen 1:3 God said~ \xE2\x80\x9CLet"},
-         "beginning,", {"Gen 1:1 In the beginning, God created..."}, " 1 occurrence dans  1 verset"},
+         "beginning,", {"Gen 1:1 In the beginning, God created..."}, " 1 occurrence dans  1 verset (début de mot, capitales confondues)"},
         // Anywhere, as typed; a hit on a continuation line goes under its verse's marker, under
         // the book key; one passage per verse.
         {"Tresmontant", "TRES/Tresmontant.txt",
          {"Mt 1-1- Livre de la gen\xC3\xA8se de J\xC3\xA9sus,", "le Messie, fils de David, fils d'Abraham.",
           "Mt 1-2- Abraham engendra Isaac.", "Jn 3-16- Car Dieu a aim\xC3\xA9 le monde."},
-         "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s."},
-        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s."},
+         "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s. (mot ou partie de mot)"},
+        {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s. (mot ou partie de mot)"},
         // Corpus texts: a continuation line (holding ":") counts under its record.
         {"ANF", "ANF/ANF.txt",
          {"JAP 1:1 To the Emperor Titus", "and to the Senate: the word of", "DJT 2:3 word and word", "JAP 1:2 sword"},
-         "word", {"JAP 1:1 ", "DJT 2:3 "}, " 3 occ /  2 versets"},
+         "word", {"JAP 1:1 ", "DJT 2:3 "}, " 3 occ /  2 versets (début de mot)"},
         // Stripped of accents and breathings, case kept; "HV1" keeps its "V".
         {"APF-G", "APF/apfg.txt",
          {"HV1 1:1 ~O qre,yaj me", "kai. pa,lin qre,yaj", "1Cl 1:1 VH evkklhsi,a"}, "qre/yaj", {"HV1 1:1 "},
-         " 2 occ /  1 verset."},
+         " 2 occ /  1 verset. (début de mot, accents confondus)"},
         {"APF-E", "APF/ape.txt", {"HV1 1:1 He who reared me", "1Cl 1:1 The Church"}, "He", {"HV1 1:1 "},
-         " 1 occ /  1 verset"},
+         " 1 occ /  1 verset (début de mot)"},
         {"Lightfoot", "APF/Lightfoot.txt", {"HV2 1:1 The Church", "HV2 1:2 the church"}, "Church", {"HV2 1:1 "},
-         " 1 occ /  1 verset."},
+         " 1 occ /  1 verset. (début de mot)"},
         {"Flavius Josèphe", "JOS/jos.txt", {"Ant 1:1234 o` qeo.j e;ktisen", "Jwr 1:1 qeo,j"}, "qeo/j",
-         {"Ant 1:1234 ", "Jwr 1:1 "}, " 2 occ / 2 versets."},
+         {"Ant 1:1234 ", "Jwr 1:1 "}, " 2 occ / 2 versets. (début de mot, accents confondus)"},
         {"Flavius Josèphe - En", "JOS/joe.txt", {"Ant 1:1 In the beginning God created"}, "God", {"Ant 1:1 "},
-         " 1 occ /  1 verset."},
+         " 1 occ /  1 verset. (début de mot)"},
         {"Homère", "HHG/hhg.txt", {"ILI 1:1 mh=nin a)/eide qea\\ mh=nin", "ODY 1:1 a)/ndra moi"}, "mh=nin",
-         {"ILI 1:1 "}, "1 passage trouv\xC3\xA9."},
+         {"ILI 1:1 "}, "1 passage trouv\xC3\xA9. (début de mot)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code + " / " + c.search);
@@ -129,7 +129,7 @@ TEST_F(ConcordanceModules, LargeCountsAreWhole) {
     const auto r = concordanceSearch(data(), "APF-G", "qreyaj");
     EXPECT_EQ(r.verses, 40000);
     EXPECT_EQ(r.occurrences, 80000);
-    EXPECT_EQ(r.label, " 80000 occ /  40000 versets.");
+    EXPECT_EQ(r.label, " 80000 occ /  40000 versets. (d\xE9" "but de mot, accents confondus)");
 }
 
 TEST_F(ConcordanceModules, LemmaSearchesTakeTheLemmaOfTheShownVerse) {
@@ -302,8 +302,8 @@ TEST(ConcordanceSampleData, HebrewFindsWordsBeginningWithTheTermPointedOrNot) {
         EXPECT_EQ(bhs.verses, c.pageVerses);
         EXPECT_EQ(bhs.occurrences, c.pageOccurrences);
     }
-    EXPECT_EQ(concordanceSearch(data, "BHS", "~yhla").label, " 6 occurrences dans  5 versets.");
-    EXPECT_EQ(concordanceSearch(data, "BHS", "~yh").label, " 0 occurrences dans  0 versets.");
+    EXPECT_EQ(concordanceSearch(data, "BHS", "~yhla").label, " 6 occurrences dans  5 versets. (d\xE9" "but de mot, consonnes seules)");
+    EXPECT_EQ(concordanceSearch(data, "BHS", "~yh").label, " 0 occurrences dans  0 versets. (d\xE9" "but de mot, consonnes seules)");
 }
 
 // Without points sin and shin are one letter: the unpointed shin of ויעש finds וַיַּעַשׂ, written

@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"NA27MarkTakesSignsBeforeCapital", PageText::NA27, kNA27, "ihsou",
                  {"kai. " + kRed + "VIhsou/</font> Cristou/"}, {}, 1, 1, " ihsou "},
         PageCase{"NA27Substring", PageText::NA27, kNA27, "^avrch",
-                 {"Bwgrkn' size='4'><font face='Arial'>*</font>avrch</font> dans NA27 : <b> 2 passages </font></b><hr>",
+                 {"Bwgrkn' size='4'><font face='Arial'>*</font>avrch</font> dans NA27 : <b> 2 passages (mot ou partie de mot, accents et capitales confondus)</font></b><hr>",
                   "<font face='Bwgrkn' size='4'>VEn <font color ='red'><strong>avrch/|</strong></font> h+n"},
                  {"occurrence"}, 0, 2, "^avrch"},
         PageCase{"NA27SubstringBeforeMarker", PageText::NA27, kNA27, "Abraa^zz",
-                 {"<b> 1 passage </font></b><hr>", "V<font color ='red'><strong>Abraa.</strong></font>m"}, {}, 0, 1,
+                 {"<b> 1 passage (mot ou partie de mot, accents et capitales confondus)</font></b><hr>", "V<font color ='red'><strong>Abraa.</strong></font>m"}, {}, 0, 1,
                  "Abraa^zz"},
         // Accents, breathings and case do not count: a beginning typed bare finds every form.
         // The heading shows the marker as the "*" typed, in a font that draws it.
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"BHSLabelAfterTextMarked", PageText::BHS,
                  lines({"Gen 1:1 tyviareB> ar'B' ar'B'", "Gen 1:2 Wht{", "Exo 1:1 ar'B'x"}), " ar'B' ",
                  {W("<font face ='Arial'>Résultats pour <font face = 'Bwhebb' size='5'>ar'B'</font> dans BHS : <b> "
-                    "3 occurrences dans  2 versets.</font></b><hr><p align='right'>"),
+                    "3 occurrences dans  2 versets. (mot ou partie de mot)</font></b><hr><p align='right'>"),
                   "<br><font face='Bwhebb' size='5'><span dir='rtl'><span dir='ltr'>" + kRedBold +
                       "ar'B'</strong></font></span> <span dir='ltr'>" + kRedBold +
                       "ar'B'</strong></font></span> <span dir='ltr'>tyviareB&gt;</span></span></font><font face ='Arial' "
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Stored last letter first, a word begins with the term where its stored form ends so.
         PageCase{"TMWordStartAnyCase", PageText::TM,
                  lines({"Gen 1:1 tyviareB> Bara bara", "Gen 1:2 barax", "Gen 1:3 Kbara"}), " bara ",
-                 {"Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets.</font></b><hr><p align='right'>",
+                 {W("Bwhebb' size='5'>bara</font> dans TM : <b> 3 occurrences dans  2 versets. (début de mot, consonnes seules)</font></b><hr><p align='right'>"),
                   "<br><font face='Bwhebb' size='5'><span dir='rtl'><span dir='ltr'>" + kRed +
                       "bara</font></span> <span dir='ltr'>" + kRed +
                       "Bara</font></span> <span dir='ltr'>tyviareB&gt;</span></span></font>"
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TMUnpointedByLetters", PageText::TM,
                  lines({"Gen 1:1 ~yhil{a/ ar'B' tyviareB>", "Gen 1:2 tyvarbW", "Gen 2:1 lar'f]y tyviareB>\x83yneB>"}),
                  "tyvarb",
-                 {"size='5'>tyvarb</font> dans TM : <b> 2 occurrences dans  2 versets.",
+                 {W("size='5'>tyvarb</font> dans TM : <b> 2 occurrences dans  2 versets. (début de mot, consonnes seules)</font>"),
                   "<span dir='ltr'>" + kRed +
                       "tyviareB&gt;</font></span> <span dir='ltr'>ar'B'</span> <span dir='ltr'>~yhil{a/</span></span></font>",
                   "<span dir='ltr'>" + kRed + "tyviareB&gt;</font>\x83yneB&gt;</span> <span dir='ltr'>lar'f]y</span>"},
@@ -156,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, 2, 2, "larvy"},
         PageCase{"Vulgate", PageText::Vulgate,
                  lines({"Gen-1-1-In principio creavit Deus caelum", "Gen-1-2-et Deus spiritus deus"}), "Deus",
-                 {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets.</font></b><hr>"),
+                 {W("<font face ='Arial'>Résultats pour Deus dans la Vulgate : <b> 3 occurrences dans  2 versets. (mot ou partie de mot, capitales confondues)</font></b><hr>"),
                   "<br>&#8226; Gen-1-1-In principio creavit " + kRedBold + "Deus</strong></font> caelum",
                   "<br>&#8226; Gen-1-2-et " + kRedBold + "Deus</strong></font> spiritus " + kRedBold + "deus</strong></font>"},
                  {}, 3, 2, "Deus"},
         // The Vulgate writes "," as "~": shown as commas, and a comma typed as shown finds them.
         PageCase{"VulgateShowsItsCommas", PageText::Vulgate, lines({"Gen-1-2-et vacua~ et vacua", "Gen-1-3-Dixit"}),
                  "vacua,",
-                 {W("Résultats pour vacua, dans la Vulgate : <b> 1 occurrence dans  1 verset.</font></b><hr>"),
+                 {W("Résultats pour vacua, dans la Vulgate : <b> 1 occurrence dans  1 verset. (mot ou partie de mot, capitales confondues)</font></b><hr>"),
                   "<br>&#8226; Gen-1-2-et " + kRedBold + "vacua,</strong></font> et vacua</font>"},
                  {"~", "Gen-1-3"}, 1, 1, "vacua,"},
         // LSG: 200 characters, "..." always, any case counted and marked as the verse writes it.
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  lines({W("Gen 1:1 Au commencement, Dieu créa; dieu dit ") + std::string(200, 'x') + "Dieu",
                         "Gen 1:2 La terre."}),
                  "dieu",
-                 {W("Résultats pour \"<i>dieu</i>\" dans LSG : <b> 3 occurrences dans  1 verset</b><hr>"),
+                 {W("Résultats pour \"<i>dieu</i>\" dans LSG : <b> 3 occurrences dans  1 verset (mot ou partie de mot, capitales confondues)</b><hr>"),
                   W("<br>&#8226; Gen 1:1 Au commencement, ") + kRedBold + W("Dieu</strong></font> créa; ") + kRedBold +
                       "dieu</strong></font> dit x",
                   "xxx...</font>"},

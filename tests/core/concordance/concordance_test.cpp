@@ -40,7 +40,7 @@ TEST_F(Concordance, VerseLabelsGiveTextLinesAndEveryOccurrenceCounts) {
     // and 'dieu' in one verse count one.
     EXPECT_EQ(r.occurrences, 2);
     EXPECT_EQ(r.verses, 2);
-    EXPECT_EQ(r.label, " 2 occurrences dans  2 versets");
+    EXPECT_EQ(r.label, W(" 2 occurrences dans  2 versets (début de mot)"));
 }
 
 // In a French text a word begins after an elision too, with a straight or a right quote

@@ -141,7 +141,7 @@ TEST_F(TmnFinds, PageListsVerseTextsWithTheWordInRed) {
     EXPECT_EQ(page.occurrences, 4);
     EXPECT_EQ(page.html,
               W("<font face = 'Times' size = '3'>Résultat pour <strong>dieu</strong> dans la TMN : <strong> 4"
-                "</strong> occurrences dans <strong> 4</strong> versets : "
+                "</strong> occurrences dans <strong> 4</strong> versets (mot ou partie de mot, capitales confondues) : "
                 "<br><strong>Genèse 1:1</strong> Au commencement <font color = 'red'>Dieu</font> créa les 2 cieux."
                 "<br><strong>Genèse 1:2</strong> La terre était &lt;b&gt;vide&lt;/b&gt; et "
                 "<font color = 'red'>dieu</font> planait."
@@ -159,7 +159,7 @@ TEST_F(TmnFinds, PageListsVerseTextsWithTheWordInRed) {
 TEST_F(TmnFinds, CompactListComparesWholeBookNames) {
     const TmnPage page = fctFindTMNT(data(), "Dieu");
     EXPECT_EQ(page.html, W("<font face = 'Arial' size = '1'>Résultat pour <strong>Dieu</strong> dans la TMN : "
-                           "<strong> 4</strong> occurrences dans <strong> 4</strong> versets : "
+                           "<strong> 4</strong> occurrences dans <strong> 4</strong> versets (mot ou partie de mot, capitales confondues) : "
                            "Genèse 1:1, 1:2, Dieu strong 4:1, Exode 3:1.</font>"));
     EXPECT_EQ(fctFindTMNT(data(), "Moab").html, "Aucun r\xE9sultat pour <strong>Moab</strong> dans la TMN !");
 }

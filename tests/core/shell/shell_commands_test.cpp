@@ -95,8 +95,10 @@ TEST(ResultList, PagesOfTheThreeKinds) {
               W("Résultat pour \"Dieu & <co>\": 4 occurrences dans 3 versets : Genèse 1:1, 1:26, Exode 3:2."));
     EXPECT_EQ(resultListText("Dieu", found), W("Résultat pour \"Dieu\": 4 occurrences dans 3 versets : Genèse 1:1, "
                                                 "1:26, Exode 3:2."));
-    EXPECT_EQ(resultListPage("lo<goj&", ResultForm::GreekPage, {"Jean 1:1", 1, 2, {}}),
-              "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 2 occurrences dans 1 verset : Jean 1:1.");
+    // How the find counted follows the counts, before the list.
+    EXPECT_EQ(resultListPage("lo<goj&", ResultForm::GreekPage, {"Jean 1:1", 1, 2, {}, CountRule::AnywhereAccents}),
+              "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 2 occurrences dans 1 verset (mot ou partie "
+              "de mot, accents et capitales confondus) : Jean 1:1.");
     EXPECT_EQ(resultListPage("~r,a", ResultForm::HebrewPage, {"", 0, 0, {}}),
               "R\xE9sultat pour <font face = 'Bwhebb'>~r,a</font>: 0 occurrence dans 0 verset : .");
     EXPECT_EQ(resultListText("rien", {}), "R\xE9sultat pour \"rien\": 0 occurrence dans 0 verset : .");

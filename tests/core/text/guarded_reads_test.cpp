@@ -325,7 +325,7 @@ TEST(DamagedText, AStrayNullByteReadsAsABlankInEveryReaderAndSearch) {
     const FindResult phrase = search::fctFindLSG(data, "vie \xE9ternelle");
     EXPECT_EQ(phrase.verses, 1);
     const concordance::ConcordanceResult listed = concordance::concordanceSearch(data, "LSG", "\xE9ternelle");
-    EXPECT_EQ(listed.label, " 1 occurrence dans  1 verset");
+    EXPECT_EQ(listed.label, " 1 occurrence dans  1 verset (d\xE9" "but de mot)");
 }
 
 }  // namespace
