@@ -41,6 +41,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -86,7 +87,8 @@ QString innerFrameText(WebView* view, const char* id) {
 }
 
 // Answers the page's message boxes as the user does (a click on their first button), noting
-// their captions; after reading each for `readingTime` milliseconds.
+// their captions; after reading each for `readingTime` milliseconds. A box still there at the
+// next look is clicked again but noted once: it is the same dialog.
 struct DialogAnswerer {
     QStringList captions;
     QTimer timer;
@@ -102,16 +104,21 @@ struct DialogAnswerer {
                 }
                 if (auto* box = qobject_cast<QMessageBox*>(w)) {
                     seen.remove(w);
-                    captions << box->windowTitle();
+                    note(box);
                     QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
                 } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
                     seen.remove(w);
-                    captions << input->windowTitle();
+                    note(input);
                     input->accept();
                 }
             }
         });
         timer.start();
+    }
+    void note(QWidget* dialog) {
+        if (dialog->property("answeredByTest").toBool()) return;
+        dialog->setProperty("answeredByTest", true);
+        captions << dialog->windowTitle();
     }
 };
 
@@ -260,7 +267,9 @@ private slots:
             DialogAnswerer answerer;
             writeBytes(scratch, fixturePage("dialogs.htm", {{"@CALL@", call}}));
             allowScriptsInPage(scratch);
-            auto* view = new WebView;
+            // Gone with the row, also one that fails: its page is no other row's.
+            const auto owned = std::make_unique<WebView>();
+            WebView* view = owned.get();
             int prints = 0;
             connect(view, &WebView::printAsked, this, [&prints] { ++prints; });
             view->resize(400, 300);
@@ -275,7 +284,6 @@ private slots:
             QVERIFY2(answerer.captions.size() + prints <= 3, qPrintable(call + answerer.captions.join('|')));
             QVERIFY2(answerer.captions.size() + prints >= 1, qPrintable(call));
             for (const QString& caption : answerer.captions) QCOMPARE(caption, QString("Message de la page"));
-            delete view;
         }
     }
 
@@ -298,9 +306,19 @@ private slots:
 
     // A page's script asks for a peer connection whose STUN and TURN servers listen on this
     // machine, in its own window and in a frame it makes: neither server hears anything, from the
-    // program's page that runs its script or from a web page.
+    // program's page that runs its script or from a web page, also while a window shows a page
+    // stopped for its dialogs (its page process started again for the message).
     void noPageReachesAPeer() {
         Folders f;
+        const QString asking = f.user.filePath("modules/TC/asking.htm");
+        writeBytes(asking, fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}}));
+        allowScriptsInPage(asking);
+        DialogAnswerer answerer;
+        WebView stopped;
+        stopped.resize(400, 300);
+        stopped.show();
+        stopped.load(QUrl::fromLocalFile(asking));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&stopped).contains(QString::fromUtf8("à la suite")), 30000);
         QUdpSocket stun;
         QVERIFY(stun.bind(QHostAddress::LocalHost, 0));
         QTcpServer turn;
