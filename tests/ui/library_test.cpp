@@ -370,6 +370,8 @@ private slots:
         QVERIFY2(text.contains("successions of the holy apostles") && text.contains("run from our Saviour") &&
                      !text.contains("twofold nature") && !text.contains("p. 12"),
                  qPrintable(text));
+        // The file's lines, joined, keep the words they end and begin apart.
+        QVERIFY2(text.contains("history of the Church, and who have governed"), qPrintable(text));
         // The last chapter of the file, looked up twice: the book list keeps its ten books.
         w->cboLivre->setEditText("Livre X");
         w->txtChapitre->setText("5");

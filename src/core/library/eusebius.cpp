@@ -56,6 +56,7 @@ std::string collectPassage(std::string_view file, std::string_view book, std::st
     const std::string key = historyUnitKey(book, unit);
     std::string text(kHistoryOpening);
     bool collecting = false;
+    bool first = true;
     std::size_t at = 0;
     while (at < file.size()) {
         std::size_t end = file.find('\n', at);
@@ -77,6 +78,10 @@ std::string collectPassage(std::string_view file, std::string_view book, std::st
             if (contains(line, kHeader)) break;
             if (contains(line, "<I>2018")) continue;
         }
+        // The file's lines break the printed text: each starts a line of the page, which the
+        // browser reads as a blank between the words they end and begin with.
+        if (!first) text += "\r\n";
+        first = false;
         if (line == kParagraph) text += ' ';
         text.append(line);
     }

@@ -42,11 +42,12 @@ TEST(Eusebius, Passages) {
         std::string passage;
     } cases[] = {
         // Every section of the chapter, up to the next chapter's header; the page line skipped;
-        // the paragraph line becomes one blank; runs of blanks and the colour tag cleaned.
-        {"Livre I", "1", opening + "first words  <I>2018, Eccl Hist, 1, 1, 2, </I> more"},
+        // the paragraph line becomes one blank; runs of blanks and the colour tag cleaned; each
+        // line of the file on a line of its own, so that the words they end and begin stay apart.
+        {"Livre I", "1", opening + "first words\r\n  \r\n<I>2018, Eccl Hist, 1, 1, 2, </I>\r\n more"},
         // A unit running to the end of the file.
-        {"Livre X", "5", opening + "lastunit"},
-        {"10", "5", opening + "lastunit"},
+        {"Livre X", "5", opening + "last\r\nunit"},
+        {"10", "5", opening + "last\r\nunit"},
         // Case matters: nothing found, the opening alone.
         {"livre i", "1", opening},
         {"Livre XI", "1", opening},
@@ -77,7 +78,7 @@ TEST(Eusebius, SectionAskedFor) {
 
 TEST(Eusebius, Page) {
     EXPECT_EQ(historyPage(&kHistory, "Livre X", "5"), "<strong>" + historyPassage(kHistory, "Livre X", "5"));
-    EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,lastunit"));
+    EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,last\r\nunit"));
     // A unit the text does not hold is said, not shown as the opening markup alone.
     EXPECT_EQ(historyPage(&kHistory, "Livre I", "999"),
               "<strong>Le chapitre 999 du Livre I n'existe pas dans l'Histoire eccl\xE9siastique.");
