@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
         f->txtMot->setText(QStringLiteral("foo"));
         f->btnGo_Click();
-        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y pas d'articles pour \"FOO\".")));
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y a pas d'articles pour \"FOO\".")));
         QCOMPARE(f->cboListe->currentText(), QStringLiteral("F"));
         QCOMPARE(f->cboListe->toolTip(), QStringLiteral("Cliquez pour parcourir le FBD"));
     }
