@@ -248,9 +248,17 @@ private slots:
         QVERIFY2(last >= 0 && shownText.mid(last + 1).startsWith(lastVerse), qPrintable(shownText));
     }
 
+    // The main window's passage goes into the analysis window, which shows it: with the same
+    // chapter and verse numbers as the verse it showed, not only its book box changes.
     void apparatusFromReferencesTakesTheMainPassage() {
         frmMain* main = Forms::frmMain();
         frmBible* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("KJV");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText("1");
+        bible->txtVerset->setText("1");
+        bible->btnGo_Click();
+        QVERIFY2(bible->txtPassage->toPlainText().contains("was the Word"), qPrintable(bible->txtPassage->toPlainText()));
         main->cboLivre->setEditText(toQt("Gen\xE8se"));
         main->cboChapitre->setEditText("1");
         main->cboverset->setEditText("1");
@@ -258,6 +266,9 @@ private slots:
         settle();
         QCOMPARE(messages_, QStringList{"Cet apparat n'est disponible que pour le Nouveau Testament."});
         QCOMPARE(bible->cboLivre->currentText(), toQt("Gen\xE8se"));
+        QVERIFY2(bible->txtPassage->toPlainText().contains("In the beginning God created"),
+                 qPrintable(bible->txtPassage->toPlainText()));
+        QVERIFY2(bible->lblChapitre->text().contains(toQt("Gen\xE8se")), qPrintable(bible->lblChapitre->text()));
         QVERIFY(!Forms::isLoaded<frmApparat>());
 
         messages_.clear();

@@ -226,6 +226,67 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // Closed by its "X", by Escape or by the edit mode's "Fermer", the Hebrew dictionary comes back
+    // through Ctrl+H as new: empty box, start page, direction "hébreu > français", no labels, and
+    // no choice — neither the user's old one nor the Greek dictionary's Hebrew equivalents.
+    void theHebrewDictionaryComesBackFreshAfterClosing_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("X") << "X";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Fermer") << "Fermer";
+    }
+    void theHebrewDictionaryComesBackFreshAfterClosing() {
+        QFETCH(QString, gesture);
+        const auto openWithCtrlH = [this] {
+            main_->activateWindow();
+            QTRY_VERIFY(main_->isActiveWindow());
+            QTest::keyClick(main_, Qt::Key_H, Qt::ControlModifier);
+            QTRY_VERIFY(Forms::isLoaded<frmDicoHebreu>() && Forms::get<frmDicoHebreu>()->isVisible());
+        };
+        openWithCtrlH();
+        frmDicoHebreu* hebrew = Forms::get<frmDicoHebreu>();
+        QVERIFY(QTest::qWaitForWindowExposed(hebrew));
+        clickAt(hebrew->txtRecherche);
+        typing::typeText(hebrew->txtRecherche, "Myhla");
+        QTest::keyClick(hebrew->txtRecherche, Qt::Key_Return);
+        QCOMPARE(hebrew->lblStrong->text(), QStringLiteral("Strong : 430"));
+        QTest::mouseClick(hebrew->Check1, Qt::LeftButton, {}, QPoint(6, hebrew->Check1->height() / 2));
+        QCOMPARE(hebrew->Check1->text(), QStringLiteral("français > hébreu"));
+        clickAt(hebrew->txtRecherche);
+        typing::typeText(hebrew->txtRecherche, "create");
+        QTest::keyClick(hebrew->txtRecherche, Qt::Key_Return);
+        QCOMPARE(hebrew->lstChoix->count(), 1);
+
+        if (gesture == "X") {
+            clickAt(hebrew->Label10);
+        } else if (gesture == "Escape") {
+            QTest::keyClick(hebrew->txtRecherche, Qt::Key_Escape);
+        } else {
+            QVERIFY(hebrew->enterEditMode("zofirma"));
+            QTRY_VERIFY(hebrew->btnFermer->isVisible());
+            clickAt(hebrew->btnFermer);
+        }
+        QTRY_VERIFY(!hebrew->isVisible());
+        QCoreApplication::processEvents();
+        // The Greek dictionary fills the Hebrew window's choice list unseen.
+        Forms::get<frmDicoGrNT>()->searchWord("lo/goj");
+        QCOMPARE(Forms::get<frmDicoHebreu>()->lstChoix->count(), 3);
+
+        openWithCtrlH();
+        hebrew = Forms::get<frmDicoHebreu>();
+        QCOMPARE(hebrew->txtRecherche->text(), QString());
+        QCOMPARE(hebrew->Check1->text(), QStringLiteral("hébreu > français"));
+        QVERIFY(hebrew->Check1->isChecked());
+        QCOMPARE(hebrew->lstChoix->count(), 0);
+        QCOMPARE(hebrew->lstStrong->count(), 0);
+        QCOMPARE(hebrew->lstRefs->count(), 0);
+        QCOMPARE(hebrew->lblStrong->text(), QString());
+        QCOMPARE(hebrew->lblOcc->text(), QString());
+        QVERIFY(hebrew->shownPage().empty());
+        QVERIFY(!hebrew->editMode());
+        QVERIFY(messages_.isEmpty());
+    }
+
     void theLemmaSearchButtonSaysItIsForNA27() {
         select("LSG", "Genèse", "1", "1");
         clickAt(main_->txtRecherche);

@@ -128,6 +128,36 @@ private slots:
         QCOMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
     }
 
+    // A catalogue searched by words, with no word typed (or blanks only): said, nothing asked,
+    // the view stays on its page. A fixed page needs no word.
+    void aWordSearchWithoutWordsIsSaid_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << "   ";
+    }
+    void aWordSearchWithoutWordsIsSaid() {
+        QFETCH(QString, typed);
+        frmBiblio* w = window();
+        QTRY_VERIFY(shown(w).endsWith("/tools/biblio.htm"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(w->txtRecherche, typed);
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QCOMPARE(messages_, QStringList{QString::fromUtf8(
+                                "Tapez dans la zone « 2. Saisissez votre recherche » le ou les mots à rechercher.")});
+        settle();
+        QVERIFY(shown(w).endsWith("/tools/biblio.htm"));
+        QVERIFY(opened_.isEmpty());
+        QCOMPARE(w->txtRecherche->text(), typed);
+
+        messages_.clear();
+        w->cbobibliotheque->setEditText("TREN");
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
+        QVERIFY(messages_.isEmpty());
+    }
+
     void descriptionFollowsTheSearchBoxNotTheList() {
         frmBiblio* w = window();
         w->cbobibliotheque->setCurrentIndex(w->cbobibliotheque->findText("Gallica"));

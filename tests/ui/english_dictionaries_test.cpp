@@ -69,6 +69,22 @@ private slots:
         QVERIFY(w->txtResultat->toPlainText().contains(QStringLiteral("est introuvable ou vide.")));
     }
 
+    // ATSBD's lines joined keep a blank between their words (the empty line inside the first
+    // entry adds none), and the second MOSES entry starts on its own line.
+    void atsbdLinesJoinWithABlankAndEntriesStandApart() {
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cboEncyclo->setCurrentIndex(w->cboEncyclo->findText(QStringLiteral("ATSBD")));
+        QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(w->txtRecherche, QStringLiteral("moses"));
+        QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+        QCOMPARE(w->txtResultat->toPlainText(),
+                 QStringLiteral("MOSES:\nThe great lawgiver of the Hebrews, of the tribe of Levi, born in Egypt and hidden "
+                                "by his mother in an ark of bulrushes by the river.\nMOSES:\nHis burial place was "
+                                "hidden, that it might not be honoured."));
+    }
+
     // Ctrl+E in the analysis window, a word looked up, then Ctrl+K: the result box shows the
     // entry of Smith, the work the list now names, not Easton's under Smith's name.
     void theAnalysisWindowsKeysShowTheWorkTheyName() {
@@ -120,7 +136,7 @@ private slots:
         QVERIFY(n->isVisible());
         QCOMPARE(n->cbochoix->itemText(0), QStringLiteral("ABIDE"));
         const auto page = dataFolder().read(kNelsonPagePath);
-        QVERIFY(page && page->find("<body>\r\n\r\n'elohim (430), God, gods.(placeholder) the plural") != std::string::npos);
+        QVERIFY(page && page->find("<body>\r\n\r\n'elohim (430), God, gods.<br>(placeholder) the plural") != std::string::npos);
         QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("'elohim (430)")));
         // The list's prompt does nothing; a chosen entry is searched.
         n->txtRecherche->setText(QStringLiteral("x"));
@@ -246,7 +262,7 @@ private slots:
         QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
         f->txtMot->setText(QStringLiteral("foo"));
         f->btnGo_Click();
-        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y pas d'articles pour \"FOO\".")));
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y a pas d'articles pour \"FOO\".")));
         QCOMPARE(f->cboListe->currentText(), QStringLiteral("F"));
         QCOMPARE(f->cboListe->toolTip(), QStringLiteral("Cliquez pour parcourir le FBD"));
     }

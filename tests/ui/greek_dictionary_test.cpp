@@ -244,7 +244,7 @@ private slots:
             return nullptr;
         };
         window_->mnuDicos->findChild<QAction*>("mnuMM_Click")->trigger();
-        frmDocument* mm = documentTitled("Moulton & Milligan - Vocabulary of the the Greek Testament");
+        frmDocument* mm = documentTitled("Moulton & Milligan - Vocabulary of the Greek Testament");
         QVERIFY(mm);
         QVERIFY(mm->ctlDoc->showsDjvu());
     }

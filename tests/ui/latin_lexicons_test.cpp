@@ -13,7 +13,9 @@
 #include "ui_test_main.h"
 #include "analysis_test_helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -85,6 +87,27 @@ private slots:
         QVERIFY(w->txtWords->toPlainText().startsWith("*comprehenderunt"));
         QCOMPARE(w->List1->count(), 0);
         QVERIFY(messages_.isEmpty());
+    }
+
+    // The captions over the boxes read whole: "français" keeps its cedilla and "anglais" its
+    // descender, drawn clear of the box laid below (and over) them.
+    void boxCaptionsReadWhole() {
+        auto* w = Forms::get<frmDicoLatFr>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const struct {
+            QLabel* caption;
+            QWidget* box;
+            const char* text;
+        } cases[] = {{w->Label2, w->Text2, "fran\u00E7ais"}, {w->Label3, w->txtWords, "anglais"},
+                     {w->Label4, w->List1, "analyse morphologique"}};
+        for (const auto& c : cases) {
+            QCOMPARE(c.caption->text(), QString::fromUtf8(c.text));
+            const QRect drawn = QApplication::style()->itemTextRect(c.caption->fontMetrics(), c.caption->contentsRect(),
+                                                                    int(c.caption->alignment()), true, c.caption->text());
+            const QRect shown(c.caption->mapTo(w, drawn.topLeft()), drawn.size());
+            QVERIFY2(!shown.intersects(c.box->geometry()) && w->rect().contains(shown), c.text);
+        }
     }
 
     void enterSearchesEscapeClosesClickClears() {

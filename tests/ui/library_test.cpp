@@ -370,6 +370,8 @@ private slots:
         QVERIFY2(text.contains("successions of the holy apostles") && text.contains("run from our Saviour") &&
                      !text.contains("twofold nature") && !text.contains("p. 12"),
                  qPrintable(text));
+        // The file's lines, joined, keep the words they end and begin apart.
+        QVERIFY2(text.contains("history of the Church, and who have governed"), qPrintable(text));
         // The last chapter of the file, looked up twice: the book list keeps its ten books.
         w->cboLivre->setEditText("Livre X");
         w->txtChapitre->setText("5");
@@ -401,6 +403,35 @@ private slots:
         const QString said = QString::fromUtf8("Le chapitre 999 du Livre I n'existe pas dans l'Histoire ecclésiastique.");
         (void)QTest::qWaitFor([&] { return loadedText(w->ctlRecherche->webView()).contains(said); });
         QCOMPARE(loadedText(w->ctlRecherche->webView()).trimmed(), said);
+    }
+
+    // The section box opens the chapter at that section; a section the chapter lacks is said
+    // alone, without the chapter beneath.
+    void eusebiusSectionOpensTheChapterThere_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("second section") << "2" << "and how many and how great things" << "successions of the holy apostles";
+        QTest::newRow("last section") << "3" << "I shall begin with the beginning" << "and how many";
+        QTest::newRow("section 999") << "999"
+                                     << QString::fromUtf8("La section 999 du chapitre 1 du Livre I n'existe pas dans "
+                                                          "l'Histoire ecclésiastique.")
+                                     << "successions of the holy apostles";
+    }
+    void eusebiusSectionOpensTheChapterThere() {
+        QFETCH(QString, section);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        frmHE* w = Forms::get<frmHE>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->txtSection, Qt::LeftButton, {}, w->txtSection->rect().center());
+        QTest::keyClick(w->txtSection, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtSection, section);
+        QTest::keyClick(w->txtSection, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return loadedText(w->ctlRecherche->webView()).contains(shown); });
+        const QString text = loadedText(w->ctlRecherche->webView());
+        QVERIFY2(text.contains(shown) && !text.contains(absent), qPrintable(text));
     }
 
     void vincentShowsTheVerseEntry() {

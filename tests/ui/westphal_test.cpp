@@ -136,6 +136,34 @@ private slots:
         QCOMPARE(w->txtResultat->placeholderText(), QString());
     }
 
+    // A word in other letters is said as typed, with the main window's encyclopedias box's
+    // words, and looks nothing up: the box keeps the word, no "Pas de résultat" is shown.
+    void aWordInOtherLettersIsSaidAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Greek") << QString::fromUtf8("λόγος");
+        QTest::newRow("Hebrew") << QString::fromUtf8("אברהם");
+        QTest::newRow("Latin then Greek") << QString::fromUtf8("abrahamα");
+    }
+    void aWordInOtherLettersIsSaidAsTyped() {
+        QFETCH(QString, typed);
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        typing::typeUnicode(w->txtMot, typed);
+        QTest::keyClick(w->txtMot, Qt::Key_Return);
+        setMessageHook({});
+        QCOMPARE(messages, QStringList{QString::fromUtf8("« %1 » : les encyclopédies ne cherchent que des mots français.")
+                                           .arg(typed)});
+        QCOMPARE(w->txtMot->text(), typed);
+        QCOMPARE(w->txtResultat->toPlainText(), QString());
+        QCOMPARE(w->txtResultat->placeholderText(), QString());
+    }
+
     void atlasOpensOnlyAMapOfTheList() {
         frmWestphal* w = Forms::get<frmWestphal>();
         w->cboAtlas->setEditText("abc");

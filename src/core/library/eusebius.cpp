@@ -51,11 +51,20 @@ std::string historyUnitKey(std::string_view book, std::string_view unit) {
 
 namespace {
 
-// The passage, and whether a header of the unit was met at all.
-std::string collectPassage(std::string_view file, std::string_view book, std::string_view unit, bool& found) {
+// Whether a line holds the key, read as written or without its page numbers " Pin, ".
+bool holdsKey(std::string_view line, std::string_view key) {
+    return contains(line, key) || (contains(line, "Pin, ") && contains(replaceAll(line, " Pin, ", ""), key));
+}
+
+// The passage, and whether a header of the unit was met at all. A section given starts the
+// passage at its header; the passage still ends with the unit.
+std::string collectPassage(std::string_view file, std::string_view book, std::string_view unit, bool& found,
+                           std::string_view section = {}) {
     const std::string key = historyUnitKey(book, unit);
+    const std::string startKey = key + std::string(section) + ", ";
     std::string text(kHistoryOpening);
     bool collecting = false;
+    bool first = true;
     std::size_t at = 0;
     while (at < file.size()) {
         std::size_t end = file.find('\n', at);
@@ -64,8 +73,10 @@ std::string collectPassage(std::string_view file, std::string_view book, std::st
         if (line.ends_with('\r')) line.remove_suffix(1);
         at = end + 1;
         if (!collecting) {
-            // Page numbers " Pin, " inside a header would hide its key.
-            if (contains(line, "Pin, ")) {
+            if (!section.empty()) {
+                collecting = contains(line, kHeader) && holdsKey(line, startKey);
+            } else if (contains(line, "Pin, ")) {
+                // Page numbers " Pin, " inside a header would hide its key.
                 collecting = contains(replaceAll(line, " Pin, ", ""), key);
             } else {
                 collecting = contains(line, key);
@@ -77,6 +88,10 @@ std::string collectPassage(std::string_view file, std::string_view book, std::st
             if (contains(line, kHeader)) break;
             if (contains(line, "<I>2018")) continue;
         }
+        // The file's lines break the printed text: each starts a line of the page, which the
+        // browser reads as a blank between the words they end and begin with.
+        if (!first) text += "\r\n";
+        first = false;
         if (line == kParagraph) text += ' ';
         text.append(line);
     }
@@ -103,9 +118,7 @@ bool holdsSection(std::string_view file, std::string_view book, std::string_view
         if (end == std::string_view::npos) end = file.size();
         const std::string_view line = file.substr(at, end - at);
         at = end + 1;
-        if (!contains(line, kHeader)) continue;
-        if (contains(line, key) || (contains(line, "Pin, ") && contains(replaceAll(line, " Pin, ", ""), key)))
-            return true;
+        if (contains(line, kHeader) && holdsKey(line, key)) return true;
     }
     return false;
 }
@@ -124,15 +137,18 @@ std::string historyPage(const std::string* file, std::string_view book, std::str
         return "<strong>Le fichier de l'Histoire eccl\xE9siastique est introuvable ou vide : " + escapeHtml(filePlaces) +
                ".";
     bool found = false;
-    std::string passage = collectPassage(*file, book, unit, found);
+    const std::string passage = collectPassage(*file, book, unit, found);
     if (!found)
         return "<strong>Le chapitre " + escapeHtml(unit) + " du " + escapeHtml(book) +
                " n'existe pas dans l'Histoire eccl\xE9siastique.";
     section = trimmed(section);
-    if (!section.empty() && !holdsSection(*file, book, unit, section))
+    if (section.empty()) return "<strong>" + passage;
+    // A section the chapter does not hold is said alone; one it holds opens the chapter there.
+    if (!holdsSection(*file, book, unit, section))
         return "<strong>La section " + escapeHtml(section) + " du chapitre " + escapeHtml(unit) + " du " +
-               escapeHtml(book) + " n'existe pas dans l'Histoire eccl\xE9siastique.<br>" + passage;
-    return "<strong>" + passage;
+               escapeHtml(book) + " n'existe pas dans l'Histoire eccl\xE9siastique.";
+    bool started = false;
+    return "<strong>" + collectPassage(*file, book, unit, started, section);
 }
 
 }  // namespace orvanel

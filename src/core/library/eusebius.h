@@ -23,8 +23,9 @@ std::string historyPassage(std::string_view file, std::string_view book, std::st
 // The history page's content: "<strong>" and the passage, or, when the text file is missing or
 // empty (file null or empty), "<strong>" and the message naming where it was looked for, or,
 // when no header of the unit is in the text, "<strong>" and "Le chapitre 999 du Livre I
-// n'existe pas dans l'Histoire ecclésiastique.". The whole chapter is shown; a section asked for
-// (not empty) that no header of the chapter names is said on a line above it.
+// n'existe pas dans l'Histoire ecclésiastique.". No section (empty) shows the whole chapter; a
+// section asked for opens the chapter at its header, and one that no header of the chapter names
+// is said alone.
 std::string historyPage(const std::string* file, std::string_view book, std::string_view unit,
                         std::string_view section = {}, std::string_view filePlaces = {});
 

@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -316,8 +317,7 @@ bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
     return true;
 }
 
-// Closing the window leaves the edit mode: the panel goes, the choice click works again. What
-// was typed in the panel stays for the next time.
+// Leaves the edit mode: the panel goes, the choice click works again.
 void frmDicoHebreu::leaveEditMode() {
     editMode_ = false;
     findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(false);
@@ -328,6 +328,14 @@ void frmDicoHebreu::closeEvent(QCloseEvent* event) {
     // The keyboard map serves this window only: it goes with it.
     Forms::unload<frmClavierOlbheb>();
     QWidget::closeEvent(event);
+    // Closing unloads the window: its word, lists, labels, page and direction go with it, and the
+    // next use starts afresh. Only the default instance is unloaded, and only if it is still the
+    // one closed (a caller may have unloaded it and loaded a new one meanwhile).
+    if (event->isAccepted())
+        QTimer::singleShot(0, this, [this] {
+            if (Forms::isLoaded<frmDicoHebreu>() && Forms::get<frmDicoHebreu>() == this && !isVisible())
+                Forms::unload<frmDicoHebreu>();
+        });
 }
 
 void frmDicoHebreu::btnAjouter_Click() {

@@ -48,6 +48,9 @@ QFont msSansSerif(double size, bool bold) {
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setFont(msSansSerif(8.25, true));
+    // Written from the top of its area: centred, the bottom of the letters (the cedilla of
+    // "français") would fall under the box laid over the lower part of that area.
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
 }

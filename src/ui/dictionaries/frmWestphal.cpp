@@ -176,7 +176,18 @@ WestphalLookUp frmWestphal::fctRechercherWestphalNew(const std::string& word) {
     return r;
 }
 
-void frmWestphal::btnGo_Click() { fctRechercherWestphalNew(fromQt(txtMot->text())); }
+void frmWestphal::btnGo_Click() {
+    const QString word = txtMot->text();
+    if (toQt(fromQt(word)) != word) {
+        // Greek, Hebrew and other letters the dictionary does not hold: said with the word as
+        // typed, as the main window's encyclopedias box says it, and nothing is looked up.
+        ui::showMessage(MessageRequest{
+            QStringLiteral("\u00AB %1 \u00BB : les encyclop\u00E9dies ne cherchent que des mots fran\u00E7ais.").arg(word),
+            windowTitle(), QMessageBox::Information, {}, this});
+        return;
+    }
+    fctRechercherWestphalNew(fromQt(word));
+}
 
 void frmWestphal::cboContenu_LostFocus() {
     txtMot->setText(cboContenu->currentText());

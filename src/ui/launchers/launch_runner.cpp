@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace orvanel::ui {
 
@@ -184,9 +185,15 @@ private:
             break;
         case LaunchStep::TakeMainPassage: {
             const frmMain* main = Forms::frmMain();
-            bible_.cboLivre->setCurrentText(main->cboLivre->currentText());
-            bible_.txtChapitre->setText(main->cboChapitre->currentText());
-            bible_.txtVerset->setText(main->cboverset->currentText());
+            {
+                // Shown once below, also when the verse number stays the same and its box
+                // would not tell a change.
+                const QSignalBlocker quiet(bible_.txtVerset);
+                bible_.cboLivre->setCurrentText(main->cboLivre->currentText());
+                bible_.txtChapitre->setText(main->cboChapitre->currentText());
+                bible_.txtVerset->setText(main->cboverset->currentText());
+            }
+            bible_.btnGo_Click();
             break;
         }
         case LaunchStep::RequireNewTestament:

@@ -179,6 +179,13 @@ void frmBiblio::btnGo_Click() {
     txtRecherche_Click();
     const Catalogue* catalogue = findCatalogue(fromQt(cbobibliotheque->currentText()));
     if (!catalogue) return;
+    // A catalogue searched by words is not asked with none: that is said, and nothing is sent.
+    if (catalogue->kind == CatalogueKind::Words && txtRecherche->text().trimmed().isEmpty()) {
+        showMessage({QStringLiteral("Tapez dans la zone \u00AB 2. Saisissez votre recherche \u00BB le ou les mots "
+                                    "\u00E0 rechercher."),
+                     kCaption, QMessageBox::Information, {}, this});
+        return;
+    }
     const QString address = toQt(catalogueAddress(*catalogue, fromQt(txtRecherche->text())));
     if (catalogue->kind == CatalogueKind::Browser)
         openAddress(QUrl(address, QUrl::StrictMode));

@@ -437,6 +437,9 @@ bool frmDicoHebreu_Search(const QString& word) {
 }
 bool frmDicoHebreu_Open() {
     auto* window = Forms::get<ui::frmDicoHebreu>();
+    // A window loaded unseen opens without the Hebrew equivalents the Greek dictionary left in
+    // its choice list as a work list.
+    if (!window->isVisible()) window->clearChoices();
     window->show();
     window->raise();
     return true;

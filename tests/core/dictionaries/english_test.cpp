@@ -37,19 +37,20 @@ TEST(EnglishDollar, HeadWordMatchAndCases) {
 TEST(EnglishLineScan, FourWorksTable) {
     struct Case { LineWork work; std::string_view file, word, shown; };
     const Case cases[] = {
-        // ATSBD: head alone; empty lines add nothing; a short line ends; both MOSES entries shown.
+        // ATSBD: head alone; lines joined by a blank, empty lines add nothing; a short line ends;
+        // both MOSES entries shown, the second on its own line.
         {LineWork::ATSBD, "MOSES\r\nThe lawgiver of Israel, born in Egypt,\r\n\r\nraised by the daughter of Pharaoh.\r\nAARON\r\nx\r\nMOSES\r\nA second entry about Moses here.\r\n",
-         "moses", "MOSES:\r\nThe lawgiver of Israel, born in Egypt,raised by the daughter of Pharaoh.MOSES:\r\nA second entry about Moses here."},
+         "moses", "MOSES:\r\nThe lawgiver of Israel, born in Egypt, raised by the daughter of Pharaoh.\r\nMOSES:\r\nA second entry about Moses here."},
         {LineWork::ATSBD, "ABEL\r\nShort.\r\n", "abel", "ABEL:\r\n"},
         // Webster: consecutive lines beginning with the key, indented.
         {LineWork::Webster, "Abase v. To lower.\r\nAbbey n. A monastery.\r\nAbbey n. The church of one.\r\nAbbot n. Head.\r\n",
          "ABBEY", "Abbey n. A monastery.\r\n\r\n      Abbey n. The church of one."},
         // Nuttall: leading blank before the head line; ends at the empty line.
         {LineWork::Nuttall, "AARON, high priest,\r\nbrother of Moses.\r\n\r\nnot shown\r\n", "aaron",
-         " AARON, high priest,brother of Moses."},
+         " AARON, high priest, brother of Moses."},
         // Wace: the head's four leading blanks go; fourteen blanks become one; a short line ends.
         {LineWork::Wace, "   Arius, a presbyter of Alexandria.\r\nHe taught that              the Son was made.\r\nEnd.\r\n",
-         "Arius", "Arius, a presbyter of Alexandria.He taught that the Son was made."},
+         "Arius", "Arius, a presbyter of Alexandria. He taught that the Son was made."},
         {LineWork::Wace, "   Arius, x\r\n", "arius", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(lineScanEntries(c.work, c.file, c.word), c.shown) << c.word;
@@ -94,9 +95,9 @@ TEST(EnglishNelson, StrongMode) {
     for (std::string_view n : {"430", "0430", "0000430"}) {
         auto r = fctRechercherNelson(kNelsonList, kNelson, n);
         EXPECT_TRUE(r.strongMode) << n;
-        // Another citation ends the passage; the citing line has no "<br>" after it.
-        EXPECT_EQ(r.boxText, "'elohim (430), Godplural of majesty\r\n") << n;
-        EXPECT_NE(r.page.find("<body>\r\n\r\n'elohim (430), Godplural of majesty<br></html>"), std::string::npos);
+        // Another citation ends the passage; the citing line stands on its own line.
+        EXPECT_EQ(r.boxText, "'elohim (430), God\r\nplural of majesty\r\n") << n;
+        EXPECT_NE(r.page.find("<body>\r\n\r\n'elohim (430), God<br>plural of majesty<br></html>"), std::string::npos);
     }
     EXPECT_FALSE(fctRechercherNelson(kNelsonList, kNelson, "00000430").strongMode);
     EXPECT_EQ(nelsonEntries(kNelsonList).size(), 3u);

@@ -40,7 +40,7 @@ TEST(Fausset, NoArticle) {
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->noArticle);
     EXPECT_EQ(r->listText, "F");
-    EXPECT_EQ(r->text, "Il n'y pas d'articles pour \"FOO\".\r\n\r\nCliquez sur la Liste d\xE9roulante pour parcourir "
+    EXPECT_EQ(r->text, "Il n'y a pas d'articles pour \"FOO\".\r\n\r\nCliquez sur la Liste d\xE9roulante pour parcourir "
                        "l'Encyclop\xE9" "die \xE0 la lettre F");
     EXPECT_TRUE(fbdLookUp("", "", "moses")->noArticle);  // no files: the message
     EXPECT_EQ(fbdListItems(" ??AARON \r\n\r\n??ABEL\r\n---\r\n??ZZZ\r\n"), (std::vector<std::string>{"AARON", "", "ABEL"}));

@@ -42,11 +42,12 @@ TEST(Eusebius, Passages) {
         std::string passage;
     } cases[] = {
         // Every section of the chapter, up to the next chapter's header; the page line skipped;
-        // the paragraph line becomes one blank; runs of blanks and the colour tag cleaned.
-        {"Livre I", "1", opening + "first words  <I>2018, Eccl Hist, 1, 1, 2, </I> more"},
+        // the paragraph line becomes one blank; runs of blanks and the colour tag cleaned; each
+        // line of the file on a line of its own, so that the words they end and begin stay apart.
+        {"Livre I", "1", opening + "first words\r\n  \r\n<I>2018, Eccl Hist, 1, 1, 2, </I>\r\n more"},
         // A unit running to the end of the file.
-        {"Livre X", "5", opening + "lastunit"},
-        {"10", "5", opening + "lastunit"},
+        {"Livre X", "5", opening + "last\r\nunit"},
+        {"10", "5", opening + "last\r\nunit"},
         // Case matters: nothing found, the opening alone.
         {"livre i", "1", opening},
         {"Livre XI", "1", opening},
@@ -59,25 +60,29 @@ TEST(Eusebius, Passages) {
     EXPECT_EQ(historyPassage(kHistory, "Livre I", "2"), opening + "second chapter");
 }
 
-// The chapter is shown whole whatever its section; a section that no header of the chapter
-// names (one of another chapter, past the last, not a number) is said above it.
+// No section shows the chapter whole; a section opens it at its header, up to the chapter's
+// end; a section that no header of the chapter names (one of another chapter, past the last,
+// not a number) is said alone.
 TEST(Eusebius, SectionAskedFor) {
+    const std::string opening = "<strong></font></font><font face = 'graece20'><font size = 3> <I>2018,";
     const std::string chapter = "<strong>" + historyPassage(kHistory, "Livre I", "1");
-    for (const char* held : {"", "1", "2", " 2 "}) EXPECT_EQ(historyPage(&kHistory, "Livre I", "1", held), chapter) << held;
-    for (const char* missing : {"3", "999", "a<b"}) {
-        const std::string page = historyPage(&kHistory, "Livre I", "2", missing);
-        EXPECT_TRUE(page.starts_with("<strong>La section ")) << page;
-        EXPECT_TRUE(page.ends_with("<br>" + historyPassage(kHistory, "Livre I", "2"))) << page;
-    }
-    EXPECT_TRUE(historyPage(&kHistory, "Livre I", "2", "3")
-                    .starts_with("<strong>La section 3 du chapitre 2 du Livre I n'existe pas dans l'Histoire "
-                                 "eccl\xE9siastique.<br>"));
+    for (const char* held : {"", "1", " 1 "}) EXPECT_EQ(historyPage(&kHistory, "Livre I", "1", held), chapter) << held;
+    for (const char* held : {"2", " 2 "}) EXPECT_EQ(historyPage(&kHistory, "Livre I", "1", held), opening + " more") << held;
+    // Section headers written with their page numbers.
+    const std::string paged = "<I>2018, Eccl Hist, 2, 1, 1, Pin, 41, </I>\r\nfirst\r\n"
+                              "<I>2018, Eccl Hist, 2, 1, 2, Pin, 42, </I>\r\nsecond\r\n";
+    EXPECT_EQ(historyPage(&paged, "Livre II", "1", "2"), opening + "second");
+    EXPECT_NE(historyPage(&paged, "Livre II", "1", "1").find("first"), std::string::npos);
+    for (const char* missing : {"3", "999", "a<b"})
+        EXPECT_EQ(historyPage(&kHistory, "Livre I", "2", missing).find("second chapter"), std::string::npos) << missing;
+    EXPECT_EQ(historyPage(&kHistory, "Livre I", "2", "3"),
+              "<strong>La section 3 du chapitre 2 du Livre I n'existe pas dans l'Histoire eccl\xE9siastique.");
     EXPECT_NE(historyPage(&kHistory, "Livre I", "2", "a<b").find("a&lt;b"), std::string::npos);
 }
 
 TEST(Eusebius, Page) {
     EXPECT_EQ(historyPage(&kHistory, "Livre X", "5"), "<strong>" + historyPassage(kHistory, "Livre X", "5"));
-    EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,lastunit"));
+    EXPECT_TRUE(historyPage(&kHistory, "Livre X", "5").ends_with("> <I>2018,last\r\nunit"));
     // A unit the text does not hold is said, not shown as the opening markup alone.
     EXPECT_EQ(historyPage(&kHistory, "Livre I", "999"),
               "<strong>Le chapitre 999 du Livre I n'existe pas dans l'Histoire eccl\xE9siastique.");

@@ -138,6 +138,8 @@ std::string lineScanEntries(LineWork work, std::string_view file, std::string_vi
     while (lines.next(line)) {
         const bool head = rule.head == HeadTest::Equal ? line == key : startsWith(line, key);
         if (!head) continue;
+        // A further entry with the same head starts on its own line.
+        if (!out.empty()) out += "\r\n";
         switch (rule.headShown) {
             case HeadShown::KeyColon: out += key + ":\r\n"; break;
             case HeadShown::Line: out += line; break;
@@ -145,7 +147,14 @@ std::string lineScanEntries(LineWork work, std::string_view file, std::string_vi
         }
         // The line that ends the body is neither shown nor tested as a head line.
         while (lines.next(line) && !endsBody(rule.end, line, key)) {
-            if (rule.body == BodyShown::IndentedParagraph) out += "\r\n\r\n      ";
+            if (rule.body == BodyShown::IndentedParagraph) {
+                out += "\r\n\r\n      ";
+            } else {
+                // The file's lines are the printed page's lines: joined, they keep a blank
+                // between their words. An empty line adds nothing.
+                if (line.empty()) continue;
+                if (!out.empty() && out.back() != ' ' && out.back() != '\n' && line.front() != ' ') out += ' ';
+            }
             out += line;
         }
     }
@@ -252,9 +261,10 @@ NelsonLookUp fctRechercherNelson(std::string_view list, std::string_view text, s
         bool found = false;
         while (!found && lines.next(line)) found = contains(line, key);
         if (found) {
+            // The citing line stands on its own line, as every line after it does.
             r.lines.push_back(blankQuestionMarks(line));
-            gathered = "\r\n" + escapeHtml(r.lines.back());
-            r.boxText = r.lines.back();
+            gathered = "\r\n" + escapeHtml(r.lines.back()) + "<br>";
+            r.boxText = r.lines.back() + "\r\n";
             while (lines.next(line) && line.size() >= 2 && !citesAnotherNumber(line)) {
                 r.lines.push_back(blankQuestionMarks(line));
                 gathered += escapeHtml(r.lines.back()) + "<br>";

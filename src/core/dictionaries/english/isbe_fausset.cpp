@@ -85,7 +85,7 @@ std::optional<FbdLookUp> fbdLookUp(std::string_view list, std::string_view text,
     const std::string letter(1, upperCp1252(word[0]));
     r.listText = letter;
     r.noArticle = true;
-    r.text = "Il n'y pas d'articles pour \"" + head + "\".\r\n\r\n"
+    r.text = "Il n'y a pas d'articles pour \"" + head + "\".\r\n\r\n"
              "Cliquez sur la Liste d\xE9roulante pour parcourir l'Encyclop\xE9" "die \xE0 la lettre " + letter;
     return r;
 }

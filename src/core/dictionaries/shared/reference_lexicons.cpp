@@ -108,7 +108,7 @@ constexpr std::array<ReferenceLexicon, 42> kGreekWorks{{
     {"mnuSpicq_Click", kRef, "Spicq", "\\ref\\grk\\Spicq.pdf", "", "",
      "Celsas Spicq - Theological Lexicon of the New Testament", true, A::Vertical, false},
     {"mnuMM_Click", kRef, "MM", "\\ref\\grk\\MM.djvu", "", "",
-     "Moulton & Milligan - Vocabulary of the the Greek Testament", true, A::Vertical, false},
+     "Moulton & Milligan - Vocabulary of the Greek Testament", true, A::Vertical, false},
     {"mnuLN_Click", kRef, "Louw-Nida*", "", kGreekLexicon, "/greco/louwnida.php", "", false, A::None, false},
     {"mnuThayer_Click", kRef, "Thayer", "\\ref\\sup\\Thayer.djvu", "", "", kThayerCaption, false, A::Vertical,
      false},
