@@ -800,6 +800,19 @@ private slots:
         // Written as the Septuagint's concordance writes its counts, and saying they are the
         // lemma's, not the form's that the same window finds on its own button.
         QCOMPARE(concordance->lblResultat->text(), QString(" 6 occurrences dans  5 versets. Toutes les formes du lemme."));
+        // The whole line readable at the window's own size: wrapped inside its label, above the list.
+        QVERIFY(QTest::qWaitForWindowExposed(concordance));
+        settle();
+        const QLabel* count = concordance->lblResultat;
+        const QRect drawn = QFontMetrics(count->font())
+                                .boundingRect(count->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, count->text());
+        QVERIFY2(count->contentsRect().contains(drawn), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                        .arg(drawn.width())
+                                                                        .arg(drawn.height())
+                                                                        .arg(count->width())
+                                                                        .arg(count->height())));
+        QVERIFY(concordance->rect().contains(count->geometry()));
+        QVERIFY(count->geometry().bottom() < concordance->lstResultat->geometry().top());
         concordance->hide();
     }
 
