@@ -292,8 +292,13 @@ void frmConcord::btnChercher_Click() {
                           ".");
             return;
         }
+        // The letters the box shows: a word searched before under a Greek or Hebrew text stays in
+        // that text's code and font, and is the same Greek or Hebrew word to the user.
+        const QString text = txtMots->text();
+        const QString shown = toQt(fromQt(text)) == text ? legacyLetters(fromQt(text), fromQt(txtMots->font().family()))
+                                                         : text;
         if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
-            typedScript(txtMots->text()) != TypedScript::None) {
+            typedScript(shown) != TypedScript::None) {
             say(this, fromQt(latinLetterTextMessage(code)));
             return;
         }
