@@ -253,6 +253,14 @@ void frmVoruDurodu::btnRechercher_Click() {
     const std::string_view textFont = concordance::fontForNewSearch(code).family;
     const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic" || code == "Hom\xE8""re";
     const bool hebrewText = textFont == "Bwhebb";
+    // A text name the window does not know is said as such on the count line, whatever the
+    // letters of the word; the box keeps the word as typed.
+    const bool homer = code == "Hom\xE8""re" || code == "Hom\xE8""re / H\xE9""siode";
+    if (!module && !concordance::inlineText(code) && !homer) {
+        lstResultat->clear();
+        lblResultat->setText(toQt(concordance::concordanceSearch(dataFolder(), code, fromQt(asTyped)).label));
+        return;
+    }
     if (refusedForScript(asTyped,
                          greekText    ? TypedScript::Greek
                          : hebrewText ? TypedScript::Hebrew
