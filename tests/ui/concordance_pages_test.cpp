@@ -675,6 +675,18 @@ private slots:
         QVERIFY2(gap.toDouble() >= 6, qPrintable(gap.toString()));
     }
 
+    // The caption of a Hebrew word's page reads left to right, the word then "dans" and the text:
+    // the Hebrew letters first do not turn it round.
+    void hebrewPageCaptionReadsLeftToRight_data() { hebrewReferencesStandApartFromTheirVerse_data(); }
+    void hebrewPageCaptionReadsLeftToRight() {
+        QFETCH(QString, text);
+        frmConcord* w = pageOfBara(text);
+        QVERIFY(w);
+        const QString caption = w->windowTitle();
+        QVERIFY2(!caption.isRightToLeft(), qPrintable(caption));
+        QVERIFY2(caption.endsWith(QStringLiteral(" dans ") + text), qPrintable(caption));
+    }
+
     // A Hebrew verse's reference ("Gen 1:1") never breaks over two lines, whatever the width
     // of the page: it goes to the next line whole.
     void hebrewReferencesNeverBreak_data() { hebrewReferencesStandApartFromTheirVerse_data(); }

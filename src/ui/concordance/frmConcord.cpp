@@ -377,7 +377,10 @@ bool frmConcord::btnGo_Click() {
 QString frmConcord::pageCaption(PageText text, std::string_view term, bool josephus) {
     const std::string_view code = sourceOf(text).code;
     const std::string_view name = josephus && text == PageText::NA27 ? std::string_view("JOS") : code;
-    return legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") + toQt(name);
+    // Read left to right whatever the word's letters: a Hebrew word first would turn the
+    // caption round ("*dans TM" before the word).
+    return leftToRight(legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") +
+                       toQt(name));
 }
 
 void frmConcord::showStartPage(const QString& page) {
