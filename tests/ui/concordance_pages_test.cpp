@@ -4,6 +4,7 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/analysis/word_targets.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/letters.h"
 #include "ui/display/messages.h"
 #include "ui/display/rtfDoc.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
@@ -355,18 +356,58 @@ private slots:
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
     }
 
-    // A Greek word pasted while LSG is chosen: said, and the box keeps it in Greek.
-    void greekTermInTheFrenchTextIsSaid() {
+    // A Greek or Hebrew word under a text in Latin letters is said, and nothing is searched,
+    // whether it is typed afresh under that text or left in the box by a search under a Greek or
+    // Hebrew text (the text then typed in its box and Enter pressed there, or the search button
+    // clicked): one word, one answer. The box keeps the word.
+    void greekOrHebrewTermInALatinTextIsSaid_data() {
+        QTest::addColumn<QString>("firstUnder");  // the text first searched; empty: typed afresh
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("button");  // the search button; else Enter in the text box
+        const QString logos = QString::fromUtf8("λόγος"), or_ = QString::fromUtf8("אור");
+        QTest::newRow("typed under LSG") << QString() << logos << "LSG" << false;
+        QTest::newRow("left from NA27, Enter") << "NA27" << logos << "LSG" << false;
+        QTest::newRow("left from NA27, button") << "NA27" << logos << "LSG" << true;
+        QTest::newRow("left from TM*, Vulgate") << "TM*" << or_ << "Vulgate" << true;
+    }
+    void greekOrHebrewTermInALatinTextIsSaid() {
+        QFETCH(QString, firstUnder);
+        QFETCH(QString, word);
+        QFETCH(QString, text);
+        QFETCH(bool, button);
         frmConcord* w = openWindow();
         QVERIFY(w);
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        typing::typeInto(w->cboChoix, firstUnder.isEmpty() ? text : firstUnder);
         QTest::mouseClick(w->txtMots, Qt::LeftButton);
-        typing::typeUnicode(w->txtMots, QString::fromUtf8("λόγος"));
-        QTest::keyClick(w->txtMots, Qt::Key_Return);
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.contains("lettres latines"), qPrintable(messages_[0].text));
-        QCOMPARE(w->txtMots->text(), QString::fromUtf8("λόγος"));
-        QVERIFY(address(w).endsWith("accueil.htm"));
+        typing::typeUnicode(w->txtMots, word);
+        if (!firstUnder.isEmpty()) {
+            QTest::keyClick(w->txtMots, Qt::Key_Return);
+            QTRY_VERIFY(address(w).endsWith("temp.htm"));
+            QVERIFY(messages_.isEmpty());
+            typing::typeInto(w->cboChoix, text);
+        }
+        const QString before = shownText(w);
+        if (button)
+            QTest::mouseClick(w->btnChercher, Qt::LeftButton);
+        else
+            // Where the keys go: the box with the focus (the text box itself, not its line).
+            QTest::keyClick(firstUnder.isEmpty() ? static_cast<QWidget*>(w->txtMots) : w->cboChoix, Qt::Key_Return);
+        QTest::qWait(100);
+        QStringList said;
+        for (const auto& m : messages_) said << m.text;
+        QCOMPARE(said, QStringList{QStringLiteral("Le texte %1 est en lettres latines : choisissez NA27 ou LXX pour "
+                                                  "un mot grec, BHS ou TM* pour un mot hébreu.")
+                                       .arg(text)});
+        QTest::qWait(200);
+        QCOMPARE(shownText(w), before);
+        const QString box = w->txtMots->text();
+        const QString shown =
+            toQt(fromQt(box)) == box ? legacyLetters(fromQt(box), fromQt(w->txtMots->font().family())) : box;
+        QCOMPARE(shown.normalized(QString::NormalizationForm_C), word.normalized(QString::NormalizationForm_C));
     }
 
     void enterShowsThePageAndTheCommandsActOnIt() {
@@ -728,6 +769,18 @@ private slots:
             return ref.getBoundingClientRect().left - rects[rects.length - 1].right;
         })())");
         QVERIFY2(gap.toDouble() >= 6, qPrintable(gap.toString()));
+    }
+
+    // The caption of a Hebrew word's page reads left to right, the word then "dans" and the text:
+    // the Hebrew letters first do not turn it round.
+    void hebrewPageCaptionReadsLeftToRight_data() { hebrewReferencesStandApartFromTheirVerse_data(); }
+    void hebrewPageCaptionReadsLeftToRight() {
+        QFETCH(QString, text);
+        frmConcord* w = pageOfBara(text);
+        QVERIFY(w);
+        const QString caption = w->windowTitle();
+        QVERIFY2(!caption.isRightToLeft(), qPrintable(caption));
+        QVERIFY2(caption.endsWith(QStringLiteral(" dans ") + text), qPrintable(caption));
     }
 
     // A Hebrew verse's reference ("Gen 1:1") never breaks over two lines, whatever the width

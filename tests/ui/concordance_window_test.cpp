@@ -375,6 +375,23 @@ private slots:
         }
     }
 
+    // A text name typed that the window does not know is said as unknown, whatever the letters
+    // of the word (a Greek word is not said to be in the wrong letters for it); the box keeps
+    // the word as typed and the list of an earlier search goes.
+    void anUnknownTextIsSaidWhateverTheLetters() {
+        const QString logos = QString::fromUtf8("λογος");
+        for (const QString& word : {logos, QStringLiteral("logos"), QString::fromUtf8("אור")}) {
+            typeAndEnter(QStringLiteral("LSG"), QStringLiteral("Dieu"));
+            QVERIFY(!lines().isEmpty());
+            messages_.clear();
+            typeAndEnter(QStringLiteral("--NA27"), word);
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+            QCOMPARE(window()->lblResultat->text(), QStringLiteral("Texte inconnu : --NA27."));
+            QCOMPARE(lines(), QStringList());
+            QCOMPARE(window()->txtRecherche->text(), word);
+        }
+    }
+
     // An empty box, or one of blanks, is said as the query window says it.
     void anEmptySearchIsSaid() {
         for (const QString& typed : {QString(), QStringLiteral("   ")}) {

@@ -309,6 +309,24 @@ private slots:
         }
     }
 
+    // A word in Latin letters typed under LSG, TM* then LSG again (each typed and left with Tab):
+    // the word comes back as typed, not as the Hebrew letters its code draws under TM*.
+    void aLatinWordComesBackFromAHebrewVersion() {
+        frmRecherche* w = typeWords(QStringLiteral("LSG"), QStringLiteral("terre"));
+        QVERIFY(!w->resultLines().isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (const QString& version : {QStringLiteral("TM*"), QStringLiteral("LSG")}) {
+            typing::typeInto(w->cboversion, version);
+            QTest::keyClick(w->cboversion->lineEdit(), Qt::Key_Tab);
+        }
+        QCOMPARE(w->txtMots->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w->txtMots->text(), QStringLiteral("terre"));
+        messages_.clear();
+        QTest::mouseClick(w->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(!w->resultLines().isEmpty());
+        QVERIFY(messages_.isEmpty());
+    }
+
     // « Ce livre uniquement »: the list of books opens wide enough for their names; a click on a
     // result brings the analysis window to the front on its verse (Joh 1:4 holds « lumière »).
     void theBookListShowsWholeNamesAndAClickedVerseComesToTheFront() {

@@ -205,6 +205,21 @@ private slots:
                  qPrintable(messages_[0].text));
     }
 
+    // The result-list button on an empty box says what to type, as Enter in the box does, and
+    // opens nothing.
+    void resultListButtonOnAnEmptyBoxSaysWhatToType() {
+        main_->cboVersions->setEditText("LSG");
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QCOMPARE(main_->txtRecherche->text(), QString());
+        const int windows = main_->childWindows().size();
+        messages_.clear();
+        QTest::mouseClick(main_->Command3, Qt::LeftButton, {}, main_->Command3->rect().center());
+        QTest::qWait(20);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Tapez dans la zone de recherche le mot ou la référence à rechercher."));
+        QCOMPARE(main_->childWindows().size(), windows);
+    }
+
     void unknownBookLeavesTheLastPassageInTheSelectors() {
         QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
         QCOMPARE(children<frmDocument>().size(), 1);

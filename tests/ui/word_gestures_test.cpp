@@ -662,6 +662,94 @@ private slots:
         QCOMPARE(w->wordMenuItem("mnuFormeExacte")->text(), QString("Rechercher cette expression"));
     }
 
+    // Opens a box's drop-down list by a click on its arrow and clicks the item in it.
+    static void chooseInList(QComboBox* box, const QString& item) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+        QTRY_VERIFY2(box->view()->isVisible(), qPrintable(item));
+        const int row = box->findText(item);
+        QVERIFY2(row >= 0, qPrintable(item));
+        // The list takes no release this soon after it opens (it would be the opening click's).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView* list = box->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(box->model()->index(row, 0)).center());
+        QTRY_VERIFY(!list->isVisible());
+        settle();
+    }
+
+    // NA27 Jean 1:1, a right-click and "Recherche morphologique": the assistant's boxes show the
+    // word's own code, so that "Ok" at once finds the verses just listed (python on na27p.txt:
+    // "eivmi, (viia3s)" 11 times in 7 verses, "lo,goj (nnmsc)" 4 times in 2).
+    void morphologicalSearchBoxesShowTheWordsCode_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("verb h+n") << "h+n"
+                                  << QStringList{"verbe (v)", "indicatif (i)", "imparfait (i)", "actif (a)",
+                                                 W("3ème personne (3)"), "singulier (s)"}
+                                  << " 11 occurrences, dans  7 versets.";
+        QTest::newRow("noun lo,goj") << "lo,goj"
+                                     << QStringList{"nom (n)", "nominatif (n)", "masculin (m)", "singulier (s)",
+                                                    "(nom commun) (c)", ""}
+                                     << " 4 occurrences, dans  2 versets.";
+    }
+    void morphologicalSearchBoxesShowTheWordsCode() {
+        QFETCH(QString, word);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, count);
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, word);
+        QVERIFY(menu);
+        choose(menu, "mnuRechercheMorphoC");
+        auto* assistant = Forms::get<frmAssistant>();
+        QTRY_VERIFY(assistant->isVisible());
+        QCOMPARE(assistant->lblOcc->text(), count);
+        QStringList shown;
+        for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
+        QCOMPARE(shown, boxes);
+        // The word box shows the word searched: it takes no other word typed over it.
+        QCOMPARE(assistant->txtMot->text(), word);
+        QTest::mouseClick(assistant->txtMot, Qt::LeftButton);
+        QTest::keyClicks(assistant->txtMot, "eivmi,");
+        QCOMPARE(assistant->txtMot->text(), word);
+        assistant->lstPassages->clear();
+        assistant->lblOcc->clear();
+        QTest::mouseClick(assistant->Command2, Qt::LeftButton);
+        settle();
+        QCOMPARE(assistant->lblOcc->text(), count);
+    }
+
+    // The assistant's boxes set from their lists, each chosen by a click in its drop-down list:
+    // entering the second box rebuilds the lists of the part of speech, and the item chosen in
+    // it stays; the code built from the chosen items finds the imperfects of eimi again.
+    void morphologicalSearchBoxesTakeTheItemsChosenInTheirLists() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "h+n");
+        QVERIFY(menu);
+        choose(menu, "mnuRechercheMorphoC");
+        auto* assistant = Forms::get<frmAssistant>();
+        QTRY_VERIFY(assistant->isVisible());
+        assistant->raise();
+        assistant->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(assistant));
+        // A noun's case, spelt right.
+        chooseInList(assistant->cbo[0], "nom (n)");
+        chooseInList(assistant->cbo[1], "accusatif (a)");
+        QCOMPARE(assistant->cbo[1]->currentText(), QString("accusatif (a)"));
+
+        const QStringList items{"verbe (v)", "indicatif (i)", "imparfait (i)", "actif (a)", W("3ème personne (3)"),
+                                "singulier (s)"};
+        for (int i = 0; i < items.size(); ++i) chooseInList(assistant->cbo[i], items[i]);
+        QStringList shown;
+        for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
+        QCOMPARE(shown, items);
+        assistant->lstPassages->clear();
+        QTest::mouseClick(assistant->Command2, Qt::LeftButton);
+        settle();
+        QCOMPARE(assistant->lblOcc->text(), QString(" 11 occurrences, dans  7 versets."));
+    }
+
     // NA27 Jean 1:5, a right-click on the article and "Rechercher forme exacte"; then the main
     // window's box, λόγος typed under NA27: each result page's heading names the word as
     // clicked or typed, breathing and accent kept (the search itself compares without them).
@@ -712,6 +800,19 @@ private slots:
         // Written as the Septuagint's concordance writes its counts, and saying they are the
         // lemma's, not the form's that the same window finds on its own button.
         QCOMPARE(concordance->lblResultat->text(), QString(" 6 occurrences dans  5 versets. Toutes les formes du lemme."));
+        // The whole line readable at the window's own size: wrapped inside its label, above the list.
+        QVERIFY(QTest::qWaitForWindowExposed(concordance));
+        settle();
+        const QLabel* count = concordance->lblResultat;
+        const QRect drawn = QFontMetrics(count->font())
+                                .boundingRect(count->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, count->text());
+        QVERIFY2(count->contentsRect().contains(drawn), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                        .arg(drawn.width())
+                                                                        .arg(drawn.height())
+                                                                        .arg(count->width())
+                                                                        .arg(count->height())));
+        QVERIFY(concordance->rect().contains(count->geometry()));
+        QVERIFY(count->geometry().bottom() < concordance->lstResultat->geometry().top());
         concordance->hide();
     }
 

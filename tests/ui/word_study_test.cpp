@@ -371,8 +371,12 @@ private slots:
 
     void formsOfTheLemmaListedOnceAndNotShown() {
         auto* z = expanded();
-        z->lblVientde1_Click();
+        clickLabel(z->Label6);
+        QCOMPARE(z->lblNum->text(), QString("3 versets"));
+        clickLabel(z->lblVientde1);
         QCOMPARE(entries(z->lstResultat), (QStringList{"logoj", "logon"}));
+        // The count under the list is the forms', not the verses' of the list before.
+        QCOMPARE(z->lblNum->text(), QString("2 formes"));
         QCOMPARE(z->lstResultat->font().family(), QString("Bwgrkn"));
         QCOMPARE(z->windowTitle(), QString("Zarudov"));
         // A form names no verse: the analysis window is left alone.

@@ -440,8 +440,12 @@ WordIdentity fctCQuoiCeMot(const DataFolder& data, std::string_view corpusName, 
         match = itemHolding(recordReference(raw) ? std::string_view(line).substr(afterReference(line)) : line, word);
     }
     if (!match) {
-        identity.message = newTestament ? "Ce mot ne figure pas dans le Nouveau Testament"
-                                        : "Ce mot ne figure pas dans la Septante";
+        // The corpora without an identification of their own look their words up in the
+        // Septuagint: said, so that the message does not seem to name another corpus than the one chosen.
+        identity.message = newTestament           ? "Ce mot ne figure pas dans le Nouveau Testament"
+                           : corpusName == "LXX" ? "Ce mot ne figure pas dans la Septante"
+                                                 : "Ce mot ne figure pas dans la Septante, o\xF9 sont identifi\xE9s les mots du corpus " +
+                                                       std::string(corpusName);
         return identity;
     }
     identity.lemma = std::move(match->lemma);

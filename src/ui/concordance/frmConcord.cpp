@@ -292,8 +292,13 @@ void frmConcord::btnChercher_Click() {
                           ".");
             return;
         }
+        // The letters the box shows: a word searched before under a Greek or Hebrew text stays in
+        // that text's code and font, and is the same Greek or Hebrew word to the user.
+        const QString text = txtMots->text();
+        const QString shown = toQt(fromQt(text)) == text ? legacyLetters(fromQt(text), fromQt(txtMots->font().family()))
+                                                         : text;
         if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
-            typedScript(txtMots->text()) != TypedScript::None) {
+            typedScript(shown) != TypedScript::None) {
             say(this, fromQt(latinLetterTextMessage(code)));
             return;
         }
@@ -372,7 +377,10 @@ bool frmConcord::btnGo_Click() {
 QString frmConcord::pageCaption(PageText text, std::string_view term, bool josephus) {
     const std::string_view code = sourceOf(text).code;
     const std::string_view name = josephus && text == PageText::NA27 ? std::string_view("JOS") : code;
-    return legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") + toQt(name);
+    // Read left to right whatever the word's letters: a Hebrew word first would turn the
+    // caption round ("*dans TM" before the word).
+    return leftToRight(legacyLetters(trimView(term), termBoxFont(code).family) + QStringLiteral(" dans ") +
+                       toQt(name));
 }
 
 void frmConcord::showStartPage(const QString& page) {

@@ -116,6 +116,8 @@ frmVoruDurodu::frmVoruDurodu()
     lblResultat = new QLabel(this);
     lblResultat->setAlignment(Qt::AlignCenter);
     lblResultat->setFont(fontOf("Courier New", 9, true));
+    // A count line longer than its place goes on to a second line rather than losing its ends.
+    lblResultat->setWordWrap(true);
     // Centred over the part of its place that lies inside the window, so four-digit counts show whole.
     placeInTwips(lblResultat, 3240, 840, kWidthTwips - kFrameWidthTwips - 3240, 375);
 
@@ -198,16 +200,30 @@ void frmVoruDurodu::layOut() {
     const int right = width() - twipsToPixelsX(15, this);
     const int verseHeight = twipsToPixelsY(1335, this);
     const int verseTop = verseShown_ ? height() - verseHeight : height() + twipsToPixelsY(15, this);
-    const int listTop = twipsToPixelsY(1080, this);
+    // The count label ends where the list begins, a line of its letter high: the list drawn over
+    // its lower part cut the letters' bottom row (a comma read as a full stop). A count that
+    // needs a second line takes it from the top of the list.
+    const int labelWidth = std::max(0, width() - lblResultat->x());
+    const int lineHeight = QFontMetrics(lblResultat->font()).height();
+    const int labelTop = twipsToPixelsY(1080, this) - lineHeight;
+    const int labelHeight = std::max(lineHeight, lblResultat->heightForWidth(labelWidth));
+    lblResultat->setGeometry(lblResultat->x(), labelTop, labelWidth, labelHeight);
+    const int listTop = labelTop + labelHeight;
     const int listBottom = verseShown_ ? verseTop - twipsToPixelsY(75, this) : height() - twipsToPixelsY(60, this);
     const int listLeft = twipsToPixelsX(1920, this);
     lstResultat->setGeometry(listLeft, listTop, std::max(0, right - listLeft), std::max(0, listBottom - listTop));
     txtTxt->setGeometry(0, verseTop, right, verseHeight);
-    // The count label ends where the list begins, a line of its letter high: the list drawn over
-    // its lower part cut the letters' bottom row (a comma read as a full stop).
-    const int labelHeight = QFontMetrics(lblResultat->font()).height();
-    lblResultat->setGeometry(lblResultat->x(), listTop - labelHeight, std::max(0, width() - lblResultat->x()),
-                             labelHeight);
+}
+
+void frmVoruDurodu::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    layOut();
+}
+
+bool frmVoruDurodu::event(QEvent* event) {
+    // A new count line asks for a new layout: it may need one line or two.
+    if (event->type() == QEvent::LayoutRequest) layOut();
+    return QWidget::event(event);
 }
 
 // ---- searching -----------------------------------------------------------------------------
@@ -237,6 +253,14 @@ void frmVoruDurodu::btnRechercher_Click() {
     const std::string_view textFont = concordance::fontForNewSearch(code).family;
     const bool greekText = textFont == "Bwgrkn" || textFont == "SPIonic" || code == "Hom\xE8""re";
     const bool hebrewText = textFont == "Bwhebb";
+    // A text name the window does not know is said as such on the count line, whatever the
+    // letters of the word; the box keeps the word as typed.
+    const bool homer = code == "Hom\xE8""re" || code == "Hom\xE8""re / H\xE9""siode";
+    if (!module && !concordance::inlineText(code) && !homer) {
+        lstResultat->clear();
+        lblResultat->setText(toQt(concordance::concordanceSearch(dataFolder(), code, fromQt(asTyped)).label));
+        return;
+    }
     if (refusedForScript(asTyped,
                          greekText    ? TypedScript::Greek
                          : hebrewText ? TypedScript::Hebrew

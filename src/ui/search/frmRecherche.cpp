@@ -267,12 +267,22 @@ void frmRecherche::cboversion_LostFocus() {
         const std::string version = fromQt(cboversion->currentText());
         if (!typedLetters_.isEmpty() && txtMots->text() == searchedText_) txtMots->setText(typedLetters_);
         typedLetters_.clear();
+        // Latin letters typed under a version in Latin letters are given back as typed when the
+        // box comes back to such a version unchanged: a visit to a Greek or Hebrew version in
+        // between does not turn the word into the letters its code draws there.
+        const auto legacyFont = [](std::string_view font) { return font == "Bwgrkn" || font == "Bwhebb"; };
         for (QLineEdit* box : {txtMots, txtExclure}) {
             const std::string family = fromQt(box->font().family());
             const std::string_view newFont =
                 box == txtMots ? search::wordsFont(version).font : search::excludeFont(version).font;
-            if (family != newFont && typedScript(box->text()) == TypedScript::None)
-                box->setText(QString::fromStdString(legacyToUnicode(fromQt(box->text()), family)));
+            if (family == newFont || typedScript(box->text()) != TypedScript::None) continue;
+            if (!legacyFont(family)) {
+                box->setProperty("latinTyped", box->text());
+                continue;
+            }
+            if (!legacyFont(newFont) && !box->text().isEmpty() && box->property("latinTyped").toString() == box->text())
+                continue;
+            box->setText(QString::fromStdString(legacyToUnicode(fromQt(box->text()), family)));
         }
         // A lemma tick left from a Greek request marks nothing under a version without the lemma
         // search: greyed there, it would still have turned every word into a lemma search.

@@ -563,7 +563,12 @@ void frmMain::dictionaryOption_MouseMove(DictionaryOption option) {
 
 void frmMain::Command3_Click() {
     lblRacine->clear();
-    if (txtRecherche->text().isEmpty()) return;
+    // An empty box is said as Enter in it says it.
+    if (txtRecherche->text().trimmed().isEmpty()) {
+        showMessage({toQt(kNothingToSearchMessage), kTitle, QMessageBox::Information, {}});
+        txtRecherche->setFocus();
+        return;
+    }
     const TypedScript unicode = typedScript(txtRecherche->text());
     const bool form = readsAForm(this, txtRecherche->text());
     const std::optional<QString> typed = searchBoxText(this);  // as typed, blanks included

@@ -396,6 +396,8 @@ void frmZarudov::lblVientde1_Click() {
     if (!list.message.empty()) say(list.message);
     setWindowTitle(QString::fromLatin1(kFillingCaption));
     for (const auto& form : list.entries) lstResultat->addItem(toQt(form));
+    // The count under the list is this list's, never the verses of the list before.
+    lblNum->setText(QString::fromStdString(counted(static_cast<std::int64_t>(lstResultat->count()), "forme")));
     lstResultat->setFont(fontOf("Bwgrkn", 14));
     setFixedSize(twipsToPixelsX(kFormListWidth, this), twipsToPixelsY(kExpandedHeight, this));
     setWindowTitle(QStringLiteral("Zarudov"));

@@ -190,6 +190,8 @@ TEST_F(QueryData, FailuresStopTheSearchWithAMessage) {
         {"xyz@n", "NA27", "Ce mot ne figure pas dans le Nouveau Testament"},
         {"xyz", "LXX", "Ce mot ne figure pas dans la Septante"},
         {"xyz", "APF-G", "Ce mot ne figure pas dans la Septante"},
+        // the corpus chosen is named beside the Septuagint its words are looked up in
+        {"xyz", "APF-G", "mots du corpus APF-G"},
         {"*@*", "VUL", "Corpus inconnu"},
         {"*@*", "JOS", "est introuvable"},
     };

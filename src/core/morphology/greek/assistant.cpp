@@ -14,9 +14,9 @@ constexpr std::array<SV, 12> kParties{
     "conjonction ou conjonctif (q)", "interjection (i)", "pr\xE9position (p)", "adverbe (b)",
     "article d\xE9\x66ini (d)"};
 
-constexpr std::array<SV, 5> kCas{"nominatif (n)", "acusatif (a)", "g\xE9nitif (g)", "datif (d)",
+constexpr std::array<SV, 5> kCas{"nominatif (n)", "accusatif (a)", "g\xE9nitif (g)", "datif (d)",
                                  "vocatif (v)"};
-constexpr std::array<SV, 6> kCasTous{"nominatif (n)", "acusatif (a)", "g\xE9nitif (g)",
+constexpr std::array<SV, 6> kCasTous{"nominatif (n)", "accusatif (a)", "g\xE9nitif (g)",
                                      "datif (d)", "vocatif (v)", "tous (*)"};
 constexpr std::array<SV, 3> kGenres{"masculin (m)", "f\xE9minin (f)", "neutre (n)"};
 constexpr std::array<SV, 4> kGenresCommun{"masculin (m)", "f\xE9minin (f)", "neutre (n)",

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,9 @@ frmAssistant::frmAssistant() : QWidget(nullptr, Qt::Tool) {
     txtMot = new QLineEdit(this);
     placeInTwips(txtMot, 120, 120, 2055, 495);
     txtMot->setFont(grec);
+    // The word analysed, shown: the search is on its lemma, so a word typed here would search
+    // nothing of what it says.
+    txtMot->setReadOnly(true);
     txtcode = new QLineEdit(this);
     placeInTwips(txtcode, 2760, 120, 1575, 495);
     txtcode->hide();
@@ -100,7 +104,12 @@ void frmAssistant::appliquerPresets(const CodeMorphResult& r) {
 }
 
 bool frmAssistant::eventFilter(QObject* watched, QEvent* event) {
+    // The lists are rebuilt when the user enters the box, not when the focus comes back from
+    // the box's own drop-down list (the item just chosen would be wiped) or from another window.
     if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return QWidget::eventFilter(watched, event);
         if (watched == cbo[1] || watched == cbo[1]->lineEdit()) cbo2_GotFocus();
         if (watched == cbo[2] || watched == cbo[2]->lineEdit()) cbo3_GotFocus();
     }
@@ -187,6 +196,8 @@ void frmAssistant::openFor(const std::string& word, const std::string& lemma, co
     a->txtMot->setText(toQt(word));
     a->txtcode->setText(toQt(code));
     a->txtRecherche->setText(toQt(lemma));
+    // The boxes show the word's own code, so that "Ok" at once finds the same verses.
+    if (const CodeMorphResult presets = fctLireCodeMorph(code); presets.handled) a->appliquerPresets(presets);
     a->fctRechercheMorphologique(motifRecherche(lemma, code));
     if (a->lstPassages->count() > 0) a->lstPassages->setCurrentRow(0);
     a->lstPassages_Click();
