@@ -1058,8 +1058,10 @@ void frmMain::btnGo_Click() {
         const bool sameVerse = bible->txtVerset->text() == toQt(go.verse);
         bible->txtVerset->setText(toQt(go.verse));
         if (sameVerse) bible->btnGo_Click();
-        const Passage copies{fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
-                             fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text())};
+        // The analysis window names some versions in its own list ("Vulgate" for VUL): the file
+        // keeps the main window's code, which the next start can show.
+        const Passage copies{go.version, fromQt(bible->cboLivre->currentText()), fromQt(bible->txtChapitre->text()),
+                             fromQt(bible->txtVerset->text())};
 
         // The transliterated text's reader loads the analysis window, hidden, each time it runs.
         if (const chapter::ChapterVersion* row = chapter::findChapterVersion(go.version); row && row->procedure == "fctLireTrans2008")
