@@ -1276,6 +1276,18 @@ void frmMain::Command10_Click() {
                   QStringLiteral("Sefarim"), "jewish_library2_site");
 }
 void frmMain::btnVerseGlossor_Click() {
+    // The glosses cover the books of the Bible: another name is said as typed, and the analysis
+    // window stays on the verse it shows.
+    const QString typedBook = cboLivre->currentText().trimmed();
+    if (typedBook.isEmpty() || toQt(fromQt(typedBook)) != typedBook || bookIndex(fromQt(typedBook)) < 0) {
+        showMessage({typedBook.isEmpty()
+                         ? QStringLiteral("Tapez ou choisissez le livre du verset (par exemple Jean).")
+                         : QStringLiteral("« %1 » n'est pas un livre de la Bible : tapez ou choisissez le nom "
+                                          "français du livre (par exemple Jean).")
+                               .arg(shortAddress(typedBook)),
+                     QStringLiteral("Verse Glossor"), QMessageBox::Information, {}});
+        return;
+    }
     frmBible* bible = Forms::get<frmBible>();
     const QString version = cboVersions->currentText();
     bible->cboVersion->setEditText(version == QLatin1String("VUL") ? QStringLiteral("Vulgate") : version);
