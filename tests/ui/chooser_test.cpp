@@ -7,8 +7,11 @@
 #include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "typing.h"
 #include "ui_test_main.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +160,37 @@ private slots:
             QCOMPARE(go.count(), 0);
             QCOMPARE(main_->childWindows().size(), 0);
         }
+    }
+
+    // Escape on an open list of a box closes only that list: the chooser stays with what was typed.
+    void escapeOnAnOpenListClosesOnlyTheList() {
+        frmVersions* w = chooser();
+        w->show();
+        // The main window shown just before may take the activation back from the window manager.
+        QTRY_VERIFY((w->activateWindow(), QApplication::activeWindow() == w));
+        const QList<QComboBox*> boxes{w->cbolivre, w->cbochapitre, w->cboverset};
+        const QStringList typed{"Jean", "1", "7"};
+        for (int i = 0; i < boxes.size(); ++i) typing::typeInto(boxes[i], typed[i]);
+        // (Entering the chapter box lists Jean's chapters and starts it at "1" again.)
+        for (QComboBox* box : {boxes[0], boxes[1]}) {
+            // The arrow at the box's right end drops its list down.
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+            QTRY_VERIFY(box->view()->isVisible());
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+            QTRY_VERIFY(!box->view()->isVisible());
+            QTest::qWait(50);
+            QVERIFY(Forms::isLoaded<frmVersions>());
+            QVERIFY(w->isVisible());
+            QCOMPARE((QStringList{w->cbolivre->currentText(), w->cbochapitre->currentText(),
+                                  w->cboverset->currentText()}),
+                     typed);
+        }
+        // With no list open, Escape still closes the chooser.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded<frmVersions>());
+        QCOMPARE(main_->childWindows().size(), 0);
     }
 
     void enteringTheBoxesFillsTheChapterAndVerseLists() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPointer>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -183,6 +184,34 @@ private slots:
 
     // Ctrl+F4 closes the document window that has the focus, with the focus in its page or on
     // the window itself, and only that one; the PDF viewer window closes with Ctrl+F4 and Ctrl+W.
+    // A right click in the page offers the page's moves, not the items every page refuses
+    // (saving the page, its source).
+    void rightClickOffersNoItemThatIsAlwaysRefused() {
+        const QString page = writeFile(user_.filePath("tools/temp.html"), "<p>un</p><p>deux</p>");
+        auto* doc = new frmDocument;
+        QSignalSpy loaded(doc->ctlDoc->webView(), &QWebEngineView::loadFinished);
+        doc->ctlDoc->Navigate(page);
+        doc->setWindowTitle("Page");
+        doc->Show();
+        QVERIFY(waitLoaded(loaded));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTRY_VERIFY(doc->ctlDoc->webView()->focusProxy());
+        QWidget* target = doc->ctlDoc->webView()->focusProxy();
+        QTest::mouseClick(target, Qt::RightButton, {}, QPoint(60, 60));
+        const auto shownMenu = []() -> QMenu* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownMenu());
+        QStringList items;
+        for (QAction* a : shownMenu()->actions())
+            if (a->isVisible() && !a->isSeparator()) items << a->text();
+        shownMenu()->close();
+        QCOMPARE(items, (QStringList{"Précédent", "Suivant", "Actualiser"}));
+    }
+
     void ctrlF4ClosesTheActiveDocumentWindow() {
         const QString page = writeFile(user_.filePath("tools/temp.html"), "<p>un</p>");
         auto* kept = new frmDocument;

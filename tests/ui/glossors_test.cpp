@@ -679,6 +679,45 @@ private slots:
         QTRY_VERIFY(!Forms::isLoaded<frmInterlineaire>());
     }
 
+    // F7 in the main window on a book name that is no book (typed, or in Greek letters): the
+    // book is said, and the analysis window stays on the verse it showed.
+    void f7OnANonBookSaysTheBookAndLeavesTheAnalysisWindow_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("misspelt") << "Gense" << "« Gense » n'est pas un livre de la Bible";
+        QTest::newRow("Greek letters") << "Ιωάννης" << "« Ιωάννης » n'est pas un livre de la Bible";
+        QTest::newRow("empty") << "" << "Tapez ou choisissez le livre";
+    }
+    void f7OnANonBookSaysTheBookAndLeavesTheAnalysisWindow() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+        frmBible* bible = analysisAt(QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        const auto shown = [bible] {
+            return QStringList{bible->cboVersion->currentText(), bible->cboLivre->currentText(),
+                               bible->txtChapitre->text(),       bible->txtVerset->text(),
+                               bible->windowTitle(),             bible->txtPassage->toPlainText()};
+        };
+        const QStringList before = shown();
+        main_->cboVersions->setEditText(QStringLiteral("NA27"));
+        main_->cboChapitre->setEditText(QStringLiteral("1"));
+        main_->cboverset->setEditText(QStringLiteral("1"));
+        QTRY_VERIFY((main_->activateWindow(), QApplication::activeWindow() == main_));
+        typing::typeInto(main_->cboLivre, typed);
+        if (typed.isEmpty()) QTest::keyClick(main_->cboLivre->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(main_->cboLivre->lineEdit(), Qt::Key_F7);
+        QTRY_COMPARE(messages_.size(), 1);
+        QTest::qWait(300);  // nothing more comes once the event loop has run
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.startsWith(said), qPrintable(messages_[0].text));
+        QVERIFY2(!messages_[0].text.contains(QStringLiteral("BHS")), qPrintable(messages_[0].text));
+        QVERIFY(!Forms::isLoaded<frmInterlineaire>());
+        QCOMPARE(shown(), before);
+        QCOMPARE(main_->cboLivre->currentText(), typed);  // the box keeps what was typed
+    }
+
     // verse is said missing, the window keeps Jean 3:16's page and caption.
     void f4KeepsItsVerseWhenTheTypedOneIsNotFound() {
         frmParallel* w = f4AtJohn316();

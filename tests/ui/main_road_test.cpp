@@ -174,15 +174,42 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray::fromStdString(expected));
     }
 
+    void goWritesWhatTheNextStartReads_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("blanks trimmed") << QStringList{"LSG", "  Jean ", " 1", "2 "} << "Louis Segond - Jean 1:2";
+        // The analysis window shows these under names of its own list; the file keeps the code.
+        QTest::newRow("VUL") << QStringList{"VUL", "Jean", "1", "5"} << "Vulgate - Jean 1:5";
+        QTest::newRow("OST") << QStringList{"OST", "Jean", "1", "5"} << "Ostervald - Jean 1:5";
+        QTest::newRow("CRP") << QStringList{"CRP", "Jean", "1", "5"} << "Crampon - Jean 1:5";
+        QTest::newRow("MRT") << QStringList{"MRT", "Jean", "1", "5"} << "Martin - Jean 1:5";
+        QTest::newRow("DRB") << QStringList{"DRB", "Jean", "1", "5"} << "Darby - Jean 1:5";
+        QTest::newRow("FIL") << QStringList{"FIL", "Jean", "1", "5"} << "Fillion - Jean 1:5";
+    }
     void goWritesWhatTheNextStartReads() {
-        select("LSG", "  Jean ", " 1", "2 ");
-        main_->btnGo_Click();
-        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nJean\r\n1\r\n2\r\n"));
+        QFETCH(QStringList, typed);
+        QFETCH(QString, caption);
+        useData(kSourceData);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        const QList<QComboBox*> boxes{main_->cboVersions, main_->cboLivre, main_->cboChapitre, main_->cboverset};
+        for (int i = 0; i < boxes.size(); ++i) typing::typeInto(boxes[i], typed[i]);
+        QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(children<frmDocument>().size(), 1);
+        QCOMPARE(children<frmDocument>()[0]->windowTitle(), caption);
+        QStringList stored;
+        for (const QString& t : typed) stored << t.trimmed();
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())),
+                 QByteArray::fromStdString(fromQt(stored.join("\r\n") + "\r\n")));
         main_->mnuFileExit_Click();  // ends without rewriting the file from the selectors
         Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main_ = Forms::frmMain();
         main_->MDIForm_Load();
-        QCOMPARE(selectorTexts(), (QStringList{"LSG", "Jean", "1", "2"}));
+        QCOMPARE(selectorTexts(), stored);
+        QTRY_COMPARE(children<frmDocument>().size(), 1);
+        QCOMPARE(children<frmDocument>()[0]->windowTitle(), caption);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messageTexts().join(" | ")));
     }
 
     void closeRemembersTheSelectors_data() {

@@ -359,11 +359,23 @@ private slots:
     }
 
     // F8, a group picked, a verse no text holds typed, ok: every group says it, the glossed
-    // ones (Septuagint, Hebrew and Greek) included, and the page shown stays.
+    // ones (Septuagint, Hebrew and Greek) included, the page shown stays, and the analysis
+    // window stays on its verse.
     void aVerseNoTextHoldsIsSaidInEveryGroupOfTheWindow() {
+        auto* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("LSG");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText("1");
+        bible->txtVerset->setText("1");
+        bible->btnGo_Click();
         frmConcord* w = f8FromTheMainWindow();
         QVERIFY(w);
         const QString caption = w->windowTitle();
+        const auto analysed = [bible] {
+            return QStringList{bible->cboVersion->currentText(), bible->cboLivre->currentText(),
+                               bible->txtChapitre->text(), bible->txtVerset->text(), bible->txtPassage->toPlainText()};
+        };
+        const QStringList before = analysed();
         for (const char* group : {"Langues anciennes", "Etude", "Français", "Anglais"}) {
             messages_.clear();
             typing::typeInto(w->cboversion, QString::fromUtf8(group));
@@ -379,6 +391,7 @@ private slots:
             QCOMPARE(messages_[0].text, QString::fromUtf8("Le verset Genèse 1:99 est introuvable."));
             QCOMPARE(w->windowTitle(), caption);
             QVERIFY(!std::filesystem::exists(scratch()));
+            QCOMPARE(analysed(), before);
         }
     }
 

@@ -106,21 +106,19 @@ private slots:
 
     void versionSetUp_data() {
         QTest::addColumn<QString>("version");
-        QTest::addColumn<QString>("analysis");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("enabled");  // optBible, optAT, optNT
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("books");
         QTest::addColumn<QString>("book");
-        QTest::newRow("NA27") << "NA27" << "NA27" << "Bwgrkn" << "001" << "optNT" << 27 << "Matthieu";
-        QTest::newRow("TM*") << "TM*" << "BHS" << "Bwhebb" << "010" << "optAT" << 39 << "Genèse";
-        QTest::newRow("LSG") << "LSG" << "LSG" << "MS Sans Serif" << "111" << "optBible" << 66 << "Genèse";
-        QTest::newRow("lsg typed small") << "lsg" << "LSG" << "MS Sans Serif" << "111" << "optBible" << 66
+        QTest::newRow("NA27") << "NA27" << "Bwgrkn" << "001" << "optNT" << 27 << "Matthieu";
+        QTest::newRow("TM*") << "TM*" << "Bwhebb" << "010" << "optAT" << 39 << "Genèse";
+        QTest::newRow("LSG") << "LSG" << "MS Sans Serif" << "111" << "optBible" << 66 << "Genèse";
+        QTest::newRow("lsg typed small") << "lsg" << "MS Sans Serif" << "111" << "optBible" << 66
                                          << "Genèse";
     }
     void versionSetUp() {
         QFETCH(QString, version);
-        QFETCH(QString, analysis);
         QFETCH(QString, font);
         QFETCH(QString, enabled);
         QFETCH(QString, selected);
@@ -130,7 +128,6 @@ private slots:
         w->optLivre->setChecked(true);
         w->cboversion->setEditText(version);
         w->cboversion_LostFocus();
-        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), analysis);
         QCOMPARE(w->txtMots->font().family(), font);
         const QString states = QString::number(w->optBible->isEnabled()) + QString::number(w->optAT->isEnabled()) +
                                QString::number(w->optNT->isEnabled());
@@ -253,6 +250,43 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("terre"));
         QCOMPARE(w->txtMots->text(), QStringLiteral("terre"));
         QCOMPARE(w->cboversion->currentText(), QStringLiteral("LSG"));
+        w->hide();
+    }
+
+    // The analysis window's version box names the text its verse shows: the search window's
+    // versions and searches leave it alone; a hit clicked is shown there, box and verse together.
+    void theAnalysisWindowKeepsItsVersionUntilAHitIsShownThere() {
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText(QStringLiteral("NA27"));
+        bible->cboLivre->setEditText(QStringLiteral("Jean"));
+        bible->txtChapitre->setText(QStringLiteral("1"));
+        bible->txtVerset->setText(QStringLiteral("1"));
+        bible->btnGo_Click();
+        QVERIFY(!bible->txtPassage->toPlainText().trimmed().isEmpty());
+        QCOMPARE(bible->windowTitle(), QStringLiteral("Menu Général - NA27"));
+        const auto shown = [bible] {
+            return QStringList{bible->cboVersion->currentText(), bible->windowTitle(), bible->txtPassage->toPlainText()};
+        };
+        const QStringList before = shown();
+
+        frmMain* main = Forms::frmMain();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY(window()->isVisible());
+        QCOMPARE(shown(), before);
+        frmRecherche* w = typeWords(QStringLiteral("LSG"), QStringLiteral("lumière"));
+        QVERIFY(!w->resultLines().isEmpty());
+        QCOMPARE(shown(), before);
+        w = typeWords(QStringLiteral("TM*"), QString::fromUtf8("אור"));
+        QVERIFY(!w->resultLines().isEmpty());
+        QCOMPARE(shown(), before);
+
+        clickRow(0);
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS"));
+        QCOMPARE(bible->windowTitle(), QStringLiteral("Menu Général - BHS"));
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Genèse"));
         w->hide();
     }
 

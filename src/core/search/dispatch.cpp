@@ -42,9 +42,9 @@ struct SetupRow {
     VersionSetup setup;
 };
 constexpr std::array<SetupRow, 3> kSetups = {{
-    {"NA27", {"NA27", "Bwgrkn", 14, false, false, true, R::NT, "Matthieu", BookList::NewTestament}},
-    {"TM*", {"BHS", "Bwhebb", 16, false, true, false, R::AT, "Gen\xE8se", BookList::OldTestament}},
-    {"", {"LSG", "MS Sans Serif", 10, true, true, true, R::Bible, "Gen\xE8se", BookList::All}},
+    {"NA27", {"Bwgrkn", 14, false, false, true, R::NT, "Matthieu", BookList::NewTestament}},
+    {"TM*", {"Bwhebb", 16, false, true, false, R::AT, "Gen\xE8se", BookList::OldTestament}},
+    {"", {"MS Sans Serif", 10, true, true, true, R::Bible, "Gen\xE8se", BookList::All}},
 }};
 
 struct InfoRow {

@@ -37,12 +37,11 @@ enum class BookList { OldTestament, NewTestament, All };
 
 // How the window is set up for the text of its version box (cboversion_LostFocus).
 struct VersionSetup {
-    std::string_view analysisVersion;  // the analysis window's version
-    std::string_view font;             // the words box font
+    std::string_view font;  // the words box font
     double fontSize;
     bool bibleEnabled, atEnabled, ntEnabled;
     RangeOption selected;
-    std::string_view rangeText;        // cboRange's text
+    std::string_view rangeText;  // cboRange's text
     BookList books;
 };
 VersionSetup versionSetup(std::string_view version);

@@ -327,18 +327,6 @@ void frmConcord::btnChercher_Click() {
 }
 
 bool frmConcord::btnGo_Click() {
-    auto* bible = Forms::get<frmBible>();
-    const bool verseChanged = bible->txtVerset->text() != txtVerset->text();
-    {
-        const QSignalBlocker quiet(bible->txtVerset);
-        bible->cboLivre->setEditText(cboLivre->currentText());
-        bible->txtChapitre->setText(txtChapitre->text());
-        bible->txtVerset->setText(txtVerset->text());
-    }
-    // The analysis window follows the new verse without a box: a verse the texts lack is said
-    // once, by the reading below.
-    if (verseChanged && verseBoxShowsVerse(fromQt(bible->cboVersion->currentText()), fromQt(txtVerset->text())))
-        bible->showWithoutMessage();
     ReadingGroup group{};
     if (!readingGroupFor(fromQt(cboversion->currentText()), group)) return false;
 
@@ -360,12 +348,21 @@ bool frmConcord::btnGo_Click() {
     // The reading page's "NWT" link runs its script.
     allowScriptsInPage(QString::fromStdString(dataFolder().fullPath(kScratchPage).string()));
     showScratchPage(toQt(reading.caption));
-    // The analysis window is left on the last version read, at the reading's reference. It says
-    // nothing of a verse that version lacks: the page already shows that version's row empty.
-    if (!reading.lastVersion.empty()) {
-        bible->cboVersion->setEditText(toQt(reading.lastVersion));
-        bible->showWithoutMessage();
+    // The analysis window follows a verse read, never one the texts lack (said above): it is
+    // left on the last version read, at the reading's reference. It says nothing of a verse
+    // that version lacks: the page already shows that version's row empty.
+    auto* bible = Forms::get<frmBible>();
+    const bool verseChanged = bible->txtVerset->text() != txtVerset->text();
+    {
+        const QSignalBlocker quiet(bible->txtVerset);
+        bible->cboLivre->setEditText(cboLivre->currentText());
+        bible->txtChapitre->setText(txtChapitre->text());
+        bible->txtVerset->setText(txtVerset->text());
     }
+    if (!reading.lastVersion.empty()) bible->cboVersion->setEditText(toQt(reading.lastVersion));
+    if (!reading.lastVersion.empty() ||
+        (verseChanged && verseBoxShowsVerse(fromQt(bible->cboVersion->currentText()), fromQt(txtVerset->text()))))
+        bible->showWithoutMessage();
     if (!reading.messages.empty()) {
         std::string text;
         for (const std::string& m : reading.messages) text += (text.empty() ? "" : "\n") + m;

@@ -16,6 +16,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/questions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 
 namespace orvanel::ui {
 
@@ -99,10 +101,15 @@ frmVersions::frmVersions(QWidget* parent)
         if (!lstVersions->selectedItems().isEmpty()) lstVersions_Click();
     });
     lstVersions->viewport()->installEventFilter(this);
-    // Escape closes the dialog, as its close box does.
+    // Escape closes the dialog, as its close box does. With a box's list dropped down, the
+    // list takes the key and closes before the shortcut runs: the dialog then stays, with the
+    // boxes as typed.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!listOpen_) close();
+    });
+    for (QComboBox* box : {cbolivre, cbochapitre, cboverset}) box->view()->installEventFilter(this);
     connect(lstVersions, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (lstVersions->row(item) == rowBeforePress_) lstVersions_Click();
     });
@@ -220,6 +227,12 @@ void frmVersions::showEvent(QShowEvent* event) {
 }
 
 bool frmVersions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbolivre->view() || watched == cbochapitre->view() || watched == cboverset->view()) {
+        // A list is open from its showing until the key or click that closed it has been handled.
+        if (event->type() == QEvent::Show) listOpen_ = true;
+        else if (event->type() == QEvent::Hide) QTimer::singleShot(0, this, [this] { listOpen_ = false; });
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn && (watched == cbochapitre || watched == cboverset)) {
         // Entering the box, not coming back to it from its own list or from another program. A
         // click into the box of a window that is not active yet enters it too: the focus then

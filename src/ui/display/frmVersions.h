@@ -43,6 +43,7 @@ private:
     void showAgain();
 
     int rowBeforePress_ = -1;
+    bool listOpen_ = false;  // a box's list is dropped down (or closing on the key in hand)
     bool placed_ = false;
     // The box that had the focus when the window last lost it: coming back to it is no entry.
     QPointer<QWidget> focusWhenLeft_;

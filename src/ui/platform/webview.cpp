@@ -14,6 +14,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1010,6 +1012,17 @@ QHash<qint64, QPointer<WebView>>& crashers() {
 }
 
 }  // namespace
+
+void WebView::contextMenuEvent(QContextMenuEvent* event) {
+    // The engine's menu without the items every page refuses: the program saves no page,
+    // shows no page source and downloads nothing from its pages.
+    QMenu* menu = createStandardContextMenu();
+    for (const QWebEnginePage::WebAction refused :
+         {QWebEnginePage::SavePage, QWebEnginePage::ViewSource, QWebEnginePage::DownloadLinkToDisk,
+          QWebEnginePage::DownloadImageToDisk, QWebEnginePage::DownloadMediaToDisk})
+        menu->removeAction(pageAction(refused));
+    menu->popup(event->globalPos());
+}
 
 WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     liveViews() << this;

@@ -296,8 +296,8 @@ void frmRecherche::cboversion_LostFocus() {
     }
     appliedVersion_ = cboversion->currentText();
     const std::string version = fromQt(cboversion->currentText());
+    // The analysis window keeps the version its verse is shown in: a hit clicked sets it.
     const search::VersionSetup s = search::versionSetup(version);
-    Forms::get<frmBible>()->cboVersion->setEditText(toQt(s.analysisVersion));
     setWordsFont(txtMots, s.font, s.fontSize);
     optBible->setEnabled(s.bibleEnabled);
     optAT->setEnabled(s.atEnabled);
@@ -525,7 +525,6 @@ void frmRecherche::btnGo_Click() {
         }
         showResults(found);
     }
-    Forms::get<frmBible>()->cboVersion->setEditText(cboversion->currentText());
     showSummary(toQt(search::singularSummary(fromQt(lblResultat->text()))));
     txtMots->setText(toQt(trim(fromQt(txtMots->text()))));
 }

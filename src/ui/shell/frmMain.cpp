@@ -1058,8 +1058,10 @@ void frmMain::btnGo_Click() {
         const bool sameVerse = bible->txtVerset->text() == toQt(go.verse);
         bible->txtVerset->setText(toQt(go.verse));
         if (sameVerse) bible->btnGo_Click();
-        const Passage copies{fromQt(bible->cboVersion->currentText()), fromQt(bible->cboLivre->currentText()),
-                             fromQt(bible->txtChapitre->text()), fromQt(bible->txtVerset->text())};
+        // The analysis window names some versions in its own list ("Vulgate" for VUL): the file
+        // keeps the main window's code, which the next start can show.
+        const Passage copies{go.version, fromQt(bible->cboLivre->currentText()), fromQt(bible->txtChapitre->text()),
+                             fromQt(bible->txtVerset->text())};
 
         // The transliterated text's reader loads the analysis window, hidden, each time it runs.
         if (const chapter::ChapterVersion* row = chapter::findChapterVersion(go.version); row && row->procedure == "fctLireTrans2008")
@@ -1274,6 +1276,18 @@ void frmMain::Command10_Click() {
                   QStringLiteral("Sefarim"), "jewish_library2_site");
 }
 void frmMain::btnVerseGlossor_Click() {
+    // The glosses cover the books of the Bible: another name is said as typed, and the analysis
+    // window stays on the verse it shows.
+    const QString typedBook = cboLivre->currentText().trimmed();
+    if (typedBook.isEmpty() || toQt(fromQt(typedBook)) != typedBook || bookIndex(fromQt(typedBook)) < 0) {
+        showMessage({typedBook.isEmpty()
+                         ? QStringLiteral("Tapez ou choisissez le livre du verset (par exemple Jean).")
+                         : QStringLiteral("« %1 » n'est pas un livre de la Bible : tapez ou choisissez le nom "
+                                          "français du livre (par exemple Jean).")
+                               .arg(shortAddress(typedBook)),
+                     QStringLiteral("Verse Glossor"), QMessageBox::Information, {}});
+        return;
+    }
     frmBible* bible = Forms::get<frmBible>();
     const QString version = cboVersions->currentText();
     bible->cboVersion->setEditText(version == QLatin1String("VUL") ? QStringLiteral("Vulgate") : version);
