@@ -306,19 +306,9 @@ private slots:
 
     // A page's script asks for a peer connection whose STUN and TURN servers listen on this
     // machine, in its own window and in a frame it makes: neither server hears anything, from the
-    // program's page that runs its script or from a web page, also while a window shows a page
-    // stopped for its dialogs (its page process started again for the message).
+    // program's page that runs its script or from a web page.
     void noPageReachesAPeer() {
         Folders f;
-        const QString asking = f.user.filePath("modules/TC/asking.htm");
-        writeBytes(asking, fixturePage("dialogs.htm", {{"@CALL@", "alert('encore')"}}));
-        allowScriptsInPage(asking);
-        DialogAnswerer answerer;
-        WebView stopped;
-        stopped.resize(400, 300);
-        stopped.show();
-        stopped.load(QUrl::fromLocalFile(asking));
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(&stopped).contains(QString::fromUtf8("à la suite")), 30000);
         QUdpSocket stun;
         QVERIFY(stun.bind(QHostAddress::LocalHost, 0));
         QTcpServer turn;

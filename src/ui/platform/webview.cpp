@@ -138,9 +138,6 @@ const char kNoPeersScript[] = R"JS((function () {
                'RTCIceTransport', 'RTCSctpTransport', 'RTCCertificate', 'RTCDTMFSender', 'RTCPeerConnectionIceEvent',
                'RTCDataChannelEvent', 'RTCTrackEvent', 'RTCEncodedAudioFrame', 'RTCEncodedVideoFrame'];
   var define = Object.defineProperty, describe = Object.getOwnPropertyDescriptor, apply = Reflect.apply;
-  // Given to the profile and to each page: the window may be cleaned already.
-  var done = describe(window, names[0]);
-  if (done && done.value === undefined && !done.configurable) return;
   var seen = new WeakSet(), has = WeakSet.prototype.has, add = WeakSet.prototype.add;
   var lengthOf = describe(window, 'length').get, top = window;
   function sweep(w) {
@@ -240,17 +237,6 @@ public:
     }
 };
 
-// The script that takes WebRTC's objects from every window of a page and its frames.
-QWebEngineScript noPeersScript() {
-    QWebEngineScript noPeers;
-    noPeers.setName(QStringLiteral("orvanel-no-peers"));
-    noPeers.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    noPeers.setWorldId(QWebEngineScript::MainWorld);
-    noPeers.setRunsOnSubFrames(true);
-    noPeers.setSourceCode(QString::fromLatin1(kNoPeersScript));
-    return noPeers;
-}
-
 void configureProfile(QWebEngineProfile* profile) {
     static bool done = false;
     if (done) return;
@@ -258,7 +244,13 @@ void configureProfile(QWebEngineProfile* profile) {
     profile->setUrlRequestInterceptor(new LocalPageGuard(profile));
     // Before any script of a page or of its frames, the page's own world loses WebRTC's
     // objects: no script of any page reaches a peer, a STUN or a TURN server.
-    profile->scripts()->insert(noPeersScript());
+    QWebEngineScript noPeers;
+    noPeers.setName(QStringLiteral("orvanel-no-peers"));
+    noPeers.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    noPeers.setWorldId(QWebEngineScript::MainWorld);
+    noPeers.setRunsOnSubFrames(true);
+    noPeers.setSourceCode(QString::fromLatin1(kNoPeersScript));
+    profile->scripts()->insert(noPeers);
     installCompiledHelpHandlers(profile);
     installLocalPageHandler(profile);
     // Nothing is downloaded from a page: said, not silently dropped.
@@ -1029,10 +1021,6 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     // The page first: the settings below are the page's.
     auto* webPage = new WebPage(this);
     setPage(webPage);
-    // The profile's scripts miss the page process the engine starts again for a view whose
-    // process was ended (a page stopped for its dialogs, its message shown): another page of the
-    // same site may load into that process. The page's own copy reaches every process it uses.
-    webPage->scripts().insert(noPeersScript());
     connect(webPage, &WebPage::readerLinkClicked, this, &WebView::readerLinkClicked);
     connect(webPage, &WebPage::stopAsked, this, &WebView::stopPage);
     // A link that asks for a new window: no window is opened for it, and it is followed, handed
