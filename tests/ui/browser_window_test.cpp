@@ -237,6 +237,42 @@ private slots:
         QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
     }
 
+    // A PDF linked from a local page is named in the caption. Left by « Précédent », then passed
+    // over by another link of that page, it is no longer behind it: « Précédent » shows the page.
+    void documentLeftThenAnotherLinkIsNoLongerBehind() {
+        QVERIFY(QFile::copy(kDocuments + "/ref/bibli/gough.pdf", userFile("pages/doc.pdf")));
+        webtest::writeBytes(userFile("pages/liens.htm"),
+                            "<html><head><title>Liens</title></head><body><p>page des liens</p>"
+                            "<p><a id=\"pdf\" href=\"doc.pdf\">document</a></p>"
+                            "<p><a id=\"suite\" href=\"suite.htm\">la suite</a></p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/liens.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Liens"), 20000);
+        // A caller's caption of the page does not name the document reached from it.
+        browser->setPageCaption(QStringLiteral("Liste des liens"));
+        webtest::clickElement(view, "pdf");
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->showsPdf(), 20000);
+        QTRY_COMPARE(browser->windowTitle(), QString("pages/doc.pdf"));
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/doc.pdf"));
+
+        clickTool(browser, "Back");
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->showsPdf(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page des liens"), 20000);
+        QTRY_COMPARE(browser->windowTitle(), QString("Liens"));
+        webtest::clickElement(view, "suite");
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Suite"), 20000);
+
+        clickTool(browser, "Back");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page des liens"), 20000);
+        QVERIFY(!browser->brwWebBrowser->showsPdf());
+        QTRY_COMPARE(browser->windowTitle(), QString("Liens"));
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/liens.htm"));
+        clickTool(browser, "Forward");
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+        QVERIFY(!browser->brwWebBrowser->showsPdf());
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
     // A web page's links: a DjVu document is fetched and shown under its own name and address; a
     // link to a file or a page of the program is refused with a message naming no disk path.
     void documentsAndProgramLinksOfAWebPage() {
@@ -268,6 +304,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), 20000);
         QTRY_COMPARE(browser->windowTitle(), server.url("/d.djvu").toString().mid(7));
         QCOMPARE(browser->cboAddress->currentText(), server.url("/d.djvu").toString());
+        // The page again and its link: the document, now from the cache, names itself too.
+        browser->setAddress(server.url("/liens.htm").toString());
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Liens web"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("liens"), 20000);
+        QVERIFY(!browser->brwWebBrowser->showsDjvu());
+        webtest::clickElement(view, "djvu");
+        QTRY_VERIFY_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), 20000);
+        QTRY_COMPARE(browser->windowTitle(), server.url("/d.djvu").toString().mid(7));
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 };

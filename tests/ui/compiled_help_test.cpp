@@ -4,6 +4,8 @@
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/analysis/frmBible.h"
+#include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmKD.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
@@ -247,6 +249,35 @@ private slots:
         auto* reopened = qobject_cast<frmDocument*>(main->activeChild()->widget());
         QVERIFY(reopened && reopened != other);
         QVERIFY(loadedText(reopened->ctlDoc->webView()).contains(QString::fromUtf8("Bienvenue dans l'aide")));
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    }
+
+    // F1 is the help key in the program's other windows too: pressed in the analysis window or
+    // in the grammar help, it opens the help as from the main window.
+    void f1InOtherWindowsOpensTheHelp_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("analysis") << "analysis";
+        QTest::newRow("grammar help") << "grammar";
+    }
+    void f1InOtherWindowsOpensTheHelp() {
+        QFETCH(QString, window);
+        setDataFolder(DataFolder(kSourceData, user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        frmMain* main = Forms::frmMain();
+        QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
+                                          : static_cast<QWidget*>(Forms::get<frmGrammaire>());
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
+                            ? QApplication::focusWidget()
+                            : w;
+        QTest::keyClick(keys, Qt::Key_F1);
+        QTRY_COMPARE(main->childWindows().size(), 1);
+        auto* help = qobject_cast<frmDocument*>(main->childWindows()[0]->widget());
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QString("Aide"));
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     }
 

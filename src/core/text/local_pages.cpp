@@ -105,8 +105,10 @@ std::string localPagePath(const LocalPageAddress& address) {
 
 std::optional<LocalPageAddress> localPageOfFile(const DataFolder& folder, const fs::path& file) {
     std::error_code ec;
-    const fs::path given = fs::absolute(file, ec).lexically_normal();
+    fs::path given = fs::absolute(file, ec).lexically_normal();
     if (ec) return std::nullopt;
+    // A final slash names the same folder as the name without it.
+    if (!given.has_filename() && given.has_relative_path()) given = given.parent_path();
     // The deeper of the two layers wins, should one lie inside the other.
     std::optional<LocalPageAddress> best;
     std::size_t bestDepth = 0;

@@ -122,11 +122,21 @@ public:
     void dropAfter(int page) {
         for (auto it = after.upperBound(page); it != after.end();) it = after.erase(it);
     }
+    // The web view past the page the documents follow (a link followed in that page after they
+    // were left): they are no longer ahead of it.
+    void settle(int webIndex) {
+        if (replaying || at >= 0 || webLimit == INT_MAX || webIndex <= webLimit) return;
+        const int left = webLimit;
+        after.remove(left);
+        dropAfter(left);
+        webLimit = INT_MAX;
+    }
     // A document just shown: after the page shown, or after the document shown before it; what
     // lay ahead is no longer ahead.
     void record(const Document& d, bool documentShownBefore, int webIndex) {
         if (replaying) return;
         if (!documentShownBefore || at < 0) {
+            settle(webIndex);
             base = webIndex;
             after[base].clear();
         } else {
@@ -189,6 +199,7 @@ void keepDjvuPage(DocumentTrail* trail, DjvuView* djvu) {
 // A page asked for by the program: what lay ahead of the page or document shown is dropped.
 void newPageAsked(DocumentTrail* trail, WebView* web) {
     if (trail->replaying) return;
+    trail->settle(webIndexOf(web));
     trail->newPage(trail->at >= 0 ? trail->base : webIndexOf(web));
 }
 
@@ -333,6 +344,7 @@ void WebBrowser::GoBack() {
     // From a page: the last document shown after the page before it, or that page. The web view
     // goes back to that page too, so that it stays on the page the document follows.
     const int here = webIndexOf(web_);
+    trail->settle(here);
     const auto documents = trail->after.constFind(here - 1);
     if (here >= 0 && documents != trail->after.constEnd() && !documents->isEmpty()) {
         if (here > 0) moveWebTo(web_, here - 1);
@@ -359,6 +371,7 @@ void WebBrowser::GoForward() {
     }
     // From a page: the first document shown after it, or the next page.
     const int here = webIndexOf(web_);
+    trail->settle(here);
     const auto documents = trail->after.constFind(here);
     if (documents != trail->after.constEnd() && !documents->isEmpty()) return showTrailDocument(here, 0);
     if (here + 1 > trail->webLimit || !web_->history()->canGoForward()) return;

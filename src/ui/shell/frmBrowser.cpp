@@ -99,9 +99,14 @@ frmBrowser::frmBrowser(QWidget* parent)
         const bool asked = std::exchange(askedPending_, false);
         if (!typedFrom_.typing)
             asked ? showAddressText(shownAskedAddress(cboAddress->currentText().trimmed())) : showShownAddress();
-        // A document has no page to load: its name is the caption at once.
+        // A document has no page to load: its name is the caption at once. A document reached by
+        // a link or by the history is named by itself, not by a caller's caption of the page.
         if (brwWebBrowser->showsPdf() || brwWebBrowser->showsDjvu()) {
+            if (!asked) pageCaption_.clear();
             busy_ = false;
+            showPageTitle();
+        } else if (!busy_) {
+            // Back from a document to the page it follows: that page is not loaded again.
             showPageTitle();
         }
     });

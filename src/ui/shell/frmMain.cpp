@@ -352,7 +352,9 @@ void frmMain::buildMenus() {
 
     mnuHelp = bar->addMenu(QStringLiteral("&?"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    add(mnuHelp, {"mnuHelpContents", QStringLiteral("Aide"), QKeySequence(Qt::Key_F1), &frmMain::mnuHelpContents_Click});
+    // F1 is the program's help key in each of its windows, not only in this one.
+    add(mnuHelp, {"mnuHelpContents", QStringLiteral("Aide"), QKeySequence(Qt::Key_F1), &frmMain::mnuHelpContents_Click})
+        ->setShortcutContext(Qt::ApplicationShortcut);
     add(mnuHelp, {"mnuBogue", QStringLiteral("Signaler un bogue"), {}, &frmMain::mnuBogue_Click});
     add(mnuHelp, {"mnuMAJ", QStringLiteral("Mise à jour de Orvanel..."), {}, &frmMain::mnuMAJ_Click});
     separator(mnuHelp, "mnuHelpBar0");

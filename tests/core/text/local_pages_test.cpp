@@ -44,6 +44,11 @@ TEST(LocalPages, FilesOfTheLayersBecomeAddressesAndOthersDoNot) {
     EXPECT_FALSE(localPageOfFile(folder, "/etc/passwd"));
     EXPECT_FALSE(localPageOfFile(folder, data.path() / ".." / "secret.txt"));
     EXPECT_FALSE(localPageOfFile(folder, data.path()));
+    EXPECT_FALSE(localPageOfFile(folder, data.path().string() + "/"));
+    // A folder named with a final slash: the same address as without it.
+    const auto folderWithSlash = localPageOfFile(folder, user.path().string() + "/tools/");
+    ASSERT_TRUE(folderWithSlash);
+    EXPECT_EQ(localPagePath(*folderWithSlash), "/tools");
 }
 
 TEST(LocalPages, ReadsOnlyRegularFilesInsideTheLayers) {
