@@ -272,24 +272,33 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("message");  // empty for none
-        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << "1"
+        QTest::newRow("NA27, Old Testament") << int(NA27) << QString::fromUtf8("Genèse") << "1" << "1"
                                              << QString::fromUtf8("Le passage Genèse 1:1 n'existe pas dans la version NA27.");
         QTest::newRow("TOB, chapter past the end")
-            << int(TOB) << QString::fromUtf8("Genèse") << "99"
+            << int(TOB) << QString::fromUtf8("Genèse") << "99" << "1"
             << QString::fromUtf8("Le passage Genèse 99:1 n'existe pas dans la version TOB.");
-        QTest::newRow("TOB, unknown book") << int(TOB) << "Hector" << "1"
+        QTest::newRow("TOB, unknown book") << int(TOB) << "Hector" << "1" << "1"
                                            << QString::fromUtf8("Le passage Hector 1:1 n'existe pas dans la version TOB.");
-        QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean" << "1"
+        QTest::newRow("Darby, no text file") << int(DarbyWithBlanks) << "Jean" << "1" << "1"
                                              << "Le fichier modules/Darby/darby.txt est introuvable ou vide.";
         QTest::newRow("apparatus, Old Testament")
-            << int(Apparatus) << QString::fromUtf8("Genèse") << "1"
+            << int(Apparatus) << QString::fromUtf8("Genèse") << "1" << "1"
             << QString::fromUtf8("Cet apparat n'est disponible que pour le Nouveau Testament.");
+        // A passage in no book of the Bible: refused as the main window refuses it, no page.
+        QTest::newRow("apparatus, verse past the end")
+            << int(Apparatus) << "Jean" << "1" << "999"
+            << QString::fromUtf8("Le passage Jean 1:999 n'existe pas dans la Bible.");
+        QTest::newRow("apparatus, chapter past the end")
+            << int(Apparatus) << "Jean" << "99" << "1"
+            << QString::fromUtf8("Le passage Jean 99:1 n'existe pas dans la Bible.");
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
         QFETCH(int, entry);
         QFETCH(QString, book);
         QFETCH(QString, chapter);
+        QFETCH(QString, verse);
         QFETCH(QString, message);
         // The chooser's caption names the active window's passage, not the one asked for: the
         // refusal is titled with the chooser's own name.
@@ -297,15 +306,15 @@ private slots:
         frmVersions* w = chooser();
         QCOMPARE(w->windowTitle(), QString("Jean 3:16-18"));
         w->show();
-        setReference(book, chapter, "1");
+        setReference(book, chapter, verse);
         w->lstVersions->setCurrentRow(entry);
         QVERIFY(w->isVisible());
         QCOMPARE(main_->childWindows().size(), 1);
         QCOMPARE(messages_.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(messages_[0].text, placesIn(message));
-            // The apparatus says its refusal through the analysis window, under its own title.
-            if (entry != Apparatus) QCOMPARE(messages_[0].title, QString("Nouveau Passage"));
+            // The apparatus says a book outside the New Testament under its own title.
+            if (entry != Apparatus || message.contains("Bible")) QCOMPARE(messages_[0].title, QString("Nouveau Passage"));
         }
         QCOMPARE(w->cbolivre->currentText(), book);
     }

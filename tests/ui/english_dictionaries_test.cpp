@@ -147,6 +147,21 @@ private slots:
         QVERIFY(Forms::get<frmDictionnaires>()->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427)")));
     }
 
+    // Nelson chosen in this window finds a word in any case, as Nelson's own window does.
+    void nelsonFindsTheWordInAnyCase() {
+        frmDictionnaires* w = Forms::get<frmDictionnaires>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->cboEncyclo->setEditText(QStringLiteral("Nelson"));
+        for (const QString& typed : {QStringLiteral("abide"), QStringLiteral("Abide"), QStringLiteral("ABIDE")}) {
+            QTest::mouseClick(w->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(w->txtRecherche, typed);
+            QTest::keyClick(w->txtRecherche, Qt::Key_Return);
+            QVERIFY2(w->txtResultat->toPlainText().startsWith(QStringLiteral("yashab (3427), to dwell")),
+                     qPrintable(typed + ": " + w->txtResultat->toPlainText()));
+        }
+    }
+
     // A word the works cannot hold, or hold no entry for, is said in French with the word as typed:
     // never question marks, never a blank pane.
     void unsearchableAndUnknownWordsAreSaid() {

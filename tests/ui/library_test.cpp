@@ -262,16 +262,33 @@ private slots:
         QCOMPARE(docs[0]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
     }
 
-    void missingDocumentSaysSoAndClosesNothing() {
+    void workThatCannotOpenSaysSoAndClosesTheLibrary() {
+        // A document missing from the data folder, an online work whose site is unset: the
+        // message is said, nothing opens, and the choice closes the library as any choice does.
         main_->Command7_Click();
         settle();
         const int before = documents(main_).size();
-        choose(library(), "Oxford Bible Atlas");
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].contains("est introuvable ou vide."), qPrintable(messages_[0]));
-        QCOMPARE(documents(main_).size(), before);
-        // The library stays for another choice.
-        QVERIFY(Forms::isLoaded<frmBibliotheque>());
+        const struct {
+            const char* row;
+            const char* said;
+        } rows[] = {{"Oxford Bible Atlas", "est introuvable ou vide."},
+                    {"Bullinger - The Companion Bible*", "companion_bible_site="}};
+        for (const auto& r : rows) {
+            messages_.clear();
+            frmBibliotheque* w = library();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const auto items = w->lstRef->findItems(r.row, Qt::MatchExactly);
+            QVERIFY2(items.size() == 1, r.row);
+            w->lstRef->scrollToItem(items.first());
+            QTest::mouseClick(w->lstRef->viewport(), Qt::LeftButton, {},
+                              w->lstRef->visualItemRect(items.first()).center());
+            settle();
+            QVERIFY2(messages_.size() == 1 && messages_[0].contains(QString::fromUtf8(r.said)),
+                     qPrintable(messages_.join('|')));
+            QCOMPARE(documents(main_).size(), before);
+            QVERIFY2(!Forms::isLoaded<frmBibliotheque>(), r.row);
+        }
     }
 
     void webTitleGoesToTheAnalysisWindowCommandOnly() {

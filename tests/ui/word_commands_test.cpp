@@ -270,8 +270,8 @@ private slots:
     // ---- double-click ------------------------------------------------------------------
 
     void unknownWhStrongWordHasNoInformation() {
-        QVERIFY(dataFolder().writeWhole("\\tools\\corrwh.txt", "en 1722 {PREP}\r\n"));
-        frmBible* w = bibleOn("W/H & Strong", "Jean", "1", "1", "en arch hn o logos");
+        QVERIFY(dataFolder().writeWhole("\\tools\\corrwh.txt", "en 1722 {PREP}\r\nlogov 3056 {N-NSM}\r\n"));
+        frmBible* w = bibleOn("W/H & Strong", "Jean", "1", "1", "en arch hn o logov");
         QVERIFY(selectWord(w->txtPassage, "arch"));
         w->txtPassage_DblClick();
         settle();
@@ -286,6 +286,22 @@ private slots:
         frmResultatStrong* strong = Forms::get<frmResultatStrong>();
         QVERIFY(strong->isVisible());
         QCOMPARE(strong->lblNStrong->text(), QString("Strong : 1722"));
+
+        // The window is captioned with the French analysis of the word's parsing code
+        // (lex/robinson.dat: PREP "preposition", N-NSM "noun, nominative singular masculine").
+        const struct {
+            const char* word;
+            const char* number;
+            const char* caption;
+        } words[] = {{"en", "Strong : 1722", "préposition"},
+                     {"logov", "Strong : 3056", "nom, nominatif singulier masculin"}};
+        for (const auto& c : words) {
+            QVERIFY(selectWord(w->txtPassage, c.word));
+            w->txtPassage_DblClick();
+            settle();
+            QCOMPARE(strong->lblNStrong->text(), QString(c.number));
+            QCOMPARE(strong->windowTitle(), QString::fromUtf8(c.caption));
+        }
     }
 
     void na27DoubleClickPutsTheAnalysisOnTheClipboard() {

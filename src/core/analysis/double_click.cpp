@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace orvanel {
 
@@ -147,7 +148,9 @@ std::string analysisClipboardText(const GreekWordAnalysis& a, bool trimAnalysis)
 
 WhStrongAnswer fctAnalyseWHStrong(const DataFolder& data, std::string_view word) {
     WhStrongAnswer out;
-    out.number = fctCorrigerWHStrong(data, word).number;
+    WhStrongLookUp found = fctCorrigerWHStrong(data, word);
+    out.number = std::move(found.number);
+    out.analysis = std::move(found.analysis);
     if (out.number.empty()) out.message = kNoWordInformation;
     return out;
 }

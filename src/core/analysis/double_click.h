@@ -70,6 +70,7 @@ std::string analysisClipboardText(const GreekWordAnalysis& a, bool trimAnalysis)
 struct WhStrongAnswer {
     std::string number;
     std::string message;
+    std::string analysis;  // the French analysis of the word's parsing code: the Strong window's caption
 };
 inline constexpr std::string_view kNoWordInformation = "Pas d'information pour ce mot !";
 WhStrongAnswer fctAnalyseWHStrong(const DataFolder& data, std::string_view word);

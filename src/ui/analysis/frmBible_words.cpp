@@ -10,6 +10,7 @@
 #include "core/morphology/greek/lookup_keys.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/word_targets.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
@@ -230,7 +231,12 @@ void frmBible::txtPassage_DblClick() {
     case WordTool::WhStrong: {
         const WhStrongAnswer answer = fctAnalyseWHStrong(dataFolder(), a.word);
         if (!answer.message.empty()) say(toQt(answer.message));
-        else targets::fctLireStrongFrN(answer.number);
+        else {
+            targets::fctLireStrongFrN(answer.number);
+            // The Greek entry keeps the window's caption: it names the word's analysis.
+            if (!answer.analysis.empty() && Forms::isLoaded<frmResultatStrong>())
+                Forms::get<frmResultatStrong>()->setWindowTitle(toQt(answer.analysis));
+        }
         break;
     }
     }

@@ -1,6 +1,7 @@
 #include "ui/dictionaries/frmDictionnaires.h"
 
 #include "core/dictionaries/english/english_dictionaries.h"
+#include "core/text/cp1252.h"
 #include "ui/dictionaries/frmNelson.h"
 #include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
@@ -111,7 +112,8 @@ void frmDictionnaires::btnRechercher_Click() {
         return;
     }
     if (cboEncyclo->currentText() == QStringLiteral("Nelson")) {
-        fctRechercherNelson(word);  // also shows the page in Nelson's window
+        // Looked up in the file's upper case, as Nelson's own window does: one word, one answer.
+        fctRechercherNelson(upperCp1252(trim(word)));  // also shows the page in Nelson's window
         return;
     }
     const EnglishSearch r = searchEnglishDictionary(dataFolder(), fromQt(cboEncyclo->currentText()), word);

@@ -3,6 +3,7 @@
 #include "ui/display/messages.h"
 
 #include "core/catalogue/books.h"
+#include "core/commentaries/commentary_list.h"
 #include "core/display/chooser.h"
 #include "core/text/cp1252.h"
 #include "core/readers/chapter/readers.h"
@@ -164,7 +165,16 @@ void frmVersions::lstVersions_Click() {
         return;
     case ChooserChoice::Kind::Page: {
         if (choice.row->builder == PageBuilder::Apparatus) {
-            // Its own trimmed reference; no page (a book outside the New Testament): the chooser again.
+            // Its own trimmed reference. A passage that is in no book of the Bible is refused as
+            // the main window refuses it; no page (a book outside the New Testament): the
+            // chooser again.
+            const std::string refusal = commentaryPassageRefusal(
+                trim(choice.passage.book), trim(choice.passage.chapter), trim(choice.passage.verse));
+            if (!refusal.empty()) {
+                ui::showMessage({toQt(refusal), toQt(kChooserCaption), QMessageBox::Warning, {}, parentWidget()});
+                showAgain();
+                return;
+            }
             if (!showApparatusPage(trim(choice.passage.book), trim(choice.passage.chapter), trim(choice.passage.verse),
                                    toQt(chooserPageCaption(entry, choice)))) {
                 showAgain();

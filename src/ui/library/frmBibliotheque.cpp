@@ -180,13 +180,10 @@ void frmBibliotheque::lstRef_Click() {
     const QList<QListWidgetItem*> selected = lstRef->selectedItems();
     if (selected.isEmpty()) return;
     cboLivre->setEditText(selected.first()->text());
-    // A heading row, by a click or an arrow key, opens nothing and closes the window, as a
-    // work opened does. A work that could not be opened was said over the window: it stays, so
-    // that the user chooses again.
-    const std::span<const LibraryRow> rows = libraryRows();
-    const auto index = static_cast<std::size_t>(lstRef->row(selected.first()));
-    const bool heading = index < rows.size() && rows[index].opener == LibraryOpener::Heading;
-    if (heading || btnChercher_Click()) close();  // deleted once the list's signal has returned
+    // Any choice closes the window, by a click or an arrow key: a work opened, a heading row
+    // (nothing opens) or a work that could not be opened (its message was said first).
+    btnChercher_Click();
+    close();  // deleted once the list's signal has returned
 }
 
 void frmBibliotheque::keyPressEvent(QKeyEvent* event) {
