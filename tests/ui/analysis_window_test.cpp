@@ -472,25 +472,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("text");
-        QTest::newRow("LSG") << "LSG" << "LSG" << kVerse1;
-        QTest::newRow("shortcut a") << "a" << "NET" << QString();  // no NET text in the fixture
-        QTest::newRow("lower case") << "lsg" << "lsg" << " ";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("LSG") << "LSG" << "LSG" << kVerse1 << "Menu Général - LSG";
+        // no NET text in the fixture
+        QTest::newRow("shortcut a") << "a" << "NET" << QString() << "Menu Général - NET";
+        // No text has that code: the caption stays on the verse shown before.
+        QTest::newRow("lower case") << "lsg" << "lsg" << " " << "Menu Général - TOB";
     }
     void typedVersionIsTakenAsTyped() {
         QFETCH(QString, typed);
         QFETCH(QString, version);
         QFETCH(QString, text);
+        QFETCH(QString, caption);
         frmBible* w = shownWindow();
         QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        setPassage(w, "TOB", kGenese, "1", "1");
+        display(w, "TOB", kGenese, "1", "1");
         w->cboVersion->setFocus();
         w->cboVersion->lineEdit()->selectAll();
         QTest::keyClicks(w->cboVersion, typed);
         QTest::keyClick(w->cboVersion, Qt::Key_Return);
         QCOMPARE(w->cboVersion->currentText(), version);
-        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - ") + version);
+        QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->txtPassage->toPlainText(), text);
     }
 
@@ -638,19 +642,28 @@ private slots:
     }
 
     // The heading names the passage typed, whatever the version does with it: the Hebrew verse
-    // window's version, or a Hebrew text asked for a New Testament verse.
-    void headingFollowsThePassageTyped_data() {
+    // window's version, or a Hebrew text asked for a New Testament verse. A code that no text
+    // has (two codes run together) shows nothing: heading and caption stay on the passage shown
+    // before, and the boxes keep what was typed.
+    void headingAndCaptionFollowThePassageTyped_data() {
         QTest::addColumn<QString>("before");  // version, book, chapter, verse shown first
         QTest::addColumn<QString>("typed");   // version, book, chapter, verse typed, then Enter
         QTest::addColumn<QString>("heading");
-        QTest::newRow("WLC, next verse") << "LSG|Genèse|1|1" << "WLC|Genèse|1|2" << "Genèse 1:2";
-        QTest::newRow("WLC after a New Testament verse") << "NA26+|Jean|1|1" << "WLC|Genèse|1|1" << "Genèse 1:1";
-        QTest::newRow("TM* on a New Testament book") << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("WLC, next verse") << "LSG|Genèse|1|1" << "WLC|Genèse|1|2" << "Genèse 1:2" << "Menu Général - WLC";
+        QTest::newRow("WLC after a New Testament verse")
+            << "NA26+|Jean|1|1" << "WLC|Genèse|1|1" << "Genèse 1:1" << "Menu Général - WLC";
+        QTest::newRow("TM* on a New Testament book") << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1" << "Menu Général - TM*";
+        QTest::newRow("unknown code after LSG")
+            << "LSG|Genèse|1|1" << "BHSNA27|GenèseJean|1|1" << "Genèse 1:1" << "Menu Général - LSG";
+        QTest::newRow("unknown code after NA27, other verse")
+            << "NA27|Jean|1|1" << "BHSNA27|GenèseJean|2|3" << "Jean 1:1" << "Menu Général - NA27";
     }
-    void headingFollowsThePassageTyped() {
+    void headingAndCaptionFollowThePassageTyped() {
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, heading);
+        QFETCH(QString, caption);
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         frmBible* w = shownWindow();
         QVERIFY(w);
@@ -673,6 +686,7 @@ private slots:
         QCOMPARE(w->cboVersion->currentText(), t[0]);
         QCOMPARE(w->cboLivre->currentText(), t[1]);
         QCOMPARE(w->lblChapitre->text(), heading);
+        QCOMPARE(w->windowTitle(), caption);
     }
 
     // A range typed in the verse box, then Enter, under every version of the list: the print

@@ -10,6 +10,7 @@
 #include "core/dictionaries/strong/strong_lookups.h"
 #include "core/hebrew/verse_pages.h"
 
+#include "core/readers/chapter/versions.h"
 #include "core/readers/verse/chapter_files.h"
 #include "core/readers/verse/french_label.h"
 #include "core/readers/verse/further_french.h"
@@ -346,8 +347,11 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
     VerseResult& v = d.verse;
     d.row = dispatchRowFor(d.passage.version);
     if (!d.row) {
-        // No reader: the heading names the passage asked for, never the verse shown before.
-        v.heading = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
+        // No reader: the heading names the passage asked for, never the verse shown before. A
+        // code that no text of the program has (a mistyped one) names no passage: the caller
+        // keeps the last caption and heading.
+        d.unknownVersion = chapter::findChapterVersion(d.passage.version) == nullptr;
+        if (!d.unknownVersion) v.heading = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
         noMatchStep(v);
         return d;
     }

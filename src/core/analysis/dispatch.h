@@ -124,6 +124,7 @@ struct VerseDisplay {
     const DispatchRow* row = nullptr;      // nullptr: no row matched (the no-match step ran)
     VerseResult verse;                     // text, font, direction, heading, tip, message
     std::string readerBook;                // the book copy the reader received (companions use it)
+    bool unknownVersion = false;           // no row and no text of that code anywhere: no heading
 };
 
 // Runs the show operation on the passage: shortcut, caption, empty-verse stop, dispatch, the row's steps and the reader; writes the working files of the row's version

@@ -308,8 +308,12 @@ void frmBible::restoreWorkingFiles() {
 void frmBible::showDisplay(const VerseDisplay& d) {
     if (fromQt(cboVersion->currentText()) != d.passage.version) cboVersion->setEditText(toQt(d.passage.version));
     if (fromQt(cboLivre->currentText()) != d.passage.book) cboLivre->setEditText(toQt(d.passage.book));
-    setWindowTitle(toQt(d.caption));
+    // A code that no text has shows nothing: the caption stays on the last passage shown (the
+    // heading too, as the display gives none).
+    if (d.shown && d.unknownVersion && !shownCaption_.isEmpty()) setWindowTitle(shownCaption_);
+    else setWindowTitle(toQt(d.caption));
     if (!d.shown) return;  // an empty verse box: the verse text stays as it was
+    if (!d.unknownVersion) shownCaption_ = windowTitle();
 
     lbltampon->clear();
     optstrongfr->hide();

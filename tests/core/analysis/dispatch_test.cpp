@@ -185,6 +185,15 @@ TEST_F(Display, NoRowHeadsThePassageAskedFor) {
         const VerseDisplay d = show(version, "Jean", "3", "16");
         ASSERT_EQ(d.row, nullptr);
         EXPECT_EQ(d.verse.heading, "Jean 3:16");
+        EXPECT_FALSE(d.unknownVersion);
+    }
+    // A code no text has (two codes run together, none) names no passage: the heading stays.
+    for (const char* version : {"BHSNA27", ""}) {
+        SCOPED_TRACE(version);
+        const VerseDisplay d = show(version, W("GenèseJean"), "1", "1");
+        ASSERT_EQ(d.row, nullptr);
+        EXPECT_TRUE(d.unknownVersion);
+        EXPECT_FALSE(d.verse.heading.has_value());
     }
 }
 
