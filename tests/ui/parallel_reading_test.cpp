@@ -76,6 +76,17 @@ class ParallelReadingTest : public QObject {
 
     // F8 pressed in the main window: the Linear Glossor once it shows and is the active window,
     // null otherwise.
+    // The analysis window on LSG Jean at the verse, through its go.
+    frmBible* analysisOnJean(const char* chapter, const char* verse) {
+        auto* bible = Forms::get<frmBible>();
+        bible->cboVersion->setEditText("LSG");
+        bible->cboLivre->setEditText("Jean");
+        bible->txtChapitre->setText(chapter);
+        bible->txtVerset->setText(verse);
+        bible->btnGo_Click();
+        return bible;
+    }
+
     frmConcord* f8FromTheMainWindow() {
         main_->activateWindow();
         if (!QTest::qWaitForWindowActive(main_)) return nullptr;
@@ -132,12 +143,7 @@ private slots:
     // Ctrl+F in the main window while the analysis window shows Jean 3:16: Martin's text has no
     // Jean 3, so its row is empty, and no message box covers the page.
     void frenchItemOverAnOpenAnalysisWindowSaysNothingOfAnEmptyRow() {
-        auto* bible = Forms::get<frmBible>();
-        bible->cboVersion->setEditText("LSG");
-        bible->cboLivre->setEditText("Jean");
-        bible->txtChapitre->setText("3");
-        bible->txtVerset->setText("16");
-        bible->btnGo_Click();
+        auto* bible = analysisOnJean("3", "16");
         bible->show();
         QVERIFY(QTest::qWaitForWindowExposed(bible));
         main_->cboLivre->setEditText("Jean");
@@ -362,12 +368,7 @@ private slots:
     // ones (Septuagint, Hebrew and Greek) included, the page shown stays, and the analysis
     // window stays on its verse.
     void aVerseNoTextHoldsIsSaidInEveryGroupOfTheWindow() {
-        auto* bible = Forms::get<frmBible>();
-        bible->cboVersion->setEditText("LSG");
-        bible->cboLivre->setEditText("Jean");
-        bible->txtChapitre->setText("1");
-        bible->txtVerset->setText("1");
-        bible->btnGo_Click();
+        auto* bible = analysisOnJean("1", "1");
         frmConcord* w = f8FromTheMainWindow();
         QVERIFY(w);
         const QString caption = w->windowTitle();
@@ -439,12 +440,7 @@ private slots:
     // The study group at Jean 1:1, the analysis window open, then verse 99 typed and "ok":
     // the verse no text holds is said once, not again by the analysis window.
     void aMissingVerseTypedInTheWindowIsSaidOnce() {
-        auto* bible = Forms::get<frmBible>();
-        bible->cboVersion->setEditText("LSG");
-        bible->cboLivre->setEditText("Jean");
-        bible->txtChapitre->setText("1");
-        bible->txtVerset->setText("1");
-        bible->btnGo_Click();
+        auto* bible = analysisOnJean("1", "1");
         bible->show();
         QVERIFY(QTest::qWaitForWindowExposed(bible));
         QStringList said;

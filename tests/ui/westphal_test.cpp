@@ -49,6 +49,18 @@ class WestphalTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> user_;
 
+    // The window shown with the keys and a click in its word box, as a user starts typing
+    // (null when it never got the keys).
+    frmWestphal* westphalTakingTyping() {
+        frmWestphal* w = Forms::get<frmWestphal>();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return nullptr;
+        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        return w;
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -118,12 +130,8 @@ private slots:
 
     // A word the letter file holds no article for: the box says so, its text stays empty.
     void aWordWithoutArticleIsSaid() {
-        frmWestphal* w = Forms::get<frmWestphal>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        frmWestphal* w = westphalTakingTyping();
+        QVERIFY(w);
         typing::typeText(w->txtMot, "ont");
         QTest::mouseClick(w->btnGo, Qt::LeftButton);
         QCOMPARE(w->txtResultat->toPlainText(), QString());
@@ -148,12 +156,8 @@ private slots:
         QFETCH(QString, typed);
         QStringList messages;
         setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
-        frmWestphal* w = Forms::get<frmWestphal>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->txtMot, Qt::LeftButton);
+        frmWestphal* w = westphalTakingTyping();
+        QVERIFY(w);
         typing::typeUnicode(w->txtMot, typed);
         QTest::keyClick(w->txtMot, Qt::Key_Return);
         setMessageHook({});

@@ -427,7 +427,7 @@ private slots:
                 found << what + ": " + allowed;
         };
 
-        // Ctrl+Z, the Masoretic text, a Greek word, Enter: the message box says no.
+        // Ctrl+Z, the Hebrew text of the list (BHS), a Greek word, Enter: the message box says no.
         const MessageHook hook = setMessageHook({});
         bool done = false;
         QTimer::singleShot(0, this, [&] {
@@ -440,7 +440,7 @@ private slots:
             QLineEdit* version = concord->cboVersion->lineEdit();
             QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
             QTest::keyClick(version, Qt::Key_A, Qt::ControlModifier);
-            typing::typeUnicode(version, QStringLiteral("TM*"));
+            typing::typeUnicode(version, QStringLiteral("BHS"));
             QTest::mouseClick(concord->txtRecherche, Qt::LeftButton, {}, concord->txtRecherche->rect().center());
             typing::typeUnicode(concord->txtRecherche, QString::fromUtf8("θεος"));
             QTimer::singleShot(0, this, [&] {
