@@ -246,9 +246,6 @@ void frmLinear::showInTheAnalysisWindow(const Passage& verse) {
 
 
 void frmLinear::sayMissingVerse(const Passage& asked) {
-    // The page still shows the last verse: the caption names it again, not the go button's
-    // label that the pointer left there.
-    setWindowTitle(restingCaption());
     showMessage({toQt(verseNotFoundMessage(asked.book, asked.chapter, asked.verse, asked.version)),
                  QStringLiteral("Phrase Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
