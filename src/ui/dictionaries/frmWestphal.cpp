@@ -4,6 +4,7 @@
 #include "core/dictionaries/french/rtf_text.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
+#include "ui/display/typed_text.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
@@ -178,12 +179,10 @@ WestphalLookUp frmWestphal::fctRechercherWestphalNew(const std::string& word) {
 
 void frmWestphal::btnGo_Click() {
     const QString word = txtMot->text();
-    if (toQt(fromQt(word)) != word) {
-        // Greek, Hebrew and other letters the dictionary does not hold: said with the word as
-        // typed, as the main window's encyclopedias box says it, and nothing is looked up.
-        ui::showMessage(MessageRequest{
-            QStringLiteral("\u00AB %1 \u00BB : les encyclop\u00E9dies ne cherchent que des mots fran\u00E7ais.").arg(word),
-            windowTitle(), QMessageBox::Information, {}, this});
+    // Letters the dictionary does not hold: said as the main window's encyclopedias box says
+    // it, and nothing is looked up.
+    if (const QString refusal = encyclopediaWordRefusal(word); !refusal.isEmpty()) {
+        ui::showMessage(MessageRequest{refusal, windowTitle(), QMessageBox::Information, {}, this});
         return;
     }
     fctRechercherWestphalNew(fromQt(word));

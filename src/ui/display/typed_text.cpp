@@ -112,4 +112,9 @@ std::optional<std::string> readTypedBox(QLineEdit* box, QWidget* parent) {
     return readTypedBox(box, legacyCodesOfFont(fromQt(box->font().family())), parent);
 }
 
+QString encyclopediaWordRefusal(const QString& word) {
+    if (fitsCp1252(word)) return {};
+    return QStringLiteral("« %1 » : les encyclopédies ne cherchent que des mots français.").arg(word);
+}
+
 }  // namespace orvanel::ui

@@ -45,4 +45,8 @@ QString latinLetterTextMessage(const QString& text);
 // other letters is said in a French message naming the letters the box takes, and true returned.
 bool refusedForBox(const QString& typed, TypedScript boxScript, QWidget* parent);
 
+// What is said of a word the French encyclopedias cannot hold (letters outside Windows-1252),
+// with the word as typed; empty for a word they can look up.
+QString encyclopediaWordRefusal(const QString& word);
+
 }  // namespace orvanel::ui

@@ -530,11 +530,8 @@ void frmMain::btnDico_Click() {
     case DictionaryOption::Latin: launch::frmDicoLatFr_Search(word); break;
     case DictionaryOption::Zarudov: launch::frmZarudov_Analyse(word); break;
     case DictionaryOption::Ency: {
-        if (toQt(fromQt(word)) != word) {
-            // Greek, Hebrew and other letters the French encyclopedias do not hold: said with
-            // the word as typed.
-            showMessage({QStringLiteral("« %1 » : les encyclopédies ne cherchent que des mots français.").arg(word),
-                         optEncy->text(), QMessageBox::Information, {}});
+        if (const QString refusal = encyclopediaWordRefusal(word); !refusal.isEmpty()) {
+            showMessage({refusal, optEncy->text(), QMessageBox::Information, {}});
             break;
         }
         const EncyclopediaRequest request = encyclopediaRequest(fromQt(word));
