@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -75,6 +76,27 @@ void mapNotIconic(const QWidget* w) {
         }
     }
     free(reply);
+}
+
+// Whether the window manager has the window in its normal state (WM_STATE), as it writes it
+// once it has brought a minimised window back.
+bool normalOnScreen(const QWindow* window) {
+    xcb_connection_t* c = xConnection();
+    if (!c) return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 8, "WM_STATE"), nullptr);
+    if (!atom) return false;
+    const xcb_atom_t wmState = atom->atom;
+    free(atom);
+    if (wmState == XCB_ATOM_NONE) return false;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, wmState, wmState, 0, 2), nullptr);
+    if (!reply) return false;
+    constexpr std::uint32_t kNormalState = 1;
+    const bool normal = reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kNormalState;
+    free(reply);
+    return normal;
 }
 
 // The windows looked after: every top-level window but the main window, menus, tooltips and
@@ -221,6 +243,21 @@ public:
             }
         } else if (event->type() == QEvent::WindowActivate && watched == main_) {
             QTimer::singleShot(0, this, [this] { focusInMain(); });
+        } else if (event->type() == QEvent::Expose) {
+            // Qt reads the window manager's state as it handles the notice of its change: on a
+            // busy machine it can read it once the window is already back, and never learn the
+            // window went down, so it keeps the window minimised while it is on the screen (no
+            // "V" nor owner again). A window mapped again after it was away, in the normal
+            // state, is no longer minimised.
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (!window) return false;
+            if (!window->isExposed()) {
+                if (window->isTopLevel()) away_.insert(window);
+            } else if (away_.remove(window)) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == window && w->isMinimized() && normalOnScreen(window))
+                        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            }
         } else if (event->type() == QEvent::WindowStateChange) {
             // A window minimised on its own is owned by the main window again once it is back.
             auto* w = qobject_cast<QWidget*>(watched);
@@ -348,6 +385,7 @@ private:
 
     QPointer<frmMain> main_;
     QHash<const QWidget*, QPointer<QWidget>> openers_;
+    QSet<const QWindow*> away_;  // windows unmapped since they were last exposed
 };
 
 }  // namespace
