@@ -874,19 +874,39 @@ private slots:
         QVERIFY2(found[0].toInt() < found[1].toInt(), qPrintable(found.join(' ')));
     }
 
-    // The "*" of a Greek beginning shows as typed in the heading and in the export, which a
-    // name typed without an extension saves under ".html".
+    // The "*" of a Greek beginning shows as typed (in a font that draws it) in the heading and
+    // in the export, which a name typed without an extension saves under ".html". The
+    // Septuagint's word search does not use it (lxxt.txt: qeo.j/qeo,j 5 times in Gen 1:1-5),
+    // but its heading shows it all the same, never as a glyph the Greek font lacks.
+    void aGreekBeginningIsShownAndExportedAsTyped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("exportedHeading");
+        QTest::newRow("NA27") << "NA27" << QString::fromUtf8("λογ") << "2 passages"
+                              << QString::fromUtf8("Résultats pour *log dans NA27")
+                              << "<font face='Arial'>*</font>log</font> dans NA27";
+        QTest::newRow("LXX") << "LXX" << QString::fromUtf8("θεος") << "5 occurrences"
+                             << QString::fromUtf8("Résultats pour *qeoj dans LXX")
+                             << "<font face='Arial'>*</font>qeoj </font> dans LXX";
+    }
     void aGreekBeginningIsShownAndExportedAsTyped() {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(QString, count);
+        QFETCH(QString, heading);
+        QFETCH(QString, exportedHeading);
         frmConcord* w = openWindow();
         QVERIFY(w);
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
-        w->cboChoix->setEditText("NA27");
+        w->cboChoix->setEditText(text);
         QTest::mouseClick(w->txtMots, Qt::LeftButton);
         QTest::keyClick(w->txtMots, Qt::Key_Asterisk, Qt::NoModifier);
-        typing::typeUnicode(w->txtMots, QString::fromUtf8("λογ"));
+        typing::typeUnicode(w->txtMots, word);
         QTest::keyClick(w->txtMots, Qt::Key_Return);
-        QTRY_VERIFY(shownText(w).contains("2 passages"));
-        QVERIFY2(shownText(w).contains(QString::fromUtf8("Résultats pour *log dans NA27")), qPrintable(shownText(w)));
+        QTRY_VERIFY(shownText(w).contains(count));
+        QVERIFY2(shownText(w).contains(heading), qPrintable(shownText(w)));
 
         QTemporaryDir folder;
         QTimer::singleShot(0, [&folder] {
@@ -902,8 +922,8 @@ private slots:
         QVERIFY2(QFile::exists(folder.filePath("page.html")), qPrintable(QDir(folder.path()).entryList().join(' ')));
         QVERIFY(!QFile::exists(folder.filePath("page")));
         const std::string exported = readBytes(folder.filePath("page.html").toStdString());
-        QVERIFY(exported.find("<font face='Arial'>*</font>log</font> dans NA27") != std::string::npos);
-        QVERIFY(exported.find("log^") == std::string::npos);
+        QVERIFY2(exported.find(exportedHeading.toStdString()) != std::string::npos, exported.c_str());
+        QVERIFY(exported.find('^') == std::string::npos);
         QVERIFY(messages_.isEmpty());
     }
 

@@ -507,9 +507,10 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
         // Letters typed in Unicode that the text's code has not (Greek or Hebrew searched in a
         // Latin-letter text): as the user typed them, not in the searches' code.
         html.append(escapeHtmlFromUtf8(shownTerm));
-    } else if (layout.match == Match::GreekSubstring) {
+    } else if (layout.match == Match::GreekSubstring || layout.match == Match::GreekWord) {
         // The marker shows as the "*" the user typed, in a font that draws it: the Greek font
-        // draws "^" as a sign of the critical apparatus.
+        // draws "^" as a sign of the critical apparatus. The Septuagint's word search drops it
+        // from what it seeks, but the heading still shows what was typed.
         std::string_view shown = needles.shown;
         for (std::size_t at = shown.find('^'); at != std::string_view::npos; at = shown.find('^')) {
             appendEscapedHtml(html, shown.substr(0, at));

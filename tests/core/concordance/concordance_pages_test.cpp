@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "qeo,j", {"size='4'> qeo,j </font> dans LXX", "o` " + kRed + "qeo.j</font> kai. " + kRed + "qeo,j</font></font>"}, {"Gen 1:2"}, 2, 1,
                  " qeoj "},
         PageCase{"LXXDropsMarker", PageText::LXX, lines({"Gen 1:1 kai. qeo.j", "Gen 1:2 kaiper"}), "^kai",
-                 {" 1 occurrence dans  1 passage "}, {}, 1, 1, " kai "},
+                 {"size='4'> <font face='Arial'>*</font>kai </font> dans LXX", " 1 occurrence dans  1 passage "},
+                 {"^"}, 1, 1, " kai "},
         // BHS: exact anywhere, the label after the text; the words (stored last word first) in
         // reading order in a right-to-left span, each word left to right, so that a wrapped verse
         // reads on from line to line.
