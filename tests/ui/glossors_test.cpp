@@ -630,18 +630,48 @@ private slots:
     }
 
     // F4 from the analysis window on LSG Jean 3:16, then 999 typed in the verse box and Enter: the
-    // The bottom bar's Verse Glossor button on LSG Jean 3:16: the W/H & Strong text it glosses
-    // holds only Jean 1, so the verse is said not to be there, and no empty window opens.
+    // The bottom bar's Verse Glossor button on a verse the Strong-tagged text it glosses lacks
+    // (whpar.txt holds Jean 1:1-5, olb.txt no Psalm): said in the terms of the version chosen,
+    // and no empty window opens. A verse the chosen version lacks too (na27.txt has no Jean 999)
+    // is said missing from that version; one it holds (lsgfr.txt Joh 3:16, na27.txt Joh 1:14),
+    // missing from the glossed text, named as what the Verse Glossor reads, not as a version the
+    // user chose.
+    void verseGlossorButtonSaysAVerseItsTextLacks_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("NA27 Jean 999:1")
+            << "NA27" << "Jean" << "999" << "1"
+            << QString::fromUtf8("Le verset Jean 999:1 est introuvable dans la version « NA27 ».");
+        QTest::newRow("LSG Jean 3:16")
+            << "LSG" << "Jean" << "3" << "16"
+            << QString::fromUtf8("Le Verse Glossor n'a pas de mots glosés pour Jean 3:16 : il glose le Nouveau Testament "
+                                 "dans le texte grec à numéros Strong (« W/H & Strong »), qui n'a pas ce verset.");
+        QTest::newRow("NA27 Jean 1:14")
+            << "NA27" << "Jean" << "1" << "14"
+            << QString::fromUtf8("Le Verse Glossor n'a pas de mots glosés pour Jean 1:14 : il glose le Nouveau Testament "
+                                 "dans le texte grec à numéros Strong (« W/H & Strong »), qui n'a pas ce verset.");
+        QTest::newRow("LSG Psaumes 119:105")
+            << "LSG" << "Psaumes" << "119" << "105"
+            << QString::fromUtf8("Le Verse Glossor n'a pas de mots glosés pour Psaumes 119:105 : il glose l'Ancien "
+                                 "Testament dans le texte hébreu à numéros Strong (« BHS+ »), qui n'a pas ce verset.");
+    }
     void verseGlossorButtonSaysAVerseItsTextLacks() {
+        QFETCH(QString, version);
+        QFETCH(QString, book);
+        QFETCH(QString, chapter);
+        QFETCH(QString, verse);
+        QFETCH(QString, said);
         QVERIFY(QTest::qWaitForWindowExposed(main_));
-        main_->cboVersions->setEditText(QStringLiteral("LSG"));
-        main_->cboLivre->setEditText(QStringLiteral("Jean"));
-        main_->cboChapitre->setEditText(QStringLiteral("3"));
-        main_->cboverset->setEditText(QStringLiteral("16"));
+        main_->cboVersions->setEditText(version);
+        main_->cboLivre->setEditText(book);
+        main_->cboChapitre->setEditText(chapter);
+        main_->cboverset->setEditText(verse);
         QTest::mouseClick(main_->Command18, Qt::LeftButton);
         QTRY_COMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text,
-                 QString::fromUtf8("Le verset Jean 3:16 est introuvable dans la version « W/H & Strong »."));
+        QCOMPARE(messages_[0].text, said);
         QVERIFY(!Forms::isLoaded<frmInterlineaire>());
     }
 
@@ -663,7 +693,8 @@ private slots:
         QTRY_COMPARE(messages_.size(), 1);
         QTest::qWait(300);  // nothing more comes once the event loop has run
         QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.contains(QStringLiteral("1:999 est introuvable")), qPrintable(messages_[0].text));
+        QVERIFY2(messages_[0].text.contains(QString::fromUtf8("1:999 est introuvable dans la version « LSG »")),
+                 qPrintable(messages_[0].text));
         QVERIFY(!Forms::isLoaded<frmInterlineaire>());
 
         messages_.clear();

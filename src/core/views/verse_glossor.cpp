@@ -7,6 +7,7 @@
 #include "core/views/glossed_latin.h"
 #include "core/views/glossed_strong.h"
 #include "core/text/chain.h"
+#include "core/text/cp1252.h"
 #include "core/text/html.h"
 #include "core/text/lines.h"
 
@@ -24,6 +25,25 @@ std::string_view glossedVersion(GlossorRow row) {
     case GlossorRow::HebrewStrong: return "BHS+";
     }
     return {};
+}
+
+// What is said of a verse the glossed text lacks, in the terms of the version the user chose.
+// The Strong-tagged rows gloss a text of their own: a verse the chosen version lacks too is
+// said missing from that version; one it holds is said to be missing from the glossed text,
+// named as what the Verse Glossor reads rather than as a version the user picked.
+std::string missingVerseMessage(const DataFolder& data, GlossorRow row, std::string_view version,
+                                std::string_view book, std::string_view chapter, std::string_view verse) {
+    const std::string_view glossed = glossedVersion(row);
+    const bool ownText = row == GlossorRow::GreekStrong || row == GlossorRow::HebrewStrong;
+    if (!ownText || version == glossed) return verseNotFoundMessage(book, chapter, verse, glossed);
+    const VerseDisplay chosen =
+        readVerse(data, Passage{std::string(version), std::string(book), std::string(chapter), std::string(verse)});
+    if (chosen.row && chosen.verse.status == ReadStatus::NotFound && trimView(chosen.verse.text).empty())
+        return verseNotFoundMessage(book, chapter, verse, version);
+    const bool greek = row == GlossorRow::GreekStrong;
+    return "Le Verse Glossor n'a pas de mots glos\xE9s pour " + verseHeading(book, chapter, verse) + " : il glose " +
+           (greek ? "le Nouveau Testament dans le texte grec" : "l'Ancien Testament dans le texte h\xE9" "breu") +
+           " \xE0 num\xE9ros Strong (\xAB " + std::string(glossed) + " \xBB), qui n'a pas ce verset.";
 }
 
 }  // namespace
@@ -89,7 +109,7 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
     // read has already been named.
     r.showsWords = r.page.find("<a ") != std::string::npos;
     if (!r.showsWords && r.messages.empty())
-        r.messages.push_back(verseNotFoundMessage(book, chapter, verse, glossedVersion(r.row)));
+        r.messages.push_back(missingVerseMessage(data, r.row, version, book, chapter, verse));
     return r;
 }
 

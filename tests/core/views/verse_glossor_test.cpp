@@ -58,12 +58,14 @@ TEST(VerseGlossor, AVerseTheStrongTextLacksIsSaid) {
     const VerseGlossorPage r = buildVerseGlossorPage(data, "LSG", "Jean", "3", "16", "");
     EXPECT_EQ(r.page, std::string(kLinkStyleBlock) + "<p align='left'></p>");
     ASSERT_EQ(r.messages.size(), 1u) << (r.messages.empty() ? std::string() : r.messages[0]);
-    EXPECT_EQ(r.messages[0], "Le verset Jean 3:16 est introuvable dans la version \xAB W/H & Strong \xBB.");
+    // No LSG text here to say the verse missing from: the glossed text is said to lack it.
+    EXPECT_TRUE(r.messages[0].starts_with("Le Verse Glossor n'a pas de mots glos\xE9s pour Jean 3:16 : ")) << r.messages[0];
     EXPECT_FALSE(r.showsWords);
 }
 
-// Over the sample texts: a verse a row's text lacks gives no word and one message naming that
-// text, whatever the row; the verse it holds gives words and no message.
+// Over the sample texts: a verse a row's text lacks gives no word and one message, whatever the
+// row; the verse it holds gives words and no message. The message names the version chosen
+// (the Strong-tagged texts glossed for another version are never named as if chosen).
 TEST(VerseGlossor, AVerseAnyRowLacksIsSaidOnce) {
     TempDir dir;
     const DataFolder data(test::fixtures() / ".." / ".." / "data", dir.path() / "user");
@@ -73,8 +75,9 @@ TEST(VerseGlossor, AVerseAnyRowLacksIsSaidOnce) {
         {"Vulgate", "Gen\xE8se", "", "Vulgate"},
         {"BHS/LXX", "Gen\xE8se", "", "BHS/LXX"},
         {"LXX", "Gen\xE8se", "", "LXX"},
-        {"NA27", "Jean", "", "W/H & Strong"},
-        {"LSG", "Gen\xE8se", "", "BHS+"},
+        {"NA27", "Jean", "", "NA27"},
+        {"LSG", "Gen\xE8se", "", "LSG"},
+        {"W/H & Strong", "Jean", "", "W/H & Strong"},
     };
     for (const auto& c : cases) {
         const VerseGlossorPage missing = buildVerseGlossorPage(data, c.version, c.book, "1", "999", c.verseText);
@@ -87,6 +90,29 @@ TEST(VerseGlossor, AVerseAnyRowLacksIsSaidOnce) {
                                                             c.version == "Vulgate" ? "In principio creavit Deus" : "");
         EXPECT_TRUE(held.showsWords) << c.version;
         EXPECT_TRUE(held.messages.empty()) << c.version << ": " << (held.messages.empty() ? "" : held.messages[0]);
+    }
+}
+
+// A verse the chosen version holds but the Strong-tagged text it is glossed from lacks (whpar.txt
+// holds Jean 1:1-5, olb.txt no Psalm; na27.txt and lsg.txt hold these verses): the Verse Glossor
+// says it has no glossed words for it, and why.
+TEST(VerseGlossor, AVerseOnlyTheGlossedTextLacksIsSaidSo) {
+    TempDir dir;
+    const DataFolder data(test::fixtures() / ".." / ".." / "data", dir.path() / "user");
+    const struct {
+        std::string_view version, book, chapter, verse, message;
+    } cases[] = {
+        {"NA27", "Jean", "1", "14",
+         "Le Verse Glossor n'a pas de mots glos\xE9s pour Jean 1:14 : il glose le Nouveau Testament dans le texte "
+         "grec \xE0 num\xE9ros Strong (\xAB W/H & Strong \xBB), qui n'a pas ce verset."},
+        {"LSG", "Psaumes", "119", "105",
+         "Le Verse Glossor n'a pas de mots glos\xE9s pour Psaumes 119:105 : il glose l'Ancien Testament dans le texte "
+         "h\xE9" "breu \xE0 num\xE9ros Strong (\xAB BHS+ \xBB), qui n'a pas ce verset."},
+    };
+    for (const auto& c : cases) {
+        const VerseGlossorPage r = buildVerseGlossorPage(data, c.version, c.book, c.chapter, c.verse, "");
+        EXPECT_FALSE(r.showsWords) << c.version;
+        EXPECT_EQ(r.messages, std::vector<std::string>{std::string(c.message)}) << c.version;
     }
 }
 
