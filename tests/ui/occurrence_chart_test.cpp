@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -134,11 +135,19 @@ private slots:
         QVERIFY(!chart.contains("<c:legend>"));
         QVERIFY(chart.contains("rot=\"-5400000\""));
 
-        // A second chart opens a window of its own and writes the workbook anew.
+        // A second chart opens a window of its own and writes the workbook anew. Each book has
+        // one name in every chart (« Esaïe », « Ephésiens » as the French book tables write them).
         writeList("\r\n");
         fctGraphNT();
         QCOMPARE(chartWindows().size(), 2);
         QVERIFY(zipPart("xl/charts/chart1.xml").contains("Sheet1!$A$1:$A$27"));
+        fctGraphAT();
+        QMap<qsizetype, QStringList> named;
+        for (QChartView* view : chartWindows()) named.insert(categories(view).size(), categories(view));
+        QCOMPARE(named.value(27), labels.mid(39));
+        QCOMPARE(named.value(39), labels.mid(0, 39));
+        QCOMPARE(labels[22], QString::fromUtf8("Esaïe"));
+        QCOMPARE(labels[48], QString::fromUtf8("Ephésiens"));
     }
 
     void unwritableWorkbookIsReportedAndTheChartStillShown() {
