@@ -314,6 +314,44 @@ private slots:
         QTRY_COMPARE(browser->windowTitle(), server.url("/d.djvu").toString().mid(7));
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
+
+    // A DjVu document of a web page's link, fetched (from a slow server: the notice of the
+    // download is shown a while) and then from the cache: « Précédent » shows the page of the
+    // link, never the notice, and « Suivant » the document again.
+    void backFromAWebDjvuShowsThePageOfItsLink() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/page.htm", "<html><head><title>Page web</title></head><body><p>page du lien</p>"
+                                  "<p><a id=\"djvu\" href=\"/d.djvu\">djvu</a></p></body></html>");
+        server.serve("/d.djvu", fileBytes(kDocuments + "/ref/grk/toy.djvu"), "image/vnd.djvu");
+        server.answerLate("/d.djvu", 1500);
+        frmBrowser* browser = openBrowser(server.url("/page.htm").toString());
+        WebView* view = browser->brwWebBrowser->webView();
+        const QString document = server.url("/d.djvu").toString();
+        for (const char* round : {"fetched", "from the cache"}) {
+            QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Page web"), 20000);
+            QVERIFY(webtest::loadedText(view).contains("page du lien"));
+            webtest::clickElement(view, "djvu");
+            QTRY_VERIFY2_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), round, 20000);
+            QTRY_COMPARE(browser->windowTitle(), document.mid(7));
+            for (int twice = 0; twice < 2; ++twice) {
+                clickTool(browser, "Back");
+                QTRY_VERIFY2_WITH_TIMEOUT(!browser->brwWebBrowser->showsDjvu(), round, 20000);
+                QTRY_VERIFY2_WITH_TIMEOUT(webtest::loadedText(view).contains("page du lien"),
+                                          qPrintable(round + (": " + webtest::loadedText(view))), 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Page web"), 20000);
+                QTRY_COMPARE(browser->cboAddress->currentText(), server.url("/page.htm").toString());
+                clickTool(browser, "Forward");
+                QTRY_VERIFY2_WITH_TIMEOUT(browser->brwWebBrowser->showsDjvu(), round, 20000);
+                QTRY_COMPARE(browser->windowTitle(), document.mid(7));
+                QCOMPARE(browser->cboAddress->currentText(), document);
+            }
+            clickTool(browser, "Back");
+            QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->showsDjvu(), 20000);
+        }
+        QCOMPARE(server.requests().count("/d.djvu"), 1);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(BrowserWindowTest)

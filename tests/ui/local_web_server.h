@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace orvanel::ui::webtest {
@@ -38,6 +40,8 @@ public:
         pages_.insert(path, body);
         types_.insert(path, type);
     }
+    // Answers the path only after `ms` milliseconds, as a slow server does.
+    void answerLate(const QString& path, int ms) { delays_.insert(path, ms); }
     // Answers the path with a redirect (302) to `location`, written as it is.
     void redirect(const QString& path, const QByteArray& location) { redirects_.insert(path, location); }
     // The targets of the requests received ("/x?d=…"), in order.
@@ -53,6 +57,17 @@ private:
         buffers_.remove(socket);
         requests_ << target;
         const QString path = QUrl(target).path();
+        if (const int ms = delays_.value(path); ms > 0) {
+            QPointer<QTcpSocket> later(socket);
+            QTimer::singleShot(ms, this, [this, later, path] {
+                if (later) send(later, path);
+            });
+            return;
+        }
+        send(socket, path);
+    }
+
+    void send(QTcpSocket* socket, const QString& path) {
         if (redirects_.contains(path)) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects_.value(path) +
                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -72,6 +87,7 @@ private:
     QHash<QString, QByteArray> pages_;
     QHash<QString, QByteArray> types_;
     QHash<QString, QByteArray> redirects_;
+    QHash<QString, int> delays_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QStringList requests_;
 };

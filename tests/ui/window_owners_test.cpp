@@ -4,11 +4,15 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
+#include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
 #include "ui/query/frmRequete.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
@@ -19,8 +23,10 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/views/frmParallel.h"
 #include "ui/wordstudy/frmMorphoLex.h"
+#include "ui/wordstudy/frmRoot.h"
 #include "ui/wordstudy/frmZarudov.h"
 #include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
 #include "typing.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
@@ -622,6 +628,85 @@ private slots:
             QTest::qWait(600);  // past the last ask
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
         }
+    }
+
+    // The main window's keys of the multi-criteria search (Ctrl+M) and of the Root Finder
+    // (Ctrl+Y) open them from the windows it owns too: the analysis window (its verse and its
+    // version box) and the Greek dictionary's LSJ page. A window with a command of its own for
+    // the key runs that one instead.
+    void theSearchAndRootKeysWorkFromOtherWindows_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("key");
+        for (const char* place : {"analysis verse", "analysis version box", "LSJ page", "own command"}) {
+            QTest::addRow("%s, Ctrl+M", place) << place << int(Qt::Key_M);
+            QTest::addRow("%s, Ctrl+Y", place) << place << int(Qt::Key_Y);
+        }
+    }
+    void theSearchAndRootKeysWorkFromOtherWindows() {
+        QFETCH(QString, place);
+        QFETCH(int, key);
+        QWidget* window = nullptr;
+        QWidget* clicked = nullptr;
+        std::unique_ptr<QWidget> own;
+        int ownRuns = 0;
+        if (place.startsWith("analysis")) {
+            frmBible* bible = openAnalysisWindow();
+            QVERIFY(bible);
+            window = bible;
+            clicked = place == "analysis verse" ? bible->txtPassage->viewport() : bible->cboVersion->lineEdit();
+        } else if (place == "LSJ page") {
+            QTest::keyClick(main_, Qt::Key_G, Qt::ControlModifier);
+            auto* dictionary = Forms::get<frmDicoGrNT>();
+            QVERIFY(QTest::qWaitForWindowExposed(dictionary));
+            QTest::mouseClick(dictionary->optLSJ, Qt::LeftButton, {}, QPoint(5, dictionary->optLSJ->height() / 2));
+            QVERIFY(dictionary->optLSJ->isChecked());
+            QTest::mouseClick(dictionary->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(dictionary->txtRecherche, QStringLiteral("lo/goj"));
+            QTest::mouseClick(dictionary->btnGo, Qt::LeftButton);
+            WebView* view = dictionary->web->webView();
+            QTRY_VERIFY_WITH_TIMEOUT(dictionary->webWidthTwips() == 4935, 20000);  // the LSJ page
+            QVERIFY(!webtest::loadedText(view).isEmpty());
+            window = dictionary;
+            QTRY_VERIFY(view->focusProxy());
+            clicked = view->focusProxy();
+        } else {
+            own = std::make_unique<QWidget>(nullptr, Qt::Tool);
+            own->resize(300, 200);
+            auto* command = new QAction(own.get());
+            command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key)));
+            connect(command, &QAction::triggered, own.get(), [&ownRuns] { ++ownRuns; });
+            own->addAction(command);
+            auto* box = new QLineEdit(own.get());
+            own->show();
+            window = own.get();
+            clicked = box;
+        }
+        for (int i = 0; i < 20 && !window->isActiveWindow(); ++i) {
+            window->activateWindow();
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(5, clicked->height() / 2));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+        if (own) {
+            // Qt finds two commands for the key and tells them in turn: each press runs the window's own.
+            QTRY_COMPARE(ownRuns, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+            QTRY_COMPARE(ownRuns, 2);
+            QTest::qWait(300);
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(!Forms::isLoaded<frmRoot>() || !Forms::get<frmRoot>()->isVisible());
+            return;
+        }
+        if (key == Qt::Key_M) {
+            QTRY_VERIFY(Forms::isLoaded<frmRecherche>() && Forms::get<frmRecherche>()->isVisible());
+            QVERIFY(Forms::get<frmRecherche>()->isModal());
+            Forms::get<frmRecherche>()->close();
+        } else {
+            QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
+        }
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -22,6 +23,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QWebEngineHistory>
+#include <QWebEngineHistoryItem>
 
 #include <algorithm>
 #include <climits>
@@ -455,20 +457,26 @@ void WebBrowser::showPdf(const QString& file) {
     emit shownChanged();
 }
 
-void WebBrowser::showDjvu(const QString& file, int page) {
+void WebBrowser::showDjvu(const QString& file, int page, std::optional<ShownBefore> before) {
     if (!djvu_) {
         djvu_ = new DjvuView(this);
         addWidget(djvu_);
     }
     if (const auto refusal = documentRefusal(file, kMaxDocumentBytes))
         return showMessage(refusedDocumentMessage(file, *refusal));
-    const bool documentBefore = showsPdf() || showsDjvu();
     DocumentTrail* trail = trailOf(this);
+    if (before) {
+        trail->base = before->page;
+        trail->at = before->document;
+    }
+    const bool documentBefore = before ? before->document >= 0 : showsPdf() || showsDjvu();
     if (!trail->replaying && documentBefore) keepDjvuPage(trail, djvu_);
     if (!djvu_->open(file, page))
         return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
+    // The web view goes back to the page the document follows, from the notice shown meanwhile.
+    if (before) moveWebTo(web_, before->page);
     setCurrentWidget(djvu_);
-    trail->record({file, true, page}, documentBefore, webIndexOf(web_));
+    trail->record({file, true, page}, documentBefore, before ? before->page : webIndexOf(web_));
     emit shownChanged();
 }
 
@@ -499,6 +507,25 @@ void WebBrowser::fetchDjvu(const QUrl& url, int page) {
         return;
     }
 
+    // The notice of the download is no step of the history: the document follows what was shown
+    // before it (the page of its link, or a document), which « Précédent » shows again. That page
+    // is found again by its address and time, as the engine may drop its oldest page meanwhile
+    // (not found, the history moved meanwhile: the document follows what is shown then).
+    QWebEngineHistory* history = web_->history();
+    const DocumentTrail* trail = trailOf(this);
+    const qsizetype documentBefore = showsPdf() || showsDjvu() ? trail->at : -1;
+    const int pageBefore = webIndexOf(web_);
+    const QUrl urlBefore = pageBefore >= 0 ? history->currentItem().url() : QUrl();
+    const QDateTime timeBefore = pageBefore >= 0 ? history->currentItem().lastVisited() : QDateTime();
+    const auto shownBefore = [this, pageBefore, urlBefore, timeBefore, documentBefore]() -> std::optional<ShownBefore> {
+        if (pageBefore < 0) return ShownBefore{-1, documentBefore};
+        QWebEngineHistory* history = web_->history();
+        for (int i = std::min(pageBefore, history->count() - 1); i >= 0; --i) {
+            const QWebEngineHistoryItem item = history->itemAt(i);
+            if (item.url() == urlBefore && item.lastVisited() == timeBefore) return ShownBefore{i, documentBefore};
+        }
+        return std::nullopt;
+    };
     showMessage(tr("Téléchargement du document \"%1\"…").arg(shown));
     QNetworkRequest request(address);
     request.setTransferTimeout(60000);
@@ -525,7 +552,7 @@ void WebBrowser::fetchDjvu(const QUrl& url, int page) {
         if (out->size() + bytes.size() > kMaxRemoteDocument) return fail(tooLarge);
         if (out->write(bytes) != bytes.size()) fail(tr("l'enregistrement dans le cache a échoué."));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, out, file, page, fail] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, out, file, page, fail, shownBefore] {
         if (reply->error() != QNetworkReply::NoError) {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             return fail(status ? tr("le serveur a répondu %1.").arg(status) : tr("la connexion a échoué."));
@@ -533,7 +560,7 @@ void WebBrowser::fetchDjvu(const QUrl& url, int page) {
         out->write(reply->readAll());
         if (!out->commit()) return fail(tr("l'enregistrement dans le cache a échoué."));
         dropFetch();
-        showDjvu(file, page);
+        showDjvu(file, page, shownBefore());
         // What came is no DjVu document: not kept, so that the next try fetches it again.
         if (!showsDjvu()) QFile::remove(file);
     });

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 
 class QNetworkReply;
 class QPdfDocument;
@@ -78,7 +79,14 @@ private:
     void touch();
     void showMessage(const QString& message);
     void showPdf(const QString& file);
-    void showDjvu(const QString& file, int page);
+    // What was shown before a page of the program's own (a download's notice): the history page
+    // and the document shown after it (-1: the page itself).
+    struct ShownBefore {
+        int page = -1;
+        qsizetype document = -1;
+    };
+    // A DjVu file shown; `before`, when given, is what it follows in place of what is shown now.
+    void showDjvu(const QString& file, int page, std::optional<ShownBefore> before = std::nullopt);
     // Document `at` of those shown after history page `base`, shown again by back or forward.
     void showTrailDocument(int base, qsizetype at);
     void fetchDjvu(const QUrl& url, int page);

@@ -338,6 +338,10 @@ void frmMain::buildMenus() {
     };
     for (const Item& item : moreTools) add(mnuTools, item);
     menuItem(QStringLiteral("mnuNP"))->setVisible(false);  // run by other code only
+    // The multi-criteria search (Ctrl+M) and the Root Finder (Ctrl+Y) open from each window of
+    // the program, as the help does: no window has a command of its own for these keys.
+    for (const char* name : {"mnuRechercherCriteres", "mnuRoot"})
+        menuItem(QString::fromLatin1(name))->setShortcutContext(Qt::ApplicationShortcut);
 
     mnuWindow = bar->addMenu(QStringLiteral("Fe&nêtre"));
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));

@@ -206,11 +206,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Shortcut) {
             // The main window's keys reach the windows it owns; a key the active window has a
-            // command of its own for runs that command instead.
+            // command of its own for runs that command instead, also when Qt finds both commands
+            // (it would then run neither, whichever it tells).
+            auto* shortcut = static_cast<QShortcutEvent*>(event);
             auto* action = qobject_cast<QAction*>(watched);
             QWidget* active = QApplication::activeWindow();
-            if (action && main_ && belongsTo(action, main_) && isKept(active, main_) &&
-                runOwnKey(active, static_cast<QShortcutEvent*>(event)->key()))
+            const bool mainKey = action && main_ && belongsTo(action, main_);
+            if ((mainKey || shortcut->isAmbiguous()) && isKept(active, main_) && runOwnKey(active, shortcut->key()))
                 return true;
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
