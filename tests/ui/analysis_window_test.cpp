@@ -466,6 +466,41 @@ private slots:
         QCOMPARE(w->txtPassage->toPlainText(), QString::fromUtf8("Lorsque Dieu commença la création du ciel, de la terre"));
     }
 
+    // The user's go with an empty verse box (a click in it empties it), by Enter or the go
+    // button, says the verse is missing; the verse shown stays, the caption follows the version.
+    // A go run by the program says nothing.
+    void anEmptyVerseBoxIsSaidOnTheUsersGo() {
+        frmBible* w = shownWindow();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        display(w, "LSG", kGenese, "1", "2");
+        settle();
+        messages_.clear();
+        const auto click = [](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); };
+        const QString said = QString::fromUtf8(
+            "Le numéro du verset manque : tapez-le dans la case du verset (par exemple 1), puis Entrée.");
+        w->cboVersion->setEditText("TOB");
+        click(w->txtVerset);
+        QCOMPARE(w->txtVerset->text(), QString());
+        QTest::keyClick(w->txtVerset, Qt::Key_Return);
+        settle();
+        QCOMPARE(messages_, QStringList{said});
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Menu Général - TOB"));
+
+        messages_.clear();
+        click(w->btnGo);
+        settle();
+        QCOMPARE(messages_, QStringList{said});
+
+        messages_.clear();
+        w->btnGo_Click();
+        settle();
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
+    }
+
     // Typed codes stay as typed: the list completes nothing ("LSG" is a prefix of
     // "LSG & Strong", the shortcut "a" of "ASV", "lsg" of "LSG" in another case).
     void typedVersionIsTakenAsTyped_data() {

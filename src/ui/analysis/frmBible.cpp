@@ -291,6 +291,15 @@ void frmBible::btnGo_Click() {
 }
 
 void frmBible::goRequested() {
+    // The user's go with no verse shows nothing (the verse text stays): said, rather than a go
+    // that seems ignored.
+    if (txtVerset->text().isEmpty()) {
+        notify(QStringLiteral("Le numéro du verset manque : tapez-le dans la case du verset (par exemple 1), "
+                              "puis Entrée."),
+               false);
+        btnGo_Click();
+        return;
+    }
     const std::string version = expandVersionShortcut(fromQt(cboVersion->currentText()));
     if (const auto range = printRange(version, fromQt(txtVerset->text()))) {
         if (version != fromQt(cboVersion->currentText())) cboVersion->setEditText(toQt(version));
