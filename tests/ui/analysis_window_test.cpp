@@ -431,11 +431,16 @@ private slots:
         w->txtChapitre->clear();
         QTest::keyClicks(w->txtChapitre, "1a-/2");
         QCOMPARE(w->txtChapitre->text(), QString("1/2"));
+        // A letter held with Alt (or Ctrl and Alt) is a letter all the same: refused.
+        QTest::keyClick(w->txtChapitre, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(w->txtChapitre, Qt::Key_X, Qt::AltModifier | Qt::ControlModifier);
+        QCOMPARE(w->txtChapitre->text(), QString("1/2"));
         w->txtChapitre->setText("1");
 
         // Typing a range shows its first verse, then nothing until Enter.
         w->txtVerset->clear();
         QTest::keyClicks(w->txtVerset, "2x");
+        QTest::keyClick(w->txtVerset, Qt::Key_X, Qt::AltModifier);
         QCOMPARE(w->txtVerset->text(), QString("2"));
         QCOMPARE(w->txtPassage->toPlainText(), kVerse2);
         QTest::keyClicks(w->txtVerset, "-3");

@@ -73,9 +73,13 @@ bool closeWordAnalysis() {
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // The character a key press types, as the key filters see it; -1 for keys that type nothing
-// the filters judge (navigation, Enter, Escape, Tab, Delete, shortcuts with Ctrl or Alt).
+// the filters judge (navigation, Enter, Escape, Tab, Delete, Ctrl shortcuts). A letter held
+// with Alt or Meta is typed by the box all the same, so it is judged as the letter alone (the
+// window's shortcuts have run before the key reaches the box).
 int typedCharacter(const QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+    const Qt::KeyboardModifiers held =
+        e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
     const QString t = e->text();
     if (t.size() != 1) return -1;
     const int c = t.at(0).unicode();
