@@ -293,6 +293,15 @@ private slots:
         QTest::newRow("apparatus, chapter past the end")
             << int(Apparatus) << "Jean" << "99" << "1"
             << QString::fromUtf8("Le passage Jean 99:1 n'existe pas dans la Bible.");
+        // A long name typed is shortened in the middle, so that the box stays on the screen.
+        const QString longBook = QString("Jean").repeated(80);
+        const QString shortBook = longBook.left(50) + QChar(0x2026) + longBook.right(25);
+        QTest::newRow("TOB, long book") << int(TOB) << longBook << "1" << "5"
+                                        << QString::fromUtf8("Le passage %1 1:5 n'existe pas dans la version TOB.")
+                                               .arg(shortBook);
+        QTest::newRow("apparatus, long book")
+            << int(Apparatus) << longBook << "1" << "5"
+            << QString::fromUtf8("Le passage %1 1:5 n'existe pas dans la Bible.").arg(shortBook);
     }
     void pageRouteWithoutAPageShowsTheChooserAgain() {
         QFETCH(int, entry);

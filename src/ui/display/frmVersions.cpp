@@ -10,6 +10,7 @@
 #include "ui/commentaries/apparatus.h"
 #include "ui/display/frmDocument.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
@@ -32,6 +33,14 @@ namespace orvanel::ui {
 
 namespace {
 
+// A message naming the passage's book: a long name typed is shortened in the middle, so that
+// the box stays on the screen (as the main window's messages do).
+QString withShortBook(std::string_view message, std::string_view book) {
+    QString said = toQt(message);
+    const QString name = toQt(trim(book));
+    if (!name.isEmpty()) said.replace(name, shortAddress(name));
+    return said;
+}
 
 // The page of a page-route row (the apparatus page is built apart).
 ChapterPage buildPage(PageBuilder builder, const Passage& p) {
@@ -171,7 +180,8 @@ void frmVersions::lstVersions_Click() {
             const std::string refusal = commentaryPassageRefusal(
                 trim(choice.passage.book), trim(choice.passage.chapter), trim(choice.passage.verse));
             if (!refusal.empty()) {
-                ui::showMessage({toQt(refusal), toQt(kChooserCaption), QMessageBox::Warning, {}, parentWidget()});
+                ui::showMessage({withShortBook(refusal, choice.passage.book), toQt(kChooserCaption),
+                                 QMessageBox::Warning, {}, parentWidget()});
                 showAgain();
                 return;
             }
@@ -190,8 +200,8 @@ void frmVersions::lstVersions_Click() {
             // A passage the text does not hold, a missing text or a page that cannot be saved.
             if (!page.problem.empty())
                 // Titled with the chooser's name: its caption may name another passage.
-                ui::showMessage({toQt(page.problem), toQt(kChooserCaption), QMessageBox::Warning, {},
-                                 parentWidget()});
+                ui::showMessage({withShortBook(page.problem, choice.passage.book), toQt(kChooserCaption),
+                                 QMessageBox::Warning, {}, parentWidget()});
             showAgain();
             return;
         }
