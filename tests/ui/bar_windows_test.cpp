@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +43,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
@@ -517,8 +519,8 @@ private slots:
     }
 
     // "Consulter l'analyse syntaxique du verset" on Old Testament verses shown in LSG, windows
-    // replaced: the passage, its window and the passage remembered stay; a verse the
-    // morphology data lacks (it holds Genèse 1:1-5) is said.
+    // replaced: the passage, its window, the analysis window the user opened and the passage
+    // remembered stay; a verse the morphology data lacks (it holds Genèse 1:1-5) is said.
     void theSyntaxButtonKeepsThePassage() {
         QVERIFY(main_->chkFenetres->isChecked());
         const std::filesystem::path prefs = std::filesystem::path(user_->path().toStdString()) / "tools/prefs.ini";
@@ -549,9 +551,14 @@ private slots:
         clickAt(main_->btnGo);
         QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
         const QStringList verseWindow = captions();
+        clickAt(main_->tbToolBar->widgetForAction(main_->toolBarButton("Analyse")));
+        QTRY_VERIFY(Forms::isLoaded<frmBible>() && Forms::get<frmBible>()->isVisible());
+        const QPointer<frmBible> analysis = Forms::get<frmBible>();
         clickAt(main_->Command19);
         QTRY_VERIFY(captions().contains("Analyse morphologique de Genèse 1:3"));
         QVERIFY(messages_.isEmpty());
+        QTest::qWait(100);
+        QVERIFY2(analysis && analysis->isVisible(), "the analysis window was closed");
         QCOMPARE(selectors(), (QStringList{"LSG", "Genèse", "1", "3"}));
         QVERIFY2(captions().contains(verseWindow.first()), qPrintable(captions().join(" | ")));
         QCOMPARE(QByteArray::fromStdString(readBytes(prefs)), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n3\r\n"));

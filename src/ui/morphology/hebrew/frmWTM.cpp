@@ -437,7 +437,8 @@ void frmWTM::Command7_Click() {
     const std::string page = wtmVersePage(reference, words);
 
     hide();
-    Forms::unload<frmBible>();
+    // The analysis window loaded hidden for this verse goes; one the user has open stays.
+    if (Forms::isLoaded<frmBible>() && !Forms::get<frmBible>()->isVisible()) Forms::unload<frmBible>();
     // The page opens beside the user's windows: the main window keeps its passage (and the
     // passage it remembers) rather than going back to its start.
     auto* doc = new frmDocument;
