@@ -774,6 +774,27 @@ private slots:
         }
     }
 
+    // What the verse area says of a range written while the window was hidden is drawn over
+    // the whole verse area once the window shows.
+    void aNoticeWrittenHiddenCoversTheVerseArea() {
+        frmBible* w = Forms::get<frmBible>();
+        QVERIFY(!w->isVisible());
+        {
+            const QSignalBlocker quiet(w->txtVerset);
+            setPassage(w, "TOB", kGenese, "1", "2-3");
+        }
+        w->showWithoutMessage();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        settle();
+        QVERIFY(w->verseNotice->isVisible());
+        QVERIFY2(w->verseNotice->text().startsWith(QString::fromUtf8("La version « TOB » affiche un seul verset")),
+                 qPrintable(w->verseNotice->text()));
+        QCOMPARE(w->verseNotice->size(), w->txtPassage->viewport()->size());
+        QVERIFY(w->verseNotice->heightForWidth(w->verseNotice->width()) <= w->verseNotice->height());
+        QVERIFY(messages_.isEmpty());
+    }
+
     // A verse the text lacks, typed in the verse box, then Enter: said as not in this text
     // (the verse box's notice says the same), not blamed on the file; no Verse Glossor opens
     // empty for the aligned Hebrew-Greek text.

@@ -706,6 +706,65 @@ private slots:
         QCOMPARE(bible->txtVerset->text(), QString("16"));
     }
 
+    // A verse range shown by the main window, the analysis window open on another passage:
+    // every version's analysis window follows the range (caption, verse box) and says in its
+    // verse area where the range is read, with no message box, for a new verse box text as
+    // for the same text again; through "Analyse" too.
+    void aRangeShownIsSaidInTheAnalysisWindowsVerseArea_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("analysis");
+        QTest::addColumn<QString>("notice");
+        const QString oneVerse =
+            QString::fromUtf8("La version « %1 » affiche un seul verset à la fois : tapez un seul numéro de verset au "
+                              "lieu de « 2-4 ».");
+        QTest::newRow("DRB") << "DRB" << "Darby" << oneVerse.arg("Darby");
+        QTest::newRow("VUL") << "VUL" << "Vulgate" << oneVerse.arg("Vulgate");
+        QTest::newRow("LXX") << "LXX" << "LXX" << oneVerse.arg("LXX");
+        QTest::newRow("LSG") << "LSG" << "LSG"
+                             << QString::fromUtf8("Le passage Genèse 1:2-4 s'ouvre dans la fenêtre d'impression par la "
+                                                  "touche Entrée.");
+    }
+    void aRangeShownIsSaidInTheAnalysisWindowsVerseArea() {
+        QFETCH(QString, version);
+        QFETCH(QString, analysis);
+        QFETCH(QString, notice);
+        useData(kSourceData);
+        const auto clickGo = [this] {
+            QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+            QTest::qWait(50);
+        };
+        select("LSG", "Jean", "1", "3-5");
+        clickGo();
+        main_->toolBarButton("Analyse")->trigger();
+        auto* bible = Forms::get<frmBible>();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        for (int round = 0; round < 2; ++round) {
+            messages_.clear();
+            select(version, QString::fromUtf8("Genèse"), "1", "2-4");
+            clickGo();
+            QVERIFY2(messages_.isEmpty(), qPrintable(messageTexts().join(" | ")));
+            QCOMPARE(bible->windowTitle(), QString::fromUtf8("Menu Général - ") + analysis);
+            QCOMPARE(bible->txtVerset->text(), QString("2-4"));
+            QCOMPARE(bible->txtPassage->toPlainText().trimmed(), QString());
+            QTRY_VERIFY(bible->verseNotice->isVisible());
+            QCOMPARE(bible->verseNotice->text(), notice);
+        }
+        // "Analyse" on the range shown, for the versions it keeps: the same words in the verse
+        // area, drawn over the whole area, no box.
+        if (version == QLatin1String("VUL") || version == QLatin1String("LXX")) {
+            bible->close();
+            QTRY_VERIFY(!Forms::isLoaded<frmBible>());
+            main_->toolBarButton("Analyse")->trigger();
+            bible = Forms::get<frmBible>();
+            QVERIFY(QTest::qWaitForWindowExposed(bible));
+            QTest::qWait(50);
+            QVERIFY2(messages_.isEmpty(), qPrintable(messageTexts().join(" | ")));
+            QCOMPARE(bible->verseNotice->text(), notice);
+            QVERIFY(bible->verseNotice->isVisible());
+            QCOMPARE(bible->verseNotice->size(), bible->txtPassage->viewport()->size());
+        }
+    }
+
     void f2OpensTheGrammarHelp() {
         main_->menuItem("mnuAGI")->trigger();
         QVERIFY(Forms::get<frmGrammaire>()->isVisible());

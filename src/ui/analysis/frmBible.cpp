@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTextBlockFormat>
@@ -685,6 +686,12 @@ bool frmBible::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 
+    // The notice covers the verse box whatever size the box takes, also when it was written
+    // while the window was hidden.
+    if (watched == txtPassage->viewport() && type == QEvent::Resize) {
+        verseNotice->resize(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
     if (watched == txtPassage->viewport() && type == QEvent::ContextMenu) {
         // The keys pressed from here on go to the menu.
         keyPressedHere_ = 0;

@@ -1063,7 +1063,10 @@ void frmMain::btnGo_Click() {
         // book is shown here, so the analysis window never names one text and shows another.
         const bool sameVerse = bible->txtVerset->text() == toQt(go.verse);
         bible->txtVerset->setText(toQt(go.verse));
-        if (sameVerse) bible->btnGo_Click();
+        // A range, which the verse box does not show by itself, is shown too: in every version
+        // the verse area says where it is read (the user asked nothing of that window).
+        if (isVerseRange(go.verse)) bible->showWithoutMessage();
+        else if (sameVerse) bible->btnGo_Click();
         // The analysis window names some versions in its own list ("Vulgate" for VUL): the file
         // keeps the main window's code, which the next start can show.
         const Passage copies{go.version, fromQt(bible->cboLivre->currentText()), fromQt(bible->txtChapitre->text()),
@@ -1179,7 +1182,9 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
         for (const AnalysisVersion& row : kAnalysisVersions)
             if (row.mainCode == p.version) version = row.analysisVersion;
         bible->cboVersion->setCurrentText(toQt(version));
-        bible->btnGo_Click();
+        // A range is said in the verse area, as after the go that showed it here.
+        if (isVerseRange(p.verse)) bible->showWithoutMessage();
+        else bible->btnGo_Click();
         // Back on the screen also when "V" took it down.
         bible->setWindowState(bible->windowState() & ~Qt::WindowMinimized);
         bible->show();
