@@ -127,6 +127,29 @@ private slots:
         QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Tite 11:2\r\n");
     }
 
+    // A chapter or book typed with the verse left as it is: the page follows the boxes, and a
+    // passage without entry is said.
+    void aChapterOrBookTypedAloneIsLookedUp() {
+        setAnalysisPassage("Jean", "1", "1");
+        targets::mnuNewApparatCritique();
+        frmApparat* w = Forms::get<frmApparat>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(scratchPage().find(">1:1<") != std::string::npos);
+        const auto typeOver = [](QLineEdit* box, const QString& text) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, text);
+        };
+        typeOver(w->txtChapitre, "999");
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Jean 999:1\r\n");
+        QVERIFY(fromQt(webtest::loadedText(w->resultat)).find("Jean 999:1") != std::string::npos);
+        typeOver(w->txtChapitre, "21");
+        typeOver(w->txtVerset, "25");
+        QVERIFY(scratchPage().find(">21:25<") != std::string::npos);
+        typing::typeInto(w->cboLivre, "Tite");
+        QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Tite 21:25\r\n");
+    }
+
     void apparatusWindowLeadsToManuscriptsAndCloses() {
         setAnalysisPassage("Jean", "1", "1");
         frmApparat* w = Forms::get<frmApparat>();

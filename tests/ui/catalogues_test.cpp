@@ -117,11 +117,18 @@ private slots:
         settle();
         QCOMPARE(shown(w), QString("http://www.tren.com/search.cfm?q="));
 
-        // The separator and a name in other capitals do nothing and describe nothing.
-        for (const char* name : {"---", "sudoc"}) {
-            w->cbobibliotheque->setEditText(name);
-            w->btnGo_Click();
+        // The separator, a name in other capitals and an unknown name describe nothing, ask
+        // nothing and are said; the view keeps its page, the box what was typed.
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const char* name : {"---", "sudoc", "Zzzbase"}) {
+            messages_.clear();
+            typing::typeInto(w->cbobibliotheque, name);
+            QTest::keyClick(w->txtRecherche, Qt::Key_Return);
             QVERIFY(w->lblDescription->text().isEmpty());
+            QCOMPARE(messages_, QStringList{QString::fromUtf8("« %1 » n'est pas une base de la liste : choisissez-en "
+                                                              "une dans la zone « 1. Choisissez la base ».")
+                                                .arg(QString(name))});
+            QCOMPARE(w->cbobibliotheque->currentText(), QString(name));
         }
         settle();
         QCOMPARE(opened_.size(), 1);

@@ -281,6 +281,48 @@ private slots:
         QCOMPARE(f->cboListe->currentText(), QStringLiteral("F"));
         QCOMPARE(f->cboListe->toolTip(), QStringLiteral("Cliquez pour parcourir le FBD"));
     }
+
+    // After a word without article the list keeps its letter as a hint; the words typed next are
+    // the words searched, never replaced by that letter (nor by an entry chosen before).
+    void faussetTypedWordAfterAMissIsSearched() {
+        frmFBD* f = Forms::get<frmFBD>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const auto typeAndEnter = [f](const QString& word) {
+            QTest::mouseClick(f->txtMot, Qt::LeftButton);
+            QTest::keyClick(f->txtMot, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->txtMot, word);
+            QTest::keyClick(f->txtMot, Qt::Key_Return);
+        };
+        typeAndEnter(QStringLiteral("zzqq"));
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("Il n'y a pas d'articles pour \"ZZQQ\".")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("Z"));
+        const struct {
+            QString typed, article;
+        } cases[] = {{QStringLiteral("jacob's well"), QStringLiteral("At Sychar, where the Lord spoke")},
+                     {QStringLiteral("moses"), QStringLiteral("The lawgiver, drawn out of the water")}};
+        for (const auto& c : cases) {
+            typeAndEnter(c.typed);
+            QCOMPARE(f->txtMot->text(), c.typed);
+            QVERIFY2(f->txtResultat->toPlainText().startsWith(c.article), qPrintable(f->txtResultat->toPlainText()));
+            typeAndEnter(QStringLiteral("zzqq"));  // the letter back in the list before the next case
+        }
+        // An entry chosen in the list, then a word typed: the typed word is searched.
+        f->cboListe->setCurrentIndex(f->cboListe->findText(QStringLiteral("AARON")));
+        f->cboListe_Click();
+        typeAndEnter(QStringLiteral("moses"));
+        QVERIFY(f->txtResultat->toPlainText().startsWith(QStringLiteral("The lawgiver")));
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
+        // A word double-clicked after a miss is the word searched too.
+        typeAndEnter(QStringLiteral("zzqq"));
+        f->txtResultat->setPlainText(QStringLiteral("see moses here"));
+        QTextCursor at(f->txtResultat->document());
+        at.setPosition(6);
+        QTest::mouseDClick(f->txtResultat->viewport(), Qt::LeftButton, {}, f->txtResultat->cursorRect(at).center());
+        QTRY_VERIFY2(f->txtResultat->toPlainText().startsWith(QStringLiteral("The lawgiver")),
+                     qPrintable(f->txtResultat->toPlainText()));
+        QCOMPARE(f->txtMot->text(), QStringLiteral("moses"));
+    }
 };
 
 ORVANEL_UI_TEST_MAIN(EnglishDictionariesTest)

@@ -6,6 +6,7 @@
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/display/frmDocument.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/shell/frmMain.h"
@@ -16,6 +17,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -55,6 +58,15 @@ void answerNextMessage(QString* text) {
 
 }  // namespace
 
+// Records the local files handed to the desktop's default application.
+class CopyFilesOpened : public QObject {
+    Q_OBJECT
+public:
+    QStringList files;
+public slots:
+    void open(const QUrl& url) { files << url.toLocalFile(); }
+};
+
 class GreekDictionaryTest : public QObject {
     Q_OBJECT
 
@@ -68,7 +80,10 @@ private slots:
         if (!QFile::exists(ORVANEL_SOURCE_DATA_DIR "/lex/DicogrNT2.csv")) QSKIP("sample data not made");
         window_ = Forms::get<frmDicoGrNT>();
     }
-    void cleanup() { Forms::unloadAll(); }
+    void cleanup() {
+        setMessageHook({});
+        Forms::unloadAll();
+    }
 
     void callerSearchWhenTheBoxSaysFrench() {
         window_->Check1_Click();
@@ -188,6 +203,37 @@ private slots:
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
         QCOMPARE(window_->Label6->text(), QString("4 occ. dans 2 versets"));
         QVERIFY(!window_->btnSon->isHidden());
+    }
+
+    // "Copier les Résultats" after a search with occurrences copies them; after a search with
+    // none it says there is nothing to copy, and the clipboard and file keep the earlier copy.
+    void copyWithNothingFoundKeepsTheEarlierCopy() {
+        CopyFilesOpened opened;
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        const QString copied = QString("Joh 1:9, Joh 1:10, Joh 3:16.");
+        const auto searchAndCopy = [this](const char* word) {
+            QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(window_->txtRecherche, word);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+            QTest::mouseClick(window_->Label9, Qt::LeftButton);
+        };
+        searchAndCopy("kosmoj");
+        QCOMPARE(window_->Label6->text(), QString("5 occ. dans 3 versets"));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(messages.size(), 1);
+        searchAndCopy("zzz");
+        QDesktopServices::unsetUrlHandler("file");
+        setMessageHook({});
+        QCOMPARE(window_->Label6->text(), QString("0 occ. dans 0 verset"));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith(QString::fromUtf8("Il n'y a rien à copier")), qPrintable(messages[1]));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(fileBytes(user_->filePath("tools/copie_dicogr.txt")), (copied + "\r\n").toLatin1());
+        QCOMPARE(opened.files.size(), 1);
     }
 
     void lsjOptionWidensTheViewUntilTheReset() {

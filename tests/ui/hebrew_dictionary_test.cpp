@@ -171,6 +171,42 @@ private slots:
         QCOMPARE(window_->txtHebreu->text(), QString());  // searches never write the edit boxes
     }
 
+    // "Copier les Résultats" copies the references the window shows: after a choice click, its
+    // own (not the list another dictionary's search left in the shared list file); with none
+    // shown, it says there is nothing to copy and the earlier copy stays.
+    void copyTakesTheReferencesShown() {
+        dataFolder().writeWhole("\\tools\\reftemp.txt", "Joh 1:1  ,Joh 3:16  \r\n");  // a Greek search's
+        OpenedFiles opened;
+        QStringList messages;
+        setMessageHook([&messages](const MessageRequest& m) { messages << m.text; });
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(8, window_->Check1->height() / 2));  // its box
+        QCOMPARE(window_->Check1->text(), QString("français > hébreu"));
+        QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);
+        QTest::keyClicks(window_->txtRecherche, "dieux");
+        QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        QListWidget* choices = window_->lstChoix;
+        QCOMPARE(choices->count(), 1);
+        QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(choices->item(0)).center());
+        QCOMPARE(window_->lstRefs->count(), 2);
+        QTest::mouseClick(window_->Label2, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QString("Gen 1:1, Psa 119:100."));
+        QCOMPARE(fileBytes(user_->filePath("tools/copie_dicoheb.txt")), QByteArray("Gen 1:1, Psa 119:100.\r\n"));
+        QCOMPARE(messages.size(), 1);
+
+        QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);  // empties the lists
+        QCOMPARE(window_->lstRefs->count(), 0);
+        QTest::mouseClick(window_->Label2, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith(QString::fromUtf8("Il n'y a rien à copier")), qPrintable(messages[1]));
+        QCOMPARE(QApplication::clipboard()->text(), QString("Gen 1:1, Psa 119:100."));
+        QCOMPARE(fileBytes(user_->filePath("tools/copie_dicoheb.txt")), QByteArray("Gen 1:1, Psa 119:100.\r\n"));
+        QCOMPARE(opened.files.size(), 1);
+    }
+
     void escapeCloses() {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

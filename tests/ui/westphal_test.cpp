@@ -169,9 +169,25 @@ private slots:
     }
 
     void atlasOpensOnlyAMapOfTheList() {
-        frmWestphal* w = Forms::get<frmWestphal>();
-        w->cboAtlas->setEditText("abc");
+        frmWestphal* w = westphalTakingTyping();
+        QVERIFY(w);
+        // Typed text that names no map of the list is said and opens nothing; the prompt left
+        // as it is does nothing.
+        QStringList refused;
+        const MessageHook previous = setMessageHook([&](const MessageRequest& m) { refused << m.text; });
+        for (const QString& typed : {QString("99. nulle part"), QString("abc"), QString("0. x"), QString("37.")}) {
+            refused.clear();
+            typing::typeInto(w->cboAtlas, typed);
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QCOMPARE(refused, QStringList{QString::fromUtf8("« %1 » n'est pas une carte de l'Atlas : choisissez "
+                                                            "l'une des 36 cartes de la liste.")
+                                              .arg(typed)});
+        }
+        refused.clear();
+        w->cboAtlas->setEditText(QString(44, '-') + " Atlas " + QString(44, '-'));
         w->Command1_Click();
+        QCOMPARE(refused, QStringList());
+        setMessageHook(previous);
         QVERIFY(!Forms::isLoaded<frmBrowser>());
         w->cboAtlas->setCurrentIndex(11);
         QCOMPARE(w->cboAtlas->currentText(), QString("12. Le Croissant des Civilisations primitives "));

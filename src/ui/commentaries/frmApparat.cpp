@@ -77,6 +77,9 @@ frmApparat::frmApparat(QWidget* parent)
     Command1->setDefault(true);
 
     connect(txtVerset, &QLineEdit::textChanged, this, &frmApparat::txtVerset_Change);
+    // A new book or chapter is looked up too: the page always shows the passage of the boxes.
+    connect(txtChapitre, &QLineEdit::textChanged, this, &frmApparat::txtVerset_Change);
+    connect(cboLivre, &QComboBox::editTextChanged, this, &frmApparat::txtVerset_Change);
     connect(Command2, &QPushButton::clicked, this, &frmApparat::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmApparat::Command1_Click);
     // Enter after a manuscript abbreviation asks for it; in the other boxes it closes.
@@ -93,17 +96,21 @@ frmApparat::frmApparat(QWidget* parent)
 }
 
 void frmApparat::Form_Load() {
+    // The boxes filled first, then the passage they hold looked up once.
+    loading_ = true;
     cboLivre->clear();
     for (const NtBook& book : ntBooks()) cboLivre->addItem(toQt(book.french));
     cboLivre->setEditText(QStringLiteral("Matthieu"));
-    // The verse last: its change looks up the copied book and chapter.
     const frmBible* bible = Forms::get<frmBible>();
     cboLivre->setEditText(bible->cboLivre->currentText());
     txtChapitre->setText(bible->txtChapitre->text());
     txtVerset->setText(bible->txtVerset->text());
+    loading_ = false;
+    txtVerset_Change();
 }
 
 void frmApparat::txtVerset_Change() {
+    if (loading_) return;
     const std::string book = fromQt(cboLivre->currentText());
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtVerset->text());

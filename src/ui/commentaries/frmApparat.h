@@ -1,6 +1,6 @@
 // The critical apparatus window: the UBS4 textual-commentary entry of one New Testament verse,
-// looked up at every change of the verse box; it leads to the manuscript browser and to an
-// outside list of the manuscripts.
+// looked up at every change of the book, chapter or verse box; it leads to the manuscript
+// browser and to an outside list of the manuscripts.
 #pragma once
 
 #include <QWidget>
@@ -39,6 +39,8 @@ public:
 
 private:
     void unloadSoon();
+
+    bool loading_ = false;  // the boxes are being filled: no look-up until they all hold the passage
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

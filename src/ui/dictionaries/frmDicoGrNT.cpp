@@ -384,6 +384,7 @@ void frmDicoGrNT::Label9_Click() {
     // The references shown, in the layout of the occurrence list file.
     std::vector<std::string> references;
     for (int i = 0; i < lstRefs->count(); ++i) references.push_back(fromQt(lstRefs->item(i)->text()));
+    if (references.empty()) return sayNothingToCopy(this);
     const std::string text = greekOccurrenceCopyText(greekOccurrenceListText(references));
     QApplication::clipboard()->setText(toQt(text));
     launch::showCopyInEditor(this, windowTitle().trimmed(), kCopyFile, text + "\r\n");

@@ -298,9 +298,12 @@ void frmDicoHebreu::lstRefs_Click() {
 }
 
 void frmDicoHebreu::Label2_Click() {
-    const DataFolder& data = dataFolder();
-    const auto list = data.read(kOccurrenceListFile);
-    const std::string text = hebrewOccurrenceCopyText(list ? std::string_view(*list) : std::string_view());
+    // The references shown, in the layout of the occurrence list file: a choice click shows its
+    // own, which no other window's search can have overwritten.
+    std::vector<std::string> references;
+    for (int i = 0; i < lstRefs->count(); ++i) references.push_back(fromQt(lstRefs->item(i)->text()));
+    if (references.empty()) return sayNothingToCopy(this);
+    const std::string text = hebrewOccurrenceCopyText(hebrewOccurrenceListText(references));
     QApplication::clipboard()->setText(toQt(text));
     launch::showCopyInEditor(this, windowTitle().trimmed(), kCopyFile, text + "\r\n");
 }

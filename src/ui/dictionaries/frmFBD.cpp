@@ -35,6 +35,9 @@ frmFBD::frmFBD(QWidget* parent)
     connect(btnGo, &QPushButton::clicked, this, &frmFBD::btnGo_Click);
     connect(txtMot, &QLineEdit::returnPressed, this, &frmFBD::btnGo_Click);
     connect(cboListe, &QComboBox::activated, this, &frmFBD::cboListe_Click);
+    // A word typed in the box is the next word searched: the letter a miss leaves in the list
+    // (or an entry chosen before) gives way to it, and the typing is never replaced.
+    connect(txtMot, &QLineEdit::textEdited, this, &frmFBD::listGivesWayToTheBox);
     txtResultat->viewport()->installEventFilter(this);
     Form_Load();
 }
@@ -72,7 +75,14 @@ void frmFBD::btnGo_Click() {
     if (r->noArticle) cboListe->setToolTip(toQt(kFbdTooltipAfterMiss));
 }
 
+void frmFBD::listGivesWayToTheBox() {
+    if (cboListe->currentText() == toQt(kFbdListCaption)) return;
+    cboListe->setCurrentIndex(-1);
+    cboListe->setEditText(toQt(kFbdListCaption));
+}
+
 void frmFBD::txtResultat_DblClick() {
+    listGivesWayToTheBox();
     txtMot->setText(toQt(fbdDblClickWord(fromQt(txtResultat->textCursor().selectedText()))));
     btnGo_Click();
 }

@@ -28,6 +28,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The list back on its caption, so that the next look-up takes the word box's text.
+    void listGivesWayToTheBox();
 };
 
 }  // namespace orvanel::ui

@@ -194,9 +194,19 @@ void frmWestphal::cboContenu_LostFocus() {
 }
 
 void frmWestphal::Command1_Click() {
-    // Only a map number of the list opens a picture: typed text never names a path.
-    const auto picture = westphalAtlasPicture(fromQt(cboAtlas->currentText()));
-    if (!picture) return;
+    // Only a map number of the list opens a picture: typed text never names a path. Any other
+    // text but the box's prompt is said, so that a map asked for is never passed over.
+    const QString typed = cboAtlas->currentText();
+    const auto picture = westphalAtlasPicture(fromQt(typed));
+    if (!picture) {
+        if (typed.trimmed().isEmpty() || typed == kAtlasPrompt) return;
+        ui::showMessage(MessageRequest{QStringLiteral("« %1 » n'est pas une carte de l'Atlas : choisissez l'une des %2 "
+                                                      "cartes de la liste.")
+                                           .arg(typed.trimmed())
+                                           .arg(cboAtlas->count()),
+                                       windowTitle(), QMessageBox::Information, {}, this});
+        return;
+    }
     const auto file = dataFolder().find(*picture);
     if (!file) {
         ui::showMessage(MessageRequest{toQt(dataFolder().notFoundMessage(*picture)), {}, QMessageBox::Warning, {}, this});

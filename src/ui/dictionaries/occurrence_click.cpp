@@ -3,6 +3,7 @@
 #include "core/analysis/dispatch.h"
 #include "core/dictionaries/shared/occurrences.h"
 #include "ui/analysis/frmBible.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
@@ -28,6 +29,12 @@ bool showOccurrenceInAnalysisWindow(const QString& entry, const QString& version
     bible->show();
     bible->raise();
     return true;
+}
+
+void sayNothingToCopy(QWidget* window) {
+    showMessage({QStringLiteral("Il n'y a rien à copier : la recherche n'a trouvé aucune occurrence. "
+                                "La copie précédente est gardée."),
+                 window->windowTitle().trimmed(), QMessageBox::Information, {}, window});
 }
 
 }  // namespace orvanel::ui

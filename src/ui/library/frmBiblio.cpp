@@ -178,7 +178,14 @@ void frmBiblio::cbobibliotheque_LostFocus() {
 void frmBiblio::btnGo_Click() {
     txtRecherche_Click();
     const Catalogue* catalogue = findCatalogue(fromQt(cbobibliotheque->currentText()));
-    if (!catalogue) return;
+    // A name that is no catalogue of the list (the separator included) is said; nothing is asked.
+    if (!catalogue) {
+        showMessage({QStringLiteral("\u00AB %1 \u00BB n'est pas une base de la liste : choisissez-en une dans la zone "
+                                    "\u00AB 1. Choisissez la base \u00BB.")
+                         .arg(cbobibliotheque->currentText()),
+                     kCaption, QMessageBox::Information, {}, this});
+        return;
+    }
     // A catalogue searched by words is not asked with none: that is said, and nothing is sent.
     if (catalogue->kind == CatalogueKind::Words && txtRecherche->text().trimmed().isEmpty()) {
         showMessage({QStringLiteral("Tapez dans la zone \u00AB 2. Saisissez votre recherche \u00BB le ou les mots "

@@ -310,6 +310,11 @@ constexpr std::string_view kLsj =
     "<entry key=\"qei=os\" type=\"main\">\r\n"
     "<form><orth extent=\"full\" lang=\"greek\">qei=os</orth> o( qei=os</form>\r\n"
     "\r\n"
+    "<entry key=\"qeo/s\" type=\"main\">\r\n"
+    "<orth extent=\"full\" lang=\"greek\">qeo/s</orth>, o(,\r\n"
+    "<sense n=\"A\"><tr>God</tr>, gods, <note>in pl.</note> <foreign lang=\"greek\">qeoi/s kai/ o(s</foreign>,"
+    " <usg>Hom.</usg></sense>\r\n"
+    "\r\n"
     "<entry key=\"skoti/a\" type=\"main\">\r\n"
     "\r\n"
     "<entry key=\"xa/ris\" type=\"main\">\r\n"
@@ -328,6 +333,12 @@ TEST(Lsj, EntriesAndTheTagChain) {
     // The whole head form in the Greek font, the article after the head word too.
     EXPECT_EQ(fctSearchLSJ(f.folder, "qei=oj").page,
               "\r\n<font face = 'SPIonic'><font face = 'SPIonic'>qei=oj</font> o( qei=oj</font><br>");
+    // The article after the head word in the Greek font; a word-final sigma is the final one
+    // wherever the Greek word stops (before a blank, after an accent, before a closing tag).
+    const std::string god = fctSearchLSJ(f.folder, "qeoj").page;
+    EXPECT_NE(god.find("qeo/j</font>, <font face = 'SPIonic'>o(</font>,"), std::string::npos) << god;
+    EXPECT_NE(god.find("<font face = 'SPIonic'>qeoi/j kai/ o(j</b></font>"), std::string::npos) << god;
+    EXPECT_NE(god.find("gods, "), std::string::npos) << god;  // English keeps its "s"
     EXPECT_NE(fctSearchLSJ(f.folder, "xa/rij").page.find("grace"), std::string::npos);       // last, no empty line
     EXPECT_EQ(fctSearchLSJ(f.folder, "skoti/a").page, "Pas de r\xE9sultat.");
     EXPECT_EQ(fctSearchLSJ(f.folder, "Logoj").page, "Pas de r\xE9sultat.");

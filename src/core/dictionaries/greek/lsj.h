@@ -28,7 +28,8 @@ struct LsjPage {
     std::string page;     // the entry as HTML, or "Pas de résultat."
     std::string message;  // the lexicon cannot be read: its French message (also the page)
 };
-// `fctSearchLSJ`.
+// `fctSearchLSJ`: the entry through the tag chain, then the article after the head word put in
+// the Greek font and every word-final sigma of the Greek text made the final sigma.
 LsjPage fctSearchLSJ(const DataFolder& data, std::string_view word);
 
 }  // namespace orvanel
