@@ -254,18 +254,20 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("text");
-        QTest::newRow("next") << "1" << +1 << "2" << kVerse2;
-        QTest::newRow("past the chapter's last verse") << "3" << +1 << "4" << "";
-        QTest::newRow("before verse 1") << "1" << -1 << "0" << "";
-        QTest::newRow("below zero") << "0" << -1 << "-1" << "";
-        QTest::newRow("from a range") << "2-3" << +1 << "3" << kVerse3;
-        QTest::newRow("from an empty box") << "" << +1 << "1" << kVerse1;
+        QTest::addColumn<QString>("heading");  // a verse 0 keeps the verse shown before
+        QTest::newRow("next") << "1" << +1 << "2" << kVerse2 << "2";
+        QTest::newRow("past the chapter's last verse") << "3" << +1 << "4" << "" << "4";
+        QTest::newRow("before verse 1") << "1" << -1 << "0" << "" << "1";
+        QTest::newRow("below zero") << "0" << -1 << "-1" << "" << "-1";
+        QTest::newRow("from a range") << "2-3" << +1 << "3" << kVerse3 << "3";
+        QTest::newRow("from an empty box") << "" << +1 << "1" << kVerse1 << "1";
     }
     void stepsThroughVerses() {
         QFETCH(QString, start);
         QFETCH(int, step);
         QFETCH(QString, verse);
         QFETCH(QString, text);
+        QFETCH(QString, heading);
         frmBible* w = Forms::get<frmBible>();
         setPassage(w, "LSG", kGenese, "1", "3");
         QCOMPARE(w->txtPassage->toPlainText(), kVerse3);
@@ -273,7 +275,7 @@ private slots:
         step > 0 ? w->lblsuivant_Click() : w->lblprecedent_Click();
         QCOMPARE(w->txtVerset->text(), verse);
         QCOMPARE(w->txtPassage->toPlainText(), text);  // never the next chapter's first verse
-        QCOMPARE(w->lblChapitre->text(), kGenese + " 1:" + verse);
+        QCOMPARE(w->lblChapitre->text(), kGenese + " 1:" + heading);
         QCOMPARE(w->cboLivre->currentText(), kGenese);
         QCOMPARE(w->txtChapitre->text(), QString("1"));
     }
@@ -690,20 +692,34 @@ private slots:
         QTest::addColumn<QString>("typed");   // version, book, chapter, verse typed, then Enter
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("WLC, next verse") << "LSG|Genèse|1|1" << "WLC|Genèse|1|2" << "Genèse 1:2" << "Menu Général - WLC";
+        QTest::addColumn<QString>("said");  // the message box, when one is checked
+        QTest::newRow("WLC, next verse")
+            << "LSG|Genèse|1|1" << "WLC|Genèse|1|2" << "Genèse 1:2" << "Menu Général - WLC" << QString();
         QTest::newRow("WLC after a New Testament verse")
-            << "NA26+|Jean|1|1" << "WLC|Genèse|1|1" << "Genèse 1:1" << "Menu Général - WLC";
-        QTest::newRow("TM* on a New Testament book") << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1" << "Menu Général - TM*";
+            << "NA26+|Jean|1|1" << "WLC|Genèse|1|1" << "Genèse 1:1" << "Menu Général - WLC" << QString();
+        QTest::newRow("TM* on a New Testament book")
+            << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1" << "Menu Général - TM*" << QString();
         QTest::newRow("unknown code after LSG")
-            << "LSG|Genèse|1|1" << "BHSNA27|GenèseJean|1|1" << "Genèse 1:1" << "Menu Général - LSG";
+            << "LSG|Genèse|1|1" << "BHSNA27|GenèseJean|1|1" << "Genèse 1:1" << "Menu Général - LSG" << QString();
         QTest::newRow("unknown code after NA27, other verse")
-            << "NA27|Jean|1|1" << "BHSNA27|GenèseJean|2|3" << "Jean 1:1" << "Menu Général - NA27";
+            << "NA27|Jean|1|1" << "BHSNA27|GenèseJean|2|3" << "Jean 1:1" << "Menu Général - NA27" << QString();
+        // A passage no text holds: said as such; heading and caption stay on the verse shown.
+        QTest::newRow("unknown book")
+            << "NA27|Jean|1|1" << "NA27|Gense|1|1" << "Jean 1:1" << "Menu Général - NA27"
+            << QString::fromUtf8("Le livre «\u00A0Gense\u00A0» est inconnu : choisissez un livre dans la liste.");
+        QTest::newRow("no chapter")
+            << "BHS|Genèse|1|1" << "BHS|Genèse||99999" << "Genèse 1:1" << "Menu Général - BHS"
+            << QString::fromUtf8("Le chapitre n'est pas indiqué : tapez le numéro du chapitre.");
+        QTest::newRow("verse 0")
+            << "NA27|Jean|1|1" << "NA27|Jean|1|0" << "Jean 1:1" << "Menu Général - NA27"
+            << QString::fromUtf8("Le verset Jean 1:0 n'existe pas dans la version «\u00A0NA27\u00A0».");
     }
     void headingAndCaptionFollowThePassageTyped() {
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, heading);
         QFETCH(QString, caption);
+        QFETCH(QString, said);
         setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
         frmBible* w = shownWindow();
         QVERIFY(w);
@@ -718,15 +734,19 @@ private slots:
         typing::typeInto(w->cboLivre, t[1]);
         QTest::mouseClick(w->txtChapitre, Qt::LeftButton, {}, w->txtChapitre->rect().center());
         QTest::keyClick(w->txtChapitre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->txtChapitre, Qt::Key_Delete);
         QTest::keyClicks(w->txtChapitre, t[2]);
         QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());  // empties the box
         QTest::keyClicks(w->txtVerset, t[3]);
+        messages_.clear();
         QTest::keyClick(w->txtVerset, Qt::Key_Return);
         settle();
         QCOMPARE(w->cboVersion->currentText(), t[0]);
         QCOMPARE(w->cboLivre->currentText(), t[1]);
+        QCOMPARE(w->txtChapitre->text(), t[2]);
         QCOMPARE(w->lblChapitre->text(), heading);
         QCOMPARE(w->windowTitle(), caption);
+        if (!said.isEmpty()) QCOMPARE(messages_, QStringList{said});
     }
 
     // A range typed in the verse box, then Enter, under every version of the list: the print

@@ -152,8 +152,41 @@ private slots:
         QVERIFY(w->windowTitle().contains(QStringLiteral("1:1")));
         QVERIFY2(w->txtTxt->toolTip().endsWith(QStringLiteral(" (LSG)")) && w->txtTxt->toolTip().size() > 20,
                  qPrintable(w->txtTxt->toolTip()));
-        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(Forms::get<frmBible>()->cboVersion->currentText(), QStringLiteral("KJV"));
         QVERIFY(w->height() > w->lstResultat->geometry().bottom() + w->txtTxt->height() / 2);
+    }
+
+    // A clicked hit leaves the analysis window on the concordance's own text, whether the French
+    // text holds the passage (its verse as the tooltip) or not (no tooltip, nothing said).
+    void aClickedHitStaysInTheConcordanceText() {
+        const struct {
+            const char* version;
+            const char* line;
+            const char* book;
+            bool french;  // lsgfr.txt holds the passage
+        } cases[] = {
+            {"Flavius Josèphe", "Ant 1:27 ", "Antiquités judaïques", false},
+            {"LXX", "Gen 1:3 ", "Genèse", true},
+            {"APF-G", "HV1 1:1 ", "Hermas - Vision 1", false},
+        };
+        for (const auto& c : cases) {
+            frmVoruDurodu* w = window();
+            w->show();
+            w->cboVersion->setEditText(QString::fromUtf8(c.version));
+            w->lstResultat->clear();
+            w->lstResultat->addItem(QStringLiteral("Gen 1:1 "));
+            w->lstResultat->addItem(QString::fromUtf8(c.line));
+            messages_.clear();
+            const QRect row = w->lstResultat->visualItemRect(w->lstResultat->item(1));
+            QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {}, row.center());
+            frmBible* bible = Forms::get<frmBible>();
+            QCOMPARE(bible->cboVersion->currentText(), QString::fromUtf8(c.version));
+            QCOMPARE(bible->cboLivre->currentText(), QString::fromUtf8(c.book));
+            QVERIFY2(!w->txtTxt->toPlainText().trimmed().isEmpty(), c.version);
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_.first().text));
+            QCOMPARE(w->txtTxt->toolTip().endsWith(QStringLiteral(" (LSG)")), c.french);
+            Forms::unloadAll();
+        }
     }
 
     // Hebrew typed without points finds the verses that the pointed word finds.
@@ -467,7 +500,7 @@ private slots:
         w->lstResultat->setCurrentRow(0);
         frmBible* bible = Forms::get<frmBible>();
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Hermas - Vision 1"));
-        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));  // the French step ran too
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("APF-G"));
         QVERIFY(w->windowTitle().startsWith(QStringLiteral("Concordance RuvoDavere : ")));
     }
 

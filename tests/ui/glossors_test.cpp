@@ -793,8 +793,10 @@ private slots:
             typing::typeInto(box, was);
             QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         }
-        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et ZZZ"));
+        // The page and caption stay those of the last request shown: no column for « ZZZ ».
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et NET"));
         QVERIFY(pageOf(w->page()).contains(QString::fromUtf8("tant aim")));
+        QVERIFY(!pageOf(w->page()).contains(QStringLiteral("ZZZ")));
 
         messages_.clear();
         QTest::mouseDClick(w->txtChapitre, Qt::LeftButton);
@@ -848,7 +850,7 @@ private slots:
                                                                                               .arg(messages_.size())));
             QCOMPARE(messages_[0].text, QString::fromUtf8("La version « ZZZ » est inconnue."));
         }
-        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et ZZZ"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Jean 3:16 dans : NA27, LSG et NET"));
     }
 
     // F4 on Genèse 1:2, « TM* » typed as the first version and « ? »: in its narrow column the

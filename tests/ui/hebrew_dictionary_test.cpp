@@ -157,6 +157,20 @@ private slots:
         QCOMPARE(window_->lblStrong->text(), QString("Strong : 853"));
     }
 
+    // The Hebrew equivalents another window's word left in the choices (the Greek dictionary
+    // writes them there) go when a Hebrew word is sought, as the Westminster window's
+    // « Ouvrir le Dictionnaire » seeks its word: they are not that word's choices.
+    void aHebrewSearchDropsChoicesLeftByAnotherWord() {
+        for (const char* left : {"rbd", "rma"}) {
+            window_->lstChoix->addItem(QString::fromLatin1(left));
+            window_->lstStrong->addItem(QStringLiteral("01697"));
+        }
+        window_->searchWord(QStringLiteral("Myhla"));
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 430"));
+        QCOMPARE(window_->lstChoix->count(), 0);
+        QCOMPARE(window_->lstStrong->count(), 0);
+    }
+
     void frenchSearchThenChoice() {
         window_->searchWord("father", true);
         QCOMPARE(window_->lstChoix->count(), 1);

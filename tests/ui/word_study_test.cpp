@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(z->lblTraduc1->text(), gloss + "\nLSJ : word, speech\nLSJ : word, speech");
     }
 
+    // A word typed in Latin letters ends in the final sigma, as Greek typed in Unicode does:
+    // Zarudov finds "logos" as λόγος (lo,goj in na27p) without asking, and the Root Finder's
+    // "ends with" takes "os" as ος.
+    void latinSigmaAtTheEndOfAWordIsTheFinalOne() {
+        auto* z = frmZarudov::open();
+        QVERIFY(QTest::qWaitForWindowActive(z));
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton);
+        QTest::keyClicks(z->txtMot1, "logos");
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QVERIFY2(questions_.isEmpty(), qPrintable(questions_.join('|')));
+        QCOMPARE(z->txtMot1->text(), QString("logoj"));
+        QCOMPARE(z->lblVientde1->text(), QString("lo,goj"));
+        z->close();
+
+        auto* r = frmRoot::open();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->lstChoix->setCurrentRow(2);  // se termine par
+        QTest::mouseClick(r->txtMot, Qt::LeftButton);
+        QTest::keyClicks(r->txtMot, "os");
+        QTest::keyClick(r->txtMot, Qt::Key_Return);
+        QCOMPARE(r->txtMot->text(), QString("oj"));
+        QCOMPARE(r->lstRoot->count(), 1);
+        QCOMPARE(r->lstRoot->item(0)->text(), QString("lo,goj"));
+    }
+
     void formNotFoundAnswerNoGivesTheLsjHeadWord() {
         auto* z = frmZarudov::openWithForm("logioj");
         QCOMPARE(questions_.size(), 1);

@@ -64,7 +64,7 @@ struct WebAddressParts {
 };
 
 inline constexpr std::string_view kNoStrongNumberMessage =
-    "Aucun num\xE9ro Strong n'est associ\xE9 \xE0 ce mot : s\xE9lectionnez un mot du verset affich\xE9.";
+    "Aucun num\xE9ro Strong n'est associ\xE9 \xE0 ce mot dans le verset affich\xE9.";
 
 // The look-up of the selected word. `strongWordList` is the Strong-tagged word list
 // ("\tools\temp2.txt"), read by the Strong rows only; an empty selection, an empty list or a

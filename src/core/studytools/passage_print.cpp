@@ -185,6 +185,8 @@ PassageText passageText(const DataFolder& data, const PassageSource& source, con
 std::string passageCaption(const PassageRange& r) {
     if (r.firstChapter != r.lastChapter)
         return r.book + " " + r.firstChapter + ":" + r.firstVerse + "-" + r.lastChapter + ":" + r.lastVerse;
+    // One verse is no range: "Jean 3:16", never "Jean 3:16-16".
+    if (r.firstVerse == r.lastVerse) return r.book + " " + r.firstChapter + ":" + r.firstVerse;
     return r.book + " " + r.firstChapter + ":" + r.firstVerse + "-" + r.lastVerse;
 }
 

@@ -62,7 +62,8 @@ inline PassageText fctPassageLSG(const DataFolder& data, const PassageRange& ran
     return passageText(data, kPassageLSG, range);
 }
 
-// "Matthieu 5:3-13", or "Matthieu 5:3-6:4" when the chapter texts differ.
+// "Matthieu 5:3-13", or "Matthieu 5:3-6:4" when the chapter texts differ; one verse alone
+// "Jean 3:16".
 std::string passageCaption(const PassageRange& range);
 // "NA27: Matthieu 5:3 - 5:13": both chapters always.
 std::string passagePrintTitle(std::string_view version, const PassageRange& range);

@@ -88,6 +88,36 @@ int typedCharacter(const QKeyEvent* e) {
     return c;
 }
 
+// A passage the window cannot show whatever the text holds: a book no list of the program
+// names, no chapter, a chapter or verse 0. Said as such (the book or the chapter, not a
+// verse the version lacks); the heading and caption stay on the passage still shown. Empty
+// when the display is no such refusal (a verse found, a verse a real passage lacks).
+std::string refusedPassage(const VerseDisplay& d) {
+    if (!d.shown || !d.row || d.unknownVersion || d.row->companion != Companion::None || d.row->showsNothing)
+        return {};
+    const Passage& p = d.passage;
+    if (d.verse.status != ReadStatus::NotFound || !trimView(d.verse.text).empty() || isVerseRange(p.verse) ||
+        printRange(p.version, p.verse))
+        return {};
+    const std::string_view book = trimView(p.book);
+    if (book.empty()) return "Aucun livre n'est indiqu\xE9 : choisissez un livre dans la liste.";
+    if (familyOfVersion(p.version)) {
+        bool known = false;
+        for (const FamilyBookList& family : familyBookLists())
+            known = known || std::find(family.books.begin(), family.books.end(), book) != family.books.end();
+        if (!known)
+            return "Le livre \xAB\xA0" + std::string(book) +
+                   "\xA0\xBB est inconnu : choisissez un livre dans la liste.";
+    }
+    const std::string_view chapter = trimView(p.chapter);
+    if (chapter.empty()) return "Le chapitre n'est pas indiqu\xE9 : tapez le num\xE9ro du chapitre.";
+    const auto zero = [](std::string_view n) {
+        n = trimView(n);
+        return !n.empty() && allDigits(n) && n.find_first_not_of('0') == std::string_view::npos;
+    };
+    if (zero(chapter) || zero(p.verse)) return verseNotInTextMessage(p.version, d.readerBook, p.chapter, p.verse);
+    return {};
+}
 
 }  // namespace
 
@@ -322,12 +352,13 @@ void frmBible::restoreWorkingFiles() {
 void frmBible::showDisplay(const VerseDisplay& d) {
     if (fromQt(cboVersion->currentText()) != d.passage.version) cboVersion->setEditText(toQt(d.passage.version));
     if (fromQt(cboLivre->currentText()) != d.passage.book) cboLivre->setEditText(toQt(d.passage.book));
-    // A code that no text has shows nothing: the caption stays on the last passage shown (the
-    // heading too, as the display gives none).
-    if (d.shown && d.unknownVersion && !shownCaption_.isEmpty()) setWindowTitle(shownCaption_);
+    // A code that no text has, or a passage no text can hold, shows nothing: the caption stays
+    // on the last passage shown (the heading too).
+    const std::string refusal = refusedPassage(d);
+    if (d.shown && (d.unknownVersion || !refusal.empty()) && !shownCaption_.isEmpty()) setWindowTitle(shownCaption_);
     else setWindowTitle(toQt(d.caption));
     if (!d.shown) return;  // an empty verse box: the verse text stays as it was
-    if (!d.unknownVersion) shownCaption_ = windowTitle();
+    if (!d.unknownVersion && refusal.empty()) shownCaption_ = windowTitle();
 
     lbltampon->clear();
     optstrongfr->hide();
@@ -345,12 +376,12 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     txtPassage->setHebrewLayout(v.hebrewLines);
     txtPassage->setPlainText(toQt(v.text));
     // An empty verse box says why: where the verse is shown instead, or that it is not there.
-    showVerseNotice(toQt(emptyVerseNotice(d)));
+    showVerseNotice(toQt(refusal.empty() ? emptyVerseNotice(d) : refusal));
     // Direction and alignment are those of this verse: a Hebrew verse's right-to-left
     // reading does not carry over to the next verse.
     setPassageLayout(v.alignment, v.rightToLeft);
     txtPassage->setToolTip(toQt(v.tip));
-    if (v.heading) lblChapitre->setText(toQt(*v.heading));
+    if (v.heading && refusal.empty()) lblChapitre->setText(toQt(*v.heading));
     if (!v.message.empty() && !typedDisplay_)
         notify(toQt(v.message), d.row && d.row->companion != Companion::None, toQt(v.messageTitle),
                v.messageIsWarning ? QMessageBox::Warning : QMessageBox::Information);
@@ -363,8 +394,8 @@ void frmBible::showDisplay(const VerseDisplay& d) {
     else if (v.status == ReadStatus::NotFound && v.message.empty() && !typedDisplay_ && d.row && d.row->read &&
              d.row->companion == Companion::None && !d.row->showsNothing && trimView(v.text).empty() &&
              !printRange(d.passage.version, d.passage.verse))
-        notify(toQt(isVerseRange(d.passage.verse)
-                        ? oneVerseAtATimeMessage(d.passage.version, d.passage.verse)
+        notify(toQt(!refusal.empty()                   ? refusal
+                    : isVerseRange(d.passage.verse) ? oneVerseAtATimeMessage(d.passage.version, d.passage.verse)
                         : verseNotInTextMessage(d.passage.version, d.readerBook, d.passage.chapter, d.passage.verse)),
                false, {}, QMessageBox::Information);
     if (d.row && d.row->companion == Companion::WhmWindow) {

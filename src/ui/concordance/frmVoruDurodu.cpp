@@ -1,6 +1,7 @@
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/platform/fonts.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/corpora/homer_analysis.h"
 #include "core/concordance/concordance.h"
 #include "core/concordance/concordance_window.h"
@@ -498,9 +499,16 @@ void frmVoruDurodu::lstResultat_Click() {
     setWindowTitle(toQt(concordance::kHitCaptionPrefix) + bible->lblChapitre->text());
     if (version == toQt("Hom\xE8""re / H\xE9""siode")) return;
 
-    // The same passage in the French translation, as the verse box's tooltip.
-    display(QStringLiteral("LSG"));
-    txtTxt->setToolTip(bible->txtPassage->toPlainText() + QStringLiteral(" (LSG)"));
+    // The same passage in the French translation, as the verse box's tooltip. It is read aside:
+    // the analysis window stays on the hit in the concordance's own text, and a passage the
+    // French text lacks (a work of Josephus, a book of the Septuagint alone) leaves no tooltip
+    // and says nothing.
+    const VerseDisplay french =
+        readVerse(dataFolder(), {"LSG", passage->title, passage->chapter, passage->verse});
+    const QString frenchText = toQt(french.verse.text).trimmed();
+    const bool found = french.verse.status != ReadStatus::NotFound &&
+                       french.verse.status != ReadStatus::FileMissing && !french.verse.textIsMessage;
+    txtTxt->setToolTip(found && !frenchText.isEmpty() ? frenchText + QStringLiteral(" (LSG)") : QString());
 }
 
 // ---- events --------------------------------------------------------------------------------

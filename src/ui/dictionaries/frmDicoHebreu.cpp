@@ -242,6 +242,9 @@ void frmDicoHebreu::Command2_Click() {
         showPage(result.message.empty() ? result.page : result.message);
         return;
     }
+    // A Hebrew word sought anew: the choices left by another search (the Greek dictionary's
+    // Hebrew equivalents of its word) are not this word's.
+    clearChoices();
     const auto result = fctHebreuFrancaisStrong(data, word);
     fillList(lstRefs, result.references);
     lblOcc->setText(toQt(occurrencesInVersesLabel(result.occurrences, lstRefs->count(), kCountedText)));

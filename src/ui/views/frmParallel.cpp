@@ -207,15 +207,16 @@ void frmParallel::build() {
     }
     const std::string chapter = fromQt(txtChapitre->text());
     const std::string verse = fromQt(txtverset->text());
-    // A verse none of the versions holds is said, rather than three empty columns; the page and
-    // caption of the last verse shown stay (the boxes keep what was typed).
-    if (!anyVerse) {
+    // A verse none of the versions holds, or a version no reader knows, is said, rather than
+    // shown as empty columns; the page and caption of the last request shown stay (the boxes
+    // keep what was typed).
+    if (!anyVerse || !said.isEmpty()) {
         if (page_.empty()) {
             page_ = parallelPage(book, chapter, verse, columns);
             showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
             setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
         }
-        said.prepend(toQt(verseNotFoundMessage(book, chapter, verse)));
+        if (!anyVerse) said.prepend(toQt(verseNotFoundMessage(book, chapter, verse)));
     } else {
         page_ = parallelPage(book, chapter, verse, columns);
         showBuiltPage(ctlResultat, kGlossorScratchPage, page_);

@@ -2,6 +2,7 @@
 #include "ui/platform/fonts.h"
 
 #include "core/catalogue/encodings.h"
+#include "core/dictionaries/greek/greek_dictionary.h"
 #include "core/shell/search_box.h"
 #include "core/wordstudy/root_finder.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
@@ -155,8 +156,14 @@ void frmRoot::btnGo_Click() {
     if (refusedForScript(txtMot->text(), greek ? TypedScript::Greek : TypedScript::Hebrew,
                          greek ? QStringLiteral("NA27") : QStringLiteral("BHS"), this))
         return;
-    const std::optional<std::string> typed = readTypedBox(txtMot, this);
+    std::optional<std::string> typed = readTypedBox(txtMot, this);
     if (!typed) return;
+    // A sigma typed in Latin letters at the end of a word is the final one, as Greek typed in
+    // Unicode reads it: the box shows it so and the search looks for it ("os" is ος).
+    if (greek && withFinalSigma(*typed) != *typed) {
+        typed = withFinalSigma(*typed);
+        txtMot->setText(toQt(*typed));
+    }
     setWindowTitle(QString::fromLatin1(kBusyCaption));
     lstRoot->clear();
     lstRoot2->clear();

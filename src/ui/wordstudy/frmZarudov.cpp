@@ -240,7 +240,9 @@ void frmZarudov::Command1_Click() {
     }
     const std::optional<std::string> typed = typedText(typedBox, LegacyCodes{}, this);
     if (!typed) return;
-    const std::string form = trim(*typed);
+    // A sigma typed in Latin letters at the end of a word is the final one, as Greek typed in
+    // Unicode and the dictionary read it ("logos" is λόγος).
+    const std::string form = withFinalSigma(trim(*typed));
     // Nothing typed: nothing to analyse, nothing to ask.
     if (form.empty()) return;
     lstResultat->setFont(fontOf("MS Sans Serif", 8.25));

@@ -2,6 +2,7 @@
 #include "core/dictionaries/strong/strong_files.h"
 #include "core/dictionaries/strong/strong_keys.h"
 #include "core/dictionaries/strong/strong_lookups.h"
+#include "core/readers/verse/strong_tagged.h"
 #include "core/text/field_stream.h"
 #include "test_util.h"
 
@@ -281,9 +282,27 @@ TEST(ClickedWords, LsgStrong) {
         SCOPED_TRACE(word);
         EXPECT_EQ(fctLireStrongLSG2(list, word, "nt").message, "Mot inconnu");
     }
-    EXPECT_EQ(fctLireStrongC(list + "Dieu <0433>\r\n", "Dieu"), "0433");
     EXPECT_EQ(fctLireStrongC(list, "mal"), "");
     EXPECT_EQ(fctLireStrongC(list, "absent"), "");
+    EXPECT_EQ(fctLireStrongC(list, ""), "");
+}
+
+// The menu's look-up and the double-click give a word of "LSG & Strong" Jean 1:1 the same
+// number: a tag numbers every word of its line, so "la" of "la Parole <3056>" is 3056
+// (lsgstrongs.txt), "avec" 4314, and the untagged "(5713)" line numbers nothing.
+TEST(ClickedWords, MenuAndDoubleClickAgree) {
+    const std::string list = frenchStrongWordList(
+        "Au commencement <746> \xE9tait <2258> (5713) la Parole <3056>~ et la Parole <3056> \xE9tait <2258> (5713) "
+        "avec <4314> Dieu <2316>~ et la Parole <3056> \xE9tait <2258> (5713) Dieu <2316>.");
+    const struct {
+        const char* word;
+        const char* number;
+    } cases[] = {{"la", "3056"}, {"Parole", "3056"}, {"avec", "4314"}, {"Dieu.", "2316"}, {"5713", ""}, {"absent", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(fctLireStrongLSG2(list, c.word, "nt").number, c.number);
+        EXPECT_EQ(fctLireStrongC(list, c.word), c.number);
+    }
 }
 
 TEST(ClickedWords, BhsPlus) {

@@ -72,10 +72,11 @@ TEST(WebLookUps, FrenchDictionaryOpensNothingForABlankSelection) {
         }
 }
 
-TEST(WebLookUps, StrongNumberOfTheLastLineTaggingTheWord) {
-    // Thayer drops one leading "0", Gesenius none; the last line with the word counts.
-    EXPECT_EQ(lookUp("mnuThayerC_Click", "Dieu", kList), "/cgi-bin/words.pl?strongs=054&page=1&flag_full=1");
-    EXPECT_EQ(lookUp("mnuGesHC_Click", "Dieu", kList), "/cgi-bin/words.pl?strongs=0054&page=1&flag_full=1");
+TEST(WebLookUps, StrongNumberOfTheLineTaggingTheWord) {
+    // Thayer drops one leading "0", Gesenius none; the first line with the word counts, as for
+    // the double-click on the word.
+    EXPECT_EQ(lookUp("mnuThayerC_Click", "Dieu", kList), "/cgi-bin/words.pl?strongs=430&page=1&flag_full=1");
+    EXPECT_EQ(lookUp("mnuGesHC_Click", "Dieu", kList), "/cgi-bin/words.pl?strongs=0430&page=1&flag_full=1");
     EXPECT_EQ(lookUp("mnuThayerC_Click", "l'amour", kList), "/cgi-bin/words.pl?strongs=26&page=1&flag_full=1");
     EXPECT_EQ(lookUp("mnuGesHC_Click", "cr\xE9" "a", kList), "/cgi-bin/words.pl?strongs=01254&page=1&flag_full=1");
 }
@@ -87,7 +88,6 @@ TEST(WebLookUps, NoStrongNumberSaysSoAndSendsNothing) {
     };
     const Case cases[] = {
         {"", kList},         // nothing selected: not the last word's number
-        {"Dieu ", kList},    // a trailing blank: not found
         {"absent", kList},   // a word the list does not tag
         {"Dieu", ""},        // a missing or empty list
         {"Dieu", "Dieu <abc>\r\n"},  // a malformed tag

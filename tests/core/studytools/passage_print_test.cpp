@@ -150,6 +150,8 @@ TEST(PassagePrint, CaptionTitleAndPage) {
     const PassageRange across{"Matthieu", "3", "16", "4", "16"};
     EXPECT_EQ(passageCaption(same), "Matthieu 5:3-13");
     EXPECT_EQ(passageCaption(across), "Matthieu 3:16-4:16");
+    // The context of a chapter's only verse is that verse: no range to itself.
+    EXPECT_EQ(passageCaption(PassageRange{"Jean", "3", "16", "3", "16"}), "Jean 3:16");
     EXPECT_EQ(passagePrintTitle("NA27", same), "NA27: Matthieu 5:3 - 5:13");
 
     EXPECT_EQ(passagePrintPage("NA27", "NA27: J 1:2", "3 a<b & c"),

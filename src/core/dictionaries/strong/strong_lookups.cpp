@@ -255,20 +255,10 @@ ClickedStrong fctStrongBHSPlus(std::string_view wordList, std::string_view word)
 }
 
 std::string fctLireStrongC(std::string_view wordList, std::string_view word) {
-    if (word.empty()) return {};
-    const std::string needle = std::string(word) + " <";
-    std::string number;
-    LineCursor cursor(wordList);
-    std::string_view line;
-    while (cursor.next(line)) {
-        if (!contains(line, needle)) continue;
-        const auto open = line.find('<');
-        const auto close = line.find('>', open);
-        const std::string_view found =
-            close == std::string_view::npos ? std::string_view() : line.substr(open + 1, close - open - 1);
-        number = allDigits(found) ? std::string(found) : std::string();
-    }
-    return number;
+    // The word's number is the tag of the line that numbers it, found as the double-click finds
+    // it: the menu's look-ups and the double-click never give one word two numbers.
+    if (trimView(word).empty()) return {};
+    return fctLireStrongLSG2(wordList, word, "nt").number;
 }
 
 }  // namespace orvanel

@@ -93,8 +93,8 @@ ClickedStrong fctLireStrongLSG2(std::string_view wordList, std::string_view word
 // Always Hebrew; no line gives no number and no message; a malformed tag "Mot inconnu".
 ClickedStrong fctStrongBHSPlus(std::string_view wordList, std::string_view word);
 
-// "LSG & Strong", context menu: the last line holding the word followed by " <" gives the
-// number between its first "<" and ">"; empty when none (or malformed).
+// "LSG & Strong", context menu: the number fctLireStrongLSG2 gives the word (a tag numbers
+// every word of its line); empty when none (or malformed).
 std::string fctLireStrongC(std::string_view wordList, std::string_view word);
 
 }  // namespace orvanel
