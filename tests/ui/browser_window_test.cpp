@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -209,6 +210,33 @@ private slots:
         QCOMPARE(browser->cboAddress->currentText(), typed);
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The two folders themselves, typed by their file address (with or without the final slash)
+    // or by their page address: refused as the folders inside them are, named, in the page and in
+    // the caption.
+    void layerFoldersTypedAreSaidToBeFolders_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("user");
+        QTest::newRow("data folder") << "file://" + kFixtureData + "/" << false;
+        QTest::newRow("data folder, no slash") << "file://" + kFixtureData << false;
+        QTest::newRow("user folder") << "file://" + QStringLiteral("%USER%/") << true;
+        QTest::newRow("data page address") << "orvanel-page://data/" << false;
+        QTest::newRow("user page address") << "orvanel-page://user/" << true;
+    }
+    void layerFoldersTypedAreSaidToBeFolders() {
+        QFETCH(QString, typed);
+        QFETCH(bool, user);
+        typed.replace("%USER%", user_->path());
+        const QString folder = QFileInfo(user ? user_->path() : kFixtureData).fileName();
+        const QString expected = QString::fromUtf8("Le fichier %1 ne peut pas \u00EAtre lu : c'est un dossier.").arg(folder);
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        typeAddress(browser, typed);
+        QTRY_COMPARE_WITH_TIMEOUT(webtest::loadedText(view).trimmed(), expected, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), expected, 10000);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 
     void mailAddressTypedGoesToTheMailProgramOnEnterOnly() {

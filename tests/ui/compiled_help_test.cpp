@@ -82,6 +82,9 @@ private slots:
         QTest::newRow("blanks as they are") << "22-The Song of Solomon-2.htm" << "The Song of Solomon 2" << "Sharon";
         QTest::newRow("no page: default topic") << "" << "Keil and Delitzsch" << "Genesis 1";
         QTest::newRow("missing page") << "/02-Exodus-1.htm" << "" << "La page \"02-Exodus-1.htm\" est introuvable";
+        // A folder of the help file (a link "images/"): said in the page as a folder, nothing downloaded.
+        QTest::newRow("folder") << "/images/" << ""
+                                << QString::fromUtf8("Le fichier images ne peut pas être lu : c'est un dossier.");
     }
     void compiledHelpPagesOfTheDataFolder() {
         QFETCH(QString, page);
@@ -96,6 +99,8 @@ private slots:
         const QString text = loadedText(b->webView());
         QVERIFY2(text.contains(wantText), qPrintable(text));
         if (!wantTitle.isEmpty()) QCOMPARE(title(b->webView()), wantTitle);
+        QTest::qWait(200);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
     }
 
     // The Josephus chapter page's link opens the French translation in the sample help file.

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -236,6 +238,30 @@ private slots:
         QCOMPARE(audioCaption(), QString::fromUtf8("Lire ce chapitre en hébreu"));
         AudioPlayer::instance().failedToPlay();
         settle();
+        QCOMPARE(messages_.size(), 1);
+    }
+
+    // The real player with no sound output (as under a bare display server): the chapter
+    // recording, from the main window's button or the analysis window's item, is said not to be
+    // played, for that reason, and the item reads « Lire … » again.
+    void aRecordingWithoutSoundOutputIsSaid_data() {
+        QTest::addColumn<bool>("mainButton");
+        QTest::newRow("main window's button") << true;
+        QTest::newRow("analysis window's item") << false;
+    }
+    void aRecordingWithoutSoundOutputIsSaid() {
+        QFETCH(bool, mainButton);
+        if (!QMediaDevices::audioOutputs().isEmpty()) QSKIP("this machine has a sound output");
+        AudioPlayer::setHook({});
+        frmBible* bible = bibleOn("BHS", QString::fromUtf8("Genèse"), "1");
+        if (mainButton) Forms::frmMain()->btnAudio_Click();
+        else bible->mnuAudioHebrew_Click();
+        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 1, 10000);
+        QVERIFY2(messages_[0].contains("01-Gen_01.mp3") &&
+                     messages_[0].contains(QString::fromUtf8("n'a pas pu être joué : aucune sortie son n'est disponible.")),
+                 qPrintable(messages_[0]));
+        QTRY_COMPARE(audioCaption(), QString::fromUtf8("Lire ce chapitre en hébreu"));
+        QTest::qWait(300);
         QCOMPARE(messages_.size(), 1);
     }
 

@@ -6,6 +6,7 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <utility>
 
 namespace orvanel::ui {
@@ -47,6 +48,15 @@ void AudioPlayer::play(const QUrl& source) {
     playing_ = true;
     if (const Hook& hook = hookSlot()) {
         hook(QStringLiteral("play"), source);
+        return;
+    }
+    // Without a sound output the player may report nothing (a local recording then plays to no
+    // one and ends at once): the failure is said at once, as the player's own reports are.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (player_) player_->stop();
+        QTimer::singleShot(0, this, [this, source] {
+            if (playing_ && source_ == source) failedToPlay();
+        });
         return;
     }
     makePlayer();

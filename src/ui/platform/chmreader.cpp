@@ -74,7 +74,12 @@ public:
             }
         }
         QByteArray mime = mimeTypeFor(found);
-        if (!bytes) {
+        if (found.endsWith('/') && found != QLatin1String("/")) {
+            // A folder of the file: said as the folders of the program's own are, never downloaded.
+            bytes = messagePage(QStringLiteral("Le fichier %1 ne peut pas \u00EAtre lu : c'est un dossier.")
+                                    .arg(found.mid(1).chopped(1)));
+            mime = "text/html";
+        } else if (!bytes) {
             // Only pages get a page saying what is missing; a missing picture stays missing.
             if (mimeTypeFor(page) != "text/html" && !QFileInfo(page).suffix().isEmpty())
                 return job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -6,6 +6,7 @@
 #include "ui/platform/text.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -54,6 +55,19 @@ std::optional<LocalPageAddress> parsed(const QUrl& address) {
     return parseLocalPageAddress(address.host().toStdString(), address.path(QUrl::FullyDecoded).toUtf8().toStdString());
 }
 
+// The name of the layer's folder that a local page address names with no path
+// ("orvanel-page://data/"); empty for any other address.
+QString layerFolderName(const QUrl& address) {
+    if (!isLocalPageAddress(address)) return {};
+    const QString host = address.host().toLower();
+    if (host != QLatin1String("data") && host != QLatin1String("user")) return {};
+    for (const QString& part : address.path(QUrl::FullyDecoded).split('/', Qt::SkipEmptyParts))
+        if (part != QLatin1String(".")) return {};
+    const DataFolder& folder = dataFolder();
+    const auto& root = host == QLatin1String("user") ? folder.userDir() : folder.dataDir();
+    if (root.empty()) return {};
+    return QFileInfo(QDir::cleanPath(QFile::decodeName(root.c_str()))).fileName();
+}
 
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
@@ -77,11 +91,13 @@ public:
         if (!isPage(mime))
             return job->fail(read.status == LocalPageRead::Status::Missing ? QWebEngineUrlRequestJob::UrlNotFound
                                                                             : QWebEngineUrlRequestJob::RequestDenied);
+        const QString folder = layerFolderName(url);
         const QString message =
-            read.status == LocalPageRead::Status::Refused
-                ? toQt(read.problem)
-                : QStringLiteral("La page \u00AB %1 \u00BB est introuvable dans le dossier du programme.")
-                      .arg(QString(name).remove(0, name.startsWith('/') ? 1 : 0).left(200));
+            read.status == LocalPageRead::Status::Refused ? toQt(read.problem)
+            // A layer's own folder is a folder as those inside it are.
+            : !folder.isEmpty() ? QStringLiteral("Le fichier %1 ne peut pas \u00EAtre lu : c'est un dossier.").arg(folder)
+                                : QStringLiteral("La page \u00AB %1 \u00BB est introuvable dans le dossier du programme.")
+                                      .arg(QString(name).remove(0, name.startsWith('/') ? 1 : 0).left(200));
         auto* buffer = new QBuffer(job);
         buffer->setData(withPagePolicy(messagePage(message).toStdString(), kLocalPagePolicy).c_str());
         job->reply("text/html", buffer);
@@ -143,6 +159,22 @@ QUrl localPageAddress(const QUrl& fileAddress) {
     if (fileAddress.hasQuery()) url.setQuery(fileAddress.query(QUrl::FullyEncoded), QUrl::StrictMode);
     if (fileAddress.hasFragment()) url.setFragment(fileAddress.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return url;
+}
+
+QUrl layerFolderPageAddress(const QUrl& fileAddress) {
+    if (!fileAddress.isLocalFile()) return {};
+    if (!fileAddress.host().isEmpty() && fileAddress.host() != QLatin1String("localhost")) return {};
+    const QString given = QDir::cleanPath(QFileInfo(fileAddress.toLocalFile()).absoluteFilePath());
+    const DataFolder& folder = dataFolder();
+    for (const char* host : {"user", "data"}) {
+        const auto& root = QByteArray(host) == "user" ? folder.userDir() : folder.dataDir();
+        if (root.empty()) continue;
+        const QFileInfo named(QFile::decodeName(root.c_str()));
+        const QString forms[] = {QDir::cleanPath(named.absoluteFilePath()), named.canonicalFilePath()};
+        for (const QString& form : forms)
+            if (!form.isEmpty() && form == given) return QUrl(QString::fromLatin1(kLocalPageScheme) + "://" + host + "/");
+    }
+    return {};
 }
 
 QUrl localPageAddress(const QString& file) { return localPageAddress(QUrl::fromLocalFile(file)); }

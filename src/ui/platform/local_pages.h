@@ -33,6 +33,10 @@ bool servedAsXmlDocument(const QString& name);
 QUrl localPageAddress(const QUrl& fileAddress);
 QUrl localPageAddress(const QString& file);
 
+// The local page address of a layer's own folder named by its "file:" address (with or without
+// its final slash), "orvanel-page://data/" or "orvanel-page://user/"; empty for any other address.
+QUrl layerFolderPageAddress(const QUrl& fileAddress);
+
 // The page with a base written in it as a file address ("<base href=\"file:///…\">") turned into
 // the local page address, so that its relative links keep their place.
 QByteArray withLocalBase(const QByteArray& html);

@@ -1203,7 +1203,9 @@ QUrl localBase(const QUrl& base) {
 
 void WebView::load(const QUrl& url) {
     if (url.isLocalFile()) {
-        const QUrl page = localPageAddress(url);
+        QUrl page = localPageAddress(url);
+        // The folder of a layer itself is refused as a folder, under its own page address.
+        if (page.isEmpty()) page = layerFolderPageAddress(url);
         if (page.isEmpty()) return showMessagePage(fileRefusal(url.toLocalFile()));
         return QWebEngineView::load(page);
     }

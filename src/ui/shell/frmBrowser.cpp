@@ -237,7 +237,8 @@ void frmBrowser::showPageTitle() {
     // A page without a title of its own (a message the program shows in the view, such as that
     // of a page that stopped answering) is named by its first line, not by its address.
     const bool address = title.isEmpty() || title == QLatin1String("about:blank") ||
-                         title == view->url().toString() || title.startsWith(QLatin1String("data:"));
+                         title == view->url().toString() ||
+                         title + QLatin1Char('/') == view->url().toString() || title.startsWith(QLatin1String("data:"));
     if (!address) return setWindowTitle(title);
     QPointer<frmBrowser> self(this);
     view->page()->runJavaScript(
