@@ -8,6 +8,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/morphology/hebrew/frmWTM.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
@@ -20,6 +21,7 @@
 #include "ui/studytools/keyboard_maps.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "ui/wordstudy/frmRoot.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
 #include "ui_test_main.h"
@@ -463,6 +465,37 @@ private slots:
         QVERIFY(k->optGrec->isChecked() && !k->optHebreu->isChecked());
         QCOMPARE(messageTexts(), (QStringList{hebrew, "Le fichier tools/grfontmap.jpg est introuvable."}));
         QVERIFY(k->pct->pixmap().isNull());
+    }
+
+    // The multi-criteria window's keyboard button hides it; it comes back as the keyboard closes
+    // (a click on the picture), but not while the main window's keyboard button ("hh") or the
+    // Root Finder is on screen: the keyboard then serves them.
+    void theSearchWindowComesBackUnlessAnotherKeyboardCallerIsShown_data() {
+        QTest::addColumn<QString>("alsoShown");
+        QTest::newRow("nothing else") << QString();
+        QTest::newRow("main window's keyboard button") << QStringLiteral("button");
+        QTest::newRow("Root Finder") << QStringLiteral("root");
+    }
+    void theSearchWindowComesBackUnlessAnotherKeyboardCallerIsShown() {
+        QFETCH(QString, alsoShown);
+        auto* search = Forms::get<frmRecherche>();
+        search->show();
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        clickAt(search->Command2);
+        QTRY_VERIFY(Forms::isLoaded<frmClaviers>() && Forms::get<frmClaviers>()->isVisible());
+        QVERIFY(search->isHidden());
+        frmClaviers* keyboard = Forms::get<frmClaviers>();
+        if (alsoShown == "button") {
+            clickAt(main_->txtRecherche);
+            typing::typeText(main_->txtRecherche, "hh");
+            QVERIFY(main_->cmdClav->isVisible());
+        } else if (alsoShown == "root") {
+            QVERIFY(frmRoot::open()->isVisible());
+        }
+        QTest::mouseClick(keyboard->pct, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!Forms::isLoaded<frmClaviers>());
+        QTest::qWait(100);
+        QCOMPARE(search->isVisible(), alsoShown.isEmpty());
     }
 
     // Jean 3:16 shown in LSG has no Strong-tagged text in the sample data: F12 and the bottom bar's

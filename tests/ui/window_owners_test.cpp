@@ -21,6 +21,7 @@
 #include "ui/studytools/formConvertToPDF.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
+#include "ui/studytools/keyboards.h"
 #include "ui/views/frmParallel.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/wordstudy/frmRoot.h"
@@ -595,6 +596,32 @@ private slots:
         QTRY_VERIFY(!about || !about->isVisible());
         pressF4();
         setMessageHook([this](const MessageRequest& m) { messages_ << m.text; });
+    }
+
+    // Ctrl+M, the keyboard button, the keyboard closed by its title bar's close button (the
+    // multi-criteria window comes back), then the multi-criteria window's « X » clicked at once,
+    // the window not clicked before: the main window has the keys again, F4 typed as the user
+    // types it opens the Parallel Glossor.
+    void theMainWindowHasTheKeysOnceTheReturnedSearchWindowCloses() {
+        keyOnScreen(QStringLiteral("ctrl+m"));
+        QTRY_VERIFY(Forms::isLoaded<frmRecherche>() && Forms::get<frmRecherche>()->isVisible());
+        QPointer<frmRecherche> search = Forms::get<frmRecherche>();
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        QTest::qWait(300);
+        clickOnScreen(search->Command2, search->Command2->rect().center());
+        QTRY_VERIFY(Forms::isLoaded<frmClaviers>() && Forms::get<frmClaviers>()->isVisible());
+        QPointer<frmClaviers> keyboard = Forms::get<frmClaviers>();
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard));
+        QTest::qWait(300);
+        QVERIFY(wm::closeAsTheWindowManager(keyboard));
+        QTRY_VERIFY(!keyboard || !keyboard->isVisible());
+        QTRY_VERIFY(search && search->isVisible() && viewable(search));
+        QTest::qWait(700);
+        clickOnScreen(search->btnFermer, search->btnFermer->rect().center());
+        QTRY_VERIFY(!search || !search->isVisible());
+        QTest::qWait(1000);  // the window manager has settled
+        keyOnScreen(QStringLiteral("F4"));
+        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
     }
 
     // A window given its keys back takes them from the window that held them as they were lost

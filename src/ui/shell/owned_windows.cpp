@@ -226,15 +226,18 @@ public:
             // one is still on screen, also when that one had them as this one went: a click in a
             // tool window that closes it can leave Qt with no active window while the window
             // manager keeps the focus on the opener, or the window manager hands it to the main
-            // window.
+            // window. Also looked at when the main window had the keys: a click that closes a
+            // window without the keys can have the window manager focus it for a moment and give
+            // the focus back to the main window as Qt misses it, the main window then deaf.
             auto* w = qobject_cast<QWidget*>(watched);
             QWidget* active = QApplication::activeWindow();
             const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
             QPointer<QWidget> opener = w ? openers_.take(w) : nullptr;
             if (opener && (opener == main_ || !opener->isVisible() || opener->isMinimized())) opener = nullptr;
-            if (isKept(w, main_) && (active == w || !active || (opener && active == opener))) {
+            const bool mainHad = active == main_ && !owner;
+            if (isKept(w, main_) && (active == w || !active || (opener && active == opener) || mainHad)) {
                 const bool owned = owner != nullptr && owner != main_;
-                QPointer<QWidget> back(owned ? const_cast<QWidget*>(owner) : opener.data());
+                QPointer<QWidget> back(owned ? const_cast<QWidget*>(owner) : mainHad ? nullptr : opener.data());
                 // The window manager hands the focus of a window that goes to the window that
                 // owns it (the main window): that is no choice of the user's.
                 QTimer::singleShot(500, this, [this, back, owned] {

@@ -4,8 +4,10 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
 #include "ui/studytools/clickable_label.h"
 #include "ui/studytools/keyboard_maps.h"
+#include "ui/wordstudy/frmRoot.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -159,8 +161,13 @@ void frmClaviers::optHebreu_Click() {
 void frmClaviers::pct_Click() { close(); }
 
 void frmClaviers::closeEvent(QCloseEvent* event) {
-    // Only the search window that opened the keyboard comes back; it was hidden for it.
-    if (searchWindow_) searchWindow_->show();
+    // Only the search window that opened the keyboard comes back (it was hidden for it), and not
+    // while the main window's keyboard button or the Root Finder is on screen: the keyboard then
+    // serves them.
+    const auto shown = [](const QWidget* w) { return w && w->isVisible(); };
+    const bool mainButton = Forms::isLoaded<frmMain>() && shown(Forms::frmMain()->cmdClav);
+    const bool rootFinder = Forms::isLoaded<frmRoot>() && shown(Forms::get<frmRoot>());
+    if (searchWindow_ && !mainButton && !rootFinder) searchWindow_->show();
     event->accept();
 }
 
