@@ -326,6 +326,16 @@ void frmMain::btnRecherche_Click() {
         const QScopedValueRollback<bool> own(boxSetsVersion, true);
         cboVersions->setEditText(toQt(d.version));
     }
+    // A word searched in a text of other letters than the box's mode (« na logoj » typed in the
+    // French mode) leaves the box in that text's letters, as a click in the box under its version
+    // would: the box shows the word searched, and the statistics button charts it in that text.
+    if (d.action == Action::Concordance && d.concordance != Concordance::HH) {
+        const std::string_view wanted = d.concordance == Concordance::NA27 || d.concordance == Concordance::LXX ? "NA27"
+                                        : d.concordance == Concordance::TM                                     ? "TM*"
+                                                                                                               : "LSG";
+        if (statsChoice(fromQt(boxModeFont(txtRecherche))).version != wanted)
+            setBoxModeFont(txtRecherche, toQt(clickFont(d.version)));
+    }
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());
     // Greek or Hebrew typed in Unicode and searched in a text drawn in another font (a French
