@@ -359,23 +359,39 @@ private slots:
     // A Greek or Hebrew word under a text in Latin letters is said, and nothing is searched,
     // whether it is typed afresh under that text or left in the box by a search under a Greek or
     // Hebrew text (the text then typed in its box and Enter pressed there, or the search button
-    // clicked): one word, one answer. The box keeps the word.
+    // clicked): one word, one answer. The box keeps the word. Hebrew under a Greek text and Greek
+    // under a Hebrew one are said as the concordance window says them.
     void greekOrHebrewTermInALatinTextIsSaid_data() {
         QTest::addColumn<QString>("firstUnder");  // the text first searched; empty: typed afresh
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("button");  // the search button; else Enter in the text box
+        QTest::addColumn<QString>("said");  // empty: the text is in Latin letters
         const QString logos = QString::fromUtf8("λόγος"), or_ = QString::fromUtf8("אור");
-        QTest::newRow("typed under LSG") << QString() << logos << "LSG" << false;
-        QTest::newRow("left from NA27, Enter") << "NA27" << logos << "LSG" << false;
-        QTest::newRow("left from NA27, button") << "NA27" << logos << "LSG" << true;
-        QTest::newRow("left from TM*, Vulgate") << "TM*" << or_ << "Vulgate" << true;
+        const QString elohim = QString::fromUtf8("אלהים");
+        QTest::newRow("typed under LSG") << QString() << logos << "LSG" << false << QString();
+        QTest::newRow("left from NA27, Enter") << "NA27" << logos << "LSG" << false << QString();
+        QTest::newRow("left from NA27, button") << "NA27" << logos << "LSG" << true << QString();
+        QTest::newRow("left from TM*, Vulgate") << "TM*" << or_ << "Vulgate" << true << QString();
+        QTest::newRow("Hebrew under NA27")
+            << QString() << elohim << "NA27" << false
+            << QString::fromUtf8("Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte NA27 est en grec.");
+        QTest::newRow("Hebrew under LXX")
+            << QString() << elohim << "LXX" << true
+            << QString::fromUtf8("Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte LXX est en grec.");
+        QTest::newRow("Greek under BHS")
+            << QString() << logos << "BHS" << false
+            << QString::fromUtf8("Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu.");
+        QTest::newRow("left from NA27, TM*")
+            << "NA27" << logos << "TM*" << true
+            << QString::fromUtf8("Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte TM* est en hébreu.");
     }
     void greekOrHebrewTermInALatinTextIsSaid() {
         QFETCH(QString, firstUnder);
         QFETCH(QString, word);
         QFETCH(QString, text);
         QFETCH(bool, button);
+        QFETCH(QString, said);
         frmConcord* w = openWindow();
         QVERIFY(w);
         QTRY_VERIFY(address(w).endsWith("accueil.htm"));
@@ -397,11 +413,13 @@ private slots:
             // Where the keys go: the box with the focus (the text box itself, not its line).
             QTest::keyClick(firstUnder.isEmpty() ? static_cast<QWidget*>(w->txtMots) : w->cboChoix, Qt::Key_Return);
         QTest::qWait(100);
-        QStringList said;
-        for (const auto& m : messages_) said << m.text;
-        QCOMPARE(said, QStringList{QStringLiteral("Le texte %1 est en lettres latines : choisissez NA27 ou LXX pour "
-                                                  "un mot grec, BHS ou TM* pour un mot hébreu.")
-                                       .arg(text)});
+        QStringList told;
+        for (const auto& m : messages_) told << m.text.section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(told, QStringList{said.isEmpty() ? QStringLiteral("Le texte %1 est en lettres latines : choisissez "
+                                                                   "NA27 ou LXX pour un mot grec, BHS ou TM* pour "
+                                                                   "un mot hébreu.")
+                                                        .arg(text)
+                                                  : said});
         QTest::qWait(200);
         QCOMPARE(shownText(w), before);
         const QString box = w->txtMots->text();

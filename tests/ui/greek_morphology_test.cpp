@@ -186,11 +186,12 @@ private slots:
         QVERIFY(showGreekWordAnalysis("h+n", "NA27"));  // a finite verb preset
         auto* s = Forms::get<frmAssistant>();
         QCOMPARE(s->cbo[1]->currentText(), QString("indicatif (i)"));
-        // Entering the second box twice: each list holds its items once, texts emptied.
+        // Entering the second box twice: each list holds its items once, and the word's
+        // criteria stay in their boxes.
         s->cbo2_GotFocus();
         s->cbo2_GotFocus();
         QCOMPARE(s->cbo[1]->count(), 6);
-        QCOMPARE(s->cbo[1]->currentText(), QString());
+        QCOMPARE(s->cbo[1]->currentText(), QString("indicatif (i)"));
         QVERIFY(s->cbo[6]->isHidden());
         s->cbo[1]->setCurrentIndex(s->cbo[1]->findText("participe (p)"));
         s->cbo3_GotFocus();

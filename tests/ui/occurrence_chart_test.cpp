@@ -222,6 +222,40 @@ private slots:
         QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 10.0);
     }
 
+    // « na logoj » typed in the box's French mode, then the statistics button: the chart of the
+    // word just searched, in NA27 (na27p.txt: lo,goj in Jean 1:1 and 1:14); a word found nowhere
+    // is said, not charted empty.
+    void theMainBoxChartsThePrefixedWordAndSaysAnEmptySearch() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->cboVersions->setEditText("LSG");
+        QLineEdit* box = main->txtRecherche;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QStringLiteral("na logoj"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!main->childWindows().isEmpty());
+        QCOMPARE(main->cboVersions->currentText(), QString("NA27*"));
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        QTRY_COMPARE(chartWindows().size(), 1);
+        const QList<qreal> counts = values(chartWindows().first());
+        QCOMPARE(counts.size(), 27);
+        QCOMPARE(counts[3], 2.0);  // Jean
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 2.0);
+        for (QChartView* view : chartWindows()) delete view;
+
+        main->cboVersions->setEditText("LSG");
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QStringLiteral("xyzzy"));
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Aucune occurrence de « xyzzy » dans LSG : il n'y a pas de "
+                                                      "tableau des statistiques à tracer."));
+        QTest::qWait(100);
+        QVERIFY(chartWindows().isEmpty());
+    }
+
     // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.
     void bhsStatisticsSayThereIsNoChart() {
         frmMain* main = Forms::frmMain();

@@ -205,6 +205,29 @@ private slots:
                  qPrintable(messages_[0].text));
     }
 
+    // « na » and a blank, with no word after it: the missing word is said, nothing is asked and
+    // nothing searched; « na » without its blank is a short word, asked about first.
+    void aPrefixWithoutItsWordSaysSo() {
+        record();
+        main_->cboVersions->setEditText("NA27*");
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QTest::keyClicks(main_->txtRecherche, "na ");
+        messages_.clear();
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString::fromUtf8("Tapez après « na » le mot à rechercher dans NA27*."));
+        QVERIFY(questions_.isEmpty());
+        QVERIFY(launched_.isEmpty());
+        QCOMPARE(main_->txtRecherche->text(), QString("na "));
+        QCOMPARE(main_->cboVersions->currentText(), QString("NA27*"));
+        answerYes_ = false;
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Backspace);
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(questions_, QStringList{"Etes-vous sûr de vouloir effectuer une recherche ?"});
+    }
+
     // The result-list button on an empty box says what to type, as Enter in the box does, and
     // opens nothing.
     void resultListButtonOnAnEmptyBoxSaysWhatToType() {

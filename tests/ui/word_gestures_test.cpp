@@ -750,6 +750,31 @@ private slots:
         QCOMPARE(assistant->lblOcc->text(), QString(" 11 occurrences, dans  7 versets."));
     }
 
+    // The walk of a user: the assistant opened from the word menu on arche (Jean 1:1), left
+    // behind the analysis window that keeps the keys; the second box's list opened and an item
+    // clicked in it. The item is taken, and the gender, number and type that the word's code
+    // put in the other boxes stay; a list opened again keeps what was chosen.
+    void morphologicalSearchBoxKeepsTheOtherCriteria() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "avrch/|");
+        QVERIFY(menu);
+        choose(menu, "mnuRechercheMorphoC");
+        auto* assistant = Forms::get<frmAssistant>();
+        QTRY_VERIFY(assistant->isVisible());
+        const auto boxes = [assistant] {
+            QStringList shown;
+            for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
+            return shown;
+        };
+        QCOMPARE(boxes(), (QStringList{"nom (n)", "datif (d)", W("féminin (f)"), "singulier (s)", "(nom commun) (c)", ""}));
+        chooseInList(assistant->cbo[1], "accusatif (a)");
+        QCOMPARE(boxes(), (QStringList{"nom (n)", "accusatif (a)", W("féminin (f)"), "singulier (s)", "(nom commun) (c)", ""}));
+        chooseInList(assistant->cbo[2], "masculin (m)");
+        chooseInList(assistant->cbo[1], W("génitif (g)"));
+        QCOMPARE(boxes(), (QStringList{"nom (n)", W("génitif (g)"), "masculin (m)", "singulier (s)", "(nom commun) (c)", ""}));
+    }
+
     // NA27 Jean 1:5, a right-click on the article and "Rechercher forme exacte"; then the main
     // window's box, λόγος typed under NA27: each result page's heading names the word as
     // clicked or typed, breathing and accent kept (the search itself compares without them).

@@ -286,11 +286,10 @@ private slots:
     }
 
     // Greek or Hebrew searched from the box in a text of Latin letters (typed under NA27 then
-    // searched under LSG, or pasted under the version). The concordance pages of LSG and the
-    // Vulgate say that their text is in Latin letters, as the Linear Glossor does, and the box
-    // keeps the word; the other pages open, and their window's caption, the page's heading and
-    // the result list name the word in the letters typed, never in the searches' Latin-letter
-    // code ("lo,goj", "rwa"). Nothing is found: the texts hold no such letters.
+    // searched under LSG, or pasted under the version). The concordance pages of LSG, the
+    // Vulgate, TMN and the Talmud say that their text is in Latin letters, as the Linear Glossor
+    // does, and the box keeps the word; the result list names the word in the letters typed,
+    // never in the searches' Latin-letter code ("lo,goj", "rwa").
     void aWordSearchedInALatinTextIsNamedAsTyped() {
         const struct {
             const char* typedUnder;  // the version the word is first searched under; empty: pasted
@@ -301,8 +300,8 @@ private slots:
             {"NA27", "LSG", "λόγος", ""},
             {"", "LSG", "אור", ""},
             {"", "VUL", "θεός", ""},
-            {"", "TMN", "λόγος", "Aucun résultat pour "},
-            {"", "TAL", "λόγος", "Résultats pour "},
+            {"", "TMN", "λόγος", ""},
+            {"", "TAL", "λόγος", ""},
         };
         for (const auto& c : cases) {
             const QString word = QString::fromUtf8(c.word).normalized(QString::NormalizationForm_C);
@@ -358,6 +357,35 @@ private slots:
                      qPrintable(messages_[0]));
             QVERIFY(main_->childWindows().isEmpty());
             QCOMPARE(main_->txtRecherche->text(), box);
+        }
+        messages_.clear();
+
+        // Hebrew in a Greek text, Greek in a Hebrew one, typed under the version or after a
+        // prefix: said as the concordance window says it, and nothing searched; the box keeps
+        // the word as typed.
+        const struct {
+            const char* version;
+            const char* typed;
+            const char* said;
+        } otherScript[] = {
+            {"NA27*", "אלהים", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte NA27* est en grec."},
+            {"LXX", "אלהים", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte LXX est en grec."},
+            {"LSG", "na אלהים", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte NA27* est en grec."},
+            {"LSG", "lxx אלהים", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte LXX est en grec."},
+            {"BHS", "λόγος", "Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu."},
+            {"NA27", "tm λόγος", "Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte TM est en hébreu."},
+        };
+        for (const auto& c : otherScript) {
+            typing::typeInto(main_->cboVersions, QString::fromLatin1(c.version));
+            const QString box = QString::fromUtf8(c.typed).normalized(QString::NormalizationForm_C);
+            pasteInto(main_->txtRecherche, box);
+            messages_.clear();
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].startsWith(QString::fromUtf8(c.said)), qPrintable(messages_[0]));
+            QVERIFY(main_->childWindows().isEmpty());
+            QCOMPARE(main_->txtRecherche->text(), box);
+            QCOMPARE(main_->cboVersions->currentText(), QString::fromLatin1(c.version));
         }
         messages_.clear();
 

@@ -19,10 +19,12 @@ constexpr ChoiceRow kChoices[] = {
     {"TMN", {Finder::TMNT, ResultForm::FinderPage}},
 };
 
-// The counts and the list, each count after one blank.
+// The counts and the list, each count after one blank; with no verse found the counts end the
+// sentence, with no colon before an empty list.
 std::string countsAndList(const FindResult& found, std::string_view references) {
     std::string s = ": " + counted(found.occurrences, "occurrence") + " dans " + counted(found.verses, "verset") +
-                    std::string(countRuleNote(found.rule)) + " : ";
+                    std::string(countRuleNote(found.rule));
+    if (!references.empty()) s += " : ";
     s += references;
     s += '.';
     return s;

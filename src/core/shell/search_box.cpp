@@ -142,6 +142,18 @@ SearchDecision searchDispatch(const SearchInput& in) {
         d.action = SearchDecision::Action::Query;
         return d;
     }
+    // A prefix and no word after it ("na " and Enter) names no text to search: said, rather than
+    // the prefix's own letters searched as a word of the version.
+    for (const Prefix& p : kPrefixes) {
+        const std::string_view typed = in.typed.substr(std::min(in.typed.find_first_not_of(' '), in.typed.size()));
+        if (typed.starts_with(p.prefix) && trimView(typed.substr(p.prefix.size())).empty()) {
+            d.action = SearchDecision::Action::NothingToSearch;
+            const std::string_view version = p.wordVersion.empty() ? p.version : p.wordVersion;
+            d.message = "Tapez apr\xE8s \xAB " + std::string(trimView(p.prefix)) + " \xBB le mot \xE0 rechercher dans " +
+                        std::string(version) + ".";
+            return d;
+        }
+    }
     for (const Prefix& p : kPrefixes) {
         if (startsWith(d.text, p.prefix)) {
             d.text.erase(0, p.prefix.size());

@@ -297,11 +297,18 @@ void frmConcord::btnChercher_Click() {
         const QString text = txtMots->text();
         const QString shown = toQt(fromQt(text)) == text ? legacyLetters(fromQt(text), fromQt(txtMots->font().family()))
                                                          : text;
-        if ((code == QStringLiteral("LSG") || code == QStringLiteral("Vulgate")) &&
-            typedScript(shown) != TypedScript::None) {
+        const TypedScript textScript = source->text == PageText::NA27 || source->text == PageText::LXX ? TypedScript::Greek
+                                       : source->text == PageText::BHS || source->text == PageText::TM
+                                           ? TypedScript::Hebrew
+                                           : TypedScript::None;
+        if (textScript == TypedScript::None && typedScript(shown) != TypedScript::None) {
             say(this, fromQt(latinLetterTextMessage(code)));
             return;
         }
+        // Hebrew under a Greek text, or Greek under a Hebrew one, is said as the concordance
+        // window says it, not turned into the text's code and searched.
+        const QString named = mainVersionIsJosephus() && source->text == PageText::NA27 ? QStringLiteral("JOS") : code;
+        if (refusedForScript(shown, textScript, named, this)) return;
         // The pages compare in small letters: Greek capitals are typed as small ones.
         LegacyCodes codes;
         codes.greekSmall = true;

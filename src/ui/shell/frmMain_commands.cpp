@@ -294,15 +294,22 @@ void frmMain::btnRecherche_Click() {
             showMessage({toQt(d.message), kTitle, QMessageBox::Information, {}});
         return;
     }
-    // Greek or Hebrew sought on the concordance page of a text in Latin letters (LSG, the
-    // Vulgate) would find nothing: said as the Linear Glossor says it, and the box keeps what was
-    // typed.
-    const bool latinPage = d.concordance == Concordance::LSG || d.concordance == Concordance::VUL;
-    if (d.action == Action::Concordance && unicode != TypedScript::None && latinPage) {
+    // A word in other letters than its text's would find nothing: Greek or Hebrew sought in a
+    // text in Latin letters (LSG, the Vulgate, TMN, the Talmud) is said as the Linear Glossor
+    // says it, Hebrew in a Greek text or Greek in a Hebrew one as the concordance window says
+    // it; the box keeps what was typed, in the mode it was typed in.
+    if (d.action == Action::Concordance && unicode != TypedScript::None) {
+        const QString modeAfter = boxModeFont(txtRecherche), boxAfter = txtRecherche->text();
         setBoxModeFont(txtRecherche, fontBefore);
         txtRecherche->setText(boxBefore);
-        showMessage({latinLetterTextMessage(toQt(d.version)), kTitle, QMessageBox::Warning, {}});
-        return;
+        if (latinLetterText(d.concordance)) {
+            showMessage({latinLetterTextMessage(toQt(d.version)), kTitle, QMessageBox::Warning, {}});
+            return;
+        }
+        const TypedScript textScript = d.concordance == Concordance::TM ? TypedScript::Hebrew : TypedScript::Greek;
+        if (refusedForScript(asTyped, textScript, toQt(d.version), this)) return;
+        setBoxModeFont(txtRecherche, modeAfter);
+        txtRecherche->setText(boxAfter);
     }
     // The question comes before anything changes: "Non" leaves the box, the version, the
     // status line and the windows as they were.
@@ -318,6 +325,16 @@ void frmMain::btnRecherche_Click() {
     if (fromQt(cboVersions->currentText()) != d.version) {
         const QScopedValueRollback<bool> own(boxSetsVersion, true);
         cboVersions->setEditText(toQt(d.version));
+    }
+    // A word searched in a text of other letters than the box's mode (« na logoj » typed in the
+    // French mode) leaves the box in that text's letters, as a click in the box under its version
+    // would: the box shows the word searched, and the statistics button charts it in that text.
+    if (d.action == Action::Concordance && d.concordance != Concordance::HH) {
+        const std::string_view wanted = d.concordance == Concordance::NA27 || d.concordance == Concordance::LXX ? "NA27"
+                                        : d.concordance == Concordance::TM                                     ? "TM*"
+                                                                                                               : "LSG";
+        if (statsChoice(fromQt(boxModeFont(txtRecherche))).version != wanted)
+            setBoxModeFont(txtRecherche, toQt(clickFont(d.version)));
     }
     if (txtRecherche->text() != text) txtRecherche->setText(text);
     drawBoxText(txtRecherche, cboVersions->currentText(), statusLine());

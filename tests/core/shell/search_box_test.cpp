@@ -172,6 +172,32 @@ TEST(SearchBox, AnEmptyBoxIsRefusedWithoutAQuestion) {
         }
 }
 
+// A version prefix with no word after it is said, the version left as it was; the same letters
+// without their blank are a short word, asked about and searched.
+TEST(SearchBox, APrefixWithoutItsWordIsSaid) {
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"na ", "Tapez apr\xE8s \xAB na \xBB le mot \xE0 rechercher dans NA27*."},
+        {"  tm   ", "Tapez apr\xE8s \xAB tm \xBB le mot \xE0 rechercher dans TM."},
+        {"tmn ", "Tapez apr\xE8s \xAB tmn \xBB le mot \xE0 rechercher dans TMN."},
+        {"lxx  ", "Tapez apr\xE8s \xAB lxx \xBB le mot \xE0 rechercher dans LXX."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const SearchDecision d = searchDispatch({c.typed, "", "LSG"});
+        EXPECT_EQ(d.action, Action::NothingToSearch);
+        EXPECT_EQ(d.message, c.said);
+        EXPECT_FALSE(d.askShortText);
+        EXPECT_EQ(d.version, "LSG");
+    }
+    const SearchDecision word = searchDispatch({"na", "", "NA27*"});
+    EXPECT_EQ(word.action, Action::Concordance);
+    EXPECT_TRUE(word.askShortText);
+    EXPECT_EQ(word.text, "na");
+}
+
 TEST(SearchBox, QueryModeTakesAnyText) {
     for (const char* typed : {"tmn shalom", "he 3", "!logos", "jn 3:16", " ab ", ""}) {
         SCOPED_TRACE(typed);

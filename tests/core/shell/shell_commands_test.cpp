@@ -99,9 +99,12 @@ TEST(ResultList, PagesOfTheThreeKinds) {
     EXPECT_EQ(resultListPage("lo<goj&", ResultForm::GreekPage, {"Jean 1:1", 1, 2, {}, CountRule::AnywhereAccents}),
               "R\xE9sultat pour <font face = 'Bwgrkn'>lo&lt;goj&amp;</font>: 2 occurrences dans 1 verset (mot ou partie "
               "de mot, accents et capitales confondus) : Jean 1:1.");
+    // Nothing found: the counts end the sentence.
     EXPECT_EQ(resultListPage("~r,a", ResultForm::HebrewPage, {"", 0, 0, {}}),
-              "R\xE9sultat pour <font face = 'Bwhebb'>~r,a</font>: 0 occurrence dans 0 verset : .");
-    EXPECT_EQ(resultListText("rien", {}), "R\xE9sultat pour \"rien\": 0 occurrence dans 0 verset : .");
+              "R\xE9sultat pour <font face = 'Bwhebb'>~r,a</font>: 0 occurrence dans 0 verset.");
+    EXPECT_EQ(resultListText("rien", {}), "R\xE9sultat pour \"rien\": 0 occurrence dans 0 verset.");
+    EXPECT_EQ(resultListText("rien", {"", 0, 0, {}, CountRule::AnywhereCase}),
+              "R\xE9sultat pour \"rien\": 0 occurrence dans 0 verset (mot ou partie de mot, capitales confondues).");
 }
 
 }  // namespace

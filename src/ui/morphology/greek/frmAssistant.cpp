@@ -94,6 +94,7 @@ void frmAssistant::Form_Load() {
     }
     for (int i = 0; i < 7; ++i)
         if (p.textes[static_cast<std::size_t>(i)]) cbo[i]->setEditText(toQt(*p.textes[static_cast<std::size_t>(i)]));
+    partieDesTextes_ = fromQt(cbo[0]->currentText());
 }
 
 void frmAssistant::appliquerPresets(const CodeMorphResult& r) {
@@ -101,15 +102,18 @@ void frmAssistant::appliquerPresets(const CodeMorphResult& r) {
         if (r.presets[static_cast<std::size_t>(i)]) cbo[i]->setEditText(toQt(*r.presets[static_cast<std::size_t>(i)]));
     // The participle's number box shows only for a participle; hidden, it adds nothing.
     cbo[6]->setVisible(r.showCbo7);
+    partieDesTextes_ = fromQt(cbo[0]->currentText());
 }
 
 bool frmAssistant::eventFilter(QObject* watched, QEvent* event) {
-    // The lists are rebuilt when the user enters the box, not when the focus comes back from
-    // the box's own drop-down list (the item just chosen would be wiped) or from another window.
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            return QWidget::eventFilter(watched, event);
+    // The lists are built when the user enters the box, or presses on it to open its list (the
+    // window not active yet, the focus comes only once the list is open), not when the focus
+    // comes back from the box's own drop-down list or from another window.
+    const bool entre = event->type() == QEvent::MouseButtonPress ||
+                       (event->type() == QEvent::FocusIn &&
+                        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason);
+    if (entre) {
         if (watched == cbo[1] || watched == cbo[1]->lineEdit()) cbo2_GotFocus();
         if (watched == cbo[2] || watched == cbo[2]->lineEdit()) cbo3_GotFocus();
     }
@@ -117,30 +121,46 @@ bool frmAssistant::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAssistant::cbo2_GotFocus() {
-    const ListesPartie* l = listesPourPartie(fromQt(cbo[0]->currentText()));
+    const std::string partie = fromQt(cbo[0]->currentText());
+    const ListesPartie* l = listesPourPartie(partie);
     if (!l) return;
+    // Lists already built for this part of speech stay: rebuilt under an open list, the item
+    // chosen in it would be lost.
+    if (listesPour_ == partie) return;
+    // The criteria set for this part of speech stay in their boxes; those of another part of
+    // speech go.
+    const bool garder = partieDesTextes_ == partie;
     for (int i = 0; i < 5; ++i) {
         QComboBox* c = cbo[i + 1];
+        const QString texte = garder ? c->currentText() : QString();
         const QSignalBlocker bloque(c);
         c->clear();
         c->setEditText({});
         remplirListe(c, l->listes[static_cast<std::size_t>(i)]);
         c->setCurrentIndex(-1);
-        c->setEditText({});
+        c->setEditText(texte);
     }
-    cbo[6]->hide();
+    if (!garder) cbo[6]->hide();
+    listesPour_ = partieDesTextes_ = partie;
+    listesParticipe_ = false;
 }
 
 void frmAssistant::cbo3_GotFocus() {
     if (!estParticipe(fromQt(cbo[0]->currentText()), fromQt(cbo[1]->currentText()))) return;
+    if (listesParticipe_ && !cbo[6]->isHidden()) return;
+    // Boxes 5 to 7 already showing a participle's criteria (the word's code) keep them.
+    const bool garder = !cbo[6]->isHidden();
     cbo[6]->show();
     for (int i = 0; i < 3; ++i) {
         QComboBox* c = cbo[4 + i];
+        const QString texte = garder ? c->currentText() : QString();
+        const QSignalBlocker bloque(c);
         c->clear();
         remplirListe(c, kListesParticipe[static_cast<std::size_t>(i)]);
         c->setCurrentIndex(-1);
-        c->setEditText({});
+        c->setEditText(texte);
     }
+    listesParticipe_ = true;
 }
 
 void frmAssistant::fctRechercheMorphologique(const std::string& pattern) {

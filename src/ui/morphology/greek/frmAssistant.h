@@ -51,6 +51,11 @@ protected:
 
 private:
     void Form_Load();
+
+    // The part of speech whose lists boxes 2 to 6 hold (empty: none built yet), and the one the
+    // texts of boxes 2 to 7 were set for, by the word's code or by the user.
+    std::string listesPour_, partieDesTextes_;
+    bool listesParticipe_ = false;  // boxes 5 to 7 hold the participle's lists
 };
 
 }  // namespace orvanel::ui
