@@ -208,7 +208,8 @@ private slots:
         opener.answer("#!/bin/sh\nexit 4\n");
         const Dictionary d = open(QStringLiteral("hébreu"));
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
-        typeAndEnter(d.box, QStringLiteral("alhyM"));
+        typeAndEnter(d.box, QStringLiteral("Myhla"));
+        QTRY_VERIFY(Forms::get<frmDicoHebreu>()->lstRefs->count() > 0);
         QTest::mouseClick(Forms::get<frmDicoHebreu>()->Label2, Qt::LeftButton);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0],

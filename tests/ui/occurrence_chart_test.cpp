@@ -224,8 +224,8 @@ private slots:
 
     // « na logoj » typed in the box's French mode, then the statistics button: the chart of the
     // word just searched, in NA27 (na27p.txt: lo,goj in Jean 1:1 and 1:14); a word found nowhere
-    // is said, not charted empty.
-    void theMainBoxChartsThePrefixedWordAndSaysAnEmptySearch() {
+    // is charted with its zeros, nothing said.
+    void theMainBoxChartsThePrefixedWordAndAnEmptySearch() {
         frmMain* main = Forms::frmMain();
         main->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -249,11 +249,11 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         typing::typeText(box, QStringLiteral("xyzzy"));
         QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
-        QTRY_COMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString::fromUtf8("Aucune occurrence de « xyzzy » dans LSG : il n'y a pas de "
-                                                      "tableau des statistiques à tracer."));
-        QTest::qWait(100);
-        QVERIFY(chartWindows().isEmpty());
+        QTRY_COMPARE(chartWindows().size(), 1);
+        const QList<qreal> zeros = values(chartWindows().first());
+        QVERIFY(!zeros.isEmpty());
+        QCOMPARE(std::accumulate(zeros.begin(), zeros.end(), 0.0), 0.0);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
     }
 
     // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.

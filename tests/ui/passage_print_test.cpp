@@ -168,7 +168,7 @@ private slots:
         w->txtverset2->setText("2");
         const QString before = w->rtf->toPlainText();
         w->btnGo_Click();
-        QCOMPARE(w->windowTitle(), QString("Jean 1:2-2"));
+        QCOMPARE(w->windowTitle(), QString("Jean 1:2"));
         QCOMPARE(w->rtf->toPlainText(), before);
         w->txtChapitre2->setText("2");
         w->btnGo_Click();

@@ -253,6 +253,17 @@ class WordGesturesTest : public QObject {
         settle();
     }
 
+    // The morphological search assistant, opened by the word menu's item on `word` of NA27
+    // Jean 1:1; null when a step fails.
+    frmAssistant* assistantFromTheWordMenu(const QString& word) {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QMenu* menu = w ? rightClick(w->txtPassage, word) : nullptr;
+        if (!menu) return nullptr;
+        choose(menu, "mnuRechercheMorphoC");
+        auto* assistant = Forms::get<frmAssistant>();
+        return QTest::qWaitFor([assistant] { return assistant->isVisible(); }) ? assistant : nullptr;
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -696,13 +707,8 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QStringList, boxes);
         QFETCH(QString, count);
-        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
-        QVERIFY(w);
-        QMenu* menu = rightClick(w->txtPassage, word);
-        QVERIFY(menu);
-        choose(menu, "mnuRechercheMorphoC");
-        auto* assistant = Forms::get<frmAssistant>();
-        QTRY_VERIFY(assistant->isVisible());
+        frmAssistant* assistant = assistantFromTheWordMenu(word);
+        QVERIFY(assistant);
         QCOMPARE(assistant->lblOcc->text(), count);
         QStringList shown;
         for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
@@ -723,13 +729,8 @@ private slots:
     // entering the second box rebuilds the lists of the part of speech, and the item chosen in
     // it stays; the code built from the chosen items finds the imperfects of eimi again.
     void morphologicalSearchBoxesTakeTheItemsChosenInTheirLists() {
-        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
-        QVERIFY(w);
-        QMenu* menu = rightClick(w->txtPassage, "h+n");
-        QVERIFY(menu);
-        choose(menu, "mnuRechercheMorphoC");
-        auto* assistant = Forms::get<frmAssistant>();
-        QTRY_VERIFY(assistant->isVisible());
+        frmAssistant* assistant = assistantFromTheWordMenu("h+n");
+        QVERIFY(assistant);
         assistant->raise();
         assistant->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(assistant));
@@ -755,13 +756,8 @@ private slots:
     // clicked in it. The item is taken, and the gender, number and type that the word's code
     // put in the other boxes stay; a list opened again keeps what was chosen.
     void morphologicalSearchBoxKeepsTheOtherCriteria() {
-        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
-        QVERIFY(w);
-        QMenu* menu = rightClick(w->txtPassage, "avrch/|");
-        QVERIFY(menu);
-        choose(menu, "mnuRechercheMorphoC");
-        auto* assistant = Forms::get<frmAssistant>();
-        QTRY_VERIFY(assistant->isVisible());
+        frmAssistant* assistant = assistantFromTheWordMenu("avrch/|");
+        QVERIFY(assistant);
         const auto boxes = [assistant] {
             QStringList shown;
             for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();

@@ -21,7 +21,6 @@
 #include "ui/dictionaries/frmWestphal.h"
 #include "ui/shell/forms.h"
 #include "ui/display/messages.h"
-#include "ui/display/letters.h"
 #include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
 #include "ui/library/frmBibliotheque.h"
@@ -248,21 +247,12 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
     case StatsChoice::Range::Bible: w->optBible->setChecked(true); break;
     }
     w->txtMots->setText(words);
-    // A search that found nothing is said rather than charted empty, the window being hidden; a
-    // search refused (and said) leaves no summary and no list of an earlier search behind.
+    // A search refused (and said) leaves no summary and no list of an earlier search behind, and
+    // nothing is charted; one that found nothing is charted with its zeros.
     w->resultats->setStringList({});
     w->lblResultat->clear();
     w->btnGo_Click();
-    if (w->resultLines().isEmpty()) {
-        if (!w->lblResultat->text().isEmpty())
-            showMessage({QStringLiteral("Aucune occurrence de « %1 » dans %2 : il n'y a pas de tableau des "
-                                        "statistiques à tracer.")
-                             .arg(legacyLetters(fromQt(w->txtMots->text().trimmed()),
-                                                fromQt(w->txtMots->font().family())),
-                                  w->cboversion->currentText()),
-                         QStringLiteral("Tableau des statistiques"), QMessageBox::Information, {}});
-        return true;
-    }
+    if (w->resultLines().isEmpty() && w->lblResultat->text().isEmpty()) return true;
     w->btnStats_Click();
     return true;
 }

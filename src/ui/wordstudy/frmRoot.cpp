@@ -159,8 +159,13 @@ void frmRoot::btnGo_Click() {
     std::optional<std::string> typed = readTypedBox(txtMot, this);
     if (!typed) return;
     // A sigma typed in Latin letters at the end of a word is the final one, as Greek typed in
-    // Unicode reads it: the box shows it so and the search looks for it ("os" is ος).
-    if (greek && withFinalSigma(*typed) != *typed) {
+    // Unicode reads it: the box shows it so and the search looks for it ("os" is ος). Where the
+    // letters typed are a word's beginning or any part of it, their end is no word's end
+    // ("pes" inside apestalmenoj).
+    const RootMode mode = lstChoix->currentItem() ? rootModeFromCaption(fromQt(lstChoix->currentItem()->text()))
+                                                  : RootMode::None;
+    const bool endsAWord = mode == RootMode::None || mode == RootMode::EndsWith;
+    if (greek && endsAWord && withFinalSigma(*typed) != *typed) {
         typed = withFinalSigma(*typed);
         txtMot->setText(toQt(*typed));
     }
