@@ -143,6 +143,15 @@ frmRoot* frmRoot::open() {
     return window;
 }
 
+namespace {
+
+// The search the list's chosen line asks for (none chosen: the word itself).
+RootMode chosenMode(const QListWidget* list) {
+    return list->currentItem() ? rootModeFromCaption(fromQt(list->currentItem()->text())) : RootMode::None;
+}
+
+}  // namespace
+
 void frmRoot::reportMessages(const std::vector<std::string>& messages) {
     std::string text;
     for (const std::string& m : messages) text += (text.empty() ? "" : "\n") + m;
@@ -162,8 +171,7 @@ void frmRoot::btnGo_Click() {
     // Unicode reads it: the box shows it so and the search looks for it ("os" is ος). Where the
     // letters typed are a word's beginning or any part of it, their end is no word's end
     // ("pes" inside apestalmenoj).
-    const RootMode mode = lstChoix->currentItem() ? rootModeFromCaption(fromQt(lstChoix->currentItem()->text()))
-                                                  : RootMode::None;
+    const RootMode mode = chosenMode(lstChoix);
     const bool endsAWord = mode == RootMode::None || mode == RootMode::EndsWith;
     if (greek && endsAWord && withFinalSigma(*typed) != *typed) {
         typed = withFinalSigma(*typed);
@@ -179,8 +187,7 @@ void frmRoot::btnGo_Click() {
 }
 
 void frmRoot::fctRootGrec(const QString& s) {
-    const RootMode mode = lstChoix->currentItem() ? rootModeFromCaption(fromQt(lstChoix->currentItem()->text()))
-                                                  : RootMode::None;
+    const RootMode mode = chosenMode(lstChoix);
     const RootResult r = orvanel::fctRootGrec(dataFolder(), fromQt(s), mode, optLSJ->isChecked());
     lstRoot->clear();
     for (const std::string& w : r.words) lstRoot->addItem(toQt(w));
@@ -194,8 +201,7 @@ void frmRoot::fctRootGrec(const QString& s) {
 }
 
 void frmRoot::fctRootHebreu(const QString& s) {
-    const RootMode mode = lstChoix->currentItem() ? rootModeFromCaption(fromQt(lstChoix->currentItem()->text()))
-                                                  : RootMode::None;
+    const RootMode mode = chosenMode(lstChoix);
     const RootResult r = orvanel::fctRootHebreu(dataFolder(), fromQt(s), mode);
     lstRoot->clear();
     for (const std::string& w : r.words) lstRoot->addItem(toQt(w));
