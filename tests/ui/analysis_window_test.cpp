@@ -254,11 +254,11 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("verse");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("heading");  // a verse 0 keeps the verse shown before
+        QTest::addColumn<QString>("heading");  // a verse 0 or below keeps the verse shown before
         QTest::newRow("next") << "1" << +1 << "2" << kVerse2 << "2";
         QTest::newRow("past the chapter's last verse") << "3" << +1 << "4" << "" << "4";
         QTest::newRow("before verse 1") << "1" << -1 << "0" << "" << "1";
-        QTest::newRow("below zero") << "0" << -1 << "-1" << "" << "-1";
+        QTest::newRow("below zero") << "0" << -1 << "-1" << "" << "3";
         QTest::newRow("from a range") << "2-3" << +1 << "3" << kVerse3 << "3";
         QTest::newRow("from an empty box") << "" << +1 << "1" << kVerse1 << "1";
     }

@@ -96,8 +96,17 @@ std::string refusedPassage(const VerseDisplay& d) {
     if (!d.shown || !d.row || d.unknownVersion || d.row->companion != Companion::None || d.row->showsNothing)
         return {};
     const Passage& p = d.passage;
-    if (d.verse.status != ReadStatus::NotFound || !trimView(d.verse.text).empty() || isVerseRange(p.verse) ||
-        printRange(p.version, p.verse))
+    // Verse 0, and a verse below it that "<" steps to, are no verse of any text ("-1" is no range).
+    const auto zero = [](std::string_view n) {
+        n = trimView(n);
+        return !n.empty() && allDigits(n) && n.find_first_not_of('0') == std::string_view::npos;
+    };
+    const auto belowZero = [](std::string_view n) {
+        n = trimView(n);
+        return n.size() > 1 && n.front() == '-' && allDigits(n.substr(1));
+    };
+    if (d.verse.status != ReadStatus::NotFound || !trimView(d.verse.text).empty() ||
+        (!belowZero(p.verse) && (isVerseRange(p.verse) || printRange(p.version, p.verse))))
         return {};
     const std::string_view book = trimView(p.book);
     if (book.empty()) return "Aucun livre n'est indiqu\xE9 : choisissez un livre dans la liste.";
@@ -111,11 +120,8 @@ std::string refusedPassage(const VerseDisplay& d) {
     }
     const std::string_view chapter = trimView(p.chapter);
     if (chapter.empty()) return "Le chapitre n'est pas indiqu\xE9 : tapez le num\xE9ro du chapitre.";
-    const auto zero = [](std::string_view n) {
-        n = trimView(n);
-        return !n.empty() && allDigits(n) && n.find_first_not_of('0') == std::string_view::npos;
-    };
-    if (zero(chapter) || zero(p.verse)) return verseNotInTextMessage(p.version, d.readerBook, p.chapter, p.verse);
+    if (zero(chapter) || zero(p.verse) || belowZero(p.verse))
+        return verseNotInTextMessage(p.version, d.readerBook, p.chapter, p.verse);
     return {};
 }
 
