@@ -5,10 +5,16 @@
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmGrammaire.h"
+#include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/query/frmRequete.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
@@ -35,9 +41,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -215,6 +223,139 @@ class WindowOwnersTest : public QObject {
             QTest::qWait(100);
         }
         QVERIFY(!(main_->windowState() & Qt::WindowMinimized));
+    }
+
+    // The window of the program of the given kind once it is shown and framed.
+    template <class W>
+    static W* shownWindow() {
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<W>() && Forms::get<W>()->isVisible(); })) return nullptr;
+        W* w = Forms::get<W>();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
+    // Runs a gesture of the user's and answers the window that must then have the keys.
+    QWidget* runGesture(const QString& gesture) {
+        const auto pressInMain = [this](const char* key) {
+            activate(main_);
+            keyOnScreen(QString::fromLatin1(key));
+        };
+        if (gesture == "Ctrl+R") {
+            pressInMain("ctrl+r");
+            return shownWindow<frmRequete>();
+        }
+        if (gesture == "Ctrl+G") {
+            pressInMain("ctrl+g");
+            return shownWindow<frmDicoGrNT>();
+        }
+        if (gesture == "Ctrl+H") {
+            pressInMain("ctrl+h");
+            return shownWindow<frmDicoHebreu>();
+        }
+        if (gesture == "Ctrl+L") {
+            pressInMain("ctrl+l");
+            return shownWindow<frmDicoLatFr>();
+        }
+        if (gesture.startsWith(")lemma")) {
+            // A lemma search typed in the main window's search box.
+            activate(main_);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            typing::typeUnicode(main_->txtRecherche, QString::fromUtf8(")λόγος"));
+            keyOnScreen(QStringLiteral("Return"));
+            frmRecherche* search = shownWindow<frmRecherche>();
+            if (!search || !gesture.endsWith("X")) return search;
+            QTest::qWait(700);
+            clickOnScreen(search->btnFermer, search->btnFermer->rect().center());
+            return QTest::qWaitFor([search] { return !search->isVisible(); }) ? main_ : nullptr;
+        }
+        if (gesture == "WHM +") {
+            // The WHM window of Genèse 1:1, its second word, its "+": the window of its forms.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            analysistest::fillPassage(bible, "WHM", QString::fromUtf8("Genèse"), "1", "1");
+            clickOnScreen(bible->btnGo, bible->btnGo->rect().center());
+            frmWHM* whm = shownWindow<frmWHM>();
+            if (!whm || whm->lstWHM->count() < 2) return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(whm->lstWHM->viewport(), whm->lstWHM->visualItemRect(whm->lstWHM->item(1)).center());
+            if (!QTest::qWaitFor([whm] { return whm->lstWHM->currentRow() == 1; })) return nullptr;
+            clickOnScreen(whm->lblFormes, whm->lblFormes->rect().center());
+            return shownWindow<frmMorphoLex2>();
+        }
+        if (gesture == "pop-up after the grammar help") {
+            // A word's pop-up, its analysis (the grammar help), Escape there: the pop-up again.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->lblAnalyse, popup->lblAnalyse->rect().center());
+            frmGrammaire* grammar = shownWindow<frmGrammaire>();
+            if (!grammar) return nullptr;
+            activate(grammar);
+            keyOnScreen(QStringLiteral("Escape"));
+            if (!QTest::qWaitFor([grammar, popup] { return !grammar->isVisible() && popup->isVisible(); })) return nullptr;
+            return popup;
+        }
+        if (gesture == "analysis Ctrl+F") {
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            keyOnScreen(QStringLiteral("ctrl+f"));
+            return shownWindow<frmRecherche>();
+        }
+        if (gesture == "Mode Edition prompt") {
+            // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
+            pressInMain("ctrl+h");
+            frmDicoHebreu* dictionary = shownWindow<frmDicoHebreu>();
+            if (!dictionary) return nullptr;
+            activate(dictionary);
+            QPoint blank(-1, -1);
+            for (int y = 4; y < dictionary->height() && blank.x() < 0; y += 6)
+                for (int x = 4; x < dictionary->width() && blank.x() < 0; x += 6)
+                    if (!dictionary->childAt(x, y)) blank = QPoint(x, y);
+            if (blank.x() < 0) return nullptr;
+            auto prompted = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, prompted, ticks = 0]() mutable {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    // Chosen through the X server: the prompt then runs outside this probe.
+                    menu->setActiveAction(menu->actions().value(0));
+                    keyOnScreen(QStringLiteral("Return"));
+                    return;
+                }
+                auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!prompt || !prompt->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *prompted = true;
+                auto* box = prompt->findChild<QLineEdit*>();
+                if (box) QTest::keyClicks(box, QStringLiteral("wrongpass"));
+                QTest::keyClick(box ? static_cast<QWidget*>(box) : prompt, Qt::Key_Return);
+            });
+            probe->start();
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", "--sync", QString::number(dictionary->mapToGlobal(blank).x()),
+                     QString::number(dictionary->mapToGlobal(blank).y()), "click", "3"});
+            const bool closed = QTest::qWaitFor([prompted] { return *prompted && !QApplication::activeModalWidget(); }, 10000);
+            if (probe) probe->deleteLater();
+            return closed ? dictionary : nullptr;
+        }
+        return nullptr;
+    }
+
+    // The window given the keys by a gesture of the user's has them (Qt's active window and the
+    // X server's focus), also once the window manager has settled.
+    void verifyHasTheKeys(const QWidget* expected) {
+        QVERIFY2(expected, "the gesture did not reach its window");
+        const auto hasKeys = [expected] {
+            return QApplication::activeWindow() == expected && QGuiApplication::focusWindow() == expected->windowHandle();
+        };
+        const auto seen = [] {
+            const QWidget* active = QApplication::activeWindow();
+            return active ? active->windowTitle() : QStringLiteral("no active window");
+        };
+        QVERIFY2(QTest::qWaitFor(hasKeys, 5000), qPrintable("keys on: " + seen()));
+        QTest::qWait(800);  // the window manager has settled
+        QVERIFY2(hasKeys(), qPrintable("keys on: " + seen()));
     }
 
 private slots:
@@ -734,6 +875,46 @@ private slots:
             QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
+    }
+
+    // A window opened from a key, a menu item, a button or a box of the window the user is in
+    // opens in front with the keys.
+    void theWindowTheUserOpensHasTheKeys_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Ctrl+R: query window") << "Ctrl+R";
+        QTest::newRow("Ctrl+G: Greek dictionary") << "Ctrl+G";
+        QTest::newRow("Ctrl+H: Hebrew dictionary") << "Ctrl+H";
+        QTest::newRow("Ctrl+L: Latin dictionary") << "Ctrl+L";
+        QTest::newRow("search box )λόγος: multi-criteria window") << ")lemma";
+        QTest::newRow("analysis window's Ctrl+F: multi-criteria window") << "analysis Ctrl+F";
+        QTest::newRow("WHM window's +: its forms") << "WHM +";
+    }
+    void theWindowTheUserOpensHasTheKeys() {
+        QFETCH(QString, gesture);
+        verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // As a window or a dialog over a window closes, the keys go back to the window the user was in.
+    void theKeysGoBackToTheWindowTheUserWasIn_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("multi-criteria window's X: main window") << ")lemma, X";
+        QTest::newRow("Mode Edition prompt: Hebrew dictionary") << "Mode Edition prompt";
+    }
+    void theKeysGoBackToTheWindowTheUserWasIn() {
+        QFETCH(QString, gesture);
+        verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // The word pop-up shown again as the grammar help opened from it goes (Escape) stands in
+    // front of the analysis window, which keeps the keys.
+    void theWordPopUpComesBackInFrontOfItsWindow() {
+        QWidget* popup = runGesture("pop-up after the grammar help");
+        QVERIFY2(popup, "the gesture did not reach its window");
+        QTest::qWait(1000);
+        const QList<quint64> stack = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+        const QWidget* bible = Forms::get<frmBible>();
+        QVERIFY2(stack.indexOf(bible->winId()) >= 0 && stack.indexOf(popup->winId()) > stack.indexOf(bible->winId()),
+                 qPrintable(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})));
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

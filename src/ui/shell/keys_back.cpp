@@ -54,6 +54,8 @@ void askForKeys(QWidget* window, const QWidget* leaving) {
 
 }  // namespace
 
+void askForKeysOnce(QWidget* window, const QWidget* leaving) { askForKeys(window, leaving); }
+
 void giveKeysBackTo(QWidget* window, const QWidget* leaving) {
     if (!window) return;
     const QPointer<QWidget> target(window);

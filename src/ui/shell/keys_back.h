@@ -15,4 +15,8 @@ namespace orvanel::ui {
 // settled.
 void giveKeysBackTo(QWidget* window, const QWidget* leaving = nullptr);
 
+// Asks once, with the same checks (a window that opens asks for the keys this way, `leaving`
+// being the window it was opened from).
+void askForKeysOnce(QWidget* window, const QWidget* leaving);
+
 }  // namespace orvanel::ui
