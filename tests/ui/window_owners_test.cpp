@@ -41,6 +41,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -875,6 +876,41 @@ private slots:
             QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
+    }
+
+    // A window asking for its keys back that the user left for the main window (after it had
+    // them once; or, a dialog over it having closed, with a click in the main window) never
+    // takes them back by itself.
+    void aWindowTheUserLeftDoesNotTakeTheKeysBack_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("given its keys back, had them") << false;
+        QTest::newRow("a dialog over it closed, the user clicks in the main window") << true;
+    }
+    void aWindowTheUserLeftDoesNotTakeTheKeysBack() {
+        QFETCH(bool, dialog);
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Fenêtre d'essai"));
+        window->resize(300, 200);
+        window->show();
+        activate(window.get());
+        if (dialog) {
+            auto* box = new QDialog(window.get());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->resize(200, 100);
+            box->show();
+            activate(box);
+            box->close();
+            activate(main_);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        } else {
+            activate(main_);
+            giveKeysBackTo(window.get(), main_);
+            QTRY_COMPARE(QApplication::activeWindow(), window.get());
+            activate(main_);
+        }
+        // Past the last ask: the main window keeps the keys all along.
+        const bool taken = QTest::qWaitFor([] { return QApplication::activeWindow() != Forms::frmMain(); }, 1500);
+        QVERIFY2(!taken, qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QStringLiteral("none")));
     }
 
     // A window opened from a key, a menu item, a button or a box of the window the user is in

@@ -261,10 +261,10 @@ public:
                 // The window manager hands the focus of a window that goes to the window that
                 // owns it (the main window): that is no choice of the user's, also for a dialog
                 // over another window of ours.
-                QTimer::singleShot(500, this, [this, back] {
-                    if (back) giveKeysBackTo(back, main_);
-                    else giveKeysBack();
-                });
+                // Asked from now on, so that the user's going to another window in the meantime
+                // ends the asking.
+                if (back) giveKeysBackTo(back, main_, 500);
+                else QTimer::singleShot(500, this, [this] { giveKeysBack(); });
             }
             // A window that goes with the keys may hand them to the window it shows in its place
             // (the grammar help its word pop-up, the WHM window its forms).
