@@ -233,6 +233,10 @@ class AnswerOracleTest : public QObject {
 
     // One of two option buttons of a group, chosen with Tab and the arrow keys.
     static void chooseByKeyboard(QRadioButton* first, QRadioButton* second, QRadioButton* target) {
+        // The keys are the window's, as the user sees them (its title bar lit) before pressing Tab:
+        // on a busy machine the window manager gives them some time after the window shows.
+        QWidget* window = first->window();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
         for (int i = 0; i < 60 && QApplication::focusWidget() != first && QApplication::focusWidget() != second; ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first->window(), Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() == first || QApplication::focusWidget() == second, "no option reached by Tab");
