@@ -29,6 +29,9 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/views/frmParallel.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "ui/launchers/frmDJVU.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/wordstudy/frmRoot.h"
 #include "ui/wordstudy/frmZarudov.h"
@@ -38,10 +41,12 @@
 #include "window_manager.h"
 #include "ui_test_main.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +54,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -131,6 +139,58 @@ void clickOnScreen(const QWidget* w, const QPoint& at, int times = 1) {
 
 // A key pressed by the user: the X server sends it to the window that has its focus.
 void keyOnScreen(const QString& key) { wm::run(QStringLiteral("xdotool"), {"key", key}); }
+
+// The windows of ours the user sees (menus and tooltips aside).
+QSet<QWidget*> windowsShown() {
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) shown.insert(w);
+    return shown;
+}
+
+// The window of ours a gesture opened (one not shown before it), once shown and framed.
+QWidget* windowOpenedSince(const QSet<QWidget*>& before) {
+    QWidget* opened = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* w : windowsShown())
+            if (!before.contains(w)) opened = w;
+        return opened != nullptr;
+    }, 10000);
+    return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
+}
+
+// The item of a pop-up menu with that object name chosen as the user chooses it with the keys
+// (a submenu opened with Right, the item with Return), once the menu is open.
+void chooseInMenuOnceOpen(const QString& item) {
+    QPointer<QTimer> probe = new QTimer(qApp);
+    probe->setInterval(100);
+    QObject::connect(probe, &QTimer::timeout, probe, [probe, item, opened = QPointer<QMenu>()]() mutable {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || menu == opened) return;
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == item) {
+                probe->stop();
+                probe->deleteLater();
+                menu->setActiveAction(a);
+                keyOnScreen(QStringLiteral("Return"));
+                return;
+            }
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                for (const QAction* inner : a->menu()->findChildren<QAction*>())
+                    if (inner->objectName() == item && a->menu()->actions().contains(inner)) {
+                        opened = menu;
+                        menu->setActiveAction(a);
+                        keyOnScreen(QStringLiteral("Right"));
+                        return;
+                    }
+            }
+        }
+    });
+    probe->start();
+    QTimer::singleShot(15000, probe, [probe] {
+        if (probe) probe->deleteLater();
+    });
+}
 
 }  // namespace
 
@@ -295,12 +355,182 @@ class WindowOwnersTest : public QObject {
             if (!QTest::qWaitFor([grammar, popup] { return !grammar->isVisible() && popup->isVisible(); })) return nullptr;
             return popup;
         }
+        if (gesture == "pop-up after its concordance") {
+            // A word's pop-up, its « ≡ » (the concordance of the word), the concordance's close box.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            const QSet<QWidget*> before = windowsShown();
+            clickOnScreen(popup->Image3, popup->Image3->rect().center());
+            QWidget* concordance = windowOpenedSince(before);
+            if (!concordance) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(concordance)) return nullptr;
+            if (!QTest::qWaitFor([concordance, popup] { return !concordance->isVisible() && popup->isVisible(); }))
+                return nullptr;
+            return popup;
+        }
         if (gesture == "analysis Ctrl+F") {
             frmBible* bible = openAnalysisWindow();
             if (!bible) return nullptr;
             activate(bible);
             keyOnScreen(QStringLiteral("ctrl+f"));
             return shownWindow<frmRecherche>();
+        }
+        if (gesture.startsWith("analysis key ")) {
+            // A key pressed in the analysis window on NA27 Jean 1:1, « λόγος » selected.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, "lo,goj"), 2);
+            QTest::qWait(300);
+            if (QApplication::activeWindow() != bible) activate(bible);
+            const QSet<QWidget*> before = windowsShown();
+            keyOnScreen(gesture.mid(13));
+            return windowOpenedSince(before);
+        }
+        if (gesture.startsWith("word menu ")) {
+            // The word menu of « λόγος » (a right click on it in NA27 Jean 1:1), an item of it;
+            // "then +": the concordance it opened, its « + ».
+            QStringList parts = gesture.mid(10).split(' ');
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            const QPoint at = bible->txtPassage->viewport()->mapToGlobal(pointOf(bible->txtPassage, "lo,goj"));
+            QSet<QWidget*> before = windowsShown();
+            chooseInMenuOnceOpen(parts.value(0));
+            // Not "--sync": the pointer may stand there already (the row before).
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
+            QWidget* opened = windowOpenedSince(before);
+            if (!opened || parts.value(1) != "then+") return opened;
+            auto* concordance = qobject_cast<frmVoruDurodu*>(opened);
+            if (!concordance) return nullptr;
+            QTest::qWait(500);
+            before = windowsShown();
+            clickOnScreen(concordance->Command2, concordance->Command2->rect().center());
+            return windowOpenedSince(before);
+        }
+        if (gesture.startsWith("Strong")) {
+            // « LSG & Strong » Jean 1:1, a double-click on « était »: the Strong window; "Vine":
+            // its « Vine » (the English dictionaries) then closed by the window manager's close.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            analysistest::fillPassage(bible, "LSG & Strong", "Jean", "1", "1");
+            clickOnScreen(bible->btnGo, bible->btnGo->rect().center());
+            if (!QTest::qWaitFor([bible] { return pointOf(bible->txtPassage, QString::fromUtf8("était")).x() >= 0; }))
+                return nullptr;
+            QTest::qWait(500);
+            QSet<QWidget*> before = windowsShown();
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, QString::fromUtf8("était")), 2);
+            auto* strong = qobject_cast<frmResultatStrong*>(windowOpenedSince(before));
+            if (!strong || !gesture.endsWith("Vine")) return strong;
+            QTest::qWait(1000);
+            before = windowsShown();
+            clickOnScreen(strong->Label2, strong->Label2->rect().center());
+            QWidget* english = windowOpenedSince(before);
+            if (!english) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(english)) return nullptr;
+            return QTest::qWaitFor([english] { return !english->isVisible(); }) ? strong : nullptr;
+        }
+        if (gesture == "F8 browser") {
+            // F8, a word searched, « Ouvrir cette page dans le navigateur »: the browser.
+            pressInMain("F8");
+            frmConcord* concord = shownWindow<frmConcord>();
+            if (!concord) return nullptr;
+            QTest::qWait(500);
+            QTest::mouseClick(concord->txtMots, Qt::LeftButton, {}, concord->txtMots->rect().center());
+            typing::typeUnicode(concord->txtMots, QStringLiteral("commencement"));  // in LSG
+            QTest::keyClick(concord->txtMots, Qt::Key_Return);
+            const QString page = user_->filePath(QStringLiteral("modules/TC/temp.htm"));
+            if (!QTest::qWaitFor([page] { return QFile::exists(page); }, 10000)) return nullptr;
+            QTest::qWait(1000);
+            const QSet<QWidget*> before = windowsShown();
+            clickOnScreen(concord->Command2, concord->Command2->rect().center());
+            return windowOpenedSince(before);
+        }
+        if (gesture == "Interlinear print") {
+            // F12 in the analysis window, its print button, « Imprimer » to a file.
+            QWidget* glossor = runGesture(QStringLiteral("analysis key F12"));
+            auto* interlinear = qobject_cast<frmInterlinearGlossor*>(glossor);
+            if (!interlinear) return nullptr;
+            QTest::qWait(1000);
+            const QString pdf = user_->filePath(QStringLiteral("interlinear.pdf"));
+            auto printed = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, printed, pdf, ticks = 0]() mutable {
+                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *printed = true;
+                dialog->printer()->setOutputFileName(pdf);
+                dialog->accept();  // « Imprimer »
+            });
+            probe->start();
+            clickOnScreen(interlinear->Command6, interlinear->Command6->rect().center());
+            const bool closed = QTest::qWaitFor([printed] { return *printed && !QApplication::activeModalWidget(); }, 15000);
+            if (probe) probe->deleteLater();
+            return closed ? interlinear : nullptr;
+        }
+        if (gesture == "Wordsworth") {
+            // The word menu's « Wordsworth », the box naming the work, its « OK »: the DjVu window.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            const QPoint at = bible->txtPassage->viewport()->mapToGlobal(pointOf(bible->txtPassage, "lo,goj"));
+            const MessageHook hook = setMessageHook({});
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, ticks = 0]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                QAbstractButton* ok = box->buttons().value(0);
+                if (ok) clickOnScreen(ok, ok->rect().center());
+            });
+            probe->start();
+            const QSet<QWidget*> before = windowsShown();
+            chooseInMenuOnceOpen(QStringLiteral("mnuWordsworth"));
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
+            frmDJVU* djvu = nullptr;
+            (void)QTest::qWaitFor([&djvu] {
+                djvu = Forms::isLoaded<frmDJVU>() && Forms::get<frmDJVU>()->isVisible() ? Forms::get<frmDJVU>() : nullptr;
+                return djvu && !QApplication::activeModalWidget();
+            }, 15000);
+            if (probe) probe->deleteLater();
+            setMessageHook(hook);
+            return djvu && QTest::qWaitForWindowExposed(djvu) ? djvu : nullptr;
+        }
+        if (gesture == "analysis Escape, Non") {
+            // Escape in the analysis window's verse, « Quitter Orvanel ? », « Non ».
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, "lo,goj"));
+            const QuestionHook hook = setQuestionHook({});
+            auto asked = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, asked, ticks = 0]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *asked = true;
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (no) clickOnScreen(no, no->rect().center());
+            });
+            probe->start();
+            keyOnScreen(QStringLiteral("Escape"));
+            const bool closed = QTest::qWaitFor([asked] { return *asked && !QApplication::activeModalWidget(); }, 10000);
+            if (probe) probe->deleteLater();
+            setQuestionHook(hook);
+            return closed ? bible : nullptr;
         }
         if (gesture == "Mode Edition prompt") {
             // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
@@ -357,6 +587,18 @@ class WindowOwnersTest : public QObject {
         QVERIFY2(QTest::qWaitFor(hasKeys, 5000), qPrintable("keys on: " + seen()));
         QTest::qWait(800);  // the window manager has settled
         QVERIFY2(hasKeys(), qPrintable("keys on: " + seen()));
+        // In front of every other window of ours it overlaps (those it owns aside, which stand
+        // in front of it).
+        if (expected == main_) return;
+        const QList<quint64> stack = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+        for (const QWidget* other : windowsShown()) {
+            const QWindow* handle = other->windowHandle();
+            if (other == expected || !handle || handle->transientParent() == expected->windowHandle() ||
+                !other->frameGeometry().intersects(expected->frameGeometry()) || !stack.contains(other->winId()))
+                continue;
+            QVERIFY2(stack.indexOf(expected->winId()) > stack.indexOf(other->winId()),
+                     qPrintable(expected->windowTitle() + " behind " + other->windowTitle()));
+        }
     }
 
 private slots:
@@ -924,6 +1166,16 @@ private slots:
         QTest::newRow("search box )λόγος: multi-criteria window") << ")lemma";
         QTest::newRow("analysis window's Ctrl+F: multi-criteria window") << "analysis Ctrl+F";
         QTest::newRow("WHM window's +: its forms") << "WHM +";
+        QTest::newRow("analysis window's F4: Parallel Glossor") << "analysis key F4";
+        QTest::newRow("analysis window's F7: Verse Glossor") << "analysis key F7";
+        QTest::newRow("analysis window's F12: Interlinear Glossor") << "analysis key F12";
+        QTest::newRow("word menu's Recherche multicritères: multi-criteria window") << "word menu mnuRM_NA27";
+        QTest::newRow("word menu's concordance, its +: multi-criteria window") << "word menu mnuLemme then+";
+        QTest::newRow("analysis window's Ctrl+N: Notes Glossor") << "analysis key ctrl+n";
+        QTest::newRow("word menu's Vincent") << "word menu mnuVincentNTWordStudies";
+        QTest::newRow("word menu's Wordsworth, its box's OK: DjVu window") << "Wordsworth";
+        QTest::newRow("LSG & Strong double-click: Strong window") << "Strong";
+        QTest::newRow("F8 page's browser button: browser") << "F8 browser";
     }
     void theWindowTheUserOpensHasTheKeys() {
         QFETCH(QString, gesture);
@@ -935,16 +1187,25 @@ private slots:
         QTest::addColumn<QString>("gesture");
         QTest::newRow("multi-criteria window's X: main window") << ")lemma, X";
         QTest::newRow("Mode Edition prompt: Hebrew dictionary") << "Mode Edition prompt";
+        QTest::newRow("Quitter Orvanel ? Non: analysis window") << "analysis Escape, Non";
+        QTest::newRow("Interlinear Glossor's print dialog: Interlinear Glossor") << "Interlinear print";
+        QTest::newRow("Strong window's Vine closed: Strong window") << "Strong, Vine";
     }
     void theKeysGoBackToTheWindowTheUserWasIn() {
         QFETCH(QString, gesture);
         verifyHasTheKeys(runGesture(gesture));
     }
 
-    // The word pop-up shown again as the grammar help opened from it goes (Escape) stands in
-    // front of the analysis window, which keeps the keys.
+    // The word pop-up shown again as the grammar help opened from it goes (Escape), or once the
+    // concordance of its « ≡ » closes, stands in front of the analysis window.
+    void theWordPopUpComesBackInFrontOfItsWindow_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("grammar help's Escape") << "pop-up after the grammar help";
+        QTest::newRow("its concordance closed") << "pop-up after its concordance";
+    }
     void theWordPopUpComesBackInFrontOfItsWindow() {
-        QWidget* popup = runGesture("pop-up after the grammar help");
+        QFETCH(QString, gesture);
+        QWidget* popup = runGesture(gesture);
         QVERIFY2(popup, "the gesture did not reach its window");
         QTest::qWait(1000);
         const QList<quint64> stack = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));

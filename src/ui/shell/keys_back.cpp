@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -81,9 +82,19 @@ void askForKeys(QWidget* window, const QWidget* leaving) {
 // One window's asking for the keys back. It stops for good once the window had them, once
 // another window than the one that held them as they were lost takes them, or once the user
 // types or clicks in another window: a window the user left never takes them back by itself.
+class KeysRequest;
+
+// The requests under way.
+QList<QPointer<KeysRequest>>& liveRequests() {
+    static QList<QPointer<KeysRequest>> requests;
+    return requests;
+}
+
 class KeysRequest : public QObject {
 public:
     KeysRequest(QWidget* window, const QWidget* leaving) : QObject(window), window_(window), leaving_(leaving) {
+        liveRequests().removeAll(nullptr);
+        liveRequests().append(this);
         // Watching from the next turn of the event loop: asked from within an event filter of
         // the application's, a filter put in its list at once would see that event again.
         QTimer::singleShot(0, this, [this] {
@@ -132,6 +143,13 @@ private:
 }  // namespace
 
 void askForKeysOnce(QWidget* window, const QWidget* leaving) { askForKeys(window, leaving); }
+
+void stopGivingKeysBack() {
+    const QList<QPointer<KeysRequest>> requests = liveRequests();
+    liveRequests().clear();
+    for (const QPointer<KeysRequest>& request : requests)
+        if (request) request->finish();
+}
 
 void giveKeysBackTo(QWidget* window, const QWidget* leaving, int after) {
     if (!window) return;

@@ -16,6 +16,9 @@ namespace orvanel::ui {
 // window than `leaving` takes them or the user types or clicks in another window.
 void giveKeysBackTo(QWidget* window, const QWidget* leaving = nullptr, int after = 0);
 
+// Ends every asking for the keys back under way: a window the user opened takes them now.
+void stopGivingKeysBack();
+
 // Asks once, with the same checks (a window that opens asks for the keys this way, `leaving`
 // being the window it was opened from).
 void askForKeysOnce(QWidget* window, const QWidget* leaving);

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -210,9 +211,14 @@ public:
         if (event->type() == QEvent::WindowActivate && !waitingForKeys_.isEmpty()) {
             // A window that opened stops asking for the keys once it had them, or once another
             // window of ours took them after it opened (the user went back there): asking again
-            // would take them from that window.
+            // would take them from that window. The window it was opened from, or the main window,
+            // taking them for a moment is the window manager's doing as a box over it closes (the
+            // box's « OK » opened the window), no choice of the user's.
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-                if (!waitingForKeys_.remove(watched)) waitingForKeys_.clear();
+                if (!waitingForKeys_.remove(watched) && w != main_) {
+                    for (auto it = waitingForKeys_.begin(); it != waitingForKeys_.end();)
+                        it = it.value() == w ? std::next(it) : waitingForKeys_.erase(it);
+                }
             }
         } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
                    !waitingForKeys_.isEmpty()) {
@@ -220,8 +226,9 @@ public:
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 const QObject* in = w->window();
                 const bool waiting = waitingForKeys_.contains(in);
+                const QPointer<QWidget> from = waitingForKeys_.value(in);
                 waitingForKeys_.clear();
-                if (waiting) waitingForKeys_.insert(in);
+                if (waiting) waitingForKeys_.insert(in, from);
             }
         }
         if (event->type() == QEvent::Shortcut) {
@@ -263,14 +270,21 @@ public:
                 // over another window of ours.
                 // Asked from now on, so that the user's going to another window in the meantime
                 // ends the asking.
-                if (back) giveKeysBackTo(back, main_, 500);
-                else QTimer::singleShot(500, this, [this] { giveKeysBack(); });
+                if (back) {
+                    giveKeysBackTo(back, main_, 500);
+                } else {
+                    const int round = ++giveBackRound_;
+                    QTimer::singleShot(500, this, [this, round] {
+                        if (round == giveBackRound_) giveKeysBack();
+                    });
+                }
             }
             // A window that goes with the keys may hand them to the window it shows in its place
             // (the grammar help its word pop-up, the WHM window its forms).
             if (isKept(w, main_) && (active == w || !active)) {
                 lastWithKeys_ = w;
-                lastOpener_ = opener;
+                // A dialog's window, when it has one, is where it was opened from.
+                lastOpener_ = opener ? opener.data() : const_cast<QWidget*>(owner);
                 lastWithKeysGone_.start();
             }
         } else if (event->type() == QEvent::WindowActivate && watched == main_) {
@@ -346,8 +360,8 @@ private:
         // window shown as the one with the keys went is opened from that one's gesture.
         QWidget* active = QApplication::activeWindow();
         QWidget* from = active && active != w && active->isVisible() ? active : nullptr;
-        const bool justGone = lastWithKeys_ && lastWithKeys_ != w && lastWithKeysGone_.isValid() &&
-                              lastWithKeysGone_.elapsed() < 1000;
+        // (A message box that went may be gone for good already: its time counts.)
+        const bool justGone = lastWithKeys_ != w && lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
         if (!w->parentWidget()) {
             if (from) openers_.insert(w, from);
             else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
@@ -361,7 +375,12 @@ private:
         if (main_ && main_->isVisible() && !restored && (from || justGone) &&
             !w->testAttribute(Qt::WA_ShowWithoutActivating)) {
             w->raise();
-            if (!beside && !comesBack) askForKeysUntilActive(w, from);
+            // Opened as the window with the keys went (a box's « OK »): from the window that
+            // one was opened from, which the window manager may hand the keys to meanwhile.
+            QWidget* cameFrom = from;
+            if (!cameFrom && justGone && lastOpener_ && lastOpener_ != w && lastOpener_->isVisible())
+                cameFrom = lastOpener_;
+            if (!beside && !comesBack) askForKeysUntilActive(w, cameFrom);
         }
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
@@ -434,11 +453,18 @@ private:
     // settles, until it has had them once: the user may then go back to another window.
     void askForKeysUntilActive(QWidget* w, QWidget* from) {
         const QObject* key = w;
-        waitingForKeys_.insert(key);
+        waitingForKeys_.insert(key, from);
+        // The keys given back to a window as another went are the new window's now.
+        ++giveBackRound_;
+        stopGivingKeysBack();
         const QPointer<QWidget> guard(w), opener(from);
         for (int delay : {0, 100, 400})
             QTimer::singleShot(delay, this, [this, key, guard, opener] {
-                if (guard && waitingForKeys_.contains(key)) askForKeysOnce(guard, opener);
+                if (!guard || !waitingForKeys_.contains(key)) return;
+                // The main window holding the keys still is the window manager's choice (the user
+                // going there ends the asking).
+                const bool mainHolds = main_ && QApplication::activeWindow() == main_;
+                askForKeysOnce(guard, mainHolds ? main_.data() : opener.data());
             });
         QTimer::singleShot(500, this, [this, key] { waitingForKeys_.remove(key); });
     }
@@ -458,8 +484,11 @@ private:
     // The last window that went while it had the keys, and since when.
     QPointer<QWidget> lastWithKeys_, lastOpener_;
     QElapsedTimer lastWithKeysGone_;
-    // Windows opened by the user that have not had the keys yet.
-    QSet<const QObject*> waitingForKeys_;
+    // Windows opened by the user that have not had the keys yet, each with the window it was
+    // opened from.
+    QHash<const QObject*, QPointer<QWidget>> waitingForKeys_;
+    // Counts the main window's give-backs asked: one asked before a window opened is dropped.
+    int giveBackRound_ = 0;
 };
 
 }  // namespace
