@@ -165,10 +165,21 @@ class AnswerOracleTest : public QObject {
         QVERIFY2(rows > 0, qPrintable("the oracle wrote no answer for " + window));
     }
 
+    // The main window given the keys. A window it owns that has them makes it count as active
+    // for the window system already: wait until the program's keys are the main window's.
+    // A window that just closed gives the keys back to the window it was opened from for a
+    // moment: asked again until the main window has them.
+    void bringMainForward() {
+        for (int i = 0; i < 20 && QApplication::activeWindow() != main_; ++i) {
+            main_->activateWindow();
+            (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == main_; }, 500);
+        }
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
+    }
+
     // The main window's key of a menu item, pressed in the main window.
     void pressKeyOf(const char* item) {
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
+        bringMainForward();
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         QAction* action = main_->menuItem(QString::fromLatin1(item));
         QVERIFY2(action && !action->shortcut().isEmpty(), item);
@@ -199,8 +210,7 @@ class AnswerOracleTest : public QObject {
 
     // The main window's version, book, chapter and verse typed into its selectors.
     void typePassage(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
+        bringMainForward();
         typeVersion(main_->cboVersions, version);
         typeVersion(main_->cboLivre, book);
         typeVersion(main_->cboChapitre, chapter);
@@ -210,19 +220,23 @@ class AnswerOracleTest : public QObject {
     // The analysis window, opened by the bar's « Analyse » unless on screen.
     frmBible* openAnalysis() {
         if (!Forms::isLoaded<frmBible>() || !Forms::get<frmBible>()->isVisible()) {
-            main_->activateWindow();
+            bringMainForward();
             QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Analyse")));
             if (button) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
             (void)QTest::qWaitFor([] { return Forms::isLoaded<frmBible>() && Forms::get<frmBible>()->isVisible(); });
         }
         frmBible* w = Forms::get<frmBible>();
         w->activateWindow();
-        (void)QTest::qWaitFor([w] { return w->isActiveWindow(); });
+        (void)QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
         return w;
     }
 
     // One of two option buttons of a group, chosen with Tab and the arrow keys.
     static void chooseByKeyboard(QRadioButton* first, QRadioButton* second, QRadioButton* target) {
+        // The keys are the window's, as the user sees them (its title bar lit) before pressing Tab:
+        // on a busy machine the window manager gives them some time after the window shows.
+        QWidget* window = first->window();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 10000);
         for (int i = 0; i < 60 && QApplication::focusWidget() != first && QApplication::focusWidget() != second; ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first->window(), Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() == first || QApplication::focusWidget() == second, "no option reached by Tab");
@@ -279,8 +293,7 @@ class AnswerOracleTest : public QObject {
 
     // The main window brought forward, `typed` typed over its search box's text, then Enter.
     void searchInTheMainBox(const QString& typed) {
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
+        bringMainForward();
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
         main_->txtRecherche->selectAll();
         typing::typeText(main_->txtRecherche, typed);
@@ -448,8 +461,7 @@ private slots:
         QFETCH(QString, typed);
         const QString page = user_->filePath(QStringLiteral("modules/TC/temp.html"));
         QFile::remove(page);
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
+        bringMainForward();
         typeVersion(main_->cboVersions, version);
         QCOMPARE(main_->cboVersions->currentText(), version);
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
@@ -604,8 +616,7 @@ private slots:
         QFETCH(bool, present);
         QFETCH(QString, firstWord);
         if (!Forms::isLoaded<frmBible>() || !Forms::get<frmBible>()->isVisible()) {
-            main_->activateWindow();
-            QTRY_VERIFY(main_->isActiveWindow());
+            bringMainForward();
             QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Analyse")));
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -613,7 +624,7 @@ private slots:
         }
         frmBible* w = Forms::get<frmBible>();
         w->activateWindow();
-        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
         typeVersion(w->cboVersion, version);
         typeVersion(w->cboLivre, book);
         QTest::mouseClick(w->txtChapitre, Qt::LeftButton, {}, w->txtChapitre->rect().center());
@@ -775,8 +786,7 @@ private slots:
     void talmudSearch() {
         QFETCH(QString, typed);
         main_->chkFenetres->setChecked(false);
-        main_->activateWindow();
-        QTRY_VERIFY(main_->isActiveWindow());
+        bringMainForward();
         typeVersion(main_->cboVersions, QStringLiteral("TAL"));
         QTest::mouseClick(main_->txtRecherche, Qt::LeftButton);
         main_->txtRecherche->selectAll();

@@ -683,12 +683,15 @@ private slots:
         frmBible* bible = analysisAt(QStringLiteral("LSG"), kGenese, QStringLiteral("1"));
         bible->show();
         QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
         main_->cboVersions->setEditText(QStringLiteral("LSG"));
         main_->cboLivre->setEditText(kGenese);
         main_->cboChapitre->setEditText(QStringLiteral("1"));
         main_->cboverset->setEditText(QStringLiteral("999"));
+        // The analysis window has the keys (the main window, its owner, counts as active for the
+        // window system while it does): wait until the program's keys are the main window's.
         main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
         QTest::keyClick(main_, Qt::Key_F7);
         QTRY_COMPARE(messages_.size(), 1);
         QTest::qWait(300);  // nothing more comes once the event loop has run

@@ -317,6 +317,8 @@ private slots:
         QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(notesWindowShown());
         QVERIFY(bible->mnuNotesNET->isChecked());
+        // Opened by the user, it has the keys; going back to the analysis window takes them there.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms::get<frmNotesNET>()));
         frmNotesNET* notes = Forms::get<frmNotesNET>();
         QString text = loadedText(notes->ctlResultat->webView());
         QVERIFY2(text.contains("begins the book") && !text.contains("{"), qPrintable(text));
@@ -327,17 +329,19 @@ private slots:
         bible->txtVerset->setText("1-3");
         QCOMPARE(notes->txtVerset->text(), QString("10"));
 
-        // Ctrl+N again closes it; after its close box, one Ctrl+N opens it again.
+        // Ctrl+N again closes it; after its close box, one Ctrl+N opens it again. (The notes window
+        // has the keys: its owner counts as active for the window system, so wait for the program.)
         bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
         QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
         settle();
         QVERIFY(!Forms::isLoaded<frmNotesNET>());
         QVERIFY(!bible->mnuNotesNET->isChecked());
         QTest::keyClick(bible, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(notesWindowShown());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms::get<frmNotesNET>()));
         bible->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(bible));
         Forms::get<frmNotesNET>()->close();
         settle();
         QVERIFY(!bible->mnuNotesNET->isChecked());

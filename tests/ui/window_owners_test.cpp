@@ -5,10 +5,16 @@
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
+#include "ui/dictionaries/frmDicoHebreu.h"
+#include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/messages.h"
+#include "ui/grammars/frmGrammaire.h"
+#include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/query/frmRequete.h"
+#include "ui/search/frmRecherche.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
@@ -23,6 +29,9 @@
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/views/frmParallel.h"
+#include "ui/views/frmInterlinearGlossor.h"
+#include "ui/launchers/frmDJVU.h"
+#include "ui/dictionaries/frmResultatStrong.h"
 #include "ui/wordstudy/frmMorphoLex.h"
 #include "ui/wordstudy/frmRoot.h"
 #include "ui/wordstudy/frmZarudov.h"
@@ -32,18 +41,25 @@
 #include "window_manager.h"
 #include "ui_test_main.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -122,6 +138,58 @@ void clickOnScreen(const QWidget* w, const QPoint& at, int times = 1) {
 
 // A key pressed by the user: the X server sends it to the window that has its focus.
 void keyOnScreen(const QString& key) { wm::run(QStringLiteral("xdotool"), {"key", key}); }
+
+// The windows of ours the user sees (menus and tooltips aside).
+QSet<QWidget*> windowsShown() {
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) shown.insert(w);
+    return shown;
+}
+
+// The window of ours a gesture opened (one not shown before it), once shown and framed.
+QWidget* windowOpenedSince(const QSet<QWidget*>& before) {
+    QWidget* opened = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* w : windowsShown())
+            if (!before.contains(w)) opened = w;
+        return opened != nullptr;
+    }, 10000);
+    return opened && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
+}
+
+// The item of a pop-up menu with that object name chosen as the user chooses it with the keys
+// (a submenu opened with Right, the item with Return), once the menu is open.
+void chooseInMenuOnceOpen(const QString& item) {
+    QPointer<QTimer> probe = new QTimer(qApp);
+    probe->setInterval(100);
+    QObject::connect(probe, &QTimer::timeout, probe, [probe, item, opened = QPointer<QMenu>()]() mutable {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || menu == opened) return;
+        for (QAction* a : menu->actions()) {
+            if (a->objectName() == item) {
+                probe->stop();
+                probe->deleteLater();
+                menu->setActiveAction(a);
+                keyOnScreen(QStringLiteral("Return"));
+                return;
+            }
+            if (a->menu() && a->isVisible() && a->isEnabled()) {
+                for (const QAction* inner : a->menu()->findChildren<QAction*>())
+                    if (inner->objectName() == item && a->menu()->actions().contains(inner)) {
+                        opened = menu;
+                        menu->setActiveAction(a);
+                        keyOnScreen(QStringLiteral("Right"));
+                        return;
+                    }
+            }
+        }
+    });
+    probe->start();
+    QTimer::singleShot(15000, probe, [probe] {
+        if (probe) probe->deleteLater();
+    });
+}
 
 }  // namespace
 
@@ -215,6 +283,320 @@ class WindowOwnersTest : public QObject {
             QTest::qWait(100);
         }
         QVERIFY(!(main_->windowState() & Qt::WindowMinimized));
+    }
+
+    // The window of the program of the given kind once it is shown and framed.
+    template <class W>
+    static W* shownWindow() {
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<W>() && Forms::get<W>()->isVisible(); })) return nullptr;
+        W* w = Forms::get<W>();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
+    // Runs a gesture of the user's and answers the window that must then have the keys.
+    QWidget* runGesture(const QString& gesture) {
+        const auto pressInMain = [this](const char* key) {
+            activate(main_);
+            keyOnScreen(QString::fromLatin1(key));
+        };
+        if (gesture == "Ctrl+R") {
+            pressInMain("ctrl+r");
+            return shownWindow<frmRequete>();
+        }
+        if (gesture == "Ctrl+G") {
+            pressInMain("ctrl+g");
+            return shownWindow<frmDicoGrNT>();
+        }
+        if (gesture == "Ctrl+H") {
+            pressInMain("ctrl+h");
+            return shownWindow<frmDicoHebreu>();
+        }
+        if (gesture == "Ctrl+L") {
+            pressInMain("ctrl+l");
+            return shownWindow<frmDicoLatFr>();
+        }
+        if (gesture.startsWith(")lemma")) {
+            // A lemma search typed in the main window's search box.
+            activate(main_);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            typing::typeUnicode(main_->txtRecherche, QString::fromUtf8(")λόγος"));
+            keyOnScreen(QStringLiteral("Return"));
+            frmRecherche* search = shownWindow<frmRecherche>();
+            if (!search || !gesture.endsWith("X")) return search;
+            QTest::qWait(700);
+            clickOnScreen(search->btnFermer, search->btnFermer->rect().center());
+            return QTest::qWaitFor([search] { return !search->isVisible(); }) ? main_ : nullptr;
+        }
+        if (gesture == "WHM +") {
+            // The WHM window of Genèse 1:1, its second word, its "+": the window of its forms.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            analysistest::fillPassage(bible, "WHM", QString::fromUtf8("Genèse"), "1", "1");
+            clickOnScreen(bible->btnGo, bible->btnGo->rect().center());
+            frmWHM* whm = shownWindow<frmWHM>();
+            if (!whm || whm->lstWHM->count() < 2) return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(whm->lstWHM->viewport(), whm->lstWHM->visualItemRect(whm->lstWHM->item(1)).center());
+            if (!QTest::qWaitFor([whm] { return whm->lstWHM->currentRow() == 1; })) return nullptr;
+            clickOnScreen(whm->lblFormes, whm->lblFormes->rect().center());
+            return shownWindow<frmMorphoLex2>();
+        }
+        if (gesture == "pop-up after the grammar help") {
+            // A word's pop-up, its analysis (the grammar help), Escape there: the pop-up again.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->lblAnalyse, popup->lblAnalyse->rect().center());
+            frmGrammaire* grammar = shownWindow<frmGrammaire>();
+            if (!grammar) return nullptr;
+            activate(grammar);
+            keyOnScreen(QStringLiteral("Escape"));
+            if (!QTest::qWaitFor([grammar, popup] { return !grammar->isVisible() && popup->isVisible(); })) return nullptr;
+            return popup;
+        }
+        if (gesture == "pop-up after its concordance") {
+            // A word's pop-up, its « ≡ » (the concordance of the word), the concordance's close box.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            const QSet<QWidget*> before = windowsShown();
+            clickOnScreen(popup->Image3, popup->Image3->rect().center());
+            QWidget* concordance = windowOpenedSince(before);
+            if (!concordance) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(concordance)) return nullptr;
+            if (!QTest::qWaitFor([concordance, popup] { return !concordance->isVisible() && popup->isVisible(); }))
+                return nullptr;
+            return popup;
+        }
+        if (gesture == "analysis Ctrl+F") {
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            keyOnScreen(QStringLiteral("ctrl+f"));
+            return shownWindow<frmRecherche>();
+        }
+        if (gesture.startsWith("analysis key ")) {
+            // A key pressed in the analysis window on NA27 Jean 1:1, « λόγος » selected.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, "lo,goj"), 2);
+            QTest::qWait(300);
+            if (QApplication::activeWindow() != bible) activate(bible);
+            const QSet<QWidget*> before = windowsShown();
+            keyOnScreen(gesture.mid(13));
+            return windowOpenedSince(before);
+        }
+        if (gesture.startsWith("word menu ")) {
+            // The word menu of « λόγος » (a right click on it in NA27 Jean 1:1), an item of it;
+            // "then +": the concordance it opened, its « + ».
+            QStringList parts = gesture.mid(10).split(' ');
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            const QPoint at = bible->txtPassage->viewport()->mapToGlobal(pointOf(bible->txtPassage, "lo,goj"));
+            QSet<QWidget*> before = windowsShown();
+            chooseInMenuOnceOpen(parts.value(0));
+            // Not "--sync": the pointer may stand there already (the row before).
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
+            QWidget* opened = windowOpenedSince(before);
+            if (!opened || parts.value(1) != "then+") return opened;
+            auto* concordance = qobject_cast<frmVoruDurodu*>(opened);
+            if (!concordance) return nullptr;
+            QTest::qWait(500);
+            before = windowsShown();
+            clickOnScreen(concordance->Command2, concordance->Command2->rect().center());
+            return windowOpenedSince(before);
+        }
+        if (gesture.startsWith("Strong")) {
+            // « LSG & Strong » Jean 1:1, a double-click on « était »: the Strong window; "Vine":
+            // its « Vine » (the English dictionaries) then closed by the window manager's close.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            analysistest::fillPassage(bible, "LSG & Strong", "Jean", "1", "1");
+            clickOnScreen(bible->btnGo, bible->btnGo->rect().center());
+            if (!QTest::qWaitFor([bible] { return pointOf(bible->txtPassage, QString::fromUtf8("était")).x() >= 0; }))
+                return nullptr;
+            QTest::qWait(500);
+            QSet<QWidget*> before = windowsShown();
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, QString::fromUtf8("était")), 2);
+            auto* strong = qobject_cast<frmResultatStrong*>(windowOpenedSince(before));
+            if (!strong || !gesture.endsWith("Vine")) return strong;
+            QTest::qWait(1000);
+            before = windowsShown();
+            clickOnScreen(strong->Label2, strong->Label2->rect().center());
+            QWidget* english = windowOpenedSince(before);
+            if (!english) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(english)) return nullptr;
+            return QTest::qWaitFor([english] { return !english->isVisible(); }) ? strong : nullptr;
+        }
+        if (gesture == "F8 browser") {
+            // F8, a word searched, « Ouvrir cette page dans le navigateur »: the browser.
+            pressInMain("F8");
+            frmConcord* concord = shownWindow<frmConcord>();
+            if (!concord) return nullptr;
+            QTest::qWait(500);
+            QTest::mouseClick(concord->txtMots, Qt::LeftButton, {}, concord->txtMots->rect().center());
+            typing::typeUnicode(concord->txtMots, QStringLiteral("commencement"));  // in LSG
+            QTest::keyClick(concord->txtMots, Qt::Key_Return);
+            const QString page = user_->filePath(QStringLiteral("modules/TC/temp.htm"));
+            if (!QTest::qWaitFor([page] { return QFile::exists(page); }, 10000)) return nullptr;
+            QTest::qWait(1000);
+            const QSet<QWidget*> before = windowsShown();
+            clickOnScreen(concord->Command2, concord->Command2->rect().center());
+            return windowOpenedSince(before);
+        }
+        if (gesture == "Interlinear print") {
+            // F12 in the analysis window, its print button, the print dialog closed.
+            QWidget* glossor = runGesture(QStringLiteral("analysis key F12"));
+            auto* interlinear = qobject_cast<frmInterlinearGlossor*>(glossor);
+            if (!interlinear) return nullptr;
+            QTest::qWait(1000);
+            auto printed = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, printed, ticks = 0]() mutable {
+                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *printed = true;
+                // « Annuler »: a page printed meanwhile would outlive its window at the test's end.
+                dialog->reject();
+            });
+            probe->start();
+            clickOnScreen(interlinear->Command6, interlinear->Command6->rect().center());
+            const bool closed = QTest::qWaitFor([printed] { return *printed && !QApplication::activeModalWidget(); }, 15000);
+            if (probe) probe->deleteLater();
+            return closed ? interlinear : nullptr;
+        }
+        if (gesture == "Wordsworth") {
+            // The word menu's « Wordsworth », the box naming the work, its « OK »: the DjVu window.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            const QPoint at = bible->txtPassage->viewport()->mapToGlobal(pointOf(bible->txtPassage, "lo,goj"));
+            const MessageHook hook = setMessageHook({});
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, ticks = 0]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                QAbstractButton* ok = box->buttons().value(0);
+                if (ok) clickOnScreen(ok, ok->rect().center());
+            });
+            probe->start();
+            const QSet<QWidget*> before = windowsShown();
+            chooseInMenuOnceOpen(QStringLiteral("mnuWordsworth"));
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
+            frmDJVU* djvu = nullptr;
+            (void)QTest::qWaitFor([&djvu] {
+                djvu = Forms::isLoaded<frmDJVU>() && Forms::get<frmDJVU>()->isVisible() ? Forms::get<frmDJVU>() : nullptr;
+                return djvu && !QApplication::activeModalWidget();
+            }, 15000);
+            if (probe) probe->deleteLater();
+            setMessageHook(hook);
+            return djvu && QTest::qWaitForWindowExposed(djvu) ? djvu : nullptr;
+        }
+        if (gesture == "analysis Escape, Non") {
+            // Escape in the analysis window's verse, « Quitter Orvanel ? », « Non ».
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            clickOnScreen(bible->txtPassage->viewport(), pointOf(bible->txtPassage, "lo,goj"));
+            const QuestionHook hook = setQuestionHook({});
+            auto asked = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, asked, ticks = 0]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *asked = true;
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (no) clickOnScreen(no, no->rect().center());
+            });
+            probe->start();
+            keyOnScreen(QStringLiteral("Escape"));
+            const bool closed = QTest::qWaitFor([asked] { return *asked && !QApplication::activeModalWidget(); }, 10000);
+            if (probe) probe->deleteLater();
+            setQuestionHook(hook);
+            return closed ? bible : nullptr;
+        }
+        if (gesture == "Mode Edition prompt") {
+            // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
+            pressInMain("ctrl+h");
+            frmDicoHebreu* dictionary = shownWindow<frmDicoHebreu>();
+            if (!dictionary) return nullptr;
+            activate(dictionary);
+            QPoint blank(-1, -1);
+            for (int y = 4; y < dictionary->height() && blank.x() < 0; y += 6)
+                for (int x = 4; x < dictionary->width() && blank.x() < 0; x += 6)
+                    if (!dictionary->childAt(x, y)) blank = QPoint(x, y);
+            if (blank.x() < 0) return nullptr;
+            auto prompted = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, prompted, ticks = 0]() mutable {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    // Chosen through the X server: the prompt then runs outside this probe.
+                    menu->setActiveAction(menu->actions().value(0));
+                    keyOnScreen(QStringLiteral("Return"));
+                    return;
+                }
+                auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!prompt || !prompt->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *prompted = true;
+                auto* box = prompt->findChild<QLineEdit*>();
+                if (box) QTest::keyClicks(box, QStringLiteral("wrongpass"));
+                QTest::keyClick(box ? static_cast<QWidget*>(box) : prompt, Qt::Key_Return);
+            });
+            probe->start();
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", "--sync", QString::number(dictionary->mapToGlobal(blank).x()),
+                     QString::number(dictionary->mapToGlobal(blank).y()), "click", "3"});
+            const bool closed = QTest::qWaitFor([prompted] { return *prompted && !QApplication::activeModalWidget(); }, 10000);
+            if (probe) probe->deleteLater();
+            return closed ? dictionary : nullptr;
+        }
+        return nullptr;
+    }
+
+    // The window given the keys by a gesture of the user's has them (Qt's active window and the
+    // X server's focus), also once the window manager has settled.
+    void verifyHasTheKeys(const QWidget* expected) {
+        QVERIFY2(expected, "the gesture did not reach its window");
+        const auto hasKeys = [expected] {
+            return QApplication::activeWindow() == expected && QGuiApplication::focusWindow() == expected->windowHandle();
+        };
+        const auto seen = [] {
+            const QWidget* active = QApplication::activeWindow();
+            return active ? active->windowTitle() : QStringLiteral("no active window");
+        };
+        QVERIFY2(QTest::qWaitFor(hasKeys, 5000), qPrintable("keys on: " + seen()));
+        QTest::qWait(800);  // the window manager has settled
+        QVERIFY2(hasKeys(), qPrintable("keys on: " + seen()));
+        // In front of every other window of ours it overlaps (those it owns aside, which stand
+        // in front of it).
+        if (expected == main_) return;
+        const QList<quint64> stack = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+        for (const QWidget* other : windowsShown()) {
+            const QWindow* handle = other->windowHandle();
+            if (other == expected || !handle || handle->transientParent() == expected->windowHandle() ||
+                !other->frameGeometry().intersects(expected->frameGeometry()) || !stack.contains(other->winId()))
+                continue;
+            QVERIFY2(stack.indexOf(expected->winId()) > stack.indexOf(other->winId()),
+                     qPrintable(expected->windowTitle() + " behind " + other->windowTitle()));
+        }
     }
 
 private slots:
@@ -734,6 +1116,100 @@ private slots:
             QTRY_VERIFY(Forms::isLoaded<frmRoot>() && Forms::get<frmRoot>()->isVisible());
         }
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
+    }
+
+    // A window asking for its keys back that the user left for the main window (after it had
+    // them once; or, a dialog over it having closed, with a click in the main window) never
+    // takes them back by itself.
+    void aWindowTheUserLeftDoesNotTakeTheKeysBack_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("given its keys back, had them") << false;
+        QTest::newRow("a dialog over it closed, the user clicks in the main window") << true;
+    }
+    void aWindowTheUserLeftDoesNotTakeTheKeysBack() {
+        QFETCH(bool, dialog);
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("Fenêtre d'essai"));
+        window->resize(300, 200);
+        window->show();
+        activate(window.get());
+        if (dialog) {
+            auto* box = new QDialog(window.get());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->resize(200, 100);
+            box->show();
+            activate(box);
+            box->close();
+            activate(main_);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        } else {
+            activate(main_);
+            giveKeysBackTo(window.get(), main_);
+            QTRY_COMPARE(QApplication::activeWindow(), window.get());
+            activate(main_);
+        }
+        // Past the last ask: the main window keeps the keys all along.
+        const bool taken = QTest::qWaitFor([] { return QApplication::activeWindow() != Forms::frmMain(); }, 1500);
+        QVERIFY2(!taken, qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QStringLiteral("none")));
+    }
+
+    // A window opened from a key, a menu item, a button or a box of the window the user is in
+    // opens in front with the keys.
+    void theWindowTheUserOpensHasTheKeys_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Ctrl+R: query window") << "Ctrl+R";
+        QTest::newRow("Ctrl+G: Greek dictionary") << "Ctrl+G";
+        QTest::newRow("Ctrl+H: Hebrew dictionary") << "Ctrl+H";
+        QTest::newRow("Ctrl+L: Latin dictionary") << "Ctrl+L";
+        QTest::newRow("search box )λόγος: multi-criteria window") << ")lemma";
+        QTest::newRow("analysis window's Ctrl+F: multi-criteria window") << "analysis Ctrl+F";
+        QTest::newRow("WHM window's +: its forms") << "WHM +";
+        QTest::newRow("analysis window's F4: Parallel Glossor") << "analysis key F4";
+        QTest::newRow("analysis window's F7: Verse Glossor") << "analysis key F7";
+        QTest::newRow("analysis window's F12: Interlinear Glossor") << "analysis key F12";
+        QTest::newRow("word menu's Recherche multicritères: multi-criteria window") << "word menu mnuRM_NA27";
+        QTest::newRow("word menu's concordance, its +: multi-criteria window") << "word menu mnuLemme then+";
+        QTest::newRow("analysis window's Ctrl+N: Notes Glossor") << "analysis key ctrl+n";
+        QTest::newRow("word menu's Vincent") << "word menu mnuVincentNTWordStudies";
+        QTest::newRow("word menu's Wordsworth, its box's OK: DjVu window") << "Wordsworth";
+        QTest::newRow("LSG & Strong double-click: Strong window") << "Strong";
+        QTest::newRow("F8 page's browser button: browser") << "F8 browser";
+    }
+    void theWindowTheUserOpensHasTheKeys() {
+        QFETCH(QString, gesture);
+        verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // As a window or a dialog over a window closes, the keys go back to the window the user was in.
+    void theKeysGoBackToTheWindowTheUserWasIn_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("multi-criteria window's X: main window") << ")lemma, X";
+        QTest::newRow("Mode Edition prompt: Hebrew dictionary") << "Mode Edition prompt";
+        QTest::newRow("Quitter Orvanel ? Non: analysis window") << "analysis Escape, Non";
+        QTest::newRow("Interlinear Glossor's print dialog: Interlinear Glossor") << "Interlinear print";
+        QTest::newRow("Strong window's Vine closed: Strong window") << "Strong, Vine";
+    }
+    void theKeysGoBackToTheWindowTheUserWasIn() {
+        QFETCH(QString, gesture);
+        verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // The word pop-up shown again as the grammar help opened from it goes (Escape), or once the
+    // concordance of its « ≡ » closes, stands in front of the analysis window.
+    void theWordPopUpComesBackInFrontOfItsWindow_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("grammar help's Escape") << "pop-up after the grammar help";
+        QTest::newRow("its concordance closed") << "pop-up after its concordance";
+    }
+    void theWordPopUpComesBackInFrontOfItsWindow() {
+        QFETCH(QString, gesture);
+        QWidget* popup = runGesture(gesture);
+        QVERIFY2(popup, "the gesture did not reach its window");
+        QTest::qWait(1000);
+        const QList<quint64> stack = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
+        const QWidget* bible = Forms::get<frmBible>();
+        QVERIFY2(stack.indexOf(bible->winId()) >= 0 && stack.indexOf(popup->winId()) > stack.indexOf(bible->winId()),
+                 qPrintable(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})));
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

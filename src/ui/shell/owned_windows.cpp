@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -31,6 +33,8 @@ namespace {
 
 // Marks a window minimised on its own, its owner to be given back when it comes back.
 const char* const kSetFree = "orvanelSetFreeOfOwner";
+// Marks a window that opens beside the window the user works in, the keys left there.
+const char* const kBeside = "orvanelBesideItsWindow";
 
 xcb_connection_t* xConnection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -204,6 +208,29 @@ public:
     explicit WindowKeeper(frmMain* main) : QObject(main), main_(main) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && !waitingForKeys_.isEmpty()) {
+            // A window that opened stops asking for the keys once it had them, or once another
+            // window of ours took them after it opened (the user went back there): asking again
+            // would take them from that window. The window it was opened from, or the main window,
+            // taking them for a moment is the window manager's doing as a box over it closes (the
+            // box's « OK » opened the window), no choice of the user's.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+                if (!waitingForKeys_.remove(watched) && w != main_) {
+                    for (auto it = waitingForKeys_.begin(); it != waitingForKeys_.end();)
+                        it = it.value() == w ? std::next(it) : waitingForKeys_.erase(it);
+                }
+            }
+        } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+                   !waitingForKeys_.isEmpty()) {
+            // So does one while the user types or clicks in another window.
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                const QObject* in = w->window();
+                const bool waiting = waitingForKeys_.contains(in);
+                const QPointer<QWidget> from = waitingForKeys_.value(in);
+                waitingForKeys_.clear();
+                if (waiting) waitingForKeys_.insert(in, from);
+            }
+        }
         if (event->type() == QEvent::Shortcut) {
             // The main window's keys reach the windows it owns; a key the active window has a
             // command of its own for runs that command instead, also when Qt finds both commands
@@ -216,7 +243,7 @@ public:
                 return true;
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
-            if (isKept(w, main_)) opening(w);
+            if (isKept(w, main_)) opening(w, event->spontaneous());
         } else if (event->type() == QEvent::Hide) {
             // An owned window that had the keys (or closed after a message box that left the
             // program with no active window): the main window takes them again, or it would stay
@@ -239,12 +266,26 @@ public:
                 const bool owned = owner != nullptr && owner != main_;
                 QPointer<QWidget> back(owned ? const_cast<QWidget*>(owner) : mainHad ? nullptr : opener.data());
                 // The window manager hands the focus of a window that goes to the window that
-                // owns it (the main window): that is no choice of the user's.
-                QTimer::singleShot(500, this, [this, back, owned] {
-                    if (owned) giveKeysBackTo(back);
-                    else if (back) giveKeysBackTo(back, main_);
-                    else giveKeysBack();
-                });
+                // owns it (the main window): that is no choice of the user's, also for a dialog
+                // over another window of ours.
+                // Asked from now on, so that the user's going to another window in the meantime
+                // ends the asking.
+                if (back) {
+                    giveKeysBackTo(back, main_, 500);
+                } else {
+                    const int round = ++giveBackRound_;
+                    QTimer::singleShot(500, this, [this, round] {
+                        if (round == giveBackRound_) giveKeysBack();
+                    });
+                }
+            }
+            // A window that goes with the keys may hand them to the window it shows in its place
+            // (the grammar help its word pop-up, the WHM window its forms).
+            if (isKept(w, main_) && (active == w || !active)) {
+                lastWithKeys_ = w;
+                // A dialog's window, when it has one, is where it was opened from.
+                lastOpener_ = opener ? opener.data() : const_cast<QWidget*>(owner);
+                lastWithKeysGone_.start();
             }
         } else if (event->type() == QEvent::WindowActivate && watched == main_) {
             QTimer::singleShot(0, this, [this] { focusInMain(); });
@@ -312,11 +353,35 @@ private:
             main_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
-    void opening(QWidget* w) {
-        // The window the user opened it from (the one with the keys), to give them back to.
-        openers_.remove(w);
-        if (QWidget* active = QApplication::activeWindow(); active && active != w && !w->parentWidget())
-            openers_.insert(w, active);
+    // `restored`: brought back from minimised (by the window manager or the program's own
+    // restore), not opened.
+    void opening(QWidget* w, bool restored) {
+        // The window the user opened it from (the one with the keys), to give them back to; a
+        // window shown as the one with the keys went is opened from that one's gesture.
+        QWidget* active = QApplication::activeWindow();
+        QWidget* from = active && active != w && active->isVisible() ? active : nullptr;
+        // (A message box that went may be gone for good already: its time counts.)
+        const bool justGone = lastWithKeys_ != w && lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        if (!w->parentWidget()) {
+            if (from) openers_.insert(w, from);
+            else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
+        }
+        // Opened by the user (a window of ours had the keys): in front, with the keys (a window
+        // beside the user's leaves the keys there). A window brought back from minimised is
+        // raised and focused by whoever restores it; one shown again as a window it opened
+        // closes gets the keys back from that window as it goes.
+        const bool beside = w->property(kBeside).toBool();
+        const bool comesBack = from && openers_.value(from) == w;
+        if (main_ && main_->isVisible() && !restored && (from || justGone) &&
+            !w->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            w->raise();
+            // Opened as the window with the keys went (a box's « OK »): from the window that
+            // one was opened from, which the window manager may hand the keys to meanwhile.
+            QWidget* cameFrom = from;
+            if (!cameFrom && justGone && lastOpener_ && lastOpener_ != w && lastOpener_->isVisible())
+                cameFrom = lastOpener_;
+            if (!beside && !comesBack) askForKeysUntilActive(w, cameFrom);
+        }
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
         if (main_ && handle && !w->parentWidget()) {
@@ -336,7 +401,12 @@ private:
                 mapNotIconic(w);
                 const bool wasFree = w->property(kSetFree).toBool();
                 w->setProperty(kSetFree, QVariant());
-                if (!handle->transientParent()) handle->setTransientParent(owner);
+                // A window beside another of ours is owned by it, and so stays above it when
+                // that one takes the keys again.
+                QWindow* besideOf =
+                    beside && from && from != main_ && !from->parentWidget() ? from->windowHandle() : nullptr;
+                if (besideOf) handle->setTransientParent(besideOf);
+                else if (!handle->transientParent() || (beside && from == main_)) handle->setTransientParent(owner);
                 if (wasFree) setOwnerOnScreen(w, owner);
             }
         } else if (handle && w->parentWidget() && !w->isMinimized() && !(w->windowState() & Qt::WindowMaximized) &&
@@ -379,6 +449,26 @@ private:
             });
     }
 
+    // Asks for the keys for a window that opens, at once and again as the window manager
+    // settles, until it has had them once: the user may then go back to another window.
+    void askForKeysUntilActive(QWidget* w, QWidget* from) {
+        const QObject* key = w;
+        waitingForKeys_.insert(key, from);
+        // The keys given back to a window as another went are the new window's now.
+        ++giveBackRound_;
+        stopGivingKeysBack();
+        const QPointer<QWidget> guard(w), opener(from);
+        for (int delay : {0, 100, 400})
+            QTimer::singleShot(delay, this, [this, key, guard, opener] {
+                if (!guard || !waitingForKeys_.contains(key)) return;
+                // The main window holding the keys still is the window manager's choice (the user
+                // going there ends the asking).
+                const bool mainHolds = main_ && QApplication::activeWindow() == main_;
+                askForKeysOnce(guard, mainHolds ? main_.data() : opener.data());
+            });
+        QTimer::singleShot(500, this, [this, key] { waitingForKeys_.remove(key); });
+    }
+
     // The frame the window manager gives windows, as it gave the main window's.
     QMargins estimatedFrame() const {
         if (!main_ || !main_->isVisible()) return {};
@@ -391,6 +481,14 @@ private:
     QPointer<frmMain> main_;
     QHash<const QWidget*, QPointer<QWidget>> openers_;
     QSet<const QWindow*> away_;  // windows unmapped since they were last exposed
+    // The last window that went while it had the keys, and since when.
+    QPointer<QWidget> lastWithKeys_, lastOpener_;
+    QElapsedTimer lastWithKeysGone_;
+    // Windows opened by the user that have not had the keys yet, each with the window it was
+    // opened from.
+    QHash<const QObject*, QPointer<QWidget>> waitingForKeys_;
+    // Counts the main window's give-backs asked: one asked before a window opened is dropped.
+    int giveBackRound_ = 0;
 };
 
 }  // namespace
@@ -403,6 +501,8 @@ QRect frameInside(const QRect& frame, const QRect& available) {
     r.moveTop(std::clamp(r.top(), available.top(), available.bottom() + 1 - r.height()));
     return r;
 }
+
+void opensBesideItsWindow(QWidget* window) { window->setProperty(kBeside, true); }
 
 void minimiseAlone(QWidget* window) {
     const QWindow* handle = window->windowHandle();

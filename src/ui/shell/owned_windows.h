@@ -22,6 +22,10 @@ QRect frameInside(const QRect& frame, const QRect& available);
 // Whether a top-level window has no frame of the window manager's (no title bar to close it by).
 bool isFramelessWindow(const QWidget* window);
 
+// Marks a window that opens beside the window the user works in (a word's pop-up): it opens in
+// front of that window and stays above it, the keys left to it.
+void opensBesideItsWindow(QWidget* window);
+
 // Minimises a window the main window owns, and it alone: the window manager takes a window's
 // whole family of owners and owned windows down with it, the main window included, so the
 // window is set free of its owner until it comes back.

@@ -12,6 +12,7 @@
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
+#include "ui/shell/owned_windows.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
@@ -48,6 +49,7 @@ void presetAssistant(const AnalyseMotGrec& a) {
 }  // namespace
 
 frmAnalyseMorphologique::frmAnalyseMorphologique() : QWidget(nullptr, Qt::Tool) {
+    opensBesideItsWindow(this);
     setWindowTitle(QStringLiteral("Analyse morphologique..."));
     setFixedSize(twipsToPixelsX(4350), twipsToPixelsY(2880));
     QPalette p = palette();
