@@ -23,6 +23,7 @@
 #include "ui/views/frmInterlineaire.h"
 #include "ui/views/frmParallel.h"
 #include "analysis_test_helpers.h"
+#include "local_web_server.h"
 #include "ui_test_main.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
@@ -136,6 +138,62 @@ private slots:
         QCOMPARE(listed(bible->mnuDictionnaires).first(), QString("A. Westphal - Dictionnaire de la Bible"));
         QVERIFY(!bible->isVisible());
         QVERIFY(messages_.isEmpty());
+    }
+
+    // A grammar on the program's file server that is a PDF: toolbar « Grammaires », then the
+    // grammar's item, opens its captioned window and the web engine's PDF viewer draws the file
+    // in it (its dark grey ground around the page), never a blank window.
+    void webPdfGrammarShowsInItsWindow() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        QFile pdf(QStringLiteral(ORVANEL_SOURCE_DATA_DIR "/ref/heb/ingelaere.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        server.serve("/GRAMHEB.PDF", pdf.readAll(), "application/pdf");
+        QVERIFY(changeSetting("maker_download_site", server.url("").toString().toStdString()));
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QWidget* button = nullptr;
+        for (auto* bar : main->findChildren<QToolBar*>())
+            if (QWidget* w = bar->widgetForAction(main->toolBarButton("Grammaires"))) button = w;
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QMenu* menu = Forms::get<frmBible>()->mnuGrammaires;
+        QTRY_VERIFY(menu->isVisible());
+        const QString title = QString::fromUtf8("Cellerier - Elemens de grammaire hébraïque");
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == title) item = a;
+        QVERIFY(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        frmDocument* doc = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (auto* d : w->findChildren<frmDocument*>())
+                    if (d->windowTitle() == title && d->isVisible()) doc = d;
+            return doc != nullptr;
+        }());
+        QVERIFY(messages_.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("/GRAMHEB.PDF"), 10000);
+        // The viewer draws in a frame of its own: the window is read as the screen shows it. Its
+        // dark ground and the white page drawn on it both take a good share of the window.
+        const auto drawn = [doc] {
+            QWidget* top = doc->window();
+            const QImage shot = top->grab(QRect(doc->mapTo(top, QPoint()), doc->size())).toImage();
+            qsizetype dark = 0, white = 0, all = 0;
+            for (int y = 0; y < shot.height(); y += 5)
+                for (int x = 0; x < shot.width(); x += 5, ++all) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (qAbs(c.red() - c.blue()) > 20 || qAbs(c.red() - c.green()) > 20) continue;
+                    dark += c.red() < 110;
+                    white += c.red() > 245;
+                }
+            return QStringLiteral("%1 %2").arg(double(dark) / all, 0, 'f', 2).arg(double(white) / all, 0, 'f', 2);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT([&] {
+            const QStringList shares = drawn().split(' ');
+            return shares[0].toDouble() > 0.1 && shares[1].toDouble() > 0.1;
+        }(), qPrintable("dark, white: " + drawn()), 20000);
     }
 
     // "Références" clicked in the main window: its pop-up names none of the analysis window's

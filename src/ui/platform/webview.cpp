@@ -200,6 +200,14 @@ const char kNoPeersScript[] = R"JS((function () {
   guard(window);
 })();)JS";
 
+// The engine's PDF viewer: the extension the engine loads to show a PDF.
+constexpr const char* kPdfViewerId = "mhjfbmdgcfjbbpaeojofohoefgiehjai";
+
+bool isEnginePdfViewer(const QUrl& page) {
+    return page.scheme().compare(QLatin1String("chrome-extension"), Qt::CaseInsensitive) == 0 &&
+           page.host() == QLatin1String(kPdfViewerId);
+}
+
 // Requests whose answer the engine shows as a document of its own.
 bool shownAsDocument(QWebEngineUrlRequestInfo::ResourceType type) {
     using I = QWebEngineUrlRequestInfo;
@@ -230,6 +238,15 @@ public:
         if (shownAsDocument(type) && programScheme(url.scheme().toLower()) &&
             servedAsXmlDocument(url.path(QUrl::FullyDecoded))) {
             info.block(true);
+            return;
+        }
+        // The engine's PDF viewer (a page of its own, shown for a PDF of the web) reads its own
+        // files, the engine's shared resources and the document it shows: nothing else.
+        if (isEnginePdfViewer(info.firstPartyUrl())) {
+            const QString scheme = url.scheme().toLower();
+            const bool own = (scheme == QLatin1String("chrome-extension") && url.host() == QLatin1String(kPdfViewerId)) ||
+                             (scheme == QLatin1String("chrome") && url.host() == QLatin1String("resources"));
+            if (!own && !isWebScheme(scheme) && !programScheme(scheme)) info.block(true);
             return;
         }
         if (!isLocalPage(info.firstPartyUrl())) return;
