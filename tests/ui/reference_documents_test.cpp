@@ -19,6 +19,9 @@
 #include "ui_test_main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,6 +153,50 @@ private slots:
         QCOMPARE(Forms::get<frmDJVU>(), w);
         QVERIFY(w->ctldjvu->file().endsWith("Wordsworth_Evangiles.djvu"));
         QTRY_COMPARE(w->ctldjvu->currentPage(), 225);
+    }
+
+    // "Aller à la page..." takes the number as typed: one that names no page is refused aloud
+    // and the page stays; a page of the document is gone to.
+    void goToPageRefusesAloudANumberOutOfRange() {
+        bibleOn("NA27", "2 Jean", "1")->mnuWordsworth_Click();
+        frmDJVU* w = Forms::get<frmDJVU>();
+        QTRY_COMPARE(w->ctldjvu->currentPage(), 149);
+        struct Case {
+            const char* typed;
+            int page;            // the page shown afterwards
+            const char* refusal; // the message, empty for none
+        };
+        const Case cases[] = {
+            {"999", 149, "La page « 999 » n'existe pas : ce document a les pages 1 à 184."},
+            {"0", 149, "La page « 0 » n'existe pas : ce document a les pages 1 à 184."},
+            {"douze", 149, "La page « douze » n'existe pas : ce document a les pages 1 à 184."},
+            {"184", 184, ""},
+            {" 12 ", 12, ""},
+        };
+        for (const Case& c : cases) {
+            messages_.clear();
+            QString label;
+            QTimer::singleShot(300, [&] {
+                auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!box) return;
+                label = box->labelText();
+                auto* edit = box->findChild<QLineEdit*>();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+            QMenu* menu = w->navigationMenu();
+            const auto actions = menu->actions();
+            const auto go = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+                return a->text() == QString::fromUtf8("Aller à la page...");
+            });
+            QVERIFY(go != actions.end());
+            (*go)->trigger();
+            menu->close();
+            QCOMPARE(label, QString::fromUtf8("Page (1 à 184) :"));
+            QTRY_COMPARE(w->ctldjvu->currentPage(), c.page);
+            QCOMPARE(messages_, *c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList{});
+        }
     }
 
     void wordsworthPaulineInThePdfWindowAndOtherBooksRefused() {

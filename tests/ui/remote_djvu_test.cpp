@@ -137,7 +137,10 @@ private slots:
         QTest::newRow("refused") << server_.address("/missing.djvu") << "le serveur a r\u00E9pondu 404.";
         QTest::newRow("too large") << server_.address("/huge.djvu") << "il d\u00E9passe 200 Mo.";
         QTest::newRow("no server") << "http://127.0.0.1:9/Thayer.djvu" << "la connexion a \u00E9chou\u00E9.";
-        QTest::newRow("not DjVu") << server_.address("/text.djvu") << "Impossible d'ouvrir le document";
+        // Named by the address chosen, not by its cache file.
+        QTest::newRow("not DjVu") << server_.address("/text.djvu")
+                                  << QString("Impossible d'ouvrir le document \u00AB %1 \u00BB.")
+                                         .arg(server_.address("/text.djvu"));
     }
     void failuresSayWhyAndKeepNothing() {
         QFETCH(QString, address);

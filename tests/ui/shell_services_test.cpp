@@ -262,6 +262,59 @@ private slots:
         QCOMPARE(messages_[1].text, none);
     }
 
+    // A check that fails after one that found a newer version: the earlier result leaves the
+    // window, the notice and the status line; the box that says why, read for longer than the
+    // watchdog's delay, stops no page.
+    void aFailedCheckEmptiesTheResultAndItsBoxStopsNoPage() {
+        webtest::LocalWebServer server;
+        const QUrl page = servedFixture(server, "maj_104.htm");
+        QVERIFY(changeSetting("update_version_page", fromQt(page.toString())));
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        check->LancerVerification();
+        QTRY_VERIFY_WITH_TIMEOUT(check->checkCompleted(), 10000);
+        const QString newer("Il existe une nouvelle version : 1.0.4");
+        QCOMPARE(main_->statusLine(), newer);
+        main_->menuItem("mnuMAJ")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        WebView other;
+        other.resize(300, 200);
+        other.show();
+        server.serve("/autre.htm", "<html><body>autre page</body></html>");
+        other.load(server.url("/autre.htm"));
+        QVERIFY(webtest::loadedText(&other).contains("autre page"));
+
+        QFile nomarker(kFixtures + QStringLiteral("/shell/maj_nomarker.htm"));
+        QVERIFY(nomarker.open(QIODevice::ReadOnly));
+        server.serve(page.path(), nomarker.readAll());
+        const int previous = setHungPageTimeout(1500);
+        const auto restore = qScopeGuard([this, previous] {
+            setHungPageTimeout(previous);
+            setMessageHook([this](const MessageRequest& m) { messages_ << m; });
+        });
+        // The box is read as a modal box is: its own event loop runs until it is answered.
+        setMessageHook([this](const MessageRequest& m) {
+            messages_ << m;
+            QTest::qWait(5000);
+        });
+        QTest::mouseClick(check->btnGo, Qt::LeftButton, {}, check->btnGo->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 1, 20000);
+        const QString why = QStringLiteral("La page des versions « %1 » n'indique aucun numéro de version : la mise "
+                                           "à jour n'a pas été vérifiée.")
+                                .arg(page.toString());
+        QCOMPARE(messages_[0].text, why);
+        QCOMPARE(check->rtf->toPlainText(), QString());
+        QCOMPARE(check->rtf->placeholderText(), why);
+        QVERIFY(!check->btnOpenWeb->isEnabled());
+        QVERIFY(main_->statusLine() != newer);
+        QCOMPARE(Forms::get<frmBible>()->Label4->text(), QString("version 1.0.3"));
+        QTest::qWait(2500);
+        for (WebView* view : {&other, check->web}) {
+            const QString text = webtest::loadedText(view);
+            QVERIFY2(!text.contains(QString::fromUtf8("arrêtée")), qPrintable(text));
+        }
+    }
+
     void aVersionPageThatIsNoWebPageIsNotRead() {
         QVERIFY(changeSetting("update_version_page", fromQt(fixturePage("maj_104.htm"))));
         loadMain();

@@ -1,5 +1,6 @@
 #include "ui/launchers/frmDJVU.h"
 
+#include "ui/display/messages.h"
 #include "ui/platform/djvuview.h"
 #include "ui/shell/questions.h"
 
@@ -7,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QUrl>
 
@@ -67,10 +69,22 @@ QMenu* frmDJVU::navigationMenu() {
 }
 
 void frmDJVU::goToPageAsked() {
+    // The number is taken as typed (a number box would drop the digits past its range without a
+    // word) and one that names no page of the document is refused aloud, the page staying.
+    const int count = ctldjvu->pageCount();
     bool ok = false;
-    const int page = QInputDialog::getInt(this, windowTitle(), QStringLiteral("Page (1 à %1) :").arg(ctldjvu->pageCount()),
-                                          ctldjvu->currentPage(), 1, ctldjvu->pageCount(), 1, &ok);
-    if (ok) ctldjvu->goToPage(page);
+    const QString typed = QInputDialog::getText(this, windowTitle(), QStringLiteral("Page (1 à %1) :").arg(count),
+                                                QLineEdit::Normal, QString::number(ctldjvu->currentPage()), &ok)
+                              .trimmed();
+    if (!ok) return;
+    bool number = false;
+    const int page = typed.toInt(&number);
+    if (!number || page < 1 || page > count) {
+        showMessage({QStringLiteral("La page « %1 » n'existe pas : ce document a les pages 1 à %2.").arg(typed).arg(count),
+                     windowTitle(), QMessageBox::Warning, {}, this});
+        return;
+    }
+    ctldjvu->goToPage(page);
 }
 
 bool frmDJVU::eventFilter(QObject* watched, QEvent* event) {

@@ -402,6 +402,12 @@ QString WebBrowser::shownDocumentName() const {
     return documentName(file);
 }
 
+QString WebBrowser::nameForMessages(const QString& file) const {
+    // A document fetched from the web is named by the address it came from, not by its cache file.
+    const auto remote = fetchedFrom_.constFind(file);
+    return remote != fetchedFrom_.constEnd() ? remote->toDisplayString() : documentName(file);
+}
+
 QUrl WebBrowser::currentAddress() const {
     if (showsPdf()) return QUrl::fromLocalFile(pdfFile_);
     if (showsDjvu()) return QUrl::fromLocalFile(djvu_->file());
@@ -448,7 +454,7 @@ void WebBrowser::showPdf(const QString& file) {
         return showMessage(refusedDocumentMessage(file, *refusal));
     if (pdfDocument_->load(file) != QPdfDocument::Error::None) {
         pdfDocument_->close();
-        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
+        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(nameForMessages(file)));
     }
     const bool documentBefore = showsPdf() || showsDjvu();
     pdfFile_ = file;
@@ -472,7 +478,7 @@ void WebBrowser::showDjvu(const QString& file, int page, std::optional<ShownBefo
     const bool documentBefore = before ? before->document >= 0 : showsPdf() || showsDjvu();
     if (!trail->replaying && documentBefore) keepDjvuPage(trail, djvu_);
     if (!djvu_->open(file, page))
-        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(documentName(file)));
+        return showMessage(tr("Impossible d'ouvrir le document \u00AB %1 \u00BB.").arg(nameForMessages(file)));
     // The web view goes back to the page the document follows, from the notice shown meanwhile.
     if (before) moveWebTo(web_, before->page);
     setCurrentWidget(djvu_);

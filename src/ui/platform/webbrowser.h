@@ -93,6 +93,8 @@ private:
     void dropFetch();
     void showWeb(const QUrl& url);
     void openReaderLink(const QUrl& address);
+    // A document as messages name it: by its web address when it was fetched from the web.
+    QString nameForMessages(const QString& file) const;
 
     WebView* web_ = nullptr;
     QPdfView* pdf_ = nullptr;

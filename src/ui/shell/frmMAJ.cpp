@@ -128,15 +128,46 @@ void frmMAJ::pageLoaded(bool ok) {
     documentLoaded_ = true;
     loadFailed_ = !ok;
     // Shown in the window while the result stays empty for its readers (the status line, the notice).
-    rtf->setPlaceholderText(ok ? QString() : loadFailure(Text1->text()));
-    if (!ok && asked_) {
-        asked_ = false;
-        say(loadFailure(Text1->text()));
+    if (ok) {
+        rtf->setPlaceholderText({});
+        return;
     }
+    clearResult(loadFailure(Text1->text()));
+    if (asked_) {
+        asked_ = false;
+        sayLater(loadFailure(Text1->text()));
+    }
+}
+
+void frmMAJ::clearResult(const QString& why) {
+    // A check that failed claims nothing: an earlier result leaves the window, the notice of the
+    // analysis window and the status line, and the window says why it has none.
+    const QString stale = rtf->toPlainText();
+    rtf->clear();
+    rtf->setPlaceholderText(why);
+    btnOpenWeb->setEnabled(false);
+    if (stale.isEmpty()) return;
+    if (Forms::isLoaded<frmBible>()) {
+        frmBible* bible = Forms::get<frmBible>();
+        const ProgramVersion& v = kProgramVersion;
+        bible->Label4->setText(QStringLiteral("version %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
+        bible->Label4->setToolTip({});
+        QPalette p = bible->Label4->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        bible->Label4->setPalette(p);
+    }
+    if (Forms::isLoaded<frmMain>() && Forms::frmMain()->statusLine() == stale) Forms::frmMain()->setStatusLine({});
 }
 
 void frmMAJ::say(const QString& text) {
     showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Warning, {}, isVisible() ? this : nullptr});
+}
+
+void frmMAJ::sayLater(const QString& text) {
+    // Said once the web engine's call has returned: a box opened inside it would hold every
+    // page's answers to the watchdog for as long as it is open, and the pages would be ended
+    // as hung.
+    QTimer::singleShot(0, this, [this, text] { say(text); });
 }
 
 void frmMAJ::btnGo_Click() {
@@ -176,7 +207,8 @@ void frmMAJ::Timer1_Timer() {
         if (!result) {
             if (self->asked_) {
                 self->asked_ = false;
-                self->say(noVersionOnPage(self->Text1->text()));
+                self->clearResult(noVersionOnPage(self->Text1->text()));
+                self->sayLater(noVersionOnPage(self->Text1->text()));
             }
             return;
         }

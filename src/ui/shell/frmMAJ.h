@@ -57,6 +57,8 @@ private:
     void completeCheck(bool newer, const QString& text);
     void pageLoaded(bool ok);
     void say(const QString& text);
+    void sayLater(const QString& text);
+    void clearResult(const QString& why);
 
     bool documentLoaded_ = false;
     bool reading_ = false;
