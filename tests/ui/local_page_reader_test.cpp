@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineScript>
 #include <QUdpSocket>
 #include <csignal>
 #include <filesystem>
@@ -372,6 +373,34 @@ private slots:
         QVERIFY(!pageDialog());
         const QString text = webtest::loadedText(&main);
         QVERIFY2(text.contains("page innocente"), qPrintable(text));
+    }
+
+    // A message box of the program's opened from inside an engine's call (a script's answer) and
+    // read for longer than the watchdog's delay: once it is answered, no page is stopped as hung.
+    void aMessageBoxOpenedFromAScriptsAnswerStopsNoPage() {
+        const int previous = setHungPageTimeout(1500);
+        const auto restore = qScopeGuard([previous] { setHungPageTimeout(previous); });
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        serveInnocentAndAlertingPages(server);
+        WebView view;
+        view.resize(400, 300);
+        view.show();
+        view.load(server.url("/innocente.htm"));
+        QVERIFY(webtest::loadedText(&view).contains("page innocente"));
+        bool answered = false;
+        view.page()->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld,
+                                   [&answered](const QVariant&) {
+                                       QMessageBox box(QMessageBox::Warning, QStringLiteral("Essai"),
+                                                       QStringLiteral("Lu longtemps"), QMessageBox::Ok);
+                                       QTimer::singleShot(5000, &box, &QMessageBox::accept);
+                                       box.exec();
+                                       answered = true;
+                                   });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
+        QTest::qWait(2500);
+        const QString text = webtest::loadedText(&view);
+        QVERIFY2(text.contains("page innocente") && !text.contains(QString::fromUtf8("arrêtée")), qPrintable(text));
     }
 
     // Alert after alert, each read for a while by the user: the page is stopped for its dialogs

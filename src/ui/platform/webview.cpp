@@ -1278,6 +1278,9 @@ void WebView::watch() {
     // the process of the page that asked waits for the dialog too.
     bool waiting = PageDialogs::instance().anyOpen();
     for (const WebView* view : liveViews()) waiting = waiting || view->waitsForADialog();
+    // Nor while a message box of the program's is open: one opened from inside an engine's
+    // call (a script's answer, a page's end of loading) holds every page's answer as long.
+    waiting = waiting || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
     if (waiting || url().isEmpty()) {
         ping_ = 0;
         return;
