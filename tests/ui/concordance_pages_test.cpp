@@ -199,6 +199,21 @@ private slots:
         QTest::keyClick(w->txtMots, Qt::Key_Return);
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+
+        // "*" (or "?") with no letter under a Greek text is said the same way: it listed every verse.
+        for (const auto& [text, typed] : {std::pair{"NA27", "*"}, std::pair{"NA27", " ? "}, std::pair{"LXX", "**"}}) {
+            messages_.clear();
+            w->cboChoix->setEditText(QString::fromLatin1(text));
+            QTest::mouseClick(w->txtMots, Qt::LeftButton, {}, w->txtMots->rect().center());
+            w->txtMots->clear();
+            QTest::keyClicks(w->txtMots, QString::fromLatin1(typed));
+            std::filesystem::remove(scratch());
+            QTest::keyClick(w->txtMots, Qt::Key_Return);
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QStringLiteral("Il n'y a pas de recherche à effectuer."));
+            QVERIFY(!std::filesystem::exists(scratch()));
+            QCOMPARE(w->txtMots->text(), QString::fromLatin1(typed));
+        }
     }
 
     // Under the main window's JOS, a hit on a line that continues Ant 1:1 in jos.txt (« ἀλλὰ

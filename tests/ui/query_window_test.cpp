@@ -11,6 +11,7 @@
 #include "ui/shell/launchers.h"
 #include "ui_test_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -184,6 +185,32 @@ private slots:
         QTest::keyClicks(w->txtSyntaxe, "@");
         QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("xyz@"));
         QCOMPARE(messages_.last().text, QStringLiteral("Ce mot ne figure pas dans le Nouveau Testament"));
+    }
+
+    // Hebrew in the box, searched by the button or named by "@": said as the multi-criteria window
+    // says it; nothing searched, and the box keeps the letters typed.
+    void hebrewIsSaidAndKeptAsTyped() {
+        frmRequete* w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QString hebrew = QString::fromUtf8("שלום");
+        for (const bool assistant : {false, true}) {
+            messages_.clear();
+            w->optAssistant->setChecked(assistant);
+            w->txtSyntaxe->clear();
+            QTest::mouseClick(w->txtSyntaxe, Qt::LeftButton, {}, w->txtSyntaxe->rect().center());
+            QApplication::clipboard()->setText(hebrew);
+            QTest::keyClick(w->txtSyntaxe, Qt::Key_V, Qt::ControlModifier);
+            if (assistant) QTest::keyClicks(w->txtSyntaxe, "@");
+            else QTest::mouseClick(w->btnRecherche, Qt::LeftButton);
+            QCOMPARE(messages_.size(), 1);
+            QVERIFY2(messages_[0].text.startsWith(QString::fromUtf8(
+                         "Le caractère « ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec.")),
+                     qPrintable(messages_[0].text));
+            QCOMPARE(w->txtSyntaxe->text(), hebrew + (assistant ? QStringLiteral("@") : QString()));
+            QVERIFY(items().isEmpty());
+            QVERIFY(!w->codeDialog());
+        }
     }
 
     // "@" as keyboard layouts type it: the modifier that makes it may be let go before the key,

@@ -53,6 +53,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -710,6 +711,8 @@ private slots:
         frmAssistant* assistant = assistantFromTheWordMenu(word);
         QVERIFY(assistant);
         QCOMPARE(assistant->lblOcc->text(), count);
+        // The statistics button shows a picture, as the program's other statistics buttons do.
+        QVERIFY(!assistant->btnStats->icon().pixmap(assistant->btnStats->iconSize()).isNull());
         QStringList shown;
         for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
         QCOMPARE(shown, boxes);

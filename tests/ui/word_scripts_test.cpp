@@ -374,11 +374,24 @@ private slots:
             {"LSG", "lxx אלהים", "Le caractère « א » (U+05D0) ne peut pas être saisi ici : le texte LXX est en grec."},
             {"BHS", "λόγος", "Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte BHS est en hébreu."},
             {"NA27", "tm λόγος", "Le caractère « λ » (U+03BB) ne peut pas être saisi ici : le texte TM est en hébreu."},
+            // The "!" analysis and the ")" lemma search read the NA27's Greek, whatever the version.
+            {"TM*", "!שלום", "Le caractère « ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
+            {"NA27*", "!שלום", "Le caractère « ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
+            {"LSG", ")שלום", "Le caractère « ש » (U+05E9) ne peut pas être saisi ici : le texte NA27 est en grec."},
         };
         for (const auto& c : otherScript) {
             typing::typeInto(main_->cboVersions, QString::fromLatin1(c.version));
             const QString box = QString::fromUtf8(c.typed).normalized(QString::NormalizationForm_C);
-            pasteInto(main_->txtRecherche, box);
+            // A leading "!" or ")" is typed (its key switches the box's mode), the word pasted.
+            if (box.startsWith(QLatin1Char('!')) || box.startsWith(QLatin1Char(')'))) {
+                pasteInto(main_->txtRecherche, QString());
+                main_->txtRecherche->clear();
+                QTest::keyClicks(main_->txtRecherche, box.left(1));
+                QApplication::clipboard()->setText(box.mid(1));
+                QTest::keyClick(main_->txtRecherche, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                pasteInto(main_->txtRecherche, box);
+            }
             messages_.clear();
             QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
             QTRY_COMPARE(messages_.size(), 1);

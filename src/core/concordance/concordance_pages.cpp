@@ -710,6 +710,13 @@ std::string termBoxTerm(std::string_view textCode, std::string_view typed) {
     return term;
 }
 
+bool termSeeksNothing(std::string_view textCode, std::string_view term) {
+    const bool greek = textCode == "LXX" || textCode == "NA27";
+    return std::all_of(term.begin(), term.end(), [greek](char c) {
+        return c == ' ' || c == '\t' || (greek && (c == '^' || c == '?'));
+    });
+}
+
 TermFont termBoxFont(std::string_view textCode) {
     if (textCode == "TM*" || textCode == "BHS") return {"Bwhebb", 16};
     if (textCode == "LXX" || textCode == "NA27") return {"Bwgrkn", 14};

@@ -90,6 +90,10 @@ extern const std::array<std::string_view, 66> kReadingBooks;
 // "^" for the Greek texts ("NA27", "LXX"), whose font draws "^" as an apparatus sign.
 std::string termBoxTerm(std::string_view textCode, std::string_view typed);
 
+// True when a term box's term (as termBoxTerm leaves it) holds nothing to seek: blanks only, or,
+// for the Greek texts, blanks and substring markers ("^", "?") only, which would match every verse.
+bool termSeeksNothing(std::string_view textCode, std::string_view term);
+
 // The term box's font for a text code: family and point size.
 struct TermFont {
     std::string_view family;

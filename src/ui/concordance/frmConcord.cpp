@@ -316,7 +316,8 @@ void frmConcord::btnChercher_Click() {
         if (!typed) return;
         // The box shows "*" as typed; the Greek texts search it as their substring marker.
         const std::string term = termBoxTerm(fromQt(cboChoix->currentText()), trimView(*typed));
-        if (trimView(term).empty()) {
+        // "*" alone under a Greek text holds no letter: it would list every verse.
+        if (termSeeksNothing(fromQt(cboChoix->currentText()), term)) {
             showMessage({toQt(kNothingToSearch), kTitle, QMessageBox::Information, {}, this});
             return;
         }

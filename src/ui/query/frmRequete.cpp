@@ -236,6 +236,8 @@ bool frmRequete::search() {
     lblAide->setFont(font);
     lstResultat->clear();
     lstResultat2.clear();
+    // Every corpus queried is Greek: Hebrew letters are said, and the box keeps them as typed.
+    if (refusedForScript(txtSyntaxe->text(), TypedScript::Greek, cboVersion->currentText(), this)) return false;
     const std::optional<std::string> typed = readTypedBox(txtSyntaxe, kQueryCodes, this);
     if (!typed) return false;
     const query::ParsedQuery parsed = query::parseQuery(*typed);
@@ -333,6 +335,7 @@ void frmRequete::txtSyntaxe_Typed(const QString& typed) {
     if (typed.size() != 1) return;
     if (const char* help = keyHelp(typed.at(0))) lblAide->setText(toQt(help));
     if (typed != QStringLiteral("@") || !optAssistant->isChecked() || txtSyntaxe->text().isEmpty()) return;
+    if (refusedForScript(txtSyntaxe->text(), TypedScript::Greek, cboVersion->currentText(), this)) return;
     const std::optional<std::string> typedWord = readTypedBox(txtSyntaxe, kQueryCodes, this);
     if (!typedWord) return;
     std::string word = *typedWord;

@@ -297,17 +297,20 @@ void frmMain::btnRecherche_Click() {
     // A word in other letters than its text's would find nothing: Greek or Hebrew sought in a
     // text in Latin letters (LSG, the Vulgate, TMN, the Talmud) is said as the Linear Glossor
     // says it, Hebrew in a Greek text or Greek in a Hebrew one as the concordance window says
-    // it; the box keeps what was typed, in the mode it was typed in.
-    if (d.action == Action::Concordance && unicode != TypedScript::None) {
+    // it; the box keeps what was typed, in the mode it was typed in. The "!" analysis and the ")"
+    // lemma search read the Greek of the NA27 only, and say Hebrew the same way.
+    const bool greekOnly = d.action == Action::GreekAnalysis || d.action == Action::LemmaSearch;
+    if ((d.action == Action::Concordance || greekOnly) && unicode != TypedScript::None) {
         const QString modeAfter = boxModeFont(txtRecherche), boxAfter = txtRecherche->text();
         setBoxModeFont(txtRecherche, fontBefore);
         txtRecherche->setText(boxBefore);
-        if (latinLetterText(d.concordance)) {
+        if (!greekOnly && latinLetterText(d.concordance)) {
             showMessage({latinLetterTextMessage(toQt(d.version)), kTitle, QMessageBox::Warning, {}});
             return;
         }
-        const TypedScript textScript = d.concordance == Concordance::TM ? TypedScript::Hebrew : TypedScript::Greek;
-        if (refusedForScript(asTyped, textScript, toQt(d.version), this)) return;
+        const TypedScript textScript =
+            !greekOnly && d.concordance == Concordance::TM ? TypedScript::Hebrew : TypedScript::Greek;
+        if (refusedForScript(asTyped, textScript, greekOnly ? QStringLiteral("NA27") : toQt(d.version), this)) return;
         setBoxModeFont(txtRecherche, modeAfter);
         txtRecherche->setText(boxAfter);
     }

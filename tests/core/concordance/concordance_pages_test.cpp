@@ -330,5 +330,19 @@ TEST(ConcordanceTermBox, StarBecomesMarkerForGreekAndFontFollowsText) {
     EXPECT_EQ(termBoxFont("Vulgate").size, 10);
 }
 
+TEST(ConcordanceTermBox, TermWithoutLettersSeeksNothing) {
+    const struct {
+        const char* text;
+        const char* typed;
+        bool nothing;
+    } cases[] = {
+        {"NA27", "*", true}, {"NA27", " * ", true}, {"NA27", "**", true}, {"NA27", "?", true},
+        {"LXX", "*", true},  {"LSG", "", true},     {"BHS", "  ", true},  {"NA27", "*gen", false},
+        {"LXX", "k*", false}, {"LSG", "*", false},  {"LSG", "?", false},  {"Vulgate", ",", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(termSeeksNothing(c.text, termBoxTerm(c.text, c.typed)), c.nothing) << c.text << " [" << c.typed << "]";
+}
+
 }  // namespace
 }  // namespace orvanel::concordance

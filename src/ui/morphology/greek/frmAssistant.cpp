@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orvanel::ui {
 
@@ -67,6 +68,8 @@ frmAssistant::frmAssistant() : QWidget(nullptr, Qt::Tool) {
     btnStats = new QPushButton(this);
     placeInTwips(btnStats, 3600, 3360, 375, 375);
     btnStats->setToolTip(QString::fromUtf8("Voir le tableau des statistiques"));
+    // The picture of the program's other statistics buttons.
+    btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Label1 = new QLabel(this);
     placeInTwips(Label1, 2160, 3720, 1935, 615);
     Label1->setFont(grec);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orvanel::ui {
 
@@ -58,6 +59,8 @@ frmRechercheMorphologique::frmRechercheMorphologique() : QWidget(nullptr, Qt::To
     btnStats = new QPushButton(this);
     placeInTwips(btnStats, 2760, 1200, 375, 375);
     btnStats->setToolTip(QString::fromUtf8("Voir le tableau des statistiques"));
+    // The picture of the program's other statistics buttons.
+    btnStats->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Command1 = new QPushButton("X", this);
     placeInTwips(Command1, 2280, 4560, 495, 375);
     Command1->setShortcut(Qt::Key_Escape);
