@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +149,51 @@ private slots:
         QVERIFY(scratchPage().find(">21:25<") != std::string::npos);
         typing::typeInto(w->cboLivre, "Tite");
         QCOMPARE(scratchPage(), shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Tite 21:25\r\n");
+    }
+
+    // The sample's Jean 1:3 and 1:4 have no entry of their own but the range entry "1:3-4": the
+    // apparatus window and the UBS4 section of the version "TC" show it for both, and nothing for
+    // the verses beside it.
+    void aVerseInsideARangeEntryShowsTheRange() {
+        setAnalysisPassage("Jean", "1", "1");
+        targets::mnuNewApparatCritique();
+        frmApparat* w = Forms::get<frmApparat>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const std::string rangeEntry = "p66 p75 C D L 050";
+        struct Case {
+            const char* verse;
+            bool covered;
+        } cases[] = {{"3", true}, {"4", true}, {"2", false}, {"5", false}};
+        for (const Case& c : cases) {
+            QTest::mouseClick(w->txtVerset, Qt::LeftButton, {}, w->txtVerset->rect().center());
+            QTest::keyClick(w->txtVerset, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->txtVerset, c.verse);
+            const std::string page = scratchPage();
+            if (c.covered) {
+                QVERIFY2(page.find(">1:3-4<") != std::string::npos && page.find(rangeEntry) != std::string::npos,
+                         page.c_str());
+                QVERIFY2(page.find(">1:10<") == std::string::npos, page.c_str());
+                QVERIFY(fromQt(webtest::loadedText(w->resultat)).find(rangeEntry) != std::string::npos);
+            } else {
+                QCOMPARE(page, shelltest::kDeclared1252 + "Pas d'entr\xE9" "e pour Jean 1:" + c.verse + "\r\n");
+            }
+        }
+
+        frmMain* main = Forms::frmMain();
+        main->chkFenetres->setChecked(false);
+        main->resize(1024, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        for (const Case& c : cases) {
+            selectMain("TC", "Jean", "1", c.verse);
+            QFile::remove(user_->filePath("tools/temp2.html"));
+            QTest::mouseClick(main->btnGo, Qt::LeftButton, {}, main->btnGo->rect().center());
+            const auto page = dataFolder().read(kApparatusPage);
+            QVERIFY(page);
+            const std::size_t ubs4 = page->find("UBS4 : Apparatum Criticum");
+            QVERIFY(ubs4 != std::string::npos);
+            QCOMPARE(page->find(rangeEntry, ubs4) != std::string::npos, c.covered);
+        }
     }
 
     void apparatusWindowLeadsToManuscriptsAndCloses() {

@@ -139,6 +139,55 @@ private slots:
         QCOMPARE(window_->lsttemp->count(), 0);
     }
 
+    // After lo/goj, a search of another kind (LSJ, with the box emptied by the direction box or
+    // with a word; French with no candidate) leaves none of its number, Son button or root: the
+    // Son button would pronounce the old word and the Strong label open its Thayer page.
+    void anotherKindOfSearchLeavesNothingOfTheWordBefore() {
+        struct Case {
+            bool lsj;
+            bool switchDirection;  // a click on the direction box, which empties the search box
+            const char* typed;
+            const char* pageFile;
+            const char* pageHolds;
+        } cases[] = {
+            {true, true, "", "tools/temp.html", "Pas de r"},
+            {true, false, "lo/goj", "tools/temp.html", "Emploi chez"},
+            {false, true, "zzqq", "modules/TC/temp.htm", "<strong>0</strong> choix possible"},
+        };
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+        for (const Case& c : cases) {
+            const QString row = QString("%1 %2 %3").arg(c.lsj).arg(c.switchDirection).arg(c.typed);
+            if (window_->optLSJ->isChecked()) click(window_->optLSJ);
+            if (!window_->Check1->isChecked()) click(window_->Check1);
+            click(window_->txtRecherche);
+            QTest::keyClicks(window_->txtRecherche, "lo/goj");
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(window_->lblStrong->text(), QString("Strong : 3056"));
+            QVERIFY(!window_->btnSon->isHidden());
+            QVERIFY(!window_->lbltxtvientde->isHidden());
+
+            if (c.lsj) click(window_->optLSJ);
+            if (c.switchDirection) click(window_->Check1);
+            QCOMPARE(window_->txtRecherche->text(), QString(c.switchDirection ? "" : "lo/goj"));
+            if (*c.typed) {
+                window_->txtRecherche->setFocus();
+                QTest::keyClick(window_->txtRecherche, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(window_->txtRecherche, c.typed);
+            }
+            QFile::remove(user_->filePath(c.pageFile));
+            click(window_->btnGo);
+            QTRY_VERIFY2(fileBytes(user_->filePath(c.pageFile)).contains(c.pageHolds), qPrintable(row));
+            QVERIFY2(window_->lblStrong->text().isEmpty(), qPrintable(row));
+            QVERIFY2(window_->btnSon->isHidden(), qPrintable(row));
+            QVERIFY2(window_->lbltxtvientde->isHidden(), qPrintable(row));
+            QVERIFY2(window_->lblVientde->text().isEmpty(), qPrintable(row));
+            QVERIFY2(window_->lblAnalyse->text().isEmpty(), qPrintable(row));
+        }
+    }
+
     // One word typed three ways, Enter: bare letters, the texts' signs ("lo,goj") and Greek
     // letters with their accents give one answer: the French senses and the LSJ line (DicogrNT2,
     // lsjs.csv lo/goj), the analysis and the word it comes from (greeknt LOGOS<N NSM>), 3056.

@@ -6,6 +6,7 @@
 #include "core/text/lines.h"
 
 #include <array>
+#include <optional>
 
 namespace orvanel {
 
@@ -42,9 +43,11 @@ std::string repairEntryEdges(std::string entry) {
     return entry;
 }
 
-std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std::string_view verse) {
-    std::string key = ">";
-    key.append(chapter).append(":").append(verse).append("<");
+namespace {
+
+// The entry headed by `key`: from the line holding it to before the next line holding "</b>"
+// without it; the last match in the file wins.
+std::string entryForKey(std::string_view fileText, std::string_view key) {
     std::string entry;
     bool collecting = false;
     LineCursor lines(fileText);
@@ -62,6 +65,55 @@ std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std
             entry.assign(line);
             collecting = true;
         }
+    }
+    return entry;
+}
+
+std::optional<unsigned> verseNumber(std::string_view text) {
+    // Written as the headings write them: no leading zero.
+    if (text.empty() || text.size() > 4 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    unsigned n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return n;
+}
+
+// The heading ">chapter:first-last<" of the last entry whose range of verses covers `verse`;
+// empty when none does or the verse is not a plain number.
+std::string coveringRangeKey(std::string_view fileText, std::string_view chapter, std::string_view verse) {
+    const std::optional<unsigned> wanted = verseNumber(verse);
+    if (!wanted) return {};
+    std::string opening = ">";
+    opening.append(chapter).append(":");
+    std::string found;
+    for (std::size_t at = fileText.find(opening); at != std::string_view::npos;
+         at = fileText.find(opening, at + 1)) {
+        const std::size_t from = at + opening.size();
+        const std::size_t close = fileText.find('<', from);
+        if (close == std::string_view::npos) break;
+        const std::string_view range = fileText.substr(from, close - from);
+        const std::size_t dash = range.find('-');
+        if (dash == std::string_view::npos) continue;
+        const auto first = verseNumber(range.substr(0, dash));
+        const auto last = verseNumber(range.substr(dash + 1));
+        if (first && last && *first <= *wanted && *wanted <= *last)
+            found = std::string(fileText.substr(at, close + 1 - at));
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std::string_view verse) {
+    std::string key = ">";
+    key.append(chapter).append(":").append(verse).append("<");
+    std::string entry = entryForKey(fileText, key);
+    // A verse without an entry of its own is shown the entry of a range that covers it.
+    if (entry.empty()) {
+        const std::string rangeKey = coveringRangeKey(fileText, chapter, verse);
+        if (!rangeKey.empty()) entry = entryForKey(fileText, rangeKey);
     }
     if (entry.empty()) return entry;
     return repairEntryEdges(std::move(entry));

@@ -14,7 +14,8 @@ inline constexpr std::string_view kApparatusScratchPage = "\\modules\\TC\\temp.h
 
 // The entry of a verse in a book file's text: from the line holding ">chapter:verse<" to
 // before the next line holding "</b>" without that key, its lines joined by CR LF; the last
-// match in the file wins.
+// match in the file wins. A verse without an entry of its own gets the last entry headed by a
+// range of its chapter's verses that covers it (">1:3-4<" for 1:3 and 1:4).
 // Its cut edges repaired (repairEntryEdges). Empty when no line holds the key.
 std::string ubs4EntryIn(std::string_view fileText, std::string_view chapter, std::string_view verse);
 

@@ -240,6 +240,14 @@ void frmDicoGrNT::btnGo_Click() {
     cboChoix->clear();
     lstRefs->clear();
     Label6->clear();
+    // No number, root or equivalents of an earlier search may stay beside this search's answer,
+    // whichever its kind: the Son button and the Strong label would still act on the old word.
+    lblStrong->clear();
+    btnSon->setVisible(false);
+    lbltxtvientde->setVisible(false);
+    lblVientde->clear();
+    lblAnalyse->clear();
+    lsttemp->clear();
     lstChoix->setFont(spionic(12));
     setWebWidth(kNarrowWeb);
     const DataFolder& data = dataFolder();
@@ -258,13 +266,6 @@ void frmDicoGrNT::btnGo_Click() {
         showPage(french.message.empty() ? french.page : escapeHtml(french.message));
         return;
     }
-    // No number, root or equivalents of an earlier search may stay beside this word's answer.
-    lblStrong->clear();
-    btnSon->setVisible(false);
-    lbltxtvientde->setVisible(false);
-    lblVientde->clear();
-    lblAnalyse->clear();
-    lsttemp->clear();
     Label3->setText(QStringLiteral("Equivalents hébreux"));
     greekToFrench(word);
     const auto equivalents = fctEquivalentsHebreu(data, strongNumber());

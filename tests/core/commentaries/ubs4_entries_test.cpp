@@ -23,9 +23,13 @@ constexpr std::string_view kBook =
     "<p class=MsoNormal><b><span>2:5</span></b> late 2:5</p>\r\n"
     "<p>still 2:5</p>\r\n"
     "<p class=MsoNormal><b><span>2:6</span></b> six</p>\r\n"
+    "<p class=MsoNormal><b><span>2:4-7</span></b> span</p>\r\n"
+    "<p>span goes on</p>\r\n"
     "<p class=MsoNormal><b><span>3:1</span></b> last</p>\r\n"
     "</body>\r\n";
 
+// A verse without an entry of its own is shown the entry of a range that covers it; its own
+// entry wins over a range's.
 TEST(Ubs4Entries, KeyMatchesTheWholeNumberLastMatchWinsAndTheLastEntryRunsToTheEnd) {
     struct Case {
         const char* chapter;
@@ -36,7 +40,17 @@ TEST(Ubs4Entries, KeyMatchesTheWholeNumberLastMatchWinsAndTheLastEntryRunsToTheE
         {"1", "10", "<p class=MsoNormal><b><span>1:10</span></b> ten</p>"},
         {"11", "1", "<p class=MsoNormal><b><span>11:1</span></b> eleven</p>"},
         {"1", "3-4", "<p class=MsoNormal><b><span>1:3-4</span></b> range</p>"},
-        {"1", "3", ""},
+        {"1", "3", "<p class=MsoNormal><b><span>1:3-4</span></b> range</p>"},
+        {"1", "4", "<p class=MsoNormal><b><span>1:3-4</span></b> range</p>"},
+        {"1", "2", ""},
+        {"1", "5", ""},
+        {"1", "03", ""},
+        {"2", "4", "<p class=MsoNormal><b><span>2:4</span></b> four</p>"},
+        {"2", "6", "<p class=MsoNormal><b><span>2:6</span></b> six</p>"},
+        {"2", "7", "<p class=MsoNormal><b><span>2:4-7</span></b> span</p>\r\n<p>span goes on</p>"},
+        {"2", "8", ""},
+        {"11", "3", ""},
+        {"3", "4", ""},
         {"2", "5", "<p class=MsoNormal><b><span>2:5</span></b> late 2:5</p>\r\n<p>still 2:5</p>"},
         {"3", "1", "<p class=MsoNormal><b><span>3:1</span></b> last</p>\r\n</body>"},
         {"9", "9", ""},
