@@ -5,6 +5,9 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/views/frmBHSLXX.h"
+#include "ui/views/frmInterlineaire.h"
+#include "ui/platform/text.h"
+#include "core/analysis/passage.h"
 #include "analysis_test_helpers.h"
 #include "ui_test_main.h"
 
@@ -13,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +32,18 @@ namespace {
 
 const QString kGenese = QString::fromUtf8("Genèse");
 const QString kNewTestament = QString::fromUtf8("Le module BHS/LXX n'est disponible que pour l'Ancien Testament.");
+
+// The analysis windows that exist now, the default one and any other.
+int analysisWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<frmBible*>(w) != nullptr;
+    return n;
+}
+
+void rememberPassage(const QString& version, const QString& book, const QString& chapter, const QString& verse) {
+    QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini",
+                                    fromQt(version + "\r\n" + book + "\r\n" + chapter + "\r\n" + verse + "\r\n")));
+}
 
 QStringList items(const QListWidget* list) {
     QStringList out;
@@ -203,6 +220,47 @@ private slots:
         QVERIFY(!messages_.contains(kNewTestament));
         go(QStringLiteral("Jean"), QStringLiteral("1"));
         QTRY_COMPARE(messages_.count(kNewTestament), 1);
+    }
+
+    // The analysis window's load shows the remembered passage; the windows its route opens
+    // (BHS/LXX: the aligned texts, then the Verse Glossor, which reads the analysis window)
+    // find the window being built, never build another one. Every version of its list.
+    void rememberedPassageLoadsOneAnalysisWindow_data() {
+        QTest::addColumn<QString>("version");
+        for (std::string_view v : kAnalysisVersionList)
+            if (v != "--" && v != "**") QTest::newRow(std::string(v).c_str()) << toQt(v);
+    }
+    void rememberedPassageLoadsOneAnalysisWindow() {
+        QFETCH(QString, version);
+        rememberPassage(version, kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(Forms::get<frmBible>(), bible);
+        QCOMPARE(analysisWindows(), 1);
+        QCOMPARE(bible->cboVersion->currentText(), version);
+        if (version == QStringLiteral("BHS/LXX")) {
+            QVERIFY(bible->bhsLxxShown());
+            QCOMPARE(Forms::get<frmBHSLXX>()->lstHebreu->count(), 7);
+            QVERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        }
+    }
+
+    // The same remembered passage, the analysis window closed: the main window's go on BHS/LXX
+    // loads it once and shows the verse.
+    void mainWindowGoLoadsTheClosedAnalysisWindowOnce() {
+        rememberPassage(QStringLiteral("BHS/LXX"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(!Forms::isLoaded<frmBible>());
+        main->cboVersions->setEditText(QStringLiteral("BHS/LXX"));
+        main->cboLivre->setEditText(kGenese);
+        main->cboChapitre->setEditText(QStringLiteral("1"));
+        main->cboverset->setEditText(QStringLiteral("1"));
+        QTest::mouseClick(main->btnGo, Qt::LeftButton);
+        QCOMPARE(analysisWindows(), 1);
+        QVERIFY(Forms::get<frmBible>()->bhsLxxShown());
+        QCOMPARE(Forms::get<frmBHSLXX>()->lstHebreu->count(), 7);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
     }
 };
 

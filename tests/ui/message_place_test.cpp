@@ -14,6 +14,7 @@
 #include "ui_test_main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -225,6 +226,36 @@ private slots:
         QTRY_VERIFY(!boxAt_.isEmpty());
         QVERIFY2(boxText_.contains("99"), qPrintable(boxText_));
         verifyCentredOn(bible);
+    }
+
+    // An absurdly long chapter typed (the chapter box, or a reference in the search box): the
+    // box that refuses it keeps the number's two ends and stays whole on the screen.
+    void aLongNumberKeepsTheBoxOnTheScreen_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("chapter box") << "cboChapitre" << QString(300, QLatin1Char('9'));
+        QTest::newRow("search box") << "txtRecherche" << "jn " + QString(400, QLatin1Char('3')) + ":16";
+    }
+    void aLongNumberKeepsTheBoxOnTheScreen() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* named = main->findChild<QWidget*>(box);
+        QVERIFY(named);
+        auto* combo = qobject_cast<QComboBox*>(named);
+        QLineEdit* field = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(named);
+        QVERIFY(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        watchTheBox();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxAt_.isEmpty(), 10000);
+        const QString where = boxText_ + " at " + rectText(boxAt_);
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(boxAt_), qPrintable(where));
+        QVERIFY2(boxText_.contains(QChar(0x2026)) && boxText_.contains("n'existe pas"), qPrintable(where));
     }
 
     // A start whose remembered passage is in a version the program does not know: the box that

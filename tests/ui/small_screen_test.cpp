@@ -150,6 +150,19 @@ private slots:
         QVERIFY(globalRect(main_->statusBar()).bottom() <= available().bottom());
     }
 
+    // Restored from maximised (the title bar's middle button asks the window manager for the
+    // normal state), the window stays whole on the screen, its title bar and status bar too.
+    void restoredMainWindowFitsTheScreen() {
+        const auto onScreen = [this] { return wm::frameOnScreen(main_); };
+        QTRY_VERIFY_WITH_TIMEOUT(main_->isMaximized(), 10000);
+        main_->showNormal();
+        QTRY_VERIFY(!main_->isMaximized());
+        QTRY_VERIFY2_WITH_TIMEOUT(onScreen().size() != available().size() && available().contains(onScreen()),
+                                  qPrintable(rectText(onScreen()) + " on " + rectText(available())), 10000);
+        QVERIFY(wm::frameExtents(main_).top() > 0);
+        QVERIFY(globalRect(main_->statusBar()).bottom() <= available().bottom());
+    }
+
     // Every control of the two bars lies on the screen, is the widget under the pointer at its
     // centre and does its work when clicked there.
     void everyControlOfTheBarsIsOnTheScreenAndAnswersAClick() {

@@ -201,6 +201,23 @@ private slots:
         Forms::unloadAll();
     }
 
+    // A start on a remembered BHS/LXX verse: the analysis window loaded by the splash opens the
+    // aligned verse in the Verse Glossor, which reads that window back, and the program comes up.
+    void aRememberedBhsLxxVerseStartsTheProgram() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, userDir_->path().toStdString()));
+        QVERIFY(dataFolder().writeWhole("\\tools\\prefs.ini", fromQt(QString("BHS/LXX\r\nGen\u00E8se\r\n1\r\n1\r\n"))));
+        frmSplash* splash = Forms::get<frmSplash>();
+        splash->Timer3->setInterval(10);
+        splash->Timer1->setInterval(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<frmSplash>(), 10000);
+        QVERIFY(Forms::frmMain()->isVisible());
+        int analysisWindows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) analysisWindows += qobject_cast<frmBible*>(w) != nullptr;
+        QCOMPARE(analysisWindows, 1);
+        QVERIFY(Forms::get<frmBible>()->bhsLxxShown());
+        QCOMPARE(messages_, QStringList());
+    }
+
     void aMessageAtStartIsNotLeftUnderTheSplash() {
         frmSplash* splash = Forms::get<frmSplash>();
         QPointer<frmSplash> guard(splash);

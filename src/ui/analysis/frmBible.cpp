@@ -191,6 +191,9 @@ frmBible::frmBible(QWidget* parent)
     // window, as the main window's keys do from its search box.
     letProgramKeysWin(this);
 
+    // The load shows the remembered passage, whose route may open windows that ask for this
+    // one (BHS/LXX opens the Verse Glossor, which reads this window's passage).
+    Forms::adopt(this);
     Form_Load();
 }
 

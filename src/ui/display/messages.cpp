@@ -1,5 +1,6 @@
 #include "ui/display/messages.h"
 
+#include "ui/platform/shell.h"
 #include "ui/platform/units.h"
 #include "ui/shell/keys_back.h"
 #include "ui/shell/questions.h"
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace orvanel::ui {
@@ -39,6 +41,19 @@ void clearStaleHoverNow() {
         QCoreApplication::sendEvent(w, &leave);
         w->update();
     }
+}
+
+// A word the box cannot break (a 300-digit chapter typed, a long address) would widen it past
+// the screen: such a word keeps its beginning and its end, the middle left out.
+QString withLongWordsShortened(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out = text;
+    // From the end, so that the places of the words before stay where they were found.
+    QList<QRegularExpressionMatch> found;
+    for (auto it = word.globalMatch(text); it.hasNext();) found << it.next();
+    for (auto m = found.crbegin(); m != found.crend(); ++m)
+        out.replace(m->capturedStart(), m->capturedLength(), shortAddress(m->captured()));
+    return out;
 }
 
 }  // namespace
@@ -75,8 +90,9 @@ void showMessage(const MessageRequest& asked) {
         hook(message);
         return;
     }
-    QMessageBox box(message.icon, message.title, leftToRight(message.text), QMessageBox::Ok, owner);
-    if (!message.detail.isEmpty()) box.setInformativeText(leftToRight(message.detail));
+    QMessageBox box(message.icon, message.title, leftToRight(withLongWordsShortened(message.text)), QMessageBox::Ok,
+                    owner);
+    if (!message.detail.isEmpty()) box.setInformativeText(leftToRight(withLongWordsShortened(message.detail)));
     widenForTitle(&box);
     openOverOwner(box, owner);
     const QPointer<QWidget> over(owner);

@@ -23,6 +23,13 @@ public:
         return static_cast<W*>(slot.data());
     }
 
+    // Makes a window under construction the default instance before its load runs, so that
+    // what the load opens, and what those windows ask of it, finds this window, never a new one.
+    template <class W>
+    static void adopt(W* window) {
+        slotFor(typeid(W)) = window;
+    }
+
     // Whether the default instance exists now.
     template <class W>
     static bool isLoaded() {

@@ -233,7 +233,17 @@ frmMain::frmMain(QWidget* parent)
     mdiArea_->setActivationOrder(QMdiArea::CreationOrder);
     mdiArea_->setBackground(palette().brush(QPalette::Dark));  // the application workspace
     setCentralWidget(mdiArea_);
-    resize(1200, 800);
+    // The size it comes back to when the title bar's button restores it: on a small screen
+    // the whole window, frame and title bar included, stays inside the free area.
+    QSize normal(1200, 800);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        constexpr int kTitleBar = 32, kBorder = 4;
+        const QRect room = screen->availableGeometry();
+        const QSize fitted = normal.boundedTo(room.size() - QSize(2 * kBorder, kTitleBar + 2 * kBorder));
+        if (fitted != normal) move(room.topLeft());
+        normal = fitted;
+    }
+    resize(normal);
     // The area shrinks when the window is maximised on a small screen or made smaller: the child
     // windows stay whole inside it, their title bars and buttons in reach.
     mdiArea_->viewport()->installEventFilter(this);
