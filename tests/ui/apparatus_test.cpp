@@ -35,6 +35,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <memory>
 
@@ -461,6 +464,34 @@ private slots:
         QCOMPARE(messages_[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
         QCOMPARE(messages_[0].title, QStringLiteral("Apparat critique grec"));  // the box names the tool
         QVERIFY(shelltest::childForms<frmDocument>(main).isEmpty());
+    }
+
+    // With the apparatus window active, the toolbar's "Passage" opens the chooser under its
+    // own name: the apparatus caption is no reference, so it presets nothing.
+    void passageButtonOverTheApparatusKeepsTheChoosersCaption() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        selectMain("LSG", "Jean", "1", "3");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(shelltest::childForms<frmDocument>(main).size(), 1);
+        QCOMPARE(main->activeChild()->windowTitle(), QStringLiteral("Apparat critique pour Jean 1:3"));
+
+        auto* button = qobject_cast<QToolButton*>(main->tbToolBar->widgetForAction(main->toolBarButton("Passage")));
+        QVERIFY(button);
+        QString title;
+        QStringList boxes;
+        QTimer::singleShot(0, this, [&] {
+            frmVersions* chooser = Forms::get<frmVersions>();
+            title = chooser->windowTitle();
+            boxes = {chooser->cbolivre->currentText(), chooser->cbochapitre->currentText(),
+                     chooser->cboverset->currentText()};
+            chooser->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(title, QStringLiteral("Nouveau Passage"));
+        QCOMPARE(boxes, (QStringList{"Jean", "1", "3"}));  // from the main window's selectors
     }
 
     // A book name put into a help page's address comes back whole where the help reader reads

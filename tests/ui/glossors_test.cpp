@@ -190,6 +190,21 @@ private slots:
         QCOMPARE(messages_[0].text,
                  QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
     }
+    // The same F12 pressed in the analysis window itself (NA27): the message, and no empty
+    // glossor window left behind it either.
+    void f12InTheAnalysisWindowOnAVerseWithoutStrongNumbersLeavesNoWindow() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("3"), QStringLiteral("16"));
+        bible->btnGo_Click();
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        QTest::keyClick(bible, Qt::Key_F12);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text,
+                 QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
+        QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
+    }
 
     // F12 on Genèse 1:1: the Hebrew columns read right to left, the verse's first word
     // (בְּרֵאשִׁית over « Au commencement ») drawn rightmost.

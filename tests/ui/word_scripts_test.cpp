@@ -174,6 +174,7 @@ private slots:
             {"!logoj", "Analyse de λογος", "logoj", "!λογος"},
             {"! logoj", "Analyse de λογος", "3056", ""},  // a blank after "!" is not part of the form
             {"!λόγος", "Analyse de λόγος", "3056", "!λόγος"},  // typed in Greek: its accent, not a legacy sign
+            {"!lo,goj", "Analyse de λογος", "3056", ""},  // the other code's accent sign: left out, as the heading does
             {"!qqqxyz", "Analyse de θθθχψζ", "Pas de résultat pour qqqxyz", "!θθθχψζ"},
             {"!xcx", "Analyse de χξχ", "Pas de résultat pour xcx", "!χξχ"},
         };

@@ -128,6 +128,9 @@ std::optional<ChooserPreset> chooserPresetFromCaption(std::string_view caption) 
 
     ChooserPreset preset;
     preset.book = trim(beforeColon.substr(0, blank));
+    // Only a book the chooser knows makes a reference: a tool's caption such as
+    // "Apparat critique pour Jean 3:16" would otherwise give a book of four words.
+    if (chapterIndexKey(preset.book).empty()) return std::nullopt;
     preset.chapter = trim(beforeColon.substr(blank + 1));
     preset.verse = trim(reference.substr(colon + 1));
     preset.caption = preset.book + " " + preset.chapter + ":" + preset.verse;

@@ -45,7 +45,8 @@ const ChooserVersion* findChooserVersion(std::string_view entry);
 std::vector<std::string> readChooserVersionList(const DataFolder& data);
 
 // The preset read from the active document window's caption: the text after the last
-// " - " (or the whole caption), cut at its first ":" into book, chapter and verse.
+// " - " (or the whole caption), cut at its first ":" into book, chapter and verse; none
+// unless the book is one of the chooser's books.
 struct ChooserPreset {
     std::string book;
     std::string chapter;

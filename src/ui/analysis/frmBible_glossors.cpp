@@ -18,7 +18,14 @@
 namespace orvanel::ui {
 
 void frmBible::mnuInterlinearGlossor_Click() {
+    // Loading builds the page; a verse that gives no table has been said while loading, and
+    // no empty window follows the message.
+    const bool loaded = Forms::isLoaded<frmInterlinearGlossor>();
     frmInterlinearGlossor* window = Forms::get<frmInterlinearGlossor>();
+    if (!loaded && window->tableEmpty()) {
+        Forms::unload<frmInterlinearGlossor>();
+        return;
+    }
     if (isVisible()) cboLivre->setFocus();
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();

@@ -198,11 +198,14 @@ bool fctMorphoGrec(const QString& typed) {
     if (!result.message.empty())
         showMessage({toQt(result.message), QStringLiteral("Orvanel"), QMessageBox::Warning, {}});
     // A document window of a readable size, captioned with the form in Greek letters (the
-    // window manager draws titles in its own font), read in SPIonic as the page reads it.
+    // window manager draws titles in its own font), read in SPIonic as the page reads it. A
+    // sign SPIonic has no letter for (the "," accent of the other Greek code) is left out, as
+    // the page's heading leaves it out.
+    QString shownForm = QString::fromStdString(legacyToUnicode(form, kBoxFontSpIonic));
+    shownForm.removeIf([](QChar ch) { return ch.unicode() < 0x80 && !ch.isLetterOrNumber() && ch != u' '; });
     auto* doc = new frmDocument;
     showBuiltPage(doc->ctlDoc, kFormPagePath, result.page);
-    doc->showAtReadableSize(QStringLiteral("Analyse de ") +
-                            QString::fromStdString(legacyToUnicode(form, kBoxFontSpIonic)));
+    doc->showAtReadableSize(QStringLiteral("Analyse de ") + shownForm);
     if (main) main->mnuWindowTileVertical_Click();
     return true;
 }

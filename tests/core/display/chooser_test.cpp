@@ -64,6 +64,9 @@ TEST(ChooserPreset, ReadFromTheActiveWindowCaption) {
         {"Jean 3:16", true, "Jean", "3", "16"},
         {"NET Bible Notes", false, "", "", ""},
         {"Apparat - Jean3:16", false, "", "", ""},
+        {"Apparat critique pour Jean 3:16", false, "", "", ""},
+        {"Analyse syntaxique de Jean 1:1", false, "", "", ""},
+        {"Darby - Judith 2:3", true, "Judith", "2", "3"},
         {"", false, "", "", ""},
     };
     for (const auto& c : cases) {
