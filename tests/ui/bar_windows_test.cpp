@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -429,6 +430,17 @@ private slots:
     // "hh" then the keyboard button: the Hebrew keyboard, ticked and drawn. Without the pictures
     // drawn at build time (a program copied away from its build folder) the missing picture is
     // said, and the other keyboard's picture is never left under the option ticked.
+    // The Greek picture shows what each key types in a Greek box, in the texts' own code:
+    // "Cristou/" is Χριστοῦ, "x" is xi, "v" the smooth breathing written after a letter.
+    void theGreekPictureShowsWhatTheKeysType() {
+        QString word;
+        for (char key : std::string("cristou")) word += greekKeyLabel(key);
+        QCOMPARE(word, QStringLiteral("χριστου"));
+        const std::pair<char, QString> keys[] = {{'x', "ξ"}, {'q', "θ"}, {'j', "ς"}, {'y', "ψ"},
+                                                 {'w', "ω"}, {'h', "η"}, {'v', "◌\u0313"}};
+        for (const auto& [key, shown] : keys) QCOMPARE(greekKeyLabel(key), shown);
+    }
+
     void theKeyboardButtonShowsTheKeyboardTicked_data() {
         QTest::addColumn<bool>("drawn");
         QTest::newRow("pictures drawn") << true;

@@ -132,7 +132,17 @@ private slots:
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->lblMot->text(), QStringLiteral("aivfnidi,ouj"));
         QCOMPARE(popup->lblVientde->text(), QStringLiteral("aivfni,dioj"));
-        QCOMPARE(popup->lblanalyse2->text(), QStringLiteral("aafpn)"));
+        QCOMPARE(popup->lblanalyse2->text(), QStringLiteral("aafpn"));
+        QCOMPARE(popup->lblAnalyse->text().simplified(), toQt("adjectif accusatif f\xE9minin pluriel aucun"));
+
+        // A word written with the text's comma "(" is found, and shown as the verse writes it.
+        selectWord(w->txtPassage, "periptw,seij(");
+        w->txtPassage_DblClick();
+        settle();
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(popup->lblMot->text(), QStringLiteral("periptw,seij("));
+        QCOMPARE(popup->lblVientde->text(), QStringLiteral("peri,ptwsij"));
+        QCOMPARE(popup->lblAnalyse->text().simplified(), toQt("nom accusatif f\xE9minin pluriel (nom commun)"));
 
         // A right click pops up the four commands.
         const QPoint at(10, 10);

@@ -9,6 +9,7 @@
 #include "web_test_helpers.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QAction>
 #include <QDate>
@@ -166,6 +167,12 @@ private slots:
         // An installed program never reads the source tree, even where it exists.
         QTest::newRow("installed") << "" << "" << "" << "" << "/usr/bin" << ORVANEL_INSTALL_DATA_DIR
                                    << "/home/someone/.local/share/orvanel" << false;
+        // A build folder copied elsewhere keeps the pictures its build drew beside the program.
+        static QTemporaryDir copy;
+        QDir().mkpath(copy.filePath("data/tools"));
+        QFile::copy(build + "/data/tools/grfontmap.jpg", copy.filePath("data/tools/grfontmap.jpg"));
+        QTest::newRow("copied build folder") << "" << "" << "" << "" << copy.path() << ORVANEL_INSTALL_DATA_DIR
+                                             << "/home/someone/.local/share/orvanel" << true;
     }
     void dataLayers() {
         QFETCH(QString, dataOption);

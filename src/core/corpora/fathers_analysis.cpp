@@ -48,6 +48,21 @@ std::string_view recordReference(std::string_view line) {
     return line.substr(0, i);
 }
 
+// A word compared without accents, breathings and punctuation: the texts' comma "(" and high
+// dot ")" go too, so that a verse word written with its comma is found.
+std::string bareWord(std::string_view word) {
+    std::string out = fctEnleveAccentsNA27(word);
+    std::erase_if(out, [](char c) { return c == '(' || c == ')'; });
+    return out;
+}
+
+// A code token without its "@" and the ")" that closes it in the file ("@aafpn)" is "aafpn").
+std::string parsingCode(std::string_view token) {
+    if (!token.empty()) token.remove_prefix(1);
+    if (!token.empty() && token.back() == ')') token.remove_suffix(1);
+    return std::string(token);
+}
+
 }  // namespace
 
 FathersWordAnalysis fctRechercheMorphAPFG(const DataFolder& data, std::string_view title, std::string_view chapter,
@@ -94,9 +109,9 @@ FathersWordAnalysis fctRechercheMorphAPFG(const DataFolder& data, std::string_vi
     for (const std::string& token : tokens)
         (token.find('@') != std::string::npos ? out.codes : out.lemmas).push_back(token);
 
-    const std::string wanted = fctEnleveAccentsNA27(word);
+    const std::string wanted = bareWord(word);
     for (std::size_t n = 0; n < out.words.size(); ++n) {
-        if (fctEnleveAccentsNA27(out.words[n]) != wanted) continue;
+        if (bareWord(out.words[n]) != wanted) continue;
         out.index = static_cast<int>(n);
         break;
     }
@@ -109,7 +124,7 @@ FathersWordAnalysis fctRechercheMorphAPFG(const DataFolder& data, std::string_vi
     p.trouve = true;
     p.lblMot = out.words[n];
     if (n < out.lemmas.size()) p.lblVientde = out.lemmas[n];
-    if (n < out.codes.size()) p.lblanalyse2 = out.codes[n].substr(1);
+    if (n < out.codes.size()) p.lblanalyse2 = parsingCode(out.codes[n]);
     if (!p.lblVientde.empty()) p.lblDefinition = fctDefinirGrec(data, fctEnleveAccentsNA27(p.lblVientde)).definition;
     p.decodage = fctLireCodeMorph(p.lblanalyse2);
     if (p.decodage.handled) p.lblAnalyse = p.decodage.analyse;

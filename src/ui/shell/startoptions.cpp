@@ -26,9 +26,13 @@ StartOptions resolveStartOptions(const QString& dataOption, const QString& userD
                                  const EnvironmentReader& env, const QString& programDir) {
     StartOptions o;
     std::error_code ec;
-    const bool fromBuildTree =
-        runsFromBuildTree(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    const QString folder = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    const bool fromBuildTree = runsFromBuildTree(folder);
+    // The files the build drew lie in data/ beside the program: in the build tree, and in a
+    // build folder copied elsewhere whole.
     if (fromBuildTree) o.builtDataDir = ORVANEL_BUILD_DATA_DIR;
+    else if (const auto beside = toPath(folder) / "data"; std::filesystem::is_directory(beside / "tools", ec))
+        o.builtDataDir = beside;
     if (!dataOption.isEmpty()) {
         o.dataDir = toPath(dataOption);
     } else if (const QString e = env("ORVANEL_DATA"); !e.isEmpty()) {

@@ -12,7 +12,7 @@ namespace orvanel::ui {
 struct StartOptions {
     std::filesystem::path dataDir;      // read-only data layer (modules/, lex/, tools/, ref/)
     std::filesystem::path userDataDir;  // writable user layer
-    std::filesystem::path builtDataDir; // files the build drew, read last; empty unless run from the build tree
+    std::filesystem::path builtDataDir; // files the build drew (data/ beside the program), read last; empty when there are none
 };
 
 // Reads an environment variable; empty when unset.
@@ -22,8 +22,8 @@ QString systemEnvironment(const char* name);
 // The data layer: --data DIR, else ORVANEL_DATA, else the source tree's data folder when the
 // program runs from its build tree (`programDir`, the running program's folder, is the build
 // folder), else the installed data folder. The user layer: --user-data DIR, else
-// $XDG_DATA_HOME/orvanel, else ~/.local/share/orvanel. From the build tree, the files the build
-// drew are read too. `dataOption` and `userDataOption` are the options' values (empty when not
+// $XDG_DATA_HOME/orvanel, else ~/.local/share/orvanel. From the build tree, or from a copy of
+// the build folder that keeps its data/tools/, the files the build drew are read too. `dataOption` and `userDataOption` are the options' values (empty when not
 // given); an empty `programDir` stands for the running program's folder.
 StartOptions resolveStartOptions(const QString& dataOption, const QString& userDataOption,
                                  const EnvironmentReader& env = systemEnvironment, const QString& programDir = {});

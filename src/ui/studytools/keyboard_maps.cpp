@@ -1,5 +1,7 @@
 #include "ui/studytools/keyboard_maps.h"
 
+#include "core/catalogue/unicode_input.h"
+
 #include <QFont>
 #include <QPainter>
 #include <array>
@@ -17,6 +19,17 @@ constexpr int kMargin = 12;
 
 }  // namespace
 
+QString greekKeyLabel(char key) {
+    const std::string typed(1, key);
+    const QString letter = QString::fromStdString(legacyToUnicode(typed, "Bwgrkn"));
+    if (letter != QString::fromLatin1(typed.c_str())) return letter;
+    // A sign: shown on alpha, then the alpha replaced by a dotted circle.
+    QString sign = QString::fromStdString(legacyToUnicode("a" + typed, "Bwgrkn")).normalized(QString::NormalizationForm_D);
+    if (sign.size() < 2 || sign.front() != QChar(0x03B1)) return letter;
+    sign.front() = QChar(0x25CC);
+    return sign;
+}
+
 QImage drawKeyboardMap(KeyboardMap map) {
     const int width = 2 * kMargin + 10 * kKey + 9 * kGap + kKey;
     const int height = 2 * kMargin + 3 * kKey + 2 * kGap;
@@ -25,7 +38,9 @@ QImage drawKeyboardMap(KeyboardMap map) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont legacy(map == KeyboardMap::Greek ? QStringLiteral("SPIonic") : QStringLiteral("Bwhebb"), 20);
+    // Greek in a Unicode font, from the letters the keys type; Hebrew in the legacy font the
+    // Hebrew boxes use.
+    QFont legacy(map == KeyboardMap::Greek ? QStringLiteral("DejaVu Sans") : QStringLiteral("Bwhebb"), 20);
     QFont latin(QStringLiteral("DejaVu Sans"), 10);
     for (int row = 0; row < static_cast<int>(kRows.size()); ++row) {
         const QString keys = QString::fromLatin1(kRows[row]);
@@ -36,7 +51,8 @@ QImage drawKeyboardMap(KeyboardMap map) {
             p.drawRoundedRect(key, 6, 6);
             p.setPen(Qt::black);
             p.setFont(legacy);
-            p.drawText(key.adjusted(0, 2, 0, -kKey / 2 + 6), Qt::AlignCenter, keys.mid(i, 1));
+            const QString shown = map == KeyboardMap::Greek ? greekKeyLabel(kRows[row][i]) : keys.mid(i, 1);
+            p.drawText(key.adjusted(0, 2, 0, -kKey / 2 + 6), Qt::AlignCenter, shown);
             p.setPen(QColor(40, 60, 140));
             p.setFont(latin);
             p.drawText(key.adjusted(0, kKey / 2 + 4, 0, -2), Qt::AlignCenter, keys.mid(i, 1).toUpper());

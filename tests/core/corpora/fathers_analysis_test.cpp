@@ -16,6 +16,7 @@ protected:
                   "1CL 1:1 o( @tnmsc) lo/goj @nnmsc) e)stin @vipa3s)\r\n"  // key in capitals
                   "1Cl 1:2 kai/ @cc)\r\n"
                   "lo/goj @nnmsc)\r\n"                                     // continuation line
+                  "1Cl 1:3 aivfni,dioj @aafpn) peri,ptwsij @nafpc)\r\n"
                   "IIEp 1:1 qeo/j @nnmsc)\r\n"
                   "IIEp 1:2 a)/nqrwpoj @nnmsc)\r\n"
                   "Dio 1:1 lo/goj @nnmsc) lo/gioj @anmsc)\r\n");
@@ -35,12 +36,21 @@ TEST_F(FathersAnalysis, FindsTheWordWithoutAccentsOrPunctuation) {
     EXPECT_TRUE(r.popup.trouve);
     EXPECT_EQ(r.popup.lblMot, "lo/goj,");  // as the verse shows it
     EXPECT_EQ(r.popup.lblVientde, "lo/goj");
-    EXPECT_EQ(r.popup.lblanalyse2, "nnmsc)");
+    EXPECT_EQ(r.popup.lblanalyse2, "nnmsc");  // the code without the ")" that closes it in the file
+    EXPECT_EQ(r.popup.lblAnalyse, "nom nominatif masculin singulier (nom commun) ");
     EXPECT_EQ(r.lemmas.size(), 3u);
     EXPECT_EQ(r.codes.size(), 3u);
 
     // A word twice: the first occurrence.
     EXPECT_EQ(analyse(clement, "1", "lo/goj lo/goj", "lo/goj").index, 0);
+    // The texts' own comma "(" attached to a word; an adjective's code decoded.
+    const auto comma = analyse(clement, "3", "aivfnidi,ouj periptw,seij(", "periptw,seij");
+    EXPECT_EQ(comma.index, 1);
+    EXPECT_EQ(comma.popup.lblMot, "periptw,seij(");
+    EXPECT_EQ(comma.popup.lblVientde, "peri,ptwsij");
+    EXPECT_EQ(comma.popup.lblAnalyse, "nom accusatif f\xE9minin pluriel (nom commun) ");
+    EXPECT_EQ(analyse(clement, "3", "aivfnidi,ouj periptw,seij(", "aivfnidi,ouj").popup.lblAnalyse,
+              "adjectif  accusatif f\xE9minin pluriel aucun ");
     // Continuation lines belong to the record.
     EXPECT_EQ(analyse(clement, "2", "kai\\ lo/goj", "lo/goj").popup.lblVientde, "lo/goj");
 }
