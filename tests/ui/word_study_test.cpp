@@ -485,44 +485,6 @@ private slots:
         QCOMPARE(entries(m->lstMots), (QStringList{"lo,goj", "lo,gon"}));
     }
 
-    // Ctrl+S opens the compact window; "+" then shows the search panel. At each size every
-    // control shown lies wholly inside the window: none is cut at its lower or right edge.
-    void zarudovShowsNoControlCutAtItsEdges() {
-        main_->resize(1024, 768);
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(Forms::isLoaded<frmZarudov>() && Forms::get<frmZarudov>()->isVisible());
-        auto* z = Forms::get<frmZarudov>();
-        const auto cut = [z] {
-            QStringList out;
-            for (QWidget* w : z->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (w->isVisibleTo(z) && !z->rect().contains(w->geometry()))
-                    out << QStringLiteral("%1 %2,%3 %4x%5")
-                               .arg(w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName())
-                               .arg(w->x())
-                               .arg(w->y())
-                               .arg(w->width())
-                               .arg(w->height());
-            return out;
-        };
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
-        // A click in the box brings the "+"; a word analysed keeps the compact size.
-        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
-        QTest::keyClicks(z->txtMot1, QStringLiteral("logoj"));
-        QTest::keyClick(z->txtMot1, Qt::Key_Return);
-        QTRY_VERIFY(!z->lblVientde1->text().isEmpty());
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
-        QVERIFY(!z->Label6->isVisible());
-        clickLabel(z->lblplus);
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
-        QVERIFY(z->Label5->isVisible() && z->Label6->isVisible());  // the NA27 "forme" and "racine"
-        // A click in the box takes it back to the compact size, the panel out of sight again.
-        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
-        QTRY_VERIFY(!z->Label6->isVisible());
-        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
-    }
-
     void menuItemsOpenTheWindows() {
         main_->menuItem("mnuZarudov")->trigger();
         QVERIFY(Forms::get<frmZarudov>()->isVisible());

@@ -37,7 +37,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -197,15 +196,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     lblplus->setObjectName(QStringLiteral("lblplus"));
     lstResultat->setObjectName(QStringLiteral("lstResultat"));
     lblNum->setObjectName(QStringLiteral("lblNum"));
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != lblplus && child != txtCode && child != lblChoix && child != Command1) sized_.push_back(child);
     Form_Load();
-}
-
-void frmZarudov::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The compact size ends inside the search panel: its rows come with the taller size.
-    for (QWidget* child : sized_) child->setVisible(rect().contains(child->geometry()));
 }
 
 void frmZarudov::Form_Load() {

@@ -5,8 +5,6 @@
 // LSJ, the Greek–French dictionary and the Morph Glossor.
 #pragma once
 
-#include <vector>
-
 #include <QString>
 #include <QWidget>
 
@@ -84,7 +82,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the result list holds: its references are shown in the analysis window in the
@@ -93,9 +90,6 @@ private:
     ListKind listKind_ = ListKind::None;
     // The form of the text that the last analysis found, with its signs: what the Morph Glossor looks up.
     QString foundForm_;
-    // The controls shown by the window's size: each only while it lies wholly inside the
-    // window, so a size never shows a control cut at its edge.
-    std::vector<QWidget*> sized_;
 
     void setCompact();
     void unloadLater();
