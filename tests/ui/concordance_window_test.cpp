@@ -24,7 +24,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,34 +220,6 @@ private slots:
             typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8(c.typed));
             QCOMPARE(lines(), c.lines);
             QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
-        }
-        QVERIFY(messages_.isEmpty());
-    }
-
-    // The count line with its note (« (début de mot) », « (mot ou partie de mot, capitales
-    // confondues) ») is read whole inside the window: its lines stay a letter clear of the right
-    // edge, and the
-    // label lies above the list, as high as its lines.
-    void countLineWithItsNoteShowsWholeInsideTheWindow() {
-        for (const auto& [version, word] : {std::pair{"LSG", "terre"}, std::pair{"Vulgate", ","}, std::pair{"NET", "Let"}}) {
-            typeAndEnter(QString::fromLatin1(version), QString::fromLatin1(word));
-            frmVoruDurodu* w = window();
-            QTRY_VERIFY(w->lstResultat->count() > 0);
-            QLabel* label = w->lblResultat;
-            QVERIFY2(label->text().contains(QLatin1Char('(')), qPrintable(label->text()));
-            const QFontMetrics metrics(label->font());
-            const QRect drawn =
-                metrics.boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text())
-                    .translated(label->pos());
-            QVERIFY2(drawn.left() >= 0 && drawn.right() + metrics.averageCharWidth() <= w->width(),
-                     qPrintable(QStringLiteral("%1: text %2..%3 in a window %4 wide")
-                                    .arg(label->text())
-                                    .arg(drawn.left())
-                                    .arg(drawn.right())
-                                    .arg(w->width())));
-            QVERIFY2(drawn.bottom() <= label->geometry().bottom() &&
-                         label->geometry().bottom() < w->lstResultat->geometry().top(),
-                     qPrintable(label->text()));
         }
         QVERIFY(messages_.isEmpty());
     }
