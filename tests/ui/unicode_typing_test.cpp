@@ -68,6 +68,13 @@ class UnicodeTypingTest : public QObject {
     // A word typed into the main window's dictionary box with an option chosen, then Enter.
     void dictionaryLookUp(QRadioButton* option, const QString& typed, bool unicode) {
         option->setChecked(true);
+        // The dictionary window the last look-up opened has the keys: the user comes back to
+        // the main window first.
+        for (int i = 0; i < 20 && QApplication::activeWindow() != main_; ++i) {
+            main_->activateWindow();
+            (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == main_; }, 500);
+        }
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
         // Coming into the box empties it.
         main_->txtRecherche->setFocus();
         main_->txtDico->setFocus();
