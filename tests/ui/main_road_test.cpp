@@ -178,6 +178,8 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("caption");
         QTest::newRow("blanks trimmed") << QStringList{"LSG", "  Jean ", " 1", "2 "} << "Louis Segond - Jean 1:2";
+        // A chapter without a verse: no colon left hanging, and the start shows it again.
+        QTest::newRow("no verse") << QStringList{"LSG", "Jean", "1", ""} << "Louis Segond - Jean 1";
         // The analysis window shows these under names of its own list; the file keeps the code.
         QTest::newRow("VUL") << QStringList{"VUL", "Jean", "1", "5"} << "Vulgate - Jean 1:5";
         QTest::newRow("OST") << QStringList{"OST", "Jean", "1", "5"} << "Ostervald - Jean 1:5";
@@ -193,7 +195,10 @@ private slots:
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_));
         const QList<QComboBox*> boxes{main_->cboVersions, main_->cboLivre, main_->cboChapitre, main_->cboverset};
-        for (int i = 0; i < boxes.size(); ++i) typing::typeInto(boxes[i], typed[i]);
+        for (int i = 0; i < boxes.size(); ++i) {
+            typing::typeInto(boxes[i], typed[i]);
+            if (typed[i].isEmpty()) QTest::keyClick(boxes[i]->lineEdit(), Qt::Key_Delete);  // the selected text
+        }
         QTest::keyClick(main_->cboverset->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(children<frmDocument>().size(), 1);
         QCOMPARE(children<frmDocument>()[0]->windowTitle(), caption);

@@ -116,13 +116,15 @@ std::vector<std::string> readChooserVersionList(const DataFolder& data) {
 
 std::optional<ChooserPreset> chooserPresetFromCaption(std::string_view caption) {
     std::string_view reference = caption;
-    if (const auto dash = caption.rfind(" - "); dash != std::string_view::npos)
-        reference = caption.substr(dash + 3);
+    const auto dash = caption.rfind(" - ");
+    if (dash != std::string_view::npos) reference = caption.substr(dash + 3);
     reference = trimView(reference);
 
+    // A chapter shown without a verse is captioned "<version> - <book> <chapter>".
     const auto colon = reference.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    const std::string_view beforeColon = reference.substr(0, colon);
+    const bool wholeChapter = colon == std::string_view::npos;
+    if (wholeChapter && dash == std::string_view::npos) return std::nullopt;
+    const std::string_view beforeColon = wholeChapter ? reference : reference.substr(0, colon);
     const auto blank = beforeColon.rfind(' ');
     if (blank == std::string_view::npos) return std::nullopt;
 
@@ -132,6 +134,12 @@ std::optional<ChooserPreset> chooserPresetFromCaption(std::string_view caption) 
     // "Apparat critique pour Jean 3:16" would otherwise give a book of four words.
     if (chapterIndexKey(preset.book).empty()) return std::nullopt;
     preset.chapter = trim(beforeColon.substr(blank + 1));
+    if (wholeChapter) {
+        if (preset.chapter.empty() || preset.chapter.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        preset.caption = preset.book + " " + preset.chapter;
+        return preset;
+    }
     preset.verse = trim(reference.substr(colon + 1));
     preset.caption = preset.book + " " + preset.chapter + ":" + preset.verse;
     return preset;

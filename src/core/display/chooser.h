@@ -51,7 +51,7 @@ struct ChooserPreset {
     std::string book;
     std::string chapter;
     std::string verse;
-    std::string caption;  // book, blank, chapter, ":", verse
+    std::string caption;  // book, blank, chapter, then ":" and the verse when there is one
 };
 std::optional<ChooserPreset> chooserPresetFromCaption(std::string_view caption);
 

@@ -29,7 +29,9 @@ bool opensNetNotes(std::string_view version) { return version == "NET"; }
 std::string documentCaption(std::string_view versionCaption, std::string_view book, std::string_view chapter,
                             std::string_view verse) {
     std::string caption(versionCaption);
-    caption.append(" - ").append(book).append(" ").append(chapter).append(":").append(verse);
+    caption.append(" - ").append(book).append(" ").append(chapter);
+    // A chapter shown without a verse is captioned with the chapter alone, no colon left hanging.
+    if (!verse.empty()) caption.append(":").append(verse);
     return caption;
 }
 

@@ -67,6 +67,10 @@ TEST(ChooserPreset, ReadFromTheActiveWindowCaption) {
         {"Apparat critique pour Jean 3:16", false, "", "", ""},
         {"Analyse syntaxique de Jean 1:1", false, "", "", ""},
         {"Darby - Judith 2:3", true, "Judith", "2", "3"},
+        {"Louis Segond - Jean 1", true, "Jean", "1", ""},  // a chapter shown without a verse
+        {"Louis Segond - Jean abc", false, "", "", ""},
+        {"Nestle-Aland 27 / lemmatis\xE9", false, "", "", ""},
+        {"Analyse morphologique de Jean 1", false, "", "", ""},
         {"", false, "", "", ""},
     };
     for (const auto& c : cases) {
@@ -77,7 +81,7 @@ TEST(ChooserPreset, ReadFromTheActiveWindowCaption) {
         EXPECT_EQ(preset->book, c.book);
         EXPECT_EQ(preset->chapter, c.chapter);
         EXPECT_EQ(preset->verse, c.verse);
-        EXPECT_EQ(preset->caption, std::string(c.book) + " " + c.chapter + ":" + c.verse);
+        EXPECT_EQ(preset->caption, std::string(c.book) + " " + c.chapter + (*c.verse ? std::string(":") + c.verse : ""));
     }
 }
 

@@ -42,6 +42,8 @@ TEST(GoButton, AudioNotesAndCaption) {
     EXPECT_TRUE(opensNetNotes("NET"));
     EXPECT_FALSE(opensNetNotes("NET "));
     EXPECT_EQ(documentCaption("Louis Segond", "1 Samuel", "3", "4"), "Louis Segond - 1 Samuel 3:4");
+    // A chapter shown without a verse leaves no colon hanging.
+    EXPECT_EQ(documentCaption("Louis Segond", "Jean", "1", ""), "Louis Segond - Jean 1");
 }
 
 }  // namespace
