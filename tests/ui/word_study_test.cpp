@@ -485,6 +485,50 @@ private slots:
         QCOMPARE(entries(m->lstMots), (QStringList{"lo,goj", "lo,gon"}));
     }
 
+    // Ctrl+S opens the compact window; "+" then shows the search panel. At each size no control
+    // lies across the window's edges: each is wholly inside or wholly out of sight, and which
+    // controls show is the window's own doing (the "+" after an analysis, the panel's links).
+    void zarudovShowsNoControlCutAtItsEdges() {
+        main_->resize(1024, 768);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmZarudov>() && Forms::get<frmZarudov>()->isVisible());
+        auto* z = Forms::get<frmZarudov>();
+        const auto cut = [z] {
+            QStringList out;
+            for (QWidget* w : z->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(z) && w->geometry().intersects(z->rect()) && !z->rect().contains(w->geometry()))
+                    out << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                               .arg(w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName())
+                               .arg(w->x())
+                               .arg(w->y())
+                               .arg(w->width())
+                               .arg(w->height())
+                               .arg(z->width())
+                               .arg(z->height());
+            return out;
+        };
+        const auto inSight = [z](QWidget* w) { return w->isVisibleTo(z) && z->rect().contains(w->geometry()); };
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+        // A click in the box, a word analysed: the "+" comes, the compact size stays.
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
+        QTest::keyClicks(z->txtMot1, QStringLiteral("logoj"));
+        QTest::keyClick(z->txtMot1, Qt::Key_Return);
+        QTRY_VERIFY(!z->lblVientde1->text().isEmpty());
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+        QVERIFY(inSight(z->lblplus) && inSight(z->lblTraduc1));
+        QVERIFY(z->Label9->isVisibleTo(z));  // the Morph Glossor link, below, out of sight
+        clickLabel(z->lblplus);
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+        for (QWidget* w : QList<QWidget*>{z->Label5, z->Label6, z->Label7, z->Label8, z->Label9, z->Label11})
+            QVERIFY2(inSight(w), qPrintable(w->objectName()));
+        // A click in the box takes it back to the compact size.
+        QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
+        QTRY_VERIFY(!z->Label9->geometry().intersects(z->rect()));
+        QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+    }
+
     void menuItemsOpenTheWindows() {
         main_->menuItem("mnuZarudov")->trigger();
         QVERIFY(Forms::get<frmZarudov>()->isVisible());

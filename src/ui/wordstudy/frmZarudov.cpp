@@ -78,7 +78,9 @@ QFrame* verticalLine(QWidget* parent, double left, double top, double bottom) {
 }
 
 constexpr double kWidth = 5025;
-constexpr double kCompactHeight = 3060;
+// The compact window ends below the first row of the search panel ("Rechercher... NA27 forme",
+// "racine" under it, with its line) and above the next one, so no row is cut at its lower edge.
+constexpr double kCompactHeight = 3300;
 constexpr double kExpandedHeight = 5370;
 constexpr double kVerseListWidth = 7005;
 constexpr double kFormListWidth = 7035;
