@@ -24,6 +24,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,49 @@ private slots:
             typeAndEnter(QStringLiteral("BHS"), QString::fromUtf8(c.typed));
             QCOMPARE(lines(), c.lines);
             QCOMPARE(window()->lblResultat->text(), QString::fromUtf8(c.label));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // The count line with its note (« (début de mot) », « (mot ou partie de mot, capitales
+    // confondues) ») is read whole inside the window, at its first size and once a hit's verse
+    // has made it taller: its lines stay a letter clear of the right edge (a line drawn up to
+    // the edge lost its last letters there), and the label lies above the list, as high as its
+    // lines.
+    void countLineWithItsNoteShowsWholeInsideTheWindow() {
+        const auto problem = [this]() -> QString {
+            frmVoruDurodu* w = window();
+            QLabel* label = w->lblResultat;
+            const QFontMetrics metrics(label->font());
+            const QRect drawn =
+                metrics.boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text())
+                    .translated(label->pos());
+            if (drawn.left() >= 0 && drawn.right() + metrics.averageCharWidth() <= w->width() &&
+                drawn.top() >= label->y() && drawn.bottom() <= label->geometry().bottom() &&
+                label->geometry().bottom() < w->lstResultat->geometry().top())
+                return {};
+            return QStringLiteral("%1: text %2,%3..%4,%5 in a window %6 wide, label %7..%8, list from %9")
+                .arg(label->text())
+                .arg(drawn.left())
+                .arg(drawn.top())
+                .arg(drawn.right())
+                .arg(drawn.bottom())
+                .arg(w->width())
+                .arg(label->geometry().top())
+                .arg(label->geometry().bottom())
+                .arg(w->lstResultat->geometry().top());
+        };
+        for (const auto& [version, word] : {std::pair{"LSG", "terre"}, std::pair{"Vulgate", ","}, std::pair{"NET", "Let"}}) {
+            typeAndEnter(QString::fromLatin1(version), QString::fromLatin1(word));
+            frmVoruDurodu* w = window();
+            QTRY_VERIFY(w->lstResultat->count() > 0);
+            QVERIFY2(w->lblResultat->text().contains(QLatin1Char('(')), qPrintable(w->lblResultat->text()));
+            QTRY_VERIFY2(problem().isEmpty(), qPrintable(problem()));
+            const int height = w->height();
+            QListWidgetItem* hit = w->lstResultat->item(0);
+            QTest::mouseClick(w->lstResultat->viewport(), Qt::LeftButton, {}, w->lstResultat->visualItemRect(hit).center());
+            QTRY_VERIFY(w->height() > height);
+            QTRY_VERIFY2(problem().isEmpty(), qPrintable(problem()));
         }
         QVERIFY(messages_.isEmpty());
     }

@@ -204,8 +204,11 @@ void frmVoruDurodu::layOut() {
     // The count label ends where the list begins, a line of its letter high: the list drawn over
     // its lower part cut the letters' bottom row (a comma read as a full stop). A count that
     // needs a second line takes it from the top of the list.
-    const int labelWidth = std::max(0, width() - lblResultat->x());
-    const int lineHeight = QFontMetrics(lblResultat->font()).height();
+    // It stops a letter's width short of the right edge: a first line as wide as its place ran
+    // its last letters into the edge.
+    const QFontMetrics labelLetters(lblResultat->font());
+    const int labelWidth = std::max(0, width() - labelLetters.averageCharWidth() - lblResultat->x());
+    const int lineHeight = labelLetters.height();
     const int labelTop = twipsToPixelsY(1080, this) - lineHeight;
     const int labelHeight = std::max(lineHeight, lblResultat->heightForWidth(labelWidth));
     lblResultat->setGeometry(lblResultat->x(), labelTop, labelWidth, labelHeight);
