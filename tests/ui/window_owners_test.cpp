@@ -55,6 +55,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -1210,6 +1211,75 @@ private slots:
         const QWidget* bible = Forms::get<frmBible>();
         QVERIFY2(stack.indexOf(bible->winId()) >= 0 && stack.indexOf(popup->winId()) > stack.indexOf(bible->winId()),
                  qPrintable(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})));
+    }
+
+    // A glossor's page printed to a file (its print button, « Imprimer » in the print dialog), its
+    // window gone at once, closed by the user or with every window: the program stays, and the
+    // file is written whole (or the user is told it was not).
+    void aWindowGoingAsItsPagePrintsLeavesTheProgramRunning_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("everyWindow");
+        for (const char* gesture : {"analysis key F12", "analysis key F4"}) {
+            QTest::addRow("%s, closed by the window manager", gesture) << QString::fromLatin1(gesture) << false;
+            QTest::addRow("%s, every window unloaded", gesture) << QString::fromLatin1(gesture) << true;
+        }
+    }
+    void aWindowGoingAsItsPagePrintsLeavesTheProgramRunning() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, everyWindow);
+        QWidget* glossor = runGesture(gesture);
+        QAbstractButton* print = nullptr;
+        if (auto* interlinear = qobject_cast<frmInterlinearGlossor*>(glossor)) print = interlinear->Command6;
+        if (auto* parallel = qobject_cast<frmParallel*>(glossor)) print = parallel->Command6;
+        QVERIFY(print);
+        QTest::qWait(1000);
+        const QString pdf = user_->filePath(QStringLiteral("printed.pdf"));
+        QFile::remove(pdf);
+        auto printed = std::make_shared<bool>(false);
+        QPointer<QTimer> probe = new QTimer(qApp);
+        probe->setInterval(100);
+        QObject::connect(probe, &QTimer::timeout, probe, [probe, printed, pdf, ticks = 0]() mutable {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || ++ticks < 5) return;
+            probe->stop();
+            probe->deleteLater();
+            *printed = true;
+            // The dialog's file name, then « Imprimer ».
+            for (auto* edit : dialog->findChildren<QLineEdit*>())
+                if (edit->text().endsWith(QLatin1String(".pdf"))) edit->setText(pdf);
+            dialog->accept();
+        });
+        probe->start();
+        // The window goes as soon as the dialog has: in the loop's first turns after the print began.
+        QPointer<QWidget> window = glossor;
+        auto closing = std::make_shared<bool>(false);
+        QPointer<QTimer> closer = new QTimer(qApp);
+        closer->setInterval(1);
+        QObject::connect(closer, &QTimer::timeout, closer, [closer, printed, closing, window, everyWindow] {
+            if (!*printed || QApplication::activeModalWidget()) return;
+            closer->stop();
+            closer->deleteLater();
+            *closing = true;
+            if (everyWindow)
+                Forms::unloadAll();
+            else if (window)
+                wm::closeAsTheWindowManager(window);
+        });
+        closer->start();
+        clickOnScreen(print, print->rect().center());
+        QVERIFY(QTest::qWaitFor([closing] { return *closing; }, 15000));
+        if (probe) probe->deleteLater();
+        if (closer) closer->deleteLater();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        // The file is written whole (a print that fails is said: none is).
+        const auto whole = [pdf] {
+            QFile file(pdf);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            const QByteArray bytes = file.readAll();
+            return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(whole() || !messages_.isEmpty(), 15000);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     }
 
     // Ctrl+Z: the concordance window can be made larger, and its list takes the room.

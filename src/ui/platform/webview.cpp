@@ -2,6 +2,7 @@
 
 #include "core/readers/chapter/page.h"
 #include "core/text/local_pages.h"
+#include "ui/display/messages.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/chmreader.h"
 #include "ui/platform/file_checks.h"
@@ -38,6 +39,7 @@
 #include <functional>
 #include <QTimer>
 #include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -48,6 +50,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <utility>
 #include <malloc.h>
 #include <cstdlib>
@@ -1189,6 +1192,7 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
 
 WebView::~WebView() {
     liveViews().removeAll(this);
+    keepPagePrinting(this);
     // Its page's script may still run in a page process shared with other windows (see
     // orphanedProcess).
     if (const qint64 pid = page()->renderProcessPid();
@@ -1396,19 +1400,132 @@ void WebView::pageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus st
     reload();
 }
 
+namespace {
+
+// The prints under way, by page. A view that goes while its page prints hands the page to a
+// hidden view of its own, which keeps it until they are done (the file written, the sheets sent
+// to the printer): the page is never deleted in the middle of a print.
+struct PrintsUnderWay {
+    int count = 0;
+    std::function<void(bool)> sheetsEnd;  // the end of a print on a printer, which its view tells
+};
+
+QHash<const QWebEnginePage*, PrintsUnderWay>& printsUnderWay() {
+    static QHash<const QWebEnginePage*, PrintsUnderWay> prints;
+    return prints;
+}
+
+constexpr const char* kPrintKeeper = "orvanelPrintKeeper";
+
+// The print on a printer under way ends (its view said so).
+void sheetsEnded(QWebEnginePage* page, bool ok) {
+    const auto it = printsUnderWay().find(page);
+    if (it == printsUnderWay().end() || !it->sheetsEnd) return;
+    std::exchange(it->sheetsEnd, {})(ok);
+}
+
+void printEnded(QWebEnginePage* page) {
+    const auto it = printsUnderWay().find(page);
+    if (it == printsUnderWay().end() || --it->count > 0) return;
+    printsUnderWay().erase(it);
+    if (auto* keeper = qobject_cast<QWebEngineView*>(page->parent()); keeper && keeper->property(kPrintKeeper).toBool())
+        keeper->deleteLater();
+}
+
+// Said once control is back in the event loop (the engine's call is still running here).
+void sayAfterPrint(const QString& text, const QPointer<QWidget>& window) {
+    QMetaObject::invokeMethod(
+        qApp, [text, window] { showMessage({text, QStringLiteral("Orvanel"), QMessageBox::Warning, {}, window.data()}); },
+        Qt::QueuedConnection);
+}
+
+void sayPrintFailed(const QString& file, const QPointer<QWidget>& window) {
+    sayAfterPrint(file.isEmpty() ? QStringLiteral("La page n'a pas pu \u00EAtre imprim\u00E9e.")
+                                 : QStringLiteral("La page n'a pas pu \u00EAtre imprim\u00E9e dans le fichier "
+                                                  "\u00AB %1 \u00BB.")
+                                       .arg(file),
+                  window);
+}
+
+}  // namespace
+
+void keepPagePrinting(QWebEngineView* view) {
+    QWebEnginePage* page = view->page();
+    if (!printsUnderWay().contains(page)) return;
+    // The view's own signals say nothing of a page it hands on while it goes.
+    view->blockSignals(true);
+    auto* keeper = new QWebEngineView;
+    keeper->setAttribute(Qt::WA_DontShowOnScreen);
+    keeper->setProperty(kPrintKeeper, true);
+    page->setParent(keeper);
+    keeper->setPage(page);
+    if (printsUnderWay().value(page).sheetsEnd)
+        QObject::connect(keeper, &QWebEngineView::printFinished, keeper, [page](bool ok) { sheetsEnded(page, ok); },
+                         Qt::SingleShotConnection);
+}
+
+void waitForPrints(int msecs) {
+    QDeadlineTimer deadline(msecs);
+    while (!printsUnderWay().isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void printWebPage(QWebEngineView* view, QPrinter* printer) {
+    QWebEnginePage* page = view->page();
+    const QPointer<QWidget> window = view->window();
+    if (!printsUnderWay().contains(page))
+        QObject::connect(page, &QObject::destroyed, qApp, [page] { printsUnderWay().remove(page); },
+                         Qt::SingleShotConnection);
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        QWebEnginePage* page = view->page();
-        QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, page, [printer](const QString&, bool) {
-            delete printer;
-        }, Qt::SingleShotConnection);
-        page->printToPdf(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+        const QString file = printer->outputFileName();
+        ++printsUnderWay()[page].count;
+        auto finished = std::make_shared<QMetaObject::Connection>();
+        *finished = QObject::connect(page, &QWebEnginePage::pdfPrintingFinished, page,
+                                     [page, file, window, finished](const QString& path, bool ok) {
+                                         if (path != file) return;  // another print of the page
+                                         QObject::disconnect(*finished);
+                                         if (!ok) sayPrintFailed(file, window);
+                                         printEnded(page);
+                                     });
+        page->printToPdf(file, printer->pageLayout(), printer->pageRanges());
+        delete printer;
         return;
     }
-    // The printer is kept until the page is printed.
-    QObject::connect(view, &QWebEngineView::printFinished, view, [printer](bool) { delete printer; },
+    // One print on a printer at a time: the view keeps the printer until the page is printed.
+    if (const auto it = printsUnderWay().constFind(page); it != printsUnderWay().cend() && it->sheetsEnd) {
+        delete printer;
+        sayAfterPrint(QStringLiteral("La page est d\u00E9j\u00E0 en cours d'impression : imprimez-la de nouveau une "
+                                     "fois cette impression termin\u00E9e."),
+                      window);
+        return;
+    }
+    PrintsUnderWay& prints = printsUnderWay()[page];
+    ++prints.count;
+    prints.sheetsEnd = [page, printer, window](bool ok) {
+        delete printer;
+        if (!ok) sayPrintFailed({}, window);
+        printEnded(page);
+    };
+    QObject::connect(view, &QWebEngineView::printFinished, view, [page](bool ok) { sheetsEnded(page, ok); },
                      Qt::SingleShotConnection);
     view->print(printer);
+}
+
+void printWithDialog(QWidget* window, QWebEngineView* view) {
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    QPointer<QWebEngineView> page(view);
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer, window);
+    // The print starts as the dialog is accepted: the window may go before the dialog's loop has
+    // returned, and its page is then kept until printed.
+    auto started = std::make_shared<bool>(false);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [printer, page, started] {
+        if (!page || *started) return;
+        *started = true;
+        printWebPage(page, printer);
+    });
+    dialog->exec();
+    delete dialog.data();
+    if (!*started) delete printer;
 }
 
 }  // namespace orvanel::ui

@@ -202,7 +202,15 @@ private:
 // Prints the page shown, then deletes the printer. Printed to a PDF file, the page goes through
 // the web engine's own PDF printing, which keeps its text (the view's printing to a printer
 // draws each page as a picture).
+// A window closed meanwhile does not stop the print: its page is kept until it is printed, and a
+// print that fails is said.
 void printWebPage(QWebEngineView* view, QPrinter* printer);
+// The print dialog over the window, then the page printed as printWebPage does.
+void printWithDialog(QWidget* window, QWebEngineView* view);
+// A view going: its page, while it prints, is handed to a hidden view that keeps it until done.
+void keepPagePrinting(QWebEngineView* view);
+// The program ends: the prints under way are given up to msecs to finish.
+void waitForPrints(int msecs);
 
 // Before the QApplication exists: the web engine's process settings (its sandbox cannot run
 // for the root user, so it is turned off then; the pages of one site share a page process),

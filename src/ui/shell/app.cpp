@@ -110,6 +110,8 @@ int runApplication(int argc, char** argv) {
     Forms::get<frmSplash>();
     const int rc = app.exec();
     Forms::unloadAll();
+    // A page printing to a file when its window closed is given the time to write it.
+    waitForPrints(10000);
     // The windows are closed and their files saved. What is left is the web engine's shutdown,
     // which waits for its threads: one held by a page process or by a file it reads must not
     // keep the program running. Past a few seconds the program ends where it stands.

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -245,8 +246,10 @@ void frmParallel::Command3_Click() {
     exportPage(this, page_, QStringLiteral("Parallel Glossor - Enregistrer sous..."));
 }
 void frmParallel::Command6_Click() {
+    // The window may be closed while the print dialog is open.
+    QPointer<frmParallel> self(this);
     printPage(this, ctlResultat);
-    btnGo->setFocus();
+    if (self) btnGo->setFocus();
 }
 
 }  // namespace orvanel::ui

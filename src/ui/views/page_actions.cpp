@@ -120,14 +120,6 @@ bool exportPage(QWidget* window, const std::string& page, const QString& dialogT
     return false;
 }
 
-void printPage(QWidget* window, WebBrowser* view) {
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    QPrintDialog dialog(printer, window);
-    if (dialog.exec() != QDialog::Accepted) {
-        delete printer;
-        return;
-    }
-    printWebPage(view->webView(), printer);
-}
+void printPage(QWidget* window, WebBrowser* view) { printWithDialog(window, view->webView()); }
 
 }  // namespace orvanel::ui

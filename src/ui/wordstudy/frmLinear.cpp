@@ -295,21 +295,19 @@ void frmLinear::Command2_Click() {
 }
 
 void frmLinear::Command6_Click() {
-    // The web view prints the page on display; the printer lives until the printing is done.
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    bool accepted = false;
+    // The web view prints the page on display; the window may be closed while the print dialog
+    // is open.
+    QPointer<frmLinear> self(this);
     if (printDialogHook) {
-        accepted = printDialogHook(*printer);
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        if (printDialogHook(*printer))
+            printWebPage(ctlResultat->webView(), printer);
+        else
+            delete printer;
     } else {
-        QPrintDialog dialog(printer, this);
-        accepted = dialog.exec() == QDialog::Accepted;
+        printWithDialog(this, ctlResultat->webView());
     }
-    if (!accepted) {
-        delete printer;
-    } else {
-        printWebPage(ctlResultat->webView(), printer);
-    }
-    btnGo->setFocus();
+    if (self) btnGo->setFocus();
 }
 
 void frmLinear::Command1_Click() {
