@@ -275,7 +275,11 @@ private slots:
             connect(view, &WebView::printAsked, this, [&prints] { ++prints; });
             view->resize(400, 300);
             view->show();
+            QSignalSpy ended(view->page(), &QWebEnginePage::renderProcessTerminated);
             view->load(QUrl::fromLocalFile(scratch));
+            // The page is stopped by ending its process; a script sent to it before then, while
+            // its dialogs hold it, would never be answered.
+            QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(QString::fromUtf8("à la suite")), 30000);
             QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("a été arrêtée")));
             // Named by its place in its folder.
@@ -421,7 +425,10 @@ private slots:
         other.load(server.url("/innocente.htm"));
         QVERIFY(webtest::loadedText(&other).contains("page innocente"));
         DialogAnswerer reader(1800);
+        QSignalSpy ended(asking.page(), &QWebEnginePage::renderProcessTerminated);
         asking.load(server.url("/alertes.htm"));
+        // Stopped by ending its process: no script is sent to the page while its dialogs hold it.
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 40000);
         QString said;
         QTRY_VERIFY_WITH_TIMEOUT((said = webtest::loadedText(&asking)).contains(QString::fromUtf8("a été arrêtée")), 40000);
         QVERIFY2(said.contains(QString::fromUtf8("3 fenêtres à la suite")) &&
@@ -548,7 +555,11 @@ private slots:
             // Whether the other window's page shared the process: then it is shown again.
             const bool shared = first.page()->renderProcessPid() == pid;
             QSignalSpy reloaded(&first, &QWebEngineView::loadFinished);
+            QSignalSpy ended(second.page(), &QWebEnginePage::renderProcessTerminated);
             ::kill(static_cast<pid_t>(pid), signal);
+            // A frozen process is ended by the watchdog: a script sent to it before then would
+            // never be answered.
+            QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
             const QString reason = signal == SIGSEGV ? "a fait s'arr\u00EAter" : "ne r\u00E9pondait plus";
             QString said;
             QTRY_VERIFY2_WITH_TIMEOUT((said = webtest::loadedText(&second)).contains(reason), qPrintable(said), 60000);
