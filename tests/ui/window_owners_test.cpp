@@ -9,6 +9,8 @@
 #include "ui/dictionaries/frmDicoLatFr.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmGrammaire.h"
+#include "ui/grammars/frmPDF.h"
+#include "ui/library/frmBibliotheque.h"
 #include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
@@ -25,6 +27,7 @@
 #include "ui/shell/keys_back.h"
 #include "ui/shell/questions.h"
 #include "ui/studytools/formConvertToPDF.h"
+#include "ui/studytools/frmPrint.h"
 #include "ui/studytools/frmVocab.h"
 #include "ui/studytools/frmVocabLearn.h"
 #include "ui/studytools/keyboards.h"
@@ -51,6 +54,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -61,6 +66,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -531,6 +538,171 @@ class WindowOwnersTest : public QObject {
             setQuestionHook(hook);
             return closed ? bible : nullptr;
         }
+        if (gesture == "library PDF, closed") {
+            // F5 in the analysis window, the library's « Eusèbe » (a PDF of the data) clicked
+            // once the library is framed, the PDF window closed by the window manager's close.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, ticks = 0]() mutable {
+                frmBibliotheque* library = Forms::isLoaded<frmBibliotheque>() ? Forms::get<frmBibliotheque>() : nullptr;
+                if (!library || !library->isVisible() || ++ticks < 5) return;
+                const QList<QListWidgetItem*> found =
+                    library->lstRef->findItems(QString::fromUtf8("Eusèbe - Histoire Ecclésiastique"), Qt::MatchExactly);
+                if (found.isEmpty()) return;
+                probe->stop();
+                probe->deleteLater();
+                library->lstRef->scrollToItem(found.first());
+                clickOnScreen(library->lstRef->viewport(), library->lstRef->visualItemRect(found.first()).center());
+            });
+            probe->start();
+            const auto cleanUp = qScopeGuard([probe] {
+                if (probe) probe->deleteLater();
+            });
+            keyOnScreen(QStringLiteral("F5"));
+            frmPDF* pdf = shownWindow<frmPDF>();
+            if (!pdf) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(pdf)) return nullptr;
+            return QTest::qWaitFor([pdf] { return !pdf->isVisible(); }) ? bible : nullptr;
+        }
+        if (gesture == "analysis Ctrl+H, closed") {
+            // Ctrl+H in the analysis window, the Hebrew dictionary closed by the window manager's close.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(bible);
+            keyOnScreen(QStringLiteral("ctrl+h"));
+            frmDicoHebreu* dictionary = shownWindow<frmDicoHebreu>();
+            if (!dictionary) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(dictionary)) return nullptr;
+            return QTest::qWaitFor([dictionary] { return !dictionary->isVisible(); }) ? bible : nullptr;
+        }
+        if (gesture == "Alt+F4, Ctrl+L") {
+            // The Greek dictionary closed by Alt+F4, Ctrl+L pressed right after.
+            pressInMain("ctrl+g");
+            QWidget* greek = shownWindow<frmDicoGrNT>();
+            if (!greek) return nullptr;
+            activate(greek);
+            QTest::qWait(500);
+            keyOnScreen(QStringLiteral("alt+F4"));
+            if (!QTest::qWaitFor([greek] { return !greek->isVisible(); })) return nullptr;
+            keyOnScreen(QStringLiteral("ctrl+l"));
+            return shownWindow<frmDicoLatFr>();
+        }
+        if (gesture == "range 3-500" || gesture == "lemma zzzz") {
+            // A gesture whose message box the user answers by its « OK », the window it asked
+            // for then opening: the print window of NA27 Jean 1:3-500 typed in the analysis
+            // window's verse box (the text ends at verse 18), or the multi-criteria window of
+            // the main window's lemma button on a word of no text.
+            const MessageHook hook = setMessageHook({});
+            const auto restore = qScopeGuard([hook] { setMessageHook(hook); });
+            auto answered = std::make_shared<bool>(false);
+            QPointer<QTimer> probe = new QTimer(qApp);
+            probe->setInterval(100);
+            QObject::connect(probe, &QTimer::timeout, probe, [probe, answered, ticks = 0]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || ++ticks < 5) return;
+                probe->stop();
+                probe->deleteLater();
+                *answered = true;
+                QAbstractButton* ok = box->buttons().value(0);
+                if (ok) clickOnScreen(ok, ok->rect().center());
+            });
+            probe->start();
+            const auto cleanUp = qScopeGuard([probe] {
+                if (probe) probe->deleteLater();
+            });
+            if (gesture == "range 3-500") {
+                frmBible* bible = openAnalysisWindow();
+                if (!bible) return nullptr;
+                activate(bible);
+                clickOnScreen(bible->txtVerset, bible->txtVerset->rect().center());
+                if (!QTest::qWaitFor([bible] { return bible->txtVerset->hasFocus(); })) return nullptr;
+                keyOnScreen(QStringLiteral("End"));
+                keyOnScreen(QStringLiteral("BackSpace"));
+                wm::run(QStringLiteral("xdotool"), {"type", "--delay", "80", "3-500"});
+                if (!QTest::qWaitFor([bible] { return bible->txtVerset->text() == QStringLiteral("3-500"); })) return nullptr;
+                keyOnScreen(QStringLiteral("Return"));
+                if (!QTest::qWaitFor([answered] { return *answered && !QApplication::activeModalWidget(); }, 10000))
+                    return nullptr;
+                return shownWindow<frmPrint>();
+            }
+            main_->cboVersions->setCurrentText(QStringLiteral("NA27"));
+            activate(main_);
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            typing::typeUnicode(main_->txtRecherche, QStringLiteral("zzzz"));
+            clickOnScreen(main_->btnToutesFormes, main_->btnToutesFormes->rect().center());
+            if (!QTest::qWaitFor([answered] { return *answered && !QApplication::activeModalWidget(); }, 10000))
+                return nullptr;
+            return shownWindow<frmRecherche>();
+        }
+        if (gesture.startsWith("reference click ")) {
+            // The analysis window open; a dictionary's word looked up, a click on its first
+            // reference: the analysis window shows that verse.
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            const bool hebrew = gesture.endsWith("Hebrew");
+            pressInMain(hebrew ? "ctrl+h" : "ctrl+g");
+            QWidget* dictionary = hebrew ? static_cast<QWidget*>(shownWindow<frmDicoHebreu>())
+                                         : static_cast<QWidget*>(shownWindow<frmDicoGrNT>());
+            if (!dictionary) return nullptr;
+            QListWidget* references = nullptr;
+            if (hebrew) {
+                Forms::get<frmDicoHebreu>()->searchWord(QStringLiteral("Myhla"));
+                references = Forms::get<frmDicoHebreu>()->lstRefs;
+            } else {
+                Forms::get<frmDicoGrNT>()->searchWord(QStringLiteral("lo/goj"));
+                references = Forms::get<frmDicoGrNT>()->lstRefs;
+            }
+            if (references->count() == 0) return nullptr;
+            QTest::qWait(500);
+            activate(dictionary);
+            clickOnScreen(references->viewport(), references->visualItemRect(references->item(0)).center());
+            const QString version = hebrew ? QStringLiteral("BHS+") : QStringLiteral("NA27");
+            if (!QTest::qWaitFor([bible, version] { return bible->cboVersion->currentText() == version; })) return nullptr;
+            QTest::qWait(300);
+            return bible;
+        }
+        if (gesture.startsWith("Lewis, ")) {
+            // The Latin dictionary's Lewis help (a document window inside the main window) closed
+            // by the close box of its title bar; "dictionary closed": the dictionary closed first.
+            pressInMain("ctrl+l");
+            auto* latin = shownWindow<frmDicoLatFr>();
+            if (!latin) return nullptr;
+            QTest::qWait(500);
+            chooseInMenuOnceOpen(QStringLiteral("mnuLewis"));
+            clickOnScreen(latin->Command4, latin->Command4->rect().center());
+            QWidget* from = latin;
+            QPointer<QMdiSubWindow> sub;
+            if (!QTest::qWaitFor([&] {
+                    const QList<QMdiSubWindow*> children = main_->mdiArea()->subWindowList();
+                    sub = children.isEmpty() ? nullptr : children.last();
+                    return sub && sub->isVisible();
+                }, 10000)) {
+                return nullptr;
+            }
+            QTest::qWait(1000);
+            if (gesture.contains("dictionary closed")) {
+                if (!wm::closeAsTheWindowManager(latin) || !QTest::qWaitFor([latin] { return !latin->isVisible(); }))
+                    return nullptr;
+                QTest::qWait(1000);
+                from = main_;
+            }
+            QStyleOptionTitleBar option;
+            option.initFrom(sub);
+            option.subControls = QStyle::SC_All;
+            option.titleBarFlags = sub->windowFlags();
+            option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+            const QRect button =
+                sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, sub);
+            const QPoint at = sub->mapToGlobal(button.center());
+            wm::run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                                "sleep", "0.3", "click", "1"});
+            return QTest::qWaitFor([&sub] { return !sub || !sub->isVisible(); }) ? from : nullptr;
+        }
         if (gesture == "Mode Edition prompt") {
             // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
             pressInMain("ctrl+h");
@@ -586,6 +758,16 @@ class WindowOwnersTest : public QObject {
         QVERIFY2(QTest::qWaitFor(hasKeys, 5000), qPrintable("keys on: " + seen()));
         QTest::qWait(800);  // the window manager has settled
         QVERIFY2(hasKeys(), qPrintable("keys on: " + seen()));
+        // The main window's keys reach a box of its that takes text (not the empty area of its
+        // document windows).
+        if (expected == main_ && !main_->mdiArea()->activeSubWindow()) {
+            const QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus->isVisible() && focus->window() == main_ && focus != main_ &&
+                         focus != main_->mdiArea() && !main_->mdiArea()->isAncestorOf(focus) &&
+                         focus->testAttribute(Qt::WA_InputMethodEnabled),
+                     qPrintable("focus on: " + (focus ? focus->objectName() + " " + focus->metaObject()->className()
+                                                      : QStringLiteral("nothing"))));
+        }
         // In front of every other window of ours it overlaps (those it owns aside, which stand
         // in front of it).
         if (expected == main_) return;
@@ -1175,6 +1357,11 @@ private slots:
         QTest::newRow("word menu's Wordsworth, its box's OK: DjVu window") << "Wordsworth";
         QTest::newRow("LSG & Strong double-click: Strong window") << "Strong";
         QTest::newRow("F8 page's browser button: browser") << "F8 browser";
+        QTest::newRow("Ctrl+L right after Alt+F4 closed a window: Latin dictionary") << "Alt+F4, Ctrl+L";
+        QTest::newRow("analysis window's verses 3-500, the box's OK: print window") << "range 3-500";
+        QTest::newRow("lemma button on zzzz, the box's OK: multi-criteria window") << "lemma zzzz";
+        QTest::newRow("Hebrew dictionary's reference, analysis window open: analysis window") << "reference click Hebrew";
+        QTest::newRow("Greek dictionary's reference, analysis window open: analysis window") << "reference click Greek";
     }
     void theWindowTheUserOpensHasTheKeys() {
         QFETCH(QString, gesture);
@@ -1189,6 +1376,10 @@ private slots:
         QTest::newRow("Quitter Orvanel ? Non: analysis window") << "analysis Escape, Non";
         QTest::newRow("Interlinear Glossor's print dialog: Interlinear Glossor") << "Interlinear print";
         QTest::newRow("Strong window's Vine closed: Strong window") << "Strong, Vine";
+        QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
+        QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
+        QTest::newRow("Latin dictionary's Lewis help closed: Latin dictionary") << "Lewis, closed";
+        QTest::newRow("the last document window closed, its opener gone: main window's box") << "Lewis, dictionary closed, closed";
     }
     void theKeysGoBackToTheWindowTheUserWasIn() {
         QFETCH(QString, gesture);

@@ -7,7 +7,9 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/keys_back.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -26,8 +28,13 @@ bool showOccurrenceInAnalysisWindow(const QString& entry, const QString& version
     bible->txtVerset->setText(toQt(verse->verse));
     bible->btnGo_Click();
     bible->txtPassage->setToolTip(toQt(french.verse.text));
+    // The analysis window takes the keys from the dictionary, also when it was on screen
+    // already (shown only now, it asks for them as any window the user opens).
+    QWidget* dictionary = QApplication::activeWindow();
+    const bool shown = bible->isVisible();
     bible->show();
     bible->raise();
+    if (shown && dictionary && dictionary != bible) giveKeysBackTo(bible, dictionary);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QPointer>
 #include <QScreen>
@@ -231,6 +233,13 @@ public:
                 if (waiting) waitingForKeys_.insert(in, from);
             }
         }
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            if (auto* child = qobject_cast<QMdiSubWindow*>(watched)) {
+                if (event->type() == QEvent::Show) childShown(child);
+                else childGone(child);
+                return false;
+            }
+        }
         if (event->type() == QEvent::Shortcut) {
             // The main window's keys reach the windows it owns; a key the active window has a
             // command of its own for runs that command instead, also when Qt finds both commands
@@ -259,7 +268,20 @@ public:
             auto* w = qobject_cast<QWidget*>(watched);
             QWidget* active = QApplication::activeWindow();
             const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
-            QPointer<QWidget> opener = w ? openers_.take(w) : nullptr;
+            const QPointer<QWidget> openedFrom = w ? openers_.take(w) : nullptr;
+            QPointer<QWidget> opener = stillShownOpener(w, openedFrom);
+            if (isKept(w, main_)) {
+                // The windows opened from this one give the keys back, once it is gone (or
+                // unloaded), to the window this one was opened from.
+                const QPointer<QWidget> next = opener ? opener : openedFrom;
+                for (auto it = openers_.cbegin(); it != openers_.cend(); ++it)
+                    if (it.value() == w) goneOpeners_.insert(it.key(), next);
+                for (auto it = childOpeners_.cbegin(); it != childOpeners_.cend(); ++it)
+                    if (it.value() == w) goneOpeners_.insert(it.key(), next);
+                for (auto it = goneOpeners_.begin(); it != goneOpeners_.end(); ++it)
+                    if (it.value() == w) it.value() = next;
+                goneOpeners_.remove(w);
+            }
             if (opener && (opener == main_ || !opener->isVisible() || opener->isMinimized())) opener = nullptr;
             const bool mainHad = active == main_ && !owner;
             if (isKept(w, main_) && (active == w || !active || (opener && active == opener) || mainHad)) {
@@ -353,6 +375,61 @@ private:
             main_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
+    // The window `opened` was opened from, when it is still on screen; else, when that one
+    // went, the window that one was opened from.
+    QWidget* stillShownOpener(const QObject* opened, QWidget* opener) const {
+        if (!opener || !opener->isVisible()) opener = goneOpeners_.value(opened);
+        return opener && opener->isVisible() ? opener : nullptr;
+    }
+
+    // A document window opens inside the main window: the window the user opened it from is
+    // remembered (a window that went as it opened it, that one's opener), to give the keys back
+    // to as it closes.
+    void childShown(QMdiSubWindow* child) {
+        if (childOpeners_.contains(child)) return;
+        QWidget* active = QApplication::activeWindow();
+        QWidget* from = isKept(active, main_) && active->isVisible() ? active : nullptr;
+        const bool justGone = lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        if (!from && justGone && lastOpener_ && lastOpener_ != main_) from = lastOpener_;
+        childOpeners_.insert(child, from);
+        connect(child, &QObject::destroyed, this, [this, child] { childOpeners_.remove(child); });
+    }
+
+    // A document window closed by the user (the keys in the main window): the keys go back to
+    // the window it was opened from, when that one is still on screen; else they stay in the
+    // main window, on a box that takes them when no other document window takes them.
+    void childGone(QMdiSubWindow* child) {
+        const QPointer<QWidget> openedFrom = childOpeners_.take(child);
+        // A click on its close box may have the window manager's focus change to the main
+        // window still on its way: the opener holding the keys then is asked a moment later.
+        const QWidget* active = QApplication::activeWindow();
+        QWidget* back = stillShownOpener(child, openedFrom);
+        goneOpeners_.remove(child);
+        if (!main_ || !child->isHidden() || !main_->isVisible() || main_->isMinimized()) return;
+        if (back && back != main_ && !back->isMinimized()) {
+            if (!active || active == main_ || active == back) giveKeysBackTo(back, main_, active == main_ ? 0 : 100);
+            return;
+        }
+        if (active && active != main_) return;
+        QTimer::singleShot(0, this, [this] { focusInMainAfterChild(); });
+    }
+
+    // The main window's focus once a document window went: unless another document window took
+    // it, on a box that takes text (not on the empty document area or a button, where typed
+    // letters go nowhere).
+    void focusInMainAfterChild() {
+        if (!main_ || QApplication::activeWindow() != main_) return;
+        QMdiArea* area = main_->mdiArea();
+        if (area && area->activeSubWindow()) return;
+        const QWidget* focus = main_->focusWidget();
+        const bool inArea = focus && area && (focus == area || area->isAncestorOf(focus));
+        if (focus && !inArea && focus->isVisible() && focus->isEnabled() && focus->window() == main_ &&
+            focus->testAttribute(Qt::WA_InputMethodEnabled))
+            return;
+        if (main_->txtRecherche && main_->txtRecherche->isVisible() && main_->txtRecherche->isEnabled())
+            main_->txtRecherche->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     // `restored`: brought back from minimised (by the window manager or the program's own
     // restore), not opened.
     void opening(QWidget* w, bool restored) {
@@ -362,6 +439,7 @@ private:
         QWidget* from = active && active != w && active->isVisible() ? active : nullptr;
         // (A message box that went may be gone for good already: its time counts.)
         const bool justGone = lastWithKeys_ != w && lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        goneOpeners_.remove(w);
         if (!w->parentWidget()) {
             if (from) openers_.insert(w, from);
             else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
@@ -480,6 +558,10 @@ private:
 
     QPointer<frmMain> main_;
     QHash<const QWidget*, QPointer<QWidget>> openers_;
+    // Each document window's opener.
+    QHash<const QObject*, QPointer<QWidget>> childOpeners_;
+    // For a window whose opener went: the window that one had been opened from.
+    QHash<const QObject*, QPointer<QWidget>> goneOpeners_;
     QSet<const QWindow*> away_;  // windows unmapped since they were last exposed
     // The last window that went while it had the keys, and since when.
     QPointer<QWidget> lastWithKeys_, lastOpener_;
