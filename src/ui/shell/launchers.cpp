@@ -223,7 +223,7 @@ bool frmRecherche_Search(const QString& version, const QString& words) {
     if (const auto ran = recorded({QStringLiteral("frmRecherche"), {version, words}})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
     setSearchVersion(w, version);
-    w->txtMots->setText(words);
+    w->setWords(words);
     w->btnGo_Click();
     w->show();
     w->raise();
@@ -249,7 +249,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
     case StatsChoice::Range::AT: w->optAT->setChecked(true); break;
     case StatsChoice::Range::Bible: w->optBible->setChecked(true); break;
     }
-    w->txtMots->setText(words);
+    w->setWords(words);
     // A search refused (and said) leaves no summary and no list of an earlier search behind, and
     // nothing is charted; one that found nothing is charted with its zeros.
     w->resultats->setStringList({});
