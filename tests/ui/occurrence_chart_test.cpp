@@ -256,6 +256,36 @@ private slots:
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
     }
 
+    // The lemma button's search leaves the search window ticked for the lemma; the statistics
+    // button on the same word then charts the form as typed, not the lemma (na27.txt: the form
+    // qeo.j in Jean 1:1, 1:18, 3:16; the lemma in 7 verses).
+    void theMainBoxChartsTheFormAfterALemmaSearch() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->cboVersions->setEditText("LSG");
+        QLineEdit* box = main->txtRecherche;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QStringLiteral("gg"));
+        QTRY_COMPARE(main->cboVersions->currentText(), QString("NA27*"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QStringLiteral("qeoj"));
+        QTest::mouseClick(main->btnToutesFormes, Qt::LeftButton, {}, main->btnToutesFormes->rect().center());
+        frmRecherche* search = Forms::get<frmRecherche>();
+        QTRY_VERIFY(search->isVisible());
+        QVERIFY(search->chkRacine->isChecked());
+        search->close();
+        QTRY_VERIFY(!search->isVisible());
+
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        QTRY_COMPARE(chartWindows().size(), 1);
+        const QList<qreal> counts = values(chartWindows().first());
+        QCOMPARE(counts.size(), 27);
+        QCOMPARE(counts[3], 3.0);  // Jean
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 3.0);
+    }
+
     // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.
     void bhsStatisticsSayThereIsNoChart() {
         frmMain* main = Forms::frmMain();

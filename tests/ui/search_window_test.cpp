@@ -10,6 +10,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui/studytools/keyboards.h"
+#include "opener_stand_in.h"
 #include "typing.h"
 #include "ui_test_main.h"
 #include "window_checks.h"
@@ -390,6 +391,26 @@ private slots:
         if (!wm::managedByWindowManager()) QSKIP("no window manager to stack the windows");
         QTRY_VERIFY(wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(bible->winId()) >
                     wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"})).indexOf(w->winId()));
+    }
+
+    // While the desktop starts the editor for the copy (a second here), the window takes no
+    // click: one on another range changes nothing behind the message that follows.
+    void clicksWhileTheCopyOpensTheEditorAreNotTaken() {
+        OpenerStandIn opener;
+        opener.answer("#!/bin/sh\n/bin/sleep 1\nexit 0\n");
+        frmRecherche* w = typeWords("LSG", QStringLiteral("lumière"));
+        QVERIFY(w->optBible->isChecked());
+        QVERIFY(!w->resultLines().isEmpty());
+        messages_.clear();
+        const QPoint nt(6, w->optNT->height() / 2);
+        QTest::mouseClick(w->Command1, Qt::LeftButton, {}, w->Command1->rect().center());
+        QTest::mouseClick(w->optNT, Qt::LeftButton, {}, nt);
+        QVERIFY(w->optBible->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(messages_.size(), 1, 8000);
+        QCOMPARE(messages_[0].text, QStringLiteral("Les résultats sont copiés dans le presse-papiers et écrits dans le "
+                                                   "fichier tools/recherche.txt."));
+        QTest::mouseClick(w->optNT, Qt::LeftButton, {}, nt);
+        QVERIFY(w->optNT->isChecked());
     }
 
     // The copy names the search in the letters the box shows (Greek, Hebrew), with the summary

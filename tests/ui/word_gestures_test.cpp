@@ -805,6 +805,26 @@ private slots:
         QCOMPARE(heading(), std::string("sultats pour <font face = 'Bwgrkn' size='4'> lo,goj </font> dans NA27"));
     }
 
+    // A word menu's search shown in the Linear Glossor: its reading row holds the passage the
+    // word was taken from, so that « ok » reads that verse instead of asking for one.
+    void glossorFromTheWordMenuHoldsTheWordsPassage() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "5");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "h`");
+        QVERIFY(menu);
+        choose(menu, "mnuFormeExacte");
+        auto* concord = Forms::get<frmConcord>();
+        QTRY_VERIFY(concord->isVisible());
+        QCOMPARE((QStringList{concord->cboLivre->currentText(), concord->txtChapitre->text(), concord->txtVerset->text()}),
+                 (QStringList{"Jean", "1", "5"}));
+        QVERIFY(QTest::qWaitForWindowExposed(concord));
+        QTest::mouseClick(concord->btnGo, Qt::LeftButton, {}, concord->btnGo->rect().center());
+        QTRY_COMPARE(concord->windowTitle(), QString("Jean 1:5"));
+        settle();
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+        concord->hide();
+    }
+
     // NA27 Jean 1:1, a right-click on theon and "Rechercher la racine dans LXX": the items of the
     // lemma theos in the parsed Septuagint, whatever their form (python on lxx.txt: " qeo,j (" six
     // times in Genèse 1:1-5, twice in 1:4).

@@ -114,7 +114,14 @@ SearchResults runGreek(const DataFolder& data, const SearchRequest& r, GreekKind
     }
 
     const std::string bookPrefix = r.range + " ";
-    const auto excluded = [&](std::size_t i) { return !r.excluded.empty() && contains(text->text(i), r.excluded); };
+    // The excluded text as typed, and in a phrase search also stripped as the phrase is, against
+    // the stripped verse: typed without accents or breathings it leaves out the same verses.
+    const std::string strippedExcluded = phrase ? trim(fctEnleverAccentsNA7(r.excluded)) : std::string();
+    const auto excluded = [&](std::size_t i) {
+        if (r.excluded.empty()) return false;
+        return contains(text->text(i), r.excluded) ||
+               (!strippedExcluded.empty() && contains(text->copy(i), strippedExcluded));
+    };
     // The New Testament searches begin at the first line of Matthew not left out.
     std::size_t first = 0;
     if (range == GreekRange::FromMatthew) {
@@ -236,14 +243,18 @@ SearchResults runHebrew(const DataFolder& data, const SearchRequest& r, bool phr
         lead.byLetters ? letters->linesHolding(lead.text) : letters->linesHoldingAsRead(lead.text);
     const std::string bookPrefix = r.range + " ";
     const std::string excludedFolded = lowerCp1252(r.excluded);
+    // An excluded text typed without points is also sought among the verse's letters alone, as
+    // the words are.
+    const HebrewNeedle excludedNeedle = hebrewNeedle(r.excluded);
     listLabels(results, letters, candidates.size());
     for (const std::size_t i : candidates) {
         if (oneBook && !letters->line(i).starts_with(bookPrefix)) continue;
         const std::string_view verse = letters->text(i);
+        const std::string_view bare = letters->copy(i);
         if (!r.excluded.empty() && (excludeIgnoringCase ? contains(lowerCp1252(verse), excludedFolded)
                                                         : contains(verse, r.excluded)))
             continue;
-        const std::string_view bare = letters->copy(i);
+        if (excludedNeedle.byLetters && contains(bare, excludedNeedle.text)) continue;
         if (!std::all_of(needles.begin(), needles.end(),
                          [&](const HebrewNeedle& n) { return hebrewMatch(n, verse, bare, !phrase && r.partial); }))
             continue;

@@ -120,6 +120,12 @@ void lemmaSearch(const std::string& word, const std::string& source, bool thenIn
     frmVoruDurodu::lemmaSearch(toQt(word), toQt(source), thenInLxx);
 }
 void concord(const std::string& word, const std::string& textCode) {
+    // The reading row holds the passage the word was taken from, as when F8 opens the window.
+    const frmBible* bible = Forms::get<frmBible>();
+    frmConcord* concord = Forms::get<frmConcord>();
+    concord->cboLivre->setEditText(bible->cboLivre->currentText());
+    concord->txtChapitre->setText(bible->txtChapitre->text());
+    concord->txtVerset->setText(bible->txtVerset->text());
     frmConcord::openConcordance(toQt(word), toQt(textCode));
 }
 

@@ -355,6 +355,11 @@ QString frmRecherche::wordsWithMark() const {
     return (chkRacine->isChecked() ? QStringLiteral(")") : QString()) + txtMots->text();
 }
 
+void frmRecherche::setWords(const QString& text) {
+    chkRacine->setChecked(false);
+    txtMots->setText(text);
+}
+
 void frmRecherche::optTous_Click() {
     chkPartiel->setEnabled(true);
     optUn->setChecked(false);
@@ -616,7 +621,7 @@ void frmRecherche::searchFromWordMenu(const std::string& word, const std::string
     if (version != "LSG" || !word.empty()) {
         w->cboversion->setEditText(toQt(version));
         w->cboversion_LostFocus();
-        w->txtMots->setText(toQt(word));
+        w->setWords(toQt(word));
         w->txtMots_Change();
         w->btnGo_Click();
     }

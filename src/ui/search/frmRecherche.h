@@ -74,6 +74,9 @@ public:
     void chkRacine_Click();
     // The words as searched: with the lemma mark ")" when chkRacine is checked.
     QString wordsWithMark() const;
+    // Words written by a caller carry their own lemma mark: without a leading ")" they are
+    // searched as written, whatever tick an earlier search left in chkRacine.
+    void setWords(const QString& text);
     void optTous_Click();
     void optUn_Click();
     void optExact_Click();

@@ -53,6 +53,7 @@
 #include "ui/query/frmRequete.h"
 #include "ui/views/page_actions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -223,7 +224,7 @@ bool frmRecherche_Search(const QString& version, const QString& words) {
     if (const auto ran = recorded({QStringLiteral("frmRecherche"), {version, words}})) return *ran;
     frmRecherche* w = Forms::get<frmRecherche>();
     setSearchVersion(w, version);
-    w->txtMots->setText(words);
+    w->setWords(words);
     w->btnGo_Click();
     w->show();
     w->raise();
@@ -249,7 +250,7 @@ bool frmRecherche_Stats(const QString& version, StatsChoice::Range range, const 
     case StatsChoice::Range::AT: w->optAT->setChecked(true); break;
     case StatsChoice::Range::Bible: w->optBible->setChecked(true); break;
     }
-    w->txtMots->setText(words);
+    w->setWords(words);
     // A search refused (and said) leaves no summary and no list of an earlier search behind, and
     // nothing is charted; one that found nothing is charted with its zeros.
     w->resultats->setStringList({});
@@ -287,6 +288,38 @@ void openTextInEditor(const std::filesystem::path& file, std::function<void(cons
     openDocumentTellingOutcome(file, std::move(outcome));
 }
 
+namespace {
+
+// Swallows the clicks, keys and wheel turns aimed at one window while it lives.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == window_) return true;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+QPointer<QObject> holdInput(QWidget* window) { return window ? new InputHold(window->window()) : nullptr; }
+
+}  // namespace
+
 void showCopyInEditor(QWidget* window, const QString& caption, std::string_view legacyPath, std::string_view bytes) {
     const std::filesystem::path file = dataFolder().userPath(legacyPath);
     const QString shown = shownPath(QString::fromStdString(file.string()));
@@ -303,7 +336,11 @@ void showCopyInEditor(QWidget* window, const QString& caption, std::string_view 
     static const char* const kPlaceTold = "orvanelCopyPlaceTold";
     QPointer<QWidget> self(window);
     auto copySaid = std::make_shared<bool>(false);
-    openTextInEditor(file, [self, caption, copied, copySaid](const QString& failure) {
+    // Until the desktop tells how the editor's opening went (a few seconds at most), the window
+    // takes no clicks or keys: they would act on it behind the message that follows.
+    QPointer<QObject> hold = holdInput(window);
+    openTextInEditor(file, [self, caption, copied, copySaid, hold](const QString& failure) {
+        delete hold.data();
         if (!failure.isEmpty()) {
             // An editor that fails after the copy was said: the failure alone.
             const QString said = *copySaid ? failure : copied + QLatin1Char(' ') + failure;

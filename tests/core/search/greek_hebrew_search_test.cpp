@@ -100,6 +100,20 @@ TEST_F(GreekSearch, ExactPhraseComparesStrippedText) {
     EXPECT_TRUE(run(fctRechNA275, "\\ (", "", "Joh").labels.empty());
 }
 
+// The window's searches are phrases, compared stripped: the excluded text leaves out the verses
+// that hold it as typed or stripped the same way, so it may be typed without accents or case.
+TEST_F(GreekSearch, ThePhraseSearchesExcludeTheTextStrippedAsThePhraseIs) {
+    const std::pair<const char*, Labels> cases[] = {
+        {"", Labels{"Joh 1:1", "Joh 1:2"}},
+        {"lo,goj", Labels{}},           // accented as the text is not, any letter case
+        {"qeou", Labels{"Joh 1:1"}},
+        {"(", Labels{"Joh 1:2"}},       // nothing left once stripped: compared as typed
+    };
+    for (const auto& [excluded, labels] : cases)
+        EXPECT_EQ(run(fctRechNA274, "h+n", excluded).labels, labels) << excluded;
+    EXPECT_EQ(run(fctRechNA275, "kai.", "qeo,j", "Joh").labels, Labels{"Joh 1:1"});
+}
+
 TEST_F(GreekHebrewSearch, AMissingTextGivesAnEmptyResultAndAMessage) {
     const SearchResults r = run(fctRechNA271, "logoj");
     EXPECT_TRUE(r.labels.empty());
@@ -157,6 +171,20 @@ TEST_F(MasoreticSearch, AllWordsAndTheExcludedText) {
     // Only the one-book search ignores letter case in the excluded text.
     EXPECT_EQ(run(fctRechTM1, "~yhla", "TAE", "at").labels.size(), 3u);
     EXPECT_EQ(run(fctRechTM4, "~yhla", "TAE", "Gen").labels, Labels{"Gen 1:3"});
+}
+
+// An excluded word typed without points is sought among the verse's letters, as the words are.
+TEST_F(MasoreticSearch, AnUnpointedExcludedWordIsComparedByItsLetters) {
+    const std::pair<const char*, Labels> cases[] = {
+        {"arb", Labels{"Gen 1:3", "Exo 3:4"}},
+        {"ar'B'", Labels{"Gen 1:3", "Exo 3:4"}},
+        {"hvm", Labels{"Gen 1:1", "Gen 1:3"}},
+        {"h,v{m", Labels{"Gen 1:1", "Gen 1:3"}},
+    };
+    for (const auto& [excluded, labels] : cases) {
+        EXPECT_EQ(run(fctRechTM10, "~yhla", excluded, "at").labels, labels) << excluded;
+        EXPECT_EQ(run(fctRechTM1, "~yhla", excluded, "at").labels, labels) << excluded;
+    }
 }
 
 // ---- Septuagint and lemma --------------------------------------------------------------------
