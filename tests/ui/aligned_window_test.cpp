@@ -9,6 +9,10 @@
 #include "ui/platform/text.h"
 #include "core/analysis/passage.h"
 #include "analysis_test_helpers.h"
+#include "web_test_helpers.h"
+#include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
+#include "core/text/lines.h"
 #include "ui_test_main.h"
 
 #include <QCheckBox>
@@ -22,6 +26,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace orvanel;
@@ -49,6 +56,49 @@ QStringList items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+}
+
+// From the data: the Greek column of a verse of the aligned Genesis, as the pop-ups give it
+// (notes out, lower case, final sigma "j").
+QStringList alignedGreek(const QString& key) {
+    const auto file = dataFolder().read("\\modules\\parallel\\Genese");
+    if (!file) return {QStringLiteral("(no file)")};
+    QStringList out;
+    bool in = false;
+    orvanel::LineCursor lines(*file);
+    for (std::string_view line; lines.next(line);) {
+        const QString text = toQt(line);
+        if (!in) {
+            in = text.startsWith(key) && (text.size() == key.size() || !text.at(key.size()).isDigit());
+            continue;
+        }
+        if (text.isEmpty()) break;
+        QString greek = text.mid(text.indexOf(QLatin1Char('\t')) + 1).toLower();
+        greek.remove(QRegularExpression(QStringLiteral("\\{[^}]*\\}")));
+        greek = greek.trimmed().replace(QStringLiteral("s "), QStringLiteral("j "));
+        if (greek.endsWith(QLatin1Char('s'))) greek.back() = QLatin1Char('j');
+        out << greek;
+    }
+    return out;
+}
+
+// The Verse Glossor's boxes in the order of the page: pop-up text, top and right edge.
+QVariantList boxes(frmInterlineaire* w) {
+    return webtest::evaluate(w->ctlResultat->webView(),
+                             "[...document.querySelectorAll('a.info')].map(a => { const r = a.getBoundingClientRect();"
+                             " return [a.querySelector('span').textContent, r.top, r.right]; })")
+        .toList();
+}
+
+QStringList popUps(frmInterlineaire* w) {
+    QStringList out;
+    for (const QVariant& box : boxes(w)) out << box.toList().value(0).toString();
+    return out;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
 }
 
 }  // namespace
@@ -188,6 +238,72 @@ private slots:
         QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("BHS/LXX"));
         QCOMPARE(bible->bhsLxxRuns(), 2);
         QCOMPARE(w->txtverset->text(), QStringLiteral("5"));
+    }
+
+    // The Verse Glossor left open follows the verse asked in the analysis window: its caption,
+    // its page, and the keys, as when it opens.
+    void verseGlossorLeftOpenShowsTheVerseAsked() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("BHS/LXX"), kGenese, QStringLiteral("1"), QStringLiteral("2"));
+        bible->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bible));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:2"));
+        for (const QString& verse : {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("3")}) {
+            bible->activateWindow();
+            QTRY_VERIFY(bible->isActiveWindow());
+            QTest::mouseClick(bible->txtVerset, Qt::LeftButton);
+            // (Ctrl+A is a command of this window: the verse is cleared key by key.)
+            QTest::keyClick(bible->txtVerset, Qt::Key_End);
+            while (!bible->txtVerset->text().isEmpty()) QTest::keyClick(bible->txtVerset, Qt::Key_Backspace);
+            QTest::keyClicks(bible->txtVerset, verse);
+            QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+            QCOMPARE(Forms::get<frmInterlineaire>(), w);
+            QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:") + verse);
+            const QStringList expected = sorted(alignedGreek(QStringLiteral("Gen 1:") + verse));
+            QVERIFY(expected.size() > 3);
+            QTRY_COMPARE_WITH_TIMEOUT(sorted(popUps(w)), expected, 10000);
+            QTRY_VERIFY2(w->isActiveWindow(), qPrintable(verse));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
+    // A verse too long for one line wraps as Hebrew reads: its first word at the right of the
+    // first line, each next word to the left of the one before or on a lower line.
+    void aWrappedVerseReadsFromTheRightLineByLine() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("BHS/LXX"), kGenese, QStringLiteral("1"), QStringLiteral("2"));
+        bible->show();
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList verse = alignedGreek(QStringLiteral("Gen 1:2"));
+        QTRY_VERIFY_WITH_TIMEOUT(sorted(popUps(w)) == sorted(verse), 10000);
+        QVariantList shown = boxes(w);
+        QStringList inPage = popUps(w);
+        // The page may list the boxes either way; they are taken in the verse's order.
+        if (inPage != verse) {
+            std::reverse(shown.begin(), shown.end());
+            std::reverse(inPage.begin(), inPage.end());
+        }
+        QCOMPARE(inPage, verse);
+        const double viewWidth = webtest::evaluate(w->ctlResultat->webView(), "document.documentElement.clientWidth").toDouble();
+        QVERIFY2(shown.first().toList().value(2).toDouble() > viewWidth * 0.8, "the first word stands at the right");
+        int lines = 1;
+        for (int i = 1; i < shown.size(); ++i) {
+            const QVariantList before = shown.at(i - 1).toList(), box = shown.at(i).toList();
+            const double top = box.value(1).toDouble(), topBefore = before.value(1).toDouble();
+            if (top > topBefore + 1) {
+                ++lines;
+                continue;
+            }
+            QVERIFY2(std::abs(top - topBefore) <= 1 && box.value(2).toDouble() < before.value(2).toDouble(),
+                     qPrintable(QStringLiteral("word %1 (%2) after word %3").arg(i + 1).arg(inPage.at(i)).arg(i)));
+        }
+        QVERIFY2(lines > 1, "Genèse 1:2 wraps in this window");
     }
 
     void newTestamentBookGivesTheMessageOnly() {

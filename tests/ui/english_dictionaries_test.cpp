@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 #include <memory>
 
 using namespace orvanel;
@@ -212,6 +213,40 @@ private slots:
         const QString said = QString::fromUtf8("Aucune entrée pour « 99999ABC » dans Nelson.");
         QCOMPARE(w->txtResultat->toPlainText(), said);
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(n->web).contains(said), 30000);
+    }
+
+    // Fausset's and Nelson's own windows say of a word in other letters what the English
+    // dictionaries window says, the word as typed; nothing is searched and the box keeps it.
+    void faussetAndNelsonSayAWordInOtherLettersAsTheDictionariesWindowDoes() {
+        frmResultatStrong* s = Forms::get<frmResultatStrong>();
+        s->Label2->setText(QStringLiteral("Nelson"));
+        s->lblNStrong->setText(QStringLiteral("Strong : 430"));
+        s->Label2_Click();
+        frmNelson* n = Forms::get<frmNelson>();
+        frmFBD* f = Forms::get<frmFBD>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(n));
+        const struct {
+            QLineEdit* box;
+            std::function<QString()> shown;
+        } windows[] = {{f->txtMot, [f] { return f->txtResultat->toPlainText(); }},
+                       {n->txtRecherche, [n] { return webtest::loadedText(n->web).trimmed(); }}};
+        for (const auto& w : windows) {
+            for (const QString& typed : {QString::fromUtf8("λογος"), QString::fromUtf8("אהבה")}) {
+                QTest::mouseClick(w.box, Qt::LeftButton);
+                QTest::keyClick(w.box, Qt::Key_A, Qt::ControlModifier);
+                typing::typeUnicode(w.box, typed);
+                QTest::keyClick(w.box, Qt::Key_Return);
+                const QString said = latinLettersOnly(typed);
+                QVERIFY(said.contains(QString::fromUtf8("« %1 » : les dictionnaires anglais ne cherchent que des "
+                                                        "mots en lettres latines.").arg(typed)));
+                QTRY_COMPARE_WITH_TIMEOUT(w.shown(), said.trimmed(), 10000);
+                QCOMPARE(w.box->text(), typed);
+            }
+        }
+        // Nothing was searched: Fausset's list keeps its caption, not a "?" letter.
+        QCOMPARE(f->cboListe->currentText(), QStringLiteral("------ Liste des articles --------"));
     }
 
     // A word Smith has no entry for, short or of 3,000 letters, typed and searched with Enter:

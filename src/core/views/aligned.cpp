@@ -215,6 +215,18 @@ std::string bhsLxxPage(const std::vector<std::string>& hebrew, const std::vector
     return glossStyleBlock(kNa27Style) + boxes;
 }
 
+std::string bhsLxxReadingPage(const std::vector<std::string>& hebrew, const std::vector<std::string>& greek) {
+    // Each box is isolated: its Hebrew is held in a left-to-right code, which would otherwise
+    // join the boxes of a line into one left-to-right run.
+    std::string out = glossStyleBlock(kNa27Style) + "<style>a.info { unicode-bidi: isolate; }</style><div dir='rtl'>";
+    const std::size_t pairs = std::min(hebrew.size(), greek.size());
+    for (std::size_t i = 0; i < pairs; ++i) {
+        out += hoverBox(hebrew[i], greek[i]);
+        out += ' ';
+    }
+    return out + "</div>";
+}
+
 GlossedPage fctLemmatiserBHSLXX(const DataFolder& data, std::string_view book, std::string_view chapter,
                                 std::string_view verse) {
     const AlignedVerse aligned = readAlignedVerse(data, book, chapter, verse);

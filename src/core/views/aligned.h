@@ -75,6 +75,11 @@ AlignedVerse readAlignedVerse(const DataFolder& data, std::string_view book, std
 // first, each followed by a blank.
 std::string bhsLxxPage(const std::vector<std::string>& hebrew, const std::vector<std::string>& greek);
 
+// The same boxes for reading in a window: first pair first, in a right-to-left block, each box
+// kept whole, so a verse too long for one line wraps with its first words on the first line and
+// every line reads from the right.
+std::string bhsLxxReadingPage(const std::vector<std::string>& hebrew, const std::vector<std::string>& greek);
+
 // `fctLemmatiserBHSLXX`: the glossed page of an aligned verse, written to
 // \modules\TC\bhslxx.htm with a line break after it. A verse without pairs gives the style
 // block alone, returned and written like any page.

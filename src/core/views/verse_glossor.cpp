@@ -78,8 +78,10 @@ VerseGlossorPage buildVerseGlossorPage(const DataFolder& data, std::string_view 
         break;
     }
     case GlossorRow::HebrewGreek: {
+        // The page file keeps its own layout; the window reads the verse in its order.
         GlossedPage built = fctLemmatiserBHSLXX(data, book, chapter, verse);
-        r.page = std::string(kLinkStyleBlock) + built.page;
+        const AlignedVerse aligned = readAlignedVerse(data, book, chapter, verse);
+        r.page = std::string(kLinkStyleBlock) + bhsLxxReadingPage(aligned.hebrew, aligned.greek);
         take(std::move(built.messages));
         break;
     }

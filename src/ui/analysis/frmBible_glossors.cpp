@@ -84,7 +84,12 @@ void frmBible::mnuBHSLXX_Click() {
         return;
     }
     bhsLxxShown_ = true;
+    // A Verse Glossor left open shows the verse asked now, as a fresh one would, and takes the
+    // keys as a fresh one does: the analysis window's pane names this verse.
+    const bool open = Forms::isLoaded<frmInterlineaire>();
+    if (open) Forms::get<frmInterlineaire>()->Form_Load();
     targets::mnuAutomatos();
+    if (open && Forms::isLoaded<frmInterlineaire>()) Forms::get<frmInterlineaire>()->activateWindow();
 }
 
 }  // namespace orvanel::ui

@@ -104,11 +104,8 @@ void frmDictionnaires::btnRechercher_Click() {
         txtResultat->setPlainText(QStringLiteral("Il n'y a pas de recherche \u00E0 effectuer."));
         return;
     }
-    if (toQt(word) != typed) {
-        // Greek, Hebrew and other letters the English works do not hold: said with the word as typed.
-        txtResultat->setPlainText(leftToRight(QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que "
-                                                             "des mots en lettres latines.")
-                                                  .arg(typed)));
+    if (const QString refused = latinLettersOnly(typed); !refused.isEmpty()) {
+        txtResultat->setPlainText(refused);
         return;
     }
     if (cboEncyclo->currentText() == QStringLiteral("Nelson")) {
@@ -118,6 +115,13 @@ void frmDictionnaires::btnRechercher_Click() {
     }
     const EnglishSearch r = searchEnglishDictionary(dataFolder(), fromQt(cboEncyclo->currentText()), word);
     txtResultat->setPlainText(boxText(r.text));
+}
+
+QString latinLettersOnly(const QString& typed) {
+    // Letters Windows-1252 cannot hold do not come back from it.
+    if (toQt(fromQt(typed)) == typed) return {};
+    return leftToRight(
+        QStringLiteral("« %1 » : les dictionnaires anglais ne cherchent que des mots en lettres latines.").arg(typed));
 }
 
 void frmDictionnaires::txtRecherche_Click() {

@@ -43,6 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// What the English works say of a typed word in letters they do not hold (Greek, Hebrew …):
+// the word as typed, never searched. Empty for a word they can look up.
+QString latinLettersOnly(const QString& typed);
+
 // Looks a word up in the current work and shows the window (the analysis window's callers).
 void showEnglishDictionaries(const std::string& word);
 

@@ -1,6 +1,7 @@
 #include "ui/dictionaries/frmFBD.h"
 
 #include "core/dictionaries/english/isbe_fausset.h"
+#include "ui/dictionaries/frmDictionnaires.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
@@ -62,6 +63,10 @@ void frmFBD::btnGo_Click() {
         word = listText;
         txtMot->setText(toQt(word));
     } else {
+        if (const QString refused = latinLettersOnly(txtMot->text()); !refused.isEmpty()) {
+            txtResultat->setPlainText(refused);
+            return;
+        }
         word = fromQt(txtMot->text());
     }
     const auto list = dataFolder().read(kFbdList);

@@ -86,7 +86,13 @@ void frmNelson::Form_Load() {
 
 void frmNelson::showStartPage() { web->load(pageAddress(kNelsonStartPage)); }
 
-void frmNelson::btnRechercher_Click() { fctRechercherNelson(upperCp1252(trim(fromQt(txtRecherche->text())))); }
+void frmNelson::btnRechercher_Click() {
+    if (const QString refused = latinLettersOnly(txtRecherche->text()); !refused.isEmpty()) {
+        web->setHtml(QStringLiteral("<html><body>") + refused.toHtmlEscaped() + QStringLiteral("</body></html>"));
+        return;
+    }
+    fctRechercherNelson(upperCp1252(trim(fromQt(txtRecherche->text()))));
+}
 
 void frmNelson::btnok_Click() {
     if (cbochoix->currentText() == kListPrompt) return;
