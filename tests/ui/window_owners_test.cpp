@@ -457,6 +457,15 @@ class WindowOwnersTest : public QObject {
             clickOnScreen(concord->Command2, concord->Command2->rect().center());
             return windowOpenedSince(before);
         }
+        if (gesture == "F8 browser, closed") {
+            // The browser opened from the F8 page, closed by the window manager's close.
+            QWidget* browser = runGesture(QStringLiteral("F8 browser"));
+            if (!browser) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(browser) || !QTest::qWaitFor([browser] { return !browser->isVisible(); }))
+                return nullptr;
+            return Forms::get<frmConcord>();
+        }
         if (gesture == "Interlinear print") {
             // F12 in the analysis window, its print button, the print dialog closed.
             QWidget* glossor = runGesture(QStringLiteral("analysis key F12"));
@@ -1403,6 +1412,7 @@ private slots:
         QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
         QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
         QTest::newRow("Zarudov's Morph Glossor closed: Zarudov") << "Zarudov's Morph Glossor, closed";
+        QTest::newRow("F8 page's browser closed: Linear Glossor") << "F8 browser, closed";
         QTest::newRow("Latin dictionary's Lewis help closed: Latin dictionary") << "Lewis, closed";
         QTest::newRow("the last document window closed, its opener gone: main window's box") << "Lewis, dictionary closed, closed";
     }

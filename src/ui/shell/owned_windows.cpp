@@ -441,11 +441,20 @@ private:
         QWidget* active = QApplication::activeWindow();
         QWidget* from = active && active != w && active->isVisible() ? active : nullptr;
         // (A message box that went may be gone for good already: its time counts.)
-        const bool justGone = lastWithKeys_ != w && lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        const bool recent = lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        const bool justGone = lastWithKeys_ != w && recent;
+        // The window with the keys hid for a moment and is back (a modal window leaving its
+        // modality before it opens a window): that window is the one the user opened it from.
+        QWidget* backAgain =
+            justGone && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
+                                                                                                  : nullptr;
+        if (!from) from = backAgain;
         goneOpeners_.remove(w);
         if (!w->parentWidget()) {
             if (from) openers_.insert(w, from);
             else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
+            // Back after a moment away: still opened from the window it was.
+            else if (recent && lastWithKeys_ == w && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
         }
         // Opened by the user (a window of ours had the keys): in front, with the keys (a window
         // beside the user's leaves the keys there). A window brought back from minimised is
