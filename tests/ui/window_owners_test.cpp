@@ -457,6 +457,15 @@ class WindowOwnersTest : public QObject {
             clickOnScreen(concord->Command2, concord->Command2->rect().center());
             return windowOpenedSince(before);
         }
+        if (gesture == "F8 browser, closed") {
+            // The browser opened from the F8 page, closed by the window manager's close.
+            QWidget* browser = runGesture(QStringLiteral("F8 browser"));
+            if (!browser) return nullptr;
+            QTest::qWait(1000);
+            if (!wm::closeAsTheWindowManager(browser) || !QTest::qWaitFor([browser] { return !browser->isVisible(); }))
+                return nullptr;
+            return Forms::get<frmConcord>();
+        }
         if (gesture == "Interlinear print") {
             // F12 in the analysis window, its print button, the print dialog closed.
             QWidget* glossor = runGesture(QStringLiteral("analysis key F12"));
@@ -567,6 +576,30 @@ class WindowOwnersTest : public QObject {
             QTest::qWait(1000);
             if (!wm::closeAsTheWindowManager(pdf)) return nullptr;
             return QTest::qWaitFor([pdf] { return !pdf->isVisible(); }) ? bible : nullptr;
+        }
+        if (gesture == "Zarudov's Morph Glossor, closed") {
+            // The analysis window open; the Greek word analyser (Ctrl+S), « qeou= », its « + »,
+            // « Voir toutes les formes de ce mot »: the Morph Glossor (the analysis window steps
+            // aside), closed by its « X ».
+            if (!openAnalysisWindow()) return nullptr;
+            pressInMain("ctrl+s");
+            auto* analyser = shownWindow<frmZarudov>();
+            if (!analyser) return nullptr;
+            activate(analyser);
+            clickOnScreen(analyser->txtMot1, analyser->txtMot1->rect().center());
+            analyser->txtMot1->selectAll();
+            QTest::keyClicks(analyser->txtMot1, "qeou=");
+            QTest::keyClick(analyser->txtMot1, Qt::Key_Return);
+            if (!QTest::qWaitFor([analyser] { return analyser->lblplus->isVisible(); })) return nullptr;
+            clickOnScreen(analyser->lblplus, analyser->lblplus->rect().center());
+            if (!QTest::qWaitFor([analyser] { return !analyser->lblplus->isVisible(); })) return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(analyser->Label9, analyser->Label9->rect().center());
+            auto* glossor = shownWindow<frmMorphoLex>();
+            if (!glossor) return nullptr;
+            QTest::qWait(1000);
+            clickOnScreen(glossor->btnFermer, glossor->btnFermer->rect().center());
+            return QTest::qWaitFor([] { return !frmMorphoLex::visibleNow(); }) ? analyser : nullptr;
         }
         if (gesture == "analysis Ctrl+H, closed") {
             // Ctrl+H in the analysis window, the Hebrew dictionary closed by the window manager's close.
@@ -1378,6 +1411,8 @@ private slots:
         QTest::newRow("Strong window's Vine closed: Strong window") << "Strong, Vine";
         QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
         QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
+        QTest::newRow("Zarudov's Morph Glossor closed: Zarudov") << "Zarudov's Morph Glossor, closed";
+        QTest::newRow("F8 page's browser closed: Linear Glossor") << "F8 browser, closed";
         QTest::newRow("Latin dictionary's Lewis help closed: Latin dictionary") << "Lewis, closed";
         QTest::newRow("the last document window closed, its opener gone: main window's box") << "Lewis, dictionary closed, closed";
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include <xcb/xcb.h>
@@ -95,6 +96,12 @@ public:
     KeysRequest(QWidget* window, const QWidget* leaving) : QObject(window), window_(window), leaving_(leaving) {
         liveRequests().removeAll(nullptr);
         liveRequests().append(this);
+        // The window taking the keys from now on is seen at once: the window manager may hand
+        // them over before the filter below watches, and a window that had them would otherwise
+        // ask again once the user went on.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (window_ && focus && focus == window_->windowHandle()) finish();
+        });
         // Watching from the next turn of the event loop: asked from within an event filter of
         // the application's, a filter put in its list at once would see that event again.
         QTimer::singleShot(0, this, [this] {

@@ -269,6 +269,9 @@ public:
             QWidget* active = QApplication::activeWindow();
             const QWidget* owner = w && w->parentWidget() ? w->parentWidget()->window() : nullptr;
             const QPointer<QWidget> openedFrom = w ? openers_.take(w) : nullptr;
+            // Put out of sight by the program while another window had the keys (a window that
+            // steps aside while one opened from elsewhere works).
+            if (isKept(w, main_) && active && active != w && !w->isMinimized()) setAside_.insert(w, w);
             QPointer<QWidget> opener = stillShownOpener(w, openedFrom);
             if (isKept(w, main_)) {
                 // The windows opened from this one give the keys back, once it is gone (or
@@ -438,11 +441,20 @@ private:
         QWidget* active = QApplication::activeWindow();
         QWidget* from = active && active != w && active->isVisible() ? active : nullptr;
         // (A message box that went may be gone for good already: its time counts.)
-        const bool justGone = lastWithKeys_ != w && lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        const bool recent = lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
+        const bool justGone = lastWithKeys_ != w && recent;
+        // The window with the keys hid for a moment and is back (a modal window leaving its
+        // modality before it opens a window): that window is the one the user opened it from.
+        QWidget* backAgain =
+            justGone && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
+                                                                                                  : nullptr;
+        if (!from) from = backAgain;
         goneOpeners_.remove(w);
         if (!w->parentWidget()) {
             if (from) openers_.insert(w, from);
             else if (justGone && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
+            // Back after a moment away: still opened from the window it was.
+            else if (recent && lastWithKeys_ == w && lastOpener_ && lastOpener_ != w) openers_.insert(w, lastOpener_);
         }
         // Opened by the user (a window of ours had the keys): in front, with the keys (a window
         // beside the user's leaves the keys there). A window brought back from minimised is
@@ -450,15 +462,37 @@ private:
         // closes gets the keys back from that window as it goes.
         const bool beside = w->property(kBeside).toBool();
         const bool comesBack = from && openers_.value(from) == w;
+        const bool wasSetAside = setAside_.take(w) == w;
         if (main_ && main_->isVisible() && !restored && (from || justGone) &&
             !w->testAttribute(Qt::WA_ShowWithoutActivating)) {
-            w->raise();
-            // Opened as the window with the keys went (a box's « OK »): from the window that
-            // one was opened from, which the window manager may hand the keys to meanwhile.
-            QWidget* cameFrom = from;
-            if (!cameFrom && justGone && lastOpener_ && lastOpener_ != w && lastOpener_->isVisible())
-                cameFrom = lastOpener_;
-            if (!beside && !comesBack) askForKeysUntilActive(w, cameFrom);
+            if (wasSetAside && from && !comesBack && !beside) {
+                // A window the program put aside, shown again: opened by the user when the
+                // window with the keys stays; given back as that window closes (it goes in the
+                // same turn), the keys go back to the window that one was opened from.
+                const QPointer<QWidget> guard(w), opener(from);
+                QTimer::singleShot(0, this, [this, guard, opener] {
+                    if (!guard || !guard->isVisible() || !opener) return;
+                    if (opener->isVisible()) {
+                        guard->raise();
+                        askForKeysUntilActive(guard, opener);
+                        return;
+                    }
+                    // The window manager may put the window shown again in front with the keys.
+                    QWidget* back = lastWithKeys_ == opener ? lastOpener_.data() : nullptr;
+                    if (back && back != guard && back->isVisible() && !back->isMinimized()) {
+                        back->raise();
+                        giveKeysBackTo(back, guard);
+                    }
+                });
+            } else {
+                w->raise();
+                // Opened as the window with the keys went (a box's « OK »): from the window that
+                // one was opened from, which the window manager may hand the keys to meanwhile.
+                QWidget* cameFrom = from;
+                if (!cameFrom && justGone && lastOpener_ && lastOpener_ != w && lastOpener_->isVisible())
+                    cameFrom = lastOpener_;
+                if (!beside && !comesBack) askForKeysUntilActive(w, cameFrom);
+            }
         }
         // Owned by the main window: kept above it, minimised and restored with it.
         QWindow* handle = w->windowHandle();
@@ -562,6 +596,8 @@ private:
     QHash<const QObject*, QPointer<QWidget>> childOpeners_;
     // For a window whose opener went: the window that one had been opened from.
     QHash<const QObject*, QPointer<QWidget>> goneOpeners_;
+    // Windows hidden by the program while another window had the keys.
+    QHash<const QObject*, QPointer<QWidget>> setAside_;
     QSet<const QWindow*> away_;  // windows unmapped since they were last exposed
     // The last window that went while it had the keys, and since when.
     QPointer<QWidget> lastWithKeys_, lastOpener_;
