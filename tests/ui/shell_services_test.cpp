@@ -198,6 +198,18 @@ private slots:
         main_->menuItem("mnuMAJ")->trigger();
         QVERIFY(check->isVisible());
         QCOMPARE(check->windowTitle(), QString("Mise à jour de Orvanel..."));
+        // The site button opens the official site; a page that is not set, or no web address, is said.
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QTest::mouseClick(check->btnOpenWeb, Qt::LeftButton, {}, check->btnOpenWeb->rect().center());
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://www.orvanel.org/")});
+        for (const char* product : {"ftp://pas-http", ""}) {
+            QVERIFY(changeSetting("update_product_page", product));
+            messages_.clear();
+            QTest::mouseClick(check->btnOpenWeb, Qt::LeftButton, {}, check->btnOpenWeb->rect().center());
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        }
+        QCOMPARE(opened_.size(), 1);
         check->Label2_Click();
         QVERIFY(!Forms::isLoaded<frmMAJ>());
     }

@@ -1,5 +1,6 @@
 #include "ui/shell/frmMAJ.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/shell/update_check.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -248,7 +249,11 @@ void frmMAJ::btnDetails_Click() {
 }
 
 void frmMAJ::btnOpenWeb_Click() {
-    if (const QUrl page = webAddress(settingText("update_product_page")); !page.isEmpty()) openAddress(page);
+    // A page that is not set, or not a web address, is said rather than ignored; the desktop's
+    // opener says when no browser can open it.
+    const QUrl page = webAddress(settingText("update_product_page"));
+    if (page.isEmpty()) return say(toQt(kNotAvailableMessage));
+    openAddress(page);
 }
 
 void frmMAJ::Label2_Click() { Forms::unload<frmMAJ>(); }
