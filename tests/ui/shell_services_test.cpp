@@ -246,6 +246,18 @@ private slots:
 
         main_->menuItem("mnuMAJ")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(check));
+        // The whole reason can be read in the window: its last line scrolls into the box.
+        const QPoint boxCentre = check->rtf->geometry().center();
+        QWidget* shown = check->childAt(boxCentre);
+        QVERIFY(shown);
+        auto* reason = qobject_cast<QPlainTextEdit*>(shown->parentWidget());
+        QVERIFY2(reason, shown->metaObject()->className());
+        QCOMPARE(reason->toPlainText(), failure);
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+        QTest::keyClick(reason, Qt::Key_End);
+        QTextCursor end(reason->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(reason->viewport()->rect().contains(reason->cursorRect(end)));
         QTest::mouseClick(check->btnDetails, Qt::LeftButton, {}, check->btnDetails->rect().center());
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, failure);
