@@ -292,13 +292,23 @@ private slots:
                           w->List1->visualItemRect(w->List1->item(0)).center());
         QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
 
-        // Capitals typed find what the tables write in lower case.
+        // Keywords are compared as typed: capitals find nothing the tables write in lower case.
         w->chkExact->setChecked(false);
-        w->txtAnalyse->clear();
-        QTest::keyClicks(w->txtAnalyse, "VERBE INDICATIF");
-        QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
-        QCOMPARE(selectedEntry(w->List1), QString("INDICATIF"));
-        QCOMPARE(entries(w->lstGrammaires), (QStringList{kBoxus, kBDF, kVotaw, kCox}));
+        const struct {
+            QRadioButton* language;
+            const char* typed;
+            const char* selected;
+        } capitals[] = {{w->optGrec, "VERBE INDICATIF", "INDICATIF"}, {w->optHebreu, "verbe Qal", "Qal"}};
+        for (const auto& c : capitals) {
+            QTest::mouseClick(c.language, Qt::LeftButton, {}, QPoint(8, c.language->height() / 2));
+            QVERIFY(c.language->isChecked());
+            w->txtAnalyse->clear();
+            QTest::keyClicks(w->txtAnalyse, c.typed);
+            QTest::keyClick(w->txtAnalyse, Qt::Key_Return);
+            QCOMPARE(selectedEntry(w->List1), QString(c.selected));
+            QCOMPARE(w->lstGrammaires->count(), 0);
+        }
+        QTest::mouseClick(w->optGrec, Qt::LeftButton, {}, QPoint(8, w->optGrec->height() / 2));
 
         // An analysis without keyword empties both lists.
         w->txtAnalyse->setPlainText("(a) 3 x");

@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -220,21 +221,35 @@ private slots:
     }
 
     // The document opens beside the user's page: the main window keeps its version and passage.
-    void westphalOpensBesideTheUsersPage() {
+    // A document window of the library starts the main window afresh: the user's windows close,
+    // LSG Genèse 1:1 is shown again and the work is tiled beside it.
+    void westphalOpensBesideGenesisOneAfresh() {
         main_->cboVersions->setEditText(QStringLiteral("NBS"));
         main_->cboLivre->setEditText(QStringLiteral("Jean"));
         main_->btnGo_Click();
         settle();
-        const int before = documents(main_).size();
-        QVERIFY(before >= 1);
-        choose(library(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
+        QList<QPointer<frmDocument>> users;
+        for (frmDocument* doc : documents(main_)) users << doc;
+        QVERIFY(!users.isEmpty());
+        frmBibliotheque* w = library();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto rows = w->lstRef->findItems(QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"),
+                                               Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        w->lstRef->scrollToItem(rows.first());
+        QTest::mouseClick(w->lstRef->viewport(), Qt::LeftButton, {}, w->lstRef->visualItemRect(rows.first()).center());
+        settle();
         QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        QTRY_COMPARE(documents(main_).size(), 2);
         const auto docs = documents(main_);
-        QCOMPARE(docs.size(), before + 1);
-        QCOMPARE(docs[before]->windowTitle(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
-        QVERIFY(loadedText(docs[before]->ctlDoc->webView()).contains(QString::fromUtf8("Encyclopédique")));
-        QCOMPARE(main_->cboVersions->currentText(), QStringLiteral("NBS"));
-        QCOMPARE(main_->cboLivre->currentText(), QStringLiteral("Jean"));
+        QCOMPARE(main_->cboVersions->currentText(), QStringLiteral("LSG"));
+        QCOMPARE(main_->cboLivre->currentText(), QString::fromUtf8("Genèse"));
+        QCOMPARE(main_->cboChapitre->currentText(), QStringLiteral("1"));
+        QCOMPARE(main_->cboverset->currentText(), QStringLiteral("1"));
+        for (const QPointer<frmDocument>& doc : users) QVERIFY(!doc || !docs.contains(doc.data()));
+        QCOMPARE(docs[1]->windowTitle(), QString::fromUtf8("Westphal - Dictionnaire Encyclopédique de la Bible"));
+        QVERIFY(loadedText(docs[1]->ctlDoc->webView()).contains(QString::fromUtf8("Encyclopédique")));
         // Tiled side by side.
         QVERIFY(docs[0]->parentWidget()->geometry().left() != docs[1]->parentWidget()->geometry().left());
     }
@@ -257,9 +272,8 @@ private slots:
         QVERIFY(documents(main_).isEmpty());
 
         choose(library(), QString::fromUtf8("Codex Sinaïticus Online*"));
-        const auto docs = documents(main_);
-        QCOMPARE(docs.size(), 1);
-        QCOMPARE(docs[0]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
+        QTRY_COMPARE(documents(main_).size(), 2);  // beside Genèse 1, shown afresh
+        QCOMPARE(documents(main_)[1]->windowTitle(), QString::fromUtf8("Codex Sinaïticus Online*"));
     }
 
     void workThatCannotOpenSaysSoAndClosesTheLibrary() {

@@ -198,6 +198,18 @@ private slots:
         main_->menuItem("mnuMAJ")->trigger();
         QVERIFY(check->isVisible());
         QCOMPARE(check->windowTitle(), QString("Mise à jour de Orvanel..."));
+        // The site button opens the official site; a page that is not set, or no web address, is said.
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QTest::mouseClick(check->btnOpenWeb, Qt::LeftButton, {}, check->btnOpenWeb->rect().center());
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://www.orvanel.org/")});
+        for (const char* product : {"ftp://pas-http", ""}) {
+            QVERIFY(changeSetting("update_product_page", product));
+            messages_.clear();
+            QTest::mouseClick(check->btnOpenWeb, Qt::LeftButton, {}, check->btnOpenWeb->rect().center());
+            QCOMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Fonction non disponible."));
+        }
+        QCOMPARE(opened_.size(), 1);
         check->Label2_Click();
         QVERIFY(!Forms::isLoaded<frmMAJ>());
     }
@@ -234,6 +246,18 @@ private slots:
 
         main_->menuItem("mnuMAJ")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(check));
+        // The whole reason can be read in the window: its last line scrolls into the box.
+        const QPoint boxCentre = check->rtf->geometry().center();
+        QWidget* shown = check->childAt(boxCentre);
+        QVERIFY(shown);
+        auto* reason = qobject_cast<QPlainTextEdit*>(shown->parentWidget());
+        QVERIFY2(reason, shown->metaObject()->className());
+        QCOMPARE(reason->toPlainText(), failure);
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+        QTest::keyClick(reason, Qt::Key_End);
+        QTextCursor end(reason->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(reason->viewport()->rect().contains(reason->cursorRect(end)));
         QTest::mouseClick(check->btnDetails, Qt::LeftButton, {}, check->btnDetails->rect().center());
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text, failure);

@@ -25,8 +25,8 @@ constexpr std::array kSettingRows{
     SettingInfo{"update_version_page", "",
                 "Page du site de Orvanel o\xF9 la v\xE9rification des mises \xE0 jour lit la derni\xE8re version "
                 "(\xAB Version : 1.0.4 \xBB) ; vide : aucune v\xE9rification."},
-    SettingInfo{"update_product_page", "",
-                "Page des nouveaut\xE9s ouverte par la fen\xEAtre des mises \xE0 jour ; vide : aucune."},
+    SettingInfo{"update_product_page", "https://www.orvanel.org/",
+                "Page du site officiel de Orvanel ouverte par la fen\xEAtre des mises \xE0 jour."},
     SettingInfo{"maker_site", "https://www.orvanel.org/",
                 "Site officiel de Orvanel (bo\xEEte \xAB \xC0 propos \xBB) ; il sert aussi le Sander et Trenel en "
                 "ligne du dictionnaire h\xE9" "breu (/SanderTrenel.djvu)."},

@@ -1,7 +1,5 @@
 #include "ui/grammars/frmGrammaire.h"
 
-#include "core/text/cp1252.h"
-
 #include "core/catalogue/books.h"
 #include "core/grammars/extraction.h"
 #include "ui/analysis/frmBible.h"
@@ -55,15 +53,6 @@ std::optional<std::string> tableKeyword(const QString& keyword) {
 }
 
 std::string onlineLibrarySite() { return fromQt(webSetting("lsj_site")); }
-
-// The keyword the tables are asked about: as typed when a grammar knows it so ("COD",
-// "Aktionsart"), else in lower case, as the tables write their keywords ("INDICATIF" typed).
-std::optional<std::string> askedKeyword(const QString& typed, GrammarLanguage language) {
-    std::optional<std::string> keyword = tableKeyword(typed);
-    if (keyword && grammarsForKeyword(membersSlot(), language, *keyword, onlineLibrarySite()).empty())
-        keyword = lowerCp1252(*keyword);
-    return keyword;
-}
 
 // The book that decides the language: the commentary window's while it is shown, otherwise
 // the analysis window's.
@@ -202,7 +191,7 @@ void frmGrammaire::List1_Click() {
     lstGrammaires->clear();
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty()) return;
-    const std::optional<std::string> keyword = askedKeyword(selected.front()->text(), language());
+    const std::optional<std::string> keyword = tableKeyword(selected.front()->text());
     if (!keyword) return;
     for (const GrammarMember* m : grammarsForKeyword(membersSlot(), language(), *keyword, onlineLibrarySite()))
         lstGrammaires->addItem(toQt(m->title));
@@ -216,7 +205,7 @@ void frmGrammaire::lstGrammaires_Click() {
     if (!title) return;
     std::optional<std::string> keyword;
     if (const QList<QListWidgetItem*> selected = List1->selectedItems(); !selected.isEmpty())
-        keyword = askedKeyword(selected.front()->text(), language());
+        keyword = tableKeyword(selected.front()->text());
     std::optional<std::string_view> keywordView;
     if (keyword) keywordView = *keyword;
     const GrammarOpening opening =

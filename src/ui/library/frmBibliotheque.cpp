@@ -123,7 +123,9 @@ bool openLibraryWork(const LibraryRow& work, QWidget* from) {
         giveKeysBackTo(viewer);
         return true;
     }
-    // The document joins the main window's windows; its version and passage stay the user's.
+    // The main window starts afresh (every document window closed, LSG Genèse 1:1 shown again)
+    // and the work is tiled beside that chapter.
+    if (main) main->Command7_Click();
     auto* doc = new frmDocument;
     if (work.kind == LibraryTarget::File)
         doc->ctlDoc->Navigate(libraryLocalFile(work, dataFolder()));  // a file address, blanks and all

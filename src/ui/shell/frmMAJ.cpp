@@ -1,5 +1,6 @@
 #include "ui/shell/frmMAJ.h"
 
+#include "core/analysis/dispatch.h"
 #include "core/shell/update_check.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -55,6 +57,7 @@ QString noVersionOnPage(const QString& address) {
 frmMAJ::frmMAJ(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       rtf(new QTextEdit(this)),
+      txtRaison(new QPlainTextEdit(this)),
       web(new WebView(this)),
       btnGo(new QPushButton(this)),
       btnDetails(new QPushButton(this)),
@@ -74,6 +77,7 @@ frmMAJ::frmMAJ(QWidget* parent)
     setFixedSize(twipsToPixelsX(6300, this), twipsToPixelsY(1305, this));
 
     placeInTwips(rtf, 120, 120, 4560, 735);
+    placeInTwips(txtRaison, 120, 120, 4560, 735);
     placeInTwips(web, 120, 120, 4560, 735);
     placeInTwips(btnGo, 4800, 240, 375, 375);
     placeInTwips(btnDetails, 5220, 240, 375, 375);
@@ -81,6 +85,9 @@ frmMAJ::frmMAJ(QWidget* parent)
     placeInTwips(Label2, 6000, 0, 240, 360);
     rtf->setReadOnly(true);
     rtf->setAcceptRichText(false);
+    txtRaison->setReadOnly(true);
+    txtRaison->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    txtRaison->hide();
     web->hide();
     Text1->hide();
 
@@ -117,7 +124,7 @@ void frmMAJ::Form_Load() {
     // No version page: no check runs and nothing is claimed; the window says why at once (the
     // result text stays empty for its readers).
     if (page.isEmpty()) {
-        rtf->setPlaceholderText(kNoVersionPage);
+        showReason(kNoVersionPage);
         return;
     }
     web->load(page);
@@ -129,7 +136,7 @@ void frmMAJ::pageLoaded(bool ok) {
     loadFailed_ = !ok;
     // Shown in the window while the result stays empty for its readers (the status line, the notice).
     if (ok) {
-        rtf->setPlaceholderText({});
+        showReason({});
         return;
     }
     clearResult(loadFailure(Text1->text()));
@@ -139,12 +146,20 @@ void frmMAJ::pageLoaded(bool ok) {
     }
 }
 
+void frmMAJ::showReason(const QString& why) {
+    // The result's placeholder keeps the reason for its readers; the box over it shows the whole
+    // text, with a scroll bar when it is longer than the box.
+    rtf->setPlaceholderText(why);
+    txtRaison->setPlainText(why);
+    txtRaison->setVisible(!why.isEmpty());
+}
+
 void frmMAJ::clearResult(const QString& why) {
     // A check that failed claims nothing: an earlier result leaves the window, the notice of the
     // analysis window and the status line, and the window says why it has none.
     const QString stale = rtf->toPlainText();
     rtf->clear();
-    rtf->setPlaceholderText(why);
+    showReason(why);
     btnOpenWeb->setEnabled(false);
     if (stale.isEmpty()) return;
     if (Forms::isLoaded<frmBible>()) {
@@ -181,7 +196,7 @@ void frmMAJ::btnGo_Click() {
     completed_ = false;
     documentLoaded_ = false;
     loadFailed_ = false;
-    rtf->setPlaceholderText({});
+    showReason({});
     web->hide();
     web->load(page);
     Timer1->start();
@@ -220,6 +235,7 @@ void frmMAJ::Timer1_Timer() {
 void frmMAJ::completeCheck(bool newer, const QString& text) {
     completed_ = true;
     Timer1->stop();
+    showReason({});
     rtf->setPlainText(text);
     btnDetails->setEnabled(newer);
     btnOpenWeb->setEnabled(newer);
@@ -248,7 +264,11 @@ void frmMAJ::btnDetails_Click() {
 }
 
 void frmMAJ::btnOpenWeb_Click() {
-    if (const QUrl page = webAddress(settingText("update_product_page")); !page.isEmpty()) openAddress(page);
+    // A page that is not set, or not a web address, is said rather than ignored; the desktop's
+    // opener says when no browser can open it.
+    const QUrl page = webAddress(settingText("update_product_page"));
+    if (page.isEmpty()) return say(toQt(kNotAvailableMessage));
+    openAddress(page);
 }
 
 void frmMAJ::Label2_Click() { Forms::unload<frmMAJ>(); }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QTimer;
@@ -21,6 +22,7 @@ public:
     explicit frmMAJ(QWidget* parent = nullptr);
 
     QTextEdit* rtf = nullptr;        // the result text, empty until a check completes
+    QPlainTextEdit* txtRaison = nullptr;  // over the result: why there is none, when that is known
     WebView* web = nullptr;          // hidden until "Voir les nouveautés"
     QPushButton* btnGo = nullptr;    // "Vérifier": the default button, checks again
     QPushButton* btnDetails = nullptr;
@@ -59,6 +61,7 @@ private:
     void say(const QString& text);
     void sayLater(const QString& text);
     void clearResult(const QString& why);
+    void showReason(const QString& why);
 
     bool documentLoaded_ = false;
     bool reading_ = false;
