@@ -1479,7 +1479,18 @@ void frmMain::mnuWindowNewWindow_Click() {
     chooser->activateWindow();
 }
 
-void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QStringLiteral("Bogue_Orvanel")); }
+void frmMain::mnuBogue_Click() {
+    // An empty address would give "mailto:?subject=…", which no mail program can send: name the line to fill in.
+    const QString to = settingText("bug_report_address").trimmed();
+    if (to.isEmpty()) {
+        showMessage({QStringLiteral("Fonction non disponible : aucune adresse de courrier n'est indiquée pour signaler "
+                                    "un bogue. Indiquez-la dans le fichier de réglages tools/orvanel.ini, à la ligne "
+                                    "« bug_report_address= »."),
+                     QStringLiteral("Signaler un bogue"), QMessageBox::Information, {}, this});
+        return;
+    }
+    openMail(to, QStringLiteral("Bogue_Orvanel"));
+}
 
 namespace {
 
