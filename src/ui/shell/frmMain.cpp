@@ -1235,9 +1235,12 @@ void frmMain::popUpAnalysisMenu(QMenu* menu) {
     }
     connect(
         menu, &QMenu::aboutToHide, this,
-        [hidden] {
+        [this, hidden] {
             for (const QPointer<QAction>& action : hidden)
                 if (action) action->setShortcutVisibleInContextMenu(true);
+            // The chosen item runs right after the menu hides: the window it opens is tiled
+            // with the others at the next turn of the event loop.
+            QTimer::singleShot(0, this, [this] { mnuWindowTileVertical_Click(); });
         },
         Qt::SingleShotConnection);
     menu->popup(QCursor::pos());
