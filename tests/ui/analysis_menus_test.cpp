@@ -140,6 +140,61 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // An item chosen in a toolbar pop-up opens its document window, and that window is tiled
+    // side by side with the one already open, as after every toolbar button.
+    void toolbarItemWindowIsTiled_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Liddell-Scott") << "Dictionnaires" << "Liddell-Scott" << "LSJ [en ligne]";
+        QTest::newRow("Cellerier") << "Grammaires" << QString::fromUtf8("Cellerier - Elemens de grammaire hébraïque")
+                                   << QString::fromUtf8("Cellerier - Elemens de grammaire hébraïque");
+    }
+    void toolbarItemWindowIsTiled() {
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QVERIFY(changeSetting("lsj_site", "http://127.0.0.1:9"));
+        QVERIFY(changeSetting("maker_download_site", "http://127.0.0.1:9"));
+        frmMain* main = Forms::frmMain();
+        main->resize(1000, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        auto* first = new frmDocument;
+        first->setWindowTitle(QStringLiteral("Louis Segond - Genèse 1:1"));
+        first->Show();
+        main->Arrange(frmMain::TileVertical);
+        QWidget* bar = nullptr;
+        for (auto* toolBar : main->findChildren<QToolBar*>())
+            if (QWidget* w = toolBar->widgetForAction(main->toolBarButton(button))) bar = w;
+        QVERIFY(bar && bar->isVisible());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+        QMenu* menu = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+            return menu != nullptr;
+        }());
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) chosen = a;
+        QVERIFY(chosen);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        QMdiSubWindow* opened = nullptr;
+        QTRY_VERIFY([&] {
+            for (QMdiSubWindow* w : main->childWindows())
+                if (w->windowTitle() == caption) opened = w;
+            return opened != nullptr;
+        }());
+        settle();
+        QVERIFY(messages_.isEmpty());
+        const QRect a = first->subWindow()->geometry(), b = opened->geometry();
+        QVERIFY2(a.top() == b.top() && a.height() == b.height() && qAbs(a.width() - b.width()) <= 1 && !a.intersects(b),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                                .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+                                .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+    }
+
     // A grammar on the program's file server that is a PDF: toolbar « Grammaires », then the
     // grammar's item, opens its captioned window and the web engine's PDF viewer draws the file
     // in it (its dark grey ground around the page), never a blank window.

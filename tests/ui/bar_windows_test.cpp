@@ -547,12 +547,32 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
-    void theHebrewMorphologyButtonSaysANewTestamentVerseHasNone() {
-        select("LSG", "Jean", "1", "14");
-        clickAt(main_->Command12);
-        QCOMPARE(messageTexts(), QStringList{"Le verset Jean 1:14 est du Nouveau Testament : il n'a pas de texte "
-                                             "hébreu à analyser (la morphologie hébraïque couvre l'Ancien Testament)."});
-        QVERIFY(!Forms::isLoaded<frmWTM>() || !Forms::get<frmWTM>()->isVisible());
+    void theHebrewMorphologyButtonSaysAVerseItHasNot() {
+        // The morphology data holds Genèse 1:1-5: a verse it lacks opens no empty window.
+        const struct {
+            const char* book;
+            const char* chapter;
+            const char* verse;
+            const char* said;
+        } cases[] = {
+            {"Jean", "1", "14",
+             "Le verset Jean 1:14 est du Nouveau Testament : il n'a pas de texte hébreu à analyser (la morphologie "
+             "hébraïque couvre l'Ancien Testament)."},
+            {"Genèse", "1", "999",
+             "Le verset Genèse 1:999 n'est pas dans les données de la morphologie hébraïque : son analyse ne peut "
+             "pas être faite."},
+            {"Psaumes", "119", "105",
+             "Le verset Psaumes 119:105 n'est pas dans les données de la morphologie hébraïque : son analyse ne "
+             "peut pas être faite."},
+        };
+        for (const auto& c : cases) {
+            messages_.clear();
+            select("LSG", QString::fromUtf8(c.book), c.chapter, c.verse);
+            clickAt(main_->Command12);
+            QCOMPARE(messageTexts(), QStringList{QString::fromUtf8(c.said)});
+            QVERIFY2(!Forms::isLoaded<frmWTM>(), c.verse);
+            QCOMPARE(main_->cboverset->currentText(), QString(c.verse));
+        }
 
         // An Old Testament verse opens the window, which takes the keyboard.
         messages_.clear();

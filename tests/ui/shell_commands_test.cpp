@@ -20,6 +20,8 @@
 #include "typing.h"
 #include "ui_test_main.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -805,11 +807,38 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    void bugReportOpensTheMailProgram_data() {
+        QTest::addColumn<QByteArray>("settingLine");  // the user's line, none for the shipped address
+        QTest::addColumn<QString>("mailedTo");        // empty: nothing handed to the mail program
+        QTest::newRow("shipped address") << QByteArray() << "bogue@orvanel.org";
+        QTest::newRow("own address") << QByteArray("bug_report_address=moi@exemple.fr\n") << "moi@exemple.fr";
+        QTest::newRow("empty") << QByteArray("bug_report_address=\n") << QString();
+        QTest::newRow("blanks") << QByteArray("bug_report_address=   \n") << QString();
+    }
     void bugReportOpensTheMailProgram() {
-        main_->menuItem("mnuBogue")->trigger();
-        QCOMPARE(mails_.size(), 1);
-        QCOMPARE(mails_[0].scheme(), QString("mailto"));
-        QVERIFY(mails_[0].toString().contains("subject=Bogue_Orvanel"));
+        QFETCH(QByteArray, settingLine);
+        QFETCH(QString, mailedTo);
+        if (!settingLine.isEmpty()) {
+            writeUserFile("tools/orvanel.ini", settingLine);
+            setDataFolder(DataFolder(kFixtureData.toStdString(), user_->path().toStdString()));
+        }
+        mails_.clear();
+        QMenu* help = main_->mnuHelp;
+        QTest::mouseClick(main_->menuBar(), Qt::LeftButton, {},
+                          main_->menuBar()->actionGeometry(help->menuAction()).center());
+        QTRY_VERIFY(help->isVisible());
+        QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(main_->menuItem("mnuBogue")).center());
+        if (mailedTo.isEmpty()) {
+            QTRY_COMPARE(messages_.size(), 1);
+            QCOMPARE(messages_[0].text, QString("Fonction non disponible : aucune adresse de courrier n'est indiquée "
+                                                "pour signaler un bogue. Indiquez-la dans le fichier de réglages "
+                                                "tools/orvanel.ini, à la ligne « bug_report_address= »."));
+            QVERIFY(mails_.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(mails_.size(), 1);
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(mails_[0].toString(), "mailto:" + mailedTo + "?subject=Bogue_Orvanel");
     }
 
     void linearGlossorStartPageAndApparatus() {

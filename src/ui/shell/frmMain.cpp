@@ -13,6 +13,7 @@
 #include "core/display/selectors.h"
 #include "core/readers/chapter/readers.h"
 #include "core/readers/chapter/versions.h"
+#include "core/morphology/hebrew/wtm_reader.h"
 #include "ui/dictionaries/small_windows.h"
 #include "core/text/cp1252.h"
 #include "ui/commentaries/apparatus.h"
@@ -1234,9 +1235,12 @@ void frmMain::popUpAnalysisMenu(QMenu* menu) {
     }
     connect(
         menu, &QMenu::aboutToHide, this,
-        [hidden] {
+        [this, hidden] {
             for (const QPointer<QAction>& action : hidden)
                 if (action) action->setShortcutVisibleInContextMenu(true);
+            // The chosen item runs right after the menu hides: the window it opens is tiled
+            // with the others at the next turn of the event loop.
+            QTimer::singleShot(0, this, [this] { mnuWindowTileVertical_Click(); });
         },
         Qt::SingleShotConnection);
     menu->popup(QCursor::pos());
@@ -1321,6 +1325,26 @@ void frmMain::btnVerseGlossor_Click() {
     // Opened by the user's key, menu item or button, the window takes the keys.
     if (Forms::isLoaded<frmInterlineaire>()) Forms::get<frmInterlineaire>()->activateWindow();
 }
+namespace {
+// A verse the Hebrew morphology data lacks is said in a box captioned `caption`, before any
+// window or selector is put on it.
+bool morphologySaysNoVerse(const frmMain& main, const QString& caption) {
+    const QString book = main.cboLivre->currentText().trimmed();
+    const QString chapter = main.cboChapitre->currentText().trimmed();
+    const QString verse = main.cboverset->currentText().trimmed();
+    const auto file = dataFolder().read(kWtmFile);
+    if (!parseWtmVerse(file ? std::string_view(*file) : std::string_view(), fromQt(book), fromQt(chapter),
+                       fromQt(verse))
+             .label.empty())
+        return false;
+    showMessage({QStringLiteral("Le verset %1 %2:%3 n'est pas dans les données de la morphologie hébraïque : "
+                                "son analyse ne peut pas être faite.")
+                     .arg(book, chapter, verse),
+                 caption, QMessageBox::Information, {}});
+    return true;
+}
+}  // namespace
+
 void frmMain::Command11_Click() {
     // A New Testament verse has no Hebrew: said, and no empty morphology window.
     if (isNewTestament(bookIndex(fromQt(cboLivre->currentText())))) {
@@ -1331,6 +1355,7 @@ void frmMain::Command11_Click() {
                      QStringLiteral("Westminster Hebrew Morphology"), QMessageBox::Information, {}});
         return;
     }
+    if (morphologySaysNoVerse(*this, QStringLiteral("Westminster Hebrew Morphology"))) return;
     frmWTM* wtm = Forms::get<frmWTM>();
     wtm->cboLivre->setEditText(cboLivre->currentText().trimmed());
     wtm->cboChapitre->setEditText(cboChapitre->currentText().trimmed());
@@ -1379,19 +1404,11 @@ void frmMain::Command19_Click() {
         Arrange(TileHorizontal);
         return;
     }
+    // A verse the morphology data lacks is said, rather than a page about no word.
+    if (morphologySaysNoVerse(*this, QStringLiteral("Analyse syntaxique"))) return;
     Command11_Click();
     frmWTM* wtm = Forms::get<frmWTM>();
     wtm->hide();
-    // A verse the morphology data lacks is said, rather than a page about no word.
-    if (!wtm->verseRead) {
-        Forms::unload<frmWTM>();
-        showMessage({QStringLiteral("Le verset %1 %2:%3 n'est pas dans les données de la morphologie hébraïque : "
-                                    "son analyse ne peut pas être faite.")
-                         .arg(cboLivre->currentText().trimmed(), cboChapitre->currentText().trimmed(),
-                              cboverset->currentText().trimmed()),
-                     QStringLiteral("Analyse syntaxique"), QMessageBox::Information, {}});
-        return;
-    }
     wtm->Command7_Click();
 }
 void frmMain::Command1_Click() { openInterlinearPage(); }
@@ -1479,7 +1496,18 @@ void frmMain::mnuWindowNewWindow_Click() {
     chooser->activateWindow();
 }
 
-void frmMain::mnuBogue_Click() { openMail(settingText("bug_report_address"), QStringLiteral("Bogue_Orvanel")); }
+void frmMain::mnuBogue_Click() {
+    // An empty address would give "mailto:?subject=…", which no mail program can send: name the line to fill in.
+    const QString to = settingText("bug_report_address").trimmed();
+    if (to.isEmpty()) {
+        showMessage({QStringLiteral("Fonction non disponible : aucune adresse de courrier n'est indiquée pour signaler "
+                                    "un bogue. Indiquez-la dans le fichier de réglages tools/orvanel.ini, à la ligne "
+                                    "« bug_report_address= »."),
+                     QStringLiteral("Signaler un bogue"), QMessageBox::Information, {}, this});
+        return;
+    }
+    openMail(to, QStringLiteral("Bogue_Orvanel"));
+}
 
 namespace {
 
