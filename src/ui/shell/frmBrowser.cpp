@@ -110,6 +110,10 @@ frmBrowser::frmBrowser(QWidget* parent)
             showPageTitle();
         }
     });
+    // A page's title that comes after its load finished (a slow page process) names it then.
+    connect(view, &QWebEngineView::titleChanged, this, [this] {
+        if (!busy_) showPageTitle();
+    });
     // Every completed download: the caption becomes the page's name.
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
