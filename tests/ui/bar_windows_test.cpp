@@ -21,6 +21,7 @@
 #include "ui/studytools/keyboard_maps.h"
 #include "ui/studytools/keyboards.h"
 #include "ui/views/frmInterlinearGlossor.h"
+#include "ui/morphology/greek/clicklabel.h"
 #include "ui/wordstudy/frmRoot.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
@@ -477,6 +478,28 @@ private slots:
         QVERIFY(k->optGrec->isChecked() && !k->optHebreu->isChecked());
         QCOMPARE(messageTexts(), (QStringList{hebrew, "Le fichier tools/grfontmap.jpg est introuvable."}));
         QVERIFY(k->pct->pixmap().isNull());
+    }
+
+    // The Root Finder's keyboard button shows the keyboard of the script chosen there, also
+    // when the keyboard window is still open on the other one.
+    void theRootFindersKeyboardStartsOnItsScript() {
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString(), builtData()));
+        frmRoot* root = frmRoot::open();
+        QVERIFY(QTest::qWaitForWindowExposed(root));
+        for (const bool hebrew : {true, false, true}) {
+            QRadioButton* script = hebrew ? root->Option1 : root->optGrec;
+            QTest::mouseClick(script, Qt::LeftButton, {}, QPoint(6, script->height() / 2));
+            QVERIFY(script->isChecked());
+            clickAt(root->Command2);
+            QTRY_VERIFY(Forms::isLoaded<frmClaviers>() && Forms::get<frmClaviers>()->isVisible());
+            frmClaviers* k = Forms::get<frmClaviers>();
+            QCOMPARE(k->optHebreu->isChecked(), hebrew);
+            QCOMPARE(k->optGrec->isChecked(), !hebrew);
+            const KeyboardMap shown = hebrew ? KeyboardMap::Hebrew : KeyboardMap::Greek;
+            const KeyboardMap other = hebrew ? KeyboardMap::Greek : KeyboardMap::Hebrew;
+            QVERIFY(differenceFrom(k->pct, shown) < differenceFrom(k->pct, other));
+        }
+        QVERIFY(messages_.isEmpty());
     }
 
     // The multi-criteria window's keyboard button hides it; it comes back as the keyboard closes

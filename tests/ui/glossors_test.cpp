@@ -144,16 +144,20 @@ private slots:
         w->Command4_Click();
         QVERIFY(!pageOf(w->page()).contains(QStringLiteral("<a href")));
 
-        // "+": the next verse, in the same window; the analysis window stays on its verse.
+        // "+": the next verse, in the same window; the analysis window follows, in its version
+        // (LSG Genèse 1:2 « La terre était informe »).
         QVERIFY(messages_.isEmpty());
         QTest::mouseClick(w->Label4, Qt::LeftButton);
         QVERIFY(w->windowTitle().contains(QStringLiteral("1:2")));
         QCOMPARE(w->lstStrong[0], std::string("0776"));
-        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
-        // "-" back to 1:1, then to verse 0, found nowhere: it is said, and the window keeps the
-        // page and caption of 1:1.
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("2"));
+        QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("LSG"));
+        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("informe")));
+        // "-" back to 1:1, then to verse 0, found nowhere: it is said, and both windows keep
+        // 1:1 (the glossor its page and caption).
         QTest::mouseClick(w->Label5, Qt::LeftButton);
         QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
         const std::string verseOne = w->page();
         const auto strongsOne = w->lstStrong;
         QTest::mouseClick(w->Label5, Qt::LeftButton);
@@ -162,10 +166,36 @@ private slots:
         QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:1"));
         QCOMPARE(w->page(), verseOne);
         QCOMPARE(w->lstStrong, strongsOne);
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+        QVERIFY(bible->txtPassage->toPlainText().contains(QStringLiteral("commencement")));
         // "+" goes on from the verse shown.
         QTest::mouseClick(w->Label4, Qt::LeftButton);
         QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:2"));
-        QCOMPARE(bible->txtVerset->text(), QStringLiteral("1"));
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("2"));
+    }
+
+    // F12 on NA27 Jean 1:2, then "+" and "-": the analysis window names the glossor's verse at
+    // each step, keeps its version, and the glossor keeps the keys.
+    void f12StepsTakeTheAnalysisWindowAlong() {
+        frmInterlinearGlossor* w = f12On(QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("2"),
+                                         QStringLiteral("NA27"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        frmBible* bible = Forms::get<frmBible>();
+        const struct {
+            bool next;
+            const char* verse;
+        } steps[] = {{true, "3"}, {false, "2"}, {false, "1"}, {true, "2"}};
+        for (const auto& step : steps) {
+            QTest::mouseClick(step.next ? w->Label4 : w->Label5, Qt::LeftButton);
+            const QString verse = QString::fromLatin1(step.verse);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Jean 1:") + verse);
+            QCOMPARE(bible->txtVerset->text(), verse);
+            QCOMPARE(bible->lblChapitre->text(), w->windowTitle());
+            QCOMPARE(bible->cboVersion->currentText(), QStringLiteral("NA27"));
+            QTRY_VERIFY(w->isActiveWindow());
+        }
+        QVERIFY(messages_.isEmpty());
     }
 
     void newTestamentVerseUsesTheGreekText() {

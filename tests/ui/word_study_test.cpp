@@ -307,6 +307,44 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(readBytes(page.toStdString())), clicked);
     }
 
+    // A search in one script, then a click on the other script's button: the found words and
+    // their count go, rather than stay drawn in the other script's letters (sample data:
+    // tools/list_NA27.txt has words ending in "wn", tools/list_BHS.txt words holding "yh").
+    void rootFinderScriptChangeEmptiesTheResults_data() {
+        QTest::addColumn<bool>("greekFirst");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("grec puis hébreu") << true << 2 << QStringLiteral("wn");
+        QTest::newRow("hébreu puis grec") << false << 1 << QStringLiteral("yh");
+    }
+    void rootFinderScriptChangeEmptiesTheResults() {
+        QFETCH(bool, greekFirst);
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        setDataFolder(DataFolder(ORVANEL_SOURCE_DATA_DIR, user_->path().toStdString()));
+        auto* r = frmRoot::open();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        const auto clickScript = [r](QRadioButton* b) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        };
+        if (greekFirst) QTest::mouseClick(r->optLSJ, Qt::LeftButton, {}, QPoint(6, r->optLSJ->height() / 2));
+        else clickScript(r->Option1);
+        QTest::mouseClick(r->lstChoix->viewport(), Qt::LeftButton, {},
+                          r->lstChoix->visualItemRect(r->lstChoix->item(mode)).center());
+        QTest::mouseClick(r->txtMot, Qt::LeftButton);
+        QTest::keyClicks(r->txtMot, typed);
+        QTest::keyClick(r->txtMot, Qt::Key_Return);
+        QVERIFY(r->lstRoot->count() > 0);
+        QVERIFY(r->lblOcc->text().contains(QString::fromUtf8("trouvés")));
+        QCOMPARE(r->lstRoot2->count() > 0, greekFirst);
+
+        clickScript(greekFirst ? r->Option1 : r->optGrec);
+        QVERIFY(greekFirst ? r->Option1->isChecked() : r->optGrec->isChecked());
+        QCOMPARE(r->lstRoot->count(), 0);
+        QCOMPARE(r->lstRoot2->count(), 0);
+        QCOMPARE(r->lblOcc->text(), QString());
+    }
+
     // "Copier les résultats" clicked, the desktop's opener (a stand-in for xdg-open) failing or
     // not: one message a copy, said once the opener's outcome is known; a copy no program could
     // open says both that it was made and why it was not shown.

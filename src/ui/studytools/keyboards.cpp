@@ -125,7 +125,12 @@ frmClaviers* frmClaviers::openFromSearchWindow(QWidget* searchWindow) {
     return open();
 }
 
-frmClaviers* frmClaviers::openFromRootFinder() { return open(); }
+frmClaviers* frmClaviers::openFromRootFinder(bool hebrew) {
+    frmClaviers* window = Forms::get<frmClaviers>();
+    if (hebrew) window->optHebreu_Click();
+    else window->optGrec_Click();
+    return open();
+}
 
 void frmClaviers::loadPicture(const char* legacyPath) {
     const auto file = dataFolder().find(legacyPath);

@@ -26,7 +26,8 @@ public:
     // (hidden while the keyboard is open, shown again when it closes) and the root finder.
     static frmClaviers* openFromMainWindow();
     static frmClaviers* openFromSearchWindow(QWidget* searchWindow);
-    static frmClaviers* openFromRootFinder();
+    // The root finder's keyboard starts on the script it searches.
+    static frmClaviers* openFromRootFinder(bool hebrew);
 
     void optGrec_Click();
     void optHebreu_Click();

@@ -118,7 +118,7 @@ bool frmInterlinearGlossor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmInterlinearGlossor::Form_Load() {
-    // The analysis window's verse; the window then steps through verses of its own.
+    // The analysis window's verse; "+" and "-" then take the analysis window along.
     frmBible* bible = Forms::get<frmBible>();
     passage_ = {{}, fromQt(bible->cboLivre->currentText()), fromQt(bible->txtChapitre->text()),
                 fromQt(bible->txtVerset->text())};
@@ -196,6 +196,13 @@ void frmInterlinearGlossor::stepVerse(int step) {
     passage_.verse = steppedVerse(passage_.verse, step);
     if (verseHeld()) {
         build();
+        // The analysis window follows to the verse stepped to, in its own version, so that the
+        // two windows name one verse.
+        frmBible* bible = Forms::get<frmBible>();
+        bible->cboLivre->setEditText(toQt(passage_.book));
+        bible->txtChapitre->setText(toQt(passage_.chapter));
+        bible->txtVerset->setText(toQt(passage_.verse));
+        bible->showWithoutMessage();
     } else {
         showMessage({toQt(verseNotFoundMessage(passage_.book, passage_.chapter, passage_.verse)),
                      QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});

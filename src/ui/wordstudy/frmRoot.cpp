@@ -256,9 +256,19 @@ void frmRoot::Label4_Click() {
     launch::showCopyInEditor(this, QString::fromLatin1(kCaption), kCopyFile, text);
 }
 
+void frmRoot::clearResults() {
+    setWidthTwips(3450);
+    lstRoot->clear();
+    lstRoot2->clear();
+    lblOcc->clear();
+}
+
+// A change of script empties the found words and their count: the words of one list would
+// otherwise be drawn in the other script's font, as words that exist nowhere.
 void frmRoot::optGrec_Click() {
     optLSJ->setEnabled(true);
     txtMot->clear();
+    clearResults();
     Label3->setText(QStringLiteral("Chercher un mot grec qui..."));
     txtMot->setFont(fontOf("Bwgrkn", 16));
     lstRoot->setFont(fontOf("Bwgrkn", 16));
@@ -267,6 +277,7 @@ void frmRoot::optGrec_Click() {
 void frmRoot::Option1_Click() {
     optLSJ->setEnabled(false);
     txtMot->clear();
+    clearResults();
     Label3->setText(QString::fromUtf8("Chercher un mot hébreu qui..."));
     txtMot->setFont(fontOf("Bwhebb", 16));
     lstRoot->setFont(fontOf("Bwhebb", 16));
@@ -281,7 +292,7 @@ void frmRoot::txtMot_Click() {
     lblOcc->clear();
 }
 
-void frmRoot::Command2_Click() { frmClaviers::openFromRootFinder(); }
+void frmRoot::Command2_Click() { frmClaviers::openFromRootFinder(Option1->isChecked()); }
 
 bool frmRoot::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtMot && event->type() == QEvent::MouseButtonRelease) txtMot_Click();

@@ -61,6 +61,7 @@ protected:
 
 private:
     void setWidthTwips(double twips);
+    void clearResults();
     void reportMessages(const std::vector<std::string>& messages);
 
 };
