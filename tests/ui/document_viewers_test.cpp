@@ -141,6 +141,33 @@ private slots:
         QTRY_COMPARE(again->currentPage(), 10);
     }
 
+    // Home and End pressed in the document go to its first and last page, also after a page
+    // asked beyond it; the scroll keys still scroll.
+    void pdfHomeAndEndGoToFirstAndLastPage() {
+        const auto jof = kDocuments / "modules/JOS/jof.pdf";
+        frmPDF* w = frmPDF::open(jof, QString("Josèphe"), 603);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(w->currentPage(), 603);
+        w->pdfmain->setFocus();
+        QTRY_VERIFY(w->pdfmain->hasFocus());
+        QTest::keyClick(w->pdfmain, Qt::Key_End);
+        QTRY_COMPARE(w->currentPage(), 1320);
+        QTest::keyClick(w->pdfmain, Qt::Key_Home);
+        QTRY_COMPARE(w->currentPage(), 1);
+        QTest::keyClick(w->pdfmain, Qt::Key_PageDown);
+        QTRY_VERIFY(w->pdfmain->verticalScrollBar()->value() > 0);
+
+        frmPDF::open(jof, QString("Au-delà"), 5000);
+        QTRY_COMPARE(w->currentPage(), 1320);
+        QTest::keyClick(w->pdfmain, Qt::Key_Home);
+        QTRY_COMPARE(w->currentPage(), 1);
+        // A document that could not be read: the keys do nothing, no failure.
+        frmPDF::open(kDocuments / "ref/none.pdf", QString("Absent"));
+        QTest::keyClick(w->pdfmain, Qt::Key_End);
+        QCOMPARE(w->currentPage(), 0);
+        QVERIFY(messages_.isEmpty());
+    }
+
     // The grammar help's Robertson answers "ponctuation" with page 3332, beyond the 1116 pages
     // of the sample document: the PDF window shows its last page and says so.
     void aGrammarPageBeyondItsDocumentIsSaid() {

@@ -63,6 +63,13 @@ frmPDF::frmPDF(QWidget* parent)
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
+    // Home and End: the document's first and last page (the viewer scrolls with the other keys).
+    const auto goTo = [this](bool last) {
+        if (document_->pageCount() <= 0) return;
+        setCurrentPage(last ? document_->pageCount() : 1);
+    };
+    connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this, [goTo] { goTo(false); });
+    connect(new QShortcut(QKeySequence(Qt::Key_End), this), &QShortcut::activated, this, [goTo] { goTo(true); });
     Form_Load();
 }
 
