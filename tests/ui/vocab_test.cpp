@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QScrollArea>
@@ -297,6 +298,34 @@ private slots:
         QCOMPARE(w->lblMot->font().family(), QString("SPIonic"));
         w->close();
         QCOMPARE(fileBytes(user_->filePath("vocab.ini")), QByteArray("grec\r\n"));
+    }
+
+    // "Plus d'options" clicked in the trainer: the chooser opens describing the program its list
+    // marks, and the arrow keys move the description with the mark.
+    void optionsOpenDescribingTheMarkedProgram() {
+        frmVocabLearn* trainer = frmVocabLearn::showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(trainer));
+        QStringList seen;
+        bool ran = false;
+        QTimer::singleShot(0, trainer, [&] {
+            frmVocab* options = nullptr;
+            if (!QTest::qWaitFor([&] { return (options = qobject_cast<frmVocab*>(QApplication::activeModalWidget())); }))
+                return;
+            // Whatever is seen, the window closes: the modal loop must end.
+            if (QTest::qWaitFor([&] { return options->lstChoix->hasFocus() && options->lstChoix->currentItem(); })) {
+                seen << options->lstChoix->currentItem()->text() << options->txtDescription->toPlainText();
+                QTest::keyClick(options->lstChoix, Qt::Key_Down);
+                seen << options->lstChoix->currentItem()->text() << options->txtDescription->toPlainText();
+                ran = true;
+            }
+            options->close();
+        });
+        QTest::mouseClick(trainer->Command2, Qt::LeftButton);
+        QVERIFY(ran);
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen[0], QString("Crosswire Flashcards"));
+        QVERIFY2(seen[1].startsWith("Traduction en cours. H\u00E9breu et Grec, sous forme de QCM."), qPrintable(seen[1]));
+        QVERIFY2(seen[3].startsWith("Vocabulaire des 40 chapitres de "), qPrintable(seen[3]));
     }
 
     void chooserDescribesAndStartsThePrograms() {

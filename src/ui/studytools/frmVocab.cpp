@@ -115,6 +115,9 @@ frmVocab::frmVocab(QWidget* parent)
     optHebreu->setChecked(true);
 
     connect(lstChoix, &QListWidget::itemClicked, this, &frmVocab::lstChoix_Click);
+    // The program the list marks is described, from the window's opening (the list, taking the
+    // keys, marks its first program) and as the arrow keys move the mark.
+    connect(lstChoix, &QListWidget::currentRowChanged, this, &frmVocab::lstChoix_Click);
     connect(btnGo, &QPushButton::clicked, this, &frmVocab::btnGo_Click);
     connect(lblMot, &ClickableLabel::clicked, this, &frmVocab::lblMot_Click);
     connect(Label1, &ClickableLabel::clicked, this, &frmVocab::Label1_Click);
@@ -160,7 +163,10 @@ void frmVocab::Form_Load() {
 
 void frmVocab::lstChoix_Click() {
     const int row = lstChoix->currentRow();
-    if (row < 0 || row >= static_cast<int>(kVocabPrograms.size())) return;
+    if (row < 0 || row >= static_cast<int>(kVocabPrograms.size())) {
+        txtDescription->clear();
+        return;
+    }
     txtDescription->setPlainText(toQt(vocabProgramDescription(
         kVocabPrograms[static_cast<std::size_t>(row)], fromQt(settingText("flashcards_home_host")))));
 }
