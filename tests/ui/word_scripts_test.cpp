@@ -4,6 +4,7 @@
 // and count label.
 // Counts checked with grep on data/modules/NA27 (λόγος: Jean 1:1 three times, 1:14 once).
 #include "core/catalogue/unicode_input.h"
+#include "core/concordance/concordance_pages.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
@@ -501,6 +502,24 @@ private slots:
         QCOMPARE(main_->txtRecherche->text(), QString());
         QTest::keyClicks(main_->txtRecherche, "lsg");
         QCOMPARE(selectors(), (QStringList{"LSG", QString::fromUtf8("Genèse"), "1", "1"}));
+    }
+
+    // "*jos" typed, then a word and Enter: the Josephus page says it counts whole words, as
+    // the concordance window's count of the same text says it counts word starts (python on
+    // data/modules/JOS/jos.txt: "kai" a whole word in three records, once in each).
+    void josephusPageSaysItCountsWholeWords() {
+        QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+        QTest::keyClicks(main_->txtRecherche, "*jos");
+        QCOMPARE(main_->cboVersions->currentText(), QString("JOS"));
+        QTest::keyClicks(main_->txtRecherche, "kai");
+        QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
+        const auto page = dataFolder().read(concordance::kScratchPage);
+        QVERIFY(page);
+        const QString html = toQt(*page);
+        QVERIFY2(html.contains(" dans JOS : <b> 3 occurrences dans  3 versets. (mot entier)</font></b><hr>"),
+                 qPrintable(html.left(400)));
+        QVERIFY(messages_.isEmpty());
     }
 
     // The NA27 concordance: a hit of "logoj" (typed without accents) selects λόγος in its verse,

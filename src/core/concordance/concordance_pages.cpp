@@ -533,7 +533,10 @@ ConcordancePage build(const Layout& layout, const search::ScanText& scan, std::s
     const std::string_view verseWord = one ? layout.verseOne : layout.verseMany;
     html.append(verseWord);
     // How the counts count, after them; one blank between them.
-    std::string_view rule = countRuleNote(countRuleOf(layout.match));
+    // The Josephus text's whole words are said: the concordance window counts its word starts.
+    const CountRule counts = countRuleOf(layout.match);
+    std::string_view rule =
+        countRuleNote(continued && counts == CountRule::WholeWord ? CountRule::WholeWordSaid : counts);
     if (verseWord.ends_with(' ') && !rule.empty()) rule.remove_prefix(1);
     html.append(rule);
     html.append(layout.headEnd);

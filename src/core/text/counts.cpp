@@ -22,6 +22,7 @@ std::string_view countRuleNote(CountRule rule) {
     case CountRule::AnywhereCase: return " (mot ou partie de mot, capitales confondues)";
     case CountRule::AnywhereAccents: return " (mot ou partie de mot, accents et capitales confondus)";
     case CountRule::AnywhereLetters: return " (mot ou partie de mot, consonnes seules)";
+    case CountRule::WholeWordSaid: return " (mot entier)";
     }
     return {};
 }

@@ -25,9 +25,11 @@ enum class CountRule {
     AnywhereCase,       // the term anywhere, capitals and small letters alike
     AnywhereAccents,    // the term anywhere, accents, breathings and capitals set aside
     AnywhereLetters,    // the term's Hebrew letters anywhere, points set aside
+    WholeWordSaid,      // the term as a whole word, said: another window counts the same text otherwise
 };
 // The phrase written after a count line: " (d\xE9but de mot)" and so on, Windows-1252, with
-// its leading blank; empty for whole words, which need no word.
+// its leading blank; empty for whole words, which need no word unless another window counts the
+// same text by another rule.
 std::string_view countRuleNote(CountRule rule);
 
 }  // namespace orvanel
