@@ -30,6 +30,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -547,6 +550,45 @@ private slots:
         const QString word = main_->txtRecherche->text();
         QCOMPARE(legacyLetters(fromQt(word), fromQt(main_->txtRecherche->font().family())).normalized(QString::NormalizationForm_C),
                  title.left(title.indexOf(QStringLiteral(" dans "))).normalized(QString::NormalizationForm_C));
+    }
+
+    // "tm " typed before a Hebrew word: the word is drawn in Hebrew letters, the prefix in the
+    // Latin letters typed. The box's first letters are compared with the same text drawn all in
+    // the box's Hebrew font; after the search the box holds the word alone, drawn all in it.
+    void versionPrefixStaysInLatinLetters() {
+        QLineEdit* box = main_->txtRecherche;
+        record();
+        main_->cboVersions->setEditText("NA27");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QTest::keyClicks(box, "tm ~yhil{a/");
+        QCOMPARE(box->font().family(), QString("Bwhebb"));
+        QCOMPARE(box->text(), QString("tm ~yhil{a/"));
+        const auto firstLetters = [box](QLineEdit* drawn) {
+            const QRect inside = box->contentsRect().adjusted(3, 3, 0, -3);
+            const int width = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("tm"));
+            return drawn->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
+                QRect(inside.topLeft(), QSize(width, inside.height())));
+        };
+        const auto allHebrew = [box] {
+            auto* plain = new QLineEdit;
+            plain->setAttribute(Qt::WA_DontShowOnScreen);
+            plain->setFont(box->font());
+            plain->setPalette(box->palette());
+            plain->setStyleSheet(box->styleSheet());
+            plain->setAlignment(box->alignment());
+            plain->setTextMargins(box->textMargins());
+            plain->resize(box->size());
+            plain->setText(box->text());
+            plain->setCursorPosition(box->cursorPosition());
+            return std::unique_ptr<QLineEdit>(plain);
+        };
+        QVERIFY(firstLetters(box) != firstLetters(allHebrew().get()));
+
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(children<frmDocument>().size(), 1);
+        QCOMPARE(box->text(), QString("~yhil{a/"));
+        QCOMPARE(box->font().family(), QString("Bwhebb"));
+        QCOMPARE(firstLetters(box), firstLetters(allHebrew().get()));
     }
 
     void historyOpensThePdfAtItsPage() {

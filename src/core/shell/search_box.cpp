@@ -243,6 +243,14 @@ std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view bo
     }
 }
 
+std::size_t versionPrefixLength(const SearchInput& in) {
+    if (in.status == kQueryModeStatus) return 0;
+    const std::size_t start = std::min(in.typed.find_first_not_of(' '), in.typed.size());
+    for (const Prefix& p : kPrefixes)
+        if (in.typed.substr(start).starts_with(p.prefix)) return start + p.prefix.size();
+    return 0;
+}
+
 BoxKeyEffects boxKeyUp(const BoxState& before, BoxKey key, std::string_view previousText) {
     BoxKeyEffects e;
     e.state = before;

@@ -126,6 +126,10 @@ StatsChoice statsChoice(std::string_view boxFont);
 // verse reference (a digit in it), a page of the History, a word searched in a French or Latin
 // text.
 std::string_view searchBoxDisplayFont(const SearchInput& in, std::string_view boxFont);
+// How many characters of the box's text are a version prefix ("tm " of "tm brx", blanks before
+// it included), which stays in kFrenchFont whatever font the word after it is drawn in; 0 when
+// the text begins with none, or is a query.
+std::size_t versionPrefixLength(const SearchInput& in);
 
 // The lemma search button acts for "NA27" and "NA27*" only.
 bool lemmaSearchAllowed(std::string_view version);

@@ -25,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -69,15 +71,33 @@ QString boxModeFont(const QLineEdit* box) {
     return mode.isValid() ? mode.toString() : box->font().family();
 }
 
+// A version prefix ("tm ") at the start of the box's text is drawn in the French font, so that
+// it reads as typed when the word after it is drawn in a Greek or Hebrew font. The box's layout
+// takes the range's font through an input-method event that commits and composes nothing.
+void drawPrefixInLatin(QLineEdit* box, int length) {
+    QList<QInputMethodEvent::Attribute> formats;
+    if (length > 0) {
+        QTextCharFormat latin;
+        latin.setFontFamilies({toQt(kFrenchFont)});
+        formats << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -box->cursorPosition(), length, latin);
+    }
+    QInputMethodEvent event(QString(), formats);
+    QCoreApplication::sendEvent(box, &event);
+}
+
 void drawBoxText(QLineEdit* box, const QString& version, const QString& status) {
     // A font set on the box by other means is its mode until the keys change it.
     if (!box->property(kBoxModeFont).isValid()) box->setProperty(kBoxModeFont, box->font().family());
-    const std::string typed = fromQt(box->text()), mode = fromQt(boxModeFont(box));
-    const QString family = toQt(searchBoxDisplayFont({typed, fromQt(status), fromQt(version)}, mode));
-    if (box->font().family() == family) return;
-    QFont font = box->font();
-    font.setFamily(family);
-    box->setFont(font);
+    const std::string typed = fromQt(box->text()), mode = fromQt(boxModeFont(box)), statusLine = fromQt(status),
+                      versionCode = fromQt(version);
+    const SearchInput input{typed, statusLine, versionCode};
+    const QString family = toQt(searchBoxDisplayFont(input, mode));
+    if (box->font().family() != family) {
+        QFont font = box->font();
+        font.setFamily(family);
+        box->setFont(font);
+    }
+    drawPrefixInLatin(box, family == toQt(kFrenchFont) ? 0 : static_cast<int>(versionPrefixLength(input)));
 }
 
 // The letters the box shows: its text as the font it is drawn in draws it (Greek or Hebrew
