@@ -74,7 +74,12 @@ QString boxModeFont(const QLineEdit* box) {
 // A version prefix ("tm ") at the start of the box's text is drawn in the French font, so that
 // it reads as typed when the word after it is drawn in a Greek or Hebrew font. The box's layout
 // takes the range's font through an input-method event that commits and composes nothing.
+// Set on the box while an input method composes a letter in it: an event of ours would end the
+// composition; the prefix is drawn again once the letter is committed (the text changes).
+constexpr char kComposing[] = "orvanelComposing";
+
 void drawPrefixInLatin(QLineEdit* box, int length) {
+    if (box->property(kComposing).toBool()) return;
     QList<QInputMethodEvent::Attribute> formats;
     if (length > 0) {
         QTextCharFormat latin;
@@ -221,6 +226,11 @@ public:
         case QEvent::KeyRelease:
             if (watched == m->txtRecherche && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
                 m->txtRecherche_KeyUp(boxKeyOf(static_cast<QKeyEvent*>(event)));
+            break;
+        case QEvent::InputMethod:
+            if (watched == m->txtRecherche)
+                m->txtRecherche->setProperty(kComposing,
+                                             !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty());
             break;
         case QEvent::MouseButtonPress:
             if (watched == m->txtRecherche) m->txtRecherche_Click();
