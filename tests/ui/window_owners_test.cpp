@@ -7,6 +7,7 @@
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
@@ -18,6 +19,7 @@
 #include "ui/query/frmRequete.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/search/frmRecherche.h"
@@ -736,6 +738,29 @@ class WindowOwnersTest : public QObject {
                                                 "sleep", "0.3", "click", "1"});
             return QTest::qWaitFor([&sub] { return !sub || !sub->isVisible(); }) ? from : nullptr;
         }
+        if (gesture == "document page Ctrl+G") {
+            // F1: the help in a document window; a click into its page, Ctrl+G there.
+            pressInMain("F1");
+            frmDocument* help = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    const QList<QMdiSubWindow*> children = main_->mdiArea()->subWindowList();
+                    help = children.isEmpty() ? nullptr : qobject_cast<frmDocument*>(children.last()->widget());
+                    return help && help->isVisible();
+                }, 10000))
+                return nullptr;
+            WebView* view = help->ctlDoc->webView();
+            if (webtest::loadedText(view).isEmpty()) return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(view, view->rect().center());
+            if (!QTest::qWaitFor([view] {
+                    const QWidget* focus = QApplication::focusWidget();
+                    return focus && (focus == view || view->isAncestorOf(focus));
+                }))
+                return nullptr;
+            QTest::qWait(300);
+            keyOnScreen(QStringLiteral("ctrl+g"));
+            return shownWindow<frmDicoGrNT>();
+        }
         if (gesture == "Mode Edition prompt") {
             // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
             pressInMain("ctrl+h");
@@ -1395,6 +1420,7 @@ private slots:
         QTest::newRow("lemma button on zzzz, the box's OK: multi-criteria window") << "lemma zzzz";
         QTest::newRow("Hebrew dictionary's reference, analysis window open: analysis window") << "reference click Hebrew";
         QTest::newRow("Greek dictionary's reference, analysis window open: analysis window") << "reference click Greek";
+        QTest::newRow("Ctrl+G in a document window's page: Greek dictionary") << "document page Ctrl+G";
     }
     void theWindowTheUserOpensHasTheKeys() {
         QFETCH(QString, gesture);
@@ -1532,5 +1558,14 @@ private slots:
     }
 };
 
-ORVANEL_UI_TEST_MAIN(WindowOwnersTest)
+ORVANEL_UI_TEST_ENTRY(WindowOwnersTest) {
+    prepareFontConfig();
+    prepareWebEngine();
+    installCompiledHelpReader();  // the help (F1), as the program has it
+    QApplication app(argc, argv);
+    installFrenchTranslations();
+    registerProgramFonts();
+    WindowOwnersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "window_owners_test.moc"

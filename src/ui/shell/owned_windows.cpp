@@ -223,8 +223,10 @@ public:
                 }
             }
         } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
-                   !waitingForKeys_.isEmpty()) {
-            // So does one while the user types or clicks in another window.
+                   event->spontaneous() && !waitingForKeys_.isEmpty()) {
+            // So does one while the user types or clicks in another window (the user's own input:
+            // a page hands a key it did not use back to its window later, the window that opened
+            // the new one from that key).
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 const QObject* in = w->window();
                 const bool waiting = waitingForKeys_.contains(in);
