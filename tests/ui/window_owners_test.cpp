@@ -15,6 +15,7 @@
 #include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/greek/frmAssistant.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/query/frmRequete.h"
 #include "ui/search/frmRecherche.h"
@@ -738,6 +739,30 @@ class WindowOwnersTest : public QObject {
                                                 "sleep", "0.3", "click", "1"});
             return QTest::qWaitFor([&sub] { return !sub || !sub->isVisible(); }) ? from : nullptr;
         }
+        if (gesture.startsWith("pop-up ?")) {
+            // A word's pop-up, its « ? »: the morphological assistant; "twice": the user goes
+            // back to the analysis window, double-clicks the word again and clicks « ? » again.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->Image1, popup->Image1->rect().center());
+            frmAssistant* assistant = shownWindow<frmAssistant>();
+            if (!assistant || !gesture.endsWith("twice")) return assistant;
+            QTest::qWait(1000);
+            activate(bible);
+            popup = wordPopUpFrom(bible);
+            if (!popup) return nullptr;
+            clickOnScreen(popup->Image1, popup->Image1->rect().center());
+            return QTest::qWaitFor([popup] { return !popup->isVisible(); }) ? assistant : nullptr;
+        }
+        if (gesture == "pop-up definition") {
+            // A word's pop-up, a click on its definition: the Greek dictionary.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->lblDefinition, popup->lblDefinition->rect().center());
+            return shownWindow<frmDicoGrNT>();
+        }
         if (gesture == "document page Ctrl+G") {
             // F1: the help in a document window; a click into its page, Ctrl+G there.
             pressInMain("F1");
@@ -1420,6 +1445,8 @@ private slots:
         QTest::newRow("lemma button on zzzz, the box's OK: multi-criteria window") << "lemma zzzz";
         QTest::newRow("Hebrew dictionary's reference, analysis window open: analysis window") << "reference click Hebrew";
         QTest::newRow("Greek dictionary's reference, analysis window open: analysis window") << "reference click Greek";
+        QTest::newRow("word pop-up's ?: morphological assistant") << "pop-up ?";
+        QTest::newRow("word pop-up's definition: Greek dictionary") << "pop-up definition";
         QTest::newRow("Ctrl+G in a document window's page: Greek dictionary") << "document page Ctrl+G";
     }
     void theWindowTheUserOpensHasTheKeys() {
