@@ -763,6 +763,41 @@ class WindowOwnersTest : public QObject {
             clickOnScreen(popup->lblDefinition, popup->lblDefinition->rect().center());
             return shownWindow<frmDicoGrNT>();
         }
+        if (gesture.startsWith("Root Finder LSJ")) {
+            // Ctrl+Y, « ... contient », LSJ ticked, « agap » typed, Enter, a click on « a)gapa/w »
+            // of the LSJ list: the Greek dictionary; "from the dictionary": Ctrl+G first, Ctrl+Y
+            // pressed in the dictionary.
+            if (gesture.endsWith("from the dictionary")) {
+                pressInMain("ctrl+g");
+                auto* dictionary = shownWindow<frmDicoGrNT>();
+                if (!dictionary) return nullptr;
+                QTest::qWait(500);
+                activate(dictionary);
+                keyOnScreen(QStringLiteral("ctrl+y"));
+            } else {
+                pressInMain("ctrl+y");
+            }
+            auto* root = shownWindow<frmRoot>();
+            if (!root) return nullptr;
+            activate(root);
+            const auto contains = root->lstChoix->findItems(QStringLiteral("... contient"), Qt::MatchExactly);
+            if (contains.isEmpty()) return nullptr;
+            clickOnScreen(root->lstChoix->viewport(), root->lstChoix->visualItemRect(contains.front()).center());
+            clickOnScreen(root->optLSJ, QPoint(6, root->optLSJ->height() / 2));
+            if (!QTest::qWaitFor([root] { return root->optLSJ->isChecked(); })) return nullptr;
+            clickOnScreen(root->txtMot, root->txtMot->rect().center());
+            wm::run(QStringLiteral("xdotool"), {"type", "--delay", "80", "agap"});
+            keyOnScreen(QStringLiteral("Return"));
+            QList<QListWidgetItem*> head;
+            if (!QTest::qWaitFor([&] {
+                    head = root->lstRoot2->findItems(QStringLiteral("a)gapa/w"), Qt::MatchExactly);
+                    return !head.isEmpty();
+                }))
+                return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(root->lstRoot2->viewport(), root->lstRoot2->visualItemRect(head.front()).center());
+            return shownWindow<frmDicoGrNT>();
+        }
         if (gesture == "document page Ctrl+G") {
             // F1: the help in a document window; a click into its page, Ctrl+G there.
             pressInMain("F1");
@@ -1446,7 +1481,11 @@ private slots:
         QTest::newRow("Hebrew dictionary's reference, analysis window open: analysis window") << "reference click Hebrew";
         QTest::newRow("Greek dictionary's reference, analysis window open: analysis window") << "reference click Greek";
         QTest::newRow("word pop-up's ?: morphological assistant") << "pop-up ?";
+        QTest::newRow("word pop-up's ? the second time: morphological assistant") << "pop-up ? twice";
         QTest::newRow("word pop-up's definition: Greek dictionary") << "pop-up definition";
+        QTest::newRow("Root Finder's LSJ list: Greek dictionary") << "Root Finder LSJ";
+        QTest::newRow("Root Finder's LSJ list, opened from the Greek dictionary: that dictionary")
+            << "Root Finder LSJ from the dictionary";
         QTest::newRow("Ctrl+G in a document window's page: Greek dictionary") << "document page Ctrl+G";
     }
     void theWindowTheUserOpensHasTheKeys() {
