@@ -821,6 +821,24 @@ class WindowOwnersTest : public QObject {
             keyOnScreen(QStringLiteral("ctrl+g"));
             return shownWindow<frmDicoGrNT>();
         }
+        if (gesture == "F8 browser, F1") {
+            // F1 pressed in the browser opened from the F8 page: the help's window.
+            QWidget* browser = runGesture(QStringLiteral("F8 browser"));
+            if (!browser) return nullptr;
+            QTest::qWait(1000);
+            activate(browser);
+            const QSet<QWidget*> before = windowsShown();
+            const int children = int(main_->mdiArea()->subWindowList().size());
+            keyOnScreen(QStringLiteral("F1"));
+            QWidget* help = nullptr;
+            (void)QTest::qWaitFor([&] {
+                for (QWidget* w : windowsShown())
+                    if (!before.contains(w)) help = w;
+                if (!help && main_->mdiArea()->subWindowList().size() > children) help = main_;
+                return help != nullptr;
+            }, 10000);
+            return help && QTest::qWaitForWindowExposed(help) ? help : nullptr;
+        }
         if (gesture == "Mode Edition prompt") {
             // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
             pressInMain("ctrl+h");
@@ -1487,6 +1505,7 @@ private slots:
         QTest::newRow("Root Finder's LSJ list, opened from the Greek dictionary: that dictionary")
             << "Root Finder LSJ from the dictionary";
         QTest::newRow("Ctrl+G in a document window's page: Greek dictionary") << "document page Ctrl+G";
+        QTest::newRow("F1 in the browser: help") << "F8 browser, F1";
     }
     void theWindowTheUserOpensHasTheKeys() {
         QFETCH(QString, gesture);
