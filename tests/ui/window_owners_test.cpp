@@ -580,11 +580,17 @@ class WindowOwnersTest : public QObject {
             if (!wm::closeAsTheWindowManager(pdf)) return nullptr;
             return QTest::qWaitFor([pdf] { return !pdf->isVisible(); }) ? bible : nullptr;
         }
-        if (gesture == "Zarudov's Morph Glossor, closed") {
+        if (gesture.endsWith("Zarudov's Morph Glossor, closed")) {
             // The analysis window open; the Greek word analyser (Ctrl+S), « qeou= », its « + »,
             // « Voir toutes les formes de ce mot »: the Morph Glossor (the analysis window steps
-            // aside), closed by its « X ».
-            if (!openAnalysisWindow()) return nullptr;
+            // aside), closed by its « X ». "After the multi-criteria window": that window opened
+            // and closed first instead, no analysis window on the screen.
+            if (gesture.startsWith("after the multi-criteria window")) {
+                if (!runGesture(QStringLiteral(")lemma, X"))) return nullptr;
+                QTest::qWait(500);
+            } else if (!openAnalysisWindow()) {
+                return nullptr;
+            }
             pressInMain("ctrl+s");
             auto* analyser = shownWindow<frmZarudov>();
             if (!analyser) return nullptr;
@@ -1523,6 +1529,8 @@ private slots:
         QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
         QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
         QTest::newRow("Zarudov's Morph Glossor closed: Zarudov") << "Zarudov's Morph Glossor, closed";
+        QTest::newRow("Zarudov's Morph Glossor closed, no analysis window shown: Zarudov")
+            << "after the multi-criteria window, Zarudov's Morph Glossor, closed";
         QTest::newRow("F8 page's browser closed: Linear Glossor") << "F8 browser, closed";
         QTest::newRow("Latin dictionary's Lewis help closed: Latin dictionary") << "Lewis, closed";
         QTest::newRow("the last document window closed, its opener gone: main window's box") << "Lewis, dictionary closed, closed";
