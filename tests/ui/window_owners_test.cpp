@@ -2,6 +2,7 @@
 // window that goes down ("V", the Morph Glossor's close) takes only itself down, never the main
 // window; the PDF dialog opens over the window it belongs to; the concordance window grows.
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
@@ -1538,6 +1539,64 @@ private slots:
     void theKeysGoBackToTheWindowTheUserWasIn() {
         QFETCH(QString, gesture);
         verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // The commentary window on Romains (F3: modal; the top bar's « Commentaires »: modeless), its
+    // « Godet » (the Pauline volume, in the PDF window), the PDF window closed by the window
+    // manager's close: the commentary window has the keys again. The modal window holds the
+    // gesture in its own loop: its part runs from there, and the window is closed after the look.
+    void theCommentaryWindowHasTheKeysBackAsItsPdfCloses_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("F3") << true;
+        QTest::newRow("the top bar's Commentaires") << false;
+    }
+    void theCommentaryWindowHasTheKeysBackAsItsPdfCloses() {
+        QFETCH(bool, modal);
+        activate(main_);
+        typing::typeInto(main_->cboLivre, QStringLiteral("Romains"));
+        QCOMPARE(main_->cboLivre->currentText(), QStringLiteral("Romains"));
+        bool looked = false;
+        const auto godetClosed = [this, modal, &looked] {
+            const auto done = qScopeGuard([&looked] { looked = true; });
+            frmCommentaires* commentaries = shownWindow<frmCommentaires>();
+            QVERIFY(commentaries);
+            const auto closeAfter = qScopeGuard([commentaries, modal] {
+                if (modal) commentaries->close();
+            });
+            QList<QListWidgetItem*> godet;
+            QTRY_VERIFY((godet = commentaries->lstChoix->findItems(QStringLiteral("Godet"), Qt::MatchExactly)).size() == 1);
+            QTest::qWait(1000);
+            commentaries->lstChoix->scrollToItem(godet.first());
+            clickOnScreen(commentaries->lstChoix->viewport(), commentaries->lstChoix->visualItemRect(godet.first()).center());
+            frmPDF* pdf = shownWindow<frmPDF>();
+            QVERIFY(pdf);
+            QTest::qWait(1000);
+            QVERIFY(wm::closeAsTheWindowManager(pdf));
+            QTRY_VERIFY(!pdf->isVisible());
+            verifyHasTheKeys(commentaries);
+        };
+        if (!modal) {
+            QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Commentaires")));
+            QVERIFY(button);
+            clickOnScreen(button, button->rect().center());
+            godetClosed();
+            return;
+        }
+        QPointer<QTimer> probe = new QTimer(qApp);
+        probe->setInterval(100);
+        QObject::connect(probe, &QTimer::timeout, probe, [probe, godetClosed] {
+            if (!Forms::isLoaded<frmCommentaires>() || QApplication::activeModalWidget() != Forms::get<frmCommentaires>())
+                return;
+            probe->stop();
+            probe->deleteLater();
+            godetClosed();
+        });
+        probe->start();
+        const auto cleanUp = qScopeGuard([probe] {
+            if (probe) probe->deleteLater();
+        });
+        keyOnScreen(QStringLiteral("F3"));
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 60000);
     }
 
     // The word pop-up shown again as the grammar help opened from it goes (Escape), or once the
