@@ -476,10 +476,13 @@ private:
         const bool recent = lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
         const bool justGone = lastWithKeys_ != w && recent;
         // The window with the keys hid for a moment and is back (a modal window leaving its
-        // modality before it opens a window): that window is the one the user opened it from.
+        // modality before it opens a window): that window is the one the user opened it from,
+        // also once the moment is past while no window has the keys (the window opening took
+        // its time: a document loaded first).
+        const bool backSince = lastWithKeys_ != w && (recent || !active);
         QWidget* backAgain =
-            justGone && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
-                                                                                                  : nullptr;
+            backSince && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
+                                                                                                   : nullptr;
         if (!from) from = backAgain;
         goneOpeners_.remove(w);
         if (!w->parentWidget()) {
