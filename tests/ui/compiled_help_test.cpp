@@ -258,7 +258,8 @@ private slots:
     }
 
     // F1 is the help key in the program's other windows too: pressed in the analysis window or
-    // in the grammar help, it opens the help as from the main window.
+    // in the grammar help, it opens the help in a viewer in front of that window (a document
+    // window of the main window would stay behind it), once: pressed again, that viewer comes up.
     void f1InOtherWindowsOpensTheHelp_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("analysis") << "analysis";
@@ -269,20 +270,33 @@ private slots:
         setDataFolder(DataFolder(kSourceData, user_.path().toStdString()));
         setCompiledHelpResolver(resolveCompiledHelpAddress);
         frmMain* main = Forms::frmMain();
+        // The main window has the keys first, as the window manager gives them once it is shown.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
         QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
                                           : static_cast<QWidget*>(Forms::get<frmGrammaire>());
         w->show();
         w->raise();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Qt counts a tool window active while the main window is: the active window compared.
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
                             ? QApplication::focusWidget()
                             : w;
         QTest::keyClick(keys, Qt::Key_F1);
-        QTRY_COMPARE(main->childWindows().size(), 1);
-        auto* help = qobject_cast<frmDocument*>(main->childWindows()[0]->widget());
-        QVERIFY(help);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = w->findChild<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly)));
+        QTRY_COMPARE(QApplication::activeWindow(), help);
         QCOMPARE(help->windowTitle(), QString("Aide"));
+        auto* page = help->findChild<WebBrowser*>();
+        QVERIFY(page);
+        QVERIFY(loadedText(page->webView()).contains(QString::fromUtf8("Bienvenue dans l'aide")));
+        QVERIFY(main->childWindows().isEmpty());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTest::keyClick(w, Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly).size(), 1);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     }
 

@@ -2,11 +2,13 @@
 // window that goes down ("V", the Morph Glossor's close) takes only itself down, never the main
 // window; the PDF dialog opens over the window it belongs to; the concordance window grows.
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/concordance/frmConcord.h"
 #include "ui/concordance/frmVoruDurodu.h"
 #include "ui/dictionaries/frmDicoGrNT.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/dictionaries/frmDicoLatFr.h"
+#include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmGrammaire.h"
 #include "ui/grammars/frmPDF.h"
@@ -14,10 +16,12 @@
 #include "ui/hebrew/frmMorphoLex2.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/morphology/greek/frmAnalyseMorphologique.h"
+#include "ui/morphology/greek/frmAssistant.h"
 #include "ui/morphology/hebrew/frmWHM.h"
 #include "ui/query/frmRequete.h"
 #include "ui/search/frmRecherche.h"
 #include "ui/platform/appdata.h"
+#include "ui/platform/chmreader.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
 #include "ui/search/frmRecherche.h"
@@ -577,11 +581,17 @@ class WindowOwnersTest : public QObject {
             if (!wm::closeAsTheWindowManager(pdf)) return nullptr;
             return QTest::qWaitFor([pdf] { return !pdf->isVisible(); }) ? bible : nullptr;
         }
-        if (gesture == "Zarudov's Morph Glossor, closed") {
+        if (gesture.endsWith("Zarudov's Morph Glossor, closed")) {
             // The analysis window open; the Greek word analyser (Ctrl+S), « qeou= », its « + »,
             // « Voir toutes les formes de ce mot »: the Morph Glossor (the analysis window steps
-            // aside), closed by its « X ».
-            if (!openAnalysisWindow()) return nullptr;
+            // aside), closed by its « X ». "After the multi-criteria window": that window opened
+            // and closed first instead, no analysis window on the screen.
+            if (gesture.startsWith("after the multi-criteria window")) {
+                if (!runGesture(QStringLiteral(")lemma, X"))) return nullptr;
+                QTest::qWait(500);
+            } else if (!openAnalysisWindow()) {
+                return nullptr;
+            }
             pressInMain("ctrl+s");
             auto* analyser = shownWindow<frmZarudov>();
             if (!analyser) return nullptr;
@@ -735,6 +745,106 @@ class WindowOwnersTest : public QObject {
             wm::run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
                                                 "sleep", "0.3", "click", "1"});
             return QTest::qWaitFor([&sub] { return !sub || !sub->isVisible(); }) ? from : nullptr;
+        }
+        if (gesture.startsWith("pop-up ?")) {
+            // A word's pop-up, its « ? »: the morphological assistant; "twice": the user goes
+            // back to the analysis window, double-clicks the word again and clicks « ? » again.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->Image1, popup->Image1->rect().center());
+            frmAssistant* assistant = shownWindow<frmAssistant>();
+            if (!assistant || !gesture.endsWith("twice")) return assistant;
+            QTest::qWait(1000);
+            activate(bible);
+            popup = wordPopUpFrom(bible);
+            if (!popup) return nullptr;
+            clickOnScreen(popup->Image1, popup->Image1->rect().center());
+            return QTest::qWaitFor([popup] { return !popup->isVisible(); }) ? assistant : nullptr;
+        }
+        if (gesture == "pop-up definition") {
+            // A word's pop-up, a click on its definition: the Greek dictionary.
+            frmBible* bible = openAnalysisWindow();
+            frmAnalyseMorphologique* popup = bible ? wordPopUpFrom(bible) : nullptr;
+            if (!popup) return nullptr;
+            clickOnScreen(popup->lblDefinition, popup->lblDefinition->rect().center());
+            return shownWindow<frmDicoGrNT>();
+        }
+        if (gesture.startsWith("Root Finder LSJ")) {
+            // Ctrl+Y, « ... contient », LSJ ticked, « agap » typed, Enter, a click on « a)gapa/w »
+            // of the LSJ list: the Greek dictionary; "from the dictionary": Ctrl+G first, Ctrl+Y
+            // pressed in the dictionary.
+            if (gesture.endsWith("from the dictionary")) {
+                pressInMain("ctrl+g");
+                auto* dictionary = shownWindow<frmDicoGrNT>();
+                if (!dictionary) return nullptr;
+                QTest::qWait(500);
+                activate(dictionary);
+                keyOnScreen(QStringLiteral("ctrl+y"));
+            } else {
+                pressInMain("ctrl+y");
+            }
+            auto* root = shownWindow<frmRoot>();
+            if (!root) return nullptr;
+            activate(root);
+            const auto contains = root->lstChoix->findItems(QStringLiteral("... contient"), Qt::MatchExactly);
+            if (contains.isEmpty()) return nullptr;
+            clickOnScreen(root->lstChoix->viewport(), root->lstChoix->visualItemRect(contains.front()).center());
+            clickOnScreen(root->optLSJ, QPoint(6, root->optLSJ->height() / 2));
+            if (!QTest::qWaitFor([root] { return root->optLSJ->isChecked(); })) return nullptr;
+            clickOnScreen(root->txtMot, root->txtMot->rect().center());
+            wm::run(QStringLiteral("xdotool"), {"type", "--delay", "80", "agap"});
+            keyOnScreen(QStringLiteral("Return"));
+            QList<QListWidgetItem*> head;
+            if (!QTest::qWaitFor([&] {
+                    head = root->lstRoot2->findItems(QStringLiteral("a)gapa/w"), Qt::MatchExactly);
+                    return !head.isEmpty();
+                }))
+                return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(root->lstRoot2->viewport(), root->lstRoot2->visualItemRect(head.front()).center());
+            return shownWindow<frmDicoGrNT>();
+        }
+        if (gesture == "document page Ctrl+G") {
+            // F1: the help in a document window; a click into its page, Ctrl+G there.
+            pressInMain("F1");
+            frmDocument* help = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    const QList<QMdiSubWindow*> children = main_->mdiArea()->subWindowList();
+                    help = children.isEmpty() ? nullptr : qobject_cast<frmDocument*>(children.last()->widget());
+                    return help && help->isVisible();
+                }, 10000))
+                return nullptr;
+            WebView* view = help->ctlDoc->webView();
+            if (webtest::loadedText(view).isEmpty()) return nullptr;
+            QTest::qWait(500);
+            clickOnScreen(view, view->rect().center());
+            if (!QTest::qWaitFor([view] {
+                    const QWidget* focus = QApplication::focusWidget();
+                    return focus && (focus == view || view->isAncestorOf(focus));
+                }))
+                return nullptr;
+            QTest::qWait(300);
+            keyOnScreen(QStringLiteral("ctrl+g"));
+            return shownWindow<frmDicoGrNT>();
+        }
+        if (gesture == "F8 browser, F1") {
+            // F1 pressed in the browser opened from the F8 page: the help's window.
+            QWidget* browser = runGesture(QStringLiteral("F8 browser"));
+            if (!browser) return nullptr;
+            QTest::qWait(1000);
+            activate(browser);
+            const QSet<QWidget*> before = windowsShown();
+            const int children = int(main_->mdiArea()->subWindowList().size());
+            keyOnScreen(QStringLiteral("F1"));
+            QWidget* help = nullptr;
+            (void)QTest::qWaitFor([&] {
+                for (QWidget* w : windowsShown())
+                    if (!before.contains(w)) help = w;
+                if (!help && main_->mdiArea()->subWindowList().size() > children) help = main_;
+                return help != nullptr;
+            }, 10000);
+            return help && QTest::qWaitForWindowExposed(help) ? help : nullptr;
         }
         if (gesture == "Mode Edition prompt") {
             // The Hebrew dictionary's context menu, "Mode Edition", a wrong code.
@@ -1395,6 +1505,14 @@ private slots:
         QTest::newRow("lemma button on zzzz, the box's OK: multi-criteria window") << "lemma zzzz";
         QTest::newRow("Hebrew dictionary's reference, analysis window open: analysis window") << "reference click Hebrew";
         QTest::newRow("Greek dictionary's reference, analysis window open: analysis window") << "reference click Greek";
+        QTest::newRow("word pop-up's ?: morphological assistant") << "pop-up ?";
+        QTest::newRow("word pop-up's ? the second time: morphological assistant") << "pop-up ? twice";
+        QTest::newRow("word pop-up's definition: Greek dictionary") << "pop-up definition";
+        QTest::newRow("Root Finder's LSJ list: Greek dictionary") << "Root Finder LSJ";
+        QTest::newRow("Root Finder's LSJ list, opened from the Greek dictionary: that dictionary")
+            << "Root Finder LSJ from the dictionary";
+        QTest::newRow("Ctrl+G in a document window's page: Greek dictionary") << "document page Ctrl+G";
+        QTest::newRow("F1 in the browser: help") << "F8 browser, F1";
     }
     void theWindowTheUserOpensHasTheKeys() {
         QFETCH(QString, gesture);
@@ -1412,6 +1530,8 @@ private slots:
         QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
         QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
         QTest::newRow("Zarudov's Morph Glossor closed: Zarudov") << "Zarudov's Morph Glossor, closed";
+        QTest::newRow("Zarudov's Morph Glossor closed, no analysis window shown: Zarudov")
+            << "after the multi-criteria window, Zarudov's Morph Glossor, closed";
         QTest::newRow("F8 page's browser closed: Linear Glossor") << "F8 browser, closed";
         QTest::newRow("Latin dictionary's Lewis help closed: Latin dictionary") << "Lewis, closed";
         QTest::newRow("the last document window closed, its opener gone: main window's box") << "Lewis, dictionary closed, closed";
@@ -1419,6 +1539,64 @@ private slots:
     void theKeysGoBackToTheWindowTheUserWasIn() {
         QFETCH(QString, gesture);
         verifyHasTheKeys(runGesture(gesture));
+    }
+
+    // The commentary window on Romains (F3: modal; the top bar's « Commentaires »: modeless), its
+    // « Godet » (the Pauline volume, in the PDF window), the PDF window closed by the window
+    // manager's close: the commentary window has the keys again. The modal window holds the
+    // gesture in its own loop: its part runs from there, and the window is closed after the look.
+    void theCommentaryWindowHasTheKeysBackAsItsPdfCloses_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("F3") << true;
+        QTest::newRow("the top bar's Commentaires") << false;
+    }
+    void theCommentaryWindowHasTheKeysBackAsItsPdfCloses() {
+        QFETCH(bool, modal);
+        activate(main_);
+        typing::typeInto(main_->cboLivre, QStringLiteral("Romains"));
+        QCOMPARE(main_->cboLivre->currentText(), QStringLiteral("Romains"));
+        bool looked = false;
+        const auto godetClosed = [this, modal, &looked] {
+            const auto done = qScopeGuard([&looked] { looked = true; });
+            frmCommentaires* commentaries = shownWindow<frmCommentaires>();
+            QVERIFY(commentaries);
+            const auto closeAfter = qScopeGuard([commentaries, modal] {
+                if (modal) commentaries->close();
+            });
+            QList<QListWidgetItem*> godet;
+            QTRY_VERIFY((godet = commentaries->lstChoix->findItems(QStringLiteral("Godet"), Qt::MatchExactly)).size() == 1);
+            QTest::qWait(1000);
+            commentaries->lstChoix->scrollToItem(godet.first());
+            clickOnScreen(commentaries->lstChoix->viewport(), commentaries->lstChoix->visualItemRect(godet.first()).center());
+            frmPDF* pdf = shownWindow<frmPDF>();
+            QVERIFY(pdf);
+            QTest::qWait(1000);
+            QVERIFY(wm::closeAsTheWindowManager(pdf));
+            QTRY_VERIFY(!pdf->isVisible());
+            verifyHasTheKeys(commentaries);
+        };
+        if (!modal) {
+            QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Commentaires")));
+            QVERIFY(button);
+            clickOnScreen(button, button->rect().center());
+            godetClosed();
+            return;
+        }
+        QPointer<QTimer> probe = new QTimer(qApp);
+        probe->setInterval(100);
+        QObject::connect(probe, &QTimer::timeout, probe, [probe, godetClosed] {
+            if (!Forms::isLoaded<frmCommentaires>() || QApplication::activeModalWidget() != Forms::get<frmCommentaires>())
+                return;
+            probe->stop();
+            probe->deleteLater();
+            godetClosed();
+        });
+        probe->start();
+        const auto cleanUp = qScopeGuard([probe] {
+            if (probe) probe->deleteLater();
+        });
+        keyOnScreen(QStringLiteral("F3"));
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 60000);
     }
 
     // The word pop-up shown again as the grammar help opened from it goes (Escape), or once the
@@ -1532,5 +1710,14 @@ private slots:
     }
 };
 
-ORVANEL_UI_TEST_MAIN(WindowOwnersTest)
+ORVANEL_UI_TEST_ENTRY(WindowOwnersTest) {
+    prepareFontConfig();
+    prepareWebEngine();
+    installCompiledHelpReader();  // the help (F1), as the program has it
+    QApplication app(argc, argv);
+    installFrenchTranslations();
+    registerProgramFonts();
+    WindowOwnersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "window_owners_test.moc"

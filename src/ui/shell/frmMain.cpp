@@ -1517,14 +1517,29 @@ QPointer<frmDocument>& helpWindow() {
     return window;
 }
 
+// The help file's viewer in front of another window of the program while it is open.
+QPointer<QWidget>& helpViewer() {
+    static QPointer<QWidget> viewer;
+    return viewer;
+}
+
 }  // namespace
 
 void frmMain::mnuHelpContents_Click() {
+    // F1 pressed in a window that stays above this one: the help opens in a viewer in front of
+    // that window, where a document window of this one would stay behind it.
+    QWidget* from = QApplication::activeWindow();
+    const bool fromAbove = from && from != this && from->isVisible() && !from->isMinimized();
     // One help window, as a help viewer keeps: asked again, it comes to the front at the page
     // it shows.
+    if (QWidget* viewer = helpViewer(); viewer && viewer->isVisible()) {
+        viewer->raise();
+        viewer->activateWindow();
+        return;
+    }
     frmDocument* open = helpWindow();
     // A window being closed is gone for the user even before it is deleted.
-    if (open && open->subWindow() && open->subWindow()->isVisible()) {
+    if (!fromAbove && open && open->subWindow() && open->subWindow()->isVisible()) {
         open->Show();
         return;
     }
@@ -1552,7 +1567,8 @@ void frmMain::mnuHelpContents_Click() {
                      QMessageBox::Warning, {}});
         return;
     }
-    helpWindow() = frmDocument::openInNewWindow(address, title);
+    if (fromAbove) helpViewer() = openDocumentViewer(from, address, title);
+    else helpWindow() = frmDocument::openInNewWindow(address, title);
 }
 
 // ---- closing ------------------------------------------------------------------------------

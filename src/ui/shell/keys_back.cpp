@@ -133,6 +133,9 @@ public:
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
+            // The user's own input only: a page hands a key it did not use back to its window
+            // later.
+            if (!event->spontaneous()) break;
             if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() != window_) finish();
             break;
         default:

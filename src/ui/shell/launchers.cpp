@@ -459,8 +459,10 @@ bool frmDicoGrNT_Search(const QString& word) {
     if (const auto ran = recorded({QStringLiteral("frmDicoGrNT"), {word}})) return *ran;
     auto* window = Forms::get<ui::frmDicoGrNT>();
     window->searchWord(word);
+    // In front with the keys, also when it was open already.
     window->show();
     window->raise();
+    window->activateWindow();
     return true;
 }
 bool frmDicoGrNT_Open() {
@@ -468,6 +470,7 @@ bool frmDicoGrNT_Open() {
     auto* window = Forms::get<ui::frmDicoGrNT>();
     window->show();
     window->raise();
+    window->activateWindow();
     return true;
 }
 

@@ -216,21 +216,40 @@ public:
             // would take them from that window. The window it was opened from, or the main window,
             // taking them for a moment is the window manager's doing as a box over it closes (the
             // box's « OK » opened the window), no choice of the user's.
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-                if (!waitingForKeys_.remove(watched) && w != main_) {
-                    for (auto it = waitingForKeys_.begin(); it != waitingForKeys_.end();)
-                        it = it.value() == w ? std::next(it) : waitingForKeys_.erase(it);
+            // So is the window the user clicked or typed in to open it taking them after it opened
+            // (the window manager's answer to that click comes late): the asking goes on from
+            // that window. (A window already gone taking them is the window manager's late news.)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isVisible()) {
+                if (waitingForKeys_.remove(watched)) {
+                    gestureIn_.remove(watched);
+                } else if (w != main_) {
+                    for (auto it = waitingForKeys_.begin(); it != waitingForKeys_.end();) {
+                        if (gestureIn_.value(it.key()) == w) it.value() = w;
+                        if (it.value() == w) {
+                            ++it;
+                        } else {
+                            gestureIn_.remove(it.key());
+                            it = waitingForKeys_.erase(it);
+                        }
+                    }
                 }
             }
         } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
-                   !waitingForKeys_.isEmpty()) {
-            // So does one while the user types or clicks in another window.
-            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                   event->spontaneous()) {
+            // The window the user clicked or typed in last.
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w) pressedIn_ = w->window();
+            // A window that opened stops asking also while the user types or clicks in another
+            // window (the user's own input: a page hands a key it did not use back to its window
+            // later, the window that opened the new one from that key).
+            if (w && !waitingForKeys_.isEmpty()) {
                 const QObject* in = w->window();
                 const bool waiting = waitingForKeys_.contains(in);
-                const QPointer<QWidget> from = waitingForKeys_.value(in);
+                const QPointer<QWidget> from = waitingForKeys_.value(in), gesture = gestureIn_.value(in);
                 waitingForKeys_.clear();
+                gestureIn_.clear();
                 if (waiting) waitingForKeys_.insert(in, from);
+                if (waiting && gesture) gestureIn_.insert(in, gesture);
             }
         }
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
@@ -285,9 +304,22 @@ public:
                     if (it.value() == w) it.value() = next;
                 goneOpeners_.remove(w);
             }
+            // A window that goes as it opens another (its click opened it) leaves the keys to that
+            // one: it asks on from the window this one was opened from, which the window manager
+            // hands them to meanwhile, and nothing is given back.
+            bool handsOver = false;
+            if (isKept(w, main_)) {
+                QWidget* instead = opener ? opener.data() : main_.data();
+                for (auto it = waitingForKeys_.begin(); it != waitingForKeys_.end(); ++it) {
+                    const bool from = it.value() == w;
+                    if (!from && gestureIn_.value(it.key()) != w) continue;
+                    handsOver = true;
+                    if (from) it.value() = instead;
+                }
+            }
             if (opener && (opener == main_ || !opener->isVisible() || opener->isMinimized())) opener = nullptr;
             const bool mainHad = active == main_ && !owner;
-            if (isKept(w, main_) && (active == w || !active || (opener && active == opener) || mainHad)) {
+            if (isKept(w, main_) && !handsOver && (active == w || !active || (opener && active == opener) || mainHad)) {
                 const bool owned = owner != nullptr && owner != main_;
                 QPointer<QWidget> back(owned ? const_cast<QWidget*>(owner) : mainHad ? nullptr : opener.data());
                 // The window manager hands the focus of a window that goes to the window that
@@ -444,10 +476,13 @@ private:
         const bool recent = lastWithKeysGone_.isValid() && lastWithKeysGone_.elapsed() < 1000;
         const bool justGone = lastWithKeys_ != w && recent;
         // The window with the keys hid for a moment and is back (a modal window leaving its
-        // modality before it opens a window): that window is the one the user opened it from.
+        // modality before it opens a window): that window is the one the user opened it from,
+        // also once the moment is past while no window has the keys (the window opening took
+        // its time: a document loaded first).
+        const bool backSince = lastWithKeys_ != w && (recent || !active);
         QWidget* backAgain =
-            justGone && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
-                                                                                                  : nullptr;
+            backSince && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
+                                                                                                   : nullptr;
         if (!from) from = backAgain;
         goneOpeners_.remove(w);
         if (!w->parentWidget()) {
@@ -566,19 +601,26 @@ private:
     void askForKeysUntilActive(QWidget* w, QWidget* from) {
         const QObject* key = w;
         waitingForKeys_.insert(key, from);
+        // The window the user clicked or typed in to open it, when not the one with the keys.
+        QWidget* gesture = pressedIn_;
+        if (gesture && gesture != w && gesture != from && gesture->isVisible()) gestureIn_.insert(key, gesture);
+        else gestureIn_.remove(key);
         // The keys given back to a window as another went are the new window's now.
         ++giveBackRound_;
         stopGivingKeysBack();
-        const QPointer<QWidget> guard(w), opener(from);
+        const QPointer<QWidget> guard(w);
         for (int delay : {0, 100, 400})
-            QTimer::singleShot(delay, this, [this, key, guard, opener] {
+            QTimer::singleShot(delay, this, [this, key, guard] {
                 if (!guard || !waitingForKeys_.contains(key)) return;
                 // The main window holding the keys still is the window manager's choice (the user
                 // going there ends the asking).
                 const bool mainHolds = main_ && QApplication::activeWindow() == main_;
-                askForKeysOnce(guard, mainHolds ? main_.data() : opener.data());
+                askForKeysOnce(guard, mainHolds ? main_.data() : waitingForKeys_.value(key).data());
             });
-        QTimer::singleShot(500, this, [this, key] { waitingForKeys_.remove(key); });
+        QTimer::singleShot(500, this, [this, key] {
+            waitingForKeys_.remove(key);
+            gestureIn_.remove(key);
+        });
     }
 
     // The frame the window manager gives windows, as it gave the main window's.
@@ -605,6 +647,10 @@ private:
     // Windows opened by the user that have not had the keys yet, each with the window it was
     // opened from.
     QHash<const QObject*, QPointer<QWidget>> waitingForKeys_;
+    // For such a window, the window the user's gesture that opened it went to.
+    QHash<const QObject*, QPointer<QWidget>> gestureIn_;
+    // The window the user clicked or typed in last.
+    QPointer<QWidget> pressedIn_;
     // Counts the main window's give-backs asked: one asked before a window opened is dropped.
     int giveBackRound_ = 0;
 };

@@ -58,13 +58,16 @@ QLabel* boldLabel(QWidget* parent, double left, double top, double width, double
 }
 
 // The analysis window out of sight while the Morph Glossor works, shown again as it closes.
-void showAnalysisWindow(bool visible) {
-    if (!Forms::isLoaded<frmBible>()) return;
+// Answers whether it was on the screen (shown, also minimised).
+bool showAnalysisWindow(bool visible) {
+    if (!Forms::isLoaded<frmBible>()) return false;
     frmBible* b = Forms::get<frmBible>();
     QWidget* w = b->parentWidget() && b->parentWidget()->inherits("QMdiSubWindow") ? b->parentWidget() : b;
+    const bool shown = w->isVisible();
     // Given back on the screen, not minimised (it may have been down when it was put aside).
     if (visible) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->setVisible(visible);
+    return shown;
 }
 
 }  // namespace
@@ -202,7 +205,7 @@ void frmMorphoLex::btnGo_Click() {
         lstMots->setCurrentRow(-1);
         lstMots->setCurrentRow(0);
     }
-    showAnalysisWindow(false);
+    if (showAnalysisWindow(false)) analysisAside_ = true;
 }
 
 void frmMorphoLex::lstMots_Click() {
@@ -243,8 +246,9 @@ void frmMorphoLex::lstResultats_Click() {
     b->txtChapitre->setText(toQt(place->chapter));
     b->txtVerset->setText(toQt(place->verse));
     b->btnGo_Click();
-    // The analysis window stays out of sight until the "X".
+    // The analysis window stays out of sight until the "X", which shows it at that verse.
     showAnalysisWindow(false);
+    analysisAside_ = true;
     activateWindow();
 }
 
@@ -304,8 +308,10 @@ void frmMorphoLex::Command2_Click() {
 void frmMorphoLex::btnFermer_Click() { close(); }
 
 void frmMorphoLex::closeEvent(QCloseEvent* event) {
-    // Closed by its "X" or by its title bar: the analysis window it put aside comes back.
-    if (isVisible()) showAnalysisWindow(true);
+    // Closed by its "X" or by its title bar: the analysis window it put aside comes back (one
+    // that was not on the screen stays out of sight: a window popping up as this one goes would
+    // take the keys from the window the user goes back to).
+    if (isVisible() && analysisAside_) showAnalysisWindow(true);
     hide();
     QWidget::closeEvent(event);
 }

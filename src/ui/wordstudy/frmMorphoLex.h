@@ -58,8 +58,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool fini = true;      // false while lstMots is being filled
-    LemmaSearch search_;   // the lemma's items, kept for the form selections
+    bool fini = true;             // false while lstMots is being filled
+    bool analysisAside_ = false;  // the analysis window put out of sight, to be shown again
+    LemmaSearch search_;          // the lemma's items, kept for the form selections
     void say(const std::string& text, bool information = false);
 };
 

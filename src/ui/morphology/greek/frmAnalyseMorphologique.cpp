@@ -159,8 +159,10 @@ void frmAnalyseMorphologique::lblAnalyse_Click() {
 void frmAnalyseMorphologique::lblDefinition_Click() {
     frmDicoGrNT* dictionary = Forms::get<frmDicoGrNT>();
     dictionary->searchWord(toQt(fctCleDictionnaire(fromQt(lblVientde->text()))));
+    // In front with the keys, also when it was open already.
     dictionary->show();
     dictionary->raise();
+    dictionary->activateWindow();
 }
 void frmAnalyseMorphologique::Picture4_Click() {
     // The word's first letter opens its section; any other initial does nothing. The pop-up stays.
@@ -174,7 +176,10 @@ void frmAnalyseMorphologique::Image1_Click() {
     a->txtMot->setText(lblMot->text());
     a->txtRecherche->setText(lblVientde->text());
     a->Command2_Click();
+    // In front with the keys, also when it was open already (behind the analysis window).
     a->show();
+    a->raise();
+    a->activateWindow();
     hide();
 }
 
