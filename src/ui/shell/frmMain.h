@@ -50,8 +50,9 @@ public:
 
     // Arranges the child windows that are not minimised: 0 cascade, 1 tiled horizontally (one
     // above the other), 2 tiled vertically (side by side). Maximised children are restored
-    // first; any other value leaves them as they are. Tiles never get narrower than
-    // kReadableTileWidth (lower than kReadableTileHeight): past that, the windows cascade.
+    // first; any other value leaves them as they are. Tiles that would be narrower than
+    // kReadableTileWidth (lower than kReadableTileHeight) form a grid instead: as many columns
+    // (rows) as stay readable, each shared by a few windows one above (beside) the other.
     void Arrange(int mode);
     static constexpr int kReadableTileWidth = 240;
     static constexpr int kReadableTileHeight = 120;
