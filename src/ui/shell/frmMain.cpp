@@ -1589,17 +1589,11 @@ void frmMain::MDIForm_QueryUnload() {
 }
 
 std::optional<Passage> frmMain::passageToRemember() const {
+    // The selectors as they stand, also when typed since the last display: the next start
+    // opens where the user left (a passage it cannot show gives way to the default one there).
     const Passage p = selectors();
     if (refused_ == p) return std::nullopt;
-    const Passage stored = passageForClose(p);
-    // Selectors written since the last display (by a tool window, by hand) are remembered only
-    // when their version holds that passage; otherwise the file keeps the last passage shown.
-    const Passage trimmed{stored.version, trim(stored.book), trim(stored.chapter), trim(stored.verse)};
-    if (lastShown_ != p &&
-        chapterRefusal(readChapter(dataFolder(), trimmed.version, trimmed.book, trimmed.chapter, trimmed.verse),
-                       trimmed))
-        return std::nullopt;
-    return stored;
+    return passageForClose(p);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

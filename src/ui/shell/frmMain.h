@@ -261,10 +261,9 @@ public:
     // Closing the main window by its close box: the selectors are remembered ("TM" as
     // "BHS*") and the program ends.
     void MDIForm_QueryUnload();
-    // What the program's end remembers: the selectors ("TM" stored as "BHS*"), unless they
-    // are the passage the go button last refused or, written since the last display, a
-    // passage their version does not hold (the next start then opens on the last passage
-    // shown, not on an error).
+    // What the program's end remembers: the selectors as they stand ("TM" stored as "BHS*"),
+    // unless they are the passage the go button last refused (the next start then opens on the
+    // last passage shown, not on the same error).
     std::optional<Passage> passageToRemember() const;
 
     // Panel 1 of the status bar, the program-wide status text.
