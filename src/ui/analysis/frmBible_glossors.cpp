@@ -67,7 +67,7 @@ void frmBible::mnuBHSLXX_Click() {
     ++bhsLxxRuns_;
     bhsLxxShown_ = false;
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
-        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), {},
+        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), QStringLiteral("BHS/LXX"),
             QMessageBox::Information);
         return;
     }
