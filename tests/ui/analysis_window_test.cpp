@@ -610,11 +610,12 @@ private slots:
         QCOMPARE(endRequests_, 2);
         QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
 
-        // Boxes naming a passage their version does not hold are not remembered.
+        // Boxes naming a passage their version does not hold are remembered as they stand, as
+        // the main window's close box remembers them.
         selectText(m->cboLivre, "Jean");
         QTest::keyClick(w->txtPassage, Qt::Key_Escape);
         QCOMPARE(endRequests_, 3);
-        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
+        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nJean\r\n1\r\n1\r\n"));
     }
 
     void na27VerseInItsGreekFont() {
