@@ -1,5 +1,6 @@
 // The analysis window's menu tree and its tool launchers: the toolbar's pop-ups, the keys of
 // hidden items, and the launchers' steps on the analysis window's passage.
+#include "core/launchers/reference_documents.h"
 #include "core/text/cp1252.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +277,54 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
         for (const QString& key : ownKeys) QVERIFY2(keysShown().contains(key), qPrintable(key));
+    }
+
+    // The boxes of the analysis window's menu items name the item the user chose, not the
+    // analysis window's caption (« Menu Général - BHS »): the apparatus refused on Genèse from the
+    // main window's « Références », Wordsworth's title box and its refusal.
+    void menuBoxesNameTheirItemNotTheAnalysisWindow() {
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        frmBible* bible = activeBible("BHS", toQt("Gen\xE8se"), "1", "1");
+        QVERIFY(bible);
+        bible->btnGo_Click();
+        QCOMPARE(bible->windowTitle(), toQt("Menu G\xE9n\xE9ral - BHS"));
+        QList<MessageRequest> boxes;
+        setMessageHook([&](const MessageRequest& m) { boxes << m; });
+        const auto ownHook = qScopeGuard([this] { setMessageHook([this](const MessageRequest& m) { messages_ << m.text; }); });
+        main->cboLivre->setEditText(toQt("Gen\xE8se"));
+        main->cboChapitre->setEditText("1");
+        main->cboverset->setEditText("1");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* button = main->tbToolBar->widgetForAction(main->toolBarButton(toQt("R\xE9" "f\xE9rences")));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QMenu* menu = bible->mnuDictionnaires;
+        QTRY_VERIFY(menu->isVisible());
+        QAction* apparatus = bible->menuItem("mnuFRMApparat");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(apparatus).center());
+        QTRY_COMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Cet apparat n'est disponible que pour le Nouveau Testament."));
+        QCOMPARE(boxes[0].title, QStringLiteral("Apparat critique : Nouveau Testament grec"));
+
+        // Wordsworth, on a book it has no notes on, then on one of its DjVu documents.
+        const QString wordsworth = QStringLiteral("Wordsworth : The NT of Our Lord");
+        const std::pair<const char*, QString> books[] = {
+            {"Gen\xE8se", QStringLiteral("Ce livre n'est pas disponible.")},
+            {"2 Jean", toQt(kWordsworthTitle)},
+        };
+        for (const auto& [book, said] : books) {
+            QVERIFY(activeBible("NA27", toQt(book), "1", "1"));
+            bible->btnGo_Click();
+            settle();  // the verse NA27 lacks (Genèse) is said first
+            boxes.clear();
+            QCOMPARE(bible->windowTitle(), toQt("Menu G\xE9n\xE9ral - NA27"));
+            bible->menuItem("mnuWordsworth")->trigger();
+            QTRY_COMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].text, said);
+            QCOMPARE(boxes[0].title, wordsworth);
+        }
     }
 
     void keysOfHiddenAndToolItemsActInTheActiveWindow() {

@@ -518,8 +518,8 @@ private slots:
         QTest::newRow("LSG") << "LSG" << "LSG" << kVerse1 << "Menu Général - LSG";
         // no NET text in the fixture
         QTest::newRow("shortcut a") << "a" << "NET" << QString() << "Menu Général - NET";
-        // No text has that code: the caption stays on the verse shown before.
-        QTest::newRow("lower case") << "lsg" << "lsg" << " " << "Menu Général - TOB";
+        // No text has that code: the caption still names it.
+        QTest::newRow("lower case") << "lsg" << "lsg" << " " << "Menu Général - lsg";
     }
     void typedVersionIsTakenAsTyped() {
         QFETCH(QString, typed);
@@ -610,11 +610,12 @@ private slots:
         QCOMPARE(endRequests_, 2);
         QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
 
-        // Boxes naming a passage their version does not hold are not remembered.
+        // Boxes naming a passage their version does not hold are remembered as they stand, as
+        // the main window's close box remembers them.
         selectText(m->cboLivre, "Jean");
         QTest::keyClick(w->txtPassage, Qt::Key_Escape);
         QCOMPARE(endRequests_, 3);
-        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nGenèse\r\n1\r\n1\r\n"));
+        QCOMPARE(*dataFolder().read("\\tools\\prefs.ini"), W("TOB\r\nJean\r\n1\r\n1\r\n"));
     }
 
     void na27VerseInItsGreekFont() {
@@ -684,9 +685,10 @@ private slots:
     }
 
     // The heading names the passage typed, whatever the version does with it: the Hebrew verse
-    // window's version, or a Hebrew text asked for a New Testament verse. A code that no text
-    // has (two codes run together) shows nothing: heading and caption stay on the passage shown
-    // before, and the boxes keep what was typed.
+    // window's version, or a Hebrew text asked for a New Testament verse. A code that the window
+    // does not show (two codes run together, a code of another window's list) shows nothing: the
+    // heading stays on the passage shown before, the caption names the code typed, and the
+    // boxes keep what was typed.
     void headingAndCaptionFollowThePassageTyped_data() {
         QTest::addColumn<QString>("before");  // version, book, chapter, verse shown first
         QTest::addColumn<QString>("typed");   // version, book, chapter, verse typed, then Enter
@@ -700,10 +702,15 @@ private slots:
         QTest::newRow("TM* on a New Testament book")
             << "LSG|Genèse|1|1" << "TM*|Jean|1|1" << "Jean 1:1" << "Menu Général - TM*" << QString();
         QTest::newRow("unknown code after LSG")
-            << "LSG|Genèse|1|1" << "BHSNA27|GenèseJean|1|1" << "Genèse 1:1" << "Menu Général - LSG" << QString();
+            << "LSG|Genèse|1|1" << "BHSNA27|GenèseJean|1|1" << "Genèse 1:1" << "Menu Général - BHSNA27" << QString();
         QTest::newRow("unknown code after NA27, other verse")
-            << "NA27|Jean|1|1" << "BHSNA27|GenèseJean|2|3" << "Jean 1:1" << "Menu Général - NA27" << QString();
-        // A passage no text holds: said as such; heading and caption stay on the verse shown.
+            << "NA27|Jean|1|1" << "BHSNA27|GenèseJean|2|3" << "Jean 1:1" << "Menu Général - BHSNA27" << QString();
+        QTest::newRow("NEG+ after NA27")
+            << "NA27|Jean|1|1" << "NEG+|Jean|1|1" << "Jean 1:1" << "Menu Général - NEG+" << QString();
+        QTest::newRow("list separator after NA27")
+            << "NA27|Jean|1|1" << "**|Jean|1|1" << "Jean 1:1" << "Menu Général - **" << QString();
+        // A passage no text holds: said as such; the heading stays on the verse shown, the
+        // caption names the version.
         QTest::newRow("unknown book")
             << "NA27|Jean|1|1" << "NA27|Gense|1|1" << "Jean 1:1" << "Menu Général - NA27"
             << QString::fromUtf8("Le livre «\u00A0Gense\u00A0» est inconnu : choisissez un livre dans la liste.");

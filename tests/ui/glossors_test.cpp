@@ -935,6 +935,33 @@ private slots:
         QVERIFY2(first < last, qPrintable(QStringLiteral("first word at %1, last at %2").arg(first).arg(last)));
     }
 
+    // F4 on a verse range (the analysis window's verse box, or the main window's F4 while the
+    // analysis window shows it): none of the versions holds « 3-5 » as one verse; that is said,
+    // and no empty Parallel Glossor follows the message.
+    void f4OnAVerseRangeSaysItAndOpensNoWindow_data() {
+        QTest::addColumn<bool>("fromMain");
+        QTest::newRow("analysis window") << false;
+        QTest::newRow("main window") << true;
+    }
+    void f4OnAVerseRangeSaysItAndOpensNoWindow() {
+        QFETCH(bool, fromMain);
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("3-5"));
+        bible->btnGo_Click();
+        QWidget* window = fromMain ? static_cast<QWidget*>(main_) : bible;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        messages_.clear();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == window ? focused : window, Qt::Key_F4);
+        QTRY_VERIFY(!messages_.isEmpty());
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("Jean 1:3-5 est introuvable")), qPrintable(messages_[0].text));
+        QTest::qWait(100);
+        QVERIFY(!Forms::isLoaded<frmParallel>());
+        QCOMPARE(bible->txtVerset->text(), QStringLiteral("3-5"));
+    }
+
     // The version lists of F4, narrower boxes than their names: opened, every name fits its row.
     void f4VersionListShowsWholeNames() {
         analysisAt(QStringLiteral("LSG"), QStringLiteral("Jean"), QStringLiteral("1"));

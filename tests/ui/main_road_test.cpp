@@ -18,6 +18,7 @@
 #include "ui/shell/frmMain.h"
 #include "shell_test_helpers.h"
 #include "typing.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 
@@ -222,8 +223,8 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("TM becomes BHS*") << "TM" << QByteArray("BHS*\r\nGen\xE8se\r\n 1\r\n2\r\n");
         QTest::newRow("TM* stays") << "TM*" << QByteArray("TM*\r\nGen\xE8se\r\n 1\r\n2\r\n");
-        // A version that does not hold the passage: the file keeps what the last display wrote.
-        QTest::newRow("NA27 has no Genesis") << "NA27" << QByteArray();
+        // A version that does not hold the passage: written as it stands too.
+        QTest::newRow("NA27 has no Genesis") << "NA27" << QByteArray("NA27\r\nGen\xE8se\r\n 1\r\n2\r\n");
     }
     void closeRemembersTheSelectors() {
         QFETCH(QString, version);
@@ -231,9 +232,25 @@ private slots:
         useData(kSourceData);
         select(version, "Genèse", " 1", "2");  // as they stand, not as last shown
         main_->close();
-        if (stored.isEmpty()) QVERIFY(!std::filesystem::exists(prefsFile()));
-        else QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), stored);
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), stored);
         QCOMPARE(programEnds_, 1);
+    }
+
+    // The user types a chapter and a verse without showing them (LSG Genèse 3:5, which the
+    // sample text lacks) and closes the window from its title bar: the next start reads the
+    // selectors as typed.
+    void theCloseBoxRemembersTheSelectorsAsTyped() {
+        useData(kSourceData);
+        select("LSG", "Genèse", "1", "1");
+        main_->btnGo_Click();
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n1\r\n"));
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        typing::typeInto(main_->cboChapitre, "3");
+        typing::typeInto(main_->cboverset, "5");
+        QVERIFY(wm::closeAsTheWindowManager(main_));
+        QTRY_COMPARE(programEnds_, 1);
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nGen\xE8se\r\n3\r\n5\r\n"));
     }
 
     void quitEndsWithoutRemembering() {

@@ -98,30 +98,39 @@ private slots:
         QCOMPARE(main_->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), w[2]);
     }
 
-    // Twenty windows would be columns (rows) too narrow to read: they cascade instead.
-    void tilesNeverGetNarrowerThanAReadableWidth_data() {
+    // More windows than readable columns (rows): a grid, as many columns (rows) as stay
+    // readable, each split between the windows: every one stays readable, none covers another,
+    // and together they fill the area.
+    void tilesPastAReadableWidthFormAGrid_data() {
         QTest::addColumn<int>("mode");
         QTest::newRow("vertical") << int(frmMain::TileVertical);
         QTest::newRow("horizontal") << int(frmMain::TileHorizontal);
     }
-    void tilesNeverGetNarrowerThanAReadableWidth() {
+    void tilesPastAReadableWidthFormAGrid() {
         QFETCH(int, mode);
-        const int fits = mode == frmMain::TileVertical ? area().width() / frmMain::kReadableTileWidth
-                                                       : area().height() / frmMain::kReadableTileHeight;
+        const bool vertical = mode == frmMain::TileVertical;
+        const int fits = vertical ? area().width() / frmMain::kReadableTileWidth
+                                  : area().height() / frmMain::kReadableTileHeight;
         auto w = openChildren(fits);
         main_->Arrange(mode);
         QCOMPARE(w[0]->geometry().topLeft(), area().topLeft());
-        QCOMPARE(w[1]->geometry().top() == w[0]->geometry().top(), mode == frmMain::TileVertical);  // still tiled
-        w << openChildren(20 - fits);
+        QCOMPARE(w[1]->geometry().top() == w[0]->geometry().top(), vertical);  // one strip
+        w << openChildren(fits + 1);
         main_->Arrange(mode);
-        for (QMdiSubWindow* s : w) {
-            QVERIFY(s->width() >= frmMain::kReadableTileWidth);
-            QVERIFY(s->height() >= frmMain::kReadableTileHeight);
-            QVERIFY(area().contains(s->geometry()));
+        // The first two windows share the first strip.
+        QCOMPARE(w[0]->geometry().topLeft(), area().topLeft());
+        if (vertical) QCOMPARE(w[1]->geometry().left(), w[0]->geometry().left());
+        else QCOMPARE(w[1]->geometry().top(), w[0]->geometry().top());
+        int covered = 0;
+        for (int i = 0; i < w.size(); ++i) {
+            const QRect r = w[i]->geometry();
+            QVERIFY(r.width() >= frmMain::kReadableTileWidth);
+            QVERIFY(r.height() >= frmMain::kReadableTileHeight);
+            QVERIFY(area().contains(r));
+            for (int j = 0; j < i; ++j) QVERIFY(!r.intersects(w[j]->geometry()));
+            covered += r.width() * r.height();
         }
-        // Cascaded: each one step down and to the right of the one before.
-        QVERIFY(w[1]->geometry().left() > w[0]->geometry().left());
-        QVERIFY(w[1]->geometry().top() > w[0]->geometry().top());
+        QCOMPARE(covered, area().width() * area().height());
     }
 
     void otherModesAndNoWindowsDoNothing() {

@@ -203,6 +203,46 @@ private slots:
         QVERIFY(main_->optZarudov->isChecked());
     }
 
+    // Five, then eight chapter windows (the go button pressed with « Remplacer les fenêtres »
+    // unticked), arranged from the Fenêtre menu: tiles that share the area whole, each one
+    // readable, none covering another, in both directions.
+    void manyDocumentWindowsTileFromTheWindowMenu() {
+        QTRY_VERIFY_WITH_TIMEOUT(main_->isMaximized(), 10000);
+        QTest::mouseClick(main_->chkFenetres, Qt::LeftButton, {}, QPoint(8, main_->chkFenetres->height() / 2));
+        QVERIFY(!main_->chkFenetres->isChecked());
+        const auto arrangeFromTheMenu = [this](const char* item) {
+            QAction* menu = main_->mnuWindow->menuAction();
+            QTest::mouseClick(main_->menuBar(), Qt::LeftButton, {}, main_->menuBar()->actionGeometry(menu).center());
+            QTRY_VERIFY(main_->mnuWindow->isVisible());
+            QAction* action = main_->menuItem(QString::fromLatin1(item));
+            QTest::mouseClick(main_->mnuWindow, Qt::LeftButton, {}, main_->mnuWindow->actionGeometry(action).center());
+            QTRY_VERIFY(!main_->mnuWindow->isVisible());
+        };
+        for (const int count : {5, 8}) {
+            for (auto k = main_->childWindows().size(); k < count; ++k) QTest::mouseClick(main_->btnGo, Qt::LeftButton);
+            QTRY_COMPARE(main_->childWindows().size(), count);
+            for (const char* item : {"mnuWindowTileVertical", "mnuWindowTileHorizontal"}) {
+                arrangeFromTheMenu(item);
+                const QRect area = main_->mdiArea()->viewport()->rect();
+                const auto windows = main_->childWindows();
+                const QString where = QStringLiteral("%1 windows, %2").arg(count).arg(QString::fromLatin1(item));
+                int covered = 0;
+                for (int i = 0; i < windows.size(); ++i) {
+                    const QRect r = windows[i]->geometry();
+                    QVERIFY2(area.contains(r), qPrintable(where + ": " + rectText(r) + " in " + rectText(area)));
+                    QVERIFY2(r.width() >= frmMain::kReadableTileWidth && r.height() >= frmMain::kReadableTileHeight,
+                             qPrintable(where + ": " + rectText(r)));
+                    for (int j = 0; j < i; ++j)
+                        QVERIFY2(!r.intersects(windows[j]->geometry()),
+                                 qPrintable(where + ": " + rectText(r) + " over " + rectText(windows[j]->geometry())));
+                    covered += r.width() * r.height();
+                }
+                QCOMPARE(covered, area.width() * area.height());
+            }
+        }
+        QVERIFY2(messages_.isEmpty(), messages_.isEmpty() ? "" : qPrintable(messages_[0].text));
+    }
+
     // The search box's help, written to the status line as the pointer moves over the box, is
     // shown whole on the screen, and the bars stay on it.
     void theSearchBoxHelpIsShownWhole() {

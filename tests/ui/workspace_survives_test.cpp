@@ -182,7 +182,7 @@ private slots:
 
     // ---- the remembered passage ---------------------------------------------------------
 
-    void aWordOfAnotherVersionLeavesTheRememberedPassageAsShown() {
+    void aWordOfAnotherVersionIsRememberedAsTheBoxesStand() {
         showInMain("NA27", "Jean", "1", "1");
         QCOMPARE(captions().size(), 1);
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nJean\r\n1\r\n1\r\n"));
@@ -197,17 +197,20 @@ private slots:
         QCOMPARE(main_->cboverset->currentText(), QString("3"));
         QCOMPARE(main_->cboVersions->currentText(), QString("NA27"));
 
-        // Closing remembers the passage last shown, not one NA27 does not hold.
+        // Closing remembers the boxes as they stand, although NA27 does not hold that passage:
+        // the next start says so and opens on the default passage.
         main_->close();
-        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nJean\r\n1\r\n1\r\n"));
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
         Forms::unloadAll();
         settle();
         messages_.clear();
         openMain();
         main_->MDIForm_Load();
-        QCOMPARE(selectorTexts(), (QStringList{"NA27", "Jean", "1", "1"}));
+        settle();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].text.contains("NA27"), qPrintable(messages_[0].text));
+        QCOMPARE(selectorTexts(), (QStringList{"BFC", "Genèse", "1", "1"}));
         QCOMPARE(captions().size(), 1);
-        QVERIFY(messages_.isEmpty());
     }
 
     void closingRemembersTheBoxesWhenTheirVersionHoldsThem() {

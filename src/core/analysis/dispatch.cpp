@@ -349,7 +349,7 @@ VerseDisplay display(const DataFolder& data, const Passage& passage, bool writeF
     if (!d.row) {
         // No reader: the heading names the passage asked for, never the verse shown before. A
         // code that no text of the program has (a mistyped one) names no passage: the caller
-        // keeps the last caption and heading.
+        // keeps the last heading.
         d.unknownVersion = chapter::findChapterVersion(d.passage.version) == nullptr;
         if (!d.unknownVersion) v.heading = verseHeading(d.passage.book, d.passage.chapter, d.passage.verse);
         noMatchStep(v);

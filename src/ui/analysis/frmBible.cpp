@@ -90,7 +90,7 @@ int typedCharacter(const QKeyEvent* e) {
 
 // A passage the window cannot show whatever the text holds: a book no list of the program
 // names, no chapter, a chapter or verse 0. Said as such (the book or the chapter, not a
-// verse the version lacks); the heading and caption stay on the passage still shown. Empty
+// verse the version lacks); the heading stays on the passage still shown. Empty
 // when the display is no such refusal (a verse found, a verse a real passage lacks).
 std::string refusedPassage(const VerseDisplay& d) {
     if (!d.shown || !d.row || d.unknownVersion || d.row->companion != Companion::None || d.row->showsNothing)
@@ -361,13 +361,11 @@ void frmBible::restoreWorkingFiles() {
 void frmBible::showDisplay(const VerseDisplay& d) {
     if (fromQt(cboVersion->currentText()) != d.passage.version) cboVersion->setEditText(toQt(d.passage.version));
     if (fromQt(cboLivre->currentText()) != d.passage.book) cboLivre->setEditText(toQt(d.passage.book));
-    // A code that no text has, or a passage no text can hold, shows nothing: the caption stays
-    // on the last passage shown (the heading too).
+    // The caption names the version box's text, also when the display stops there (a code that
+    // no text has, a passage no text can hold); the heading stays on the last passage shown.
     const std::string refusal = refusedPassage(d);
-    if (d.shown && (d.unknownVersion || !refusal.empty()) && !shownCaption_.isEmpty()) setWindowTitle(shownCaption_);
-    else setWindowTitle(toQt(d.caption));
+    setWindowTitle(toQt(d.caption));
     if (!d.shown) return;  // an empty verse box: the verse text stays as it was
-    if (!d.unknownVersion && refusal.empty()) shownCaption_ = windowTitle();
 
     lbltampon->clear();
     optstrongfr->hide();

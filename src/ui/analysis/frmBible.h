@@ -347,7 +347,6 @@ private:
     std::vector<QAction*> treeActions_;  // the tree's own items, submenus and separators
     bool versionTyped_ = false;  // the user changed the version box since the book list followed it
     bool typedDisplay_ = false;  // the verse shown as the user types: no message box
-    QString shownCaption_;       // the caption of the last passage shown under a known version
     int bhsLxxRuns_ = 0;
     bool bhsLxxShown_ = false;
     bool bhsLxxBuilding_ = false;  // mnuBHSLXX_Click is on its way to the Verse Glossor

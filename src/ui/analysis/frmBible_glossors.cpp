@@ -49,6 +49,11 @@ void frmBible::mnuPP_Click() {
     const QString book = cboLivre->currentText();
     frmParallel* window = Forms::get<frmParallel>();
     window->openOn(toQt(parallelFirstVersion(fromQt(book))));
+    // A verse none of its versions holds has been said: no empty window follows the message.
+    if (window->page().empty()) {
+        Forms::unload<frmParallel>();
+        return;
+    }
     window->savePassage(cboVersion->currentText(), book, txtChapitre->text(), txtVerset->text());
     if (!window->isVisible()) window->setWindowModality(Qt::NonModal);
     window->show();
@@ -62,7 +67,7 @@ void frmBible::mnuBHSLXX_Click() {
     ++bhsLxxRuns_;
     bhsLxxShown_ = false;
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
-        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), {},
+        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), QStringLiteral("BHS/LXX"),
             QMessageBox::Information);
         return;
     }

@@ -95,7 +95,7 @@ bool frmBible::runBaillyLetter(char key) {
 void frmBible::mnuWordsworth_Click() {
     const WordsworthBook* row = findWordsworthBook(fromQt(cboLivre->currentText()));
     if (!row) {
-        say(toQt(kWordsworthRefusal));
+        say(toQt(kWordsworthRefusal), toQt(wordMenus_["mnuWordsworth"].caption));
         return;
     }
     const auto file = documentFile(wordsworthFile(row->document));
@@ -111,7 +111,8 @@ void frmBible::Lance(const QString& ouvrir, const QString& page) {
     frmDJVU* window = Forms::get<frmDJVU>();
     window->setDocument(ouvrir);
     window->setPage(page);
-    showMessage({toQt(kWordsworthTitle), {}, QMessageBox::NoIcon, {}});
+    // Captioned with the menu item that asked for the work, not with this window's caption.
+    showMessage({toQt(kWordsworthTitle), toQt(wordMenus_["mnuWordsworth"].caption), QMessageBox::NoIcon, {}});
     // The box may have outlived the window (closed meanwhile): take the one there is now.
     window = Forms::get<frmDJVU>();
     if (window->ctldjvu->file().isEmpty()) window->setDocument(ouvrir);
@@ -136,7 +137,7 @@ void frmBible::mnuAudioHebrew_Click() {
     }
     const AudioChapter chapter = fctAudioHebrew(fromQt(cboLivre->currentText()), fromQt(txtChapitre->text()));
     if (!chapter.message.empty()) {
-        say(toQt(chapter.message));
+        say(toQt(chapter.message), toQt(kAudioHebrewPlay));
         return;
     }
     const auto file = documentFile(chapter.path);
@@ -153,7 +154,7 @@ void frmBible::audioHebrewEnded() {
 }
 
 void frmBible::audioHebrewFailed(const QUrl& source) {
-    say(AudioPlayer::failureText(source), {}, QMessageBox::Warning);
+    say(AudioPlayer::failureText(source), toQt(kAudioHebrewPlay), QMessageBox::Warning);
 }
 
 void frmBible::mnuAudioEn_Click() {

@@ -66,8 +66,8 @@ void frmBible::mnuSepRWP2b_Click() {
         return;
     }
     if (!file || !openDocument(*file, this))
-        say(toQt("Impossible d'ouvrir le document ") + toQt(document) + QLatin1Char('.'), {},
-            QMessageBox::Warning);
+        say(toQt("Impossible d'ouvrir le document ") + toQt(document) + QLatin1Char('.'),
+            QStringLiteral("Citations du Nouveau Testament"), QMessageBox::Warning);
 }
 
 }  // namespace orvanel::ui

@@ -3,6 +3,7 @@
 #include "core/analysis/menu_commands.h"
 #include "core/catalogue/books.h"
 #include "core/launchers/launch_table.h"
+#include "core/launchers/menu_tree.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/commentaries/frmApparat.h"
 #include "ui/concordance/frmConcord.h"
@@ -128,6 +129,13 @@ private:
         return dynamic_cast<W*>(window_);
     }
 
+    // A refusal is captioned with the menu item the user chose: the box names what it is about,
+    // not the window that happens to be in front.
+    void refuse(const QString& text) const {
+        const MenuTreeRow* item = menuTreeRow(row_.item);
+        bible_.say(text, item ? toQt(item->caption) : QString(), QMessageBox::Information);
+    }
+
     // False stops the launch: a refusal has been said.
     bool runStep(LaunchStep step) {
         switch (step) {
@@ -143,7 +151,7 @@ private:
         case LaunchStep::RequirePrintVersion: {
             const QString version = bible_.cboVersion->currentText();
             if (version != QLatin1String("LSG") && version != QLatin1String("NA27")) {
-                bible_.say(QStringLiteral("Fonction non disponible pour cette version."), {}, QMessageBox::Information);
+                refuse(QStringLiteral("Fonction non disponible pour cette version."));
                 return false;
             }
             break;
@@ -198,8 +206,7 @@ private:
         }
         case LaunchStep::RequireNewTestament:
             if (fctVerseGlossorFr(fromQt(bible_.cboLivre->currentText())) != "nt") {
-                bible_.say(toQt("Cet apparat n'est disponible que pour le Nouveau Testament."), {},
-                           QMessageBox::Information);
+                refuse(toQt("Cet apparat n'est disponible que pour le Nouveau Testament."));
                 return false;
             }
             break;

@@ -775,24 +775,37 @@ void frmMain::Arrange(int mode) {
     // Minimised windows keep their row along the bottom edge.
     if (anyMinimised) area.setBottom(area.bottom() - style()->pixelMetric(QStyle::PM_TitleBarHeight) - 8);
     const int n = static_cast<int>(windows.size());
-    // Tiles narrower (or lower) than a page can be read in give way to the cascade.
-    if ((mode == TileVertical && area.width() / n < kReadableTileWidth) ||
-        (mode == TileHorizontal && area.height() / n < kReadableTileHeight))
-        mode = Cascade;
 
     if (mode == TileVertical || mode == TileHorizontal) {
-        for (int i = 0; i < n; ++i) {
-            QRect r;
-            if (mode == TileVertical) {
-                const int x0 = area.left() + area.width() * i / n;
-                const int x1 = area.left() + area.width() * (i + 1) / n;
-                r = QRect(x0, area.top(), x1 - x0, area.height());
-            } else {
-                const int y0 = area.top() + area.height() * i / n;
-                const int y1 = area.top() + area.height() * (i + 1) / n;
-                r = QRect(area.left(), y0, area.width(), y1 - y0);
+        // Side by side (one above the other) while each strip stays readable; past that, a grid:
+        // as many columns (rows) as stay readable, each one split between a few windows, so that
+        // every window is seen whole and none covers another.
+        const bool vertical = mode == TileVertical;
+        const int along = vertical ? area.width() : area.height();
+        const int fitting = std::max(1, along / (vertical ? kReadableTileWidth : kReadableTileHeight));
+        const int perStrip = (n + fitting - 1) / fitting;
+        const int strips = (n + perStrip - 1) / perStrip;
+        int next = 0;
+        for (int s = 0; s < strips; ++s) {
+            // The first strips take one window more when they cannot all hold as many.
+            const int here = n / strips + (s < n % strips ? 1 : 0);
+            for (int k = 0; k < here; ++k, ++next) {
+                QRect r;
+                if (vertical) {
+                    const int x0 = area.left() + area.width() * s / strips;
+                    const int x1 = area.left() + area.width() * (s + 1) / strips;
+                    const int y0 = area.top() + area.height() * k / here;
+                    const int y1 = area.top() + area.height() * (k + 1) / here;
+                    r = QRect(x0, y0, x1 - x0, y1 - y0);
+                } else {
+                    const int y0 = area.top() + area.height() * s / strips;
+                    const int y1 = area.top() + area.height() * (s + 1) / strips;
+                    const int x0 = area.left() + area.width() * k / here;
+                    const int x1 = area.left() + area.width() * (k + 1) / here;
+                    r = QRect(x0, y0, x1 - x0, y1 - y0);
+                }
+                windows[next]->setGeometry(r);
             }
-            windows[i]->setGeometry(r);
         }
         return;
     }
@@ -1592,17 +1605,11 @@ void frmMain::MDIForm_QueryUnload() {
 }
 
 std::optional<Passage> frmMain::passageToRemember() const {
+    // The selectors as they stand, also when typed since the last display: the next start
+    // opens where the user left (a passage it cannot show gives way to the default one there).
     const Passage p = selectors();
     if (refused_ == p) return std::nullopt;
-    const Passage stored = passageForClose(p);
-    // Selectors written since the last display (by a tool window, by hand) are remembered only
-    // when their version holds that passage; otherwise the file keeps the last passage shown.
-    const Passage trimmed{stored.version, trim(stored.book), trim(stored.chapter), trim(stored.verse)};
-    if (lastShown_ != p &&
-        chapterRefusal(readChapter(dataFolder(), trimmed.version, trimmed.book, trimmed.chapter, trimmed.verse),
-                       trimmed))
-        return std::nullopt;
-    return stored;
+    return passageForClose(p);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -50,8 +50,9 @@ public:
 
     // Arranges the child windows that are not minimised: 0 cascade, 1 tiled horizontally (one
     // above the other), 2 tiled vertically (side by side). Maximised children are restored
-    // first; any other value leaves them as they are. Tiles never get narrower than
-    // kReadableTileWidth (lower than kReadableTileHeight): past that, the windows cascade.
+    // first; any other value leaves them as they are. Tiles that would be narrower than
+    // kReadableTileWidth (lower than kReadableTileHeight) form a grid instead: as many columns
+    // (rows) as stay readable, each shared by a few windows one above (beside) the other.
     void Arrange(int mode);
     static constexpr int kReadableTileWidth = 240;
     static constexpr int kReadableTileHeight = 120;
@@ -260,10 +261,9 @@ public:
     // Closing the main window by its close box: the selectors are remembered ("TM" as
     // "BHS*") and the program ends.
     void MDIForm_QueryUnload();
-    // What the program's end remembers: the selectors ("TM" stored as "BHS*"), unless they
-    // are the passage the go button last refused or, written since the last display, a
-    // passage their version does not hold (the next start then opens on the last passage
-    // shown, not on an error).
+    // What the program's end remembers: the selectors as they stand ("TM" stored as "BHS*"),
+    // unless they are the passage the go button last refused (the next start then opens on the
+    // last passage shown, not on the same error).
     std::optional<Passage> passageToRemember() const;
 
     // Panel 1 of the status bar, the program-wide status text.

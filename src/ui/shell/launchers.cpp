@@ -643,6 +643,11 @@ bool frmParallel_Open(const QString& firstVersion, const QString& version, const
     // shows none), its first column in the testament's text.
     auto* window = Forms::get<ui::frmParallel>();
     window->openOn(firstVersion, book, chapter, verse);
+    // A verse none of its versions holds has been said: no empty window follows the message.
+    if (window->page().empty()) {
+        Forms::unload<ui::frmParallel>();
+        return true;
+    }
     window->savePassage(version, book, chapter, verse);
     showModalUnlessShown(window);
     return true;

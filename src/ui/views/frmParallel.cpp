@@ -210,13 +210,9 @@ void frmParallel::build() {
     const std::string verse = fromQt(txtverset->text());
     // A verse none of the versions holds, or a version no reader knows, is said, rather than
     // shown as empty columns; the page and caption of the last request shown stay (the boxes
-    // keep what was typed).
+    // keep what was typed). A window that has shown nothing yet keeps no page: its opener
+    // closes it after the message.
     if (!anyVerse || !said.isEmpty()) {
-        if (page_.empty()) {
-            page_ = parallelPage(book, chapter, verse, columns);
-            showBuiltPage(ctlResultat, kGlossorScratchPage, page_);
-            setWindowTitle(toQt(parallelCaption(book, chapter, verse, columns)));
-        }
         if (!anyVerse) said.prepend(toQt(verseNotFoundMessage(book, chapter, verse)));
     } else {
         page_ = parallelPage(book, chapter, verse, columns);
