@@ -99,12 +99,17 @@ class BrowserWindowTest : public QObject {
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    // Waits for a page of the user's folder as the user sees it: its text, and its address in the box.
-    void waitForPage(frmBrowser* browser, const QString& text, const QString& name) {
+    // Waits for a page of the user's folder as the user sees it: its text, its address in the box
+    // and its title in the caption once it has come (no page of the address still coming, as the
+    // one Enter asks for again).
+    void waitForPage(frmBrowser* browser, const QString& text, const QString& name, const QString& title,
+                     const QString& gesture) {
         WebView* view = browser->brwWebBrowser->webView();
         QTRY_VERIFY2_WITH_TIMEOUT(webtest::loadedText(view).contains(text),
-                                  qPrintable(name + ": " + webtest::loadedText(view)), 20000);
+                                  qPrintable(gesture + " to " + name + ": " + webtest::loadedText(view)), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(browser->cboAddress->currentText(), "orvanel-page://user/pages/" + name, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle() == title,
+                                  qPrintable(gesture + " to " + name + ": " + browser->windowTitle()), 20000);
     }
 
     void clickTool(frmBrowser* browser, const char* key) {
@@ -180,34 +185,34 @@ private slots:
     void eachTypedAddressIsOneStep() {
         for (const char* name : {"a", "b", "c"})
             webtest::writeBytes(userFile(QString("pages/%1.htm").arg(name)),
-                                std::string("<html><body><p>page ") + name +
+                                std::string("<html><head><title>") + name + "</title></head><body><p>page " + name +
                                     "</p><p><a id=\"suite\" href=\"suite.htm\">la suite</a></p></body></html>");
         frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
         WebView* view = browser->brwWebBrowser->webView();
         // Each page as the user reaches it, waited for as the user sees it before the next gesture.
         struct Step {
-            QString text, name;
+            QString text, name, title;
             std::function<void()> reach;
         };
         const QList<Step> steps = {
-            {"page de depart", "depart.htm", [] {}},
-            {"page a", "a.htm", [&] { typeOverName(browser, "depart.htm", "a.htm"); }},
-            {"page suivante", "suite.htm", [&] { webtest::clickElement(view, "suite"); }},
-            {"page b", "b.htm", [&] { typeOverName(browser, "suite.htm", "b.htm"); }},
-            {"page c", "c.htm", [&] { typeOverName(browser, "b.htm", "c.htm"); }},
+            {"page de depart", "depart.htm", "Depart", [] {}},
+            {"page a", "a.htm", "a", [&] { typeOverName(browser, "depart.htm", "a.htm"); }},
+            {"page suivante", "suite.htm", "Suite", [&] { webtest::clickElement(view, "suite"); }},
+            {"page b", "b.htm", "b", [&] { typeOverName(browser, "suite.htm", "b.htm"); }},
+            {"page c", "c.htm", "c", [&] { typeOverName(browser, "b.htm", "c.htm"); }},
         };
         for (const Step& step : steps) {
             step.reach();
-            waitForPage(browser, step.text, step.name);
+            waitForPage(browser, step.text, step.name, step.title, "reached");
             if (QTest::currentTestFailed()) return;
         }
         for (qsizetype i = steps.size() - 2; i >= 0 && !QTest::currentTestFailed(); --i) {
             clickTool(browser, "Back");
-            waitForPage(browser, steps[i].text, steps[i].name);
+            waitForPage(browser, steps[i].text, steps[i].name, steps[i].title, "Back");
         }
         for (qsizetype i = 1; i < steps.size() && !QTest::currentTestFailed(); ++i) {
             clickTool(browser, "Forward");
-            waitForPage(browser, steps[i].text, steps[i].name);
+            waitForPage(browser, steps[i].text, steps[i].name, steps[i].title, "Forward");
         }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
