@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWebEngineHistory>
+#include <functional>
 #include <memory>
 
 using namespace orvanel;
@@ -87,6 +88,30 @@ class BrowserWindowTest : public QObject {
         }
     }
 
+    // Types another page's name over the end of the address shown: the old name chosen with
+    // Shift+Left from the end of the box, the new one typed letter by letter (each navigating), Enter.
+    void typeOverName(frmBrowser* browser, const QString& oldName, const QString& newName) {
+        QLineEdit* box = addressBox(browser);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_End);
+        for (qsizetype i = 0; i < oldName.size(); ++i) QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClicks(box, newName, Qt::NoModifier, 15);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Waits for a page of the user's folder as the user sees it: its text, its address in the box
+    // and its title in the caption once it has come (no page of the address still coming, as the
+    // one Enter asks for again).
+    void waitForPage(frmBrowser* browser, const QString& text, const QString& name, const QString& title,
+                     const QString& gesture) {
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_VERIFY2_WITH_TIMEOUT(webtest::loadedText(view).contains(text),
+                                  qPrintable(gesture + " to " + name + ": " + webtest::loadedText(view)), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->cboAddress->currentText(), "orvanel-page://user/pages/" + name, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle() == title,
+                                  qPrintable(gesture + " to " + name + ": " + browser->windowTitle()), 20000);
+    }
+
     void clickTool(frmBrowser* browser, const char* key) {
         QWidget* button = browser->tbToolBar->widgetForAction(browser->toolBarButton(key));
         QVERIFY(button && button->isVisible());
@@ -117,10 +142,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Typed addresses, refused or shown, then « Précédent » and « Suivant »: the page before the
-    // typing and the page the typing ended on, the address box showing each page's own address
-    // (the program's, not the disk's); a refused address is named in the page and in the caption,
-    // never by the raw address of its message page.
+    // Typed addresses, refused or shown, then « Précédent » and « Suivant »: the page of the
+    // address typed before and the page the typing ended on, the address box showing each page's
+    // own address (the program's, not the disk's); a refused address is named in the page and in
+    // the caption, never by the raw address of its message page.
     void typedAddressesThenBackAndForward() {
         frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
         WebView* view = browser->brwWebBrowser->webView();
@@ -139,18 +164,56 @@ private slots:
         // The page the typing ended on is there, as the user sees it, before « Précédent ».
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
 
+        const QString refused = QString::fromUtf8("\u00AB passwd \u00BB");
         clickTool(browser, "Back");
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
-        QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/depart.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(refused), 20000);
+        QTRY_COMPARE(browser->cboAddress->currentText(), QString("file:///etc/passwd"));
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
         QTRY_COMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/pages/suite.htm"));
         QVERIFY2(!browser->cboAddress->currentText().contains(user_->path()), qPrintable(browser->cboAddress->currentText()));
         // Back and forth again: the same two pages.
         clickTool(browser, "Back");
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page de depart"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains(refused), 20000);
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // Each address typed is one step of « Précédent » and « Suivant », however many letters it took
+    // and two in a row as well; a link followed between two typings is a step of its own.
+    void eachTypedAddressIsOneStep() {
+        for (const char* name : {"a", "b", "c"})
+            webtest::writeBytes(userFile(QString("pages/%1.htm").arg(name)),
+                                std::string("<html><head><title>") + name + "</title></head><body><p>page " + name +
+                                    "</p><p><a id=\"suite\" href=\"suite.htm\">la suite</a></p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        // Each page as the user reaches it, waited for as the user sees it before the next gesture.
+        struct Step {
+            QString text, name, title;
+            std::function<void()> reach;
+        };
+        const QList<Step> steps = {
+            {"page de depart", "depart.htm", "Depart", [] {}},
+            {"page a", "a.htm", "a", [&] { typeOverName(browser, "depart.htm", "a.htm"); }},
+            {"page suivante", "suite.htm", "Suite", [&] { webtest::clickElement(view, "suite"); }},
+            {"page b", "b.htm", "b", [&] { typeOverName(browser, "suite.htm", "b.htm"); }},
+            {"page c", "c.htm", "c", [&] { typeOverName(browser, "b.htm", "c.htm"); }},
+        };
+        for (const Step& step : steps) {
+            step.reach();
+            waitForPage(browser, step.text, step.name, step.title, "reached");
+            if (QTest::currentTestFailed()) return;
+        }
+        for (qsizetype i = steps.size() - 2; i >= 0 && !QTest::currentTestFailed(); --i) {
+            clickTool(browser, "Back");
+            waitForPage(browser, steps[i].text, steps[i].name, steps[i].title, "Back");
+        }
+        for (qsizetype i = 1; i < steps.size() && !QTest::currentTestFailed(); ++i) {
+            clickTool(browser, "Forward");
+            waitForPage(browser, steps[i].text, steps[i].name, steps[i].title, "Forward");
+        }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 

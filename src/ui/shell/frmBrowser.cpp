@@ -6,6 +6,7 @@
 #include "ui/shell/questions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -90,10 +91,15 @@ frmBrowser::frmBrowser(QWidget* parent)
     // Callers play sounds here with the window hidden: no click can start them.
     view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     connect(view, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
-    // A page reached otherwise than by typing (a link followed in the page) ends the typing. Once
-    // the typing ended, the address box shows the address of the page or document shown.
+    // The keys leaving the address box for the page or the toolbar (a link about to be clicked)
+    // end the typing; another window taking them for a while does not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inBox = [this](QWidget* w) { return w == cboAddress || cboAddress->isAncestorOf(w); };
+        if (old && inBox(old) && now && !inBox(now) && now->window() == this) endTyping();
+    });
+    // Once the typing ended, the address box shows the address of the page or document shown.
     connect(brwWebBrowser, &WebBrowser::shownChanged, this, [this] {
-        if (!cboAddress->lineEdit()->hasFocus()) typedFrom_ = {};
+        followMarks();
         // The answer to an address asked keeps that address (a file of the folders by its own
         // address); a page reached by a link or by the history shows its own.
         const bool asked = std::exchange(askedPending_, false);
@@ -117,6 +123,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     // Every completed download: the caption becomes the page's name.
     connect(view, &QWebEngineView::loadFinished, this, [this] {
         busy_ = false;
+        followMarks();
         setProperty("orvanelTitleTries", 0);
         showPageTitle();
     });
@@ -132,8 +139,8 @@ QAction* frmBrowser::toolBarButton(const QString& key) const {
 }
 
 void frmBrowser::setAddress(const QString& address) {
-    typedFrom_ = {};
-    leap_ = {};
+    endTyping();
+    anew_ = {};
     {
         const QSignalBlocker blocker(cboAddress);
         cboAddress->setEditText(address);
@@ -146,8 +153,8 @@ void frmBrowser::setAddress(const QString& address) {
 }
 
 void frmBrowser::loadHidden(const QString& address) {
-    typedFrom_ = {};
-    leap_ = {};
+    endTyping();
+    anew_ = {};
     hide();
     {
         const QSignalBlocker blocker(cboAddress);
@@ -157,16 +164,15 @@ void frmBrowser::loadHidden(const QString& address) {
 }
 
 void frmBrowser::cboAddress_Change() {
-    // Callers set the box with its signals blocked: this is the user typing.
+    // Callers set the box with its signals blocked: this is the user typing. A letter after Enter
+    // begins another typing.
+    if (typedFrom_.ended) endTyping();
     if (!typedFrom_.typing) {
-        if (leap_.anew) leap_ = {};  // a page asked for anew is left by a new typing
-        QWebEngineHistory* history = brwWebBrowser->webView()->history();
-        typedFrom_ = {true, history->currentItemIndex(), {}, {}, brwWebBrowser->shownAddressText()};
-        if (history->count() > 0) {
-            typedFrom_.url = history->currentItem().url();
-            typedFrom_.shown = history->currentItem().lastVisited();
-        }
+        anew_ = {};  // a page asked for anew is left by a new typing
+        followMarks();
+        typedFrom_ = {true, false, markHere(), brwWebBrowser->shownAddressText(), {}};
     }
+    typedFrom_.text = cboAddress->currentText();
     if (isMailAddress(cboAddress->currentText())) return;
     navigate();
 }
@@ -181,6 +187,10 @@ void frmBrowser::cboAddress_Click() {
     navigate();
     // The typing ends: a file of the program's folders typed by its path is shown by its address.
     showAddressText(shownAskedAddress(cboAddress->currentText().trimmed()));
+    if (typedFrom_.typing) {
+        typedFrom_.ended = true;
+        typedFrom_.text = cboAddress->currentText();
+    }
 }
 
 void frmBrowser::showShownAddress() { showAddressText(brwWebBrowser->shownAddressText()); }
@@ -199,15 +209,54 @@ void frmBrowser::showAddressAgain(const QString& address) {
     navigate();
 }
 
-int frmBrowser::typedFromIndex() const {
-    if (!typedFrom_.typing || typedFrom_.url.isEmpty()) return -1;
+frmBrowser::Mark frmBrowser::markHere() const {
     QWebEngineHistory* history = brwWebBrowser->webView()->history();
-    // At its place, or lower by as many pages as the engine dropped since.
-    for (int i = std::min(typedFrom_.index, history->count() - 1); i >= 0; --i) {
+    if (history->count() == 0) return {};
+    const QWebEngineHistoryItem item = history->currentItem();
+    return {history->currentItemIndex(), item.url(), item.lastVisited()};
+}
+
+int frmBrowser::placeOf(const Mark& mark) const {
+    if (mark.url.isEmpty()) return -1;
+    QWebEngineHistory* history = brwWebBrowser->webView()->history();
+    int place = -1;
+    for (int i = std::min(mark.index, history->count() - 1); i >= 0 && place < 0; --i) {
         const QWebEngineHistoryItem item = history->itemAt(i);
-        if (item.url() == typedFrom_.url && item.lastVisited() == typedFrom_.shown) return i;
+        if (item.url() == mark.url && item.lastVisited() == mark.shown) place = i;
     }
-    return -1;
+    if (place < 0 && mark.index >= 0 && mark.index < history->count() && history->itemAt(mark.index).url() == mark.url)
+        place = mark.index;
+    // The same page again just after it is the same step: the page of a typing's Enter that came
+    // after the page of its last letter, once the typing was closed.
+    while (place >= 0 && place + 1 < history->count() && history->itemAt(place + 1).url() == mark.url) ++place;
+    return place;
+}
+
+void frmBrowser::followMarks() {
+    QWebEngineHistory* history = brwWebBrowser->webView()->history();
+    const auto follow = [this, history](Mark& mark) {
+        mark.index = placeOf(mark);
+        if (mark.index >= 0) mark.shown = history->itemAt(mark.index).lastVisited();
+        return mark.index >= 0;
+    };
+    for (auto t = typings_.begin(); t != typings_.end();) {
+        if (!follow(t->to)) {
+            t = typings_.erase(t);
+            continue;
+        }
+        follow(t->from);  // gone: asked for anew
+        ++t;
+    }
+}
+
+void frmBrowser::endTyping() {
+    if (!typedFrom_.typing) return;
+    const OpenTyping typed = std::exchange(typedFrom_, {});
+    Typing typing{typed.from, markHere(), typed.fromAddress, isMailAddress(typed.text) ? QString() : typed.text};
+    typing.from.index = placeOf(typed.from);
+    // Nothing was shown before it, or it left no page of its own (a mail address).
+    if (typing.from.url.isEmpty() || typing.to.url.isEmpty() || typing.from.index == typing.to.index) return;
+    typings_.append(typing);
 }
 
 void frmBrowser::navigate() {
@@ -290,38 +339,33 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     WebView* view = brwWebBrowser->webView();
     QWebEngineHistory* history = view->history();
     const bool document = brwWebBrowser->showsPdf() || brwWebBrowser->showsDjvu();
-    // The pages between the two ends of a typing (one a letter) are passed over both ways.
-    const bool leapHolds = !document && leap_.to < history->count() && history->itemAt(leap_.to).url() == leap_.toUrl;
     askedPending_ = false;
+    endTyping();
+    followMarks();
+    const int here = history->currentItemIndex();
     if (key == QLatin1String("Back")) {
-        // Back from pages reached by typing an address: the page shown before the typing.
-        const int typedFrom = typedFromIndex();
-        const TypedFrom typed = std::exchange(typedFrom_, {});
-        const int here = history->currentItemIndex();
-        if (typedFrom >= 0 && typedFrom < here && !document) {
-            leap_ = {typedFrom, here, history->currentItem().url(), false, {}, {}};
-            return history->goToItem(history->itemAt(typedFrom));
+        // Back from the page a typing ended on: the page shown before the typing (the pages between,
+        // one a letter, are passed over).
+        for (auto t = typings_.crbegin(); t != typings_.crend() && !document; ++t) {
+            if (t->to.index != here) continue;
+            if (t->from.index >= 0 && t->from.index < here) return history->goToItem(history->itemAt(t->from.index));
+            if (t->from.index < 0 && !t->fromAddress.isEmpty()) {
+                // The typing outgrew the history: the page before it is asked for anew.
+                anew_ = {t->from.url, t->toAddress};
+                return showAddressAgain(t->fromAddress);
+            }
+            break;
         }
-        if (typed.typing && typedFrom < 0 && !typed.url.isEmpty() && !typed.address.isEmpty() && !document) {
-            // The typing outgrew the history: the page before it is asked for anew.
-            leap_ = {};
-            leap_.anew = true;
-            leap_.fromUrl = typed.url;
-            // A mail address is never sent again by « Suivant ».
-            if (!isMailAddress(cboAddress->currentText())) leap_.toAddress = cboAddress->currentText();
-            return showAddressAgain(typed.address);
-        }
-        if (leapHolds && here == leap_.to) return history->goToItem(history->itemAt(leap_.from));
         brwWebBrowser->GoBack();
         showShownAddress();
     }
     else if (key == QLatin1String("Forward")) {
-        typedFrom_ = {};
-        if (leapHolds && history->currentItemIndex() == leap_.from)
-            return history->goToItem(history->itemAt(leap_.to));
-        if (leap_.anew && !leap_.toAddress.isEmpty() && !document && !history->canGoForward() &&
-            history->currentItem().url() == leap_.fromUrl)
-            return showAddressAgain(std::exchange(leap_, {}).toAddress);
+        // Forward from the page a typing began on: the page it ended on.
+        for (auto t = typings_.crbegin(); t != typings_.crend() && !document; ++t)
+            if (t->from.index == here && t->to.index > here) return history->goToItem(history->itemAt(t->to.index));
+        if (!anew_.toAddress.isEmpty() && !document && !history->canGoForward() &&
+            history->currentItem().url() == anew_.fromUrl)
+            return showAddressAgain(std::exchange(anew_, {}).toAddress);
         brwWebBrowser->GoForward();
         showShownAddress();
     }

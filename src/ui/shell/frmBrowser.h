@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QUrl>
 #include <QWidget>
-#include <climits>
 
 class QAction;
 class QComboBox;
@@ -71,32 +71,50 @@ private:
     bool askedPending_ = false;  // an address was asked (by a caller or typed) and is not shown yet
     QString pageCaption_;
     int titleAsked_ = 0;  // the caption last asked for: an older page's late answer is dropped
-    // Every letter typed into the address box navigates, so each leaves a page in the history.
-    // The page shown when the typing began is kept here: "Précédent" goes back to it. The engine
-    // keeps the last 50 pages only and drops the oldest, so that a long typing moves that page to
-    // a lower place or drops it: it is found again by its address and the time it was shown, and
-    // its address as the box showed it lets it be asked for anew.
-    struct TypedFrom {
-        bool typing = false;
+
+    // A page of the history. The engine keeps the last 50 pages only and drops the oldest, so that
+    // a page is found again by its address and the time it was shown, at a lower place by as many
+    // pages as were dropped since; a page shown again since (a new time) is found at its place.
+    struct Mark {
         int index = -1;
         QUrl url;
         QDateTime shown;
-        QString address;
+    };
+    Mark markHere() const;
+    int placeOf(const Mark& mark) const;  // -1 when the page is no longer in the history
+
+    // Every letter typed into the address box navigates, so each leaves a page in the history.
+    // A typing is one step for « Précédent » and « Suivant »: from the page shown when it began to
+    // the page shown when it ended. Enter ends its letters, but the typing is closed only by the
+    // next gesture (another typing, a button, the keys leaving the box, a caller's address), so
+    // that a page of its letters that comes late stays inside it.
+    struct OpenTyping {
+        bool typing = false;
+        bool ended = false;    // Enter was pressed
+        Mark from;
+        QString fromAddress;   // the address box's text for that page
+        QString text;          // the text typed or asked last
     } typedFrom_;
-    // The place of the page before the typing in the history; -1 when it is no longer there.
-    int typedFromIndex() const;
-    // The last leap "Précédent" made over the pages of a typing: from the page it ended on
-    // (`to`, whose address is `toUrl`) back to the page before it (`from`); "Suivant" leaps back.
-    // When that page had left the history it was asked for anew (`anew`, its address `fromUrl`):
-    // "Suivant" then asks anew for the address the typing ended on (`toAddress`).
-    struct Leap {
-        int from = -1;
-        int to = INT_MAX;
-        QUrl toUrl;
-        bool anew = false;
+    struct Typing {
+        Mark from;
+        Mark to;
+        // The page before the typing, asked for anew once it left the history (its address as the
+        // box showed it), and the address the typing ended on, asked for anew by « Suivant » then
+        // (none for a mail address: it is never sent again).
+        QString fromAddress;
+        QString toAddress;
+    };
+    QList<Typing> typings_;  // the typings closed, oldest first
+    void endTyping();
+    // The marks of the typings follow the history: their places and times now; a typing whose
+    // last page left the history is dropped.
+    void followMarks();
+    // The page before a typing asked for anew (`fromUrl`): « Suivant » asks anew for the address
+    // the typing ended on.
+    struct Anew {
         QUrl fromUrl;
         QString toAddress;
-    } leap_;
+    } anew_;
 };
 
 }  // namespace orvanel::ui
