@@ -394,9 +394,14 @@ private slots:
         QTest::addColumn<QString>("font");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("right");
-        QTest::newRow("NA27*") << "NA27*" << "Jean" << "Nestle-Aland 27 / lemmatisé" << "Bwgrkn" << 16 << false;
-        QTest::newRow("BHS*") << "BHS*" << "Genèse"
-                              << "Biblia Hebraica Stuttgartensia with Westminster Morphology" << "Bwhebb" << 20 << true;
+        QTest::addColumn<QStringList>("typed");  // lines typed into the search box; none: the go button
+        // Captioned with the passage, as a chapter page is.
+        QTest::newRow("NA27*, gg then a reference")
+            << "NA27*" << "Jean" << "Nestle-Aland 27 / lemmatisé - Jean 1:1" << "Bwgrkn" << 16 << false
+            << QStringList{"gg", "jn 1:1"};
+        QTest::newRow("BHS*, go button") << "BHS*" << "Genèse"
+                                         << "Biblia Hebraica Stuttgartensia with Westminster Morphology - Genèse 1:1"
+                                         << "Bwhebb" << 20 << true << QStringList{};
     }
     void plainTextVersionsOpenAPlainTextWindow() {
         QFETCH(QString, version);
@@ -405,9 +410,16 @@ private slots:
         QFETCH(QString, font);
         QFETCH(int, size);
         QFETCH(bool, right);
+        QFETCH(QStringList, typed);
         useData(kSourceData);  // read-only, the user layer is the temporary folder
-        select(version, book, "1", "1");
-        main_->btnGo_Click();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        if (typed.isEmpty()) {
+            select(version, book, "1", "1");
+            QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        }
+        for (const QString& line : typed) typeInTheSearchBox(line);
+        QCOMPARE(main_->cboVersions->currentText(), version);
         const auto txts = children<frmTxt>();
         QCOMPARE(txts.size(), 1);
         QCOMPARE(txts[0]->windowTitle(), caption);

@@ -8,6 +8,7 @@
 #include "ui/query/code_dialogs.h"
 #include "ui/query/frmRequete.h"
 #include "ui/shell/forms.h"
+#include "ui/shell/frmMain.h"
 #include "ui/shell/launchers.h"
 #include "ui_test_main.h"
 
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -164,11 +166,10 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("frmRequeteNom"));
         dialog->choose(QStringLiteral("Option3"));  // Génitif
         dialog->choose(QStringLiteral("Option7"));  // Féminin
-        dialog->choose(QStringLiteral("Option6"));  // Masculin replaces it: one letter a group
-        QCOMPARE(dialog->code(), QStringLiteral("gm"));
+        QCOMPARE(dialog->code(), QStringLiteral("gf"));
         dialog->choose(QStringLiteral("Option12"));
         dialog->choose(QStringLiteral("Option14"));
-        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@ngmpc"));
+        QCOMPARE(w->txtSyntaxe->text(), QStringLiteral("logoj@ngfpc"));
         QTRY_VERIFY(!w->codeDialog());
 
         // The key help of ">", and the word after it identified; "*" names nothing.
@@ -248,21 +249,30 @@ private slots:
         QTRY_VERIFY(!w->codeDialog());
     }
 
-    void codeDialogsKeepOneLetterPerGroupInFrameOrder_data() {
+    // The code grows by a letter a click, whatever frame is clicked: the first group starts it
+    // afresh, the last group or "Tous" ends it. "txtcode:" types into the noun dialog's code box.
+    void codeDialogsBuildTheCodeInTheOrderOfTheClicks_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QString>("appended");  // "!" when the dialog stays open or closes without a code
         QTest::newRow("noun, Tous at once") << "n" << QStringList{"Option13"} << "*";
+        QTest::newRow("noun in order") << "n" << QStringList{"Option3", "Option7", "Option12", "Option14"} << "gfpc";
+        QTest::newRow("noun, type before number ends the code")
+            << "n" << QStringList{"Option1", "Option6", "Option14", "Option11"} << "nmc";
+        QTest::newRow("noun, a second gender is added")
+            << "n" << QStringList{"Option3", "Option7", "Option6", "Option13"} << "gfm*";
         QTest::newRow("noun, case again starts afresh")
             << "n" << QStringList{"Option3", "Option7", "Option1", "Option13"} << "n*";
+        QTest::newRow("noun, letters typed into the code") << "n" << QStringList{"txtcode:gf", "Option12", "Option15"}
+                                                           << "gfpp";
         QTest::newRow("noun, X") << "n" << QStringList{"Option3", "Label1"} << "!";
         QTest::newRow("pronoun, vocative") << "r" << QStringList{"Option14", "Option5", "Option6", "Option11"} << "pvms";
         QTest::newRow("pronoun, type then Tous") << "r" << QStringList{"Option16", "Option22"} << "d*";
+        QTest::newRow("pronoun, gender first") << "r" << QStringList{"Option7", "Option2"} << "!";
         QTest::newRow("article in order") << "d" << QStringList{"Option3", "Option8", "Option12"} << "gnp";
-        QTest::newRow("article, number before gender")
-            << "d" << QStringList{"Option3", "Option12"} << "!";  // the number waits for a gender
+        QTest::newRow("article, number before gender") << "d" << QStringList{"Option3", "Option12"} << "gp";
     }
-    void codeDialogsKeepOneLetterPerGroupInFrameOrder() {
+    void codeDialogsBuildTheCodeInTheOrderOfTheClicks() {
         QFETCH(QString, dialog);
         QFETCH(QStringList, choices);
         QFETCH(QString, appended);
@@ -272,18 +282,29 @@ private slots:
                                       : dialog == "r" ? static_cast<QueryCodeDialog*>(new frmRequetePronom(append))
                                                       : static_cast<QueryCodeDialog*>(new frmRequeteArticle(append));
         d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
         for (const QString& choice : choices) {
-            if (!d) break;
-            if (choice == QStringLiteral("Label1")) {
-                QLabel* x = d->findChild<QLabel*>(QStringLiteral("Label1"));
-                QTest::mouseClick(x, Qt::LeftButton);
-            } else {
-                d->choose(choice);
+            QVERIFY2(d && d->isVisible(), qPrintable(choice + " after the dialog closed"));
+            if (choice.startsWith(QStringLiteral("txtcode:"))) {
+                auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtcode"));
+                QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                QTest::keyClicks(box, choice.mid(8));
+                continue;
             }
+            // A click where the user clicks: the option's round button, or the "X".
+            const QPointer<QWidget> control = d->findChild<QWidget*>(choice);
+            QVERIFY2(control && control->isEnabled(), qPrintable(choice));
+            QTest::mouseClick(control, Qt::LeftButton, {},
+                              qobject_cast<QLabel*>(control.data()) ? control->rect().center()
+                                                             : QPoint(control->height() / 2, control->height() / 2));
+            if (auto* radio = qobject_cast<QRadioButton*>(control.data())) QVERIFY2(radio->isChecked(), qPrintable(choice));
         }
         QCOMPARE(text, appended == QStringLiteral("!") ? QStringLiteral("w@") + dialog : QStringLiteral("w@") + dialog + appended);
+        // Open still only while no choice has ended the code and no "X" closed it.
+        QCOMPARE(d && d->isVisible(), appended == QStringLiteral("!") && !choices.contains(QStringLiteral("Label1")));
         if (d) d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!d);
     }
 
     void clickShowsTheHitInTheCorpusOfItsSearch() {
@@ -340,6 +361,34 @@ private slots:
         // The pointer moved onto a control again: its help.
         pointAt(w->btnStats, w->btnStats->rect().center());
         QTRY_VERIFY(w->lblAide->text() != QStringLiteral("3 versets."));
+    }
+
+    // A word the text lacks, searched from the window and from the main window's search box in
+    // query mode (« ** »), where the search runs before the window shows: one message, named
+    // after the query window both times.
+    void noHitMessageNamesTheQueryWindowFromEitherRoad() {
+        const QString caption = QString::fromUtf8("Formuler une requête... [Bêta]");
+        const QString said = QStringLiteral("Ce mot ne figure pas dans le Nouveau Testament");
+        frmMain* main = Forms::frmMain();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        messages_.clear();  // what the start says of the small data folder
+        QTest::mouseClick(main->txtRecherche, Qt::LeftButton, {}, main->txtRecherche->rect().center());
+        main->txtRecherche->clear();
+        QTest::keyClicks(main->txtRecherche, "**");
+        QTest::keyClicks(main->txtRecherche, "zzzz");
+        QTest::keyClick(main->txtRecherche, Qt::Key_Return);
+        QTRY_COMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, said);
+        QCOMPARE(messages_[0].title, caption);
+        QTRY_VERIFY(window()->isVisible());
+
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        window()->txtSyntaxe->setText(QStringLiteral("zzzz"));
+        QTest::mouseClick(window()->btnRecherche, Qt::LeftButton, {}, window()->btnRecherche->rect().center());
+        QCOMPARE(messages_.size(), 2);
+        QCOMPARE(messages_[1].text, said);
+        QCOMPARE(messages_[1].title, caption);
     }
 
     void mainWindowRunsTheQuery() {

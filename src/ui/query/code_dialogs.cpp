@@ -38,8 +38,8 @@ protected:
 
 }  // namespace
 
-QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> groups, CodeOption all, bool closeLabel,
-                                 Append append)
+QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> groups, CodeOption all,
+                                 bool editableCode, bool closeLabel, Append append)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       groups_(std::move(groups)),
       append_(std::move(append)) {
@@ -65,19 +65,25 @@ QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> gro
             connect(radio, &QRadioButton::clicked, this, [this, g, letter = option.letter] { chosen(g, letter); });
         }
         grid->addWidget(frame, places[g][0], places[g][1]);
-        frames_.push_back(frame);
         buttons_.push_back(buttons);
     }
-    txtcode_ = new QLineEdit(this);
-    txtcode_->setObjectName(QStringLiteral("txtcode"));
-    txtcode_->setReadOnly(true);
-    txtcode_->setFrame(false);
-    QFont big = txtcode_->font();
+    QFont big = font();
     big.setPointSizeF(13.5);
     big.setBold(true);
-    txtcode_->setFont(big);
-    txtcode_->setAlignment(Qt::AlignCenter);
-    grid->addWidget(txtcode_, 1, 1);
+    if (editableCode) {
+        txtcode_ = new QLineEdit(this);
+        txtcode_->setObjectName(QStringLiteral("txtcode"));
+        txtcode_->setFrame(false);
+        txtcode_->setFont(big);
+        txtcode_->setAlignment(Qt::AlignCenter);
+        grid->addWidget(txtcode_, 1, 1);
+    } else {
+        lblCode_ = new QLabel(this);
+        lblCode_->setObjectName(QStringLiteral("lblCode"));
+        lblCode_->setFont(big);
+        lblCode_->setAlignment(Qt::AlignCenter);
+        grid->addWidget(lblCode_, 1, 1);
+    }
     auto* tous = new QRadioButton(toQt(all.caption), this);
     tous->setObjectName(QString::fromLatin1(all.name));
     connect(tous, &QRadioButton::clicked, this, [this] { finish(code() + QLatin1Char('*')); });
@@ -88,30 +94,35 @@ QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> gro
         x->setCursor(Qt::PointingHandCursor);
         grid->addWidget(x, 3, 2, Qt::AlignRight | Qt::AlignBottom);
     }
-    refresh();
 }
 
-QString QueryCodeDialog::code() const { return toQt(slots_); }
+QString QueryCodeDialog::code() const { return txtcode_ ? txtcode_->text() : lblCode_->text(); }
+
+void QueryCodeDialog::setCode(const QString& code) {
+    if (txtcode_) txtcode_->setText(code);
+    else lblCode_->setText(code);
+}
 
 void QueryCodeDialog::choose(const QString& optionName) {
     if (auto* radio = findChild<QRadioButton*>(optionName)) radio->click();
 }
 
-// One letter per group: a choice replaces its group's letter and drops the later groups'
-// letters, and each group opens once the one before it holds a letter.
+// The code grows by one letter a click, in whatever order the groups are clicked: the first
+// group starts it afresh (the other frames' choices are cleared with it), any other group adds
+// its letter to the code as it stands, and the last group ends it.
 void QueryCodeDialog::chosen(std::size_t group, char letter) {
-    slots_.resize(group);
-    slots_ += letter;
-    for (std::size_t g = group + 1; g < buttons_.size(); ++g) {
-        buttons_[g]->setExclusive(false);
-        for (QAbstractButton* button : buttons_[g]->buttons()) button->setChecked(false);
-        buttons_[g]->setExclusive(true);
+    const QString added(QLatin1Char{letter});
+    if (group == 0) {
+        for (std::size_t g = 1; g < buttons_.size(); ++g) {
+            buttons_[g]->setExclusive(false);
+            for (QAbstractButton* button : buttons_[g]->buttons()) button->setChecked(false);
+            buttons_[g]->setExclusive(true);
+        }
+        setCode(added);
+    } else {
+        setCode(code() + added);
     }
-    if (group + 1 == groups_.size()) {
-        finish(code());
-        return;
-    }
-    refresh();
+    if (group + 1 == groups_.size()) finish(code());
 }
 
 void QueryCodeDialog::finish(const QString& code) {
@@ -119,15 +130,10 @@ void QueryCodeDialog::finish(const QString& code) {
     close();
 }
 
-void QueryCodeDialog::refresh() {
-    txtcode_->setText(code());
-    for (std::size_t g = 0; g < frames_.size(); ++g) frames_[g]->setEnabled(g <= slots_.size());
-}
-
 frmRequeteNom::frmRequeteNom(Append append)
     : QueryCodeDialog("  NOM",
                       {kCase, kGender, kNumber, {"Type", {{"Option14", "commun", 'c'}, {"Option15", "propre", 'p'}}}},
-                      {"Option13", "Tous", '*'}, true, std::move(append)) {
+                      {"Option13", "Tous", '*'}, true, true, std::move(append)) {
     setObjectName(QStringLiteral("frmRequeteNom"));
 }
 
@@ -143,12 +149,12 @@ frmRequetePronom::frmRequetePronom(Append append)
                          {"Option20", "r\xE9""fl\xE9""chi", 'x'},
                          {"Option21", "r\xE9""ciproque", 'e'}}},
                        kCase, kGender, kNumber},
-                      {"Option22", "Tous", '*'}, false, std::move(append)) {
+                      {"Option22", "Tous", '*'}, false, false, std::move(append)) {
     setObjectName(QStringLiteral("frmRequetePronom"));
 }
 
 frmRequeteArticle::frmRequeteArticle(Append append)
-    : QueryCodeDialog("  ARTICLE DEFINI", {kCase, kGender, kNumber}, {"Option9", "Tous", '*'}, false, std::move(append)) {
+    : QueryCodeDialog("  ARTICLE DEFINI", {kCase, kGender, kNumber}, {"Option9", "Tous", '*'}, false, false, std::move(append)) {
     setObjectName(QStringLiteral("frmRequeteArticle"));
     setAutoFillBackground(false);
 }

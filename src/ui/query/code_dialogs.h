@@ -1,6 +1,8 @@
 // The dialogs that build the rest of a parsing code after the part-of-speech letter: noun,
-// pronoun and definite article. One option per group, groups in the order of the frames; the
-// last group or "Tous" ends the code and appends it to the query text.
+// pronoun and definite article. Every frame takes a click at any time: a choice in the first
+// group starts the code afresh, any other adds its letter at the end, and a choice in the last
+// group or "Tous" ends the code and appends it to the query text. The noun dialog shows the code
+// in a box the user may also type into; the others in a label.
 #pragma once
 
 #include <QWidget>
@@ -30,8 +32,12 @@ class QueryCodeDialog : public QWidget {
     Q_OBJECT
 public:
     using Append = std::function<void(const QString& code)>;
-    QueryCodeDialog(const char* caption, std::vector<CodeGroup> groups, CodeOption all, bool closeLabel, Append append);
+    // `editableCode`: the code in the box txtcode, which the user may type into (the noun
+    // dialog); else in the label lblCode. `closeLabel`: an "X" that closes without a code.
+    QueryCodeDialog(const char* caption, std::vector<CodeGroup> groups, CodeOption all, bool editableCode,
+                    bool closeLabel, Append append);
 
+    // The code as it stands: the text of its box or label.
     QString code() const;
     // Chooses an option by its control name, as a click does.
     void choose(const QString& optionName);
@@ -39,13 +45,12 @@ public:
 private:
     void chosen(std::size_t group, char letter);
     void finish(const QString& code);
-    void refresh();
+    void setCode(const QString& code);
 
     std::vector<CodeGroup> groups_;
-    std::vector<QGroupBox*> frames_;
     std::vector<QButtonGroup*> buttons_;
-    std::string slots_;  // one letter per group chosen so far
     QLineEdit* txtcode_ = nullptr;
+    QLabel* lblCode_ = nullptr;
     Append append_;
 };
 

@@ -75,8 +75,10 @@ private:
     std::function<void()> click_;
 };
 
+// Captioned with the window's own caption, also while it is hidden (a query run from the main
+// window's search box is searched before the window shows): the box names the query window.
 void inform(QWidget* parent, const std::string& text) {
-    showMessage({toQt(text), QStringLiteral("Orvanel"), QMessageBox::Information, {}, parent});
+    showMessage({toQt(text), parent->window()->windowTitle(), QMessageBox::Information, {}, parent});
 }
 
 }  // namespace
@@ -268,8 +270,8 @@ void frmRequete::runFilter(query::CorpusFilter filter) {
     lstResultat2.clear();
     setWindowTitle(QStringLiteral("Filtre en cours..."));
     if (txtSyntaxe->text().isEmpty()) {
-        inform(this, std::string(query::kNothingToSearch));
         setWindowTitle(toQt(kCaption));
+        inform(this, std::string(query::kNothingToSearch));
         return;
     }
     lstResultat2 = query::applyFilter(filter, results());

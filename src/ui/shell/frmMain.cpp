@@ -1121,7 +1121,9 @@ void frmMain::btnGo_Click() {
             QFont font(toQt(family));
             font.setPointSize(view ? view->size : chapter.fontSize);
             txt->rtf->setFont(font);
-            txt->setWindowTitle(toQt(view ? view->caption : std::string_view(chapter.caption)));
+            // Captioned as a chapter page is: the version's long name, then the passage.
+            txt->setWindowTitle(toQt(documentCaption(view ? view->caption : std::string_view(chapter.caption),
+                                                     go.book, go.chapter, chapter.verse)));
             txt->Show();
             break;
         }
