@@ -6,6 +6,7 @@
 #include "core/shell/result_list.h"
 #include "core/shell/search_box.h"
 #include "core/shell/update_check.h"
+#include "core/text/cp1252.h"
 #include "fuzz_support.h"
 
 using namespace orvanel;
@@ -56,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)notePreviewPage(text);
         // Note bytes read into the editor and saved again are the same bytes.
         fuzz::check(noteBytesFromText(noteTextFromBytes(text)) == text);
+        // Text typed in the editor (letters beyond the code page, references typed as text)
+        // saved and read again is the same text.
+        const std::string typed = noteTextFromBytes(a) + cp1252ToUtf8(text);
+        fuzz::check(noteTextFromBytes(noteBytesFromText(typed)) == typed);
         break;
     }
     case 2: {

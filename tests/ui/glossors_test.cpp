@@ -33,10 +33,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 #include <memory>
 
@@ -342,6 +344,46 @@ private slots:
                               "return out.join(',')+' '+window.innerWidth+' '+document.body.scrollWidth;})()")
                 .toString();
         QVERIFY2(firstInView.startsWith(QStringLiteral("in,in ")), qPrintable(firstInView));
+    }
+
+    // F12 on BHS Genèse 1:2, the table scrolled to its left end (the verse's last words), then
+    // « + » and the Strong switch: each new page opens at the verse's start, its first word
+    // (at the right) in view, not at the old page's offset.
+    void f12NextVerseOpensAtItsStart() {
+        frmInterlinearGlossor* w = f12On(kGenese, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("BHS"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->WebBrowser1->webView();
+        QVERIFY(webtest::loadedText(view).contains(QStringLiteral("terre")));
+        // Where the verse's first word lies: "in" the view, or "out" of it; and the verse shown.
+        const auto firstWord = [view] {
+            return webtest::evaluate(view, "(function(){var c=document.querySelectorAll('tr')[0].querySelectorAll('td')[0];"
+                                           "var r=c.getBoundingClientRect();"
+                                           "return (r.left>=0&&r.right<=window.innerWidth?'in ':'out ')"
+                                           "+c.textContent.trim();})()")
+                .toString();
+        };
+        QVERIFY2(firstWord().startsWith(QStringLiteral("in ")), qPrintable(firstWord()));
+        for (QWidget* control : {static_cast<QWidget*>(w->Label4), static_cast<QWidget*>(w->Command4)}) {
+            // The user scrolls to the left end with the wheel, over the page.
+            QWidget* surface = view->focusProxy();
+            QVERIFY(surface);
+            const QPoint at = surface->rect().center();
+            for (int i = 0; i < 30; ++i) {
+                QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(surface, &wheel);
+            }
+            QTRY_VERIFY2(firstWord().startsWith(QStringLiteral("out ")), qPrintable(firstWord()));
+            const QString before = firstWord();
+            QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            QTRY_VERIFY(!loaded.isEmpty());
+            QTRY_VERIFY2(firstWord().startsWith(QStringLiteral("in ")), qPrintable(before + " -> " + firstWord()));
+            QTest::qWait(500);  // and it stays there
+            QVERIFY2(firstWord().startsWith(QStringLiteral("in ")), qPrintable(before + " -> " + firstWord()));
+        }
+        QCOMPARE(w->windowTitle(), kGenese + QStringLiteral(" 1:3"));
     }
 
     void bottomBarButtonLeavesOnlyTheDocumentWindow() {

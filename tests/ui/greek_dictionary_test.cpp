@@ -301,6 +301,49 @@ private slots:
         QCOMPARE(window_->txtRecherche->text(), QString());
     }
 
+    // Ctrl+G, then searches typed one after the other (found, not found, a verb, the LSJ, the
+    // French direction): the window keeps the size it opened with and its « X » its place, and
+    // the count, the Strong number, the analysis and the list heading each show whole.
+    void searchesKeepTheWindowsSize() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 700);
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        const QSize opened = window_->size();
+        const QPoint x = window_->Label1->mapTo(window_, QPoint());
+        const auto search = [this](const char* word) {
+            QTest::mouseClick(window_->txtRecherche, Qt::LeftButton, {}, window_->txtRecherche->rect().center());
+            QTest::keyClicks(window_->txtRecherche, word);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        };
+        const auto cut = [this] {
+            QStringList out;
+            for (QLabel* l : {static_cast<QLabel*>(window_->Label6), static_cast<QLabel*>(window_->lblStrong),
+                              static_cast<QLabel*>(window_->lblAnalyse), static_cast<QLabel*>(window_->Label3)})
+                if (l->isVisibleTo(window_) && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                    out << l->text();
+            return out;
+        };
+        const struct {
+            const char* word;
+            bool lsj = false;
+            bool french = false;
+        } searches[] = {{"logoj"}, {"aapestalmenoj"}, {"lambanw"}, {"eilhfen"}, {"logoj", true}, {"parole", false, true}};
+        for (const auto& s : searches) {
+            if (window_->optLSJ->isChecked() != s.lsj) QTest::mouseClick(window_->optLSJ, Qt::LeftButton, {}, QPoint(6, window_->optLSJ->height() / 2));
+            if (window_->Check1->isChecked() == s.french) QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(6, window_->Check1->height() / 2));
+            search(s.word);
+            QCoreApplication::processEvents();
+            QTest::qWait(100);
+            QCOMPARE(window_->size(), opened);
+            QCOMPARE(window_->Label1->mapTo(window_, QPoint()), x);
+            QVERIFY2(cut().isEmpty(), qPrintable(QString::fromLatin1(s.word) + ": " + cut().join(" | ")));
+        }
+    }
+
     void referenceMenu() {
         int items = 0;
         for (QAction* action : window_->mnuDicos->findChildren<QAction*>())

@@ -668,6 +668,58 @@ private slots:
                  QByteArray::fromStdString(kDeclared1252 + "\r\n" + bytes));
     }
 
+    // Character references typed in a note come back as typed, not as the letters they name,
+    // beside letters typed as such; saving them again writes the same bytes. A note file saved
+    // before (letters as references, "<br>" line starts) reads as it always did.
+    void referencesTypedInANoteComeBackAsTyped() {
+        loadMain();
+        const auto ctrlN = [this]() -> frmEditeur* {
+            main_->activateWindow();
+            if (!QTest::qWaitForWindowActive(main_)) return nullptr;
+            QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+            if (!QTest::qWaitFor([] { return Forms::isLoaded<frmEditeur>(); }, 5000)) return nullptr;
+            return Forms::get<frmEditeur>();
+        };
+        const struct {
+            QString typed;
+            QByteArray saved;
+        } cases[] = {
+            {"code &#955; et &amp; fin", "code &#0955; et &amp; fin\r\n"},
+            {"λ &#955; &#0955;", "&#955; &#0955; &#00955;\r\n"},
+            {"&#&#1488; &#x3bb; &#233; &#955", "&#&#01488; &#x3bb; &#233; &#955\r\n"},
+        };
+        int verse = 0;
+        for (const auto& c : cases) {
+            select("Genèse", "1", QString::number(++verse));
+            const std::filesystem::path file = userPath("modules/NP/Genèse 1-" + std::to_string(verse) + ".txt");
+            frmEditeur* editor = ctrlN();
+            QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+            QTest::mouseClick(editor->txtNote->viewport(), Qt::LeftButton, {}, editor->txtNote->viewport()->rect().center());
+            typing::typeText(editor->txtNote, c.typed);
+            QTest::keyClick(editor->txtNote, Qt::Key_Return);
+            typing::typeText(editor->txtNote, QStringLiteral("fin"));
+            QCOMPARE(editor->txtNote->toPlainText(), c.typed + "\nfin");
+            QTest::mouseClick(editor->Command3, Qt::LeftButton, {}, editor->Command3->rect().center());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!Forms::isLoaded<frmEditeur>());
+            const QByteArray saved = c.saved.chopped(2) + "\r\n<br>fin\r\n";
+            QCOMPARE(QByteArray::fromStdString(readBytes(file)), saved);
+            editor = ctrlN();
+            QVERIFY(editor);
+            QCOMPARE(editor->txtNote->toPlainText(), c.typed + "\nfin");
+            QTest::mouseClick(editor->Command3, Qt::LeftButton, {}, editor->Command3->rect().center());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(QByteArray::fromStdString(readBytes(file)), saved);
+        }
+        QVERIFY(messages_.isEmpty());
+
+        writeBytes(userPath("modules/NP/Genèse 1-9.txt"), "&#955;&#972;&#947;&#959;&#962; &#1488; &amp; &#233;\r\n<br>b\r\n");
+        select("Genèse", "1", "9");
+        frmEditeur* editor = ctrlN();
+        QVERIFY(editor);
+        QCOMPARE(editor->txtNote->toPlainText(), QString("λόγος א &amp; &#233;\nb"));
+    }
+
     void anotherVerseNeverOverwritesTheNoteOpen() {
         loadMain();
         select("Genèse", "1", "1");

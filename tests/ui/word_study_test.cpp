@@ -523,9 +523,10 @@ private slots:
         QCOMPARE(entries(m->lstMots), (QStringList{"lo,goj", "lo,gon"}));
     }
 
-    // Ctrl+S opens the compact window; "+" then shows the search panel. At each size no control
-    // lies across the window's edges: each is wholly inside or wholly out of sight, and which
-    // controls show is the window's own doing (the "+" after an analysis, the panel's links).
+    // Ctrl+S opens the compact window: the box, the analysis, the lemma and the gloss, no row of
+    // the search panel; "+" then shows the panel. At each size no control lies across the
+    // window's edges: each is wholly inside or wholly out of sight, and which controls show is
+    // the window's own doing (the "+" after an analysis, the panel's links).
     void zarudovShowsNoControlCutAtItsEdges() {
         main_->resize(1024, 768);
         main_->activateWindow();
@@ -548,7 +549,19 @@ private slots:
             return out;
         };
         const auto inSight = [z](QWidget* w) { return w->isVisibleTo(z) && z->rect().contains(w->geometry()); };
+        const auto panelInSight = [z] {
+            QStringList out;
+            for (QWidget* w : QList<QWidget*>{z->Label14, z->Label12, z->Label5, z->Label6, z->Line3, z->Label13,
+                                              z->Label7, z->Label8, z->Line4, z->Label15, z->Label16, z->Label17,
+                                              z->Label18, z->Label9, z->Label11})
+                if (w->isVisibleTo(z) && w->geometry().intersects(z->rect()))
+                    out << (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName());
+            return out;
+        };
         QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+        QVERIFY2(panelInSight().isEmpty(), qPrintable(panelInSight().join(" | ")));
+        for (QWidget* w : QList<QWidget*>{z->txtMot1, z->lblMot1, z->lblVientde1, z->lblTraduc1})
+            QVERIFY2(inSight(w), qPrintable(w->objectName()));
         // A click in the box, a word analysed: the "+" comes, the compact size stays.
         QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
         QTest::keyClicks(z->txtMot1, QStringLiteral("logoj"));
@@ -556,6 +569,7 @@ private slots:
         QTRY_VERIFY(!z->lblVientde1->text().isEmpty());
         QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
         QVERIFY(inSight(z->lblplus) && inSight(z->lblTraduc1));
+        QVERIFY2(panelInSight().isEmpty(), qPrintable(panelInSight().join(" | ")));
         QVERIFY(z->Label9->isVisibleTo(z));  // the Morph Glossor link, below, out of sight
         clickLabel(z->lblplus);
         QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
@@ -565,6 +579,7 @@ private slots:
         QTest::mouseClick(z->txtMot1, Qt::LeftButton, {}, z->txtMot1->rect().center());
         QTRY_VERIFY(!z->Label9->geometry().intersects(z->rect()));
         QVERIFY2(cut().isEmpty(), qPrintable(cut().join(" | ")));
+        QVERIFY2(panelInSight().isEmpty(), qPrintable(panelInSight().join(" | ")));
     }
 
     void menuItemsOpenTheWindows() {

@@ -75,6 +75,29 @@ char32_t nextCodePoint(std::string_view s, std::size_t at, std::size_t& length) 
     return cp;
 }
 
+// A decimal reference to a character the code page lacks, at `at`: "&#", any zeros, the
+// number without a leading zero, ";". With no zero it is the form saving writes for such a
+// character; the same reference typed by the user is written with one zero more, so that each
+// reads back as what was in the box (a leading zero changes nothing on the note's pages).
+struct LetterReference {
+    std::size_t zeros = 0;
+    char32_t cp = 0;
+    std::size_t end = 0;  // just past the ";"
+};
+
+std::optional<LetterReference> letterReferenceAt(std::string_view s, std::size_t at) {
+    if (s.substr(at, 2) != "&#") return std::nullopt;
+    std::size_t k = at + 2;
+    while (k < s.size() && s[k] == '0') ++k;
+    const std::size_t zeros = k - (at + 2), digits = k;
+    std::uint32_t cp = 0;
+    while (k < s.size() && k - digits < 8 && s[k] >= '0' && s[k] <= '9')
+        cp = cp * 10 + static_cast<std::uint32_t>(s[k++] - '0');
+    if (k == digits || k >= s.size() || s[k] != ';') return std::nullopt;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp1252Byte(cp)) return std::nullopt;
+    return LetterReference{zeros, cp, k + 1};
+}
+
 }  // namespace
 
 NoteFile noteFileName(std::string_view book, std::string_view chapter, std::string_view verse) {
@@ -118,6 +141,12 @@ std::string noteBytesFromText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        if (const auto typed = letterReferenceAt(utf8, i)) {
+            out += "&#0";
+            out += utf8.substr(i + 2, typed->end - (i + 2));
+            i = typed->end;
+            continue;
+        }
         std::size_t length = 1;
         const char32_t cp = nextCodePoint(utf8, i, length);
         i += length;
@@ -131,19 +160,16 @@ std::string noteTextFromBytes(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (std::size_t i = 0; i < bytes.size();) {
-        // "&#" digits ";" without a leading zero, naming a character the code page lacks: the
-        // form saving writes, and only that form, so that saving again gives the same bytes.
-        if (bytes.substr(i, 2) == "&#" && i + 2 < bytes.size() && bytes[i + 2] >= '1' && bytes[i + 2] <= '9') {
-            std::size_t end = i + 2;
-            std::uint32_t cp = 0;
-            while (end < bytes.size() && end - i < 10 && bytes[end] >= '0' && bytes[end] <= '9')
-                cp = cp * 10 + static_cast<std::uint32_t>(bytes[end++] - '0');
-            if (end < bytes.size() && bytes[end] == ';' && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) &&
-                !cp1252Byte(cp)) {
-                appendUtf8(out, cp);
-                i = end + 1;
-                continue;
+        if (const auto ref = letterReferenceAt(bytes, i)) {
+            // The character saving wrote, or a reference the user typed (less the zero saving added).
+            if (ref->zeros == 0) {
+                appendUtf8(out, ref->cp);
+            } else {
+                out += "&#";
+                out += bytes.substr(i + 3, ref->end - (i + 3));
             }
+            i = ref->end;
+            continue;
         }
         appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
         ++i;

@@ -35,13 +35,16 @@ std::string noteFileContent(std::string_view text);
 
 // The note's bytes for the editor's text (UTF-8): every character that Windows-1252 holds is
 // its byte; any other (Greek, Hebrew typed in Unicode) is written as a decimal character
-// reference, "λ" as "&#955;", which the note's HTML pages show as the character itself.
+// reference, "λ" as "&#955;", which the note's HTML pages show as the character itself. Such a
+// reference typed in the box ("&#955;", "&#0955;") is written with one more leading zero
+// ("&#0955;", "&#00955;"): the pages still show it as the character, and it reads back as typed.
 std::string noteBytesFromText(std::string_view utf8);
 
-// The editor's text (UTF-8) from note bytes: each byte is its Windows-1252 character, and a
-// decimal reference of the form noteBytesFromText writes, for a character Windows-1252 lacks,
-// is that character again; any other reference ("&#233;", "&#x3bb;", "&#0955;") stays as it
-// is written. noteBytesFromText(noteTextFromBytes(b)) == b for any bytes b.
+// The editor's text (UTF-8) from note bytes: each byte is its Windows-1252 character; a
+// decimal reference without a leading zero to a character Windows-1252 lacks is that
+// character again, the same reference with leading zeros loses one; any other reference
+// ("&#233;", "&#x3bb;", "&amp;") stays as it is written. noteBytesFromText(noteTextFromBytes(b))
+// == b for any bytes b, and noteTextFromBytes(noteBytesFromText(t)) == t for any UTF-8 text t.
 std::string noteTextFromBytes(std::string_view bytes);
 
 // The editor's preview page: every line break becomes "<br>"; the page ends with CR LF.

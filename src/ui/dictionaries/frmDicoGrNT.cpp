@@ -162,6 +162,20 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
     btnGo->setDefault(true);
     setWebWidth(kNarrowWeb);
     web->setMinimumHeight(360);
+    // The window keeps the size it opens with: room is kept for what a search shows (the root
+    // and its "Vient de :", the Son button, the count, the Strong number), and the texts of any
+    // length (the analysis, the list's heading, the Hebrew equivalents) take the room there is.
+    for (QWidget* w : std::initializer_list<QWidget*>{btnSon, lbltxtvientde, lblVientde}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    lblVientde->setMinimumHeight(lblVientde->fontMetrics().height());
+    Label6->setMinimumWidth(Label6->fontMetrics().horizontalAdvance(toQt(occurrencesInVersesLabel(9999, 9999))));
+    lblStrong->setMinimumWidth(lblStrong->fontMetrics().horizontalAdvance(toQt(strongNumberLabel("99999"))));
+    for (QLabel* l : std::initializer_list<QLabel*>{lblVientde, lblAnalyse, Label3}) l->setMinimumWidth(1);
+    cboChoix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboChoix->setMinimumContentsLength(1);
 
     connect(btnGo, &QPushButton::clicked, this, &frmDicoGrNT::btnGo_Click);
     connect(txtRecherche, &QLineEdit::returnPressed, this, &frmDicoGrNT::btnGo_Click);
@@ -188,6 +202,7 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
                              [this](const ReferenceLexicon& work) { openReferenceLexicon(work); });
     Form_Load();
     adjustSize();
+    setFixedSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -15,6 +15,7 @@
 #include "ui/platform/text.h"
 #include "ui/platform/units.h"
 #include "ui/platform/webbrowser.h"
+#include "ui/platform/webview.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui/views/page_actions.h"
@@ -28,6 +29,8 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 
 namespace orvanel::ui {
 
@@ -96,6 +99,14 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     Check1->setToolTip(QStringLiteral("Survoler les numéros pour voir une définition complète"));
     Check1->hide();
 
+    // Each page shown (another verse, the Strong switch) opens at the verse's start, whatever
+    // the page before was scrolled to: the engine would restore the old offset, the page's
+    // address being the same. A Hebrew page reads right to left, its start is its right end.
+    connect(WebBrowser1->webView(), &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (ok)
+            WebBrowser1->webView()->page()->runJavaScript(QStringLiteral("window.scrollTo(0,0)"),
+                                                          QWebEngineScript::ApplicationWorld);
+    });
     for (QLabel* l : {Label4, Label5, Label1}) l->installEventFilter(this);
     connect(Command4, &QToolButton::clicked, this, &frmInterlinearGlossor::Command4_Click);
     connect(Command2, &QToolButton::clicked, this, &frmInterlinearGlossor::Command2_Click);

@@ -78,9 +78,9 @@ QFrame* verticalLine(QWidget* parent, double left, double top, double bottom) {
 }
 
 constexpr double kWidth = 5025;
-// The compact window ends below the first row of the search panel ("Rechercher... NA27 forme",
-// "racine" under it, with its line) and above the next one, so no row is cut at its lower edge.
-constexpr double kCompactHeight = 3300;
+// The compact window holds the box, the analysis, the lemma, the gloss and the "+", and ends
+// above the search panel (its first row at 2640), which only "+" brings into view.
+constexpr double kCompactHeight = 2625;
 constexpr double kExpandedHeight = 5370;
 constexpr double kVerseListWidth = 7005;
 constexpr double kFormListWidth = 7035;
@@ -117,7 +117,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     Picture1->setToolTip(QStringLiteral("Ajouter la d\u00e9finition du LSJ"));
     Picture1->setCursor(Qt::CrossCursor);
     Picture1->onClick = [this] { Picture1_Click(); };
-    lblplus = label(this, QStringLiteral("+"), 4680, 2280, 300, 420);
+    lblplus = label(this, QStringLiteral("+"), 4680, 2280, 300, 345);
     lblplus->setFont(fontOf("MS Sans Serif", 18, true));
     lblplus->hide();
     lblplus->onClick = [this] { lblplus_Click(); };

@@ -79,10 +79,29 @@ TEST(Notes, CharactersBeyondTheCodePageAreKeptAsReferences) {
     }
     // Only the form saving writes comes back as the character; references the user wrote to
     // characters of the code page, or in another form, stay as written and are saved unchanged.
-    for (const std::string written : {"&#233;", "&#x3bb;", "&#0955;", "&#955", "&#;", "&#1114112;", "&#55296;", "&#"}) {
+    for (const std::string written : {"&#233;", "&#x3bb;", "&#955", "&#;", "&#0;", "&#1114112;", "&#55296;", "&#",
+                                      "&#00000000;", "&#000000233;"}) {
         SCOPED_TRACE(written);
         EXPECT_EQ(noteTextFromBytes(written), written);
         EXPECT_EQ(noteBytesFromText(noteTextFromBytes(written)), written);
+    }
+    // A reference to such a character typed in the box is saved with one more leading zero,
+    // which the pages ignore, and reads back as typed; a file holding one with a zero (written
+    // so, or by hand) reads as that reference less one zero.
+    const struct {
+        std::string typed, bytes;
+    } typedReferences[] = {
+        {"&#955;", "&#0955;"},
+        {"&#0955;", "&#00955;"},
+        {"a&#955;&#955;b", "a&#0955;&#0955;b"},
+        {"&#&#955;", "&#&#0955;"},
+        {"\xCE\xBB&#955;", "&#955;&#0955;"},  // λ typed, then its reference
+        {"&#128214;", "&#0128214;"},
+    };
+    for (const auto& c : typedReferences) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(noteBytesFromText(c.typed), c.bytes);
+        EXPECT_EQ(noteTextFromBytes(c.bytes), c.typed);
     }
     // The file's bytes from the typed text, then the text from the file, across a line break.
     const std::string typed = "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\r\n\xD7\x90 \xC3\xA9";
