@@ -132,6 +132,30 @@ private slots:
         QTRY_VERIFY(evaluate(b->webView(), "window.scrollY").toDouble() > 100);
     }
 
+    // A help page whose frames and object ask by themselves for what the program refuses (a file
+    // of the help file that would be downloaded, another help file missing, a file: address, a
+    // web page): nothing is said, the page stays shown, and the frames get nothing.
+    void refusedFramesOfAHelpPageSayNothing() {
+        copyInto(std::filesystem::path(ORVANEL_FIXTURES_DIR) / "web/cadres.chm", data_.filePath("ref/cadres.chm"));
+        setDataFolder(DataFolder(data_.path().toStdString(), user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        WebBrowser* b = shownBrowser();
+        b->Navigate("mk:@MSITStore:" + data_.filePath("ref/cadres.chm") + "::/cadres.htm");
+        QVERIFY(loadedText(b->webView()).contains("texte de l'aide aux cadres"));
+        QTest::qWait(3000);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('|')));
+        const QString shown = loadedText(b->webView());
+        QVERIFY2(shown.contains("texte de l'aide aux cadres") && shown.contains("fin de l'aide"), qPrintable(shown));
+        for (const char* frame : {"prefs", "other", "passwd", "web", "object"}) {
+            const QString text = evaluate(b->webView(), QStringLiteral("(function(){try{var d=document.getElementById('%1')"
+                                                                        ".contentDocument;return d&&d.body?d.body.innerText:''}"
+                                                                        "catch(e){return ''}})()")
+                                                            .arg(QLatin1String(frame)))
+                                     .toString();
+            QVERIFY2(!text.contains("SECRET") && !text.contains("root:"), qPrintable(frame + (": " + text)));
+        }
+    }
+
     void compiledHelpFilesMissingOrElsewhereSaySo() {
         QTemporaryDir elsewhere;
         copyInto(kSourceData / "ref/grk/Keil_and_Delitzsch.chm", elsewhere.filePath("Keil_and_Delitzsch.chm"));

@@ -10,17 +10,21 @@
 #include "ui/platform/shell.h"
 #include "ui/platform/webbrowser.h"
 #include "ui/platform/webview.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/frmBrowser.h"
 #include "local_web_server.h"
 #include "ui_test_main.h"
 #include "web_test_helpers.h"
 #include "window_manager.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -92,6 +96,7 @@ QString innerFrameText(WebView* view, const char* id) {
 // next look is clicked again but noted once: it is the same dialog.
 struct DialogAnswerer {
     QStringList captions;
+    QStringList texts;
     QTimer timer;
     QHash<QWidget*, QElapsedTimer> seen;
     explicit DialogAnswerer(int readingTime = 0) {
@@ -120,6 +125,7 @@ struct DialogAnswerer {
         if (dialog->property("answeredByTest").toBool()) return;
         dialog->setProperty("answeredByTest", true);
         captions << dialog->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) texts << box->text();
     }
 };
 
@@ -204,6 +210,63 @@ private slots:
         QVERIFY(webtest::loadedText(view).contains("page du cadre"));
         QVERIFY(!webtest::loadedText(view).contains("SECRET"));
         QVERIFY(opener_.opened.isEmpty());
+    }
+
+    // A page of the user folder typed into the browser's address box, whose frames, object and
+    // embed ask by themselves for what the program refuses (a file of the user folder that
+    // would be downloaded, a file: address, a file outside, a web page, a missing document, a
+    // mail address): no box comes up, the page stays shown, and the frames get nothing.
+    void refusedFramesOfATypedPageSayNothing() {
+        Folders f;
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/cadre", "<html><body><p>SECRET-WEB</p></body></html>");
+        writeBytes(f.user.filePath("tools/prefs.ini"), "[prefs]\nSECRET-PREFS=1\n");
+        writeBytes(f.user.filePath("modules/TC/sub/fichier.bin"), "SECRET-BIN");
+        writeBytes(f.user.filePath("modules/TC/sub/evil.html"),
+                   fixturePage("refused_frames.htm", {{"@OUT@", f.out()}, {"@SERVER@", server.url("").toString()}}));
+        writeBytes(f.user.filePath("modules/TC/depart.htm"), "<html><body><p>depart</p></body></html>");
+        setAddressRefusalHook({});
+        DialogAnswerer boxes;
+        const auto unload = qScopeGuard([] {
+            Forms::unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        browser->setAddress(f.user.filePath("modules/TC/depart.htm"));
+        browser->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        WebView* view = browser->brwWebBrowser->webView();
+        QVERIFY(webtest::loadedText(view).contains("depart"));
+        QLineEdit* box = browser->cboAddress->lineEdit();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "orvanel-page://user/modules/TC/sub/evil.html", Qt::NoModifier, 15);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("texte de la page aux cadres"), 20000);
+        // Time for every frame to ask, for a box to come up and for the page to be stopped.
+        QTest::qWait(4000);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        const QString shown = webtest::loadedText(view);
+        QVERIFY2(shown.contains("texte de la page aux cadres") && shown.contains("fin de la page") &&
+                     !shown.contains("SECRET"),
+                 qPrintable(shown));
+        for (const char* frame : {"prefs", "passwd", "outside", "web", "bin", "djvu", "mail", "object"}) {
+            const QString text = innerFrameText(view, frame);
+            QVERIFY2(!text.contains("SECRET") && !text.contains("root:"), qPrintable(frame + (": " + text)));
+        }
+        QCOMPARE(server.requests(), QStringList());
+        QVERIFY(opener_.opened.isEmpty());
+        // The same file typed by the user is refused with its message, as before.
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "orvanel-page://user/tools/prefs.ini", Qt::NoModifier, 15);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 20000);
+        QTest::qWait(1000);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains("prefs.ini") && boxes.texts[0].contains(QString::fromUtf8("t\u00E9l\u00E9charge")),
+                 qPrintable(boxes.texts[0]));
     }
 
     // The program's reading page, which runs its script: the script reads no outside style
