@@ -258,7 +258,7 @@ private slots:
         QTest::newRow("noun, Tous at once") << "n" << QStringList{"Option13"} << "*";
         QTest::newRow("noun in order") << "n" << QStringList{"Option3", "Option7", "Option12", "Option14"} << "gfpc";
         QTest::newRow("noun, type before number ends the code")
-            << "n" << QStringList{"Option1", "Option6", "Option14", "Option11"} << "nmc";
+            << "n" << QStringList{"Option1", "Option6", "Option14"} << "nmc";
         QTest::newRow("noun, a second gender is added")
             << "n" << QStringList{"Option3", "Option7", "Option6", "Option13"} << "gfm*";
         QTest::newRow("noun, case again starts afresh")

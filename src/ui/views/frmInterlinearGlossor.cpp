@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineScript>
 
 namespace orvanel::ui {
@@ -99,14 +100,15 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     Check1->setToolTip(QStringLiteral("Survoler les numéros pour voir une définition complète"));
     Check1->hide();
 
-    // Each page shown (another verse, the Strong switch) opens at the verse's start, whatever
-    // the page before was scrolled to: the engine would restore the old offset, the page's
-    // address being the same. A Hebrew page reads right to left, its start is its right end.
-    connect(WebBrowser1->webView(), &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok)
-            WebBrowser1->webView()->page()->runJavaScript(QStringLiteral("window.scrollTo(0,0)"),
-                                                          QWebEngineScript::ApplicationWorld);
-    });
+    // Each page shown (another verse, the Strong switch) is written to the same working page,
+    // which the engine would show again at the old page's scroll offset: each opens at the
+    // verse's start (a Hebrew page reads right to left, its start is its right end).
+    QWebEngineScript fromTheStart;
+    fromTheStart.setName(QStringLiteral("fromTheStart"));
+    fromTheStart.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    fromTheStart.setWorldId(QWebEngineScript::ApplicationWorld);
+    fromTheStart.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+    WebBrowser1->webView()->page()->scripts().insert(fromTheStart);
     for (QLabel* l : {Label4, Label5, Label1}) l->installEventFilter(this);
     connect(Command4, &QToolButton::clicked, this, &frmInterlinearGlossor::Command4_Click);
     connect(Command2, &QToolButton::clicked, this, &frmInterlinearGlossor::Command2_Click);
