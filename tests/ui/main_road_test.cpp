@@ -395,12 +395,12 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QStringList>("typed");  // lines typed into the search box; none: the go button
-        // Captioned with the passage, as a chapter page is.
+        // Captioned with the version's caption alone.
         QTest::newRow("NA27*, gg then a reference")
-            << "NA27*" << "Jean" << "Nestle-Aland 27 / lemmatisé - Jean 1:1" << "Bwgrkn" << 16 << false
+            << "NA27*" << "Jean" << "Nestle-Aland 27 / lemmatisé" << "Bwgrkn" << 16 << false
             << QStringList{"gg", "jn 1:1"};
         QTest::newRow("BHS*, go button") << "BHS*" << "Genèse"
-                                         << "Biblia Hebraica Stuttgartensia with Westminster Morphology - Genèse 1:1"
+                                         << "Biblia Hebraica Stuttgartensia with Westminster Morphology"
                                          << "Bwhebb" << 20 << true << QStringList{};
     }
     void plainTextVersionsOpenAPlainTextWindow() {

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(main_->cboVersions->currentText(), QString("NA27"));
 
         // Closing remembers the boxes as they stand, although NA27 does not hold that passage:
-        // the next start says so and opens on the default passage.
+        // the next start says so and leaves them in the selectors, the file as it was.
         main_->close();
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
         Forms::unloadAll();
@@ -209,8 +209,9 @@ private slots:
         settle();
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].text.contains("NA27"), qPrintable(messages_[0].text));
-        QCOMPARE(selectorTexts(), (QStringList{"BFC", "Genèse", "1", "1"}));
-        QCOMPARE(captions().size(), 1);
+        QCOMPARE(selectorTexts(), (QStringList{"NA27", "Genèse", "1", "3"}));
+        QCOMPARE(captions().size(), 0);
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
     }
 
     void closingRemembersTheBoxesWhenTheirVersionHoldsThem() {
@@ -222,20 +223,24 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n3\r\n"));
     }
 
-    void aStartWhoseRememberedPassageFailsShowsTheDefaultPassage() {
+    void aStartWhoseRememberedPassageFailsSaysSoAndKeepsIt() {
         Forms::unloadAll();
         settle();
         writeBytes(prefsFile(), "NA27\r\nGen\xE8se\r\n1\r\n3\r\n");
         openMain();
         main_->MDIForm_Load();
         settle();
-        // Said, then the default passage in place of an empty workspace.
+        // Said; the passage stays in the selectors and in the file, nothing else is shown.
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_[0].text.contains("NA27"), qPrintable(messages_[0].text));
-        QCOMPARE(selectorTexts(), (QStringList{"BFC", "Genèse", "1", "1"}));
-        QCOMPARE(captions().size(), 1);
-        QVERIFY2(captions()[0].endsWith(" - Genèse 1:1"), qPrintable(captions()[0]));
-        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("BFC\r\nGen\xE8se\r\n1\r\n1\r\n"));
+        QCOMPARE(selectorTexts(), (QStringList{"NA27", "Genèse", "1", "3"}));
+        QCOMPARE(captions().size(), 0);
+        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
+        // The user mends the version and shows it.
+        main_->cboVersions->setEditText("LSG");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(captions().size(), 1);
+        QVERIFY2(captions()[0].endsWith(" - Genèse 1:3"), qPrintable(captions()[0]));
     }
 
     // ---- Escape in the analysis window ----------------------------------------------------

@@ -896,14 +896,10 @@ void frmMain::MDIForm_Load() {
         for (int i = 0; i < cboVersions->count(); ++i)
             if (cboVersions->itemText(i).startsWith(QStringLiteral("--"))) rows->item(i)->setEnabled(false);
     // The remembered passage, or "BFC" Genèse 1:1 when it cannot be read. A remembered passage
-    // that cannot be shown any more has been said by the go button: the default passage is
-    // shown in its place, so the workspace never opens empty.
+    // that cannot be shown any more is said by the go button and stays in the selectors (and in
+    // the file), for the user to mend.
     setSelectors(passageAtStart(dataFolder()));
     btnGo_Click();
-    if (!lastShown_ && selectors() != defaultPassage()) {
-        setSelectors(defaultPassage());
-        btnGo_Click();
-    }
     Forms::unload<frmWLC>();
     startArrangement_ = arrangementNow();
     // The update check's result so far (empty until it completes), then its notice in 5 s.
@@ -1121,9 +1117,7 @@ void frmMain::btnGo_Click() {
             QFont font(toQt(family));
             font.setPointSize(view ? view->size : chapter.fontSize);
             txt->rtf->setFont(font);
-            // Captioned as a chapter page is: the version's long name, then the passage.
-            txt->setWindowTitle(toQt(documentCaption(view ? view->caption : std::string_view(chapter.caption),
-                                                     go.book, go.chapter, chapter.verse)));
+            txt->setWindowTitle(toQt(view ? view->caption : std::string_view(chapter.caption)));
             txt->Show();
             break;
         }
