@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -666,6 +667,34 @@ private slots:
         main_->menuItem("mnuNPV")->trigger();
         QCOMPARE(QByteArray::fromStdString(readBytes(userPath("tools/temp.htm"))),
                  QByteArray::fromStdString(kDeclared1252 + "\r\n" + bytes));
+    }
+
+    // Ctrl+V, Shift+Insert and the middle button with nothing on the clipboard (nothing copied
+    // since the desktop started) leave the note as typed; a copied text pastes as before.
+    void pastingNothingKeepsTheNote() {
+        loadMain();
+        select("Genèse", "1", "1");
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(Forms::isLoaded<frmEditeur>());
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QWidget* page = editor->txtNote->viewport();
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+        QTest::keyClicks(editor->txtNote, "ma note");
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        if (QGuiApplication::clipboard()->supportsSelection()) QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        QTest::keyClick(editor->txtNote, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor->txtNote, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(editor->txtNote, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::mouseClick(page, Qt::MiddleButton, {}, page->rect().center());
+        QCOMPARE(editor->txtNote->toPlainText(), QStringLiteral("ma note"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" copiée"));
+        QTRY_VERIFY(QGuiApplication::clipboard()->text() == QStringLiteral(" copiée"));
+        QTest::keyClick(editor->txtNote, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(editor->txtNote, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->txtNote->toPlainText(), QStringLiteral("ma note copiée"));
     }
 
     // Character references typed in a note come back as typed, not as the letters they name,

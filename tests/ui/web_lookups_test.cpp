@@ -128,6 +128,28 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The browser open already, the analysis window in front with the keys: a word menu item
+    // that sends the browser a page brings it in front with the keys, as its first opening does.
+    void aBrowserOpenAlreadyComesInFrontWithTheKeys() {
+        frmBible* w = bibleWith("Vulgate", "Jean", QStringLiteral("verbum"));
+        w->show();
+        QAction* lewis = w->wordMenuItem(QStringLiteral("mnuLS"));
+        QVERIFY(lewis);
+        lewis->setEnabled(true);
+        lewis->trigger();
+        frmBrowser* browser = Forms::get<frmBrowser>();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        w->raise();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QAction* perseus = w->wordMenuItem(QStringLiteral("mnuPerseusVulgate"));
+        QVERIFY(perseus);
+        perseus->setEnabled(true);
+        perseus->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        QVERIFY(messages_.isEmpty());
+    }
+
     void blankFrenchSelectionOpensNothing() {
         frmBible* w = bibleWith("LSG", "Jean", QStringLiteral("   "));
         w->mnuAnalyseMorphoFr_Click();

@@ -49,12 +49,14 @@ QUrl addressOf(frmBible* bible, WebLookUpEndpoint endpoint, const WebAddressPart
 }
 
 // The browser window at the address. A hidden browser (one that plays a recording) comes back
-// into view, so the page asked for is seen; Show also brings it to the front.
-frmBrowser* browse(const QUrl& address, BrowserRule rule) {
+// into view, and an open one comes in front with the keys, so the page asked for is seen (an
+// address alone would leave it behind the analysis window, the keys there).
+frmBrowser* browse(const QUrl& address, BrowserRule) {
     frmBrowser* browser = Forms::get<frmBrowser>();
     browser->setAddress(address.toString(QUrl::FullyEncoded));
     if (!browser->isVisible()) browser->show();
-    if (rule == BrowserRule::Show) browser->raise();
+    browser->raise();
+    browser->activateWindow();
     return browser;
 }
 

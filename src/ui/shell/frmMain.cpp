@@ -28,6 +28,7 @@
 #include "ui/platform/appdata.h"
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/locale.h"
+#include "ui/platform/paste_guard.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -255,6 +256,8 @@ frmMain::frmMain(QWidget* parent)
     buildStatusBar();
     setDefaultButton(btnGo);
     wireShellCommands();
+    // An empty clipboard pasted into a text box does nothing (the toolkit would crash).
+    guardEmptyPastes();
 
     // Enter in the bars runs the default button; the selectors' focus and the pointer over the
     // first two bottom buttons have handlers of their own.
