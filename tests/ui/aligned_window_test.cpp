@@ -306,12 +306,24 @@ private slots:
         QVERIFY2(lines > 1, "Genèse 1:2 wraps in this window");
     }
 
+    // NA27 Jean 1:1 shown, « BHS/LXX » typed in the version box, the go button: the message
+    // alone, the book left as it was (not Genèse shown unasked).
     void newTestamentBookGivesTheMessageOnly() {
         frmBible* bible = Forms::get<frmBible>();
-        fillPassage(bible, QStringLiteral("BHS/LXX"), QStringLiteral("Jean"), QStringLiteral("1"),
-                    QStringLiteral("1"));
+        fillPassage(bible, QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("1"));
         bible->btnGo_Click();
+        bible->show();
+        bible->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bible));
+        messages_.clear();
+        QLineEdit* version = bible->cboVersion->lineEdit();
+        QTest::mouseClick(version, Qt::LeftButton, {}, version->rect().center());
+        QTest::keyClick(version, Qt::Key_End);
+        QTest::keyClick(version, Qt::Key_Home, Qt::ShiftModifier);  // Ctrl+A is a program key here
+        QTest::keyClicks(version, QStringLiteral("BHS/LXX"));
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton, {}, bible->btnGo->rect().center());
         QTRY_COMPARE(messages_, QStringList{kNewTestament});
+        QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
         QVERIFY(!Forms::isLoaded<frmBHSLXX>());
     }
 

@@ -541,7 +541,7 @@ private slots:
         QTRY_COMPARE(childForms<frmDocument>(main_).size(), 1);
         messages_.clear();
         const QString said =
-            "Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide.";
+            "Le verset Jean 3:16 n'est pas dans le texte à numéros Strong « LSG & Strong » : le tableau interlinéaire est vide.";
         const QSet<QWidget*> before = shownWindows();
         const int pages = childForms<frmDocument>(main_).size();
         QTest::keyClick(main_, Qt::Key_F12);

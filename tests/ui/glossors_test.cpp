@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
         QCOMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
-                 QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
+                 QString::fromUtf8("Le verset Jean 3:16 n'est pas dans le texte à numéros Strong « LSG & Strong » : le tableau interlinéaire est vide."));
     }
     // The same F12 pressed in the analysis window itself (NA27): the message, and no empty
     // glossor window left behind it either.
@@ -234,7 +234,7 @@ private slots:
         QTest::keyClick(bible, Qt::Key_F12);
         QTRY_COMPARE(messages_.size(), 1);
         QCOMPARE(messages_[0].text,
-                 QString::fromUtf8("Le verset Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."));
+                 QString::fromUtf8("Le verset Jean 3:16 n'est pas dans le texte à numéros Strong « LSG & Strong » : le tableau interlinéaire est vide."));
         QVERIFY(!Forms::isLoaded<frmInterlinearGlossor>());
     }
 

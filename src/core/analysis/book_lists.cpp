@@ -144,6 +144,9 @@ BookBoxRefill bookBoxOnFocus(std::string_view version, std::string_view bookText
 
 BookBoxRefill bookBoxOnVersionChange(std::string_view version, std::string_view bookText) {
     BookBoxRefill r = bookBoxOnFocus(version, bookText);
+    // "BHS/LXX" keeps a New Testament book: its display says the module is for the Old Testament
+    // only, rather than showing Genèse unasked.
+    if (version == "BHS/LXX") return r;
     if (r.refill && !r.books.empty() && std::find(r.books.begin(), r.books.end(), r.bookText) == r.books.end())
         r.bookText.assign(r.books.front());
     return r;

@@ -197,7 +197,11 @@ InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexico
     return table;
 }
 
-std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse) {
+std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse,
+                                   std::string_view missingText) {
+    if (!missingText.empty())
+        return "Le verset " + verseHeading(book, chapter, verse) + " n'est pas dans le texte \xE0 num\xE9ros Strong \xAB " +
+               std::string(missingText) + " \xBB : le tableau interlin\xE9" "aire est vide.";
     return "Le verset " + verseHeading(book, chapter, verse) +
            " n'a pas de texte \xE0 num\xE9ros Strong : le tableau interlin\xE9" "aire est vide.";
 }

@@ -178,7 +178,13 @@ void frmInterlinearGlossor::build() {
     // A verse whose words have no Strong numbers (no Strong-tagged text holds it) gives no
     // column: said, rather than an empty table.
     else if (columnCount_ == 0 && !lstBHS.empty())
-        showMessage({toQt(noStrongColumnsMessage(passage_.book, passage_.chapter, passage_.verse)),
+        // The glosses come from the French Strong-tagged text: when it lacks the verse, it is named.
+        showMessage({toQt(noStrongColumnsMessage(
+                         passage_.book, passage_.chapter, passage_.verse,
+                         workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile)
+                                     .find_first_not_of(" \r\n") == std::string::npos
+                             ? "LSG & Strong"
+                             : "")),
                      QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 

@@ -116,6 +116,7 @@ TEST(BookLists, ChosenVersionBringsItsBooks) {
         {"NA27", "Jean", "Jean"},
         {"NA27", W("Genèse"), "Matthieu"},
         {"XYZ", "Jean", "Jean"},  // no family: the book box as it was
+        {"BHS/LXX", "Jean", "Jean"},  // its display says it is for the Old Testament only
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
