@@ -307,7 +307,20 @@ void configureProfile(QWebEngineProfile* profile) {
         const QUrl address = download->url();
         const auto asked = navigationTo(address);
         if (asked && asked->byFrame) return;
-        if (asked && asked->page) return asked->page->refuseLater(address, downloadRefusal());
+        if (asked && asked->page) {
+            // One address asked twice at once (Enter reaches the address box twice, after the
+            // typing's own load) is refused once.
+            static struct {
+                QUrl address;
+                QPointer<WebPage> page;
+                qint64 at = 0;
+            } last;
+            const qint64 at = QDeadlineTimer::current().deadline();
+            const bool again = last.page == asked->page && last.address == address && at - last.at < 1500;
+            last = {address, asked->page, at};
+            if (again) return;
+            return asked->page->refuseLater(address, downloadRefusal());
+        }
         QMetaObject::invokeMethod(
             qApp, [address] { refuseAddress(address, downloadRefusal()); }, Qt::QueuedConnection);
     });
