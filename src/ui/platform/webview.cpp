@@ -94,6 +94,29 @@ const QString& downloadRefusal() {
     return why;
 }
 
+// The last navigations the pages let through, each with its page and whether a frame of it
+// asked by itself: a download is the answer to one of them.
+struct NavigationAsked {
+    QUrl address;
+    QPointer<WebPage> page;
+    bool byFrame = false;
+};
+QList<NavigationAsked>& navigationsAsked() {
+    static QList<NavigationAsked> asked;
+    return asked;
+}
+void noteNavigation(const QUrl& address, WebPage* page, bool byFrame) {
+    auto& asked = navigationsAsked();
+    asked.removeIf([&address](const NavigationAsked& n) { return !n.page || n.address == address; });
+    asked.append({address, page, byFrame});
+    if (asked.size() > 64) asked.removeFirst();
+}
+std::optional<NavigationAsked> navigationTo(const QUrl& address) {
+    for (const NavigationAsked& n : navigationsAsked())
+        if (n.address == address) return n;
+    return std::nullopt;
+}
+
 // The reason a link of these kinds is refused.
 QString refusedLinkReason(const QUrl& address) {
     const QString scheme = address.scheme().toLower();
@@ -273,14 +296,31 @@ void configureProfile(QWebEngineProfile* profile) {
     profile->scripts()->insert(noPeers);
     installCompiledHelpHandlers(profile);
     installLocalPageHandler(profile);
-    // Nothing is downloaded from a page: said, not silently dropped.
+    // Nothing is downloaded from a page: said, not silently dropped, unless a frame of the page
+    // asked for the file by itself (as the frame's other refusals, without a word).
     // Said once the engine's call has returned (a box open inside it would hold the page), and
-    // bounded as the refusals a page brings about.
+    // bounded as the refusals a page brings about. The page is the one whose navigation asked
+    // for the file: the engine's download names no page once the frame that asked is gone, and
+    // asking it for its page then crashes.
     QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
         download->cancel();
         const QUrl address = download->url();
-        if (auto* page = qobject_cast<WebPage*>(download->page()))
-            return page->refuseLater(address, downloadRefusal());
+        const auto asked = navigationTo(address);
+        if (asked && asked->byFrame) return;
+        if (asked && asked->page) {
+            // One address asked twice at once (Enter reaches the address box twice, after the
+            // typing's own load) is refused once.
+            static struct {
+                QUrl address;
+                QPointer<WebPage> page;
+                qint64 at = 0;
+            } last;
+            const qint64 at = QDeadlineTimer::current().deadline();
+            const bool again = last.page == asked->page && last.address == address && at - last.at < 1500;
+            last = {address, asked->page, at};
+            if (again) return;
+            return asked->page->refuseLater(address, downloadRefusal());
+        }
         QMetaObject::invokeMethod(
             qApp, [address] { refuseAddress(address, downloadRefusal()); }, Qt::QueuedConnection);
     });
@@ -598,11 +638,18 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     // dialogs: one at a time and a few in a row, so that a page asking without end is stopped
     // rather than piling up boxes; one that follows the user's click is always said.
     const bool byUser = type == NavigationTypeLinkClicked && userJustActed();
-    const auto refuseLater = [this, byUser](const QUrl& address, const QString& reason = QString()) {
+    // What a frame, an object or an embed of the page asks for by itself is refused without a
+    // word: it stays empty and the page is shown whole. What the user asks (an address typed, a
+    // link clicked, a form sent) and what the page itself asks are said.
+    const bool quiet = !isMainFrame && !byUser && type != NavigationTypeFormSubmitted;
+    const auto refuseLater = [this, byUser, quiet](const QUrl& address, const QString& reason = QString()) {
+        if (quiet) return;
         sayBounded([address, reason] { reason.isEmpty() ? refuseAddress(address) : refuseAddress(address, reason); },
                    byUser);
     };
-    const auto sayLater = [this, byUser](const QString& message) { sayBounded([message] { sayRefusal(message); }, byUser); };
+    const auto sayLater = [this, byUser, quiet](const QString& message) {
+        if (!quiet) sayBounded([message] { sayRefusal(message); }, byUser);
+    };
     const QUrl refusedScript = scriptLinkAddress(url);
     if (!refusedScript.isEmpty()) {
         refuseLater(refusedScript);
@@ -701,10 +748,11 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool
     if (!navigableInProgram(url, type == NavigationTypeLinkClicked)) {
         // A mail address goes to the mail program; any other scheme is refused with a message,
         // never handed to the desktop (which could connect to a share with the user's name).
-        openAddress(url);
+        if (!quiet) openAddress(url);
         return false;
     }
     if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)) return false;
+    noteNavigation(url, this, quiet);
     if (isMainFrame && type != NavigationTypeRedirect) awaitingCommit_ = true;
     // Before the page is there: its scripts run or not from its first line.
     if (isMainFrame) allowScriptsFor(url);
