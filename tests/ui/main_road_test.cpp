@@ -175,6 +175,26 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray::fromStdString(expected));
     }
 
+    // A start on a chapter without a verse (the analysis window's hidden first display said
+    // nothing yet), then the top bar's « Analyse »: the analysis window shows the chapter asked
+    // with no box about an earlier display.
+    void analyseAfterAStartOnAChapterSaysNothingOfAnEarlierDisplay() {
+        useData(kSourceData);
+        writeBytes(prefsFile(), "LSG\r\nJean\r\n3\r\n\r\n");
+        main_->MDIForm_Load();
+        QCOMPARE(selectorTexts(), (QStringList{"LSG", "Jean", "3", ""}));
+        messages_.clear();
+        auto* button = qobject_cast<QToolButton*>(main_->tbToolBar->widgetForAction(main_->toolBarButton("Analyse")));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        frmBible* bible = Forms::get<frmBible>();
+        QTRY_VERIFY(bible->isVisible());
+        QTest::qWait(300);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_.front().text));
+        QCOMPARE(bible->cboLivre->currentText(), QString("Jean"));
+        QCOMPARE(bible->txtChapitre->text(), QString("3"));
+    }
+
     void goWritesWhatTheNextStartReads_data() {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("caption");

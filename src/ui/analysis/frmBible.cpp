@@ -327,10 +327,10 @@ void frmBible::btnGo_Click() {
         cboVersion->setEditText(toQt(version));
         p.version = version;
     }
-    if (!p.verse.empty()) {
-        pendingMessage_.clear();
-        pendingEvenWhenHidden_ = false;
-    }
+    // A new display replaces what an earlier one had to say (one made hidden, said once the
+    // window shows): it says its own.
+    pendingMessage_.clear();
+    pendingEvenWhenHidden_ = false;
     showDisplay(showVerse(dataFolder(), p));
 }
 
@@ -338,10 +338,10 @@ void frmBible::goRequested() {
     // The user's go with no verse shows nothing (the verse text stays): said, rather than a go
     // that seems ignored.
     if (txtVerset->text().isEmpty()) {
+        btnGo_Click();
         notify(QStringLiteral("Le numéro du verset manque : tapez-le dans la case du verset (par exemple 1), "
                               "puis Entrée."),
                false);
-        btnGo_Click();
         return;
     }
     const std::string version = expandVersionShortcut(fromQt(cboVersion->currentText()));
