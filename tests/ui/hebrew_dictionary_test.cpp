@@ -290,6 +290,47 @@ private slots:
         QCOMPARE(window_->txtRecherche->text(), QString("Myhla"));
     }
 
+    // In the edit mode the Hebrew choices listed before it began take no click; a French search
+    // made in it lists choices that do, until a record added empties the edit boxes.
+    void theEditModesFrenchSearchGivesChoicesThatTakeAClick() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(8, window_->Check1->height() / 2));
+        QCOMPARE(window_->Check1->text(), QString("français > hébreu"));
+        const auto frenchSearch = [this](const char* word) {
+            QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(window_->txtRecherche, word);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        };
+        QListWidget* choices = window_->lstChoix;
+        const auto clickChoice = [choices] {
+            QTest::mouseClick(choices->viewport(), Qt::LeftButton, {}, choices->visualItemRect(choices->item(0)).center());
+        };
+        frenchSearch("father");
+        QCOMPARE(choices->count(), 1);
+        QVERIFY(window_->enterEditMode("zofirma"));
+        clickChoice();
+        QCOMPARE(window_->lblStrong->text(), QString());
+
+        frenchSearch("father");
+        QCOMPARE(choices->count(), 1);
+        clickChoice();
+        QCOMPARE(window_->lblStrong->text(), QString("Strong : 1"));
+        QCOMPARE(window_->txtRecherche->text(), QString("ba"));
+        QCOMPARE(window_->lstRefs->count(), 0);
+
+        QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(8, window_->Check1->height() / 2));
+        frenchSearch("dieux");
+        QCOMPARE(choices->count(), 1);
+        QTest::mouseClick(window_->txtHebreu, Qt::LeftButton);
+        QTest::keyClicks(window_->txtHebreu, "ba");
+        QTest::mouseClick(window_->btnAjouter, Qt::LeftButton);
+        QCOMPARE(window_->txtHebreu->text(), QString());
+        clickChoice();
+        QCOMPARE(window_->lblStrong->text(), QString());
+        QCOMPARE(window_->txtRecherche->text(), QString("dieux"));
+    }
+
     // The edit mode's Hebrew box takes Hebrew letters, typed in Unicode or in the legacy code: a
     // Greek letter anywhere in it is said, nothing is written and the box keeps what was typed.
     void hebrewBoxOfTheEditModeRefusesOtherLetters_data() {

@@ -286,6 +286,53 @@ private slots:
         QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 3.0);
     }
 
+    // A word left out by the user in an earlier Ctrl+M search (« Au », not « terre ») does not
+    // silently thin the statistics button's chart, nor a word menu's search, which the window
+    // then shows without it (lsgfr.txt: « Dieu » as a word in 51 verses, 17 of them with « terre »).
+    void anEarlierExclusionStaysOutOfTheCallersSearches() {
+        frmMain* main = Forms::frmMain();
+        main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        frmRecherche* search = Forms::get<frmRecherche>();
+        QTRY_VERIFY(search->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(search));
+        QTest::mouseClick(search->txtMots, Qt::LeftButton, {}, search->txtMots->rect().center());
+        typing::typeText(search->txtMots, QStringLiteral("Au"));
+        QTest::mouseClick(search->txtExclure, Qt::LeftButton, {}, search->txtExclure->rect().center());
+        typing::typeText(search->txtExclure, QStringLiteral("terre"));
+        QTest::keyClick(search->txtExclure, Qt::Key_Return);
+        QVERIFY(!search->resultLines().isEmpty());
+        // The user's own window keeps what was typed while it is open.
+        QCOMPARE(search->txtExclure->text(), QStringLiteral("terre"));
+        QTest::mouseClick(search->btnFermer, Qt::LeftButton, {}, search->btnFermer->rect().center());
+        QTRY_VERIFY(!search->isVisible());
+        QTRY_VERIFY(!QGuiApplication::modalWindow());
+
+        main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main));
+        main->cboVersions->setEditText("LSG");
+        QLineEdit* box = main->txtRecherche;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        typing::typeText(box, QStringLiteral("Dieu"));
+        QTest::mouseClick(main->btnStats, Qt::LeftButton, {}, main->btnStats->rect().center());
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.isEmpty() ? QString() : messages_[0].text));
+        QTRY_COMPARE(chartWindows().size(), 1);
+        const QList<qreal> counts = values(chartWindows().first());
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0.0), 51.0);
+        QCOMPARE(search->resultLines().size(), 51);
+        QCOMPARE(QString::fromStdString(*dataFolder().read("\\tools\\temp.txt")).count("\r\n"), 51);
+
+        // The French word menu's search: the same verses, and no exclusion shown.
+        frmRecherche::searchFromWordMenu("Dieu", "LSG");
+        QTRY_VERIFY(search->isVisible());
+        QCOMPARE(search->resultLines().size(), 51);
+        QCOMPARE(search->txtExclure->text(), QString());
+        search->hide();
+    }
+
     // The Hebrew Bible's list has no chart: the button says so instead of doing nothing.
     void bhsStatisticsSayThereIsNoChart() {
         frmMain* main = Forms::frmMain();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
@@ -283,21 +284,33 @@ private slots:
                                                       : static_cast<QueryCodeDialog*>(new frmRequeteArticle(append));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
+        // Where the user sees each choice as the dialog opens: the option's round button, or
+        // the "X". The clicks go there, in turn, as the code grows in the dialog.
+        const QSize opened = d->size();
+        QMap<QString, QPoint> places;
+        for (const QString& choice : choices) {
+            if (const auto* control = d->findChild<QWidget*>(choice))
+                places[choice] = control->mapTo(d.data(), qobject_cast<const QLabel*>(control)
+                                                              ? control->rect().center()
+                                                              : QPoint(control->height() / 2, control->height() / 2));
+        }
         for (const QString& choice : choices) {
             QVERIFY2(d && d->isVisible(), qPrintable(choice + " after the dialog closed"));
             if (choice.startsWith(QStringLiteral("txtcode:"))) {
                 auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtcode"));
                 QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
                 QTest::keyClicks(box, choice.mid(8));
+                QTest::qWait(50);
                 continue;
             }
-            // A click where the user clicks: the option's round button, or the "X".
             const QPointer<QWidget> control = d->findChild<QWidget*>(choice);
-            QVERIFY2(control && control->isEnabled(), qPrintable(choice));
-            QTest::mouseClick(control, Qt::LeftButton, {},
-                              qobject_cast<QLabel*>(control.data()) ? control->rect().center()
-                                                             : QPoint(control->height() / 2, control->height() / 2));
+            QVERIFY2(control && control->isEnabled() && places.contains(choice), qPrintable(choice));
+            QCOMPARE(d->size(), opened);
+            QWidget* under = d->childAt(places[choice]);
+            QVERIFY2(under == control, qPrintable(choice + " has moved from where it was"));
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(d.data(), places[choice]));
             if (auto* radio = qobject_cast<QRadioButton*>(control.data())) QVERIFY2(radio->isChecked(), qPrintable(choice));
+            QTest::qWait(50);
         }
         QCOMPARE(text, appended == QStringLiteral("!") ? QStringLiteral("w@") + dialog : QStringLiteral("w@") + dialog + appended);
         // Open still only while no choice has ended the code and no "X" closed it.

@@ -239,6 +239,7 @@ void frmDicoHebreu::Command2_Click() {
             lstStrong->addItem(toQt(choice.number));
             lstChoix->addItem(toQt(choice.headWord));
         }
+        choicesTakeClicks_ = true;
         showPage(result.message.empty() ? result.page : result.message);
         return;
     }
@@ -278,7 +279,7 @@ void frmDicoHebreu::txtRecherche_Click() {
 }
 
 void frmDicoHebreu::lstChoix_Click() {
-    if (editMode_) return;
+    if (!choicesTakeClicks_) return;
     const int row = lstChoix->currentRow();
     if (row < 0 || row >= lstStrong->count()) return;
     lstStrong->setCurrentRow(row);
@@ -314,6 +315,7 @@ void frmDicoHebreu::Label2_Click() {
 bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
     if (accessCode != settingText("hebrew_lexicon_access_code")) return false;
     editMode_ = true;
+    choicesTakeClicks_ = false;
     findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(true);
     btnAjouter->setVisible(true);
     btnAjouter->setEnabled(true);
@@ -326,6 +328,7 @@ bool frmDicoHebreu::enterEditMode(const QString& accessCode) {
 // Leaves the edit mode: the panel goes, the choice click works again.
 void frmDicoHebreu::leaveEditMode() {
     editMode_ = false;
+    choicesTakeClicks_ = true;
     findChild<QWidget*>(QStringLiteral("editPanel"))->setVisible(false);
 }
 
@@ -360,6 +363,7 @@ void frmDicoHebreu::btnAjouter_Click() {
 }
 
 void frmDicoHebreu::btnEffacer_Click() {
+    if (editMode_) choicesTakeClicks_ = false;
     txtHebreu->clear();
     txtPrononciation->clear();
     txtFrancais->clear();

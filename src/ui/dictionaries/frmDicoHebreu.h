@@ -88,6 +88,9 @@ protected:
 private:
     void showPage(const std::string& html);
     bool editMode_ = false;
+    // The choices take a click outside the edit mode; in it, only those of a French search made
+    // since it began or since the edit boxes were last emptied.
+    bool choicesTakeClicks_ = true;
     std::string shownPage_;
 };
 

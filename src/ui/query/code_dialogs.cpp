@@ -3,6 +3,7 @@
 #include "ui/platform/text.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,9 @@ QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> gro
         lblCode_->setObjectName(QStringLiteral("lblCode"));
         lblCode_->setFont(big);
         lblCode_->setAlignment(Qt::AlignCenter);
+        // A fixed width: a label growing with the code would push the frames beside it away
+        // from under the pointer between two clicks.
+        lblCode_->setFixedWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("MMMMM")));
         grid->addWidget(lblCode_, 1, 1);
     }
     auto* tous = new QRadioButton(toQt(all.caption), this);
@@ -94,6 +98,7 @@ QueryCodeDialog::QueryCodeDialog(const char* caption, std::vector<CodeGroup> gro
         x->setCursor(Qt::PointingHandCursor);
         grid->addWidget(x, 3, 2, Qt::AlignRight | Qt::AlignBottom);
     }
+    setFixedSize(sizeHint());
 }
 
 QString QueryCodeDialog::code() const { return txtcode_ ? txtcode_->text() : lblCode_->text(); }

@@ -357,6 +357,9 @@ QString frmRecherche::wordsWithMark() const {
 
 void frmRecherche::setWords(const QString& text) {
     chkRacine->setChecked(false);
+    // A caller's search is a new request: an exclusion the user typed for an earlier one, left
+    // in the window while it was hidden, would silently thin the caller's results.
+    txtExclure->clear();
     txtMots->setText(text);
 }
 

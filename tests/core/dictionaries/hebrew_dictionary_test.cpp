@@ -167,29 +167,32 @@ TEST(FrenchSearch, KeysDuplicatesAndHeadWords) {
     f.write("lex/StrongATfr.txt", kDefinitions);
     f.write("lex/lststrongheb.txt", kEntryList);
     f.write("modules/NEG/neg.txt", kNeg);
-    const auto result = fctFrancaisHebreuStrong(f.folder, "father");
-    // 1 (" father "), 2 (";father ", twice in a row: listed once), 7000 (" father,"), 7001
-    // (";father;", the whole definition); not 999 (ends the line), 7002 (other case), 7003
-    // ("-father").
-    std::vector<std::string> numbers, heads;
-    for (const auto& c : result.choices) {
-        numbers.push_back(c.number);
-        heads.push_back(c.headWord);
-    }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "7000", "7001"}));
-    EXPECT_EQ(heads, (std::vector<std::string>{"ba", "ba", "nbx", "7001"}));
-    EXPECT_EQ(result.page, "<strong>4</strong> choix possibles.");
-
-    // A number the entry list lacks is listed as its number, keeping both lists parallel.
-    const auto light = fctFrancaisHebreuStrong(f.folder, "light");
-    ASSERT_EQ(light.choices.size(), 1u);
-    EXPECT_EQ(light.choices[0].number, "216");
-    EXPECT_EQ(light.choices[0].headWord, "216");
-    // The last meaning of a definition, before the "; count" that ends it, as well as the first.
-    for (const char* meaning : {"Dieu", "dieux"}) {
-        const auto god = fctFrancaisHebreuStrong(f.folder, meaning);
-        ASSERT_EQ(god.choices.size(), 1u) << meaning;
-        EXPECT_EQ(god.choices[0].headWord, "Myhla") << meaning;
+    // A word matches after the number's ";" or a blank and before a blank or a comma, in its own
+    // letter case; nothing else.
+    const struct {
+        const char* word;
+        std::vector<std::string> numbers;
+        std::vector<std::string> heads;
+    } cases[] = {
+        // 1 (" father "), 2 (";father ", twice in a row: listed once), 7000 (" father,"); not 999
+        // (ends the line), 7001 (";father;"), 7002 (other case), 7003 ("-father").
+        {"father", {"1", "2", "7000"}, {"ba", "ba", "nbx"}},
+        {"dieux", {"430"}, {"Myhla"}},  // ";dieux,"
+        {"Dieu", {}, {}},               // " Dieu;": followed by the ";" before the count
+        {"Light", {}, {}},              // ";light,": other letter case
+        // A number the entry list lacks is listed as its number, keeping both lists parallel.
+        {"light", {"216"}, {"216"}},
+    };
+    for (const auto& c : cases) {
+        const auto result = fctFrancaisHebreuStrong(f.folder, c.word);
+        std::vector<std::string> numbers, heads;
+        for (const auto& choice : result.choices) {
+            numbers.push_back(choice.number);
+            heads.push_back(choice.headWord);
+        }
+        EXPECT_EQ(numbers, c.numbers) << c.word;
+        EXPECT_EQ(heads, c.heads) << c.word;
+        EXPECT_EQ(result.page, "<strong>" + std::to_string(c.numbers.size()) + "</strong> choix possibles.") << c.word;
     }
 
     const auto choice = hebrewChoice(f.folder, "430");

@@ -107,10 +107,8 @@ FrenchSearchResult fctFrancaisHebreuStrong(const DataFolder& data, std::string_v
         result.message = strongMissingFileMessage(data, kStrongHebrewDefinitions);
     } else if (!word.empty()) {
         const std::string w(word);
-        // A whole word of the definition: after its ";" or a blank, before a blank, a comma or the
-        // ";" that ends the definition (its last meaning) before the count.
-        const std::string keys[] = {";" + w + " ", ";" + w + ",", " " + w + ",", " " + w + " ",
-                                    ";" + w + ";", " " + w + ";"};
+        // The word after the number's ";" or a blank, followed by a blank or a comma.
+        const std::string keys[] = {";" + w + " ", ";" + w + ",", " " + w + ",", " " + w + " "};
         LineCursor cursor(*definitions);
         std::string_view line;
         while (cursor.next(line)) {
