@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("F3 Commentaires") << "F3" << "orvanel::ui::frmCommentaires";
         QTest::newRow("F12 Interlinear Glossor") << "F12" << "orvanel::ui::frmInterlinearGlossor";
-        QTest::newRow("Ctrl+F Linear Glossor") << "ctrl+f" << "orvanel::ui::frmConcord";
+        QTest::newRow("Ctrl+F Linear Glossor, versions françaises") << "ctrl+f" << "orvanel::ui::frmConcord";
         QTest::newRow("F4 Parallel Glossor") << "F4" << "orvanel::ui::frmParallel";
         QTest::newRow("F11 Phrase Glossor") << "F11" << "orvanel::ui::frmLinear";
         QTest::newRow("Ctrl+M multi-criteria search") << "ctrl+m" << "orvanel::ui::frmRecherche";
@@ -111,7 +111,12 @@ private slots:
     void escapeClosesTheModalWindowOfAKey() {
         QFETCH(QString, key);
         QFETCH(QString, window);
-        auto opened = std::make_shared<QPointer<QWidget>>();
+        // The window found open, and whether it was: closing may also unload it.
+        struct Opened {
+            bool seen = false;
+            QPointer<QWidget> window;
+        };
+        auto opened = std::make_shared<Opened>();
         auto* probe = new QTimer(this);
         probe->setInterval(100);
         connect(probe, &QTimer::timeout, probe, [probe, window, opened, ticks = 0]() mutable {
@@ -123,15 +128,16 @@ private slots:
             if (++ticks < 5) return;  // framed by the window manager, the keys settled
             probe->stop();
             probe->deleteLater();
-            *opened = w;
+            opened->seen = true;
+            opened->window = w;
             keyOnScreen(QStringLiteral("Escape"));
         });
         probe->start();
         keyOnScreen(key);
-        QVERIFY2(QTest::qWaitFor([opened] { return !opened->isNull(); }, 20000),
+        QVERIFY2(QTest::qWaitFor([opened] { return opened->seen; }, 20000),
                  qPrintable(key + " opened no modal window with the keys; keys on " + withTheKeys() +
                             "; said: " + messages_.join(" | ")));
-        QVERIFY2(QTest::qWaitFor([opened] { return opened->isNull() || !(*opened)->isVisible(); }, 5000),
+        QVERIFY2(QTest::qWaitFor([opened] { return !opened->window || !opened->window->isVisible(); }, 5000),
                  qPrintable(window + " still open after Escape"));
         QVERIFY(!QApplication::activeModalWidget());
         verifyMainHasTheKeys("after Escape in " + window);
