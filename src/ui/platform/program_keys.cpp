@@ -1,7 +1,9 @@
 #include "ui/platform/program_keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
@@ -32,6 +34,34 @@ public:
     }
 };
 
+// Escape that no widget of a modal window took comes up to the window (Qt hands an ignored key
+// to the widget's parents, up to its window). The window is asked first, its own key handling
+// may use the key; when it leaves it too, the window closes as by its close box, which runs its
+// closing steps (an editor that asks before losing text can still keep the window open).
+class EscapeClosesModal : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || asking_ || !watched->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isVisible() || !window->isModal() || qobject_cast<QDialog*>(window) ||
+            window->windowType() == Qt::Popup || QApplication::activePopupWidget() ||
+            QApplication::activeModalWidget() != window)
+            return false;
+        QKeyEvent asked(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        asking_ = true;
+        QCoreApplication::sendEvent(window, &asked);
+        asking_ = false;
+        if (!asked.isAccepted() && window->isVisible()) window->close();
+        return true;
+    }
+
+private:
+    bool asking_ = false;
+};
+
 }  // namespace
 
 bool isProgramKey(const QWidget* widget, const QKeyEvent* key) {
@@ -57,6 +87,13 @@ void letProgramKeysWin(QWidget* widget) {
         QCoreApplication::instance()->installEventFilter(filter);
     }
     widget->setProperty(kGivesWay, true);
+}
+
+void letEscapeCloseModalWindows() {
+    static EscapeClosesModal* filter = nullptr;
+    if (filter) return;
+    filter = new EscapeClosesModal(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
 }
 
 }  // namespace orvanel::ui

@@ -14,4 +14,9 @@ void letProgramKeysWin(QWidget* widget);
 // Whether a key is the shortcut of an enabled command of the widget's window.
 bool isProgramKey(const QWidget* widget, const QKeyEvent* key);
 
+// From now on a window shown modal (it blocks the others) closes on Escape as its close box
+// closes it, when neither a widget of its own nor the window itself takes the key. Dialogs
+// keep their own Escape (their cancel).
+void letEscapeCloseModalWindows();
+
 }  // namespace orvanel::ui

@@ -29,6 +29,7 @@
 #include "ui/platform/compiledhelp.h"
 #include "ui/platform/locale.h"
 #include "ui/platform/paste_guard.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
 #include "ui/platform/webbrowser.h"
@@ -264,6 +265,8 @@ frmMain::frmMain(QWidget* parent)
     qApp->installEventFilter(this);
     // The other windows belong to this one: above it, inside the screen.
     keepWindowsOwnedBy(this);
+    // A modal window blocks this one: Escape closes it, as its close box does.
+    letEscapeCloseModalWindows();
 
     // The pointer on a document window's frame shows the citation of the selected verse.
     frmDocument::setCitationLookUp([] {
