@@ -123,6 +123,19 @@ class ShellServicesTest : public QObject {
         return Forms::isLoaded<frmEditeur>() ? Forms::get<frmEditeur>() : nullptr;
     }
 
+    // Ctrl+N pressed in the main window, made active first (the shortcut reaches the window the
+    // user works in), on Genèse 1:1: the editor once shown, null when it never came.
+    frmEditeur* openEditorByItsKey() {
+        loadMain();
+        select("Genèse", "1", "1");
+        main_->activateWindow();
+        if (!QTest::qWaitForWindowActive(main_)) return nullptr;
+        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
+        if (!QTest::qWaitFor([] { return Forms::isLoaded<frmEditeur>(); })) return nullptr;
+        frmEditeur* editor = Forms::get<frmEditeur>();
+        return QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
+    }
+
 public slots:
     // Stand-ins for the desktop's browser and mail program.
     void openUrl(const QUrl& url) { opened_ << url; }
@@ -633,15 +646,8 @@ private slots:
     }
 
     void greekAndHebrewTypedInANoteComeBackAsTyped() {
-        loadMain();
-        select("Genèse", "1", "1");
-        // The shortcut reaches the window the user works in: the main window, made active first.
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY(Forms::isLoaded<frmEditeur>());
-        frmEditeur* editor = Forms::get<frmEditeur>();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        frmEditeur* editor = openEditorByItsKey();
+        QVERIFY(editor);
         QTest::mouseClick(editor->txtNote->viewport(), Qt::LeftButton, {}, editor->txtNote->viewport()->rect().center());
         const QString typed = QString::fromUtf8("λόγος אלהים é");
         typing::typeUnicode(editor->txtNote, typed);
@@ -672,13 +678,8 @@ private slots:
     // Ctrl+V, Shift+Insert and the middle button with nothing on the clipboard (nothing copied
     // since the desktop started) leave the note as typed; a copied text pastes as before.
     void pastingNothingKeepsTheNote() {
-        loadMain();
-        select("Genèse", "1", "1");
-        main_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main_));
-        QTest::keyClick(main_, Qt::Key_N, Qt::ControlModifier);
-        QTRY_VERIFY(Forms::isLoaded<frmEditeur>());
-        frmEditeur* editor = Forms::get<frmEditeur>();
+        frmEditeur* editor = openEditorByItsKey();
+        QVERIFY(editor);
         QVERIFY(QTest::qWaitForWindowActive(editor));
         QWidget* page = editor->txtNote->viewport();
         QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());

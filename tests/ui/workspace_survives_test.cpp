@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(main_->cboVersions->currentText(), QString("NA27"));
 
         // Closing remembers the boxes as they stand, although NA27 does not hold that passage:
-        // the next start says so and leaves them in the selectors, the file as it was.
+        // the next start says so, shows nothing and leaves them in the selectors and the file as
+        // they were, for the user to mend.
         main_->close();
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
         Forms::unloadAll();
@@ -212,6 +213,11 @@ private slots:
         QCOMPARE(selectorTexts(), (QStringList{"NA27", "Genèse", "1", "3"}));
         QCOMPARE(captions().size(), 0);
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
+        // The user mends the version and shows it.
+        main_->cboVersions->setEditText("LSG");
+        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+        QTRY_COMPARE(captions().size(), 1);
+        QVERIFY2(captions()[0].endsWith(" - Genèse 1:3"), qPrintable(captions()[0]));
     }
 
     void closingRemembersTheBoxesWhenTheirVersionHoldsThem() {
@@ -221,26 +227,6 @@ private slots:
         main_->cboverset->setEditText("3");
         main_->close();
         QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("LSG\r\nGen\xE8se\r\n1\r\n3\r\n"));
-    }
-
-    void aStartWhoseRememberedPassageFailsSaysSoAndKeepsIt() {
-        Forms::unloadAll();
-        settle();
-        writeBytes(prefsFile(), "NA27\r\nGen\xE8se\r\n1\r\n3\r\n");
-        openMain();
-        main_->MDIForm_Load();
-        settle();
-        // Said; the passage stays in the selectors and in the file, nothing else is shown.
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].text.contains("NA27"), qPrintable(messages_[0].text));
-        QCOMPARE(selectorTexts(), (QStringList{"NA27", "Genèse", "1", "3"}));
-        QCOMPARE(captions().size(), 0);
-        QCOMPARE(QByteArray::fromStdString(readBytes(prefsFile())), QByteArray("NA27\r\nGen\xE8se\r\n1\r\n3\r\n"));
-        // The user mends the version and shows it.
-        main_->cboVersions->setEditText("LSG");
-        QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
-        QTRY_COMPARE(captions().size(), 1);
-        QVERIFY2(captions()[0].endsWith(" - Genèse 1:3"), qPrintable(captions()[0]));
     }
 
     // ---- Escape in the analysis window ----------------------------------------------------
