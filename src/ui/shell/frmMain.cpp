@@ -1554,9 +1554,20 @@ void frmMain::mnuHelpContents_Click() {
     }
     frmDocument* open = helpWindow();
     // A window being closed is gone for the user even before it is deleted.
-    if (!fromAbove && open && open->subWindow() && open->subWindow()->isVisible()) {
+    const bool helpOpen = open && open->subWindow() && open->subWindow()->isVisible();
+    if (helpOpen && !fromAbove) {
         open->Show();
         return;
+    }
+    if (helpOpen) {
+        // The help already open in this window would stay behind the one F1 was pressed in: it
+        // moves in front of that window, at the page it shows.
+        const QUrl page = open->ctlDoc->webView()->url();
+        open->subWindow()->close();
+        if (!page.isEmpty()) {
+            helpViewer() = openDocumentViewer(from, page.toString(), QStringLiteral("Aide"));
+            return;
+        }
     }
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
     const QString title = QStringLiteral("Aide");
