@@ -418,6 +418,9 @@ void frmMain::buildTopBar() {
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
+    // The bars stay as they are: a right click offers no menu to hide them (the boxes on them
+    // keep their own menus).
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     struct Button {
@@ -545,6 +548,7 @@ void frmMain::buildBottomBar() {
     Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::BottomToolBarArea, Toolbar1);
 
     auto* barBox = new QWidget(Toolbar1);
