@@ -324,6 +324,47 @@ private slots:
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     }
 
+    // The help open in the main window at another page than its first, F1 pressed in the
+    // analysis window or the grammar help: the one help window comes in front of that window,
+    // with the keys, at the page it showed; no second help opens at the start page.
+    void f1InAnotherWindowBringsTheOpenHelp_data() { f1InOtherWindowsOpensTheHelp_data(); }
+    void f1InAnotherWindowBringsTheOpenHelp() {
+        QFETCH(QString, window);
+        setDataFolder(DataFolder(kSourceData, user_.path().toStdString()));
+        setCompiledHelpResolver(resolveCompiledHelpAddress);
+        frmMain* main = Forms::frmMain();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F1);
+        QTRY_COMPARE(main->childWindows().size(), 1);
+        WebView* first = qobject_cast<frmDocument*>(main->childWindows()[0]->widget())->ctlDoc->webView();
+        QVERIFY(loadedText(first).contains(QString::fromUtf8("Bienvenue dans l'aide")));
+        evaluate(first, "document.querySelector('a[href=\"fenetres.htm\"]').click()");
+        QTRY_VERIFY_WITH_TIMEOUT(first->url().path().endsWith("fenetres.htm"), 20000);
+
+        QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
+                                          : static_cast<QWidget*>(Forms::get<frmGrammaire>());
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
+                            ? QApplication::focusWidget()
+                            : w;
+        QTest::keyClick(keys, Qt::Key_F1);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = w->findChild<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly)));
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QCOMPARE(help->windowTitle(), QString("Aide"));
+        QTRY_VERIFY(main->childWindows().isEmpty());
+        WebView* moved = help->findChild<WebBrowser*>()->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(moved->url().path().endsWith("fenetres.htm"), 20000);
+        QTest::qWait(300);
+        QVERIFY2(moved->url().path().endsWith("fenetres.htm"), qPrintable(moved->url().toString()));
+        QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly).size(), 1);
+        QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
+    }
+
     void compiledHelpAddressPieces() {
         const struct {
             const char* page;

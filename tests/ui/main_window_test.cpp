@@ -1,8 +1,15 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
 #include "ui_test_main.h"
+#include "window_manager.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QMdiSubWindow>
@@ -178,6 +185,58 @@ private slots:
         }
         const QRect needed = panel->fontMetrics().boundingRect(panel->contentsRect(), Qt::TextWordWrap, panel->text());
         QVERIFY2(needed.height() <= panel->contentsRect().height(), qPrintable(panel->text()));
+    }
+
+    // A right click on the bars (a button of the top bar, the bottom bar) offers no menu that
+    // would hide them; the book box on the top bar keeps its own editing menu.
+    void rightClickOnTheBars_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("ownMenu");
+        QTest::newRow("top bar's Passage button") << "Passage" << false;
+        QTest::newRow("bottom bar") << "bottom" << false;
+        QTest::newRow("book box") << "book" << true;
+    }
+    void rightClickOnTheBars() {
+        QFETCH(QString, place);
+        QFETCH(bool, ownMenu);
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_));
+        QWidget* w = nullptr;
+        QPoint at;
+        if (place == "Passage") {
+            w = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Passage")));
+            QVERIFY(w);
+            at = w->rect().center();
+        } else if (place == "bottom") {
+            w = main_->Toolbar1;
+            at = QPoint(w->width() - 4, w->height() / 2);
+        } else {
+            w = main_->cboLivre->lineEdit();
+            QVERIFY(w);
+            at = w->rect().center();
+        }
+        // A menu shown is noted and closed at once.
+        struct MenuWatch : QObject {
+            QString shown;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (auto* m = qobject_cast<QMenu*>(o); m && e->type() == QEvent::Show) {
+                    for (const QAction* a : m->actions()) shown += a->text() + u' ';
+                    QTimer::singleShot(0, m, &QWidget::close);
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        const QPoint p = w->mapToGlobal(at);
+        wm::run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()),
+                                            "mousedown", "3", "sleep", "0.3", "mouseup", "3"});
+        QTest::qWait(800);
+        qApp->removeEventFilter(&watch);
+        QVERIFY2(!watch.shown.contains(QStringLiteral("tbToolBar")) && !watch.shown.contains(QStringLiteral("Toolbar1")),
+                 qPrintable(watch.shown));
+        QCOMPARE(!watch.shown.isEmpty(), ownMenu);
+        QVERIFY(main_->tbToolBar->isVisible());
+        QVERIFY(main_->Toolbar1->isVisible());
     }
 };
 

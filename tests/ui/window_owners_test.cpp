@@ -1543,7 +1543,8 @@ private slots:
 
     // The commentary window on Romains (F3: modal; the top bar's « Commentaires »: modeless), its
     // « Godet » (the Pauline volume, in the PDF window), the PDF window closed by the window
-    // manager's close: the commentary window has the keys again. The modal window holds the
+    // manager's close: the commentary window has the keys again, and opened by F3 it still
+    // holds the main window's clicks. The modal window holds the
     // gesture in its own loop: its part runs from there, and the window is closed after the look.
     void theCommentaryWindowHasTheKeysBackAsItsPdfCloses_data() {
         QTest::addColumn<bool>("modal");
@@ -1573,6 +1574,15 @@ private slots:
             QTest::qWait(1000);
             QVERIFY(wm::closeAsTheWindowManager(pdf));
             QTRY_VERIFY(!pdf->isVisible());
+            verifyHasTheKeys(commentaries);
+            if (!modal) return;
+            // Still modal: the main window's « Analyse » takes no click while it is up.
+            QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(commentaries));
+            QWidget* analyse = main_->tbToolBar->widgetForAction(main_->toolBarButton(QStringLiteral("Analyse")));
+            QVERIFY(analyse);
+            clickOnScreen(analyse, analyse->rect().center());
+            QTest::qWait(500);
+            QVERIFY(!Forms::isLoaded<frmBible>() || !Forms::get<frmBible>()->isVisible());
             verifyHasTheKeys(commentaries);
         };
         if (!modal) {

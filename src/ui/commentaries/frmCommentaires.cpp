@@ -24,12 +24,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -231,6 +233,36 @@ void frmCommentaires::fitListToNames() {
     cboLivre->setFixedWidth(lstChoix->width());
 }
 
+namespace {
+
+// Set while the window, opened modal, has stepped out of its modality to open a window of its own.
+constexpr const char* kSteppedOutOfModal = "steppedOutOfModal";
+
+// The windows opened while the commentary window stepped out of its modality.
+QList<QPointer<QWidget>>& openedOutOfModal() {
+    static QList<QPointer<QWidget>> opened;
+    return opened;
+}
+
+// The commentary window modal again once no window it opened out of its modality is left.
+void backToModal(QWidget* window) {
+    QList<QPointer<QWidget>>& opened = openedOutOfModal();
+    opened.removeAll(QPointer<QWidget>());
+    if (!window->property(kSteppedOutOfModal).toBool()) return;
+    if (std::any_of(opened.begin(), opened.end(), [](const QPointer<QWidget>& w) { return w->isVisible(); })) return;
+    opened.clear();
+    window->setProperty(kSteppedOutOfModal, false);
+    if (!window->isVisible() || window->windowModality() != Qt::NonModal) return;
+    // Modality only takes hold as a window is shown: hidden for a moment, as when it stepped out.
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
 void frmCommentaires::lstChoix_Click() {
     const QListWidgetItem* item = lstChoix->currentItem();
     if (!item) return;
@@ -239,11 +271,20 @@ void frmCommentaires::lstChoix_Click() {
                           fromQt(txtverset->text()), commentaryHosts(settings()));
     // A window of its own (the PDF window, a help viewer) must take the input while this one,
     // opened modal, stays up: it steps out of its modality, hidden for a moment.
+    // Once the last window it opened so has gone, it is modal again until it closes.
     const auto stepOutOfModal = [this] {
         if (windowModality() == Qt::NonModal) return;
         hide();
         setWindowModality(Qt::NonModal);
+        setProperty(kSteppedOutOfModal, true);
         show();
+    };
+    const auto backToModalAfter = [this](QWidget* opened) {
+        if (!opened || !property(kSteppedOutOfModal).toBool()) return;
+        openedOutOfModal().append(opened);
+        connect(opened, &QObject::destroyed, this, [this] {
+            QTimer::singleShot(0, this, [this] { backToModal(this); });
+        });
     };
     switch (action.kind) {
     case CommentaryOpen::Nothing: return;
@@ -263,15 +304,18 @@ void frmCommentaires::lstChoix_Click() {
                               toQt(action.page));
         return;
     case CommentaryOpen::Shell: {
-        stepOutOfModal();
         const std::filesystem::path file = dataFolder().fullPath(action.target);
-        if (isProgramReaderDocument(file)) openDocumentViewer(this, file);
-        else openDocument(file);
+        if (isProgramReaderDocument(file)) {
+            stepOutOfModal();
+            backToModalAfter(openDocumentViewer(this, file));
+        } else {
+            openDocument(file);
+        }
         return;
     }
     case CommentaryOpen::PdfPage:
         stepOutOfModal();
-        frmPDF::open(dataFolder().fullPath(action.target), toQt(action.caption), action.pdfPage);
+        backToModalAfter(frmPDF::open(dataFolder().fullPath(action.target), toQt(action.caption), action.pdfPage));
         return;
     case CommentaryOpen::Online: ctlResultat->Navigate(toQt(action.target)); return;
     case CommentaryOpen::NoResult: PasResultat(); return;

@@ -424,6 +424,9 @@ void frmMain::buildTopBar() {
     tbToolBar = addToolBar(QStringLiteral("tbToolBar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
+    // The bars stay as they are: a right click offers no menu to hide them (the boxes on them
+    // keep their own menus).
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     struct Button {
@@ -551,6 +554,7 @@ void frmMain::buildBottomBar() {
     Toolbar1 = new QToolBar(QStringLiteral("Toolbar1"), this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::BottomToolBarArea, Toolbar1);
 
     auto* barBox = new QWidget(Toolbar1);
@@ -1554,9 +1558,20 @@ void frmMain::mnuHelpContents_Click() {
     }
     frmDocument* open = helpWindow();
     // A window being closed is gone for the user even before it is deleted.
-    if (!fromAbove && open && open->subWindow() && open->subWindow()->isVisible()) {
+    const bool helpOpen = open && open->subWindow() && open->subWindow()->isVisible();
+    if (helpOpen && !fromAbove) {
         open->Show();
         return;
+    }
+    if (helpOpen) {
+        // The help already open in this window would stay behind the one F1 was pressed in: it
+        // moves in front of that window, at the page it shows.
+        const QUrl page = open->ctlDoc->webView()->url();
+        open->subWindow()->close();
+        if (!page.isEmpty()) {
+            helpViewer() = openDocumentViewer(from, page.toString(), QStringLiteral("Aide"));
+            return;
+        }
     }
     const std::optional<std::filesystem::path> file = dataFolder().find(kHelpFile);
     const QString title = QStringLiteral("Aide");
