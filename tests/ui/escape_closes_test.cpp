@@ -26,8 +26,7 @@ using namespace orvanel::ui;
 
 namespace {
 
-// A key pressed by the user: the X server sends it to the window that has its focus.
-void keyOnScreen(const QString& key) { wm::run(QStringLiteral("xdotool"), {"key", key}); }
+using wm::keyOnScreen;
 
 // Whether the window has the keys: Qt's active window and the X server's focus.
 bool hasTheKeys(const QWidget* w) {

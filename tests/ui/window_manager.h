@@ -24,6 +24,9 @@ inline QString run(const QString& tool, const QStringList& arguments) {
 
 inline QString xprop(const QStringList& arguments) { return run(QStringLiteral("xprop"), arguments); }
 
+// A key pressed by the user: the X server sends it to the window that has its focus.
+inline void keyOnScreen(const QString& key) { run(QStringLiteral("xdotool"), {"key", key}); }
+
 inline bool managedByWindowManager() {
     return xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }

@@ -148,8 +148,7 @@ void clickOnScreen(const QWidget* w, const QPoint& at, int times = 1) {
                                         "click", "--repeat", QString::number(times), "--delay", "80", "1"});
 }
 
-// A key pressed by the user: the X server sends it to the window that has its focus.
-void keyOnScreen(const QString& key) { wm::run(QStringLiteral("xdotool"), {"key", key}); }
+using wm::keyOnScreen;
 
 // The windows of ours the user sees (menus and tooltips aside).
 QSet<QWidget*> windowsShown() {
