@@ -302,6 +302,32 @@ private slots:
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 
+    // A refused address typed again and again: once its refusal is said in the page, the caption
+    // names that page by its words, never "about:blank" (the engine's title of a page being
+    // replaced).
+    void refusedAddressTypedIsNamedByItsRefusal() {
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        const QString refused = QString::fromUtf8("Le fichier \u00AB passwd \u00BB n'est pas affich\u00E9");
+        QLineEdit* box = addressBox(browser);
+        // Typed quickly and slowly, with Enter and without, over a page or over its own refusal.
+        for (int round = 0; round < 8 && !QTest::currentTestFailed(); ++round) {
+            if (round % 3 == 0) {
+                browser->setAddress(userFile("pages/depart.htm"));
+                QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle() == "Depart", 20000);
+            }
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "file:///etc/passwd", Qt::NoModifier, round % 2 ? 15 : 1);
+            if (round % 4 > 1) QTest::keyClick(box, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("passwd"), 20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle().startsWith(refused),
+                                      qPrintable(browser->windowTitle()), 10000);
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
     void mailAddressTypedGoesToTheMailProgramOnEnterOnly() {
         RecordingOpener opener;
         QDesktopServices::setUrlHandler("mailto", &opener, "open");

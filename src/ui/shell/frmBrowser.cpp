@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ namespace {
 constexpr double kAddressBarHeight = 675;  // twips
 constexpr double kToolBarHeight = 540;
 
+const QString kBusyCaption = QStringLiteral("Traitement en cours...");
+
 }  // namespace
 
 frmBrowser::frmBrowser(QWidget* parent)
@@ -51,6 +54,7 @@ frmBrowser::frmBrowser(QWidget* parent)
       timTimer(new QTimer(this)) {
     // Closing unloads the window: its page or sound ends with it.
     setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(kBoxCaptionProperty, QString());  // no page named yet
     resize(twipsToPixelsX(6090, this), twipsToPixelsY(5160, this));
 
     cboAddress->setEditable(true);
@@ -273,7 +277,7 @@ void frmBrowser::navigate() {
 
 void frmBrowser::timTimer_Timer() {
     if (busy_) {
-        setWindowTitle(QStringLiteral("Traitement en cours..."));
+        setWindowTitle(kBusyCaption);
         return;
     }
     timTimer->stop();
@@ -286,6 +290,8 @@ void frmBrowser::showPageTitle() {
     if (const QString document = brwWebBrowser->shownDocumentName(); !document.isEmpty())
         return setWindowTitle(document);
     WebView* view = brwWebBrowser->webView();
+    // The empty page (an address box emptied) has no name.
+    if (view->url().isEmpty() || view->url() == QUrl(QStringLiteral("about:blank"))) return setWindowTitle(QString());
     const QString title = view->title();
     // A page without a title of its own (a message the program shows in the view, such as that
     // of a page that stopped answering) is named by its first line, not by its address.
@@ -302,17 +308,19 @@ void frmBrowser::showPageTitle() {
             if (!self || self->titleAsked_ != asked || !self->brwWebBrowser->shownDocumentName().isEmpty()) return;
             QString line = text.toString().trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
             if (line.size() > 100) line = line.left(100) + QChar(0x2026);
-            // A page written in its address is never named by that address: asked while its text
-            // was not there yet (a page being replaced), it is asked again a few times.
-            if (line.isEmpty() && title.startsWith(QLatin1String("data:"))) {
+            // Asked while the page's text was not there yet (a page being replaced, whose title
+            // reads "about:blank" meanwhile), it is asked again a few times. A page written in its
+            // address is never named by that address.
+            if (line.isEmpty()) {
                 const int tries = self->property("orvanelTitleTries").toInt();
                 self->setProperty("orvanelTitleTries", tries + 1);
-                if (tries < 20) QTimer::singleShot(100, self.data(), [self] { if (self) self->showPageTitle(); });
-                else self->setWindowTitle(QString());
-                return;
+                if (tries < 20) return QTimer::singleShot(100, self.data(), [self] { if (self) self->showPageTitle(); });
+                self->setProperty("orvanelTitleTries", 0);
+                const bool unnamed = title.startsWith(QLatin1String("data:")) || title == QLatin1String("about:blank");
+                return self->setWindowTitle(unnamed ? QString() : title);
             }
             self->setProperty("orvanelTitleTries", 0);
-            self->setWindowTitle(line.isEmpty() ? title : line);
+            self->setWindowTitle(line);
         });
 }
 
@@ -391,6 +399,14 @@ void frmBrowser::Form_Resize() {
 void frmBrowser::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+void frmBrowser::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A box said over the window (a refusal) is captioned by the page's name, not by the busy
+    // caption of the moment.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kBusyCaption)
+        setProperty(kBoxCaptionProperty, windowTitle());
 }
 
 }  // namespace orvanel::ui

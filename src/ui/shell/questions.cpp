@@ -35,8 +35,9 @@ bool isBareProgramName(const QString& caption) {
 
 QString boxCaption(const QString& title, QMessageBox::Icon icon, const QWidget* owner) {
     if (!title.trimmed().isEmpty() && !isBareProgramName(title)) return title;
-    if (owner && !owner->windowTitle().trimmed().isEmpty() && !isBareProgramName(owner->windowTitle()))
-        return owner->windowTitle().trimmed();
+    const QVariant usual = owner ? owner->property(kBoxCaptionProperty) : QVariant();
+    const QString caption = usual.isValid() ? usual.toString() : owner ? owner->windowTitle() : QString();
+    if (!caption.trimmed().isEmpty() && !isBareProgramName(caption)) return caption.trimmed();
     switch (icon) {
     case QMessageBox::Warning: return QStringLiteral("Avertissement");
     case QMessageBox::Critical: return QStringLiteral("Erreur");

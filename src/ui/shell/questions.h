@@ -29,8 +29,11 @@ bool isBareProgramName(const QString& caption);
 
 // The caption of a message box or question: the given title, unless it is empty or the program's
 // name alone; then the title of the window it belongs to, when that names a window of its own;
-// else what kind of box it is ("Information", "Avertissement", "Erreur", "Question").
+// else what kind of box it is ("Information", "Avertissement", "Erreur", "Question"). A window
+// whose caption says for a while that it is busy keeps its usual caption in the property
+// kBoxCaptionProperty: its boxes take that one.
 QString boxCaption(const QString& title, QMessageBox::Icon icon, const QWidget* owner);
+inline constexpr char kBoxCaptionProperty[] = "orvanelBoxCaption";
 
 // Centres a top-level window on its screen.
 void centreOnScreen(QWidget* window);
