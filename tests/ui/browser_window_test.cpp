@@ -16,6 +16,7 @@
 #include "web_test_helpers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -110,6 +111,16 @@ class BrowserWindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(browser->cboAddress->currentText(), "orvanel-page://user/pages/" + name, 10000);
         QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle() == title,
                                   qPrintable(gesture + " to " + name + ": " + browser->windowTitle()), 20000);
+    }
+
+    // The refused downloads of the addresses typed are all said before the window closes: the
+    // engine may still hand one over a while later.
+    void waitForRefusalsToCome(const std::function<qsizetype()>& said) {
+        for (int i = 0; i < 8; ++i) {
+            const qsizetype before = said();
+            QTest::qWait(1500);
+            if (said() == before) return;
+        }
     }
 
     void clickTool(frmBrowser* browser, const char* key) {
@@ -326,6 +337,61 @@ private slots:
                                       qPrintable(browser->windowTitle()), 10000);
         }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // The address box emptied shows the empty page, which has no name; an address pasted there
+    // and refused (a file of the folders that is no page) leaves that page and its caption.
+    void refusedAddressOverTheEmptyPageNamesNoPage() {
+        webtest::writeBytes(userFile("tools/prefs.ini"), "TOB\r\n");
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        QLineEdit* box = addressBox(browser);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy() && view->url() == QUrl("about:blank"), 20000);
+        QGuiApplication::clipboard()->setText("orvanel-page://user/tools/prefs.ini");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!said_.isEmpty(), 20000);
+        QVERIFY2(said_.last().contains("prefs.ini"), qPrintable(said_.last()));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy(), 20000);
+        QTest::qWait(1000);
+        QCOMPARE(view->url(), QUrl("about:blank"));
+        QCOMPARE(browser->windowTitle(), QString());
+        QCOMPARE(browser->cboAddress->currentText(), QString("orvanel-page://user/tools/prefs.ini"));
+        waitForRefusalsToCome([this] { return said_.size(); });
+    }
+
+    // A box the browser says over its page (a file of the folders that is no page, refused as a
+    // download) is captioned by the window's caption of the page, never by the busy caption of
+    // the moment.
+    void boxOfTheBrowserIsCaptionedByThePage() {
+        webtest::writeBytes(userFile("tools/prefs.ini"), "TOB\r\n");
+        QList<MessageRequest> boxes;
+        // The refusal goes to a box, as for the user, and the box is recorded with its caption.
+        setAddressRefusalHook({});
+        setMessageHook([&boxes](const MessageRequest& m) { boxes << m; });
+        const auto restore = qScopeGuard([this] {
+            setAddressRefusalHook([this](const QString& m) { said_ << m; });
+            setMessageHook([this](const MessageRequest& m) { said_ << m.text; });
+        });
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Depart"), 20000);
+        for (int round = 0; round < 3 && !QTest::currentTestFailed(); ++round) {
+            boxes.clear();
+            typeAddress(browser, "orvanel-page://user/tools/prefs.ini");
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+            QTest::qWait(300);
+            for (const MessageRequest& box : boxes) {
+                QVERIFY2(box.text.contains("prefs.ini"), qPrintable(box.text));
+                QVERIFY2(!box.title.trimmed().isEmpty() && box.title != "Traitement en cours...", qPrintable(box.title));
+            }
+            browser->setAddress(userFile("pages/depart.htm"));
+            QTRY_VERIFY_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle() == "Depart", 20000);
+        }
+        waitForRefusalsToCome([&boxes] { return boxes.size(); });
     }
 
     void mailAddressTypedGoesToTheMailProgramOnEnterOnly() {
