@@ -289,8 +289,8 @@ private slots:
     // Greek or Hebrew searched from the box in a text of Latin letters (typed under NA27 then
     // searched under LSG, or pasted under the version). The concordance pages of LSG, the
     // Vulgate, TMN and the Talmud say that their text is in Latin letters, as the Linear Glossor
-    // does, and the box keeps the word; the result list names the word in the letters typed,
-    // never in the searches' Latin-letter code ("lo,goj", "rwa").
+    // does, and the box keeps the word as typed, never in the searches' Latin-letter code
+    // ("lo,goj", "rwa"); the result list's button says the same and lists nothing.
     void aWordSearchedInALatinTextIsNamedAsTyped() {
         const struct {
             const char* typedUnder;  // the version the word is first searched under; empty: pasted
