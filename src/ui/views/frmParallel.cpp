@@ -189,7 +189,8 @@ frmParallel::Column frmParallel::columnText(const std::string& version) {
     const bool unknown = !d.row && trimView(d.verse.text).empty();
     // A text read that lacks the verse (a New Testament verse in a Hebrew text) says so in its
     // column, as the analysis window does, rather than leaving it blank.
-    if (d.row && d.verse.status == ReadStatus::NotFound && trimView(d.verse.text).empty() && !isVerseRange(verse))
+    if (d.row && d.row->read && d.row->companion == Companion::None && !d.row->showsNothing &&
+        d.verse.status == ReadStatus::NotFound && trimView(d.verse.text).empty() && !isVerseRange(verse))
         return {verseBoxColumn(kParallelNoFont, "Le verset " +
                                                     verseHeading(d.readerBook.empty() ? book : d.readerBook, chapter,
                                                                  verse) +
