@@ -862,6 +862,22 @@ private slots:
         QVERIFY(webtest::loadedText(view).contains(QString::fromUtf8("tant aimé le monde")));
     }
 
+    // F4 on LSG Jean 1:14, « TM* » typed as the third version and Enter: its column says the
+    // verse is not in that text, rather than staying blank; the other columns show the verse.
+    void f4SaysAVerseMissingFromAColumnsVersion() {
+        frmParallel* w = f4At(QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("14"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typing::typeInto(w->cboV3, QStringLiteral("TM*"));
+        QTest::keyClick(w->cboV3->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Jean 1:14 dans : NA27, LSG et TM*"));
+        const QString said = QStringLiteral("Le verset Jean 1:14 n'existe pas dans la version TM*.");
+        QString text;
+        QTRY_VERIFY2((text = webtest::loadedText(w->ctlResultat->webView())).contains(said), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("la parole a été faite chair")), qPrintable(text));
+        QVERIFY(messages_.isEmpty());
+    }
+
     // F4 on LSG Jean 3:16, « ZZZ » typed as a version and Enter: the version no reader
     // knows is named, once; then chapter 99 as well: the verse not found is said beside it.
     void f4NamesAVersionNoReaderKnows() {

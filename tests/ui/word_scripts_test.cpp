@@ -9,7 +9,6 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/letters.h"
 #include "ui/display/messages.h"
-#include "ui/display/rtfDoc.h"
 #include "ui/morphology/greek/clicklabel.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/legacy_text_box.h"
@@ -290,8 +289,8 @@ private slots:
     // Greek or Hebrew searched from the box in a text of Latin letters (typed under NA27 then
     // searched under LSG, or pasted under the version). The concordance pages of LSG, the
     // Vulgate, TMN and the Talmud say that their text is in Latin letters, as the Linear Glossor
-    // does, and the box keeps the word; the result list names the word in the letters typed,
-    // never in the searches' Latin-letter code ("lo,goj", "rwa").
+    // does, and the box keeps the word as typed, never in the searches' Latin-letter code
+    // ("lo,goj", "rwa"); the result list's button says the same and lists nothing.
     void aWordSearchedInALatinTextIsNamedAsTyped() {
         const struct {
             const char* typedUnder;  // the version the word is first searched under; empty: pasted
@@ -404,16 +403,30 @@ private slots:
         }
         messages_.clear();
 
-        // The result list of the LSG, from its button on the bottom bar.
-        typing::typeInto(main_->cboVersions, "LSG");
-        const QString word = QString::fromUtf8("λόγος");
-        pasteInto(main_->txtRecherche, word);
-        QTest::mouseClick(main_->Command3, Qt::LeftButton);
-        QTRY_COMPARE(main_->childWindows().size(), 1);
-        auto* list = qobject_cast<rtfDoc*>(main_->childWindows().first()->widget());
-        QVERIFY(list);
-        const QString listed = list->rtf->toPlainText();
-        QVERIFY2(listed.startsWith(QString::fromUtf8("Résultat pour \"λόγος\"")), qPrintable(listed));
+        // The result list's button on the bottom bar, after Enter, says what the search button
+        // says, lists nothing, and leaves the word typed as it was shown.
+        for (const char* version : {"LSG", "TMN"}) {
+            typing::typeInto(main_->cboVersions, QString::fromLatin1(version));
+            const QString word = QString::fromUtf8("λογος");
+            const QString said = QStringLiteral("Le texte %1 est en lettres latines : choisissez NA27 ou LXX pour un "
+                                                "mot grec, BHS ou TM* pour un mot hébreu.")
+                                     .arg(QString::fromLatin1(version));
+            pasteInto(main_->txtRecherche, QString());
+            main_->txtRecherche->clear();
+            typing::typeUnicode(main_->txtRecherche, word);
+            messages_.clear();
+            QTest::keyClick(main_->txtRecherche, Qt::Key_Return);
+            QTRY_COMPARE(messages_, QStringList{said});
+            QCOMPARE(lettersShown(main_->txtRecherche), word);
+            const QString text = main_->txtRecherche->text(), font = main_->txtRecherche->font().family();
+            messages_.clear();
+            QTest::mouseClick(main_->Command3, Qt::LeftButton);
+            QTRY_COMPARE(messages_, QStringList{said});
+            QVERIFY(main_->childWindows().isEmpty());
+            QCOMPARE(main_->txtRecherche->text(), text);
+            QCOMPARE(main_->txtRecherche->font().family(), font);
+        }
+        messages_.clear();
     }
 
     // A Root Finder word sent to the search box: in Greek letters under NA27*, the two-letter

@@ -617,6 +617,17 @@ void frmMain::Command3_Click() {
         return;
     }
     const TypedScript unicode = typedScript(txtRecherche->text());
+    const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
+    if (!choice) {
+        showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});
+        return;
+    }
+    // Greek or Hebrew in a text of Latin letters would list nothing: said as the search button
+    // says it, before the box is read, so that it keeps the word as typed.
+    if (unicode != TypedScript::None && (choice->finder == Finder::LSG || choice->finder == Finder::TMNT)) {
+        showMessage({latinLetterTextMessage(cboVersions->currentText()), kTitle, QMessageBox::Warning, {}});
+        return;
+    }
     const bool form = readsAForm(this, txtRecherche->text());
     const std::optional<QString> typed = searchBoxText(this);  // as typed, blanks included
     if (!typed) return;
@@ -624,11 +635,6 @@ void frmMain::Command3_Click() {
     // Greek or Hebrew typed in Unicode heads the list as typed, not in the searches' code.
     const QString shown =
         unicode == TypedScript::None ? QString() : legacyLetters(fromQt(word), codeFontOf(unicode, form));
-    const std::optional<ResultListChoice> choice = resultListChoice(fromQt(cboVersions->currentText()));
-    if (!choice) {
-        showMessage({toQt(kResultListUnavailable), kTitle, QMessageBox::Information, {}});
-        return;
-    }
     const std::optional<FindResult> found =
         launch::find(choice->finder, word, fromQt(cboVersions->currentText()) == "JOS",
                      choice->form == ResultForm::FinderPage ? shown : QString());

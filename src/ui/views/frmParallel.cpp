@@ -187,6 +187,15 @@ frmParallel::Column frmParallel::columnText(const std::string& version) {
     const std::string font = d.verse.font.empty() ? std::string(kParallelNoFont) : d.verse.font;
     // A code no reader knows leaves a blank in the verse box: no verse found there.
     const bool unknown = !d.row && trimView(d.verse.text).empty();
+    // A text read that lacks the verse (a New Testament verse in a Hebrew text) says so in its
+    // column, as the analysis window does, rather than leaving it blank.
+    if (d.row && d.row->read && d.row->companion == Companion::None && !d.row->showsNothing &&
+        d.verse.status == ReadStatus::NotFound && trimView(d.verse.text).empty() && !isVerseRange(verse))
+        return {verseBoxColumn(kParallelNoFont, "Le verset " +
+                                                    verseHeading(d.readerBook.empty() ? book : d.readerBook, chapter,
+                                                                 verse) +
+                                                    " n'existe pas dans la version " + version + "."),
+                false};
     return {verseBoxColumn(font, d.verse.text, d.verse.hebrewLines), !unknown && !d.verse.text.empty(), unknown};
 }
 
