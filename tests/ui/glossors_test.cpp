@@ -776,7 +776,10 @@ private slots:
         main_->cboChapitre->setEditText(QStringLiteral("1"));
         main_->cboverset->setEditText(QStringLiteral("999"));
         // The analysis window has the keys (the main window, its owner, counts as active for the
-        // window system while it does): wait until the program's keys are the main window's.
+        // window system while it does): wait until the program's keys are the main window's. The
+        // analysis window asks for them for half a second after it opens (the window manager's
+        // late answers): the user turns to the main window after that.
+        QTest::qWait(700);
         main_->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(main_));
         QTest::keyClick(main_, Qt::Key_F7);
