@@ -11,27 +11,25 @@ namespace {
 
 using E = WebLookUpEndpoint;
 using V = LookUpValue;
-using B = BrowserRule;
 
 // Both French-dictionary addresses carry the site's fixed identifier 7180461807 twice.
 constexpr std::array<WebLookUp, 8> kLookUps{{
     {"mnuAnalyseMorphoFr_Click", V::Word, true, true, E::FrenchDictionary,
      "/dendien/scripts/hyperclick/flexion.exe?forced=43;s=7180461807;mot=",
-     ";pot=40,53,41,42,43,44,46;from=atilf,51,atilf_40_7180461807;ru=no;", B::Address},
+     ";pot=40,53,41,42,43,44,46;from=atilf,51,atilf_40_7180461807;ru=no;"},
     {"mnuTFLI_Click", V::Word, true, true, E::FrenchDictionary,
      "/dendien/scripts/tlfiv5/xxx.exe?mthk=1;forced=40;s=7180461807;mot=",
-     ";pot=40,53,41,42,43,44,46;from=atilf,51,7180461807;ru=no;", B::Address},
-    {"mnuJo_Click", V::Word, true, false, E::LatinLemmatiser, "/jcoll.php?forme=m:", "", B::Address},
+     ";pot=40,53,41,42,43,44,46;from=atilf,51,7180461807;ru=no;"},
+    {"mnuJo_Click", V::Word, true, false, E::LatinLemmatiser, "/jcoll.php?forme=m:", ""},
     {"mnuPerseusVulgate_Click", V::Word, true, false, E::ClassicsLibrary, "/cgi-bin/morphindex?lookup=",
-     "&.submit=Analyze+Form&lang=la&formentry=1", B::Address},
-    {"mnuLS_Click", V::Word, false, false, E::ClassicsLibrary, "/hopper/morph.jsp?l=", "&la=la#lexicon",
-     B::Address},
+     "&.submit=Analyze+Form&lang=la&formentry=1"},
+    {"mnuLS_Click", V::Word, false, false, E::ClassicsLibrary, "/hopper/morph.jsp?l=", "&la=la#lexicon"},
     {"mnuLexiConc_Click", V::Word, false, false, E::BibleStudyConcordance, "/search/lexiconc.cfm?ss=",
-     "&searchtype=any", B::Show},
+     "&searchtype=any"},
     {"mnuThayerC_Click", V::StrongThayer, false, false, E::BibleStudyLexicon, "/cgi-bin/words.pl?strongs=",
-     "&page=1&flag_full=1", B::Address},
+     "&page=1&flag_full=1"},
     {"mnuGesHC_Click", V::StrongGesenius, false, false, E::BibleStudyLexicon, "/cgi-bin/words.pl?strongs=",
-     "&page=1&flag_full=1", B::Show},
+     "&page=1&flag_full=1"},
 }};
 
 // The apparatus site numbers the New Testament books after the 46 of its Old Testament.

@@ -30,9 +30,6 @@ enum class LookUpValue {
     StrongGesenius,  // the selection's Strong number unchanged
 };
 
-// How the browser window comes up: both make a hidden browser visible; Show also raises it.
-enum class BrowserRule { Address, Show };
-
 struct WebLookUp {
     std::string_view procedure;  // "mnuTFLI_Click"…
     LookUpValue value;
@@ -41,7 +38,6 @@ struct WebLookUp {
     WebLookUpEndpoint endpoint;
     std::string_view before;     // fixed address text after the host, before the value
     std::string_view after;      // fixed address text after the value
-    BrowserRule browser;
 };
 
 // The eight word look-ups.

@@ -198,10 +198,11 @@ InterlinearTable buildInterlinearOT(const DataFolder& data, StrongLexicon lexico
 }
 
 std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse,
-                                   std::string_view missingText) {
-    if (!missingText.empty())
-        return "Le verset " + verseHeading(book, chapter, verse) + " n'est pas dans le texte \xE0 num\xE9ros Strong \xAB " +
-               std::string(missingText) + " \xBB : le tableau interlin\xE9" "aire est vide.";
+                                   std::string_view strongWordList) {
+    if (!hasLine(strongWordList))
+        return "Le verset " + verseHeading(book, chapter, verse) +
+               " n'est pas dans le texte \xE0 num\xE9ros Strong \xAB LSG & Strong \xBB : le tableau interlin\xE9"
+               "aire est vide.";
     return "Le verset " + verseHeading(book, chapter, verse) +
            " n'a pas de texte \xE0 num\xE9ros Strong : le tableau interlin\xE9" "aire est vide.";
 }

@@ -96,12 +96,13 @@ InterlinearTable buildInterlinearNT(const DataFolder& data, StrongLexicon lexico
                                     const std::vector<std::string>& greekWords, std::string_view whList,
                                     std::string_view strongWordList, bool strongRow, std::string_view title = {});
 
-// What the window says when a verse gives no column (no Strong-tagged text for it): "Le verset
-// Jean 3:16 n'a pas de texte à numéros Strong : le tableau interlinéaire est vide."; with the
-// name of the Strong-tagged text that lacks the verse: "Le verset Genèse 1:4 n'est pas dans le
-// texte à numéros Strong « LSG & Strong » : le tableau interlinéaire est vide."
+// What the window says when a verse gives no column (no Strong-tagged text for it), given the
+// verse's French Strong-tagged word list the glosses come from: when that list is empty, it
+// names its text ("Le verset Genèse 1:4 n'est pas dans le texte à numéros Strong « LSG & Strong »
+// : le tableau interlinéaire est vide."), else "Le verset Jean 3:16 n'a pas de texte à numéros
+// Strong : le tableau interlinéaire est vide."
 std::string noStrongColumnsMessage(std::string_view book, std::string_view chapter, std::string_view verse,
-                                   std::string_view missingText = {});
+                                   std::string_view strongWordList);
 
 // ---- export --------------------------------------------------------------------------------
 

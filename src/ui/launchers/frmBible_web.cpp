@@ -51,7 +51,7 @@ QUrl addressOf(frmBible* bible, WebLookUpEndpoint endpoint, const WebAddressPart
 // The browser window at the address. A hidden browser (one that plays a recording) comes back
 // into view, and an open one comes in front with the keys, so the page asked for is seen (an
 // address alone would leave it behind the analysis window, the keys there).
-frmBrowser* browse(const QUrl& address, BrowserRule) {
+frmBrowser* browse(const QUrl& address) {
     frmBrowser* browser = Forms::get<frmBrowser>();
     browser->setAddress(address.toString(QUrl::FullyEncoded));
     if (!browser->isVisible()) browser->show();
@@ -75,7 +75,7 @@ frmBrowser* lookUp(frmBible* bible, std::string_view procedure, const std::strin
     if (parts.empty()) return nullptr;
     const QUrl address = addressOf(bible, row->endpoint, parts);
     if (address.isEmpty()) return nullptr;
-    return browse(address, row->browser);
+    return browse(address);
 }
 
 QUrl versePage(frmBible* bible, NtVersePage page) {
@@ -108,7 +108,7 @@ void frmBible::mnuJo_Click() {
 
 void frmBible::mnuNA28_Click() {
     const QUrl address = versePage(this, NtVersePage::Transcripts);
-    if (!address.isEmpty()) browse(address, BrowserRule::Address);
+    if (!address.isEmpty()) browse(address);
 }
 
 void frmBible::mnuApparatCritique_Click() {

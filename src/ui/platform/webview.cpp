@@ -1518,6 +1518,15 @@ void waitForPrints(int msecs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+void showEachPageFromItsStart(QWebEngineView* view) {
+    QWebEngineScript fromTheStart;
+    fromTheStart.setName(QStringLiteral("fromTheStart"));
+    fromTheStart.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    fromTheStart.setWorldId(QWebEngineScript::ApplicationWorld);
+    fromTheStart.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+    view->page()->scripts().insert(fromTheStart);
+}
+
 void printWebPage(QWebEngineView* view, QPrinter* printer) {
     QWebEnginePage* page = view->page();
     const QPointer<QWidget> window = view->window();

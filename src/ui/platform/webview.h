@@ -199,6 +199,11 @@ private:
     qint64 shownTime_ = -1;
 };
 
+// A view whose pages are all written to one working page: each new page opens at its start (its
+// top; a right-to-left page at its right end), not at the scroll offset the engine would restore
+// for the same address.
+void showEachPageFromItsStart(QWebEngineView* view);
+
 // Prints the page shown, then deletes the printer. Printed to a PDF file, the page goes through
 // the web engine's own PDF printing, which keeps its text (the view's printing to a printer
 // draws each page as a picture).

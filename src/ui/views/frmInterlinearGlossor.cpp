@@ -29,9 +29,6 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineScript>
 
 namespace orvanel::ui {
 
@@ -100,15 +97,9 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     Check1->setToolTip(QStringLiteral("Survoler les numéros pour voir une définition complète"));
     Check1->hide();
 
-    // Each page shown (another verse, the Strong switch) is written to the same working page,
-    // which the engine would show again at the old page's scroll offset: each opens at the
-    // verse's start (a Hebrew page reads right to left, its start is its right end).
-    QWebEngineScript fromTheStart;
-    fromTheStart.setName(QStringLiteral("fromTheStart"));
-    fromTheStart.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    fromTheStart.setWorldId(QWebEngineScript::ApplicationWorld);
-    fromTheStart.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
-    WebBrowser1->webView()->page()->scripts().insert(fromTheStart);
+    // Each page shown (another verse, the Strong switch) is written to the same working page:
+    // each opens at the verse's start (a Hebrew page's right end).
+    showEachPageFromItsStart(WebBrowser1->webView());
     for (QLabel* l : {Label4, Label5, Label1}) l->installEventFilter(this);
     connect(Command4, &QToolButton::clicked, this, &frmInterlinearGlossor::Command4_Click);
     connect(Command2, &QToolButton::clicked, this, &frmInterlinearGlossor::Command2_Click);
@@ -163,9 +154,9 @@ void frmInterlinearGlossor::build() {
             lstStrong.push_back(w.strong);
             lstOriginal.push_back(w.word);
         }
-        const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
+        strongWordList_ = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
         InterlinearTable table = buildInterlinearOT(dataFolder(), definitionLexicon(book), scratchList, bhsPlus,
-                                                    strongWordList, Check1->isChecked(), heading);
+                                                    strongWordList_, Check1->isChecked(), heading);
         columnCount_ = table.columns.size();
         page_ = std::move(table.page);
     }
@@ -178,13 +169,7 @@ void frmInterlinearGlossor::build() {
     // A verse whose words have no Strong numbers (no Strong-tagged text holds it) gives no
     // column: said, rather than an empty table.
     else if (columnCount_ == 0 && !lstBHS.empty())
-        // The glosses come from the French Strong-tagged text: when it lacks the verse, it is named.
-        showMessage({toQt(noStrongColumnsMessage(
-                         passage_.book, passage_.chapter, passage_.verse,
-                         workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile)
-                                     .find_first_not_of(" \r\n") == std::string::npos
-                             ? "LSG & Strong"
-                             : "")),
+        showMessage({toQt(noStrongColumnsMessage(passage_.book, passage_.chapter, passage_.verse, strongWordList_)),
                      QStringLiteral("Interlinear Glossor"), QMessageBox::Information, {}, isVisible() ? this : nullptr});
 }
 
@@ -196,9 +181,9 @@ std::string frmInterlinearGlossor::fctInterlinearGlossorNT(std::string_view titl
     lstBHS = greekWordList(scratchList);
     const std::string whList = workingFileOf(verseIn("W/H & Strong"), kWhWordListFile);
     lstStrong = whStrongNumbers(whList);
-    const std::string strongWordList = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
+    strongWordList_ = workingFileOf(verseIn("LSG & Strong"), kStrongWordListFile);
     InterlinearTable table =
-        buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList, Check1->isChecked(), title);
+        buildInterlinearNT(dataFolder(), definitionLexicon(book), lstBHS, whList, strongWordList_, Check1->isChecked(), title);
     columnCount_ = table.columns.size();
     return std::move(table.page);
 }

@@ -73,6 +73,7 @@ private:
     Passage passage_;  // its version unused
     std::string page_;
     std::size_t columnCount_ = 0;  // the columns of the last build's table
+    std::string strongWordList_;   // the last build's French Strong-tagged word list (its glosses)
 };
 
 }  // namespace orvanel::ui

@@ -40,8 +40,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
 namespace orvanel::ui {
 
@@ -128,14 +126,8 @@ frmLinear::frmLinear(QWidget* parent)
     resize(twipsToPixelsX(9375), twipsToPixelsY(6900));
     setFixedSize(size());
     centreOnScreen(this);
-    // Every verse is written to the same working page, which the engine would show again at the
-    // last verse's scroll position: each page is shown from its top.
-    QWebEngineScript fromTheTop;
-    fromTheTop.setName(QStringLiteral("fromTheTop"));
-    fromTheTop.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    fromTheTop.setWorldId(QWebEngineScript::ApplicationWorld);
-    fromTheTop.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
-    ctlResultat->webView()->page()->scripts().insert(fromTheTop);
+    // Every verse is written to the same working page: each is shown from its top.
+    showEachPageFromItsStart(ctlResultat->webView());
     Form_Load();
 }
 
