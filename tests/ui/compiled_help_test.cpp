@@ -56,6 +56,28 @@ class CompiledHelpTest : public QObject {
         return doc->ctlDoc;
     }
 
+    // The analysis window (« analysis ») or the grammar help brought up with the keys, F1 pressed
+    // in it: the help viewer in front of it with the keys, null when it did not come.
+    static QWidget* helpByF1In(const QString& window) {
+        QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
+                                          : static_cast<QWidget*>(Forms::get<frmGrammaire>());
+        w->show();
+        w->raise();
+        w->activateWindow();
+        // Qt counts a tool window active while the main window is: the active window compared.
+        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; })) return nullptr;
+        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
+                            ? QApplication::focusWidget()
+                            : w;
+        QTest::keyClick(keys, Qt::Key_F1);
+        QWidget* help = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (help = w->findChild<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly));
+            }))
+            return nullptr;
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }) ? help : nullptr;
+    }
+
 private slots:
     void init() {
         // The drawn documents, and the compiled-help samples of the data folder.
@@ -297,20 +319,9 @@ private slots:
         // The main window has the keys first, as the window manager gives them once it is shown.
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
-                                          : static_cast<QWidget*>(Forms::get<frmGrammaire>());
-        w->show();
-        w->raise();
-        w->activateWindow();
-        // Qt counts a tool window active while the main window is: the active window compared.
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
-                            ? QApplication::focusWidget()
-                            : w;
-        QTest::keyClick(keys, Qt::Key_F1);
-        QWidget* help = nullptr;
-        QTRY_VERIFY((help = w->findChild<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly)));
-        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QWidget* help = helpByF1In(window);
+        QVERIFY(help);
+        QWidget* w = help->parentWidget();  // the window F1 was pressed in
         QCOMPARE(help->windowTitle(), QString("Aide"));
         auto* page = help->findChild<WebBrowser*>();
         QVERIFY(page);
@@ -342,19 +353,9 @@ private slots:
         evaluate(first, "document.querySelector('a[href=\"fenetres.htm\"]').click()");
         QTRY_VERIFY_WITH_TIMEOUT(first->url().path().endsWith("fenetres.htm"), 20000);
 
-        QWidget* w = window == "analysis" ? static_cast<QWidget*>(Forms::get<frmBible>())
-                                          : static_cast<QWidget*>(Forms::get<frmGrammaire>());
-        w->show();
-        w->raise();
-        w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-        QWidget* keys = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
-                            ? QApplication::focusWidget()
-                            : w;
-        QTest::keyClick(keys, Qt::Key_F1);
-        QWidget* help = nullptr;
-        QTRY_VERIFY((help = w->findChild<QWidget*>(QStringLiteral("documentViewer"), Qt::FindDirectChildrenOnly)));
-        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QWidget* help = helpByF1In(window);
+        QVERIFY(help);
+        QWidget* w = help->parentWidget();  // the window F1 was pressed in
         QCOMPARE(help->windowTitle(), QString("Aide"));
         QTRY_VERIFY(main->childWindows().isEmpty());
         WebView* moved = help->findChild<WebBrowser*>()->webView();
