@@ -73,6 +73,18 @@ class GreekDictionaryTest : public QObject {
     std::unique_ptr<QTemporaryDir> user_;
     frmDicoGrNT* window_ = nullptr;
 
+    // The main window shown (1024×700) with the keys, Ctrl+G pressed there: whether the
+    // dictionary then has the keys.
+    bool openedByCtrlG() {
+        frmMain* main = Forms::frmMain();
+        main->resize(1024, 700);
+        main->show();
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main)) return false;
+        QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
+        return QTest::qWaitForWindowActive(window_);
+    }
+
 private slots:
     void init() {
         user_ = std::make_unique<QTemporaryDir>();
@@ -305,13 +317,7 @@ private slots:
     // French direction): the window keeps the size it opened with and its « X » its place, and
     // the count, the Strong number, the analysis and the list heading each show whole.
     void searchesKeepTheWindowsSize() {
-        frmMain* main = Forms::frmMain();
-        main->resize(1024, 700);
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(openedByCtrlG());
         const QSize opened = window_->size();
         const QPoint x = window_->Label1->mapTo(window_, QPoint());
         const auto search = [this](const char* word) {
@@ -391,13 +397,7 @@ private slots:
     // in a viewer active in front of the dictionary, not as a document of the main window
     // behind it.
     void theChmEditionOpensInFrontOfTheDictionary() {
-        frmMain* main = Forms::frmMain();
-        main->resize(1024, 700);
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(openedByCtrlG());
         QTest::mouseClick(window_->Command2, Qt::LeftButton, {}, window_->Command2->rect().center());
 
         QPointer<QWidget> viewer;
@@ -410,7 +410,7 @@ private slots:
         }());
         QTRY_COMPARE(QApplication::activeWindow(), viewer.data());
         QVERIFY(window_->isVisible());
-        QVERIFY(main->childWindows().isEmpty());
+        QVERIFY(Forms::frmMain()->childWindows().isEmpty());
         if (wm::managedByWindowManager()) {
             const auto stacked = [&] {
                 const QList<quint64> order = wm::windowIds(wm::xprop({"-root", "_NET_CLIENT_LIST_STACKING"}));
