@@ -314,8 +314,10 @@ private slots:
     }
 
     // Ctrl+G, then searches typed one after the other (found, not found, a verb, the LSJ, the
-    // French direction): the window keeps the size it opened with and its « X » its place, and
-    // the count, the Strong number, the analysis and the list heading each show whole.
+    // French direction): the window keeps the size it opened with and its « X » its place, the
+    // count, the Strong number, the analysis and the list heading each show whole, and the box
+    // and the lists keep their places (the Hebrew equivalents where the candidates were); only
+    // the LSJ's wider page narrows the lists.
     void searchesKeepTheWindowsSize() {
         QVERIFY(openedByCtrlG());
         const QSize opened = window_->size();
@@ -338,6 +340,13 @@ private slots:
             bool lsj = false;
             bool french = false;
         } searches[] = {{"logoj"}, {"aapestalmenoj"}, {"lambanw"}, {"eilhfen"}, {"logoj", true}, {"parole", false, true}};
+        const auto place = [this](QWidget* w) { return QRect(w->mapTo(window_, QPoint()), w->size()); };
+        const auto choices = [this]() -> QWidget* {
+            return window_->cboChoix->isVisibleTo(window_) ? static_cast<QWidget*>(window_->cboChoix)
+                                                            : static_cast<QWidget*>(window_->lstChoix);
+        };
+        const QRect box = place(window_->txtRecherche), refs = place(window_->lstRefs);
+        const QPoint choicesAt = place(choices()).topLeft();
         for (const auto& s : searches) {
             if (window_->optLSJ->isChecked() != s.lsj) QTest::mouseClick(window_->optLSJ, Qt::LeftButton, {}, QPoint(6, window_->optLSJ->height() / 2));
             if (window_->Check1->isChecked() == s.french) QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(6, window_->Check1->height() / 2));
@@ -347,6 +356,15 @@ private slots:
             QCOMPARE(window_->size(), opened);
             QCOMPARE(window_->Label1->mapTo(window_, QPoint()), x);
             QVERIFY2(cut().isEmpty(), qPrintable(QString::fromLatin1(s.word) + ": " + cut().join(" | ")));
+            QCOMPARE(place(window_->txtRecherche).y(), box.y());
+            QCOMPARE(place(window_->txtRecherche).height(), box.height());
+            QCOMPARE(place(window_->lstRefs).y(), refs.y());
+            QCOMPARE(place(window_->lstRefs).height(), refs.height());
+            QCOMPARE(place(choices()).y(), choicesAt.y());
+            if (!s.lsj) {
+                QCOMPARE(place(window_->lstRefs), refs);
+                QCOMPARE(place(choices()).topLeft(), choicesAt);
+            }
         }
     }
 

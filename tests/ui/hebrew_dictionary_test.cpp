@@ -171,6 +171,33 @@ private slots:
         QCOMPARE(window_->lstStrong->count(), 0);
     }
 
+    // Searches typed one after the other (found, not found, the French direction and back): the
+    // lists and the page keep their places and sizes, and the count and the number show whole.
+    void searchesKeepTheListsInPlace() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const auto place = [this](QWidget* w) { return QRect(w->mapTo(window_.get(), QPoint()), w->size()); };
+        const QRect refs = place(window_->lstRefs), choices = place(window_->lstChoix), page = place(window_->web);
+        const struct {
+            const char* word;
+            bool french;
+        } searches[] = {{"Myhla", false}, {"zzz", false}, {"father", true}, {"dieux", true}, {"ta", false}};
+        for (const auto& s : searches) {
+            if ((window_->Check1->text() == QString("français > hébreu")) != s.french)
+                QTest::mouseClick(window_->Check1, Qt::LeftButton, {}, QPoint(8, window_->Check1->height() / 2));
+            QTest::mouseClick(window_->txtRecherche, Qt::LeftButton);
+            QTest::keyClicks(window_->txtRecherche, s.word);
+            QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+            QTest::qWait(100);
+            QCOMPARE(place(window_->lstRefs), refs);
+            QCOMPARE(place(window_->lstChoix), choices);
+            QCOMPARE(place(window_->web), page);
+            for (QLabel* l : {window_->lblOcc, window_->lblStrong})
+                QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                         qPrintable(l->text() + QString(" in %1 px").arg(l->contentsRect().width())));
+        }
+    }
+
     void frenchSearchThenChoice() {
         window_->searchWord("father", true);
         QCOMPARE(window_->lstChoix->count(), 1);
@@ -271,6 +298,8 @@ private slots:
         QTRY_VERIFY(window_->editMode());
         QTRY_VERIFY(window_->txtHebreu->isVisible());
         QCOMPARE(window_->txtHebreu->text(), QString());
+        // The word being entered is drawn in Hebrew letters, as the search box draws it.
+        QCOMPARE(window_->txtHebreu->font().family(), window_->txtRecherche->font().family());
 
         QTest::mouseClick(window_->btnAjouter, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QString::fromUtf8("Veuillez saisir le mot hébreu.")});

@@ -130,13 +130,15 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
         root->addWidget(w);
     root->addStretch();
     grid->addLayout(root, 2, 0, 1, 3);
-    grid->addWidget(web, 3, 0, 4, 1);
+    grid->addWidget(web, 3, 0, 3, 1);
     grid->addWidget(Label3, 3, 1);
     grid->addWidget(lstChoix, 4, 1);
-    grid->addWidget(cboChoix, 5, 1);
+    // The Hebrew equivalents take the candidates' place.
+    grid->addWidget(cboChoix, 4, 1, Qt::AlignTop);
     grid->addWidget(Label5, 3, 2);
-    grid->addWidget(lstRefs, 4, 2, 2, 1);
-    grid->addWidget(Label9, 6, 2);
+    grid->addWidget(lstRefs, 4, 2);
+    grid->addWidget(Label9, 5, 2);
+    grid->setRowStretch(4, 1);
     // Below the window in the form: loaded, never seen.
     for (QWidget* w : std::initializer_list<QWidget*>{lsttemp, cboMots, Label2, Command1}) w->setVisible(false);
     cboChoix->setVisible(false);
@@ -165,7 +167,7 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
     // The window keeps the size it opens with: room is kept for what a search shows (the root
     // and its "Vient de :", the Son button, the count, the Strong number), and the texts of any
     // length (the analysis, the list's heading, the Hebrew equivalents) take the room there is.
-    for (QWidget* w : std::initializer_list<QWidget*>{btnSon, lbltxtvientde, lblVientde}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnSon, lbltxtvientde, lblVientde, lstChoix}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
@@ -200,6 +202,10 @@ frmDicoGrNT::frmDicoGrNT(QWidget* parent)
     txtRecherche->installEventFilter(this);
     fillReferenceLexiconMenu(mnuDicos, greekReferenceLexicons(),
                              [this](const ReferenceLexicon& work) { openReferenceLexicon(work); });
+    // The heading's texts of any length (a count of equivalents) do not move the lists, nor the
+    // box's smaller French font the rows under it.
+    Label3->setSizePolicy(QSizePolicy::Ignored, Label3->sizePolicy().verticalPolicy());
+    txtRecherche->setFixedHeight(txtRecherche->sizeHint().height());
     Form_Load();
     adjustSize();
     setFixedSize(size());

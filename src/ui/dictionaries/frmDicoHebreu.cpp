@@ -144,11 +144,35 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
     edit->setVisible(false);
     edit->setObjectName(QStringLiteral("editPanel"));
 
+    // The count, the number and the direction keep the room of their longest text, so that the
+    // lists and the page under them keep their places from one search to the next.
+    lblOcc->setFixedWidth(
+        lblOcc->fontMetrics().horizontalAdvance(toQt(occurrencesInVersesLabel(9999, 9999, kCountedText))));
+    lblStrong->setFixedWidth(lblStrong->fontMetrics().horizontalAdvance(toQt(strongNumberLabel("99999"))));
+    Check1->setText(kFrenchToHebrew);
+    const int directionWidth = Check1->sizeHint().width();
+    Check1->setText(kHebrewToFrench);
+    Check1->setMinimumWidth(std::max(directionWidth, Check1->sizeHint().width()));
     lstStrong->setVisible(false);
     btnSon->setVisible(false);
     txtPrononciation->setToolTip(QStringLiteral("Cliquez ici pour écouter la prononciation de ce mot"));
     Command1->setToolTip(QStringLiteral("Cliquez ici pour inverser votre mot hébreu"));
     txtRecherche->setFont(QFont(QStringLiteral("OLBHEB"), 14));
+    txtHebreu->setFont(txtRecherche->font());  // the word entered, in Hebrew letters as searched
+    // The box keeps one height in each of its fonts, and the rows under it their places.
+    {
+        int height = txtRecherche->sizeHint().height();
+        for (const QFont& f : {QFont(QStringLiteral("MS Sans Serif"), 10), QFont(QStringLiteral("HebrewUniversal"), 16)}) {
+            QLineEdit probe;
+            probe.setFont(f);
+            height = std::max(height, probe.sizeHint().height());
+        }
+        txtRecherche->setFixedHeight(height);
+    }
+    QSizePolicy son = btnSon->sizePolicy();
+    son.setRetainSizeWhenHidden(true);
+    btnSon->setSizePolicy(son);
+    lblOcc->setMinimumHeight(lblOcc->fontMetrics().height());
     txtRecherche->installEventFilter(this);
     Command2->setDefault(true);
 
