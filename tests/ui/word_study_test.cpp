@@ -88,7 +88,7 @@ private slots:
               "lo,goj lo,goj (nnmsc)\r\nlo,gon lo,goj (namsc)\r\nLo,goj lo,goj (nnmsc)\r\nlo,goj prolo,goj (x)\r\n");
         write("modules/HH/hjm.txt", "ILI 1:28 qeo/s@ngmsc lo/gos@nnmsc\r\nODY 1:21 pro/logos@nnmsc\r\n");
         write("modules/WHpars/morphwh.txt", "lo,goj lo,goj (nnmsc)\r\n");
-        write("lex/lsjs.csv", "lo/goj;word, speech\r\nlo/gioj;eloquent\r\n");
+        write("lex/lsjs.csv", "lo/goj;word, speech, the word by which the inward thought is expressed\r\nlo/gioj;eloquent\r\n");
         write("tools/greeknt.txt", "LOGOS<N NSM>LOGOS\r\nLOGOU<N GSM>LOGOS\r\n");
         write("modules/WHpars/whpar.txt", "Jean\r\n1:1 o 3588 {T-NSM} logov 3056 {N-NSM}\r\n");
         write("lex/robinson.dat", "N-NSM\r\nnoun, nominative singular masculine\r\n");
@@ -122,9 +122,14 @@ private slots:
         QVERIFY(z->lblplus->isVisibleTo(z));
         QVERIFY(questions_.isEmpty());
         const QString gloss = z->lblTraduc1->text();
-        z->Picture1_Click();
-        z->Picture1_Click();
-        QCOMPARE(z->lblTraduc1->text(), gloss + "\nLSJ : word, speech\nLSJ : word, speech");
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(z->Picture1, Qt::LeftButton);
+        QCOMPARE(z->lblTraduc1->text(), gloss + QString("\nLSJ : word, speech, the word by which the inward thought is expressed").repeated(2));
+        // Every line added shows whole in the definition's room.
+        QLabel* definition = z->lblTraduc1;
+        const QRect needed = definition->fontMetrics().boundingRect(
+            definition->contentsRect(), int(definition->alignment()) | Qt::TextWordWrap, definition->text());
+        QVERIFY2(needed.height() <= definition->contentsRect().height(),
+                 qPrintable(QString("%1 px of text in %2").arg(needed.height()).arg(definition->contentsRect().height())));
     }
 
     // A word typed in Latin letters ends in the final sigma, as Greek typed in Unicode does:

@@ -113,6 +113,7 @@ frmZarudov::frmZarudov(QWidget* parent)
     heading(this, QString::fromUtf8("Définition"), 0, 1680);
     lblTraduc1 = label(this, {}, 960, 1680, 2535, 855);
     lblTraduc1->setCursor(Qt::UpArrowCursor);
+    definitionFont_ = lblTraduc1->font();
     Picture1 = label(this, QStringLiteral("+L"), 4680, 1680, 255, 255);
     Picture1->setToolTip(QStringLiteral("Ajouter la d\u00e9finition du LSJ"));
     Picture1->setCursor(Qt::CrossCursor);
@@ -250,7 +251,7 @@ void frmZarudov::Command1_Click() {
     lstResultat->setFont(fontOf("MS Sans Serif", 8.25));
     const GreekFormAnalysis a = fctAnalyseGrec(dataFolder(), form);
     lblVientde1->setText(toQt(a.lemmaShown));
-    lblTraduc1->setText(toQt(a.gloss));
+    showDefinition(toQt(a.gloss));
     lblMot1->setText(toQt(a.analysis));
     foundForm_ = toQt(a.formShown);
     // The analysis is shown here: the word-analysis pop-up of an earlier word is closed.
@@ -282,17 +283,23 @@ void frmZarudov::Command1_Click() {
     }
 }
 
+void frmZarudov::showDefinition(const QString& text) {
+    lblTraduc1->setFont(definitionFont_);
+    lblTraduc1->setText(text);
+    fitWrappedText(lblTraduc1, 6.0);
+}
+
 void frmZarudov::Picture1_Click() {
     const bool withLemma = !lblVientde1->text().isEmpty();
     const std::string word = trim(fromQt(withLemma ? lblVientde1->text() : txtMot1->text()));
     const LsjGloss g = fctSearchLSJSimpl(dataFolder(), word);
     if (!g.message.empty()) showMessage({toQt(g.message), QStringLiteral("Zarudov"), QMessageBox::Warning, {}, this});
     if (withLemma) {
-        lblTraduc1->setText(lblTraduc1->text() + QStringLiteral("\nLSJ : ") + toQt(g.gloss));
+        showDefinition(lblTraduc1->text() + QStringLiteral("\nLSJ : ") + toQt(g.gloss));
     } else {
         txtMot1->setFont(fontOf("SPIonic", 14.25));
         txtMot1->setText(toQt(g.lemma));
-        lblTraduc1->setText(toQt(g.gloss));
+        showDefinition(toQt(g.gloss));
     }
     // The Greek–French dictionary on display takes the head word.
     if (g.gloss != kNoLsjEntry && Forms::isLoaded<frmDicoGrNT>()) {

@@ -84,6 +84,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The definition's text, in a smaller letter when its lines would not all fit its room.
+    void showDefinition(const QString& text);
+    QFont definitionFont_;
     // What the result list holds: its references are shown in the analysis window in the
     // corpus the list was filled from, whatever label was hovered since.
     enum class ListKind { None, Na27Verses, LxxVerses, Forms };
