@@ -368,6 +368,27 @@ private slots:
         }
     }
 
+    // The title bar's close box, then Ctrl+G again: the window starts afresh, as after its « X »
+    // (no option, word or list of the earlier use; the accents option would change the word
+    // pop-up's definitions).
+    void closeBoxStartsTheNextUseAfresh() {
+        QVERIFY(openedByCtrlG());
+        QTest::mouseClick(window_->chkAccents, Qt::LeftButton, {}, QPoint(6, window_->chkAccents->height() / 2));
+        QVERIFY(window_->chkAccents->isChecked());
+        QTest::mouseClick(window_->txtRecherche, Qt::LeftButton, {}, window_->txtRecherche->rect().center());
+        QTest::keyClicks(window_->txtRecherche, "logoj");
+        QTest::keyClick(window_->txtRecherche, Qt::Key_Return);
+        QCOMPARE(window_->lstRefs->count(), 2);
+        const QPointer<frmDicoGrNT> closed = window_;
+        if (!wm::closeAsTheWindowManager(window_)) window_->close();
+        QTRY_VERIFY(closed.isNull());
+        window_ = Forms::get<frmDicoGrNT>();
+        QVERIFY(openedByCtrlG());
+        QVERIFY(!window_->chkAccents->isChecked());
+        QCOMPARE(window_->txtRecherche->text(), QString());
+        QCOMPARE(window_->lstRefs->count(), 0);
+    }
+
     void referenceMenu() {
         int items = 0;
         for (QAction* action : window_->mnuDicos->findChildren<QAction*>())

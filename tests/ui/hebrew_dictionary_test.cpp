@@ -11,6 +11,8 @@
 #include "ui/shell/forms.h"
 #include "ui/shell/frmBrowser.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/questions.h"
+#include "window_manager.h"
 #include "ui_test_main.h"
 #include "typing.h"
 
@@ -253,6 +255,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QTest::keyClick(window_.get(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
+    }
+
+    // An entry being written in the edit mode: Escape in its fields keeps it; the close box asks
+    // first, « Non » keeps the window and the entry, « Oui » closes.
+    void anEntryBeingWrittenIsNotThrownAwayUnasked() {
+        QStringList asked;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        setQuestionHook([&](const QuestionRequest& q) {
+            asked << q.text;
+            return answer;
+        });
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(window_->enterEditMode("zofirma"));
+        QTest::mouseClick(window_->txtFrancais, Qt::LeftButton);
+        typing::typeText(window_->txtFrancais, QString::fromUtf8("lumière"));
+        QTest::keyClick(window_->txtFrancais, Qt::Key_Escape);
+        QVERIFY(window_->isVisible());
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(window_->txtFrancais->text(), QString::fromUtf8("lumière"));
+
+        if (!wm::closeAsTheWindowManager(window_.get())) window_->close();
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY(asked.front().contains(QString::fromUtf8("n'a pas été ajoutée")));
+        QTest::qWait(200);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(window_->txtFrancais->text(), QString::fromUtf8("lumière"));
+
+        answer = QMessageBox::Yes;
+        QTest::mouseClick(window_->btnFermer, Qt::LeftButton);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(!window_->isVisible());
+        setQuestionHook({});
     }
 
     void twoRecordsAppendedWhole() {

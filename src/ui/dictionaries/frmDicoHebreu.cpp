@@ -23,6 +23,7 @@
 #include "ui/shell/frmMain.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/launchers.h"
+#include "ui/shell/questions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,7 +214,12 @@ frmDicoHebreu::frmDicoHebreu(QWidget* parent)
 }
 
 void frmDicoHebreu::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    // Escape closes the window, but not from the fields of an entry being written: a key
+    // pressed there does not throw the entry away.
+    const QWidget* focus = focusWidget();
+    const bool inEntry = editMode_ && (focus == txtHebreu || focus == txtPrononciation || focus == txtFrancais ||
+                                       focus == txtNotes);
+    if (event->key() == Qt::Key_Escape && !inEntry) {
         close();
         return;
     }
@@ -357,6 +363,16 @@ void frmDicoHebreu::leaveEditMode() {
 }
 
 void frmDicoHebreu::closeEvent(QCloseEvent* event) {
+    // An entry typed and not added to the lexicon is not thrown away unasked.
+    const bool unsaved = editMode_ && !(txtHebreu->text().isEmpty() && txtPrononciation->text().isEmpty() &&
+                                        txtFrancais->text().isEmpty() && txtNotes->toPlainText().isEmpty());
+    if (unsaved && askQuestion({QStringLiteral("L'entrée en cours n'a pas été ajoutée au lexique.\n\n"
+                                               "Fermer quand même ?"),
+                                windowTitle(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No, this}) != QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
     leaveEditMode();
     // The keyboard map serves this window only: it goes with it.
     Forms::unload<frmClavierOlbheb>();
