@@ -711,16 +711,21 @@ private slots:
         QTest::addColumn<QString>("arrow");
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("verse");
-        QTest::newRow("chapter up is minus") << "upchapitreUp" << "2" << "5";
-        QTest::newRow("chapter down is plus") << "upchapitreDown" << "4" << "5";
-        QTest::newRow("verse up is minus") << "upversetUp" << "3" << "4";
-        QTest::newRow("verse down is plus") << "upversetDown" << "3" << "6";
+        QTest::addColumn<QString>("typedVerse");
+        QTest::newRow("chapter up is minus") << "upchapitreUp" << "2" << "5" << "5";
+        QTest::newRow("chapter down is plus") << "upchapitreDown" << "4" << "5" << "5";
+        QTest::newRow("verse up is minus") << "upversetUp" << "3" << "4" << "5";
+        QTest::newRow("verse down is plus") << "upversetDown" << "3" << "6" << "5";
+        // A number too long to step is kept as typed, not replaced by the step from 1.
+        QTest::newRow("too long, down") << "upversetDown" << "3" << "99999999999" << "99999999999";
+        QTest::newRow("too long, up") << "upversetUp" << "3" << "99999999999" << "99999999999";
     }
     void upDownStepsChapterAndVerse() {
         QFETCH(QString, arrow);
         QFETCH(QString, chapter);
         QFETCH(QString, verse);
-        select("LSG", "Jean", "3", "5");
+        QFETCH(QString, typedVerse);
+        select("LSG", "Jean", "3", typedVerse);
         QTest::mouseClick(main_->findChild<QToolButton*>(arrow), Qt::LeftButton);
         QCOMPARE(main_->cboChapitre->currentText(), chapter);
         QCOMPARE(main_->cboverset->currentText(), verse);

@@ -287,7 +287,17 @@ std::vector<std::string> verseList(std::string_view book, std::string_view chapt
 }
 
 std::string stepNumber(std::string_view text, Step step) {
-    int value = parseCount(trimView(text));
+    const std::string_view typed = trimView(text);
+    // A number beyond the steps' range is kept as typed (stepping it from 1 would lose it).
+    const bool digits =
+        !typed.empty() && std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+        const std::string_view significant = typed.substr(std::min(typed.find_first_not_of('0'), typed.size()));
+        const std::string_view largest = "2147483647";
+        if (significant.size() > largest.size() || (significant.size() == largest.size() && significant > largest))
+            return std::string(typed);
+    }
+    int value = parseCount(typed);
     if (value < 1) value = 1;
     if (step == Step::Up) return std::to_string(value > 1 ? value - 1 : 1);
     if (value == std::numeric_limits<int>::max()) return std::to_string(value);
