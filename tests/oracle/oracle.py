@@ -501,6 +501,8 @@ LIST_TEXTS = {
 }
 # The texts whose concordance counts every word begun whatever its letter case.
 FOLDED_LIST_TEXTS = {"NET"}
+# Texts whose verses run onto further lines: a verse is its label line and the lines after it.
+RECORD_LIST_TEXTS = {"DIAGLOTT": "modules/Diaglott/Diaglott.txt"}
 
 # The concordance page (F8 and the search box's prefixes): the term anywhere in the text column.
 PAGE_TEXTS = {"LSG": ("modules/LSG/lsgfr.txt", "lsg "), "Vulgate": ("modules/Vg/vulgate.txt", "vul ")}
@@ -515,8 +517,9 @@ def cases(data):
         case.update(extra)
         out.append(case)
 
-    for version, rel in LIST_TEXTS.items():
-        vs = verses(find(data, rel))
+    list_texts = [(v, verses(find(data, rel))) for v, rel in LIST_TEXTS.items()]
+    list_texts += [(v, records(find(data, rel))) for v, rel in RECORD_LIST_TEXTS.items()]
+    for version, vs in list_texts:
         for kind, word in draw_latin(vs).items():
             rule = begins_word_folded if version in FOLDED_LIST_TEXTS else begins_word_latin
             add("list", version, kind, word, rule(vs, word), counts=version + " text, words begun", term=word)

@@ -292,6 +292,8 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
     result.lines.reserve(scan->lineCount());
     LabelCheck labelled(layout);
     std::size_t record = scan->lineCount();  // the last labelled line met
+    std::size_t listedRecord = scan->lineCount();  // the record of the last entry listed
+    std::size_t verseOccurrences = 0;              // its occurrences in the letter case typed
     const auto list = [&](std::size_t i) {
         if (!holdsWord(i)) return;  // inside words only
         if (labelled(scan->line(i))) {
@@ -309,15 +311,25 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         } else {
             return;  // a malformed line
         }
-        result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
-        ++result.verses;
-        result.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(1, exactCount(i)));
+        // A further line of a verse already listed is the same verse: its occurrences are added,
+        // and the verse counts at least one.
+        if (record != listedRecord) {
+            if (listedRecord != scan->lineCount())
+                result.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(1, verseOccurrences));
+            verseOccurrences = 0;
+            result.lines.add(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(record));
+            ++result.verses;
+        }
+        listedRecord = record;
+        verseOccurrences += exactCount(i);
     };
     if (layout == LabelLayout::EnglishVerse) {
         for (const std::size_t i : scan->linesHolding(word)) list(i);
     } else {
         scan->forEachLineHolding(word, list);
     }
+    if (listedRecord != scan->lineCount())
+        result.occurrences += static_cast<std::int64_t>(std::max<std::size_t>(1, verseOccurrences));
     result.label = countLabel(result.occurrences, result.verses);
     // Verses are found whatever the capitals, occurrences counted as typed: the word's start alone is said.
     result.label += countRuleNote(anywhere ? CountRule::AnywhereCase : CountRule::WordStart);

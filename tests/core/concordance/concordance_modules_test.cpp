@@ -214,6 +214,21 @@ TEST(ConcordanceSampleData, SeptuagintSearchesItsTextAndCountsLemmaItems) {
     EXPECT_EQ(items.label, " 6 occurrences dans  5 versets.");
 }
 
+// The English-named text runs a verse onto further lines: a verse whose two lines both hold the
+// word is one verse, each line listed with its own words (python on Diaglott.txt: "made" 6 times
+// in John 1:3 (both lines), 1:10, 1:14 and 1:31; "God" 13 times in 12 verses).
+TEST(ConcordanceSampleData, AVerseOnTwoLinesIsOneVerse) {
+    test::TempDir user;
+    const DataFolder data(ORVANEL_SOURCE_DATA_DIR, user.path());
+    const ConcordanceResult made = concordanceSearch(data, "DIAGLOTT", "made");
+    EXPECT_EQ(made.occurrences, 6);
+    EXPECT_EQ(made.verses, 4);
+    EXPECT_TRUE(made.label.starts_with(countLabel(6, 4))) << made.label;
+    const ConcordanceResult god = concordanceSearch(data, "DIAGLOTT", "God");
+    EXPECT_EQ(god.occurrences, 13);
+    EXPECT_EQ(god.verses, 12);
+}
+
 // Every text of the window's list answers from the sample data, and every hit it lists has a
 // key that a click can turn into a title.
 TEST(ConcordanceSampleData, EveryTextFindsAndListsClickableHits) {

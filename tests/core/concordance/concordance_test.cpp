@@ -78,7 +78,8 @@ TEST_F(Concordance, FrenchWordsAfterAnElisionAreWords) {
 TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     write("Darby/darby.txt", {"junk without label Paul", "Phi-1-5-Moi Paul prisonnier", "Phm-1-6-Et Paul", "Phi-1-x-Et Paul"});
     write("BFC/bfc.txt", {"Mat 1-1 Livre de Paul~ fils", "Mat 1-2 Paul"});
-    write("Diaglott/Diaglott.txt", {"1 Corinthians 1:1 Paul called", "and Paul again", "John 1:1 In"});
+    write("Diaglott/Diaglott.txt",
+          {"1 Corinthians 1:1 Paul called", "and Paul again", "1 Corinthians 1:2 To the church", "of Paul", "John 1:1 In"});
     const auto darby = concordanceSearch(data(), "Darby", "paul");
     // "Phi" is the French code of Philemon in the French labels.
     ASSERT_EQ(darby.lines.size(), 1u);
@@ -86,11 +87,14 @@ TEST_F(Concordance, DashLabelsAreListedUnderTheBookKey) {
     const auto bfc = concordanceSearch(data(), "BFC", "Paul");
     ASSERT_EQ(bfc.lines.size(), 2u);
     EXPECT_EQ(bfc.lines[0], "Mat 1:1  Livre de Paul, fils...");  // its "~" shown as the comma it is
+    // A verse run onto a further line is one verse, listed once, at its first line holding the
+    // word; a word on the further line alone is listed there, under its verse.
     const auto diag = concordanceSearch(data(), "DIAGLOTT", "Paul");
     ASSERT_EQ(diag.lines.size(), 2u);
     EXPECT_EQ(diag.lines[0], "1Co 1:1  Paul called...");
-    EXPECT_EQ(diag.lines[1], "1Co 1:1  and Paul again...");  // continuation under its record
-    EXPECT_EQ(diag.occurrences, 2);
+    EXPECT_EQ(diag.lines[1], "1Co 1:2  of Paul...");
+    EXPECT_EQ(diag.occurrences, 3);
+    EXPECT_EQ(diag.verses, 2);
 }
 
 // The first word of a verse follows its label without a blank in the dash-labelled texts; it
@@ -119,7 +123,7 @@ TEST_F(Concordance, FirstWordsCountAndLabelsAreNeverSearched) {
              {"LSG", "abel", 1, 1},
              {"LSG", "gen", 0, 0},
              {"LSG", "4:3", 0, 0},
-             {"DIAGLOTT", "and", 2, 2},
+             {"DIAGLOTT", "and", 1, 1},  // one verse on two lines: "And", then "and"
              {"DIAGLOTT", "genesis", 0, 0},
          }) {
         const auto r = concordanceSearch(data(), c.code, c.word);
