@@ -13,6 +13,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 
 # ---- files -------------------------------------------------------------------------------
 
@@ -617,6 +618,16 @@ def cases(data):
             kinds["first word of a carried-on line"] = carried[0]
         for kind, word in kinds.items():
             add("list", version, kind, word, begins_word_exact(vs, word), counts=version + " text, words begun", term=word)
+    # Tischendorf+: a word sought at the beginning of a word, accents and breathings as the text
+    # writes them; its Greek code writes the acute accent "~" (its reader shows it ","), so a word
+    # typed with an acute accent is that word of the file. Drawn: the first word of letters and
+    # acute accents alone, typed in Greek letters with its accent.
+    tis = records(find(data, "modules/TIS/tis.txt"))
+    acute = next((w for _, t in tis for w in t.split() if "~" in w and re.match(r"^[abgdezhqiklmnxoprsjtufcyw~]+$", w)), None)
+    if acute:
+        typed = unicodedata.normalize("NFC", "".join("\u0301" if c == "~" else GREEK[c] for c in acute))
+        add("list", "Tischendorf+", "word with an acute accent", typed, begins_word_exact(tis, acute),
+            counts="Tischendorf+ text, words begun", term=typed)
     # Homer and Hesiod: whole words, the signs and the stops of the SPIonic code set aside.
     hh = records(find(data, "modules/HH/hhj.txt"), "^/\\=()+,:.;")
     for kind, word in draw_corpus(hh, "abgdezhqiklmnxoprstufcyw").items():
