@@ -844,6 +844,29 @@ private slots:
         concordance->hide();
     }
 
+    // NA27 Jean 1:1, a right-click on theon and "Recherche toutes les formes": the items of the
+    // lemma theos in the parsed New Testament (python on na27p.txt: " qeo,j (" 9 times in 7
+    // verses), said to be the lemma's; ▶ on the same box counts the form alone and says nothing
+    // of the lemma (" qeo,j" begins 3 words of na27.txt, in Jean 1:1, 1:18, 3:16).
+    void allFormsInNa27SaysItCountsTheLemma() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "qeo,n");
+        QVERIFY(menu);
+        choose(menu, "mnuLemme");
+        auto* concordance = Forms::get<frmVoruDurodu>();
+        QTRY_VERIFY(concordance->isVisible());
+        QCOMPARE(concordance->txtRecherche->text(), QString("qeo,j"));
+        QCOMPARE(concordance->lstResultat->count(), 7);
+        QCOMPARE(concordance->lblResultat->text(), QString("9 occurrences, dans 7 versets. Toutes les formes du lemme."));
+        QVERIFY(QTest::qWaitForWindowExposed(concordance));
+        QTest::mouseClick(concordance->btnGo, Qt::LeftButton, {}, concordance->btnGo->rect().center());
+        QTRY_COMPARE(concordance->lstResultat->count(), 3);
+        QVERIFY2(!concordance->lblResultat->text().contains(QString("lemme")), qPrintable(concordance->lblResultat->text()));
+        QVERIFY(concordance->lblResultat->text().startsWith(QString("3 occurrences dans 3 versets.")));
+        concordance->hide();
+    }
+
     // NA27 Jean 1:1, a right-click on theon and "Rechercher la racine dans LXX": the items of the
     // lemma theos in the parsed Septuagint, whatever their form (python on lxx.txt: " qeo,j (" six
     // times in Genèse 1:1-5, twice in 1:4).
