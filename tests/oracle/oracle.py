@@ -115,15 +115,18 @@ def hebrew_words(text):
 APOSTROPHES = "'’"
 # An opening bracket or quotation mark: a word begins after it as after a blank.
 OPENING = '([{"“‘«'
+# A hyphen joins two words ("au-dessus"): the second begins after it as after a blank.
+HYPHEN = "-"
 
 
 def latin_words(text):
     """(start, word) of each word: a run of letters that stands at the start, after a blank, after
-    an opening bracket or quotation mark ("(which") or after an elision's apostrophe ("l'abîme")."""
+    an opening bracket or quotation mark ("(which"), after a hyphen ("au-dessus") or after an
+    elision's apostrophe ("l'abîme")."""
     out = []
     for m in re.finditer(r"[^\W\d_]+", text):
         before = text[m.start() - 1] if m.start() > 0 else " "
-        if before == " " or before in APOSTROPHES or before in OPENING:
+        if before == " " or before in APOSTROPHES or before in OPENING or before in HYPHEN:
             out.append((m.start(), m.group()))
     return out
 
@@ -275,6 +278,8 @@ def draw_latin(vs):
             take("word after an elision", w)
         if before in OPENING and len(w) >= 3:
             take("word after an opening bracket or quote", w)
+        if before in HYPHEN and len(w) >= 3:
+            take("word after a hyphen", w)
         wl = w.lower()
         if len(wl) >= 4 and wl in begins:
             take("word that begins another", w)

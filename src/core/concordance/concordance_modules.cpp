@@ -159,13 +159,13 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, const se
     }
     // Words that begin with the needle: the verse text's start counts as a blank before it. A
     // Hebrew word begins where its stored form ends. In the English text (folded) a word also
-    // begins after an opening bracket or quotation mark ("(which", "\x93earth"), and a needle
-    // that does not open with a letter (a comma) is found wherever it stands.
+    // begins after an opening bracket or quotation mark ("(which", "\x93earth") or a hyphen,
+    // and a needle that does not open with a letter (a comma) is found wherever it stands.
     const bool hebrew = comparison == Comparison::HebrewPrefix;
     const bool latin = comparison == Comparison::FoldedPrefix;
     const bool anywhere = latin && !isFrenchWordChar(finder.needle().front());
     const auto begins = [&](std::size_t at) {
-        return at == 0 || isBlank(copy[at - 1]) || anywhere || (latin && isOpeningMark(copy[at - 1]));
+        return at == 0 || isBlank(copy[at - 1]) || anywhere || (latin && opensWord(copy[at - 1]));
     };
     std::size_t n = 0;
     for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {
