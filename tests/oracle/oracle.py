@@ -13,6 +13,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 
 # ---- files -------------------------------------------------------------------------------
 
@@ -114,15 +115,18 @@ def hebrew_words(text):
 APOSTROPHES = "'’"
 # An opening bracket or quotation mark: a word begins after it as after a blank.
 OPENING = '([{"“‘«'
+# A hyphen joins two words ("au-dessus"): the second begins after it as after a blank.
+HYPHEN = "-"
 
 
 def latin_words(text):
     """(start, word) of each word: a run of letters that stands at the start, after a blank, after
-    an opening bracket or quotation mark ("(which") or after an elision's apostrophe ("l'abîme")."""
+    an opening bracket or quotation mark ("(which"), after a hyphen ("au-dessus") or after an
+    elision's apostrophe ("l'abîme")."""
     out = []
     for m in re.finditer(r"[^\W\d_]+", text):
         before = text[m.start() - 1] if m.start() > 0 else " "
-        if before == " " or before in APOSTROPHES or before in OPENING:
+        if before == " " or before in APOSTROPHES or before in OPENING or before in HYPHEN:
             out.append((m.start(), m.group()))
     return out
 
@@ -274,6 +278,8 @@ def draw_latin(vs):
             take("word after an elision", w)
         if before in OPENING and len(w) >= 3:
             take("word after an opening bracket or quote", w)
+        if before in HYPHEN and len(w) >= 3:
+            take("word after a hyphen", w)
         wl = w.lower()
         if len(wl) >= 4 and wl in begins:
             take("word that begins another", w)
@@ -620,6 +626,16 @@ def cases(data):
             kinds["first word of a carried-on line"] = carried[0]
         for kind, word in kinds.items():
             add("list", version, kind, word, begins_word_exact(vs, word), counts=version + " text, words begun", term=word)
+    # Tischendorf+: a word sought at the beginning of a word, accents and breathings as the text
+    # writes them; its Greek code writes the acute accent "~" (its reader shows it ","), so a word
+    # typed with an acute accent is that word of the file. Drawn: the first word of letters and
+    # acute accents alone, typed in Greek letters with its accent.
+    tis = records(find(data, "modules/TIS/tis.txt"))
+    acute = next((w for _, t in tis for w in t.split() if "~" in w and re.match(r"^[abgdezhqiklmnxoprsjtufcyw~]+$", w)), None)
+    if acute:
+        typed = unicodedata.normalize("NFC", "".join("\u0301" if c == "~" else GREEK[c] for c in acute))
+        add("list", "Tischendorf+", "word with an acute accent", typed, begins_word_exact(tis, acute),
+            counts="Tischendorf+ text, words begun", term=typed)
     # Homer and Hesiod: whole words, the signs and the stops of the SPIonic code set aside.
     hh = records(find(data, "modules/HH/hhj.txt"), "^/\\=()+,:.;")
     for kind, word in draw_corpus(hh, "abgdezhqiklmnxoprstufcyw").items():

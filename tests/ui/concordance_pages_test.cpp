@@ -173,6 +173,28 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // Every text of the text box shows whole when typed or chosen, « Vulgate » the longest: its
+    // first letter stays in view (the box does not scroll it away), at the window's own size.
+    void theTextBoxShowsEachTextWhole() {
+        frmConcord* w = openWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QLineEdit* edit = w->cboChoix->lineEdit();
+        for (int i = 0; i < w->cboChoix->count(); ++i) {
+            const QString text = w->cboChoix->itemText(i);
+            typing::typeInto(w->cboChoix, text);
+            QCOMPARE(edit->text(), text);
+            edit->end(false);
+            // Text margins and the line edit's own two pixels on each side, and the cursor.
+            const QMargins margins = edit->textMargins();
+            const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+            const int needed = edit->fontMetrics().horizontalAdvance(text) + 1;
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(needed).arg(room)));
+            QVERIFY(w->rect().contains(w->cboChoix->geometry()));
+        }
+        QVERIFY(messages_.isEmpty());
+    }
+
     // The term typed into the box by the user, then Enter; the page as written.
     std::string typeTerm(frmConcord* w, const QString& text, const QString& word) {
         w->cboChoix->setEditText(text);

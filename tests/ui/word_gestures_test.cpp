@@ -825,6 +825,48 @@ private slots:
         concord->hide();
     }
 
+    // Tischendorf+ writes its acute accent "~" (tis.txt « lo~goj », shown « lo,goj »): a
+    // double-click on λόγος in Jean 1:1 lists the word in the concordance window (python on
+    // tis.txt: words begun by « lo~goj » 3 times in Joh 1:1, once in 1:14).
+    void tischendorfWordWithAnAcuteAccentIsFound() {
+        frmBible* w = bibleOn("Tischendorf+", "Jean", "1", "1");
+        QVERIFY(w);
+        doubleClick(w->txtPassage, "lo,goj", 1);
+        settle();
+        auto* concordance = Forms::get<frmVoruDurodu>();
+        QTRY_VERIFY(concordance->isVisible());
+        QCOMPARE(concordance->cboVersion->currentText(), QString("Tischendorf+"));
+        QStringList found;
+        for (int i = 0; i < concordance->lstResultat->count(); ++i) found << concordance->lstResultat->item(i)->text();
+        QCOMPARE(found, (QStringList{"Joh 1:1 ", "Joh 1:14 "}));
+        QVERIFY2(concordance->lblResultat->text().startsWith(" 4 occurrences dans  2 versets."),
+                 qPrintable(concordance->lblResultat->text()));
+        concordance->hide();
+    }
+
+    // NA27 Jean 1:1, a right-click on theon and "Recherche toutes les formes": the items of the
+    // lemma theos in the parsed New Testament (python on na27p.txt: " qeo,j (" 9 times in 7
+    // verses), said to be the lemma's; ▶ on the same box counts the form alone and says nothing
+    // of the lemma (" qeo,j" begins 3 words of na27.txt, in Jean 1:1, 1:18, 3:16).
+    void allFormsInNa27SaysItCountsTheLemma() {
+        frmBible* w = bibleOn("NA27", "Jean", "1", "1");
+        QVERIFY(w);
+        QMenu* menu = rightClick(w->txtPassage, "qeo,n");
+        QVERIFY(menu);
+        choose(menu, "mnuLemme");
+        auto* concordance = Forms::get<frmVoruDurodu>();
+        QTRY_VERIFY(concordance->isVisible());
+        QCOMPARE(concordance->txtRecherche->text(), QString("qeo,j"));
+        QCOMPARE(concordance->lstResultat->count(), 7);
+        QCOMPARE(concordance->lblResultat->text(), QString("9 occurrences, dans 7 versets. Toutes les formes du lemme."));
+        QVERIFY(QTest::qWaitForWindowExposed(concordance));
+        QTest::mouseClick(concordance->btnGo, Qt::LeftButton, {}, concordance->btnGo->rect().center());
+        QTRY_COMPARE(concordance->lstResultat->count(), 3);
+        QVERIFY2(!concordance->lblResultat->text().contains(QString("lemme")), qPrintable(concordance->lblResultat->text()));
+        QVERIFY(concordance->lblResultat->text().startsWith(QString("3 occurrences dans 3 versets.")));
+        concordance->hide();
+    }
+
     // NA27 Jean 1:1, a right-click on theon and "Rechercher la racine dans LXX": the items of the
     // lemma theos in the parsed Septuagint, whatever their form (python on lxx.txt: " qeo,j (" six
     // times in Genèse 1:1-5, twice in 1:4).

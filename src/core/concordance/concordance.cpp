@@ -224,8 +224,8 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         return result;
     }
     // A word is found where a word begins: at a verse's start, after a blank, an opening
-    // bracket or quotation mark ("(which", "\x93earth") and, in a French text, an elision
-    // ("l'ab\xEEme"). The lines holding the word anywhere are looked at. No label is searched: in
+    // bracket or quotation mark ("(which", "\x93earth"), a hyphen ("au-dessus") and, in a
+    // French text, an elision ("l'ab\xEEme"). The lines holding the word anywhere are looked at. No label is searched: in
     // the copy a label is line breaks ending with a blank; a line that continues a verse (the
     // English-named text wraps its verses) begins with its first word.
     std::string typed(trimView(searchBoxText));
@@ -243,7 +243,7 @@ ConcordanceResult concordanceSearch(const DataFolder& data, std::string_view ver
         if (anywhere) return true;
         if (at == 0) return scan->textOffset(i) == 0;
         const char before = copy[at - 1];
-        return before == ' ' || isOpeningMark(before) || (french && followsFrenchElision(copy, at));
+        return before == ' ' || opensWord(before) || (french && followsFrenchElision(copy, at));
     };
     const search::Finder wordFinder(word);
     const auto wordsIn = [&](std::string_view copy, std::size_t i, const search::Finder& sought, std::size_t size) {

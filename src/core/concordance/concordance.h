@@ -30,6 +30,9 @@ enum class LabelLayout {
 inline bool isOpeningMark(char c) {
     return c == '(' || c == '[' || c == '{' || c == '"' || c == '\x91' || c == '\x93' || c == '\xAB';
 }
+// What a word of a modern text begins after, besides a blank: an opening mark, or a hyphen
+// that joins two words ("au-dessus", "dit-il", "burnt-offering").
+inline bool opensWord(char c) { return isOpeningMark(c) || c == '-'; }
 
 struct InlineText {
     std::string_view code;

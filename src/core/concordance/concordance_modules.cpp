@@ -86,8 +86,12 @@ search::LabelEnd labelEndFor(const ModuleText& text) {
 }
 
 // The search text as the module seeks it in its copies.
-// The NET writes every comma of its text as "~" (it holds no other comma).
-bool writesCommaAsTilde(const ModuleText& text) { return text.code == "NET"; }
+// Texts whose readers show their "~" as ",", and which hold no other ",": the NET and
+// Tresmontant write a comma so, the Tischendorf+ Greek code its acute accent. A "," of the
+// search text (a comma, or an acute accent typed in Greek) is sought as their "~".
+bool writesCommaAsTilde(const ModuleText& text) {
+    return text.code == "NET" || text.code == "Tresmontant" || text.code == "Tischendorf+";
+}
 
 std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
     const std::string_view word = trimView(searchBoxText);
@@ -108,7 +112,11 @@ std::string needleOf(const ModuleText& text, std::string_view searchBoxText) {
     case Comparison::StrippedWord:
     case Comparison::StrippedFormWord: return std::string(trimView(fctEnleverAccentsNA7(word)));
     case Comparison::ExactPrefix:
-    case Comparison::ExactAnywhere: return std::string(word);
+    case Comparison::ExactAnywhere: {
+        std::string exact(word);
+        if (writesCommaAsTilde(text)) std::replace(exact.begin(), exact.end(), ',', '~');
+        return exact;
+    }
     case Comparison::StrippedExactPrefix: return std::string(trimView(fctEnleveAccentsNA27(word)));
     }
     return {};
@@ -151,13 +159,13 @@ std::size_t occurrencesIn(Comparison comparison, std::string_view copy, const se
     }
     // Words that begin with the needle: the verse text's start counts as a blank before it. A
     // Hebrew word begins where its stored form ends. In the English text (folded) a word also
-    // begins after an opening bracket or quotation mark ("(which", "\x93earth"), and a needle
-    // that does not open with a letter (a comma) is found wherever it stands.
+    // begins after an opening bracket or quotation mark ("(which", "\x93earth") or a hyphen,
+    // and a needle that does not open with a letter (a comma) is found wherever it stands.
     const bool hebrew = comparison == Comparison::HebrewPrefix;
     const bool latin = comparison == Comparison::FoldedPrefix;
     const bool anywhere = latin && !isFrenchWordChar(finder.needle().front());
     const auto begins = [&](std::size_t at) {
-        return at == 0 || isBlank(copy[at - 1]) || anywhere || (latin && isOpeningMark(copy[at - 1]));
+        return at == 0 || isBlank(copy[at - 1]) || anywhere || (latin && opensWord(copy[at - 1]));
     };
     std::size_t n = 0;
     for (std::size_t at = finder.find(copy); at != std::string_view::npos;) {

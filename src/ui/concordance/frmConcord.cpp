@@ -215,6 +215,9 @@ frmConcord::frmConcord(QWidget* parent)
 
 void frmConcord::Form_Load() {
     for (const PageSource& source : kPageSources) cboChoix->addItem(toQt(source.code));
+    // As wide as its longest text code, so that none is cut ("Vulgate").
+    cboChoix->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboChoix->setFixedWidth(std::max(cboChoix->width(), cboChoix->sizeHint().width()));
     for (std::string_view group : kReadingGroups) cboversion->addItem(toQt(group));
     for (std::string_view book : kReadingBooks) cboLivre->addItem(toQt(book));
     cboChoix->setEditText(QStringLiteral("LSG"));

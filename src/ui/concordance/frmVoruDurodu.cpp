@@ -348,6 +348,11 @@ void frmVoruDurodu::search(const QString& versionCode, const QString& word) {
     w->activateWindow();
 }
 
+namespace {
+// What a lemma search's count counts, after its label.
+constexpr const char* kEveryFormOfTheLemma = " Toutes les formes du lemme.";
+}  // namespace
+
 void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool thenInLxx) {
     frmVoruDurodu* w = Forms::get<frmVoruDurodu>();
     w->lstResultat->clear();
@@ -358,7 +363,9 @@ void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool
     for (const std::string& line : found.result.lines) lines << toQt(line);
     w->lstResultat->addItems(lines);
     w->lstResultat->setVisible(true);
-    w->lblResultat->setText(toQt(found.result.label));
+    // Said on the count line: the ▶ button on the same word counts its form in the text.
+    w->lblResultat->setText(found.lemma.empty() ? toQt(found.result.label)
+                                                : toQt(found.result.label) + QString::fromUtf8(kEveryFormOfTheLemma));
     w->cboVersion->setEditText(inLxx ? QStringLiteral("LXX") : QStringLiteral("NA27"));
     QFont font(QStringLiteral("Bwgrkn"), 14);
     font.setItalic(true);
@@ -374,8 +381,7 @@ void frmVoruDurodu::lemmaSearch(const QString& word, const QString& source, bool
             QStringList itemLines;
             for (const std::string& line : items.lines) itemLines << toQt(line);
             w->lstResultat->addItems(itemLines);
-            // Said on the count line: the ▶ button on the same word counts its form in the text.
-            w->lblResultat->setText(toQt(items.label) + QStringLiteral(" Toutes les formes du lemme."));
+            w->lblResultat->setText(toQt(items.label) + QString::fromUtf8(kEveryFormOfTheLemma));
         }
     }
     if (!w->isVisible()) w->setWindowModality(Qt::ApplicationModal);

@@ -56,8 +56,11 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
         // Stored last letter first: a word begins with the text where its stored form ends so.
         {"BHS", "BHSv/wtt.txt", {"Gen 1:1 tyviarEB. ar'B'", "Gen 1:2 #r,a'h'w> tyvi"}, "arEB.", {"Gen 1:1 "},
          " 1 occurrence dans  1 verset. (début de mot)"},
+        // Its code writes the acute accent "~", shown ",": a word typed with it is found.
         {"Tischendorf+", "TIS/tis.txt", {"Mat 1:1 bi,bloj gene,sewj", "Mat 1:2 VAbraa.m"}, "gene", {"Mat 1:1 "},
          " 1 occurrence dans  1 verset. (début de mot)"},
+        {"Tischendorf+", "TIS/tis.txt", {"Joh 1:1 o` lo~goj( kai. o` lo~goj", "Joh 1:2 lo,goj", "Joh 1:3 evlo~goj"},
+         "lo,goj", {"Joh 1:1 "}, " 2 occurrences dans  1 verset. (début de mot)"},
         // Letter case ignored, every occurrence counted; the line's first 50 characters.
         {"NET", "NET/net.txt",
          {"Gen 1:1 In the beginning God created the heavens and the earth; god saw.", "Gen 1:2 GOD saw",
@@ -74,6 +77,9 @@ TEST_F(ConcordanceModules, EachMemberComparesListsAndCountsInItsOwnWay) {
           "Mt 1-2- Abraham engendra Isaac.", "Jn 3-16- Car Dieu a aim\xC3\xA9 le monde."},
          "Abraham", {"Mat 1:1 ", "Mat 1:2 "}, "2 passages trouv\xC3\xA9s. (mot ou partie de mot)"},
         {"Tresmontant", "TRES/Tresmontant.txt", {"Mt 1-1- Livre"}, "abraham", {}, "0 passages trouv\xC3\xA9s. (mot ou partie de mot)"},
+        // Its commas are written "~": a comma typed is one.
+        {"Tresmontant", "TRES/Tresmontant.txt", {"Jn 1-1- la Parole~ et la Parole", "Jn 1-2- la Parole, et"},
+         "Parole, et", {"Joh 1:1 "}, "1 passage trouv\xC3\xA9. (mot ou partie de mot)"},
         // Corpus texts: a continuation line (holding ":") counts under its record.
         {"ANF", "ANF/ANF.txt",
          {"JAP 1:1 To the Emperor Titus", "and to the Senate: the word of", "DJT 2:3 word and word", "JAP 1:2 sword"},

@@ -135,14 +135,17 @@ TEST_F(Concordance, FirstWordsCountAndLabelsAreNeverSearched) {
                                         "Gen 4:4  And Abel..."}));
 }
 
-// A word also begins after an opening bracket or quotation mark; a comma typed is found, in the
-// texts that write it "~" too, and a term that opens with no letter is found wherever it stands.
+// A word also begins after an opening bracket or quotation mark or a hyphen; a comma typed is
+// found, in the texts that write it "~" too, and a term that opens with no letter is found
+// wherever it stands.
 TEST_F(Concordance, WordsAfterAnOpeningMarkAndTypedCommas) {
     write("ASV/asv.txt", {"Joh 1:38 They said unto him, Rabbi, (which is to say, Master,) where",
                           "Joh 1:39 He saith, [Come] and which"});
     write("Vg/vulgate.txt", {"Gen-1-2-terra autem erat inanis et vacua~ et tenebrae", "Gen-1-3-Dixitque Deus~ fiat lux"});
-    write("LSG/lsgfr.txt", {"Gen 1:4 Dieu vit que la \u00ablumi\u00e8re\u00bb \u00e9tait bonne (lumi\u00e8re)"});
-    write("NET/net.txt", {"Gen 1:10 God called the dry ground \u201cland\u201d~ and", "Gen 1:11 God said~ \u201cLet"});
+    write("LSG/lsgfr.txt", {"Gen 1:4 Dieu vit que la \u00ablumi\u00e8re\u00bb \u00e9tait bonne (lumi\u00e8re)",
+                            "Gen 1:7 les eaux qui sont au-dessus de l'\u00e9tendue. Dessus"});
+    write("NET/net.txt", {"Gen 1:10 God called the dry ground \u201cland\u201d~ and", "Gen 1:11 God said~ \u201cLet",
+                          "Gen 4:22 Tubal-Cain"});
     struct Case {
         std::string code, word;
         std::int64_t verses, occurrences;
@@ -157,6 +160,10 @@ TEST_F(Concordance, WordsAfterAnOpeningMarkAndTypedCommas) {
              {"Vulgate", ",", 2, 2},
              {"Vulgate", "~", 2, 2},
              {"LSG", "lumi\u00e8re", 1, 2},
+             {"LSG", "dessus", 1, 1},
+             {"LSG", "Dessus", 1, 1},
+             {"LSG", "ssus", 0, 0},
+             {"NET", "cain", 1, 1},
              {"NET", "land", 1, 1},
              {"NET", "let", 1, 1},
              {"NET", ",", 2, 0},
