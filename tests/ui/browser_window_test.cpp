@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -453,6 +455,37 @@ private slots:
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
         QVERIFY(!browser->brwWebBrowser->showsPdf());
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // A PDF linked at a page from a local page ("#page=N", by its page address or a relative
+    // link) opens at that page; a page beyond the last shows the last, and no page the first.
+    void pdfLinkedAtAPageOpensThere() {
+        QVERIFY(QFile::copy(kDocuments + "/modules/JOS/jof.pdf", userFile("pages/doc.pdf")));
+        webtest::writeBytes(userFile("pages/pdfs.htm"),
+                            "<html><head><title>Pdfs</title></head><body><p>les documents</p>"
+                            "<p><a id=\"p5\" href=\"orvanel-page://user/pages/doc.pdf#page=5\">page 5</a></p>"
+                            "<p><a id=\"p603\" href=\"doc.pdf#page=603\">page 603</a></p>"
+                            "<p><a id=\"beyond\" href=\"doc.pdf#page=5000\">trop loin</a></p>"
+                            "<p><a id=\"none\" href=\"doc.pdf\">sans page</a></p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/pdfs.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        const struct {
+            const char* link;
+            int page;
+        } links[] = {{"p5", 5}, {"p603", 603}, {"beyond", 1320}, {"none", 1}, {"p5", 5}};
+        for (const auto& l : links) {
+            QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Pdfs"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("les documents"), 20000);
+            webtest::clickElement(view, l.link);
+            QTRY_VERIFY2_WITH_TIMEOUT(browser->brwWebBrowser->showsPdf(), l.link, 20000);
+            QPdfView* pdf = browser->brwWebBrowser->pdfView();
+            QTRY_COMPARE_WITH_TIMEOUT(pdf->pageNavigator()->currentPage() + 1, l.page, 5000);
+            QTest::qWait(200);
+            QCOMPARE(pdf->pageNavigator()->currentPage() + 1, l.page);
+            clickTool(browser, "Back");
+            QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->showsPdf(), 20000);
+        }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 
