@@ -32,6 +32,7 @@
 #include <QWebEngineHistory>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -455,6 +456,46 @@ private slots:
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
         QVERIFY(!browser->brwWebBrowser->showsPdf());
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // A file of the folders that is no page, missing or refused, reached by its address typed or
+    // by a page's link: the page says so, naming it; a missing picture of a page stays missing.
+    void missingOrRefusedFileIsSaidInThePage() {
+        QTemporaryDir outside;
+        webtest::writeBytes(outside.filePath("secret.txt"), "SECRET");
+        QCOMPARE(::link(outside.filePath("secret.txt").toLocal8Bit().constData(),
+                        userFile("pages/double.txt").toLocal8Bit().constData()),
+                 0);
+        webtest::writeBytes(userFile("pages/fichiers.htm"),
+                            "<html><head><title>Fichiers</title></head><body><p>les fichiers</p>"
+                            "<img src=\"absente.png\" alt=\"\">"
+                            "<p><a id=\"absent\" href=\"absent.txt\">absent</a></p>"
+                            "<p><a id=\"double\" href=\"double.txt\">double</a></p></body></html>");
+        const QString missing = QString::fromUtf8("Le fichier \u00AB %1 \u00BB est introuvable dans le dossier du programme.");
+        const QString twoNames = QString::fromUtf8("Le fichier pages/double.txt ne peut pas \u00EAtre lu : c'est un fichier \u00E0 plusieurs liens");
+        frmBrowser* browser = openBrowser(userFile("pages/fichiers.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        const struct {
+            const char* link;
+            QString typed, said;
+        } cases[] = {
+            {nullptr, "orvanel-page://user/nothere.txt", missing.arg("nothere.txt")},
+            {nullptr, "orvanel-page://user/pages/double.txt", twoNames},
+            {"absent", {}, missing.arg("pages/absent.txt")},
+            {"double", {}, twoNames},
+        };
+        for (const auto& c : cases) {
+            const QString gesture = c.link ? QString(c.link) : c.typed;
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("les fichiers"), 20000);
+            if (c.link) webtest::clickElement(view, c.link);
+            else typeAddress(browser, c.typed);
+            QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle().startsWith(c.said.left(60)),
+                                      qPrintable(gesture + ": " + browser->windowTitle()), 20000);
+            const QString shown = webtest::loadedText(view);
+            QVERIFY2(shown.contains(c.said) && !shown.contains("SECRET"), qPrintable(gesture + ": " + shown));
+            browser->setAddress(userFile("pages/fichiers.htm"));
+        }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 

@@ -255,6 +255,7 @@ public:
         const QUrl url = info.requestUrl();
         const auto type = info.resourceType();
         const bool navigation = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (navigation) noteAskedAsPage(url);
         if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
             info.block(true);
             return;
