@@ -231,6 +231,38 @@ private slots:
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 
+    // A long address typed as fast as the keys come, then Enter: the page of the whole address is
+    // the one shown, however the pages of its letters came, and it is one step after the page
+    // before the typing, both ways.
+    void longAddressTypedFastEndsOnItsPage() {
+        const QString name = "une-page-au-nom-assez-long-pour-bien-des-lettres.htm";
+        webtest::writeBytes(userFile("pages/" + name),
+                            "<html><head><title>Longue</title></head><body><p>page au long nom</p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        waitForPage(browser, "page de depart", "depart.htm", "Depart", "opened");
+        // By its page address and by its path on the disk, each twice.
+        for (int round = 0; round < 4 && !QTest::currentTestFailed(); ++round) {
+            QLineEdit* box = addressBox(browser);
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, round % 2 ? userFile("pages/" + name) : "orvanel-page://user/pages/" + name);
+            QTest::keyClick(box, Qt::Key_Return);
+            waitForPage(browser, "page au long nom", name, "Longue", "typed");
+            // Nothing still coming takes the page away.
+            QTest::qWait(1500);
+            QVERIFY2(webtest::loadedText(view).contains("page au long nom"), qPrintable(webtest::loadedText(view)));
+            QCOMPARE(browser->cboAddress->currentText(), "orvanel-page://user/pages/" + name);
+            clickTool(browser, "Back");
+            waitForPage(browser, "page de depart", "depart.htm", "Depart", "Back");
+            clickTool(browser, "Forward");
+            waitForPage(browser, "page au long nom", name, "Longue", "Forward");
+            browser->setAddress(userFile("pages/depart.htm"));
+            waitForPage(browser, "page de depart", "depart.htm", "Depart", "asked again");
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
     // The engine keeps the last 50 pages of the history: a typing of 49 letters moves the page
     // before it to a lower place, one of 55 drops it. « Précédent » still shows that page (asked
     // for anew once dropped), and « Suivant » the page the typing ended on, both ways twice.
@@ -408,6 +440,8 @@ private slots:
         QCOMPARE(opener.opened.size(), 0);
         QTest::keyClick(addressBox(browser), Qt::Key_Return);
         QTRY_COMPARE(opener.opened.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(opener.opened.size(), 1);  // one Enter, one mail
         QCOMPARE(opener.opened[0].path(), QString("auteur@example.org"));
         QCOMPARE(browser->cboAddress->currentText(), QString("mailto:auteur@example.org"));
     }
