@@ -76,8 +76,10 @@ QList<QUrl>& askedAsPages() {
     return asked;
 }
 
+// One request answers one asking: the same address asked again at once (a typing's last letter,
+// then Enter) is asked for twice before the first is answered.
 bool takeAskedAsPage(const QUrl& address) {
-    return askedAsPages().removeAll(address.adjusted(QUrl::RemoveFragment)) > 0;
+    return askedAsPages().removeOne(address.adjusted(QUrl::RemoveFragment));
 }
 
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
