@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,7 @@
 #include <QWebEngineHistory>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace orvanel;
 using namespace orvanel::ui;
@@ -228,6 +231,38 @@ private slots:
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 
+    // A long address typed as fast as the keys come, then Enter: the page of the whole address is
+    // the one shown, however the pages of its letters came, and it is one step after the page
+    // before the typing, both ways.
+    void longAddressTypedFastEndsOnItsPage() {
+        const QString name = "une-page-au-nom-assez-long-pour-bien-des-lettres.htm";
+        webtest::writeBytes(userFile("pages/" + name),
+                            "<html><head><title>Longue</title></head><body><p>page au long nom</p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/depart.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        waitForPage(browser, "page de depart", "depart.htm", "Depart", "opened");
+        // By its page address and by its path on the disk, each twice.
+        for (int round = 0; round < 4 && !QTest::currentTestFailed(); ++round) {
+            QLineEdit* box = addressBox(browser);
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, round % 2 ? userFile("pages/" + name) : "orvanel-page://user/pages/" + name);
+            QTest::keyClick(box, Qt::Key_Return);
+            waitForPage(browser, "page au long nom", name, "Longue", "typed");
+            // Nothing still coming takes the page away.
+            QTest::qWait(1500);
+            QVERIFY2(webtest::loadedText(view).contains("page au long nom"), qPrintable(webtest::loadedText(view)));
+            QCOMPARE(browser->cboAddress->currentText(), "orvanel-page://user/pages/" + name);
+            clickTool(browser, "Back");
+            waitForPage(browser, "page de depart", "depart.htm", "Depart", "Back");
+            clickTool(browser, "Forward");
+            waitForPage(browser, "page au long nom", name, "Longue", "Forward");
+            browser->setAddress(userFile("pages/depart.htm"));
+            waitForPage(browser, "page de depart", "depart.htm", "Depart", "asked again");
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
     // The engine keeps the last 50 pages of the history: a typing of 49 letters moves the page
     // before it to a lower place, one of 55 drops it. « Précédent » still shows that page (asked
     // for anew once dropped), and « Suivant » the page the typing ended on, both ways twice.
@@ -405,6 +440,8 @@ private slots:
         QCOMPARE(opener.opened.size(), 0);
         QTest::keyClick(addressBox(browser), Qt::Key_Return);
         QTRY_COMPARE(opener.opened.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(opener.opened.size(), 1);  // one Enter, one mail
         QCOMPARE(opener.opened[0].path(), QString("auteur@example.org"));
         QCOMPARE(browser->cboAddress->currentText(), QString("mailto:auteur@example.org"));
     }
@@ -453,6 +490,77 @@ private slots:
         clickTool(browser, "Forward");
         QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("page suivante"), 20000);
         QVERIFY(!browser->brwWebBrowser->showsPdf());
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // A file of the folders that is no page, missing or refused, reached by its address typed or
+    // by a page's link: the page says so, naming it; a missing picture of a page stays missing.
+    void missingOrRefusedFileIsSaidInThePage() {
+        QTemporaryDir outside;
+        webtest::writeBytes(outside.filePath("secret.txt"), "SECRET");
+        QCOMPARE(::link(outside.filePath("secret.txt").toLocal8Bit().constData(),
+                        userFile("pages/double.txt").toLocal8Bit().constData()),
+                 0);
+        webtest::writeBytes(userFile("pages/fichiers.htm"),
+                            "<html><head><title>Fichiers</title></head><body><p>les fichiers</p>"
+                            "<img src=\"absente.png\" alt=\"\">"
+                            "<p><a id=\"absent\" href=\"absent.txt\">absent</a></p>"
+                            "<p><a id=\"double\" href=\"double.txt\">double</a></p></body></html>");
+        const QString missing = QString::fromUtf8("Le fichier \u00AB %1 \u00BB est introuvable dans le dossier du programme.");
+        const QString twoNames = QString::fromUtf8("Le fichier pages/double.txt ne peut pas \u00EAtre lu : c'est un fichier \u00E0 plusieurs liens");
+        frmBrowser* browser = openBrowser(userFile("pages/fichiers.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        const struct {
+            const char* link;
+            QString typed, said;
+        } cases[] = {
+            {nullptr, "orvanel-page://user/nothere.txt", missing.arg("nothere.txt")},
+            {nullptr, "orvanel-page://user/pages/double.txt", twoNames},
+            {"absent", {}, missing.arg("pages/absent.txt")},
+            {"double", {}, twoNames},
+        };
+        for (const auto& c : cases) {
+            const QString gesture = c.link ? QString(c.link) : c.typed;
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("les fichiers"), 20000);
+            if (c.link) webtest::clickElement(view, c.link);
+            else typeAddress(browser, c.typed);
+            QTRY_VERIFY2_WITH_TIMEOUT(!browser->isBusy() && browser->windowTitle().startsWith(c.said.left(60)),
+                                      qPrintable(gesture + ": " + browser->windowTitle()), 20000);
+            const QString shown = webtest::loadedText(view);
+            QVERIFY2(shown.contains(c.said) && !shown.contains("SECRET"), qPrintable(gesture + ": " + shown));
+            browser->setAddress(userFile("pages/fichiers.htm"));
+        }
+        QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
+    }
+
+    // A PDF linked at a page from a local page ("#page=N", by its page address or a relative
+    // link) opens at that page; a page beyond the last shows the last, and no page the first.
+    void pdfLinkedAtAPageOpensThere() {
+        QVERIFY(QFile::copy(kDocuments + "/modules/JOS/jof.pdf", userFile("pages/doc.pdf")));
+        webtest::writeBytes(userFile("pages/pdfs.htm"),
+                            "<html><head><title>Pdfs</title></head><body><p>les documents</p>"
+                            "<p><a id=\"p5\" href=\"orvanel-page://user/pages/doc.pdf#page=5\">page 5</a></p>"
+                            "<p><a id=\"p603\" href=\"doc.pdf#page=603\">page 603</a></p>"
+                            "<p><a id=\"beyond\" href=\"doc.pdf#page=5000\">trop loin</a></p>"
+                            "<p><a id=\"none\" href=\"doc.pdf\">sans page</a></p></body></html>");
+        frmBrowser* browser = openBrowser(userFile("pages/pdfs.htm"));
+        WebView* view = browser->brwWebBrowser->webView();
+        const struct {
+            const char* link;
+            int page;
+        } links[] = {{"p5", 5}, {"p603", 603}, {"beyond", 1320}, {"none", 1}, {"p5", 5}};
+        for (const auto& l : links) {
+            QTRY_COMPARE_WITH_TIMEOUT(browser->windowTitle(), QString("Pdfs"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(webtest::loadedText(view).contains("les documents"), 20000);
+            webtest::clickElement(view, l.link);
+            QTRY_VERIFY2_WITH_TIMEOUT(browser->brwWebBrowser->showsPdf(), l.link, 20000);
+            QPdfView* pdf = browser->brwWebBrowser->pdfView();
+            QTRY_COMPARE_WITH_TIMEOUT(pdf->pageNavigator()->currentPage() + 1, l.page, 5000);
+            QTest::qWait(200);
+            QCOMPARE(pdf->pageNavigator()->currentPage() + 1, l.page);
+            clickTool(browser, "Back");
+            QTRY_VERIFY_WITH_TIMEOUT(!browser->brwWebBrowser->showsPdf(), 20000);
+        }
         QVERIFY2(said_.isEmpty(), qPrintable(said_.join('|')));
     }
 

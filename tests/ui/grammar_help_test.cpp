@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -492,6 +493,19 @@ private slots:
                                     .arg(viewer->frameGeometry().y())
                                     .arg(viewer->frameGeometry().width())
                                     .arg(viewer->frameGeometry().height())));
+
+        // A click in the treatise, then End and Home: its last and first page, as in the PDF window.
+        QTRY_COMPARE(QApplication::activeWindow(), viewer);
+        auto* djvu = viewer->findChild<DjvuView*>();
+        QVERIFY(djvu && djvu->isVisible());
+        QTest::mouseClick(djvu->viewport(), Qt::LeftButton, {}, djvu->viewport()->rect().center());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTRY_COMPARE(djvu->currentPage(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTRY_COMPARE(djvu->currentPage(), djvu->pageCount());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTRY_COMPARE(djvu->currentPage(), 1);
+        QTRY_COMPARE(djvu->verticalScrollBar()->value(), 0);
 
         // Esc closes the viewer; the grammar window has the keys again, and a second Esc closes it.
         QTRY_COMPARE(QApplication::activeWindow(), viewer);

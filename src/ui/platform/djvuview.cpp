@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -202,6 +203,16 @@ void DjvuView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     layoutPages();
     if (page) goToPage(page);
+}
+
+void DjvuView::keyPressEvent(QKeyEvent* event) {
+    // Home and End: the first and last page, as in the PDF window; the other keys scroll.
+    if (document_ && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        goToPage(event->key() == Qt::Key_Home ? 1 : pageCount());
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 void DjvuView::scrollContentsBy(int dx, int dy) {

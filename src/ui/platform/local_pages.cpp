@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QRegularExpression>
 #include <QWebEngineProfile>
@@ -69,6 +70,18 @@ QString layerFolderName(const QUrl& address) {
     return QFileInfo(QDir::cleanPath(QFile::decodeName(root.c_str()))).fileName();
 }
 
+// The addresses last asked for as a window's page, without their anchors.
+QList<QUrl>& askedAsPages() {
+    static QList<QUrl> asked;
+    return asked;
+}
+
+// One request answers one asking: the same address asked again at once (a typing's last letter,
+// then Enter) is asked for twice before the first is answered.
+bool takeAskedAsPage(const QUrl& address) {
+    return askedAsPages().removeOne(address.adjusted(QUrl::RemoveFragment));
+}
+
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -81,14 +94,15 @@ public:
         const QString name = url.path(QUrl::FullyDecoded);
         const QByteArray mime = mimeTypeFor(name);
         const LocalPageRead read = address ? readLocalPage(dataFolder(), *address) : LocalPageRead{};
+        const bool asPage = takeAskedAsPage(url);
         if (read.status == LocalPageRead::Status::Served) {
             auto* buffer = new QBuffer(job);
             buffer->setData(isPage(mime) ? withLocalBase(QByteArray::fromStdString(withPagePolicy(read.bytes, kLocalPagePolicy)))
                                          : QByteArray::fromStdString(read.bytes));
             return job->reply(mime, buffer);
         }
-        // Only a page gets a page saying why; a missing or refused picture stays missing.
-        if (!isPage(mime))
+        // Only a window's page gets a page saying why; a missing or refused picture stays missing.
+        if (!isPage(mime) && !asPage)
             return job->fail(read.status == LocalPageRead::Status::Missing ? QWebEngineUrlRequestJob::UrlNotFound
                                                                             : QWebEngineUrlRequestJob::RequestDenied);
         const QString folder = layerFolderName(url);
@@ -96,7 +110,8 @@ public:
             read.status == LocalPageRead::Status::Refused ? toQt(read.problem)
             // A layer's own folder is a folder as those inside it are.
             : !folder.isEmpty() ? QStringLiteral("Le fichier %1 ne peut pas \u00EAtre lu : c'est un dossier.").arg(folder)
-                                : QStringLiteral("La page \u00AB %1 \u00BB est introuvable dans le dossier du programme.")
+                                : (isPage(mime) ? QStringLiteral("La page \u00AB %1 \u00BB est introuvable dans le dossier du programme.")
+                                                : QStringLiteral("Le fichier \u00AB %1 \u00BB est introuvable dans le dossier du programme."))
                                       .arg(QString(name).remove(0, name.startsWith('/') ? 1 : 0).left(200));
         auto* buffer = new QBuffer(job);
         buffer->setData(withPagePolicy(messagePage(message).toStdString(), kLocalPagePolicy).c_str());
@@ -138,6 +153,14 @@ void installLocalPageHandler(QWebEngineProfile* profile) {
     if (QWebEngineUrlScheme::schemeByName(kLocalPageScheme).name().isEmpty()) return;
     if (profile->urlSchemeHandler(kLocalPageScheme)) return;
     profile->installUrlSchemeHandler(kLocalPageScheme, new LocalPageHandler(profile));
+}
+
+void noteAskedAsPage(const QUrl& address) {
+    if (!isLocalPageAddress(address)) return;
+    QList<QUrl>& asked = askedAsPages();
+    asked.append(address.adjusted(QUrl::RemoveFragment));
+    // Asked for and never served (a navigation given up): forgotten after a while.
+    if (asked.size() > 64) asked.removeFirst();
 }
 
 bool servedAsXmlDocument(const QString& name) { return mimeTypeFor(name).endsWith("xml"); }

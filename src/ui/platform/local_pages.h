@@ -23,6 +23,10 @@ void installLocalPageHandler(QWebEngineProfile* profile);
 
 bool isLocalPageAddress(const QUrl& address);
 
+// A local page address asked for as a window's page (by the request guard): a file of any kind
+// that cannot be served there gets a page saying why, where a picture would stay missing.
+void noteAskedAsPage(const QUrl& address);
+
 // Whether a file of this name is served in a type whose documents run their scripts without the
 // program's policy heading (SVG, XML): such a file is shown as a picture only, never as a page,
 // a frame or an object.

@@ -18,10 +18,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineHistoryItem>
 
@@ -43,7 +45,7 @@ bool isPdfFile(const QString& file) { return file.endsWith(QStringLiteral(".pdf"
 bool isDjvuFile(const QString& file) { return file.endsWith(QStringLiteral(".djvu"), Qt::CaseInsensitive); }
 bool isHelpFile(const QString& file) { return file.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive); }
 
-// "#page=N" of a DjVu address; 1 without one.
+// "#page=N" of a PDF or DjVu address; 1 without one.
 int pageOfFragment(const QUrl& url) {
     const QString f = url.fragment();
     if (!f.startsWith(QStringLiteral("page="), Qt::CaseInsensitive)) return 1;
@@ -259,7 +261,7 @@ void WebBrowser::Navigate(const QString& address) {
             // A document linked from a local page goes to its reader (once it passed the folder
             // check); a page is loaded under its own address.
             const QString file = fileOfLocalPage(url);
-            if (isPdfFile(file)) return showPdf(file);
+            if (isPdfFile(file)) return showPdf(file, pageOfFragment(url));
             if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
             if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
             // A picture of a page only: said in place of the page, as the view's refusals are.
@@ -281,7 +283,7 @@ void WebBrowser::Navigate(const QString& address) {
             // (a page of the user layer linking "../ref/…"), or written in another letter case.
             const QUrl layered = layeredFileAddress(url);
             const QString file = (layered.isEmpty() ? url : layered).toLocalFile();
-            if (isPdfFile(file)) return showPdf(file);
+            if (isPdfFile(file)) return showPdf(file, pageOfFragment(url));
             if (isDjvuFile(file)) return showDjvu(file, pageOfFragment(url));
             if (isHelpFile(file)) return Navigate(QStringLiteral("mk:@MSITStore:") + file);
         } else if (isDjvuFile(url.path()) && isWebAddress(url)) {
@@ -325,7 +327,7 @@ void WebBrowser::showTrailDocument(int base, qsizetype at) {
     const DocumentTrail::Document d = trail->shown()[at];
     trail->replaying = true;
     if (d.djvu) showDjvu(d.file, d.page);
-    else showPdf(d.file);
+    else showPdf(d.file, d.page);
     trail->replaying = false;
 }
 
@@ -441,7 +443,7 @@ void WebBrowser::showMessage(const QString& message) {
     web_->setHtml(QStringLiteral("<html><body><p>%1</p></body></html>").arg(message.toHtmlEscaped()));
 }
 
-void WebBrowser::showPdf(const QString& file) {
+void WebBrowser::showPdf(const QString& file, int page) {
     if (!pdf_) {
         pdfDocument_ = new QPdfDocument(this);
         pdf_ = new QPdfView(this);
@@ -459,7 +461,14 @@ void WebBrowser::showPdf(const QString& file) {
     const bool documentBefore = showsPdf() || showsDjvu();
     pdfFile_ = file;
     setCurrentWidget(pdf_);
-    trailOf(this)->record({file, false, 1}, documentBefore, webIndexOf(web_));
+    // The page asked (the last one for a page beyond it), once the view has its size too.
+    page = std::clamp(page, 1, std::max(1, pdfDocument_->pageCount()));
+    const auto jump = [this, file, page] {
+        if (showsPdf() && pdfFile_ == file) pdf_->pageNavigator()->jump(page - 1, QPointF(), pdf_->zoomFactor());
+    };
+    jump();
+    QTimer::singleShot(0, pdf_, jump);
+    trailOf(this)->record({file, false, page}, documentBefore, webIndexOf(web_));
     emit shownChanged();
 }
 

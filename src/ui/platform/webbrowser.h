@@ -78,7 +78,7 @@ signals:
 private:
     void touch();
     void showMessage(const QString& message);
-    void showPdf(const QString& file);
+    void showPdf(const QString& file, int page = 1);
     // What was shown before a page of the program's own (a download's notice): the history page
     // and the document shown after it (-1: the page itself).
     struct ShownBefore {

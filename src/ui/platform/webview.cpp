@@ -255,6 +255,7 @@ public:
         const QUrl url = info.requestUrl();
         const auto type = info.resourceType();
         const bool navigation = type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+        if (navigation) noteAskedAsPage(url);
         if (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0) {
             info.block(true);
             return;
@@ -308,8 +309,8 @@ void configureProfile(QWebEngineProfile* profile) {
         const auto asked = navigationTo(address);
         if (asked && asked->byFrame) return;
         if (asked && asked->page) {
-            // One address asked twice at once (Enter reaches the address box twice, after the
-            // typing's own load) is refused once.
+            // One address asked twice at once (the load of a typing's last letter, then Enter's
+            // load of the same address) is refused once.
             static struct {
                 QUrl address;
                 QPointer<WebPage> page;

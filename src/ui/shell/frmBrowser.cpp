@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -89,7 +90,9 @@ frmBrowser::frmBrowser(QWidget* parent)
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
     connect(cboAddress, &QComboBox::editTextChanged, this, &frmBrowser::cboAddress_Change);
     connect(cboAddress, &QComboBox::textActivated, this, &frmBrowser::cboAddress_Click);
-    connect(cboAddress->lineEdit(), &QLineEdit::returnPressed, this, &frmBrowser::cboAddress_Click);
+    // Enter is taken before the box's line: the line leaves it unused and the box hands it to
+    // the line again, which would ask for the address twice.
+    cboAddress->lineEdit()->installEventFilter(this);
 
     WebView* view = brwWebBrowser->webView();
     // Callers play sounds here with the window hidden: no click can start them.
@@ -182,12 +185,6 @@ void frmBrowser::cboAddress_Change() {
 }
 
 void frmBrowser::cboAddress_Click() {
-    // Enter reaches the box twice (its line's and the box's own): a mail address is handed over once.
-    if (isMailAddress(cboAddress->currentText())) {
-        if (property("orvanelMailSent").toBool()) return;
-        setProperty("orvanelMailSent", true);
-        QTimer::singleShot(0, this, [this] { setProperty("orvanelMailSent", false); });
-    }
     navigate();
     // The typing ends: a file of the program's folders typed by its path is shown by its address.
     showAddressText(shownAskedAddress(cboAddress->currentText().trimmed()));
@@ -399,6 +396,17 @@ void frmBrowser::Form_Resize() {
 void frmBrowser::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cboAddress_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmBrowser::changeEvent(QEvent* event) {
