@@ -1009,10 +1009,18 @@ const QString& dialogCaption() {
 // The page's text, as much as a dialog shows.
 QString dialogText(const QString& text) { return text.size() > 2000 ? text.left(2000) + QChar(0x2026) : text; }
 
+// A page the user does not see (a view hidden, or in a window not shown: the update check's
+// version page) opens no dialog: its question is answered at once ("Annuler"), since a dialog
+// nobody sees would hold every page of the program until it is found.
+bool pageUnseen(QWebEnginePage* page) {
+    const QWidget* view = QWebEngineView::forPage(page);
+    return !view || !view->isVisible() || view->window()->isMinimized();
+}
+
 }  // namespace
 
 void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
-    if (!admitDialog()) return;
+    if (pageUnseen(this) || !admitDialog()) return;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* box = new QMessageBox(QMessageBox::Information, dialogCaption(), dialogText(msg), QMessageBox::Ok, view);
@@ -1023,7 +1031,7 @@ void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
 }
 
 bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
-    if (!admitDialog()) return false;
+    if (pageUnseen(this) || !admitDialog()) return false;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* box = new QMessageBox(QMessageBox::Question, dialogCaption(), dialogText(msg),
@@ -1040,7 +1048,7 @@ bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
 }
 
 bool WebPage::javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue, QString* result) {
-    if (!admitDialog()) return false;
+    if (pageUnseen(this) || !admitDialog()) return false;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* dialog = new QInputDialog(view);
