@@ -1081,6 +1081,18 @@ QHash<qint64, QPointer<WebView>>& crashers() {
 
 }  // namespace
 
+void WebView::showWantedVerse() {
+    if (isWebScheme(url().scheme())) return;
+    // The page takes the view's new size a moment later: a size it takes within a second is
+    // followed.
+    page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');if(!a)return;"
+                                         "var go=function(){a.scrollIntoView({block:'center'});};go();"
+                                         "window.addEventListener('resize',go);"
+                                         "setTimeout(function(){window.removeEventListener('resize',go);},1000);})()")
+                              .arg(toQt(chapter::kWantedVerseAnchor)),
+                          QWebEngineScript::ApplicationWorld);
+}
+
 void WebView::contextMenuEvent(QContextMenuEvent* event) {
     // The engine's menu without the items every page refuses: the program saves no page,
     // shows no page source and downloads nothing from its pages.
@@ -1151,11 +1163,7 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     // of the view (the program's own script, run beside the page's, so it runs on pages whose
     // scripts are off too).
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok || isWebScheme(url().scheme())) return;
-        page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
-                                             "if(a)a.scrollIntoView({block:'center'});})()")
-                                  .arg(toQt(chapter::kWantedVerseAnchor)),
-                              QWebEngineScript::ApplicationWorld);
+        if (ok) showWantedVerse();
     });
     // A navigation the page accepted is still coming until its page is there: a redirect
     // meanwhile is the server's, not the page's own.

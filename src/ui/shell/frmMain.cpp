@@ -766,6 +766,14 @@ QList<QMdiSubWindow*> frmMain::childWindows() const {
 
 QMdiSubWindow* frmMain::activeChild() const { return mdiArea_->activeSubWindow(); }
 
+namespace {
+// The passages of arranged windows show their wanted verse in their new size.
+void showWantedVerses(const QList<QMdiSubWindow*>& windows) {
+    for (QMdiSubWindow* w : windows)
+        for (WebView* view : w->findChildren<WebView*>()) view->showWantedVerse();
+}
+}  // namespace
+
 void frmMain::Arrange(int mode) {
     if (mode != Cascade && mode != TileHorizontal && mode != TileVertical) return;
     QList<QMdiSubWindow*> windows;
@@ -817,6 +825,7 @@ void frmMain::Arrange(int mode) {
                 windows[next]->setGeometry(r);
             }
         }
+        showWantedVerses(windows);
         return;
     }
 
@@ -840,6 +849,7 @@ void frmMain::Arrange(int mode) {
         windows[i]->setGeometry(QRect(area.topLeft() + QPoint(run * runShift + k * step, k * step), size));
         windows[i]->raise();
     }
+    showWantedVerses(windows);
 }
 
 void frmMain::setStatusLine(const QString& text) {
