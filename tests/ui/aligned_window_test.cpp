@@ -307,7 +307,7 @@ private slots:
     }
 
     // NA27 Jean 1:1 shown, « BHS/LXX » typed in the version box, the go button: the message
-    // alone, the book left as it was (not Genèse shown unasked).
+    // alone, in a box and in the verse box, the book left as it was (not Genèse shown unasked).
     void newTestamentBookGivesTheMessageOnly() {
         frmBible* bible = Forms::get<frmBible>();
         fillPassage(bible, QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("1"));
@@ -325,6 +325,9 @@ private slots:
         QTRY_COMPARE(messages_, QStringList{kNewTestament});
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
         QVERIFY(!Forms::isLoaded<frmBHSLXX>());
+        // The empty verse box says the same, not that a Verse Glossor shows the verse.
+        QVERIFY(bible->verseNotice->isVisible());
+        QCOMPARE(bible->verseNotice->text(), kNewTestament);
     }
 
     void mainWindowGoOnBhsLxx() {
