@@ -270,6 +270,41 @@ private slots:
         QVERIFY(messages_.isEmpty());
     }
 
+    // The pointer on בראשית of Genèse 1:1: its pop-up « en arxh| » reads left to right, the iota
+    // subscript of its last letter after that letter, not apart at the left of the word.
+    void aPopUpKeepsTheSignAfterItsLastLetter() {
+        frmBible* bible = Forms::get<frmBible>();
+        fillPassage(bible, QStringLiteral("BHS/LXX"), kGenese, QStringLiteral("1"), QStringLiteral("1"));
+        bible->show();
+        QTest::mouseClick(bible->btnGo, Qt::LeftButton);
+        QTRY_VERIFY(Forms::isLoaded<frmInterlineaire>() && Forms::get<frmInterlineaire>()->isVisible());
+        frmInterlineaire* w = Forms::get<frmInterlineaire>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        WebView* view = w->ctlResultat->webView();
+        QTRY_VERIFY_WITH_TIMEOUT(popUps(w).contains(QStringLiteral("en arxh|")), 10000);
+        const QString box = QStringLiteral("[...document.querySelectorAll('a.info')].find(a => "
+                                           "a.querySelector('span').textContent == 'en arxh|')");
+        const QVariantList centre =
+            webtest::evaluate(view, QStringLiteral("(function(){var r=%1.getBoundingClientRect();"
+                                                   "return [r.left+r.width/2,r.top+r.height/2];})()")
+                                        .arg(box))
+                .toList();
+        QCOMPARE(centre.size(), 2);
+        QTRY_VERIFY(view->focusProxy());
+        QTest::mouseMove(view->focusProxy(), QPoint(centre[0].toInt(), centre[1].toInt()));
+        // The left edges of the pop-up's first letter and of its last sign, once it shows.
+        const QString edges = QStringLiteral(
+                                  "(function(){var s=%1.querySelector('span');if(getComputedStyle(s).display=='none')"
+                                  "return [];var t=s.querySelector('font').firstChild,r=document.createRange();"
+                                  "var at=function(i){r.setStart(t,i);r.setEnd(t,i+1);return r.getBoundingClientRect().left;};"
+                                  "return [at(0),at(t.data.length-1)];})()")
+                                  .arg(box);
+        QVariantList shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = webtest::evaluate(view, edges).toList()).size() == 2, 10000);
+        QVERIFY2(shown[1].toDouble() > shown[0].toDouble(),
+                 qPrintable(QStringLiteral("first %1, last %2").arg(shown[0].toDouble()).arg(shown[1].toDouble())));
+    }
+
     // A verse too long for one line wraps as Hebrew reads: its first word at the right of the
     // first line, each next word to the left of the one before or on a lower line.
     void aWrappedVerseReadsFromTheRightLineByLine() {
@@ -307,7 +342,7 @@ private slots:
     }
 
     // NA27 Jean 1:1 shown, « BHS/LXX » typed in the version box, the go button: the message
-    // alone, the book left as it was (not Genèse shown unasked).
+    // alone, in a box and in the verse box, the book left as it was (not Genèse shown unasked).
     void newTestamentBookGivesTheMessageOnly() {
         frmBible* bible = Forms::get<frmBible>();
         fillPassage(bible, QStringLiteral("NA27"), QStringLiteral("Jean"), QStringLiteral("1"), QStringLiteral("1"));
@@ -325,6 +360,9 @@ private slots:
         QTRY_COMPARE(messages_, QStringList{kNewTestament});
         QCOMPARE(bible->cboLivre->currentText(), QStringLiteral("Jean"));
         QVERIFY(!Forms::isLoaded<frmBHSLXX>());
+        // The empty verse box says the same, not that a Verse Glossor shows the verse.
+        QVERIFY(bible->verseNotice->isVisible());
+        QCOMPARE(bible->verseNotice->text(), kNewTestament);
     }
 
     void mainWindowGoOnBhsLxx() {

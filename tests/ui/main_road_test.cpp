@@ -383,6 +383,33 @@ private slots:
         QVERIFY(inView.toBool());
     }
 
+    // Passages opened one after another beside the others (« Remplacer les fenêtres » unticked),
+    // then the bottom bar's cascade: each window, made smaller, still shows its asked verse.
+    void arrangedWindowsShowTheirWantedVerse() {
+        useData(kSourceData);  // a long chapter
+        main_->chkFenetres->setChecked(false);
+        const auto wantedInView = [this] {
+            const auto docs = children<frmDocument>();
+            for (frmDocument* doc : docs) {
+                const QVariant seen = webtest::evaluate(
+                    doc->ctlDoc->webView(), "(function(){var a=document.getElementById('versetchoisi');"
+                                            "if(!a)return false;var r=a.getBoundingClientRect();"
+                                            "return r.top>=0&&r.top+20<=window.innerHeight;})()");
+                if (!seen.toBool()) return false;
+            }
+            return !docs.isEmpty();
+        };
+        int opened = 0;
+        for (const char* verse : {"40", "41", "42"}) {
+            select("LSG", "Jean", "1", verse);
+            QTest::mouseClick(main_->btnGo, Qt::LeftButton, {}, main_->btnGo->rect().center());
+            QCOMPARE(children<frmDocument>().size(), ++opened);
+            QTRY_VERIFY2_WITH_TIMEOUT(wantedInView(), verse, 20000);
+        }
+        QTest::mouseClick(main_->Command5, Qt::LeftButton, {}, main_->Command5->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(wantedInView(), 20000);
+    }
+
     void goEndsWithTheCitationOfTheVerse() {
         select("LSG", "Jean", "1", "1");
         main_->btnGo_Click();

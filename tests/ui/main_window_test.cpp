@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QMdiArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -103,6 +104,34 @@ private slots:
         QCOMPARE(w[0]->size(), w[2]->size());
         // The newest is in front.
         QCOMPARE(main_->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), w[2]);
+    }
+
+    // The bottom bar's cascade button with many windows on a small main window: every window's
+    // caption stays readable, none under a window in front of it nor outside the area.
+    void cascadeKeepsEveryCaptionReadable_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("11 windows") << 11;
+        QTest::newRow("20 windows") << 20;
+    }
+    void cascadeKeepsEveryCaptionReadable() {
+        QFETCH(int, count);
+        main_->showNormal();
+        main_->resize(1024, 700);
+        QTRY_VERIFY(main_->mdiArea()->viewport()->height() < 700);
+        const auto w = openChildren(count);
+        QTest::mouseClick(main_->Command5, Qt::LeftButton, {}, main_->Command5->rect().center());
+        const QList<QMdiSubWindow*> stacked = main_->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        const int titleBar = main_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        for (QMdiSubWindow* sub : w) {
+            // The caption's first letters, after the window's icon.
+            const QRect caption(sub->geometry().topLeft() + QPoint(titleBar, 0), QSize(150, titleBar));
+            QVERIFY2(area().contains(caption), qPrintable(QString::number(w.indexOf(sub))));
+            for (qsizetype above = stacked.indexOf(sub) + 1; above < stacked.size(); ++above)
+                QVERIFY2(!caption.intersects(stacked[above]->geometry()),
+                         qPrintable(QStringLiteral("%1 under %2").arg(w.indexOf(sub)).arg(w.indexOf(stacked[above]))));
+        }
+        // The newest in front.
+        QCOMPARE(stacked.last(), w.last());
     }
 
     // More windows than readable columns (rows): a grid, as many columns (rows) as stay

@@ -253,7 +253,7 @@ private slots:
     }
 
     // After Jean 1:1, the book « Zzzz » typed and ▶ clicked: said, and Jean 1:1's page, caption and
-    // words stay.
+    // words stay (the caption again once the pointer has left ▶).
     void anUnknownVerseAfterOneShownKeepsItsPage() {
         frmLinear* w = openOn(QStringLiteral("Jean"));
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -262,11 +262,16 @@ private slots:
         QCOMPARE(w->lstMot->count(), 18);
         w->cboLivre->lineEdit()->selectAll();
         QTest::keyClicks(w->cboLivre->lineEdit(), QStringLiteral("Zzzz"));
+        // The pointer over ▶ shows its hint; once it has gone on to the page, the caption names
+        // the verse the page still shows.
+        QTest::mouseMove(w->btnGo);
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Voir l'analyse du verset"));
         QTest::mouseClick(w->btnGo, Qt::LeftButton);
         settle();
         QVERIFY(!messages_.isEmpty());
         QVERIFY2(messages_.last().contains(QStringLiteral("Zzzz 1:1 est introuvable")), qPrintable(messages_.last()));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
+        QTest::mouseMove(w->ctlResultat, w->ctlResultat->rect().center());
+        QTRY_COMPARE(w->windowTitle(), QStringLiteral("Phrase Glossor - Jean 1:1"));
         QCOMPARE(w->page(), shown);
         QVERIFY(scratchPage().find("Jean 1:1") != std::string::npos);
         QCOMPARE(w->lstMot->count(), 18);

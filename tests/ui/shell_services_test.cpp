@@ -228,6 +228,36 @@ private slots:
         QVERIFY(!Forms::isLoaded<frmMAJ>());
     }
 
+    // The version page is read unseen: a dialog its script asks for is answered at once
+    // ("Annuler"), none opens behind the windows to hold the program's pages, and the check ends.
+    void theVersionPageOpensNoDialog() {
+        webtest::LocalWebServer server;
+        QVERIFY(server.listening());
+        server.serve("/version.htm", "<html><head><title>page</title></head><body><p>Orvanel Version : 1.0.9</p>"
+                                     "<script>alert('version'); document.title = confirm('encore') ? 'oui' : "
+                                     "'non';</script></body></html>");
+        QVERIFY(changeSetting("update_version_page", fromQt(server.url("/version.htm").toString())));
+        // A dialog that opens is noted, then answered as a user who found it would.
+        int dialogs = 0;
+        QTimer user;
+        user.setInterval(50);
+        connect(&user, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == QLatin1String("Message de la page")) {
+                    ++dialogs;
+                    static_cast<QDialog*>(w)->reject();
+                }
+        });
+        user.start();
+        loadMain();
+        frmMAJ* check = Forms::get<frmMAJ>();
+        QTRY_COMPARE_WITH_TIMEOUT(check->web->title(), QString("non"), 10000);
+        check->LancerVerification();
+        QTRY_VERIFY_WITH_TIMEOUT(check->checkCompleted(), 10000);
+        QCOMPARE(check->rtf->toPlainText(), QString("Il existe une nouvelle version : 1.0.9"));
+        QCOMPARE(dialogs, 0);
+    }
+
     void noMarkerClaimsNothing() {
         webtest::LocalWebServer server;
         QVERIFY(changeSetting("update_version_page", fromQt(servedFixture(server, "maj_nomarker.htm").toString())));

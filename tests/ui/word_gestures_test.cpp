@@ -674,6 +674,19 @@ private slots:
         QCOMPARE(w->wordMenuItem("mnuFormeExacte")->text(), QString("Rechercher cette expression"));
     }
 
+    // The boxes of the assistant whose item is not shown from its first letter (drawn now, as
+    // the user sees them).
+    static QStringList boxesNotShownFromTheirStart(frmAssistant* assistant) {
+        QStringList cut;
+        for (int i = 0; i < 6; ++i) {
+            QLineEdit* box = assistant->cbo[i]->lineEdit();
+            box->repaint();
+            if (box->cursorPositionAt(QPoint(box->contentsRect().left() + 1, box->height() / 2)) != 0)
+                cut << box->text();
+        }
+        return cut;
+    }
+
     // Opens a box's drop-down list by a click on its arrow and clicks the item in it.
     static void chooseInList(QComboBox* box, const QString& item) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
@@ -716,6 +729,8 @@ private slots:
         QStringList shown;
         for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
         QCOMPARE(shown, boxes);
+        // Each box shows its item from its start (« (nom commun) (c) », « 3ème personne (3) »).
+        QCOMPARE(boxesNotShownFromTheirStart(assistant), QStringList());
         // The word box shows the word searched: it takes no other word typed over it.
         QCOMPARE(assistant->txtMot->text(), word);
         QTest::mouseClick(assistant->txtMot, Qt::LeftButton);
@@ -748,6 +763,7 @@ private slots:
         QStringList shown;
         for (int i = 0; i < 6; ++i) shown << assistant->cbo[i]->currentText();
         QCOMPARE(shown, items);
+        QCOMPARE(boxesNotShownFromTheirStart(assistant), QStringList());
         assistant->lstPassages->clear();
         QTest::mouseClick(assistant->Command2, Qt::LeftButton);
         settle();

@@ -217,8 +217,10 @@ std::string bhsLxxPage(const std::vector<std::string>& hebrew, const std::vector
 
 std::string bhsLxxReadingPage(const std::vector<std::string>& hebrew, const std::vector<std::string>& greek) {
     // Each box is isolated: its Hebrew is held in a left-to-right code, which would otherwise
-    // join the boxes of a line into one left-to-right run.
-    std::string out = glossStyleBlock(kNa27Style) + "<style>a.info { unicode-bidi: isolate; }</style><div dir='rtl'>";
+    // join the boxes of a line into one left-to-right run. The Greek pop-up reads left to right:
+    // a sign at a word's end (the iota subscript "|") stays after its letter.
+    std::string out = glossStyleBlock(kNa27Style) +
+                      "<style>a.info { unicode-bidi: isolate; } a.info span { direction: ltr; }</style><div dir='rtl'>";
     const std::size_t pairs = std::min(hebrew.size(), greek.size());
     for (std::size_t i = 0; i < pairs; ++i) {
         out += hoverBox(hebrew[i], greek[i]);

@@ -67,8 +67,10 @@ void frmBible::mnuBHSLXX_Click() {
     ++bhsLxxRuns_;
     bhsLxxShown_ = false;
     if (fctVerseGlossorFr(fromQt(cboLivre->currentText())) == "nt") {
-        say(toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament."), QStringLiteral("BHS/LXX"),
-            QMessageBox::Information);
+        // The verse box says the same: no Verse Glossor shows this verse.
+        const QString refusal = toQt("Le module BHS/LXX n'est disponible que pour l'Ancien Testament.");
+        showVerseNotice(refusal);
+        say(refusal, QStringLiteral("BHS/LXX"), QMessageBox::Information);
         return;
     }
     const QScopedValueRollback building(bhsLxxBuilding_, true);

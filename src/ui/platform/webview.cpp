@@ -1010,10 +1010,18 @@ const QString& dialogCaption() {
 // The page's text, as much as a dialog shows.
 QString dialogText(const QString& text) { return text.size() > 2000 ? text.left(2000) + QChar(0x2026) : text; }
 
+// A page the user does not see (a view hidden, or in a window not shown: the update check's
+// version page) opens no dialog: its question is answered at once ("Annuler"), since a dialog
+// nobody sees would hold every page of the program until it is found.
+bool pageUnseen(QWebEnginePage* page) {
+    const QWidget* view = QWebEngineView::forPage(page);
+    return !view || !view->isVisible() || view->window()->isMinimized();
+}
+
 }  // namespace
 
 void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
-    if (!admitDialog()) return;
+    if (pageUnseen(this) || !admitDialog()) return;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* box = new QMessageBox(QMessageBox::Information, dialogCaption(), dialogText(msg), QMessageBox::Ok, view);
@@ -1024,7 +1032,7 @@ void WebPage::javaScriptAlert(const QUrl&, const QString& msg) {
 }
 
 bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
-    if (!admitDialog()) return false;
+    if (pageUnseen(this) || !admitDialog()) return false;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* box = new QMessageBox(QMessageBox::Question, dialogCaption(), dialogText(msg),
@@ -1041,7 +1049,7 @@ bool WebPage::javaScriptConfirm(const QUrl&, const QString& msg) {
 }
 
 bool WebPage::javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue, QString* result) {
-    if (!admitDialog()) return false;
+    if (pageUnseen(this) || !admitDialog()) return false;
     QPointer<WebPage> self(this);
     QWidget* view = QWebEngineView::forPage(this);
     auto* dialog = new QInputDialog(view);
@@ -1073,6 +1081,18 @@ QHash<qint64, QPointer<WebView>>& crashers() {
 }
 
 }  // namespace
+
+void WebView::showWantedVerse() {
+    if (isWebScheme(url().scheme())) return;
+    // The page takes the view's new size a moment later: a size it takes within a second is
+    // followed.
+    page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');if(!a)return;"
+                                         "var go=function(){a.scrollIntoView({block:'center'});};go();"
+                                         "window.addEventListener('resize',go);"
+                                         "setTimeout(function(){window.removeEventListener('resize',go);},1000);})()")
+                              .arg(toQt(chapter::kWantedVerseAnchor)),
+                          QWebEngineScript::ApplicationWorld);
+}
 
 void WebView::contextMenuEvent(QContextMenuEvent* event) {
     // The engine's menu without the items every page refuses: the program saves no page,
@@ -1144,11 +1164,7 @@ WebView::WebView(QWidget* parent) : QWebEngineView(parent) {
     // of the view (the program's own script, run beside the page's, so it runs on pages whose
     // scripts are off too).
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok || isWebScheme(url().scheme())) return;
-        page()->runJavaScript(QStringLiteral("(function(){var a=document.getElementById('%1');"
-                                             "if(a)a.scrollIntoView({block:'center'});})()")
-                                  .arg(toQt(chapter::kWantedVerseAnchor)),
-                              QWebEngineScript::ApplicationWorld);
+        if (ok) showWantedVerse();
     });
     // A navigation the page accepted is still coming until its page is there: a redirect
     // meanwhile is the server's, not the page's own.

@@ -161,6 +161,10 @@ public:
     // process show their pages again).
     void stopPage(const QString& reason);
 
+    // A local chapter page shows its wanted verse in the middle of the view, also once the view
+    // has taken a new size (a window arranged smaller shows it still).
+    void showWantedVerse();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;

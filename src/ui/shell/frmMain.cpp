@@ -766,6 +766,14 @@ QList<QMdiSubWindow*> frmMain::childWindows() const {
 
 QMdiSubWindow* frmMain::activeChild() const { return mdiArea_->activeSubWindow(); }
 
+namespace {
+// The passages of arranged windows show their wanted verse in their new size.
+void showWantedVerses(const QList<QMdiSubWindow*>& windows) {
+    for (QMdiSubWindow* w : windows)
+        for (WebView* view : w->findChildren<WebView*>()) view->showWantedVerse();
+}
+}  // namespace
+
 void frmMain::Arrange(int mode) {
     if (mode != Cascade && mode != TileHorizontal && mode != TileVertical) return;
     QList<QMdiSubWindow*> windows;
@@ -817,19 +825,31 @@ void frmMain::Arrange(int mode) {
                 windows[next]->setGeometry(r);
             }
         }
+        showWantedVerses(windows);
         return;
     }
 
     // Cascade: each window one title bar lower and to the right of the one before, the newest
-    // in front; the steps start again at the top left when they would leave too little room.
+    // in front. The windows keep at least half the area while that holds them all; more windows
+    // take smaller ones, down to a readable size. Past that, the steps start again at the top, to
+    // the right of the run before, so that every caption stays readable.
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    const int steps = std::max(1, std::min(n, (std::min(area.width(), area.height()) / 2) / step));
-    const QSize size(area.width() - (steps - 1) * step, area.height() - (steps - 1) * step);
+    const auto fitting = [&](int minWidth, int minHeight) {
+        return std::max(1, std::min((area.width() - minWidth) / step, (area.height() - minHeight) / step) + 1);
+    };
+    int steps = std::min(n, std::max(1, (std::min(area.width(), area.height()) / 2) / step));
+    if (steps < n) steps = std::max(steps, std::min(n, fitting(2 * kReadableTileWidth, 2 * kReadableTileHeight)));
+    const int runs = (n + steps - 1) / steps;
+    const int runShift = (steps - 1) * step + kReadableTileWidth;
+    const QSize size(std::max(kReadableTileWidth, area.width() - (steps - 1) * step - (runs - 1) * runShift),
+                     area.height() - (steps - 1) * step);
     for (int i = 0; i < n; ++i) {
         const int k = i % steps;
-        windows[i]->setGeometry(QRect(area.topLeft() + QPoint(k * step, k * step), size));
+        const int run = i / steps;
+        windows[i]->setGeometry(QRect(area.topLeft() + QPoint(run * runShift + k * step, k * step), size));
         windows[i]->raise();
     }
+    showWantedVerses(windows);
 }
 
 void frmMain::setStatusLine(const QString& text) {

@@ -329,11 +329,16 @@ bool frmLinear::eventFilter(QObject* watched, QEvent* event) {
         unloadLater();
         return true;
     }
-    if (event->type() == QEvent::Enter) {
-        if (watched == btnGo) setWindowTitle(QStringLiteral("Voir l'analyse du verset"));
-        else if (watched == btnListe) setWindowTitle(toQt("Editer l'analyse compl\xE8te du verset"));
-        else if (watched == Command2) setWindowTitle(QStringLiteral("Enregistrer l'analyse morphologique en HTML"));
-        else if (watched == Command6) setWindowTitle(QStringLiteral("Imprimer l'analyse"));
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        QString hint;
+        if (watched == btnGo) hint = QStringLiteral("Voir l'analyse du verset");
+        else if (watched == btnListe) hint = toQt("Editer l'analyse compl\xE8te du verset");
+        else if (watched == Command2) hint = QStringLiteral("Enregistrer l'analyse morphologique en HTML");
+        else if (watched == Command6) hint = QStringLiteral("Imprimer l'analyse");
+        // A control's hint lasts while the pointer is over it: leaving it (also for the page,
+        // which moves over no background) the caption names the verse shown again.
+        if (event->type() == QEvent::Enter && !hint.isEmpty()) setWindowTitle(hint);
+        else if (!hint.isEmpty() && windowTitle() == hint) setWindowTitle(restingCaption());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -30,6 +30,11 @@ void remplirListe(QComboBox* c, std::span<const std::string_view> items) {
     for (auto t : items) c->addItem(toQt(t));
 }
 
+// A box shows its item from the start (a long one is cut at its end, not at its beginning).
+void montrerDebut(QComboBox* c) {
+    if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
+}
+
 }  // namespace
 
 frmAssistant::frmAssistant() : QWidget(nullptr, Qt::Tool) {
@@ -55,6 +60,7 @@ frmAssistant::frmAssistant() : QWidget(nullptr, Qt::Tool) {
         placeInTwips(cbo[i], places[i][0], places[i][1], 1575, 315);
         cbo[i]->installEventFilter(this);
         if (cbo[i]->lineEdit()) cbo[i]->lineEdit()->installEventFilter(this);
+        connect(cbo[i], &QComboBox::textActivated, this, [c = cbo[i]] { montrerDebut(c); });
     }
     cbo[6]->hide();
     txtRecherche = new QLineEdit(this);
@@ -96,13 +102,19 @@ void frmAssistant::Form_Load() {
         for (const auto& t : *p.listeCbo2) cbo[1]->addItem(toQt(t));
     }
     for (int i = 0; i < 7; ++i)
-        if (p.textes[static_cast<std::size_t>(i)]) cbo[i]->setEditText(toQt(*p.textes[static_cast<std::size_t>(i)]));
+        if (p.textes[static_cast<std::size_t>(i)]) {
+            cbo[i]->setEditText(toQt(*p.textes[static_cast<std::size_t>(i)]));
+            montrerDebut(cbo[i]);
+        }
     partieDesTextes_ = fromQt(cbo[0]->currentText());
 }
 
 void frmAssistant::appliquerPresets(const CodeMorphResult& r) {
     for (int i = 0; i < 7; ++i)
-        if (r.presets[static_cast<std::size_t>(i)]) cbo[i]->setEditText(toQt(*r.presets[static_cast<std::size_t>(i)]));
+        if (r.presets[static_cast<std::size_t>(i)]) {
+            cbo[i]->setEditText(toQt(*r.presets[static_cast<std::size_t>(i)]));
+            montrerDebut(cbo[i]);
+        }
     // The participle's number box shows only for a participle; hidden, it adds nothing.
     cbo[6]->setVisible(r.showCbo7);
     partieDesTextes_ = fromQt(cbo[0]->currentText());
@@ -142,6 +154,7 @@ void frmAssistant::cbo2_GotFocus() {
         remplirListe(c, l->listes[static_cast<std::size_t>(i)]);
         c->setCurrentIndex(-1);
         c->setEditText(texte);
+        montrerDebut(c);
     }
     if (!garder) cbo[6]->hide();
     listesPour_ = partieDesTextes_ = partie;
@@ -162,6 +175,7 @@ void frmAssistant::cbo3_GotFocus() {
         remplirListe(c, kListesParticipe[static_cast<std::size_t>(i)]);
         c->setCurrentIndex(-1);
         c->setEditText(texte);
+        montrerDebut(c);
     }
     listesParticipe_ = true;
 }
