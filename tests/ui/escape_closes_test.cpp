@@ -1,13 +1,19 @@
 // Escape in a window that blocks the others: the user presses a tool's key in the main window,
 // the tool's window opens modal with the keys, Escape closes it as its close box does and the
-// main window has the keys again; a drop-down list open in such a window takes Escape for itself.
+// main window has the keys again; the same windows opened without blocking the others close on
+// Escape too; a drop-down list open in such a window takes Escape for itself.
 #include "ui/analysis/frmBible.h"
+#include "ui/commentaries/frmCommentaires.h"
 #include "ui/display/messages.h"
+#include "ui/morphology/greek/frmAssistant.h"
 #include "ui/platform/appdata.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/frmMain.h"
+#include "ui/search/frmRecherche.h"
+#include "ui/views/frmInterlinearGlossor.h"
 #include "ui/views/frmParallel.h"
 #include "analysis_test_helpers.h"
+#include "typing.h"
 #include "window_manager.h"
 #include "ui_test_main.h"
 
@@ -18,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <memory>
 
@@ -143,16 +150,96 @@ private slots:
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(" | ")));
     }
 
-    // A drop-down list open in a modal window: Escape closes the list and leaves the window and
-    // its choice as they were; the next Escape closes the window.
+    // The same windows opened without blocking the others (from the analysis window, the
+    // search box or the top bar) close on Escape as well, and the keys go back to the window
+    // they were opened from.
+    void escapeClosesTheWindowOpenedWithoutBlocking_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("search box )λόγος: multi-criteria search") << ")lemma" << "orvanel::ui::frmRecherche";
+        QTest::newRow("analysis window's F4: Parallel Glossor") << "analysis F4" << "orvanel::ui::frmParallel";
+        QTest::newRow("analysis window's F12: Interlinear Glossor") << "analysis F12"
+                                                                   << "orvanel::ui::frmInterlinearGlossor";
+        QTest::newRow("top bar's Commentaires") << "Commentaires" << "orvanel::ui::frmCommentaires";
+    }
+    void escapeClosesTheWindowOpenedWithoutBlocking() {
+        QFETCH(QString, gesture);
+        QFETCH(QString, window);
+        frmBible* bible = Forms::get<frmBible>();
+        QWidget* opener = main_;
+        if (gesture == ")lemma") {
+            QTest::mouseClick(main_->txtRecherche, Qt::LeftButton, {}, main_->txtRecherche->rect().center());
+            typing::typeUnicode(main_->txtRecherche, QString::fromUtf8(")λόγος"));
+            keyOnScreen(QStringLiteral("Return"));
+        } else if (gesture.startsWith("analysis ")) {
+            analysistest::fillPassage(bible, "NA27", "Jean", "1", "1");
+            bible->show();
+            bible->btnGo_Click();
+            QVERIFY(QTest::qWaitForWindowExposed(bible));
+            bible->activateWindow();
+            QTRY_VERIFY(hasTheKeys(bible));
+            QTest::qWait(500);
+            opener = bible;
+            keyOnScreen(gesture.mid(9));
+        } else {
+            QWidget* button = main_->tbToolBar->widgetForAction(main_->toolBarButton("Commentaires"));
+            QVERIFY(button);
+            const QPoint at = button->mapToGlobal(button->rect().center());
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        }
+        QPointer<QWidget> opened;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     QWidget* active = QApplication::activeWindow();
+                     if (active && QString::fromLatin1(active->metaObject()->className()) == window) opened = active;
+                     return opened && hasTheKeys(opened);
+                 }, 20000),
+                 qPrintable(gesture + " gave no " + window + " the keys; keys on " + withTheKeys() + "; said: " +
+                            messages_.join(" | ")));
+        QVERIFY2(!opened->isModal(), qPrintable(window + " opened blocking the others"));
+        QTest::qWait(800);
+        QVERIFY(hasTheKeys(opened));
+        keyOnScreen(QStringLiteral("Escape"));
+        QVERIFY2(QTest::qWaitFor([&opened] { return !opened || !opened->isVisible(); }, 5000),
+                 qPrintable(window + " still open after Escape"));
+        if (opener == main_) {
+            verifyMainHasTheKeys("after Escape in " + window);
+        } else {
+            QVERIFY2(QTest::qWaitFor([opener] { return hasTheKeys(opener); }, 5000),
+                     qPrintable("after Escape in " + window + ": keys on " + withTheKeys()));
+        }
+    }
+
+    // A drop-down list open in a window that closes on Escape: Escape closes the list and leaves
+    // the window and its choice as they were; the next Escape closes the window. The Parallel
+    // Glossor opened by F4 (blocking the others) and the morphological search assistant of
+    // « ἦν » (its second box: the mood).
+    void escapeClosesAnOpenListBeforeItsWindow_data() {
+        QTest::addColumn<bool>("assistant");
+        QTest::newRow("Parallel Glossor") << false;
+        QTest::newRow("morphological search assistant") << true;
+    }
     void escapeClosesAnOpenListBeforeItsWindow() {
-        keyOnScreen(QStringLiteral("F4"));
-        QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
-        QPointer<frmParallel> glossor = Forms::get<frmParallel>();
-        QTRY_VERIFY(hasTheKeys(glossor));
+        QFETCH(bool, assistant);
+        QPointer<QWidget> window;
+        QComboBox* list = nullptr;
+        if (assistant) {
+            frmBible* bible = Forms::get<frmBible>();
+            analysistest::fillPassage(bible, "NA27", "Jean", "1", "1");
+            bible->btnGo_Click();
+            frmAssistant::openFor("h+n", "eivmi,", "viia3s");
+            QTRY_VERIFY(Forms::isLoaded<frmAssistant>() && Forms::get<frmAssistant>()->isVisible());
+            window = Forms::get<frmAssistant>();
+            list = Forms::get<frmAssistant>()->cbo[1];
+        } else {
+            keyOnScreen(QStringLiteral("F4"));
+            QTRY_VERIFY(Forms::isLoaded<frmParallel>() && Forms::get<frmParallel>()->isVisible());
+            window = Forms::get<frmParallel>();
+            list = Forms::get<frmParallel>()->cboV2;
+        }
+        QTRY_VERIFY(hasTheKeys(window));
         QTest::qWait(500);
-        const QString chosen = glossor->cboV2->currentText();
-        QComboBox* list = glossor->cboV2;
+        const QString chosen = list->currentText();
         const QPoint arrow = list->mapToGlobal(QPoint(list->width() - 6, list->height() / 2));
         wm::run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(arrow.x()), QString::number(arrow.y()),
                                             "click", "1"});
@@ -161,12 +248,12 @@ private slots:
         keyOnScreen(QStringLiteral("Escape"));
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTest::qWait(500);
-        QVERIFY2(glossor && glossor->isVisible(), "the window closed with its list");
-        QCOMPARE(glossor->cboV2->currentText(), chosen);
-        QTRY_VERIFY(hasTheKeys(glossor));
+        QVERIFY2(window && window->isVisible(), "the window closed with its list");
+        QCOMPARE(list->currentText(), chosen);
+        QTRY_VERIFY(hasTheKeys(window));
         keyOnScreen(QStringLiteral("Escape"));
-        QTRY_VERIFY(!glossor || !glossor->isVisible());
-        verifyMainHasTheKeys(QStringLiteral("after Escape in the Parallel Glossor"));
+        QTRY_VERIFY(!window || !window->isVisible());
+        verifyMainHasTheKeys(QStringLiteral("after Escape in the window"));
     }
 };
 

@@ -191,16 +191,15 @@ private slots:
     }
 
     void headingClosesTheWindowAndOpensNothing() {
-        // A heading row chosen by a click, or by the first arrow or End key (no row is current
-        // yet: the list's first row, "Bibles"): nothing opens, the window closes.
+        // A heading row chosen by a click, or by the first Down key (no row is current yet: the
+        // list's first row, "Bibles"): nothing opens, the window closes.
         const struct {
             const char* gesture;
             int row;  // the heading clicked; -1: the key
             Qt::Key key;
         } gestures[] = {{"click on Bibles", 0, Qt::Key_unknown},
                         {"click on Introductions", 35, Qt::Key_unknown},
-                        {"Down", -1, Qt::Key_Down},
-                        {"End", -1, Qt::Key_End}};
+                        {"Down", -1, Qt::Key_Down}};
         for (const auto& g : gestures) {
             frmBibliotheque* w = library();
             w->show();
@@ -217,6 +216,38 @@ private slots:
             settle();
             QVERIFY2(!Forms::isLoaded<frmBibliotheque>(), g.gesture);
             QVERIFY2(opened_.isEmpty() && messages_.isEmpty() && documents(main_).isEmpty(), g.gesture);
+        }
+    }
+
+    // End and Page Down with no row chosen yet choose the row they move to: End the last title
+    // (its file is missing from the data: said), Page Down a row of the list's first page, below
+    // the first.
+    void endAndPageDownChooseTheRowTheyMoveTo_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("End") << int(Qt::Key_End);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    }
+    void endAndPageDownChooseTheRowTheyMoveTo() {
+        QFETCH(int, key);
+        frmBibliotheque* w = library();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->lstRef->setFocus();
+        QCOMPARE(w->lstRef->currentRow(), -1);
+        int chosen = -1;
+        connect(w->lstRef, &QListWidget::itemSelectionChanged, this,
+                [&chosen, list = w->lstRef] { chosen = list->currentRow(); });
+        const int lastOnFirstPage = w->lstRef->indexAt(QPoint(2, w->lstRef->viewport()->height() - 2)).row();
+        QTest::keyClick(w->lstRef, Qt::Key(key));
+        settle();
+        QVERIFY(!Forms::isLoaded<frmBibliotheque>());
+        if (key == Qt::Key_End) {
+            QCOMPARE(chosen, 218);
+            QCOMPARE(messages_, QStringList{QString::fromUtf8(
+                                    "Le fichier ref/grk/Abbot_On_the_Construction_of_Titus_II_13.pdf est introuvable ou vide.")});
+        } else {
+            QVERIFY2(chosen > 0 && chosen <= lastOnFirstPage + 1,
+                     qPrintable(QStringLiteral("row %1, first page to %2").arg(chosen).arg(lastOnFirstPage)));
         }
     }
 

@@ -144,6 +144,40 @@ private slots:
         QVERIFY(w->txtTSK->toPlainText().isEmpty());
     }
 
+    // A reference reached with the arrow keys shows its verse as a click does; a keyword line
+    // reached so leaves the verse shown.
+    void crossReferenceChosenWithTheArrowKeysShowsItsVerse() {
+        QCOMPARE(fctLireTSK("Jean", "3", "16"), 10);
+        frmTSK* w = Forms::get<frmTSK>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto row = [w](const char* text) {
+            for (int i = 0; i < w->lstTSK->count(); ++i)
+                if (w->lstTSK->item(i)->text().trimmed() == QLatin1String(text)) return i;
+            return -1;
+        };
+        const int john14 = row("John 1:14");
+        QVERIFY(john14 >= 0);
+        QCOMPARE(row("John 1:18"), john14 + 1);
+        QTest::mouseClick(w->lstTSK->viewport(), Qt::LeftButton, {},
+                          w->lstTSK->visualItemRect(w->lstTSK->item(john14)).center());
+        frmBible* bible = Forms::get<frmBible>();
+        QCOMPARE(bible->txtVerset->text(), QString("14"));
+        const QString verse14 = w->txtTSK->toPlainText();
+        QVERIFY(!verse14.trimmed().isEmpty());
+        QTest::keyClick(w->lstTSK, Qt::Key_Down);
+        QCOMPARE(w->lstTSK->currentRow(), john14 + 1);
+        QCOMPARE(bible->txtChapitre->text(), QString("1"));
+        QCOMPARE(bible->txtVerset->text(), QString("18"));
+        const QString verse18 = w->txtTSK->toPlainText();
+        QCOMPARE(verse18, bible->txtPassage->toPlainText());
+        QVERIFY(verse18 != verse14);
+        // The next row, a keyword line: the verse stays.
+        QTest::keyClick(w->lstTSK, Qt::Key_Down);
+        QVERIFY(w->lstTSK->currentItem()->text().startsWith("****"));
+        QCOMPARE(w->txtTSK->toPlainText(), verse18);
+    }
+
     void treasuryItemShowsTheListModal() {
         frmMain* main = Forms::frmMain();
         main->show();

@@ -399,6 +399,35 @@ class WindowOwnersTest : public QObject {
             keyOnScreen(gesture.mid(13));
             return windowOpenedSince(before);
         }
+        if (gesture.startsWith("main active, word menu ")) {
+            // The analysis window on NA27 Jean 1:1, a click in the main window's search box (the
+            // main window has the keys), a right click on « λόγος » in the analysis window, an item
+            // of its menu; the window it opened closed by its « X » (the assistant) or by the
+            // window manager's close: the keys go back to the analysis window.
+            const QString item = gesture.mid(23).section(',', 0, 0);
+            frmBible* bible = openAnalysisWindow();
+            if (!bible) return nullptr;
+            activate(main_);
+            clickOnScreen(main_->txtRecherche, main_->txtRecherche->rect().center());
+            QTest::qWait(500);
+            if (QApplication::activeWindow() != main_) return nullptr;
+            const QPoint at = bible->txtPassage->viewport()->mapToGlobal(pointOf(bible->txtPassage, "lo,goj"));
+            const QSet<QWidget*> before = windowsShown();
+            chooseInMenuOnceOpen(item);
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "3"});
+            const QPointer<QWidget> opened = windowOpenedSince(before);
+            // The pointer off the word: the next gesture's "--sync" move to it would wait for
+            // a motion that never comes.
+            wm::run(QStringLiteral("xdotool"), {"mousemove", "1", "1"});
+            if (!opened) return nullptr;
+            QTest::qWait(1000);
+            if (auto* assistant = dynamic_cast<frmAssistant*>(opened.data()))
+                clickOnScreen(assistant->Command1, assistant->Command1->rect().center());
+            else if (!wm::closeAsTheWindowManager(opened))
+                return nullptr;
+            return QTest::qWaitFor([opened] { return !opened || !opened->isVisible(); }) ? bible : nullptr;
+        }
         if (gesture.startsWith("word menu ")) {
             // The word menu of « λόγος » (a right click on it in NA27 Jean 1:1), an item of it;
             // "then +": the concordance it opened, its « + ».
@@ -1528,6 +1557,11 @@ private slots:
         QTest::newRow("Strong window's Vine closed: Strong window") << "Strong, Vine";
         QTest::newRow("analysis window's library, its PDF closed: analysis window") << "library PDF, closed";
         QTest::newRow("analysis window's Ctrl+H, the dictionary closed: analysis window") << "analysis Ctrl+H, closed";
+        QTest::newRow("word menu's Recherche morphologique, the main window active before, its X: analysis window")
+            << "main active, word menu mnuRechercheMorphoC, X";
+        QTest::newRow("word menu's Rechercher forme exacte, the main window active before, closed: analysis window")
+            << "main active, word menu mnuFormeExacte, closed";
+        QTest::newRow("word pop-up's grammar help, Escape: word pop-up") << "pop-up after the grammar help";
         QTest::newRow("Zarudov's Morph Glossor closed: Zarudov") << "Zarudov's Morph Glossor, closed";
         QTest::newRow("Zarudov's Morph Glossor closed, no analysis window shown: Zarudov")
             << "after the multi-criteria window, Zarudov's Morph Glossor, closed";

@@ -8,6 +8,7 @@
 #include "ui/display/frmDocument.h"
 #include "ui/display/messages.h"
 #include "ui/grammars/frmPDF.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/shell.h"
 #include "ui/platform/text.h"
@@ -84,6 +85,8 @@ frmCommentaires::frmCommentaires(QWidget* parent)
     setObjectName(QStringLiteral("frmCommentaires"));
     withoutMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes it however it was opened (modal by F3, beside the others elsewhere).
+    letEscapeClose(this);
     setWindowTitle(toQt(kCommentaryWindowCaption));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 224, 192));

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -44,6 +45,10 @@ frmTSK::frmTSK(QWidget* parent)
     placeInTwips(lstTSK, 0, 0, 3255, kHeight - 450);
     placeInTwips(txtTSK, 3360, 0, kWideWidth - 3460, kHeight - 450);
     connect(lstTSK, &QListWidget::itemClicked, this, &frmTSK::lstTSK_Click);
+    // A row reached with the keys is chosen as a click chooses it (a click runs above).
+    connect(lstTSK, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) lstTSK_Click();
+    });
     // Enter (or a double click) on a verse range opens it in the passage print window.
     connect(lstTSK, &QListWidget::itemActivated, this, &frmTSK::lstTSK_Activated);
     Form_Load();
@@ -106,6 +111,8 @@ void frmTSK::lstTSK_Activated() {
 
 int fctLireTSK(const QString& book, const QString& chapter, const QString& verse) {
     frmTSK* window = Forms::get<frmTSK>();
+    // Emptying the list chooses no row.
+    const QSignalBlocker quiet(window->lstTSK);
     window->txtTSK->clear();
     window->lstTSK->clear();
     const TskEntry entry = orvanel::fctLireTSK(dataFolder(), fromQt(book), fromQt(chapter), fromQt(verse));

@@ -80,6 +80,14 @@ protected:
         QListWidget::focusInEvent(event);
         if (selectedItems().isEmpty()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+
+    // With no row current, a list view takes any key to its first row: End and Page Down move
+    // from the first row instead, to the last row and a page further down.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (!currentIndex().isValid() && count() > 0 && (action == MoveEnd || action == MovePageDown))
+            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        return QListWidget::moveCursor(action, modifiers);
+    }
 };
 
 }  // namespace

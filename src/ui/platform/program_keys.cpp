@@ -13,6 +13,7 @@ namespace orvanel::ui {
 namespace {
 
 constexpr char kGivesWay[] = "orvanelProgramKeysFirst";
+constexpr char kClosesOnEscape[] = "orvanelClosesOnEscape";
 
 bool givesWay(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -34,22 +35,36 @@ public:
     }
 };
 
-// Escape that no widget of a modal window took comes up to the window (Qt hands an ignored key
-// to the widget's parents, up to its window). The window is asked first, its own key handling
-// may use the key; when it leaves it too, the window closes as by its close box, which runs its
-// closing steps (an editor that asks before losing text can still keep the window open).
+// Escape that no widget of a modal window (or of a window marked to close on Escape, while it
+// has the keys) took comes up to the window (Qt hands an ignored key to the widget's parents, up
+// to its window). The window is asked first, its own key handling may use the key; when it
+// leaves it too, the window closes as by its close box, which runs its closing steps (an editor
+// that asks before losing text can still keep the window open).
+// A drop-down list or a menu open takes Escape first, also over a button of the window whose
+// shortcut is Escape: that key closes the list alone.
 class EscapeClosesModal : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                key->accept();
+                return true;
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || asking_ || !watched->isWidgetType()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || !window->isVisible() || !window->isModal() || qobject_cast<QDialog*>(window) ||
-            window->windowType() == Qt::Popup || QApplication::activePopupWidget() ||
-            QApplication::activeModalWidget() != window)
+        if (!window->isWindow() || !window->isVisible() || qobject_cast<QDialog*>(window) ||
+            window->windowType() == Qt::Popup || QApplication::activePopupWidget())
             return false;
+        const bool blocking = window->isModal() && QApplication::activeModalWidget() == window;
+        const bool marked = window->property(kClosesOnEscape).toBool() && !QApplication::activeModalWidget() &&
+                            QApplication::activeWindow() == window;
+        if (!blocking && !marked) return false;
         QKeyEvent asked(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
         asking_ = true;
         QCoreApplication::sendEvent(window, &asked);
@@ -88,6 +103,8 @@ void letProgramKeysWin(QWidget* widget) {
     }
     widget->setProperty(kGivesWay, true);
 }
+
+void letEscapeClose(QWidget* window) { window->setProperty(kClosesOnEscape, true); }
 
 void letEscapeCloseModalWindows() {
     static EscapeClosesModal* filter = nullptr;

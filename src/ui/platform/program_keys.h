@@ -16,7 +16,11 @@ bool isProgramKey(const QWidget* widget, const QKeyEvent* key);
 
 // From now on a window shown modal (it blocks the others) closes on Escape as its close box
 // closes it, when neither a widget of its own nor the window itself takes the key. Dialogs
-// keep their own Escape (their cancel).
+// keep their own Escape (their cancel). A drop-down list or a menu open takes Escape first.
 void letEscapeCloseModalWindows();
+
+// The window closes on Escape in the same way also when it is shown without blocking the others
+// (while it has the keys).
+void letEscapeClose(QWidget* window);
 
 }  // namespace orvanel::ui

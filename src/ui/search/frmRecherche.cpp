@@ -1,4 +1,5 @@
 #include "ui/search/frmRecherche.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/units.h"
 
 #include "core/catalogue/encodings.h"
@@ -80,6 +81,8 @@ frmRecherche::frmRecherche()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(toQt("Effectuer une recherche multicrit\xE8res (version b\xEAta)"));
     setFixedSize(352, 427);
+    // Escape closes it however it was opened (modal from the menu, beside the others elsewhere).
+    letEscapeClose(this);
     setMouseTracking(true);
     // The places are those of an 8-point dialog font.
     QFont small = font();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QShortcut>
 #include <QPointer>
 #include <QScreen>
@@ -271,6 +272,11 @@ public:
                 return true;
         } else if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
+            // A menu that opens from the user's click or key in a window (a word's right-click
+            // menu): the window its items are chosen for. Its submenus open from the menu.
+            if (w && w->isWindow() && w->windowType() == Qt::Popup && qobject_cast<QMenu*>(w) &&
+                (!pressedIn_ || pressedIn_->windowType() != Qt::Popup))
+                menuFrom_ = pressedIn_;
             if (isKept(w, main_)) opening(w, event->spontaneous());
         } else if (event->type() == QEvent::Hide) {
             // An owned window that had the keys (or closed after a message box that left the
@@ -484,6 +490,13 @@ private:
             backSince && lastWithKeys_ && lastWithKeys_->isVisible() && !lastWithKeys_->isMinimized() ? lastWithKeys_.data()
                                                                                                    : nullptr;
         if (!from) from = backAgain;
+        // Opened by an item of a menu the user opened in another window of ours than the one
+        // with the keys (a right click in the analysis window while the main window had them):
+        // opened from that window.
+        if ((!from || from == main_) && pressedIn_ && pressedIn_->windowType() == Qt::Popup && menuFrom_ &&
+            menuFrom_ != main_ && menuFrom_ != w && isKept(menuFrom_, main_) && menuFrom_->isVisible() &&
+            !menuFrom_->isMinimized())
+            from = menuFrom_;
         goneOpeners_.remove(w);
         if (!w->parentWidget()) {
             if (from) openers_.insert(w, from);
@@ -526,7 +539,10 @@ private:
                 QWidget* cameFrom = from;
                 if (!cameFrom && justGone && lastOpener_ && lastOpener_ != w && lastOpener_->isVisible())
                     cameFrom = lastOpener_;
-                if (!beside && !comesBack) askForKeysUntilActive(w, cameFrom);
+                // A window that opens beside its window takes the keys when it is shown in
+                // place of the window with the keys that went (the word pop-up after its
+                // grammar help).
+                if (!comesBack && (!beside || (!from && justGone))) askForKeysUntilActive(w, cameFrom);
             }
         }
         // Owned by the main window: kept above it, minimised and restored with it.
@@ -651,6 +667,8 @@ private:
     QHash<const QObject*, QPointer<QWidget>> gestureIn_;
     // The window the user clicked or typed in last.
     QPointer<QWidget> pressedIn_;
+    // The window the user clicked or typed in as the last menu opened.
+    QPointer<QWidget> menuFrom_;
     // Counts the main window's give-backs asked: one asked before a window opened is dropped.
     int giveBackRound_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "ui/analysis/frmBible.h"
 #include "ui/dictionaries/frmDicoHebreu.h"
 #include "ui/display/messages.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -63,6 +64,8 @@ frmInterlinearGlossor::frmInterlinearGlossor(QWidget* parent)
     setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(3600, this));
     // Closing the window unloads it: the next opening loads and builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes it however it was opened.
+    letEscapeClose(this);
     WebBrowser1 = new WebBrowser(this);
     placeInTwips(WebBrowser1, 0, 0, 11520, 3000);
 

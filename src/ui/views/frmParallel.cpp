@@ -7,6 +7,7 @@
 #include "core/views/parallel.h"
 #include "ui/analysis/frmBible.h"
 #include "ui/display/messages.h"
+#include "ui/platform/program_keys.h"
 #include "ui/platform/picturebutton.h"
 #include "ui/platform/appdata.h"
 #include "ui/platform/text.h"
@@ -58,6 +59,8 @@ frmParallel::frmParallel(QWidget* parent)
     setFixedSize(twipsToPixelsX(11520, this), twipsToPixelsY(5400, this));
     // Closing the window unloads it: the next opening loads and builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes it however it was opened, as its "X" does.
+    letEscapeClose(this);
     ctlResultat = new WebBrowser(this);
     placeInTwips(ctlResultat, 0, 0, 11520, 4680);
 
