@@ -603,11 +603,11 @@ class WindowOwnersTest : public QObject {
                 if (probe) probe->deleteLater();
             });
             keyOnScreen(QStringLiteral("F5"));
-            frmPDF* pdf = shownWindow<frmPDF>();
+            const QPointer<frmPDF> pdf = shownWindow<frmPDF>();
             if (!pdf) return nullptr;
             QTest::qWait(1000);
             if (!wm::closeAsTheWindowManager(pdf)) return nullptr;
-            return QTest::qWaitFor([pdf] { return !pdf->isVisible(); }) ? bible : nullptr;
+            return QTest::qWaitFor([pdf] { return !pdf || !pdf->isVisible(); }) ? bible : nullptr;
         }
         if (gesture.endsWith("Zarudov's Morph Glossor, closed")) {
             // The analysis window open; the Greek word analyser (Ctrl+S), « qeou= », its « + »,
@@ -1602,11 +1602,12 @@ private slots:
             QTest::qWait(1000);
             commentaries->lstChoix->scrollToItem(godet.first());
             clickOnScreen(commentaries->lstChoix->viewport(), commentaries->lstChoix->visualItemRect(godet.first()).center());
-            frmPDF* pdf = shownWindow<frmPDF>();
+            // The PDF window may be gone once closed: it is watched, not read.
+            const QPointer<frmPDF> pdf = shownWindow<frmPDF>();
             QVERIFY(pdf);
             QTest::qWait(1000);
             QVERIFY(wm::closeAsTheWindowManager(pdf));
-            QTRY_VERIFY(!pdf->isVisible());
+            QTRY_VERIFY(!pdf || !pdf->isVisible());
             verifyHasTheKeys(commentaries);
             if (!modal) return;
             // Still modal: the main window's « Analyse » takes no click while it is up.
