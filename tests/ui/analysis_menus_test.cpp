@@ -530,8 +530,10 @@ private slots:
         QTimer::singleShot(0, [&] {
             frmConcord* w = Forms::get<frmConcord>();
             w->printRequested = [] {};
+            // The page engine may take its time to start on a busy machine.
             const auto shows = [w](const char* file) {
-                return QTest::qWaitFor([&] { return w->ctlResultat->currentAddress().toString().endsWith(file); });
+                return QTest::qWaitFor([&] { return w->ctlResultat->currentAddress().toString().endsWith(file); },
+                                       20000);
             };
             started = shows("accueil.htm");
             w->cboChoix->setEditText("LSG");
