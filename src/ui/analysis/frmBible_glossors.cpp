@@ -85,6 +85,13 @@ void frmBible::mnuBHSLXX_Click() {
         const std::string book = fromQt(cboLivre->currentText());
         const std::string chapter = fromQt(txtChapitre->text());
         const std::string verse = fromQt(txtVerset->text());
+        // A range is no missing verse: the aligned text shows one verse at a time.
+        if (isVerseRange(verse)) {
+            const QString oneVerse = toQt(oneVerseAtATimeMessage("BHS/LXX", verse));
+            showVerseNotice(QString(oneVerse).replace(QChar(0xA0), QLatin1Char(' ')));
+            if (!typedDisplay_) notify(oneVerse, true);
+            return;
+        }
         showVerseNotice(toQt("Le verset " + verseHeading(book, chapter, verse) +
                              " n'existe pas dans la version \xAB BHS/LXX \xBB."));
         if (!typedDisplay_) notify(toQt(verseNotInTextMessage("BHS/LXX", book, chapter, verse)), true);
