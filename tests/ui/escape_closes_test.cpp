@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -199,6 +200,16 @@ private slots:
         QVERIFY2(!opened->isModal(), qPrintable(window + " opened blocking the others"));
         QTest::qWait(800);
         QVERIFY(hasTheKeys(opened));
+        // A window with a page: the user clicks in the page (a blank corner of it) first, and the
+        // page has the keys.
+        for (QWebEngineView* page : opened->findChildren<QWebEngineView*>()) {
+            if (!page->isVisible() || page->width() < 40 || page->height() < 40) continue;
+            const QPoint at = page->mapToGlobal(QPoint(6, page->height() - 6));
+            wm::run(QStringLiteral("xdotool"),
+                    {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            QTest::qWait(500);
+            break;
+        }
         keyOnScreen(QStringLiteral("Escape"));
         QVERIFY2(QTest::qWaitFor([&opened] { return !opened || !opened->isVisible(); }, 5000),
                  qPrintable(window + " still open after Escape"));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWebEngineView>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -58,6 +59,15 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
         auto* window = static_cast<QWidget*>(watched);
+        // A page of the window has the keys: the web engine keeps Escape (no page of these
+        // windows uses it), so it is taken here for the window.
+        if (!window->isWindow()) {
+            bool inPage = false;
+            for (QWidget* w = window->parentWidget(); w && !inPage; w = w->parentWidget())
+                inPage = qobject_cast<QWebEngineView*>(w) != nullptr;
+            if (!inPage) return false;
+            window = window->window();
+        }
         if (!window->isWindow() || !window->isVisible() || qobject_cast<QDialog*>(window) ||
             window->windowType() == Qt::Popup || QApplication::activePopupWidget())
             return false;
