@@ -224,11 +224,7 @@ void frmDicoGrNT::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     // The close box unloads the window as its « X » does: its options, word and lists go with
     // it and the next use starts afresh (a caller may have loaded a new one meanwhile).
-    if (event->isAccepted())
-        QTimer::singleShot(0, this, [this] {
-            if (Forms::isLoaded<frmDicoGrNT>() && Forms::get<frmDicoGrNT>() == this && !isVisible())
-                Forms::unload<frmDicoGrNT>();
-        });
+    if (event->isAccepted()) Forms::unloadOnceClosed(this);
 }
 
 void frmDicoGrNT::setWebWidth(int twips) {

@@ -380,11 +380,7 @@ void frmDicoHebreu::closeEvent(QCloseEvent* event) {
     // Closing unloads the window: its word, lists, labels, page and direction go with it, and the
     // next use starts afresh. Only the default instance is unloaded, and only if it is still the
     // one closed (a caller may have unloaded it and loaded a new one meanwhile).
-    if (event->isAccepted())
-        QTimer::singleShot(0, this, [this] {
-            if (Forms::isLoaded<frmDicoHebreu>() && Forms::get<frmDicoHebreu>() == this && !isVisible())
-                Forms::unload<frmDicoHebreu>();
-        });
+    if (event->isAccepted()) Forms::unloadOnceClosed(this);
 }
 
 void frmDicoHebreu::btnAjouter_Click() {

@@ -2,6 +2,7 @@
 
 #include "ui/shell/frmMain.h"
 
+#include <QTimer>
 #include <map>
 
 namespace orvanel::ui {
@@ -25,6 +26,13 @@ void Forms::unloadSlot(QPointer<QWidget>& slot) {
     slot = nullptr;
     w->close();
     delete w;
+}
+
+void Forms::unloadOnceClosed(std::type_index type, QWidget* window) {
+    QTimer::singleShot(0, window, [type, window] {
+        QPointer<QWidget>& slot = slotFor(type);
+        if (slot == window && !window->isVisible()) unloadSlot(slot);
+    });
 }
 
 void Forms::unloadAll() {

@@ -42,12 +42,21 @@ public:
         unloadSlot(slotFor(typeid(W)));
     }
 
+    // After a window's close: at the next turn of the event loop, the default instance is
+    // unloaded if it is still this window and still closed (a caller may have unloaded it and
+    // loaded a new one meanwhile), so that the next use starts afresh.
+    template <class W>
+    static void unloadOnceClosed(W* window) {
+        unloadOnceClosed(typeid(W), window);
+    }
+
     // Closes and destroys every default instance.
     static void unloadAll();
 
 private:
     static QPointer<QWidget>& slotFor(std::type_index type);
     static void unloadSlot(QPointer<QWidget>& slot);
+    static void unloadOnceClosed(std::type_index type, QWidget* window);
 };
 
 }  // namespace orvanel::ui
